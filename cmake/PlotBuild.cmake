@@ -1,0 +1,54 @@
+# Shared build settings: warnings, sanitizers, and the helpers every folder uses.
+
+function(plot_target_options target)
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PLOT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(PLOT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A static library made of every .cpp below the current folder. Headers are included as
+# "<library>/<path>.h", so the include root is the parent folder.
+function(plot_library name)
+  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_srcs)
+    add_library(${name} STATIC ${_srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+    plot_target_options(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+  endif()
+endfunction()
+
+# One test executable per folder of tests/, linked with the libraries it tests.
+function(plot_test_suite folder)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${_dir}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  set(_exe test_${folder})
+  add_executable(${_exe} ${_srcs})
+  target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock
+                        GTest::gtest_main)
+  target_compile_definitions(${_exe} PRIVATE
+    PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
+  plot_target_options(${_exe})
+  gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,96 @@
+#pragma once
+// The host's wide string. Every name, key, label and message text is an AString. It wraps a
+// std::wstring; narrow text (files, fonts, the terminal) is UTF-8.
+#include <compare>
+#include <cstdarg>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AString {
+ public:
+  AString() = default;
+  AString(const wchar_t* s) : m_str(s ? s : L"") {}
+  AString(const wchar_t* s, std::size_t n) : m_str(s, n) {}
+  AString(std::wstring s) : m_str(std::move(s)) {}
+  AString(std::wstring_view s) : m_str(s) {}
+  AString(std::size_t n, wchar_t c) : m_str(n, c) {}
+
+  // Narrow (UTF-8) conversions. Invalid UTF-8 bytes become U+FFFD.
+  static AString FromUtf8(std::string_view utf8);
+  std::string ToUtf8() const;
+
+  // The host's wide printf: %s takes a wide string, %hs a narrow one; C locale, two-digit
+  // exponents whatever the process locale says.
+  static AString Format(const wchar_t* fmt, ...);
+  static AString FormatV(const wchar_t* fmt, va_list args);
+
+  const std::wstring& str() const { return m_str; }
+  std::wstring& str() { return m_str; }
+  const wchar_t* c_str() const { return m_str.c_str(); }
+  operator const wchar_t*() const { return m_str.c_str(); }
+  std::size_t length() const { return m_str.length(); }
+  std::size_t size() const { return m_str.size(); }
+  bool empty() const { return m_str.empty(); }
+  bool IsEmpty() const { return m_str.empty(); }
+  void clear() { m_str.clear(); }
+  wchar_t operator[](std::size_t i) const { return m_str[i]; }
+  wchar_t& operator[](std::size_t i) { return m_str[i]; }
+
+  AString& operator+=(const AString& o) { m_str += o.m_str; return *this; }
+  AString& operator+=(const wchar_t* o) { m_str += o; return *this; }
+  AString& operator+=(wchar_t c) { m_str += c; return *this; }
+  friend AString operator+(AString a, const AString& b) { a += b; return a; }
+  friend AString operator+(AString a, const wchar_t* b) { a += b; return a; }
+  friend AString operator+(const wchar_t* a, const AString& b) { return AString(a) += b; }
+
+  friend bool operator==(const AString& a, const AString& b) { return a.m_str == b.m_str; }
+  friend bool operator==(const AString& a, const wchar_t* b) { return a.m_str == b; }
+  friend auto operator<=>(const AString& a, const AString& b) { return a.m_str <=> b.m_str; }
+
+  // Comparisons: <0, 0, >0. The case-insensitive forms fold with the C locale's rules for
+  // ASCII and towlower for the rest, so orders do not depend on the process locale.
+  int Compare(const AString& o) const;
+  int CompareNoCase(const AString& o) const;
+  bool EqualsNoCase(const AString& o) const { return CompareNoCase(o) == 0; }
+
+  AString& MakeUpper();
+  AString& MakeLower();
+  AString& Trim();       // both ends: space, tab, CR, LF, VT, FF
+  AString& TrimLeft();
+  AString& TrimRight();
+
+  AString Left(std::size_t n) const;
+  AString Right(std::size_t n) const;
+  AString Mid(std::size_t pos, std::size_t n = std::wstring::npos) const;
+  long Find(const AString& what, std::size_t from = 0) const;  // -1 when absent
+  long Find(wchar_t c, std::size_t from = 0) const;
+  int Replace(const AString& from, const AString& to);  // answers the count replaced
+
+  // Splits at any of the delimiter characters. With keepEmpty false, empty tokens are dropped.
+  void TokenizeString(const AString& delimiters, std::vector<AString>& out,
+                      bool keepEmpty = false) const;
+
+  // True when the whole text (leading and trailing blanks allowed) is an integer in the base
+  // (10 or 16), or, for base 0, any decimal number including a fraction and exponent.
+  bool IsNumber(int base = 10) const;
+
+ private:
+  std::wstring m_str;
+};
+
+// Hash and case-insensitive ordering for maps keyed by names.
+struct AStringLessNoCase {
+  bool operator()(const AString& a, const AString& b) const { return a.CompareNoCase(b) < 0; }
+};
+
+namespace i18n {
+// Narrow/wide bridges. The narrow side is UTF-8; nothing converts to an ANSI code page.
+AString AStr(std::string_view narrow);
+std::string CStr(const AString& wide);
+}  // namespace i18n
+
+template <>
+struct std::hash<AString> {
+  std::size_t operator()(const AString& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
+};
