@@ -35,3 +35,35 @@ TEST(AString, IsNumber) {
   };
   for (const auto& c : cases) EXPECT_EQ(AString(c.text).IsNumber(c.base), c.expected) << c.text;
 }
+
+TEST(AString, IsNumberGivesTheNumber) {
+  struct Case { const wchar_t* text; int base; bool ok; long value; };
+  const Case cases[] = {
+      {L"42", 10, true, 42},
+      {L" -7 ", 10, true, -7},
+      {L"+8", 10, true, 8},
+      {L"ff", 16, true, 255},
+      {L"9223372036854775807", 10, true, 9223372036854775807L},
+      {L"-9223372036854775808", 10, true, -9223372036854775807L - 1},
+      {L"9223372036854775808", 10, false, 0},  // does not fit: refused, not wrapped
+      {L"4.2", 10, false, 0},
+      {L"12a", 10, false, 0},
+      {L"", 10, false, 0},
+  };
+  for (const auto& c : cases) {
+    long v = 1234;
+    EXPECT_EQ(AString(c.text).IsNumber(v, c.base), c.ok) << AString(c.text).ToUtf8();
+    EXPECT_EQ(v, c.ok ? c.value : 1234) << AString(c.text).ToUtf8();
+  }
+  double d = 0;
+  EXPECT_TRUE(AString(L" 1.5e-3 ").IsNumber(d));
+  EXPECT_EQ(d, 1.5e-3);
+  EXPECT_FALSE(AString(L"1e").IsNumber(d));
+  EXPECT_FALSE(AString(L"inf").IsNumber(d));
+  EXPECT_EQ(d, 1.5e-3);
+}
+
+TEST(AString, MakeNumberString) {
+  EXPECT_EQ(i18n::MakeNumberString(45100), AString(L"45100"));
+  EXPECT_EQ(i18n::MakeNumberString(-3), AString(L"-3"));
+}

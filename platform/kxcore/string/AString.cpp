@@ -1,6 +1,11 @@
 #include "kxcore/string/AString.h"
 
+#include "kxcore/string/NumberText.h"
+
+#include <charconv>
+#include <climits>
 #include <cwctype>
+#include <ostream>
 
 namespace {
 
@@ -201,7 +206,31 @@ bool AString::IsNumber(int base) const {
   return i == n;
 }
 
+bool AString::IsNumber(long& value, int base) const {
+  if (base != 16) base = 10;
+  if (!IsNumber(base)) return false;
+  std::string t = AString(m_str).Trim().ToUtf8();
+  std::size_t i = 0;
+  bool neg = false;
+  if (t[i] == '+' || t[i] == '-') neg = t[i++] == '-';
+  unsigned long long mag = 0;
+  auto r = std::from_chars(t.data() + i, t.data() + t.size(), mag, base);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  constexpr unsigned long long kMax = static_cast<unsigned long long>(LONG_MAX);
+  if (mag > kMax + (neg ? 1 : 0)) return false;
+  value = neg ? static_cast<long>(0 - mag) : static_cast<long>(mag);
+  return true;
+}
+
+bool AString::IsNumber(double& value) const {
+  if (!IsNumber(0)) return false;
+  return NumberText::FromText(m_str, value);
+}
+
+void PrintTo(const AString& s, std::ostream* os) { *os << '"' << s.ToUtf8() << '"'; }
+
 namespace i18n {
 AString AStr(std::string_view narrow) { return AString::FromUtf8(narrow); }
 std::string CStr(const AString& wide) { return wide.ToUtf8(); }
+AString MakeNumberString(long value) { return AString::Format(L"%ld", value); }
 }  // namespace i18n

@@ -3,8 +3,10 @@
 // std::wstring; narrow text (files, fonts, the terminal) is UTF-8.
 #include <compare>
 #include <cstdarg>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class AString {
@@ -21,8 +23,12 @@ class AString {
   std::string ToUtf8() const;
 
   // The host's wide printf: %s takes a wide string, %hs a narrow one; C locale, two-digit
-  // exponents whatever the process locale says.
-  static AString Format(const wchar_t* fmt, ...);
+  // exponents whatever the process locale says. An AString or std::wstring argument is passed
+  // as its text (so Format(L"%s", name) is safe); other class types do not compile.
+  template <typename... Args>
+  static AString Format(const wchar_t* fmt, const Args&... args) {
+    return FormatArgs(fmt, FormatArg(args)...);
+  }
   static AString FormatV(const wchar_t* fmt, va_list args);
 
   const std::wstring& str() const { return m_str; }
@@ -67,17 +73,38 @@ class AString {
   long Find(wchar_t c, std::size_t from = 0) const;
   int Replace(const AString& from, const AString& to);  // answers the count replaced
 
-  // Splits at any of the delimiter characters. With keepEmpty false, empty tokens are dropped.
+  // Splits at any of the delimiter characters and appends the tokens to out. With keepEmpty
+  // false, empty tokens are dropped.
   void TokenizeString(const AString& delimiters, std::vector<AString>& out,
                       bool keepEmpty = false) const;
 
   // True when the whole text (leading and trailing blanks allowed) is an integer in the base
   // (10 or 16), or, for base 0, any decimal number including a fraction and exponent.
   bool IsNumber(int base = 10) const;
+  // The same test, giving the number read. An integer that does not fit a long is refused.
+  bool IsNumber(long& value, int base = 10) const;
+  // A decimal number (fraction and exponent allowed), read in the C locale.
+  bool IsNumber(double& value) const;
 
  private:
+  static AString FormatArgs(const wchar_t* fmt, ...);
+  static const wchar_t* FormatArg(const AString& s) { return s.c_str(); }
+  static const wchar_t* FormatArg(const std::wstring& s) { return s.c_str(); }
+  static const char* FormatArg(const std::string& s) { return s.c_str(); }
+  template <typename T>
+  static std::decay_t<const T> FormatArg(const T& v) {
+    using D = std::decay_t<const T>;
+    static_assert(std::is_arithmetic_v<D> || std::is_enum_v<D> || std::is_pointer_v<D> ||
+                      std::is_null_pointer_v<D>,
+                  "AString::Format takes numbers, enums, pointers and strings");
+    return v;
+  }
+
   std::wstring m_str;
 };
+
+// Test output: the text as quoted UTF-8 (GoogleTest finds it by argument-dependent lookup).
+void PrintTo(const AString& s, std::ostream* os);
 
 // Hash and case-insensitive ordering for maps keyed by names.
 struct AStringLessNoCase {
@@ -88,6 +115,8 @@ namespace i18n {
 // Narrow/wide bridges. The narrow side is UTF-8; nothing converts to an ANSI code page.
 AString AStr(std::string_view narrow);
 std::string CStr(const AString& wide);
+// Decimal text of an integer ("45100", "-3").
+AString MakeNumberString(long value);
 }  // namespace i18n
 
 template <>

@@ -1,0 +1,3 @@
+#include "kxcore/command/IVelmarCommand.h"
+
+IVelmarCommand::~IVelmarCommand() = default;

@@ -1,0 +1,3 @@
+#include "kxcore/message/MessageManagerStrings.h"
+
+const AString MessageManagerStrings::kNullStr;

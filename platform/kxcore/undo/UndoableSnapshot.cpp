@@ -1,0 +1,3 @@
+#include "kxcore/undo/UndoableSnapshot.h"
+
+UndoableSnapshot::~UndoableSnapshot() = default;

@@ -1,0 +1,3 @@
+#include "kxcore/undo/VelmarDeltaState.h"
+
+VelmarDeltaState::~VelmarDeltaState() = default;

@@ -1,0 +1,286 @@
+#include "kxcore/units/Units.h"
+
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/UnitDefinition.h"
+
+#include <cmath>
+
+namespace {
+
+using U = Units;
+constexpr double kPi = 3.14159265358979323846;
+
+// The unit table, the one place where codes get their meaning. Within a family the rows run
+// from the smallest unit to the largest (the order of GetTypeChoices). The bare prefixes of
+// the number family come last, so that text lookups find physical units first.
+//            code                 family                text     num         den     offset  metric qual
+const std::vector<UnitDefinition>& Table() {
+  static const std::vector<UnitDefinition> table = {
+      {U::knone,        U::kNoneType,        L"",     1,          1,      0,      false, 0},
+      // Angle: the SI unit is the radian; 51 is the degree.
+      {U::kDegree,      U::kAngleType,       L"deg",  kPi,        180,    0,      false, 0},
+      {U::kRadian,      U::kAngleType,       L"rad",  1,          1,      0,      false, 0},
+      // Frequency.
+      {U::kMillihertz,  U::kFrequencyType,   L"mHz",  1,          1e3,    0,      true,  -3},
+      {U::kHertz,       U::kFrequencyType,   L"Hz",   1,          1,      0,      true,  0},
+      {U::kKilohertz,   U::kFrequencyType,   L"kHz",  1e3,        1,      0,      true,  3},
+      {U::kMegahertz,   U::kFrequencyType,   L"MHz",  1e6,        1,      0,      true,  6},
+      {U::kGigahertz,   U::kFrequencyType,   L"GHz",  1e9,        1,      0,      true,  9},
+      {U::kTerahertz,   U::kFrequencyType,   L"THz",  1e12,       1,      0,      true,  12},
+      // Temperature: offset units, SI = kelvin.
+      {U::kKelvin,      U::kTemperatureType, L"K",    1,          1,      0,      false, 0},
+      {U::kFahrenheit,  U::kTemperatureType, L"degF", 5,          9,      459.67 * 5 / 9, false, 0},
+      {U::kCelsius,     U::kTemperatureType, L"degC", 1,          1,      273.15, false, 0},
+      // Voltage: 67 is the volt, 68 the millivolt.
+      {U::kNanovolt,    U::kVoltageType,     L"nV",   1,          1e9,    0,      true,  -9},
+      {U::kMicrovolt,   U::kVoltageType,     L"uV",   1,          1e6,    0,      true,  -6},
+      {U::kMillivolt,   U::kVoltageType,     L"mV",   1,          1e3,    0,      true,  -3},
+      {U::kVolt,        U::kVoltageType,     L"V",    1,          1,      0,      true,  0},
+      {U::kKilovolt,    U::kVoltageType,     L"kV",   1e3,        1,      0,      true,  3},
+      // Length (family 5): 36 is the millimetre, 40 the inch.
+      {U::kNanometer,   U::kLengthType,      L"nm",   1,          1e9,    0,      true,  -9},
+      {U::kMicrometer,  U::kLengthType,      L"um",   1,          1e6,    0,      true,  -6},
+      {U::kMil,         U::kLengthType,      L"mil",  0.0000254,  1,      0,      false, 0},
+      {U::kMillimeter,  U::kLengthType,      L"mm",   1,          1e3,    0,      true,  -3},
+      {U::kInch,        U::kLengthType,      L"in",   0.0254,     1,      0,      false, 0},
+      {U::kMeter,       U::kLengthType,      L"m",    1,          1,      0,      true,  0},
+      {U::kKilometer,   U::kLengthType,      L"km",   1e3,        1,      0,      true,  3},
+      // Time (family 6): 46 is the second, 49 the nanosecond.
+      {U::kFemtosecond, U::kTimeType,        L"fs",   1,          1e15,   0,      true,  -15},
+      {U::kPicosecond,  U::kTimeType,        L"ps",   1,          1e12,   0,      true,  -12},
+      {U::kNanosecond,  U::kTimeType,        L"ns",   1,          1e9,    0,      true,  -9},
+      {U::kMicrosecond, U::kTimeType,        L"us",   1,          1e6,    0,      true,  -6},
+      {U::kMillisecond, U::kTimeType,        L"ms",   1,          1e3,    0,      true,  -3},
+      {U::kSecond,      U::kTimeType,        L"s",    1,          1,      0,      true,  0},
+      {U::kMinute,      U::kTimeType,        L"min",  60,         1,      0,      false, 0},
+      {U::kHour,        U::kTimeType,        L"h",    3600,       1,      0,      false, 0},
+      // Dimensionless numbers with a prefix (family 15): the scale texts " x 1k".
+      {U::kNumberFemto, U::kNumberType,      L"f",    1,          1e15,   0,      true,  -15},
+      {U::kNumberPico,  U::kNumberType,      L"p",    1,          1e12,   0,      true,  -12},
+      {U::kNumberNano,  U::kNumberType,      L"n",    1,          1e9,    0,      true,  -9},
+      {U::kNumberMicro, U::kNumberType,      L"u",    1,          1e6,    0,      true,  -6},
+      {U::kNumberMilli, U::kNumberType,      L"m",    1,          1e3,    0,      true,  -3},
+      {U::kNumber,      U::kNumberType,      L"",     1,          1,      0,      true,  0},
+      {U::kNumberKilo,  U::kNumberType,      L"k",    1e3,        1,      0,      true,  3},
+      {U::kNumberMega,  U::kNumberType,      L"M",    1e6,        1,      0,      true,  6},
+      {U::kNumberGiga,  U::kNumberType,      L"G",    1e9,        1,      0,      true,  9},
+      {U::kNumberTera,  U::kNumberType,      L"T",    1e12,       1,      0,      true,  12},
+  };
+  return table;
+}
+
+struct FamilyInfo {
+  Units::UnitType type;
+  const wchar_t* name;
+  Units::FullUnitType siUnit;
+};
+
+constexpr FamilyInfo kFamilies[] = {
+    {U::kNoneType, L"", U::knone},
+    {U::kAngleType, L"Angle", U::kRadian},
+    {U::kFrequencyType, L"Frequency", U::kHertz},
+    {U::kTemperatureType, L"Temperature", U::kKelvin},
+    {U::kVoltageType, L"Voltage", U::kVolt},
+    {U::kLengthType, L"Length", U::kMeter},
+    {U::kTimeType, L"Time", U::kSecond},
+    {U::kNumberType, L"Number", U::kNumber},
+};
+
+constexpr int kTypeSlots = 16;
+
+// Process-wide defaults; ResetDefaults puts them back.
+struct Defaults {
+  AString format;  // empty: shortest exact text
+  bool mustWriteUnits = false;
+  Units::FullUnitType familyDefault[kTypeSlots] = {};
+  Defaults() {
+    for (auto& f : familyDefault) f = U::knone;
+    for (const auto& f : kFamilies) familyDefault[f.type] = f.siUnit;
+  }
+};
+
+Defaults& State() {
+  static Defaults d;
+  return d;
+}
+
+int Slot(Units::UnitType t) { return t >= 0 && t < kTypeSlots ? t : 0; }
+
+// Exact-case lookup of a unit text within `type`; the none and number families stand for
+// any family, where the table order lets physical units win over the bare prefixes.
+const UnitDefinition* FindByText(const std::wstring& text, Units::UnitType type) {
+  const bool anyFamily = type == U::kNoneType || type == U::kNumberType;
+  for (const auto& d : Table())
+    if ((anyFamily || d.GetUnitType() == type) && d.GetUnitString().str() == text) return &d;
+  return nullptr;
+}
+
+// True when the format holds exactly one conversion of a double (flags, width and precision
+// as digits, an optional l or L) besides "%%". Anything else would read the wrong argument.
+bool IsDoubleFormat(const AString& format) {
+  const std::wstring& f = format.str();
+  int conversions = 0;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (f[i] != L'%') continue;
+    ++i;
+    if (i < f.size() && f[i] == L'%') continue;
+    while (i < f.size() && std::wstring_view(L"-+ #0").find(f[i]) != std::wstring_view::npos) ++i;
+    while (i < f.size() && f[i] >= L'0' && f[i] <= L'9') ++i;
+    if (i < f.size() && f[i] == L'.') {
+      ++i;
+      while (i < f.size() && f[i] >= L'0' && f[i] <= L'9') ++i;
+    }
+    if (i < f.size() && (f[i] == L'l' || f[i] == L'L')) ++i;
+    if (i >= f.size() || std::wstring_view(L"eEfFgG").find(f[i]) == std::wstring_view::npos)
+      return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
+}  // namespace
+
+const UnitDefinition* Units::GetUnitDef(FullUnitType unit) {
+  for (const auto& d : Table())
+    if (d.GetFullUnitType() == unit) return &d;
+  return nullptr;
+}
+
+Units::FullUnitType Units::GetFullUnitType(const AString& text, UnitType type) {
+  AString t = text;
+  t.Trim();
+  for (auto& c : t.str())
+    if (c == L'\u00B5' || c == L'\u03BC') c = L'u';
+  if (t.empty()) return knone;
+  const UnitDefinition* d = FindByText(t.str(), type);
+  return d ? d->GetFullUnitType() : knone;
+}
+
+Units::FullUnitType Units::GetFullUnitType(UnitType type, int qualifier) {
+  for (const auto& d : Table())
+    if (d.GetUnitType() == type && d.UsesStandardMetricQualifier() && d.GetQualifier() == qualifier)
+      return d.GetFullUnitType();
+  return knone;
+}
+
+double Units::ConvertToSI(double value, FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  return d ? d->ConvertToSI(value) : value;
+}
+
+double Units::ConvertFromSI(double si, FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  return d ? d->ConvertFromSI(si) : si;
+}
+
+Units::UnitType Units::ConvertToUnitType(FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  return d ? d->GetUnitType() : kNoneType;
+}
+
+Units::FullUnitType Units::GetDefaultUnits(UnitType type) {
+  return State().familyDefault[Slot(type)];
+}
+
+Units::FullUnitType Units::SetDefaultUnits(FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  if (!d) return unit;  // nothing to be the default of; restoring it is a no-op too
+  FullUnitType& slot = State().familyDefault[Slot(d->GetUnitType())];
+  FullUnitType old = slot;
+  slot = unit;
+  return old;
+}
+
+AString Units::SetDefaultDoubleFormat(const AString& format) {
+  AString old = State().format;
+  State().format = format;
+  return old;
+}
+
+const AString& Units::GetDefaultDoubleFormat() { return State().format; }
+
+bool Units::SetMustWriteUnits(bool mustWrite) {
+  bool old = State().mustWriteUnits;
+  State().mustWriteUnits = mustWrite;
+  return old;
+}
+
+void Units::ResetDefaults() { State() = Defaults(); }
+
+void Units::FloatToText(double si, FullUnitType unit, AString& text) {
+  FloatToText(si, unit, text, State().format, State().mustWriteUnits);
+}
+
+void Units::FloatToText(double si, FullUnitType unit, AString& text, const AString& format,
+                        bool writeUnits) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  const double v = d ? d->ConvertFromSI(si) : si;
+  // An empty format, or one that is not a single double conversion, writes the shortest
+  // exact text rather than reading an argument that is not there.
+  if (format.empty() || !IsDoubleFormat(format))
+    text = NumberText::ToText(v);
+  else
+    text = AString::Format(format.c_str(), v);
+  if (writeUnits && d) text += d->GetUnitString();
+}
+
+AString Units::FloatToText(double si, FullUnitType unit, const AString& format, bool writeUnits) {
+  AString text;
+  FloatToText(si, unit, text, format, writeUnits);
+  return text;
+}
+
+std::vector<AString> Units::GetTypeChoices(UnitType type, bool allChoices) {
+  std::vector<AString> out;
+  if (!allChoices) {
+    const UnitDefinition* d = GetUnitDef(GetDefaultUnits(type));
+    if (d) out.push_back(d->GetUnitString());
+    return out;
+  }
+  for (const auto& d : Table())
+    if (d.GetUnitType() == type) out.push_back(d.GetUnitString());
+  return out;
+}
+
+int Units::GetTypeIndex(FullUnitType unit) {
+  const UnitDefinition* u = GetUnitDef(unit);
+  if (!u) return -1;
+  int i = 0;
+  for (const auto& d : Table()) {
+    if (d.GetUnitType() != u->GetUnitType()) continue;
+    if (&d == u) return i;
+    ++i;
+  }
+  return -1;
+}
+
+AString Units::GetUnitTypeString(UnitType type) {
+  for (const auto& f : kFamilies)
+    if (f.type == type) return AString(f.name);
+  return AString();
+}
+
+Units::FullUnitType Units::GetScaleUnits(FullUnitType unit, double loSI, double hiSI) {
+  const UnitDefinition* u = GetUnitDef(unit);
+  if (!u || !u->UsesStandardMetricQualifier()) return unit;
+  const double m = std::fmax(std::fabs(loSI), std::fabs(hiSI));
+  if (!(m > 0.0) || !std::isfinite(m)) return unit;
+  const UnitDefinition* best = nullptr;
+  const UnitDefinition* smallest = nullptr;
+  for (const auto& d : Table()) {
+    if (d.GetUnitType() != u->GetUnitType() || !d.UsesStandardMetricQualifier() ||
+        d.GetQualifier() % 3 != 0)
+      continue;
+    const double f = d.GetFactor();
+    if (!smallest || f < smallest->GetFactor()) smallest = &d;
+    // The tolerance lets 0.001 m pick the millimetre although 1/1000 is not exact.
+    if (f <= m * (1 + 1e-12) && (!best || f > best->GetFactor())) best = &d;
+  }
+  if (!best) best = smallest;
+  return best ? best->GetFullUnitType() : unit;
+}
+
+bool Units::UsesStandardMetricQualifier(FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  return d && d->UsesStandardMetricQualifier();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Unit codes, unit families and the conversions between a quantity's SI value and the unit it
+// is shown in. Every quantity is kept in SI; a unit only changes how it is read and written.
+// The whole unit table lives in Units.cpp.
+#include "kxcore/string/AString.h"
+
+#include <vector>
+
+class UnitDefinition;
+
+class Units {
+ public:
+  // A specific unit. Codes not in the table (e.g. kUnitNotFound) have no definition.
+  enum FullUnitType : int {
+    // Dimensionless numbers with a metric qualifier (family kNumberType); used for scale texts.
+    kNumber = 0, kNumberFemto = 1, kNumberPico = 2, kNumberNano = 3, kNumberMicro = 4,
+    kNumberMilli = 5, kNumberKilo = 6, kNumberMega = 7, kNumberGiga = 8, kNumberTera = 9,
+    // Frequency.
+    kMillihertz = 10, kHertz = 11, kKilohertz = 12, kMegahertz = 13, kGigahertz = 14,
+    kTerahertz = 15,
+    // Length.
+    kNanometer = 33, kMicrometer = 34, kMillimeter = 36, kMeter = 37, kKilometer = 38,
+    kMil = 39, kInch = 40,
+    // Time.
+    kSecond = 46, kMillisecond = 47, kMicrosecond = 48, kNanosecond = 49, kPicosecond = 50,
+    kFemtosecond = 52, kMinute = 53, kHour = 54,
+    // Angle.
+    kDegree = 51, kRadian = 55,
+    // Temperature (offset units).
+    kKelvin = 60, kCelsius = 61, kFahrenheit = 62,
+    // Voltage.
+    kNanovolt = 65, kMicrovolt = 66, kVolt = 67, kMillivolt = 68, kKilovolt = 69,
+    // No unit: the number is shown as it is.
+    knone = 90,
+    // The answer of lookups that found nothing; it has no definition.
+    kUnitNotFound = 843,
+  };
+
+  // A unit family: units of one family convert into each other.
+  enum UnitType : int {
+    kNoneType = 0,  // knone and codes without a definition
+    kAngleType = 1,
+    kFrequencyType = 2,
+    kTemperatureType = 3,
+    kVoltageType = 4,
+    kLengthType = 5,
+    kTimeType = 6,
+    // Dimensionless numbers with metric qualifiers. As the family of a text lookup it stands
+    // for "any family".
+    kNumberType = 15,
+  };
+
+  // Null when the code has no definition.
+  static const UnitDefinition* GetUnitDef(FullUnitType unit);
+
+  // The unit of the family whose text is `text` (blanks around ignored; case matters: "mV" is
+  // not "MV"; "µ" reads as "u"). kNumberType (15) and kNoneType stand for any family; there
+  // physical units win over the bare prefixes ("m" is the metre). An empty or unknown text, or
+  // one of another family, gives knone, so a unit read back always has a definition.
+  static FullUnitType GetFullUnitType(const AString& text, UnitType type);
+  // The unit of the family with the metric qualifier (a power of ten: -3 milli, 3 kilo...);
+  // knone when the family has no such unit.
+  static FullUnitType GetFullUnitType(UnitType type, int qualifier);
+
+  // Value in the unit <-> SI. A code without definition converts as the identity.
+  static double ConvertToSI(double value, FullUnitType unit);
+  static double ConvertFromSI(double si, FullUnitType unit);
+
+  static UnitType ConvertToUnitType(FullUnitType unit);
+  // The family's default unit (initially its SI unit).
+  static FullUnitType GetDefaultUnits(UnitType type);
+  // Makes `unit` the default of its family; returns the previous default of that family.
+  // A code without definition changes nothing and is returned.
+  static FullUnitType SetDefaultUnits(FullUnitType unit);
+
+  // The printf format FloatToText and Value texts use when none is given. The empty format
+  // (the initial one) writes the shortest text that reads back to the same double.
+  // Returns the previous format.
+  static AString SetDefaultDoubleFormat(const AString& format);
+  static const AString& GetDefaultDoubleFormat();
+  // Whether FloatToText without explicit flag appends the unit text. Returns the old flag.
+  static bool SetMustWriteUnits(bool mustWrite);
+  // Back to the initial defaults (tests).
+  static void ResetDefaults();
+
+  // `si` converted to `unit`, printed with the format (one double conversion such as "%8.3f"
+  // or " x %g"; C locale, two-digit exponents), followed directly by the unit text when units
+  // are written and the unit has one ("2.5mm", "1.5GHz"). An empty format, or one that is not
+  // a single double conversion, gives the shortest exact text.
+  static void FloatToText(double si, FullUnitType unit, AString& text);  // default format, flag
+  static void FloatToText(double si, FullUnitType unit, AString& text, const AString& format,
+                          bool writeUnits);
+  static AString FloatToText(double si, FullUnitType unit, const AString& format,
+                             bool writeUnits);
+
+  // Unit texts of the family, smallest unit first. allChoices false lists the family's
+  // default unit only.
+  static std::vector<AString> GetTypeChoices(UnitType type, bool allChoices);
+  // Position of the unit among GetTypeChoices(its family, true); -1 when absent.
+  static int GetTypeIndex(FullUnitType unit);
+  // "Length", "Time"...; empty for kNoneType.
+  static AString GetUnitTypeString(UnitType type);
+
+  // The unit of `unit`'s family, among those with standard metric qualifiers, in which the
+  // larger magnitude of [loSI, hiSI] lies in [1, 1000) where possible. A unit without
+  // standard metric qualifiers, or a zero or non-finite range, gives `unit` back.
+  static FullUnitType GetScaleUnits(FullUnitType unit, double loSI, double hiSI);
+  // True for units of a family that is qualified by engineering prefixes (m, mm, s, GHz, V...),
+  // false for knone, inch, mil, minute, hour, degree, temperature.
+  static bool UsesStandardMetricQualifier(FullUnitType unit);
+};

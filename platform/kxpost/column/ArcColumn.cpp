@@ -1,0 +1,3 @@
+#include "kxpost/column/ArcColumn.h"
+
+bool ArcColumn::Accept(Visitor& visitor) const { return visitor.VisitArcColumn(*this); }

@@ -1,0 +1,3 @@
+#include "kxpost/column/CircleColumn.h"
+
+bool CircleColumn::Accept(Visitor& visitor) const { return visitor.VisitCircleColumn(*this); }

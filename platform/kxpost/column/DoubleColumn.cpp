@@ -1,0 +1,24 @@
+#include "kxpost/column/DoubleColumn.h"
+
+#include <cmath>
+
+bool DoubleColumn::Accept(Visitor& visitor) const { return visitor.VisitDoubleColumn(*this); }
+
+bool DoubleColumn::GetDoubleValues(std::vector<double>& out) const {
+  out.clear();
+  if (!CheckLoaded()) return false;
+  out = GetValues();
+  return true;
+}
+
+bool DoubleColumn::GetRange(double& min, double& max) const {
+  if (!CheckLoaded()) return false;
+  bool any = false;
+  for (double v : GetValues()) {
+    if (!std::isfinite(v) || v == kInvalidValue) continue;
+    if (!any || v < min) min = v;
+    if (!any || v > max) max = v;
+    any = true;
+  }
+  return any;
+}

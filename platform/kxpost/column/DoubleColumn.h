@@ -1,0 +1,20 @@
+#pragma once
+// A column of real values.
+#include <limits>
+
+#include "kxpost/column/TypedColumn_T.h"
+
+class DoubleColumn : public TypedColumn_T<double> {
+ public:
+  // Stands in for a missing value. Finite, so it compares equal to itself.
+  static constexpr double kInvalidValue = -std::numeric_limits<double>::max();
+
+  explicit DoubleColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kDoubleParam, unit) {}
+  bool Accept(Visitor& visitor) const override;
+  bool GetDoubleValues(std::vector<double>& out) const override;
+
+  // Smallest and largest finite value, skipping kInvalidValue. False when there is none or
+  // the column is not loaded.
+  bool GetRange(double& min, double& max) const;
+};

@@ -1,0 +1,3 @@
+#include "kxpost/column/RegionColumn.h"
+
+bool RegionColumn::Accept(Visitor& visitor) const { return visitor.VisitRegionColumn(*this); }

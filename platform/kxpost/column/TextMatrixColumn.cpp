@@ -1,0 +1,3 @@
+#include "kxpost/column/TextMatrixColumn.h"
+
+bool TextMatrixColumn::Accept(Visitor& visitor) const { return visitor.VisitTextMatrixColumn(*this); }

@@ -1,0 +1,44 @@
+#pragma once
+// Storage shared by the column kinds: an ordered vector of values of one type.
+#include <vector>
+
+#include "kxpost/column/Column.h"
+
+template <class T>
+class TypedColumn_T : public Column {
+ public:
+  std::size_t GetCount() const override { return m_values.size(); }
+  void Clear() override { m_values.clear(); }
+
+  // The values while loaded; refused outside a loading scope (reported, empty answer).
+  const std::vector<T>& GetValues() const {
+    static const std::vector<T> kNone;
+    return CheckLoaded() ? m_values : kNone;
+  }
+  // One value; false (and `out` untouched) when not loaded or out of range.
+  bool GetValue(std::size_t index, T& out) const {
+    if (!CheckLoaded() || !CheckIndex(index)) return false;
+    out = m_values[index];
+    return true;
+  }
+
+  void Append(const T& value) {
+    if (CheckLoaded()) m_values.push_back(value);
+  }
+  void Append(const T* values, std::size_t count) {
+    if (count == 0 || !CheckLoaded() || !CheckPointer(values)) return;
+    m_values.insert(m_values.end(), values, values + count);
+  }
+  void SetValues(std::vector<T> values) {
+    if (CheckLoaded()) m_values = std::move(values);
+  }
+
+ protected:
+  TypedColumn_T(val::ParameterType kind, Units::FullUnitType unit) : Column(kind, unit) {}
+
+ private:
+  bool CheckIndex(std::size_t index) const { return index < m_values.size() || ReportBadIndex(); }
+  static bool CheckPointer(const T* p) { return p != nullptr || ReportNullValues(); }
+
+  std::vector<T> m_values;
+};

@@ -1,0 +1,556 @@
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kxvistools/draw/vgl_Bitmap.h"
+#include "kxvistools/raster/vgl_CairoText.h"
+
+namespace {
+
+// Dash patterns of the nine line styles, in units of the line width.
+struct Dashes {
+  int n;
+  double d[6];
+};
+const Dashes kStyles[9] = {
+    {0, {}},                      // Solid
+    {2, {1, 2}},                  // Dot
+    {2, {3, 3}},                  // ShortDash
+    {4, {1, 2, 3, 2}},            // DotShortDash
+    {2, {6, 3}},                  // Dash
+    {4, {1, 2, 6, 2}},            // DotDash
+    {4, {1, 2, 1, 5}},            // DotDot
+    {6, {1, 2, 1, 2, 6, 2}},      // DotDotDash
+    {2, {12, 4}},                 // LongDash
+};
+
+std::uint8_t ToByte(float v) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+}
+
+// Points farther out than this are clipped in double precision before cairo sees them, which
+// keeps its fixed-point arithmetic in range when a zoomed view projects points far away.
+constexpr double kFar = 1.0e5;
+
+template <class T>
+bool IsNear(const T& p) {
+  return std::fabs(p.x) <= kFar && std::fabs(p.y) <= kFar;
+}
+
+// Liang-Barsky: clips the segment a-b to the square of half-size kFar; false when outside.
+template <class T>
+bool ClipSegment(T& a, T& b) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x + kFar, kFar - a.x, a.y + kFar, kFar - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0.0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+  }
+  const T a0 = a;
+  b = {a0.x + t1 * dx, a0.y + t1 * dy};
+  a = {a0.x + t0 * dx, a0.y + t0 * dy};
+  return true;
+}
+
+// Sutherland-Hodgman against the same square.
+template <class T>
+std::vector<T> ClipPolygon(const T* p, int n) {
+  std::vector<T> poly(p, p + n);
+  for (int edge = 0; edge < 4; ++edge) {
+    auto inside = [edge](const T& v) {
+      switch (edge) {
+        case 0: return v.x >= -kFar;
+        case 1: return v.x <= kFar;
+        case 2: return v.y >= -kFar;
+        default: return v.y <= kFar;
+      }
+    };
+    auto cross = [edge](const T& a, const T& b) {
+      const double bound = (edge % 2 == 0) ? -kFar : kFar;
+      const double t = edge < 2 ? (bound - a.x) / (b.x - a.x) : (bound - a.y) / (b.y - a.y);
+      return T{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    std::vector<T> out;
+    for (std::size_t k = 0; k < poly.size(); ++k) {
+      const T& cur = poly[k];
+      const T& prev = poly[(k + poly.size() - 1) % poly.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) out.push_back(cross(prev, cur));
+        out.push_back(cur);
+      } else if (inside(prev)) {
+        out.push_back(cross(prev, cur));
+      }
+    }
+    poly.swap(out);
+    if (poly.empty()) break;
+  }
+  return poly;
+}
+
+}  // namespace
+
+vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) { Init(Kind::Image, "", width, height); }
+
+vgl_CairoDrawFun::vgl_CairoDrawFun(Kind kind, const std::string& path, int width, int height) {
+  Init(kind, path, width, height);
+}
+
+void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int height) {
+  m_kind = kind;
+  if (width <= 0 || height <= 0) {
+    m_error = "the device size must be positive";
+    width = height = 1;
+  }
+  m_width = width;
+  m_height = height;
+  if (kind == Kind::PDF)
+    m_surface = cairo_pdf_surface_create(path.c_str(), width, height);
+  else if (kind == Kind::SVG)
+    m_surface = cairo_svg_surface_create(path.c_str(), width, height);
+  else
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // What a vector surface cannot express (colour meshes in SVG) becomes an image at this
+  // resolution.
+  if (kind != Kind::Image) cairo_surface_set_fallback_resolution(m_surface, 150, 150);
+  m_cr = cairo_create(m_surface);
+  if (kind == Kind::Image) {
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    Clear(white);
+  }
+  // World coordinates are window pixels until a projection is set.
+  const int vp[4] = {0, 0, m_width, m_height};
+  SetInteger(kIntViewport, vp);
+  float proj[16] = {};
+  proj[0] = 2.0f / static_cast<float>(m_width);
+  proj[5] = 2.0f / static_cast<float>(m_height);
+  proj[10] = -1.0f;
+  proj[12] = -1.0f;
+  proj[13] = -1.0f;
+  proj[15] = 1.0f;
+  SetFloat(kFloatProjection, proj);
+}
+
+vgl_CairoDrawFun::~vgl_CairoDrawFun() {
+  Finish();
+  cairo_destroy(m_cr);
+  cairo_surface_destroy(m_surface);
+}
+
+bool vgl_CairoDrawFun::IsOk() const {
+  return m_error.empty() && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS &&
+         cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
+}
+
+std::string vgl_CairoDrawFun::Error() const {
+  if (!m_error.empty()) return m_error;
+  cairo_status_t st = cairo_surface_status(m_surface);
+  if (st == CAIRO_STATUS_SUCCESS) st = cairo_status(m_cr);
+  return st == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(st);
+}
+
+bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
+  if (m_kind != Kind::Image) {
+    m_error = "only an image can be written as PNG";
+    return false;
+  }
+  cairo_surface_flush(m_surface);
+  const cairo_status_t st = cairo_surface_write_to_png(m_surface, path.c_str());
+  if (st != CAIRO_STATUS_SUCCESS) {
+    m_error = std::string("cannot write ") + path + ": " + cairo_status_to_string(st);
+    return false;
+  }
+  return true;
+}
+
+std::uint32_t vgl_CairoDrawFun::Pixel(int x, int row) const {
+  const unsigned char* d = Data();
+  if (!d || x < 0 || row < 0 || x >= m_width || row >= m_height) return 0;
+  return *reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * Stride() + 4L * x);
+}
+
+const unsigned char* vgl_CairoDrawFun::Data() const {
+  if (m_kind != Kind::Image) return nullptr;
+  cairo_surface_flush(m_surface);
+  return cairo_image_surface_get_data(m_surface);
+}
+
+int vgl_CairoDrawFun::Stride() const {
+  return m_kind == Kind::Image ? cairo_image_surface_get_stride(m_surface) : 0;
+}
+
+void vgl_CairoDrawFun::ShowPage() {
+  if (m_kind == Kind::PDF && !m_finished) cairo_show_page(m_cr);
+}
+
+bool vgl_CairoDrawFun::Finish() {
+  if (m_kind != Kind::Image && !m_finished) {
+    m_finished = true;
+    cairo_surface_finish(m_surface);
+  }
+  return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+}
+
+int vgl_CairoDrawFun::DevicePointSize() const {
+  const long s = std::lround(m_pixelScale);
+  return s < 1 ? 1 : static_cast<int>(s);
+}
+
+bool vgl_CairoDrawFun::ToCairo(const float x[3], Pt& p) const {
+  double w[2];
+  if (!Project(x, w) || !std::isfinite(w[0]) || !std::isfinite(w[1])) return false;
+  p.x = w[0];
+  p.y = m_height - w[1];
+  return true;
+}
+
+bool vgl_CairoDrawFun::Begin(bool lineLike) {
+  if (m_finished) return false;
+  const int* vp = Viewport();
+  const bool xorMode = Mode(kModeXOR) != 0;
+  if (xorMode) {
+    if (m_kind != Kind::Image) return false;
+    m_xorMask = cairo_image_surface_create(CAIRO_FORMAT_A8, m_width, m_height);
+    m_xorCr = cairo_create(m_xorMask);
+    cairo_set_antialias(m_xorCr, CAIRO_ANTIALIAS_NONE);
+    m_cur = m_xorCr;
+  } else {
+    m_cur = m_cr;
+  }
+  cairo_save(m_cur);
+  cairo_rectangle(m_cur, vp[0], m_height - (vp[1] + vp[3]), vp[2], vp[3]);
+  cairo_clip(m_cur);
+  // Lines and points run through pixel centres, as on the screen.
+  if (lineLike) cairo_translate(m_cur, 0.5, -0.5);
+  return true;
+}
+
+void vgl_CairoDrawFun::End() {
+  cairo_restore(m_cur);
+  if (m_cur == m_xorCr) {
+    cairo_surface_flush(m_xorMask);
+    cairo_surface_flush(m_surface);
+    const float* c = CurrentColor();
+    const std::uint32_t bits = (static_cast<std::uint32_t>(ToByte(c[0])) << 16) |
+                               (static_cast<std::uint32_t>(ToByte(c[1])) << 8) | ToByte(c[2]);
+    const unsigned char* mask = cairo_image_surface_get_data(m_xorMask);
+    const int mstride = cairo_image_surface_get_stride(m_xorMask);
+    unsigned char* img = cairo_image_surface_get_data(m_surface);
+    const int istride = cairo_image_surface_get_stride(m_surface);
+    for (int row = 0; row < m_height; ++row) {
+      const unsigned char* m = mask + static_cast<long>(row) * mstride;
+      auto* px = reinterpret_cast<std::uint32_t*>(img + static_cast<long>(row) * istride);
+      for (int x = 0; x < m_width; ++x)
+        if (m[x]) px[x] ^= bits;
+    }
+    cairo_surface_mark_dirty(m_surface);
+    cairo_destroy(m_xorCr);
+    cairo_surface_destroy(m_xorMask);
+    m_xorCr = nullptr;
+    m_xorMask = nullptr;
+  }
+  m_cur = nullptr;
+}
+
+void vgl_CairoDrawFun::SetSource(const float rgb[3], bool lineLike) {
+  if (m_cur == m_xorCr) {
+    cairo_set_source_rgba(m_cur, 1, 1, 1, 1);
+    return;
+  }
+  const bool trans = !lineLike || Mode(kModeLinePtTextTrans) != 0;
+  const double alpha = trans ? 1.0 - CurrentTrans() : 1.0;
+  cairo_set_source_rgba(m_cur, rgb[0], rgb[1], rgb[2], alpha);
+}
+
+void vgl_CairoDrawFun::ApplyLineStyle() {
+  const double w = CurrentLineWidth();
+  cairo_set_line_width(m_cur, w);
+  cairo_set_line_cap(m_cur, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(m_cur, CAIRO_LINE_JOIN_MITER);
+  const Dashes& ds = kStyles[CurrentLineStyle()];
+  double d[6];
+  const double unit = w < 1.0 ? 1.0 : w;
+  for (int k = 0; k < ds.n; ++k) d[k] = ds.d[k] * unit;
+  cairo_set_dash(m_cur, d, ds.n, 0.0);
+}
+
+void vgl_CairoDrawFun::StrokeKind(int type, int npts, const Pt* p, const float* rgb) {
+  bool near = true;
+  for (int k = 0; k < npts && near; ++k) near = IsNear(p[k]);
+  if (type == kLineSegments) {
+    for (int k = 0; k + 1 < npts; k += 2) {
+      Pt a = p[k], b = p[k + 1];
+      if (!near && !ClipSegment(a, b)) continue;
+      cairo_move_to(m_cur, a.x, a.y);
+      cairo_line_to(m_cur, b.x, b.y);
+    }
+  } else {
+    if (npts < 2) return;
+    if (near) {
+      cairo_move_to(m_cur, p[0].x, p[0].y);
+      for (int k = 1; k < npts; ++k) cairo_line_to(m_cur, p[k].x, p[k].y);
+      if (type == kLineLoop) cairo_close_path(m_cur);
+    } else {
+      // Far points: each edge clipped on its own.
+      const int edges = type == kLineLoop ? npts : npts - 1;
+      for (int k = 0; k < edges; ++k) {
+        Pt a = p[k], b = p[(k + 1) % npts];
+        if (!ClipSegment(a, b)) continue;
+        cairo_move_to(m_cur, a.x, a.y);
+        cairo_line_to(m_cur, b.x, b.y);
+      }
+    }
+  }
+  SetSource(rgb ? rgb : CurrentColor(), true);
+  ApplyLineStyle();
+  cairo_stroke(m_cur);
+}
+
+void vgl_CairoDrawFun::FillOrOutline(int npts, const Pt* p, const float* rgb) {
+  if (npts < 2) return;
+  bool near = true;
+  for (int k = 0; k < npts && near; ++k) near = IsNear(p[k]);
+  std::vector<Pt> clipped;
+  if (!near) {
+    clipped = ClipPolygon(p, npts);
+    if (clipped.size() < 3) return;
+    p = clipped.data();
+    npts = static_cast<int>(clipped.size());
+  }
+  cairo_move_to(m_cur, p[0].x, p[0].y);
+  for (int k = 1; k < npts; ++k) cairo_line_to(m_cur, p[k].x, p[k].y);
+  cairo_close_path(m_cur);
+  const vgl_Bitmap* bm = SelectedBitmap();
+  if (bm && m_cur != m_xorCr) {
+    // A stipple: the colour where the pattern's bits are on, nothing elsewhere.
+    cairo_surface_t* cell =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, vgl_Bitmap::kSize, vgl_Bitmap::kSize);
+    cairo_surface_flush(cell);
+    unsigned char* d = cairo_image_surface_get_data(cell);
+    const int stride = cairo_image_surface_get_stride(cell);
+    for (int y = 0; y < vgl_Bitmap::kSize; ++y)
+      for (int x = 0; x < vgl_Bitmap::kSize; ++x) d[y * stride + x] = bm->IsOn(x, y) ? 255 : 0;
+    cairo_surface_mark_dirty(cell);
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(cell);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
+    cairo_clip(m_cur);
+    SetSource(rgb ? rgb : CurrentColor(), false);
+    cairo_mask(m_cur, pat);
+    cairo_pattern_destroy(pat);
+    cairo_surface_destroy(cell);
+    return;
+  }
+  SetSource(rgb ? rgb : CurrentColor(), false);
+  cairo_fill(m_cur);
+}
+
+void vgl_CairoDrawFun::Clear(const float c[3]) {
+  vgl_DrawFun::Clear(c);
+  if (!c || m_finished) return;
+  cairo_save(m_cr);
+  cairo_reset_clip(m_cr);
+  cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(m_cr, c[0], c[1], c[2]);
+  cairo_paint(m_cr);
+  cairo_restore(m_cr);
+}
+
+void vgl_CairoDrawFun::PolyPoint(int npts, const float x[][3]) {
+  vgl_DrawFun::PolyPoint(npts, x);
+  if (npts <= 0 || !x || !Begin(true)) return;
+  const double s = CurrentPointSize();
+  for (int k = 0; k < npts; ++k) {
+    Pt p;
+    if (ToCairo(x[k], p) && IsNear(p)) cairo_rectangle(m_cur, p.x - s / 2, p.y - s / 2, s, s);
+  }
+  SetSource(CurrentColor(), true);
+  cairo_fill(m_cur);
+  End();
+}
+
+void vgl_CairoDrawFun::PolyLine(int type, int npts, const float x[][3]) {
+  vgl_DrawFun::PolyLine(type, npts, x);
+  if (npts <= 0 || !x) return;
+  std::vector<Pt> p(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k)
+    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
+  if (!Begin(true)) return;
+  StrokeKind(type, npts, p.data());
+  End();
+}
+
+void vgl_CairoDrawFun::Polygon(int type, int npts, const float x[][3], int vtflag,
+                               const float vt[][3]) {
+  vgl_DrawFun::Polygon(type, npts, x, vtflag, vt);
+  if (npts <= 0 || !x) return;
+  std::vector<Pt> p(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k)
+    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
+  const bool outline = Mode(kModePolygon) == 1;
+  if (!Begin(outline)) return;
+  if (outline)
+    StrokeKind(kLineLoop, npts, p.data());
+  else
+    FillOrOutline(npts, p.data());
+  End();
+}
+
+void vgl_CairoDrawFun::PolygonColor(int type, int npts, const float x[][3], const float c[][3],
+                                    int vtflag, const float vt[][3]) {
+  vgl_DrawFun::PolygonColor(type, npts, x, c, vtflag, vt);
+  if (npts < 3 || !x || !c) return;
+  std::vector<Pt> p(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k)
+    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
+  const bool outline = Mode(kModePolygon) == 1;
+  if (!Begin(outline)) return;
+  bool near = true;
+  for (int k = 0; k < npts && near; ++k) near = IsNear(p[k]);
+  if (outline || !near || m_cur == m_xorCr) {
+    // Outlined, or with far corners: no blend, in the first corner's colour (XOR: the
+    // current colour).
+    const float* rgb = m_cur == m_xorCr ? nullptr : c[0];
+    if (outline)
+      StrokeKind(kLineLoop, npts, p.data(), rgb);
+    else
+      FillOrOutline(npts, p.data(), rgb);
+    End();
+    return;
+  }
+  const double alpha = 1.0 - CurrentTrans();
+  cairo_move_to(m_cur, p[0].x, p[0].y);
+  for (int k = 1; k < npts; ++k) cairo_line_to(m_cur, p[k].x, p[k].y);
+  cairo_close_path(m_cur);
+  // A two-colour rectangle is a linear gradient, which pictures keep as vectors.
+  auto same = [&](int a, int b) {
+    return c[a][0] == c[b][0] && c[a][1] == c[b][1] && c[a][2] == c[b][2];
+  };
+  auto axisRect = [&] {
+    for (int k = 0; k < 4; ++k) {
+      const Pt& a = p[k];
+      const Pt& b = p[(k + 1) % 4];
+      if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+  };
+  if (npts == 4 && axisRect() && ((same(0, 1) && same(2, 3)) || (same(0, 3) && same(1, 2)))) {
+    const int far = same(0, 1) ? 3 : 1;
+    cairo_pattern_t* lin = cairo_pattern_create_linear(p[0].x, p[0].y, p[far].x, p[far].y);
+    cairo_pattern_add_color_stop_rgba(lin, 0, c[0][0], c[0][1], c[0][2], alpha);
+    cairo_pattern_add_color_stop_rgba(lin, 1, c[far][0], c[far][1], c[far][2], alpha);
+    cairo_set_source(m_cur, lin);
+    cairo_fill(m_cur);
+    cairo_pattern_destroy(lin);
+    End();
+    return;
+  }
+  // Otherwise colours blend across the polygon: one mesh patch for 3 or 4 corners, a fan
+  // beyond.
+  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+  auto patch = [&](std::initializer_list<int> idx) {
+    cairo_mesh_pattern_begin_patch(mesh);
+    bool first = true;
+    for (int k : idx) {
+      if (first)
+        cairo_mesh_pattern_move_to(mesh, p[k].x, p[k].y);
+      else
+        cairo_mesh_pattern_line_to(mesh, p[k].x, p[k].y);
+      first = false;
+    }
+    unsigned corner = 0;
+    for (int k : idx)
+      cairo_mesh_pattern_set_corner_color_rgba(mesh, corner++, c[k][0], c[k][1], c[k][2], alpha);
+    if (idx.size() == 3) {
+      const int k0 = *idx.begin();
+      cairo_mesh_pattern_set_corner_color_rgba(mesh, 3, c[k0][0], c[k0][1], c[k0][2], alpha);
+    }
+    cairo_mesh_pattern_end_patch(mesh);
+  };
+  if (npts == 4)
+    patch({0, 1, 2, 3});
+  else
+    for (int k = 1; k + 1 < npts; ++k) patch({0, k, k + 1});
+  cairo_set_source(m_cur, mesh);
+  cairo_fill(m_cur);
+  cairo_pattern_destroy(mesh);
+  End();
+}
+
+void vgl_CairoDrawFun::PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) {
+  vgl_DrawFun::PolyLineDC(type, npts, x, dc);
+  Pt o;
+  if (npts <= 0 || !x || !dc || !ToCairo(x, o)) return;
+  std::vector<Pt> p(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k) p[static_cast<std::size_t>(k)] = {o.x + dc[k][0], o.y - dc[k][1]};
+  if (!Begin(true)) return;
+  StrokeKind(type, npts, p.data());
+  End();
+}
+
+void vgl_CairoDrawFun::PolygonDC(int type, int npts, const float x[3], const int dc[][3]) {
+  vgl_DrawFun::PolygonDC(type, npts, x, dc);
+  Pt o;
+  if (npts <= 0 || !x || !dc || !ToCairo(x, o)) return;
+  std::vector<Pt> p(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k) p[static_cast<std::size_t>(k)] = {o.x + dc[k][0], o.y - dc[k][1]};
+  const bool outline = Mode(kModePolygon) == 1;
+  if (!Begin(outline)) return;
+  if (outline)
+    StrokeKind(kLineLoop, npts, p.data());
+  else
+    FillOrOutline(npts, p.data());
+  End();
+}
+
+void vgl_CairoDrawFun::Text(const float x[3], const char* utf8, const vgl_TextStyle& style) {
+  vgl_DrawFun::Text(x, utf8, style);
+  Pt o;
+  if (!x || !utf8 || !*utf8 || !ToCairo(x, o) || !IsNear(o) || !Begin(false)) return;
+  vgl_SelectCairoFont(m_cur, style);
+  cairo_translate(m_cur, o.x, o.y);
+  cairo_rotate(m_cur, -style.angle * M_PI / 180.0);
+  SetSource(CurrentColor(), true);
+  cairo_move_to(m_cur, 0, 0);
+  cairo_show_text(m_cur, utf8);
+  if (style.underline || style.strikeOut) {
+    cairo_text_extents_t te;
+    cairo_text_extents(m_cur, utf8, &te);
+    const double t = style.size / 14.0 < 1.0 ? 1.0 : style.size / 14.0;
+    cairo_set_line_width(m_cur, t);
+    cairo_set_dash(m_cur, nullptr, 0, 0.0);
+    if (style.underline) {
+      cairo_move_to(m_cur, 0, style.size * 0.12);
+      cairo_line_to(m_cur, te.x_advance, style.size * 0.12);
+    }
+    if (style.strikeOut) {
+      cairo_move_to(m_cur, 0, -style.size * 0.28);
+      cairo_line_to(m_cur, te.x_advance, -style.size * 0.28);
+    }
+    cairo_stroke(m_cur);
+  }
+  End();
+}
+
+void vgl_CairoDrawFun::Flush() {
+  vgl_DrawFun::Flush();
+  cairo_surface_flush(m_surface);
+}

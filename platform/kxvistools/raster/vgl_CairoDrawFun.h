@@ -1,0 +1,93 @@
+#pragma once
+// The rasteriser: a draw function that paints on a cairo surface, either an image (kept as an
+// ARGB framebuffer and written as PNG), an SVG picture or a PDF document of one page per
+// printed page. Its initial projection maps world coordinates to window pixels one to one
+// (x right, y up from the bottom-left corner) over a viewport of the whole surface.
+//
+// XOR drawing is a bitwise XOR of the colour into the image's pixels, so drawing the same
+// primitive twice restores them; on SVG and PDF surfaces XOR primitives are not drawn, since
+// they are transient feedback. Depth buffering is not emulated: primitives cover each other in
+// the order they are drawn. Everything is clipped to the viewport.
+#include <cstdint>
+#include <string>
+
+#include "kxvistools/draw/vgl_DrawFun.h"
+
+struct _cairo;
+struct _cairo_surface;
+
+class vgl_CairoDrawFun : public vgl_DrawFun {
+ public:
+  enum class Kind { Image, SVG, PDF };
+
+  // An image of width x height pixels, cleared to opaque white.
+  vgl_CairoDrawFun(int width, int height);
+  // An SVG or PDF file of width x height points (one point per device pixel).
+  vgl_CairoDrawFun(Kind kind, const std::string& path, int width, int height);
+  ~vgl_CairoDrawFun() override;
+
+  Kind GetKind() const { return m_kind; }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  // False when the surface could not be made (bad size, unwritable file); Error says why.
+  bool IsOk() const;
+  std::string Error() const;
+
+  // The device's pixel scale: query 16 answers it rounded (at least 1).
+  void SetPixelScale(double scale) { m_pixelScale = scale; }
+
+  // Image only: write the image as PNG; false with Error() set on failure.
+  bool WritePNG(const std::string& path);
+  // Image only: the pixel at column x and row (from the top) as 0xAARRGGBB; 0 outside.
+  std::uint32_t Pixel(int x, int row) const;
+  // Image only: rows of premultiplied 0xAARRGGBB words, Stride() bytes apart; null otherwise.
+  const unsigned char* Data() const;
+  int Stride() const;
+
+  // PDF: ends the current page; the next drawing goes on a new page.
+  void ShowPage();
+  // Completes an SVG or PDF file (also done by the destructor); false on a write error.
+  bool Finish();
+
+  void Clear(const float c[3]) override;
+  void PolyPoint(int npts, const float x[][3]) override;
+  void PolyLine(int type, int npts, const float x[][3]) override;
+  void Polygon(int type, int npts, const float x[][3], int vtflag,
+               const float vt[][3]) override;
+  void PolygonColor(int type, int npts, const float x[][3], const float c[][3], int vtflag,
+                    const float vt[][3]) override;
+  void PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) override;
+  void PolygonDC(int type, int npts, const float x[3], const int dc[][3]) override;
+  void Text(const float x[3], const char* utf8, const vgl_TextStyle& style) override;
+  void Flush() override;
+
+ protected:
+  int DevicePointSize() const override;
+
+ private:
+  struct Pt {
+    double x, y;  // cairo user space: x right, y down from the top-left corner
+  };
+  void Init(Kind kind, const std::string& path, int width, int height);
+  bool Begin(bool lineLike);  // save, clip, XOR target; false when nothing is to be drawn
+  void End();                 // applies an XOR mask, restores
+  bool ToCairo(const float x[3], Pt& p) const;
+  void SetSource(const float rgb[3], bool lineLike);
+  void ApplyLineStyle();
+  // In the given colour, or the current one.
+  void StrokeKind(int type, int npts, const Pt* p, const float* rgb = nullptr);
+  void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
+
+  Kind m_kind = Kind::Image;
+  int m_width = 0;
+  int m_height = 0;
+  double m_pixelScale = 1.0;
+  _cairo_surface* m_surface = nullptr;
+  _cairo* m_cr = nullptr;
+  // While an XOR primitive is drawn: the mask it is drawn into, and the context on it.
+  _cairo_surface* m_xorMask = nullptr;
+  _cairo* m_xorCr = nullptr;
+  _cairo* m_cur = nullptr;  // the context the current primitive draws on
+  std::string m_error;
+  bool m_finished = false;
+};

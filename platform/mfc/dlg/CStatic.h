@@ -1,0 +1,6 @@
+#pragma once
+#include "mfc/wnd/CWnd.h"
+
+class CStatic : public CWnd {
+  DECLARE_DYNAMIC(CStatic)
+};

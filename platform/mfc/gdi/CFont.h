@@ -1,0 +1,23 @@
+#pragma once
+#include "mfc/gdi/CGdiObject.h"
+#include "win32/WinTypes.h"
+
+class CDC;
+
+// A font is its LOGFONTA; measuring belongs to the device context.
+class CFont : public CGdiObject {
+  DECLARE_DYNAMIC(CFont)
+
+ public:
+  CFont() = default;
+  ~CFont() override;
+  BOOL CreateFontIndirect(const LOGFONTA* lf);
+  // height in tenths of a point, converted with the DC's (or the screen's) LOGPIXELSY.
+  BOOL CreatePointFont(int pointSize10, const char* faceName, CDC* dc = nullptr);
+  int GetLogFont(LOGFONTA* lf) const;  // answers sizeof(LOGFONTA), 0 without a font
+  const LOGFONTA* GetLogFontPtr() const { return m_hObject ? &m_lf : nullptr; }
+  BOOL DeleteObject() override;
+
+ private:
+  LOGFONTA m_lf{};
+};

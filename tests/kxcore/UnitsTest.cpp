@@ -1,0 +1,223 @@
+#include "kxcore/id/Ids.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+static_assert(id::invalidID == -1, "defaults are stored under -1 and looked up with invalidID");
+static_assert(id::initialID != id::invalidID);
+
+namespace {
+
+class UnitsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Units::ResetDefaults(); }
+};
+
+// Every defined code, found by walking the code space.
+std::vector<Units::FullUnitType> AllUnits() {
+  std::vector<Units::FullUnitType> out;
+  for (int c = 0; c < 1000; ++c)
+    if (Units::GetUnitDef(static_cast<Units::FullUnitType>(c)))
+      out.push_back(static_cast<Units::FullUnitType>(c));
+  return out;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fabs(b)); }
+
+}  // namespace
+
+TEST_F(UnitsTest, CodesNamedByThePlotModule) {
+  struct Case { int code; Units::UnitType type; const wchar_t* text; double siOfOne; };
+  const Case cases[] = {
+      {90, Units::kNoneType, L"", 1},            // knone: no unit
+      {36, Units::kLengthType, L"mm", 1e-3},     // scroller thumb height, axis default unit
+      {40, Units::kLengthType, L"in", 0.0254},   // the inch: thumb height x 72 gives points
+      {46, Units::kTimeType, L"s", 1},           // digital record time axis
+      {49, Units::kTimeType, L"ns", 1e-9},       // eye mask X unit
+      {51, Units::kAngleType, L"deg", M_PI / 180},
+      {67, Units::kVoltageType, L"V", 1},        // eye mask Y unit
+      {68, Units::kVoltageType, L"mV", 1e-3},    // eye mask Y offset
+      {0, Units::kNumberType, L"", 1},           // plain number of the scale family
+  };
+  for (const auto& c : cases) {
+    auto unit = static_cast<Units::FullUnitType>(c.code);
+    const UnitDefinition* d = Units::GetUnitDef(unit);
+    ASSERT_NE(d, nullptr) << c.code;
+    EXPECT_EQ(d->GetUnitType(), c.type) << c.code;
+    EXPECT_EQ(Units::ConvertToUnitType(unit), c.type) << c.code;
+    EXPECT_EQ(d->GetUnitString(), AString(c.text)) << c.code;
+    EXPECT_DOUBLE_EQ(Units::ConvertToSI(1.0, unit), c.siOfOne) << c.code;
+  }
+  EXPECT_EQ(Units::knone, 90);
+  EXPECT_EQ(Units::GetUnitDef(Units::kUnitNotFound), nullptr);
+  EXPECT_EQ(Units::ConvertToUnitType(Units::kUnitNotFound), Units::kNoneType);
+  // Without a definition a code converts as the identity.
+  EXPECT_EQ(Units::ConvertToSI(3.5, Units::kUnitNotFound), 3.5);
+  EXPECT_EQ(Units::kTimeType, 6);
+  EXPECT_EQ(Units::kLengthType, 5);
+  EXPECT_EQ(Units::kNumberType, 15);
+}
+
+TEST_F(UnitsTest, EveryUnitTextReadsBackAsItsCode) {
+  for (auto unit : AllUnits()) {
+    const UnitDefinition* d = Units::GetUnitDef(unit);
+    if (d->GetUnitType() == Units::kNumberType) {
+      // The bare prefixes are found by qualifier ("m" as a text is the metre).
+      EXPECT_EQ(Units::GetFullUnitType(Units::kNumberType, d->GetQualifier()), unit);
+      continue;
+    }
+    EXPECT_EQ(Units::GetFullUnitType(d->GetUnitString(), Units::kNumberType), unit) << unit;
+    EXPECT_EQ(Units::GetFullUnitType(d->GetUnitString(), d->GetUnitType()), unit) << unit;
+  }
+}
+
+TEST_F(UnitsTest, TextLookup) {
+  EXPECT_EQ(Units::GetFullUnitType(L"", Units::kNumberType), Units::knone);
+  EXPECT_EQ(Units::GetFullUnitType(L" GHz ", Units::kNumberType), Units::kGigahertz);
+  EXPECT_EQ(Units::GetFullUnitType(L"\u00b5s", Units::kNumberType), Units::kMicrosecond);
+  EXPECT_EQ(Units::GetFullUnitType(L"m", Units::kNumberType), Units::kMeter);
+  // Case matters: a milli is not a mega.
+  EXPECT_EQ(Units::GetFullUnitType(L"MV", Units::kNumberType), Units::knone);
+  EXPECT_EQ(Units::GetFullUnitType(L"furlong", Units::kLengthType), Units::knone);
+  // Read as a unit of a given family, a unit of another family is refused.
+  EXPECT_EQ(Units::GetFullUnitType(L"s", Units::kLengthType), Units::knone);
+  EXPECT_EQ(Units::GetFullUnitType(L"s", Units::kTimeType), Units::kSecond);
+  EXPECT_EQ(Units::GetFullUnitType(Units::kNumberType, 3), Units::kNumberKilo);
+  EXPECT_EQ(Units::GetFullUnitType(Units::kLengthType, -3), Units::kMillimeter);
+  EXPECT_EQ(Units::GetFullUnitType(Units::kAngleType, 3), Units::knone);
+}
+
+TEST_F(UnitsTest, ConversionsRoundTripInEveryFamily) {
+  const double values[] = {-1234.5, -1.0, 0.0, 1e-3, 2.5, 98.6, 1e9};
+  for (auto unit : AllUnits()) {
+    const UnitDefinition* d = Units::GetUnitDef(unit);
+    for (double v : values) {
+      EXPECT_TRUE(Near(Units::ConvertFromSI(Units::ConvertToSI(v, unit), unit), v))
+          << unit << " " << v;
+      EXPECT_TRUE(Near(Units::ConvertToSI(Units::ConvertFromSI(v, unit), unit), v))
+          << unit << " " << v;
+    }
+    std::vector<double> bulk(std::begin(values), std::end(values));
+    d->ConvertToSI(bulk);
+    for (std::size_t i = 0; i < bulk.size(); ++i)
+      EXPECT_EQ(bulk[i], Units::ConvertToSI(values[i], unit));
+    d->ConvertFromSI(bulk);
+    for (std::size_t i = 0; i < bulk.size(); ++i) EXPECT_TRUE(Near(bulk[i], values[i]));
+  }
+  // Prefixes below one divide exactly: typed 2.5 mm is the double 0.0025.
+  EXPECT_EQ(Units::ConvertToSI(2.5, Units::kMillimeter), 0.0025);
+  EXPECT_EQ(Units::ConvertToSI(3, Units::kGigahertz), 3e9);
+}
+
+TEST_F(UnitsTest, OffsetUnitsConvertTheirZeroPoints) {
+  EXPECT_DOUBLE_EQ(Units::ConvertToSI(0, Units::kCelsius), 273.15);
+  EXPECT_DOUBLE_EQ(Units::ConvertToSI(32, Units::kFahrenheit), 273.15);
+  EXPECT_DOUBLE_EQ(Units::ConvertToSI(212, Units::kFahrenheit), 373.15);
+  EXPECT_DOUBLE_EQ(Units::ConvertFromSI(Units::ConvertToSI(-40, Units::kCelsius), Units::kFahrenheit),
+                   -40);
+  EXPECT_FALSE(Units::GetUnitDef(Units::kCelsius)->HasSimpleFactorConversion());
+  EXPECT_FALSE(Units::GetUnitDef(Units::kFahrenheit)->HasSimpleFactorConversion());
+  EXPECT_TRUE(Units::GetUnitDef(Units::kKelvin)->HasSimpleFactorConversion());
+  EXPECT_TRUE(Units::GetUnitDef(Units::kInch)->HasSimpleFactorConversion());
+}
+
+TEST_F(UnitsTest, FamiliesChoicesAndDefaults) {
+  const std::vector<AString> lengths = {L"nm", L"um", L"mil", L"mm", L"in", L"m", L"km"};
+  EXPECT_EQ(Units::GetTypeChoices(Units::kLengthType, true), lengths);
+  EXPECT_EQ(Units::GetTypeChoices(Units::kLengthType, false), std::vector<AString>{L"m"});
+  for (auto unit : AllUnits()) {
+    auto choices = Units::GetTypeChoices(Units::ConvertToUnitType(unit), true);
+    int i = Units::GetTypeIndex(unit);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(choices[static_cast<std::size_t>(i)], Units::GetUnitDef(unit)->GetUnitString());
+  }
+  EXPECT_EQ(Units::GetTypeIndex(Units::kUnitNotFound), -1);
+  EXPECT_EQ(Units::GetUnitTypeString(Units::kTimeType), AString(L"Time"));
+  EXPECT_EQ(Units::GetUnitTypeString(Units::kNoneType), AString(L""));
+
+  // Merge rule of axes: units of one family give that family's default unit.
+  EXPECT_EQ(Units::ConvertToUnitType(Units::kMeter), Units::ConvertToUnitType(Units::kMillimeter));
+  EXPECT_EQ(Units::GetDefaultUnits(Units::kLengthType), Units::kMeter);
+  EXPECT_EQ(Units::GetDefaultUnits(Units::kNoneType), Units::knone);
+  EXPECT_EQ(Units::SetDefaultUnits(Units::kMillimeter), Units::kMeter);
+  EXPECT_EQ(Units::GetDefaultUnits(Units::kLengthType), Units::kMillimeter);
+  EXPECT_EQ(Units::GetDefaultUnits(Units::kTimeType), Units::kSecond);  // other families kept
+  EXPECT_EQ(Units::SetDefaultUnits(Units::kMeter), Units::kMillimeter);
+  EXPECT_EQ(Units::SetDefaultUnits(Units::kUnitNotFound), Units::kUnitNotFound);
+}
+
+TEST_F(UnitsTest, ScaleUnitsPickAnEngineeringPrefix) {
+  struct Case { Units::FullUnitType unit; double lo, hi; Units::FullUnitType expected; };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {Units::kHertz, 0, 2.5e9, Units::kGigahertz},
+      {Units::kGigahertz, -3e3, 10, Units::kKilohertz},
+      {Units::kMeter, 0.0025, 0.0025, Units::kMillimeter},
+      {Units::kMeter, 0.001, 0.001, Units::kMillimeter},
+      {Units::kMeter, 999, 999, Units::kMeter},
+      {Units::kSecond, 1e-20, 1e-20, Units::kFemtosecond},  // below the smallest prefix
+      {Units::kNumber, 1000, 1000, Units::kNumberKilo},
+      {Units::kNumber, 2, 2, Units::kNumber},
+      {Units::kNumber, 0.001, 0.001, Units::kNumberMilli},
+      {Units::kInch, 1, 100, Units::kInch},                 // no metric qualifiers
+      {Units::kDegree, 0, 1e6, Units::kDegree},
+      {Units::knone, 0, 1e6, Units::knone},
+      {Units::kSecond, 0, 0, Units::kSecond},
+      {Units::kSecond, nan, nan, Units::kSecond},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Units::GetScaleUnits(c.unit, c.lo, c.hi), c.expected) << c.unit << " " << c.hi;
+  EXPECT_TRUE(Units::UsesStandardMetricQualifier(Units::kMeter));
+  EXPECT_TRUE(Units::UsesStandardMetricQualifier(Units::kGigahertz));
+  EXPECT_FALSE(Units::UsesStandardMetricQualifier(Units::kInch));
+  EXPECT_FALSE(Units::UsesStandardMetricQualifier(Units::kDegree));
+  EXPECT_FALSE(Units::UsesStandardMetricQualifier(Units::knone));
+  EXPECT_FALSE(Units::UsesStandardMetricQualifier(Units::kUnitNotFound));
+}
+
+TEST_F(UnitsTest, FloatToText) {
+  EXPECT_EQ(Units::FloatToText(2.5e9, Units::kGigahertz, L"%4.2f", true), AString(L"2.50GHz"));
+  EXPECT_EQ(Units::FloatToText(2.5e9, Units::kGigahertz, L"%4.2f", false), AString(L"2.50"));
+  EXPECT_EQ(Units::FloatToText(12.5, Units::knone, L"%8.3E", true), AString(L"1.250E+01"));
+  EXPECT_EQ(Units::FloatToText(1.5e-7, Units::knone, L"%.10G", false), AString(L"1.5E-07"));
+  EXPECT_EQ(Units::FloatToText(1, Units::kUnitNotFound, L"%g", true), AString(L"1"));
+  // A format that is not one double conversion cannot read a wrong argument.
+  EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%s", false), AString(L"0.5"));
+  EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%d", false), AString(L"0.5"));
+  EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%g%g", false), AString(L"0.5"));
+  EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%.1f %%", false), AString(L"0.5 %"));
+
+  // The legend's scale text: a prefixed number against the plain one.
+  auto scaleText = [](double factor) {
+    const UnitDefinition* d = Units::GetUnitDef(Units::GetScaleUnits(Units::kNumber, factor, factor));
+    Units::FullUnitType u = Units::GetFullUnitType(Units::kNumberType, d->GetQualifier());
+    return Units::FloatToText(factor, u, L" x %g", true);
+  };
+  EXPECT_EQ(scaleText(1000), AString(L" x 1k"));
+  EXPECT_EQ(scaleText(2.5e6), AString(L" x 2.5M"));
+  EXPECT_EQ(scaleText(2), AString(L" x 2"));
+}
+
+TEST_F(UnitsTest, DefaultFormatAndFlagsAreSetAndRestored) {
+  AString text;
+  Units::FloatToText(0.1, Units::knone, text);  // initial: shortest exact text, no units
+  EXPECT_EQ(text, AString(L"0.1"));
+  Units::FloatToText(0.0025, Units::kMillimeter, text);
+  EXPECT_EQ(text, AString(L"2.5"));
+
+  EXPECT_EQ(Units::SetDefaultDoubleFormat(L"%8.3f"), AString(L""));
+  EXPECT_FALSE(Units::SetMustWriteUnits(true));
+  Units::FloatToText(0.0025, Units::kMillimeter, text);
+  EXPECT_EQ(text, AString(L"   2.500mm"));
+  EXPECT_EQ(Units::SetDefaultDoubleFormat(L"%.10G"), AString(L"%8.3f"));
+  EXPECT_TRUE(Units::SetMustWriteUnits(false));
+  Units::FloatToText(1.0 / 3, Units::knone, text);
+  EXPECT_EQ(text, AString(L"0.3333333333"));
+
+  Units::ResetDefaults();
+  EXPECT_EQ(Units::GetDefaultDoubleFormat(), AString(L""));
+  EXPECT_FALSE(Units::SetMustWriteUnits(false));
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "kxface/registry/RegistryAccess.h"
+#include "kxface/registry/RegistryStore.h"
+#include "kxface/registry/WinRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kxface-registry-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+    RegistryStore::SetFolder(m_dir);
+  }
+  void TearDown() override {
+    RegistryStore::Reset();
+    fs::remove_all(m_dir);
+  }
+  std::string FileText() const {
+    std::ifstream in(m_dir + "/registry.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> Enumerate(HKEY key, DWORD bufSize = 260) {
+    std::vector<std::string> out;
+    for (DWORD i = 0;; ++i) {
+      char name[260];
+      DWORD len = bufSize;
+      LONG rc = RegEnumKeyExA(key, i, name, &len, nullptr, nullptr, nullptr, nullptr);
+      if (rc == ERROR_NO_MORE_ITEMS) break;
+      EXPECT_EQ(rc, ERROR_SUCCESS);
+      if (rc != ERROR_SUCCESS) break;
+      out.emplace_back(name, len);
+    }
+    return out;
+  }
+  std::string m_dir;
+};
+
+TEST_F(RegistryTest, ValuesAndKeysSurviveReopenFromDisk) {
+  {
+    RegistryAccess reg(L"Vendor\\Product");
+    EXPECT_TRUE(reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\General", L"HighlightColor", 0x00FF8040));
+    EXPECT_TRUE(reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", -17));
+    EXPECT_TRUE(reg.WriteRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L"Arial"));
+    EXPECT_TRUE(reg.GetRegistryKey(0, L"Report2D\\EnumDisplay\\Schemes", false));
+  }
+  RegistryStore::Reload();  // forget the cached tree: everything below comes from the file
+  RegistryAccess reg(L"Vendor\\Product");
+  EXPECT_EQ(reg.GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"HighlightColor", 0), 0x00FF8040);
+  EXPECT_EQ(reg.GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", 0), -17);
+  EXPECT_EQ(reg.GetRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L""), L"Arial");
+  EXPECT_TRUE(reg.GetRegistryKey(0, L"Report2D\\EnumDisplay\\Schemes", true));  // empty key kept
+  EXPECT_EQ(reg.GetSubkeyNames(0, L"Report2D"),
+            (std::vector<AString>{L"EnumDisplay", L"VelPlot"}));
+  // Another base sees none of it; the raw tree has it below the base.
+  EXPECT_EQ(RegistryAccess(L"Other").GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", 5), 5);
+  EXPECT_EQ(RegistryAccess().GetRegistryInt(0, L"Vendor\\Product\\Report2D\\VelPlot\\General", L"Negative", 5), -17);
+  EXPECT_FALSE(fs::exists(m_dir + "/registry.txt.damaged"));
+}
+
+TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
+  RegistryAccess reg(L"Base");
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\Curve\\Curve0", L"LineColor", 1));
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"REPORT2D\\velplot\\CURVE\\curve0", L"LINECOLOR", 2));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"report2d\\VELPLOT\\curve\\CURVE0", L"linecolor", 0), 2);
+  EXPECT_EQ(reg.GetSubkeyNames(0, L"report2d\\velplot"), (std::vector<AString>{L"Curve"}));
+  EXPECT_EQ(reg.GetSubkeyNames(0, L"Report2D\\VelPlot\\Curve"), (std::vector<AString>{L"Curve0"}));
+  RegistryStore::Reload();
+  EXPECT_EQ(reg.GetRegistryInt(0, L"report2d\\VELPLOT\\curve\\CURVE0", L"LineColor", 0), 2);
+  EXPECT_NE(FileText().find("LineColor"), std::string::npos);
+  EXPECT_EQ(FileText().find("LINECOLOR"), std::string::npos);
+}
+
+TEST_F(RegistryTest, DeletingAKeyRemovesItsSubtreeAndNothingElse) {
+  RegistryAccess reg(L"Base");
+  const AString schemes = L"Report2D\\EnumDisplay\\Schemes";
+  for (const wchar_t* key : {L"Red\\0", L"Red\\1", L"Red\\1\\deep", L"RedGreen\\0", L"Red Blue\\0"})
+    ASSERT_TRUE(reg.WriteRegistryInt(0, schemes + L"\\" + key, L"linecolor", 7));
+  ASSERT_TRUE(reg.WriteRegistryString(0, schemes, L"keep", L"me"));
+
+  RegistryKey key = reg.GetRegistryKey(0, schemes, true);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(SHDeleteKeyA(key, "RED"), ERROR_SUCCESS);
+  EXPECT_EQ(SHDeleteKeyA(key, "Red"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SHDeleteKeyA(key, ""), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Enumerate(key), (std::vector<std::string>{"Red Blue", "RedGreen"}));
+  EXPECT_EQ(reg.GetRegistryInt(0, schemes + L"\\RedGreen\\0", L"linecolor", 0), 7);
+  EXPECT_EQ(reg.GetRegistryString(0, schemes, L"keep", L""), L"me");
+  EXPECT_FALSE(reg.KeyExists(0, schemes + L"\\Red\\1\\deep"));
+
+  RegistryStore::Reload();
+  EXPECT_FALSE(reg.KeyExists(0, schemes + L"\\Red"));
+  EXPECT_TRUE(reg.KeyExists(0, schemes + L"\\Red Blue\\0"));
+  EXPECT_TRUE(reg.DeleteRegistryKey(0, schemes));
+  EXPECT_FALSE(reg.DeleteRegistryKey(0, schemes));
+  EXPECT_TRUE(reg.KeyExists(0, L"Report2D\\EnumDisplay"));
+}
+
+TEST_F(RegistryTest, EnumerationIsInCaseInsensitiveNameOrderAndChecksTheBuffer) {
+  RegistryAccess reg(L"");
+  for (const wchar_t* k : {L"beta", L"Alpha", L"gamma", L"10", L"9", L"a\u00E9"})
+    ASSERT_TRUE(reg.GetRegistryKey(0, AString(L"S\\") + k, false));
+  ASSERT_TRUE(reg.GetRegistryKey(0, L"S\\beta\\child", false));
+  RegistryKey key = reg.GetRegistryKey(0, L"s", true);
+  EXPECT_EQ(Enumerate(key), (std::vector<std::string>{"10", "9", "Alpha", "a\xC3\xA9", "beta", "gamma"}));
+
+  char small[4];
+  DWORD len = 4;
+  EXPECT_EQ(RegEnumKeyExA(key, 2, small, &len, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  len = 6;
+  char fits[6];
+  EXPECT_EQ(RegEnumKeyExA(key, 2, fits, &len, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(len, 5u);
+  EXPECT_STREQ(fits, "Alpha");
+
+  // Opening without creating yields none; opening with creating makes an empty key.
+  EXPECT_FALSE(reg.GetRegistryKey(0, L"S\\missing", true));
+  RegistryKey made = reg.GetRegistryKey(0, L"S\\missing", false);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(Enumerate(made).empty());
+  // A key deleted while a handle is open enumerates nothing.
+  RegistryKey parent = reg.GetRegistryKey(0, L"S", true);
+  EXPECT_EQ(SHDeleteKeyA(parent, "missing"), ERROR_SUCCESS);
+  char buf[260];
+  len = 260;
+  EXPECT_EQ(RegEnumKeyExA(made, 0, buf, &len, nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(RegistryTest, ReadsFallBackToTheDefault) {
+  RegistryAccess reg(L"B");
+  ASSERT_TRUE(reg.WriteRegistryString(0, L"K", L"text", L"12"));
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"num", 3));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"text", -1), -1);          // other kind
+  EXPECT_EQ(reg.GetRegistryString(0, L"K", L"num", L"tempDefault"), L"tempDefault");
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"absent", 42), 42);
+  EXPECT_EQ(reg.GetRegistryInt(0, L"NoSuchKey", L"num", 42), 42);
+  EXPECT_EQ(reg.GetRegistryInt(1, L"K", L"num", 42), 42);            // another tree
+  // A value changes kind when written with the other kind.
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"TEXT", 5));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"text", -1), 5);
+  // Paths join with single separators whatever the caller's backslashes.
+  EXPECT_EQ(RegistryAccess(L"B\\").GetRegistryInt(0, L"\\K\\", L"num", 0), 3);
+  EXPECT_EQ(RegistryAccess(L"B").FullPath(L"Report2D\\VelPlot\\TraceCharacteristicsDefaults\\"),
+            L"B\\Report2D\\VelPlot\\TraceCharacteristicsDefaults");
+}
+
+TEST_F(RegistryTest, TextsRoundTripExactly) {
+  RegistryAccess reg(L"B");
+  const AString tricky = L"tab\there\nnew line \\ back\\slash \"q\" \u00B5s \u6F22 \r end ";
+  ASSERT_TRUE(reg.WriteRegistryString(0, L"Key with space\\x", L"name\twith tab", tricky));
+  ASSERT_TRUE(reg.WriteRegistryString(0, L"K", L"", L"empty name"));
+  ASSERT_TRUE(reg.WriteRegistryString(0, L"K", L"emptyvalue", L""));
+  RegistryStore::Reload();
+  EXPECT_EQ(reg.GetRegistryString(0, L"key with SPACE\\X", L"NAME\twith tab", L""), tricky);
+  EXPECT_EQ(reg.GetRegistryString(0, L"K", L"", L""), L"empty name");
+  EXPECT_EQ(reg.GetRegistryString(0, L"K", L"emptyvalue", L"d"), L"");
+}
+
+TEST_F(RegistryTest, AFailedStoreChangesNothing) {
+  RegistryAccess reg(L"B");
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"v", 1));
+  const std::string before = FileText();
+  RegistryStore::SetFailWrites(true);
+  EXPECT_FALSE(reg.WriteRegistryInt(0, L"K", L"v", 2));
+  EXPECT_FALSE(reg.WriteRegistryString(0, L"K\\New", L"s", L"x"));
+  EXPECT_FALSE(reg.GetRegistryKey(0, L"K\\Made", false));
+  EXPECT_FALSE(reg.DeleteRegistryKey(0, L"K"));
+  RegistryKey root = reg.GetRegistryKey(0, L"", true);
+  EXPECT_EQ(SHDeleteKeyA(root, "K"), ERROR_WRITE_FAULT);
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"v", 0), 1);
+  EXPECT_FALSE(reg.KeyExists(0, L"K\\New"));
+  EXPECT_FALSE(reg.KeyExists(0, L"K\\Made"));
+  EXPECT_EQ(FileText(), before);
+  RegistryStore::SetFailWrites(false);
+  EXPECT_TRUE(reg.WriteRegistryInt(0, L"K", L"v", 2));
+}
+
+TEST_F(RegistryTest, KeyNamePartsAreLimitedTo255Bytes) {
+  RegistryAccess reg(L"B");
+  EXPECT_TRUE(reg.WriteRegistryInt(0, AString(255, L'k'), L"v", 1));
+  EXPECT_FALSE(reg.WriteRegistryInt(0, AString(256, L'k'), L"v", 1));
+  EXPECT_FALSE(reg.GetRegistryKey(0, AString(128, L'\u00E9'), false));  // 256 UTF-8 bytes
+  RegistryKey key = reg.GetRegistryKey(0, L"", true);
+  char buf[260];
+  DWORD len = 260;
+  EXPECT_EQ(RegEnumKeyExA(key, 0, buf, &len, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(len, 255u);
+}
+
+TEST_F(RegistryTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
+  {
+    std::ofstream out(m_dir + "/registry.txt");
+    out << "report2d-registry\t1\n"
+        << "K\t0\tB\tK\n"
+        << "I\tgood\t5\n"
+        << "I\tbad\tnot-a-number\n"
+        << "garbage line\n"
+        << "S\ttext\thello\n";
+  }
+  RegistryAccess reg(L"B");
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"good", 0), 5);
+  EXPECT_EQ(reg.GetRegistryString(0, L"K", L"text", L""), L"hello");
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"bad", -1), -1);
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"new", 1));
+  EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged"));
+  RegistryStore::Reload();
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"good", 0), 5);
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"new", 0), 1);
+  // No temporary file is left behind.
+  int files = 0;
+  for (auto& e : fs::directory_iterator(m_dir)) { (void)e; ++files; }
+  EXPECT_EQ(files, 2);
+
+  // A second damaged version does not replace the first one kept.
+  { std::ofstream(m_dir + "/registry.txt", std::ios::app) << "more garbage\n"; }
+  RegistryStore::Reload();
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"new", 0), 1);
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"newer", 2));
+  EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged"));
+  EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged.1"));
+}
+
+TEST(RegistryStoreFolder, FollowsXdgConfigHomeThenHome) {
+  RegistryStore::Reset();
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  std::string keepXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(RegistryStore::FilePath(), "/tmp/xdg-test/report2d/registry.txt");
+  unsetenv("XDG_CONFIG_HOME");
+  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  if (!home.empty()) {
+    EXPECT_EQ(RegistryStore::FilePath(), home + "/.config/report2d/registry.txt");
+  }
+  RegistryStore::SetFolder("/tmp/elsewhere");
+  EXPECT_EQ(RegistryStore::FilePath(), "/tmp/elsewhere/registry.txt");
+  RegistryStore::Reset();
+  if (oldXdg) setenv("XDG_CONFIG_HOME", keepXdg.c_str(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, MemoryOnlyModeTouchesNoFile) {
+  RegistryStore::SetMemoryOnly(true);
+  RegistryAccess reg(L"B");
+  EXPECT_TRUE(reg.WriteRegistryInt(0, L"K", L"v", 3));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"v", 0), 3);
+  EXPECT_FALSE(fs::exists(m_dir + "/registry.txt"));
+  RegistryStore::SetFailWrites(true);
+  EXPECT_FALSE(reg.WriteRegistryInt(0, L"K", L"v", 4));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"v", 0), 3);
+}
+
+}  // namespace

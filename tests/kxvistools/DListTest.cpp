@@ -1,0 +1,163 @@
+// Display lists: recording through attached draw functions and replaying in order.
+#include <gtest/gtest.h>
+
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
+
+namespace {
+
+void DrawSample(vgl_DrawFun& df) {
+  const float red[3] = {1, 0, 0}, blue[3] = {0, 0, 1};
+  const float line[2][3] = {{0, 0, 0}, {1, 1, 0}};
+  const float tri[3][3] = {{0, 0, 2}, {1, 0, 2}, {0, 1, 2}};
+  const int box[4][3] = {{-3, -3, 0}, {3, -3, 0}, {3, 3, 0}, {-3, 3, 0}};
+  df.Color(red);
+  df.PolyLine(vgl_DrawFun::kLineStrip, 2, line);
+  int ps = 1;
+  df.GetInteger(vgl_DrawFun::kIntDevicePointSize, &ps);  // a query: not replayed
+  df.PointSize(3);
+  df.PolyPoint(2, line);
+  df.Color(blue);
+  df.Polygon(0, 3, tri, 0, nullptr);
+  df.PolygonDC(0, 4, tri[0], box);
+  df.SetMode(vgl_DrawFun::kModePolygon, 1);
+}
+
+std::vector<vgl_Op> Ops(const std::vector<vgl_DrawCall>& calls) {
+  std::vector<vgl_Op> ops;
+  for (const auto& c : calls) ops.push_back(c.op);
+  return ops;
+}
+
+TEST(DList, ReplaysTheRecordedCallsInOrderOntoAnotherDrawFunction) {
+  vgl_DList* list = vgl_DListBegin();
+  vgl_DrawFun* df = vgl_DrawFunBegin();
+  vgl_DListDrawFun(list, df);
+  DrawSample(*df);
+  vgl_DrawFunEnd(df);  // the list outlives its recorder
+
+  vgl_RecordDrawFun expected;
+  DrawSample(expected);
+  std::vector<vgl_Op> want;
+  for (const auto& c : expected.Calls())
+    if (!c.IsQuery()) want.push_back(c.op);
+
+  vgl_RecordDrawFun target;
+  vgl_DListSetObject(list, vgl_DrawFun::kObjectDrawFun, &target);
+  vgl_DListCall(list);
+  EXPECT_EQ(Ops(target.Calls()), want);
+  // Same arguments too.
+  std::size_t k = 0;
+  for (const auto& c : expected.Calls()) {
+    if (c.IsQuery()) continue;
+    EXPECT_EQ(target.Calls()[k].i, c.i) << vgl_OpName(c.op);
+    EXPECT_EQ(target.Calls()[k].f, c.f) << vgl_OpName(c.op);
+    ++k;
+  }
+  // The replayed settings are in force afterwards, and a second call replays again.
+  EXPECT_EQ(target.CurrentPointSize(), 3);
+  EXPECT_EQ(target.Mode(vgl_DrawFun::kModePolygon), 1);
+  target.ClearCalls();
+  vgl_DListCall(list);
+  EXPECT_EQ(Ops(target.Calls()), want);
+  vgl_DListEnd(list);
+}
+
+TEST(DList, EraseForgetsAndTheObjectMustBeADrawFunction) {
+  vgl_DList list;
+  vgl_DrawFun df;
+  list.Attach(&df);
+  DrawSample(df);
+  EXPECT_FALSE(list.Calls().empty());
+  list.Erase();
+  EXPECT_TRUE(list.Calls().empty());
+  const float c[3] = {0, 1, 0};
+  df.Color(c);  // still attached after Erase
+  EXPECT_EQ(list.Calls().size(), 1u);
+
+  vgl_RecordDrawFun target;
+  list.SetObject(2010, &target);  // not the draw-function object type
+  list.Call();
+  EXPECT_TRUE(target.Calls().empty());
+}
+
+TEST(DList, EndingTheListFirstDetachesItsRecorders) {
+  vgl_DrawFun df;
+  vgl_DList* list = vgl_DListBegin();
+  vgl_DListDrawFun(list, &df);
+  vgl_DListEnd(list);
+  EXPECT_EQ(df.RecordingList(), nullptr);
+  DrawSample(df);  // must not touch the freed list
+}
+
+TEST(DList, AttachingToAnotherListMovesTheRecorder) {
+  vgl_DList a, b;
+  vgl_DrawFun df;
+  vgl_DListDrawFun(&a, &df);
+  vgl_DListDrawFun(&b, &df);
+  const float c[3] = {0, 1, 0};
+  df.Color(c);
+  EXPECT_TRUE(a.Calls().empty());
+  EXPECT_EQ(b.Calls().size(), 1u);
+}
+
+TEST(DList, ListWidthAndStyleHoldOnlyWhileItPlays) {
+  vgl_DList list;
+  vgl_DrawFun rec;
+  list.Attach(&rec);
+  const float line[2][3] = {{0, 0, 0}, {1, 0, 0}};
+  rec.PolyLine(0, 2, line);
+  list.Detach(&rec);
+  list.SetLineWidth(1, 4.0f);
+  list.SetLineStyle(1, 2);
+
+  vgl_RecordDrawFun target;
+  target.LineWidth(1.5f);
+  target.ClearCalls();
+  list.Play(target);
+  const auto& c = target.Calls();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].op, vgl_Op::LineWidth);
+  EXPECT_EQ(c[0].f[0], 4.0f);
+  EXPECT_EQ(c[1].op, vgl_Op::LineStyle);
+  EXPECT_EQ(c[2].op, vgl_Op::PolyLine);
+  EXPECT_EQ(target.CurrentLineWidth(), 1.5f);
+  EXPECT_EQ(target.CurrentLineStyle(), 0);
+}
+
+struct Seen {
+  std::vector<int> types;
+  std::vector<int> counts;
+  std::vector<float> firstX;
+};
+
+void Handler(void* obj, int type, int npts, const float x[][3]) {
+  auto* s = static_cast<Seen*>(obj);
+  s->types.push_back(type);
+  s->counts.push_back(npts);
+  s->firstX.push_back(x[0][0]);
+}
+
+TEST(DList, EveryRecordedPolylineReachesTheHandlerOnceInOrder) {
+  vgl_DList list;
+  vgl_DrawFun rec;
+  list.Attach(&rec);
+  const float a[2][3] = {{1, 0, 0}, {2, 0, 0}};
+  const float b[3][3] = {{3, 0, 0}, {4, 0, 0}, {5, 0, 0}};
+  rec.PolyLine(0, 2, a);
+  rec.PolyPoint(2, a);
+  rec.PolyLine(2, 3, b);
+
+  Seen seen;
+  vgl_DrawFun local;
+  vgl_DrawFunAPI(&local, 1);
+  vgl_DrawFunSetObj(&local, &seen);
+  vgl_DrawFunSet(&local, vgl_DrawFun::kFuncPolyLine, Handler);
+  vgl_DListSetObject(&list, vgl_DrawFun::kObjectDrawFun, &local);
+  vgl_DListCall(&list);
+  EXPECT_EQ(seen.types, (std::vector<int>{0, 2}));
+  EXPECT_EQ(seen.counts, (std::vector<int>{2, 3}));
+  EXPECT_EQ(seen.firstX, (std::vector<float>{1, 3}));
+}
+
+}  // namespace

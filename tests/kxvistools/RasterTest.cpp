@@ -1,0 +1,314 @@
+// The cairo rasteriser: projection to pixels, device offsets, XOR, fills and the three outputs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kxvistools/draw/vgl_Bitmap.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+
+std::uint32_t Rgb(std::uint32_t p) { return p & 0x00FFFFFFu; }
+bool Reddish(std::uint32_t p) { return ((p >> 16) & 0xFF) == 0xFF && ((p >> 8) & 0xFF) < 0x80; }
+
+// Image row of a window row (window y grows upward).
+int Row(const vgl_CairoDrawFun& img, int windowY) { return img.Height() - 1 - windowY; }
+
+std::vector<unsigned char> Snapshot(const vgl_CairoDrawFun& img) {
+  const unsigned char* d = img.Data();
+  return std::vector<unsigned char>(d, d + static_cast<long>(img.Stride()) * img.Height());
+}
+
+fs::path TempDir() {
+  fs::path p = fs::temp_directory_path() /
+               ("kxvistools_raster_" + std::to_string(static_cast<long>(::getpid())));
+  fs::create_directories(p);
+  return p;
+}
+
+void Rect(vgl_DrawFun& df, float x0, float y0, float x1, float y1) {
+  const float p[4][3] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+  df.Polygon(0, 4, p, 0, nullptr);
+}
+
+TEST(Raster, WorldPointsLandOnWindowPixelsCountedFromTheBottom) {
+  vgl_CairoDrawFun img(800, 600);
+  const float proj[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};  // 0..1
+  const int vp[4] = {200, 150, 400, 300};
+  img.SetFloat(vgl_DrawFun::kFloatProjection, proj);
+  img.SetInteger(vgl_DrawFun::kIntViewport, vp);
+  const float red[3] = {1, 0, 0};
+  img.Color(red);
+  const float p[1][3] = {{0.25f, 0.5f, 0}};
+  img.PolyPoint(1, p);  // window (300, 300)
+  EXPECT_EQ(img.Pixel(300, Row(img, 300)), kRed);
+  EXPECT_EQ(img.Pixel(300, Row(img, 301)), kWhite);
+  EXPECT_EQ(img.Pixel(301, Row(img, 300)), kWhite);
+
+  // The world square 0..1 fills exactly the viewport, and nothing outside it.
+  Rect(img, -1, -1, 2, 2);
+  EXPECT_EQ(img.Pixel(200, Row(img, 150)), kRed);
+  EXPECT_EQ(img.Pixel(599, Row(img, 449)), kRed);
+  EXPECT_EQ(img.Pixel(199, Row(img, 150)), kWhite);
+  EXPECT_EQ(img.Pixel(600, Row(img, 449)), kWhite);
+  EXPECT_EQ(img.Pixel(300, Row(img, 450)), kWhite);
+  EXPECT_EQ(img.Pixel(300, Row(img, 149)), kWhite);
+}
+
+TEST(Raster, DeviceOffsetBoxAtScaleTwoCoversSixPixelsAroundItsPoint) {
+  vgl_CairoDrawFun img(100, 100);
+  img.SetPixelScale(2.0);
+  int devicePointSize = 1;
+  img.GetInteger(vgl_DrawFun::kIntDevicePointSize, &devicePointSize);
+  EXPECT_EQ(devicePointSize, 2);
+
+  // The symbol painter scales the ±3 box by the device's factor; the offsets are pixels.
+  const int s = devicePointSize;
+  const int box[4][3] = {{-3 * s, -3 * s, 0}, {3 * s, -3 * s, 0}, {3 * s, 3 * s, 0},
+                         {-3 * s, 3 * s, 0}};
+  const float at[3] = {50, 40, 0};
+  const float red[3] = {1, 0, 0};
+  img.Color(red);
+  img.PolygonDC(0, 4, at, box);
+  for (int x = 40; x <= 60; ++x)
+    EXPECT_EQ(img.Pixel(x, Row(img, 40)) == kRed, x >= 44 && x <= 55) << "column " << x;
+  for (int y = 30; y <= 50; ++y)
+    EXPECT_EQ(img.Pixel(50, Row(img, y)) == kRed, y >= 34 && y <= 45) << "row " << y;
+
+  // Outlined, the box's edges run through the pixels at ±6.
+  vgl_CairoDrawFun out(100, 100);
+  out.Color(red);
+  out.SetMode(vgl_DrawFun::kModePolygon, 1);
+  out.PolygonDC(0, 4, at, box);
+  EXPECT_EQ(out.Pixel(44, Row(out, 40)), kRed);
+  EXPECT_EQ(out.Pixel(56, Row(out, 40)), kRed);
+  EXPECT_EQ(out.Pixel(50, Row(out, 40)), kWhite);
+}
+
+TEST(Raster, ABandDrawnTwiceInXorLeavesTheImageUnchanged) {
+  vgl_CairoDrawFun img(200, 150);
+  const float c1[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
+  const float quad[4][3] = {{0, 0, 0}, {200, 0, 0}, {200, 150, 0}, {0, 150, 0}};
+  img.PolygonColor(0, 4, quad, c1, 0, nullptr);  // a background that is not uniform
+  const float black[3] = {0, 0, 0};
+  img.Color(black);
+  const float diag[2][3] = {{10, 10, 0}, {190, 140, 0}};
+  img.PolyLine(0, 2, diag);
+  const std::vector<unsigned char> before = Snapshot(img);
+
+  int saved[3];
+  const int modes[3] = {3, 1, 4};
+  for (int k = 0; k < 3; ++k) img.GetMode(modes[k], &saved[k]);
+  img.SetMode(3, 1);
+  img.SetMode(1, 0);
+  img.SetMode(4, 1);
+  const float band_colour[3] = {0.8f, 0.3f, 0.6f};
+  img.Color(band_colour);
+  img.LineWidth(1.0f);
+  const float band[4][3] = {{20, 130, 0}, {170, 20, 0}, {180, 120, 0}, {30, 30, 0}};
+  img.PolyLine(0, 4, band);
+  EXPECT_NE(Snapshot(img), before);
+  img.Flush();
+  img.PolyLine(0, 4, band);
+  for (int k = 0; k < 3; ++k) img.SetMode(modes[k], saved[k]);
+  EXPECT_EQ(Snapshot(img), before);
+
+  // The XOR is bitwise: on white the band shows white ^ colour.
+  vgl_CairoDrawFun w(20, 20);
+  w.SetMode(3, 1);
+  w.Color(band_colour);
+  const float h[2][3] = {{0, 10, 0}, {20, 10, 0}};
+  w.PolyLine(0, 2, h);
+  EXPECT_EQ(Rgb(w.Pixel(5, Row(w, 10))), 0xFFFFFFu ^ 0xCC4D99u);  // 0.3 rounds to 77
+}
+
+TEST(Raster, FarAwayPointsAreClippedNotWrapped) {
+  // A zoomed view projects points millions of pixels away; what crosses the image must still
+  // be drawn where it crosses, and nothing else.
+  vgl_CairoDrawFun img(100, 100);
+  const float red[3] = {1, 0, 0};
+  img.Color(red);
+  const float across[3][3] = {{-4e9f, 50, 0}, {4e9f, 50, 0}, {4e9f, 4e9f, 0}};
+  img.PolyLine(vgl_DrawFun::kLineStrip, 3, across);
+  for (int x : {0, 37, 99}) EXPECT_EQ(img.Pixel(x, Row(img, 50)), kRed) << x;
+  EXPECT_EQ(img.Pixel(50, Row(img, 60)), kWhite);
+  EXPECT_EQ(img.Pixel(50, Row(img, 40)), kWhite);
+  // A polygon with far corners covers exactly its part of the image.
+  vgl_CairoDrawFun fill(100, 100);
+  fill.Color(red);
+  const float big[4][3] = {{-3e9f, -3e9f, 0}, {3e9f, -3e9f, 0}, {3e9f, 30, 0}, {-3e9f, 30, 0}};
+  fill.Polygon(0, 4, big, 0, nullptr);
+  EXPECT_EQ(fill.Pixel(0, Row(fill, 0)), kRed);
+  EXPECT_EQ(fill.Pixel(99, Row(fill, 29)), kRed);
+  EXPECT_EQ(fill.Pixel(50, Row(fill, 30)), kWhite);
+  // Not-a-number points draw nothing.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float bad[2][3] = {{nan, 0, 0}, {50, 50, 0}};
+  vgl_CairoDrawFun none(100, 100);
+  none.PolyLine(0, 2, bad);
+  EXPECT_EQ(none.Pixel(50, Row(none, 50)), kWhite);
+}
+
+TEST(Raster, LineKindsStripLoopAndPairs) {
+  const float red[3] = {1, 0, 0};
+  const float tri[3][3] = {{10, 10, 0}, {90, 10, 0}, {90, 90, 0}};
+  auto draw = [&](int kind) {
+    auto img = std::make_unique<vgl_CairoDrawFun>(100, 100);
+    img->Color(red);
+    img->PolyLine(kind, 3, tri);
+    return img;
+  };
+  auto strip = draw(vgl_DrawFun::kLineStrip);
+  auto loop = draw(vgl_DrawFun::kLineLoop);
+  auto pairs = draw(vgl_DrawFun::kLineSegments);
+  // (50, 10) lies on the first edge, (90, 50) on the second, (50, 50) on the closing one.
+  EXPECT_EQ(strip->Pixel(50, Row(*strip, 10)), kRed);
+  EXPECT_EQ(strip->Pixel(90, Row(*strip, 50)), kRed);
+  EXPECT_EQ(strip->Pixel(50, Row(*strip, 50)), kWhite);
+  EXPECT_TRUE(Reddish(loop->Pixel(50, Row(*loop, 50))));  // an antialiased diagonal
+  EXPECT_EQ(pairs->Pixel(50, Row(*pairs, 10)), kRed);
+  EXPECT_EQ(pairs->Pixel(90, Row(*pairs, 50)), kWhite);  // the third point has no partner
+}
+
+TEST(Raster, GradientsStipplesAndTransparency) {
+  vgl_CairoDrawFun img(200, 100);
+  // Corner colours: red, green at the bottom; blue, yellow at the top.
+  const float quad[4][3] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+  const float cols[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
+  img.PolygonColor(0, 4, quad, cols, 0, nullptr);
+  const std::uint32_t nearRed = img.Pixel(1, Row(img, 1));
+  const std::uint32_t nearBlue = img.Pixel(98, Row(img, 98));
+  EXPECT_GT((nearRed >> 16) & 0xFF, 240u);
+  EXPECT_LT((nearRed >> 8) & 0xFF, 15u);
+  EXPECT_GT(nearBlue & 0xFF, 240u);
+  EXPECT_LT((nearBlue >> 16) & 0xFF, 15u);
+  const std::uint32_t mid = img.Pixel(50, Row(img, 50));
+  EXPECT_NEAR(static_cast<int>((mid >> 16) & 0xFF), 128, 12);  // the mean of the corners
+  EXPECT_NEAR(static_cast<int>((mid >> 8) & 0xFF), 128, 12);
+
+  // Two colours over a rectangle: a linear gradient from one side to the other.
+  const float bar[4][3] = {{100, 0, 0}, {200, 0, 0}, {200, 10, 0}, {100, 10, 0}};
+  const float bc[4][3] = {{1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}};
+  img.PolygonColor(0, 4, bar, bc, 0, nullptr);
+  EXPECT_GT((img.Pixel(100, Row(img, 5)) >> 16) & 0xFF, 250u);
+  EXPECT_GT(img.Pixel(199, Row(img, 5)) & 0xFF, 250u);
+  EXPECT_NEAR(static_cast<int>(img.Pixel(150, Row(img, 5)) & 0xFF), 128, 3);
+
+  // A stipple paints its pattern's bits only.
+  vgl_Bitmap* bm = vgl_BitmapBegin();
+  ASSERT_TRUE(vgl_BitmapLoad(bm, vgl_Bitmap::kPatternHatch));
+  img.BitmapDefine(999, bm);
+  vgl_BitmapEnd(bm);  // the draw function keeps its own copy of the pattern
+  img.BitmapSelect(999);
+  const float black[3] = {0, 0, 0};
+  img.Color(black);
+  Rect(img, 100, 0, 150, 100);
+  int on = 0, off = 0;
+  for (int x = 100; x < 150; ++x) (img.Pixel(x, 50) == 0xFF000000u ? on : off)++;
+  EXPECT_GT(on, 5);
+  EXPECT_GT(off, 5);
+  img.BitmapSelect(0);
+
+  // Transparency: polygons blend; lines only in the line-point-text mode.
+  const float red[3] = {1, 0, 0};
+  img.Color(red);
+  img.Trans(0.5f);
+  Rect(img, 150, 0, 200, 50);
+  const std::uint32_t pink = img.Pixel(175, Row(img, 25));
+  EXPECT_EQ((pink >> 16) & 0xFF, 255u);
+  EXPECT_NEAR(static_cast<int>(pink & 0xFF), 128, 2);
+  const float l[2][3] = {{150, 75, 0}, {200, 75, 0}};
+  img.PolyLine(0, 2, l);
+  EXPECT_EQ(img.Pixel(175, Row(img, 75)), kRed);
+  img.SetMode(vgl_DrawFun::kModeLinePtTextTrans, 1);
+  const float l2[2][3] = {{150, 85, 0}, {200, 85, 0}};
+  img.PolyLine(0, 2, l2);
+  EXPECT_NEAR(static_cast<int>(img.Pixel(175, Row(img, 85)) & 0xFF), 128, 2);
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+int CountPages(const std::string& pdf) {
+  int n = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+       at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
+  return n;
+}
+
+TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
+  const fs::path dir = TempDir();
+  const float red[3] = {1, 0, 0};
+  {
+    vgl_CairoDrawFun img(64, 48);
+    img.Color(red);
+    Rect(img, 8, 8, 56, 40);
+    ASSERT_TRUE(img.WritePNG((dir / "a.png").string())) << img.Error();
+    EXPECT_EQ(ReadAll(dir / "a.png").substr(1, 3), "PNG");
+  }
+  {
+    vgl_CairoDrawFun svg(vgl_CairoDrawFun::Kind::SVG, (dir / "a.svg").string(), 64, 48);
+    ASSERT_TRUE(svg.IsOk()) << svg.Error();
+    svg.Color(red);
+    Rect(svg, 8, 8, 56, 40);
+    const float bar[4][3] = {{0, 0, 0}, {64, 0, 0}, {64, 8, 0}, {0, 8, 0}};
+    const float bc[4][3] = {{1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}};
+    svg.PolygonColor(0, 4, bar, bc, 0, nullptr);
+    svg.SetMode(vgl_DrawFun::kModeXOR, 1);  // transient feedback: not in pictures
+    Rect(svg, 0, 0, 64, 48);
+    EXPECT_FALSE(svg.WritePNG((dir / "no.png").string()));
+    EXPECT_TRUE(svg.Finish());
+  }
+  const std::string svgText = ReadAll(dir / "a.svg");
+  EXPECT_NE(svgText.find("<svg"), std::string::npos);
+  EXPECT_NE(svgText.find("rgb(100%,0%,0%)"), std::string::npos);
+  // Pictures stay vectors: the two-colour gradient is a gradient, not an image.
+  EXPECT_NE(svgText.find("linearGradient"), std::string::npos);
+  EXPECT_EQ(svgText.find("<image"), std::string::npos);
+  {
+    vgl_CairoDrawFun pdf(vgl_CairoDrawFun::Kind::PDF, (dir / "a.pdf").string(), 64, 48);
+    for (int page = 0; page < 3; ++page) {
+      pdf.Color(red);
+      Rect(pdf, 8, 8, 56, 40);
+      if (page < 2) pdf.ShowPage();
+    }
+  }  // the destructor completes the file
+  const std::string pdf = ReadAll(dir / "a.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(CountPages(pdf), 3);
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+TEST(Raster, BadSizesAndPathsAreReportedNotCrashed) {
+  vgl_CairoDrawFun zero(0, 10);
+  EXPECT_FALSE(zero.IsOk());
+  EXPECT_FALSE(zero.Error().empty());
+  vgl_CairoDrawFun img(10, 10);
+  EXPECT_FALSE(img.WritePNG("/nonexistent-dir/x.png"));
+  EXPECT_NE(img.Error().find("/nonexistent-dir/x.png"), std::string::npos);
+  vgl_CairoDrawFun pdf(vgl_CairoDrawFun::Kind::PDF, "/nonexistent-dir/x.pdf", 10, 10);
+  EXPECT_FALSE(pdf.IsOk());
+  const float p[2][3] = {{0, 0, 0}, {5, 5, 0}};
+  pdf.PolyLine(0, 2, p);  // draws nothing, and does not crash
+  EXPECT_EQ(pdf.Pixel(1, 1), 0u);
+}
+
+}  // namespace
