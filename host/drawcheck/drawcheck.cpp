@@ -2,6 +2,8 @@
 // PDF; with --compare it also checks the PNG against a golden image within a small tolerance.
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +17,8 @@ namespace {
 
 // A pixel differs when one channel is off by more than this; the images match when few
 // pixels differ (antialiasing and glyph edges move a little between library versions).
-constexpr int kChannelTolerance = 48;
-constexpr double kMaxDifferingFraction = 0.0005;
+constexpr int kChannelTolerance = 40;
+constexpr double kMaxDifferingFraction = 0.00001;  // 4 pixels of 800 x 600
 
 int Usage() {
   std::fprintf(stderr,
@@ -27,7 +29,35 @@ int Usage() {
   return 2;
 }
 
-int Compare(const vgl_CairoDrawFun& img, const std::string& goldenPath) {
+// Where the scene and the golden image differ: the scene faded, differing pixels in red.
+void WriteDiff(const vgl_CairoDrawFun& img, const unsigned char* golden, int goldenStride,
+               const std::string& path) {
+  cairo_surface_t* d = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.Width(), img.Height());
+  cairo_surface_flush(d);
+  unsigned char* out = cairo_image_surface_get_data(d);
+  const int stride = cairo_image_surface_get_stride(d);
+  for (int row = 0; row < img.Height(); ++row) {
+    for (int x = 0; x < img.Width(); ++x) {
+      const std::uint32_t a = img.Pixel(x, row);
+      std::uint32_t b;
+      std::memcpy(&b, golden + static_cast<long>(row) * goldenStride + 4L * x, 4);
+      int diff = 0;
+      for (int sh = 0; sh < 32; sh += 8)
+        diff = std::max(diff, std::abs(static_cast<int>((a >> sh) & 0xFF) -
+                                       static_cast<int>((b >> sh) & 0xFF)));
+      const std::uint32_t grey = 0xC0 + ((a & 0xFF) >> 2);
+      const std::uint32_t px = diff > kChannelTolerance ? 0xFFFF0000u
+                                                        : 0xFF000000u | grey << 16 | grey << 8 | grey;
+      std::memcpy(out + static_cast<long>(row) * stride + 4L * x, &px, 4);
+    }
+  }
+  cairo_surface_mark_dirty(d);
+  cairo_surface_write_to_png(d, path.c_str());
+  cairo_surface_destroy(d);
+}
+
+int Compare(const vgl_CairoDrawFun& img, const std::string& goldenPath,
+            const std::string& diffPath) {
   cairo_surface_t* golden = cairo_image_surface_create_from_png(goldenPath.c_str());
   if (cairo_surface_status(golden) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "drawcheck: cannot read %s: %s\n", goldenPath.c_str(),
@@ -75,7 +105,9 @@ int Compare(const vgl_CairoDrawFun& img, const std::string& goldenPath) {
     std::printf("drawcheck: %ld pixels differ from %s (%.4f%%, worst channel difference %d)\n",
                 differing, goldenPath.c_str(), 100.0 * fraction, worst);
     if (fraction > kMaxDifferingFraction) {
-      std::fprintf(stderr, "drawcheck: the scene does not match its golden image\n");
+      WriteDiff(img, gd, gs, diffPath);
+      std::fprintf(stderr, "drawcheck: the scene does not match its golden image (see %s)\n",
+                   diffPath.c_str());
       rc = 1;
     }
   }
@@ -122,5 +154,5 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("drawcheck: wrote %s, %s and %s\n", png.c_str(), svg.c_str(), pdf.c_str());
-  return golden.empty() ? 0 : Compare(img, golden);
+  return golden.empty() ? 0 : Compare(img, golden, (dir / "drawcheck-diff.png").string());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The whole MFC stand-in in one include (as a precompiled-header line would be).
 #include "mfc/app/CWinApp.h"
+#include "mfc/app/MessagePump.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/cmd/CCmdTarget.h"
 #include "mfc/cmd/CCmdUI.h"
@@ -30,8 +31,10 @@
 #include "mfc/gdi/CPaintDC.h"
 #include "mfc/gdi/CPen.h"
 #include "mfc/gdi/CPrintInfo.h"
+#include "mfc/gdi/GdiFunctions.h"
 #include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
+#include "mfc/track/CRectTracker.h"
 #include "mfc/wnd/CDocument.h"
 #include "mfc/wnd/CFrameWnd.h"
 #include "mfc/wnd/CView.h"

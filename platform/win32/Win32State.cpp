@@ -1,6 +1,6 @@
 #include "win32/Win32State.h"
 
-// Each piece keeps its own state; these put it back.
+// Each area keeps its own state; these put it back.
 void ResetWin32WindowState();
 void ResetWin32InputState();
 void ResetWin32SystemState();

@@ -1,5 +1,8 @@
 #include "win32/WinAccel.h"
 
+#include "win32/WinInput.h"
+#include "win32/WinWindow.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,4 +52,16 @@ WORD FindAccelerator(HACCEL table, BYTE modifiers, WORD key) {
   for (const ACCEL& a : t->entries)
     if (a.key == key && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods) return a.cmd;
   return 0;
+}
+
+int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return 0;
+  BYTE mods = 0;
+  if (GetKeyState(VK_SHIFT) < 0) mods |= FSHIFT;
+  if (GetKeyState(VK_CONTROL) < 0) mods |= FCONTROL;
+  if (GetKeyState(VK_MENU) < 0) mods |= FALT;
+  const WORD cmd = FindAccelerator(table, mods, static_cast<WORD>(msg->wParam));
+  if (cmd == 0) return 0;
+  SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
+  return 1;
 }

@@ -26,6 +26,11 @@ int GetLiveAcceleratorTableCount();
 // none matches; the first matching entry wins.
 WORD FindAccelerator(HACCEL table, BYTE modifiers, WORD key);
 
+struct MSG;
+// For a key-down message whose key (with the held Shift, Ctrl and Alt of GetKeyState) is in the
+// table: sends WM_COMMAND (high word 1, as from an accelerator) to hwnd and answers TRUE.
+int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg);
+
 // The shape the module uses: CreateAcceleratorTableA/CopyAcceleratorTableA.
 inline HACCEL CreateAcceleratorTableA(const ACCEL* e, int n) { return CreateAcceleratorTable(e, n); }
 inline int CopyAcceleratorTableA(HACCEL t, ACCEL* d, int n) { return CopyAcceleratorTable(t, d, n); }

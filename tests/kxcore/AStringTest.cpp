@@ -67,3 +67,13 @@ TEST(AString, MakeNumberString) {
   EXPECT_EQ(i18n::MakeNumberString(45100), AString(L"45100"));
   EXPECT_EQ(i18n::MakeNumberString(-3), AString(L"-3"));
 }
+
+TEST(AString, CaseFoldingBeyondAsciiIgnoresTheProcessLocale) {
+  // The "C" locale's towlower leaves these alone; names must still match.
+  EXPECT_EQ(AString(L"\u00c4rger").CompareNoCase(L"\u00e4RGER"), 0);
+  EXPECT_EQ(AString(L"\u0141\u00d3D\u0179").CompareNoCase(L"\u0142\u00f3d\u017a"), 0);
+  EXPECT_EQ(AString(L"\u0394\u0418").CompareNoCase(L"\u03b4\u0438"), 0);
+  EXPECT_NE(AString(L"\u00d7").CompareNoCase(L"\u00f7"), 0);  // multiplication vs division sign
+  AString upper(L"stra\u00dfe \u00e9t\u00e9 \u0444");
+  EXPECT_EQ(upper.MakeUpper(), AString(L"STRA\u00dfE \u00c9T\u00c9 \u0424"));
+}

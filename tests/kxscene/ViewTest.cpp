@@ -267,6 +267,14 @@ TEST_F(ViewFixture, SubViewContextMapsWorldIntoItsViewport) {
   EXPECT_EQ(Rgb(img->Pixel(400, 455)), 0x0000FFu);
   // One context per drawing call, gone after each.
   EXPECT_EQ(std::count(log.begin(), log.end(), "context gone"), 3);
+
+  // Logical y grows down: the top-left logical quadrant is the top-left of the image.
+  FakeSubView topLeft(RECT{0, 0, 5000, 5000}, &log);
+  a.m_svrc = &topLeft;
+  img = Paint();
+  EXPECT_EQ(Rgb(img->Pixel(100, 100)), 0xFF0000u);
+  EXPECT_EQ(Rgb(img->Pixel(100, 500)), 0x0000FFu);
+  EXPECT_EQ(Rgb(img->Pixel(700, 100)), 0x0000FFu);
 }
 
 TEST_F(ViewFixture, SubViewWithoutContextIsNotDrawn) {
@@ -419,4 +427,18 @@ TEST_F(ViewFixture, ContextMenuChoosesTheDragMode) {
   EXPECT_FALSE(view->IsInNormalState());
   EXPECT_TRUE(view->ProcessKey(27, 1, 0));
   EXPECT_TRUE(view->IsInNormalState());
+}
+
+TEST_F(ViewFixture, RefreshingChangesAskForARepaint) {
+  FakeDrawing a("a", &log);
+  view->ResetInvalidateCount();
+  view->AddDrawObject(&a, false);
+  EXPECT_EQ(view->GetInvalidateCount(), 0);
+  view->RemoveDrawObject(&a, true);
+  EXPECT_EQ(view->GetInvalidateCount(), 1);
+  doc.InvalidateAllViews(true);
+  EXPECT_EQ(view->GetInvalidateCount(), 2);
+  // Null drawings and keys are refused.
+  EXPECT_FALSE(view->AddDrawObject(static_cast<const IDrawing3D*>(nullptr), true));
+  EXPECT_FALSE(doc.AddColorKey(nullptr));
 }

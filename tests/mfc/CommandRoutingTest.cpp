@@ -128,3 +128,35 @@ TEST_F(CommandRouting, DocumentForgetsAViewThatDies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page that handles its grid control's events.
+class GridPage : public CDialog {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void OnGridEdited(long row, long col) { seen.push_back("edit " + std::to_string(row) + "," + std::to_string(col)); }
+  void OnRightClick(BOOL flag, long row, long col, long x, long y) {
+    if (flag) seen.push_back("menu " + std::to_string(row) + "," + std::to_string(col) + " at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  DECLARE_EVENTSINK_MAP()
+};
+BEGIN_EVENTSINK_MAP(GridPage, CDialog)
+  ON_EVENT(GridPage, 45429, 1, OnGridEdited, VTS_I4 VTS_I4)
+  ON_EVENT(GridPage, 45429, 9, OnRightClick, VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+TEST(EventSinkMap, ControlEventsReachTheirHandlersWithTheirArguments) {
+  GridPage page;
+  EXPECT_TRUE(page.OnEvent(45429, 1, {3, 1}));
+  EXPECT_TRUE(page.OnEvent(45429, 9, {1, 2, 1, 40, 50}));
+  EXPECT_TRUE(page.OnEvent(45429, 9, {0, 2, 1, 40, 50}));
+  EXPECT_FALSE(page.OnEvent(45429, 11, {1, 0, 0, 0, 0}));  // not bound
+  EXPECT_FALSE(page.OnEvent(45430, 1, {3, 1}));            // another control
+  EXPECT_TRUE(page.OnEvent(45429, 1, {3}));                // too few arguments: ignored
+  EXPECT_EQ(page.seen, (std::vector<std::string>{"edit 3,1", "menu 2,1 at 40,50"}));
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "MfcFixture.h"
 
 namespace {
@@ -220,7 +222,7 @@ TEST_F(ModalTest, PropertySheetAppliesOnlyThePagesThatWereShown) {
 }
 
 TEST_F(ModalTest, FileDialogsAddTheExtensionAndAskBeforeReplacing) {
-  const auto dir = std::filesystem::temp_directory_path() / "mfc_filedialog_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("mfc_filedialog_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string existing = (dir / "table.csv").string();
   std::ofstream(existing) << "x";
@@ -297,6 +299,13 @@ TEST_F(ModalTest, ModuleStateScopeSwitchesResourcesAndRestores) {
     EXPECT_TRUE(app.RunInitInstance());
   }
   EXPECT_EQ(AfxGetApp(), nullptr);
+  {
+    CWinApp global("Report2D");  // built in the application's state, as a global object is
+    global.BindModuleState(AfxGetStaticModuleState());
+    EXPECT_EQ(AfxGetApp(), nullptr);
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    EXPECT_EQ(AfxGetApp(), &global);
+  }
   module->m_hCurrentResourceHandle = saved;
 }
 

@@ -26,6 +26,9 @@ TEST(CStringTest, EditingSearchingAndFormatting) {
   EXPECT_EQ(f, "m12 0.5");
   f.AppendFormat("|%5s|", "x");
   EXPECT_EQ(f, "m12 0.5|    x|");
+  // Same formatter as the wide strings: C locale and two-digit exponents, wide text by %ls.
+  f.Format("%e|%c|%ls|%%", 12345.678, 'q', L"\u00b0");
+  EXPECT_EQ(f, "1.234568e+04|q|\xc2\xb0|%");
 
   int pos = 0;
   CString csv("a,,b,c");

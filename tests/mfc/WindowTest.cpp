@@ -162,9 +162,11 @@ TEST_F(WindowTest, MessagesPostedDuringATrackingLoopArePumpedToTheTracker) {
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
   EXPECT_EQ(GetQueuedMessageCount(), 1);
 
+  // The application's pump delivers what the loop left.
+  EXPECT_EQ(AfxPumpWaitingMessages(), 1);
+  EXPECT_EQ(tracker.log.back(), "move 0 30,30");
+
   // A loop that runs out of messages fails instead of hanging.
-  MSG msg;
-  PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
   EXPECT_THROW(tracker.Track(), MessageQueueEmpty);
   ReleaseCapture();
   top.DestroyWindow();

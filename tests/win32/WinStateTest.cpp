@@ -130,6 +130,23 @@ TEST_F(Win32Test, AcceleratorTablesCopyAndMergeInOrder) {
   EXPECT_EQ(FindAccelerator(merged, 0, 'F'), 0);
   EXPECT_EQ(CopyAcceleratorTable(merged, check.data(), 2), 2);  // a short buffer gets the first entries
 
+  // A key press with Ctrl held becomes the command, sent to the window.
+  static WPARAM sent = 0;
+  HWND h = CreateWindowHandle([](HWND, UINT m, WPARAM wp, LPARAM) -> LRESULT {
+    if (m == WM_COMMAND) sent = wp;
+    return 0;
+  }, nullptr);
+  MSG key;
+  key.hwnd = h;
+  key.message = WM_KEYDOWN;
+  key.wParam = 'F';
+  EXPECT_FALSE(TranslateAccelerator(h, merged, &key));  // Ctrl is up
+  SetKeyDown(VK_CONTROL, true);
+  EXPECT_TRUE(TranslateAccelerator(h, merged, &key));
+  EXPECT_EQ(LOWORD(sent), 201);
+  EXPECT_EQ(HIWORD(sent), 1);
+  DestroyWindowHandle(h);
+
   EXPECT_TRUE(DestroyAcceleratorTable(merged));
   EXPECT_FALSE(DestroyAcceleratorTable(merged));
   EXPECT_EQ(CopyAcceleratorTable(merged, nullptr, 0), 0);

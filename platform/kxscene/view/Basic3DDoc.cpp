@@ -19,11 +19,11 @@ END_MESSAGE_MAP()
 Basic3DDoc::Basic3DDoc() = default;
 Basic3DDoc::~Basic3DDoc() = default;
 
-void Basic3DDoc::GetPlainBakColor(float rgb[3]) const {
+void Basic3DDoc::GetPlainBakColor(float rgb[3]) {
   std::copy(m_bakColor, m_bakColor + 3, rgb);
 }
 
-void Basic3DDoc::SetPlainBakColor(const float rgb[3]) {
+void Basic3DDoc::SetPlainBakColor(float rgb[3]) {
   for (int i = 0; i < 3; ++i)
     m_bakColor[i] = std::isfinite(rgb[i]) ? std::clamp(rgb[i], 0.0f, 1.0f) : 0.0f;
 }
@@ -44,9 +44,9 @@ CView3D* Basic3DDoc::GetActive3DView() {
   return nullptr;
 }
 
-bool Basic3DDoc::IsAnythingHideableSelected() const {
+bool Basic3DDoc::IsAnythingHideableSelected() {
   std::vector<INamedDrawing3D*> all;
-  const_cast<Basic3DDoc*>(this)->GetAllDrawings(all);
+  GetAllDrawings(all);
   return std::any_of(all.begin(), all.end(), [](const INamedDrawing3D* d) {
     return d && d->IsSelected() && d->IsHideable();
   });

@@ -18,12 +18,12 @@ class Basic3DDoc : public CDocument {
   Basic3DDoc();
   ~Basic3DDoc() override;
 
-  // Hooks of the document's kind.
+  // Hooks of the document's kind (non-const, as derived documents override them).
   virtual HACCEL GetDefaultAccelerator() { return nullptr; }
-  virtual bool IsPlainBackground() const { return true; }
-  virtual bool GetNeedLights() const { return true; }
-  virtual void GetPlainBakColor(float rgb[3]) const;
-  virtual void SetPlainBakColor(const float rgb[3]);
+  virtual bool IsPlainBackground() { return true; }
+  virtual bool GetNeedLights() { return true; }
+  virtual void GetPlainBakColor(float rgb[3]);
+  virtual void SetPlainBakColor(float rgb[3]);
   // The 3D view behind an MFC view; null when it is none.
   virtual CView3D* Get3DViewFromActiveView(CView* view);
   // The view the user works in: the frame's active view when it is one of ours, else the
@@ -31,9 +31,9 @@ class Basic3DDoc : public CDocument {
   CView3D* GetActive3DView();
 
   // Selection (none in the base document).
-  virtual bool IsAnythingSelected() const { return false; }
-  virtual bool IsAnythingSelectedInAnyView() const { return IsAnythingSelected(); }
-  virtual bool IsAnythingHideableSelected() const;
+  virtual bool IsAnythingSelected() { return false; }
+  virtual bool IsAnythingSelectedInAnyView() { return IsAnythingSelected(); }
+  virtual bool IsAnythingHideableSelected();
   virtual void DeselectAll() {}
   // Every named drawing of the document (none in the base document).
   virtual void GetAllDrawings(std::vector<INamedDrawing3D*>& out) { out.clear(); }

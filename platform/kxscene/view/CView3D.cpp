@@ -183,7 +183,7 @@ void CView3D::DrawBackground(IDraw3DDevice* device) {
   vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
   if (!df) return;
   float rgb[3] = {1, 1, 1};
-  if (const Basic3DDoc* doc = GetDocument3D()) doc->GetPlainBakColor(rgb);
+  if (Basic3DDoc* doc = GetDocument3D()) doc->GetPlainBakColor(rgb);
   df->Clear(rgb);
 }
 

@@ -11,7 +11,7 @@ void* CView3DContext::GetDesignInstance() const { return nullptr; }
 
 bool CView3DContext::IsAnythingSelectedInView() const {
   if (!m_pView3D) return false;
-  const Basic3DDoc* doc = m_pView3D->GetDocument3D();
+  Basic3DDoc* doc = m_pView3D->GetDocument3D();
   return doc && doc->IsAnythingSelected();
 }
 

@@ -23,7 +23,7 @@ using vgl_PolyLineFunc = void (*)(void* obj, int type, int npts, const float x[]
 struct vgl_TextStyle {
   char face[32] = {};     // family name as asked for ("Arial" resolves to Liberation Sans)
   float size = 12.0f;     // em size in device pixels
-  int weight = 400;       // 400 normal, 700 and above bold
+  int weight = 400;       // 400 normal, 600 and above bold
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;

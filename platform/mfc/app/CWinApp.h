@@ -15,7 +15,12 @@ class CWinApp : public CCmdTarget {
 
   virtual BOOL InitInstance();  // TRUE
   virtual int ExitInstance();   // 0
-  // What MFC does at load: runs InitInstance once (later calls answer the first result).
+  // Makes this the application of another module state (a module's global application object
+  // is built before any scope can make the module's state current: its constructor calls
+  // BindModuleState(AfxGetStaticModuleState())).
+  void BindModuleState(struct AFX_MODULE_STATE* state);
+  // What MFC does at load: runs InitInstance once, in its own module state (later
+  // calls answer the first result).
   BOOL RunInitInstance();
   bool IsInitialised() const { return m_bInitDone; }
 

@@ -65,6 +65,25 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   return FALSE;
 }
 
+const AFX_EVENTSINKMAP* CCmdTarget::GetThisEventSinkMap() {
+  static const AFX_EVENTSINKMAP_ENTRY entries[] = {{0, 0, nullptr}};
+  static const AFX_EVENTSINKMAP map = {nullptr, &entries[0]};
+  return &map;
+}
+
+const AFX_EVENTSINKMAP* CCmdTarget::GetEventSinkMap() const { return GetThisEventSinkMap(); }
+
+BOOL CCmdTarget::OnEvent(UINT controlId, DISPID dispid, const AfxEventArgs& args) {
+  for (const AFX_EVENTSINKMAP* map = GetEventSinkMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    for (const AFX_EVENTSINKMAP_ENTRY* e = map->lpEntries; e && e->pfn; ++e)
+      if (e->nCtrlID == controlId && e->dispid == dispid) {
+        e->pfn(this, args);
+        return TRUE;
+      }
+  return FALSE;
+}
+
 namespace {
 int g_waitDepth = 0;
 HCURSOR g_beforeWait = nullptr;

@@ -2,6 +2,7 @@
 // A command target: looks commands and update-UI requests up in its message map (then the
 // base classes' maps). Routing to other targets is done by overriding OnCmdMsg (views pass on
 // to their document, as MFC's do).
+#include "mfc/cmd/EventSink.h"
 #include "mfc/cmd/MessageMap.h"
 #include "mfc/core/CObject.h"
 
@@ -29,6 +30,10 @@ class CCmdTarget : public CObject {
   // Runs the entry's handler; answers whether it handled the call.
   bool CallEntry(const AFX_MSGMAP_ENTRY* entry, AfxMsgCall& call);
 
+  // An event of the hosted control controlId: the first matching entry of the event sink maps
+  // (most derived first) runs. TRUE when one did.
+  BOOL OnEvent(UINT controlId, DISPID dispid, const AfxEventArgs& args);
+
   void BeginWaitCursor();
   void EndWaitCursor();
   void RestoreWaitCursor();
@@ -37,6 +42,10 @@ class CCmdTarget : public CObject {
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
 
+  static const AFX_EVENTSINKMAP* GetThisEventSinkMap();
+  virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
+
  public:
   static const AFX_MSGMAP* GetStaticMessageMap() { return GetThisMessageMap(); }
+  static const AFX_EVENTSINKMAP* GetStaticEventSinkMap() { return GetThisEventSinkMap(); }
 };

@@ -7,6 +7,9 @@
 class CCmdTarget;
 class CCmdUI;
 
+// Marks message handlers, as the framework's headers do.
+#define afx_msg
+
 // Notification codes used with WM_COMMAND entries.
 constexpr int CN_COMMAND = 0;
 constexpr int CN_UPDATE_COMMAND_UI = -1;

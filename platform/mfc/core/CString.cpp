@@ -7,39 +7,31 @@
 #include <cstring>
 #include <vector>
 
+#include "kxcore/string/AString.h"
 #include "mfc/app/ModuleState.h"
 #include "win32/WinResource.h"
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
+// Narrow printf through the one locale-independent formatter: %s and %c take narrow text
+// here, so they become the formatter's narrow forms (%hs, %hc) unless a length says otherwise.
 std::string VFormat(const char* fmt, va_list args) {
   if (!fmt) return {};
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, fmt, copy);
-  va_end(copy);
-  if (n <= 0) return {};
-  std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-  std::vsnprintf(buf.data(), buf.size(), fmt, args);
-  return std::string(buf.data(), static_cast<std::size_t>(n));
+  std::wstring wide;
+  for (const char* p = fmt; *p; ++p) {
+    wide += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    if (*p != '%') continue;
+    if (p[1] == '%') { wide += L'%'; ++p; continue; }
+    const char* q = p + 1;
+    while (*q && std::strchr("-+ #0123456789.*", *q)) wide += static_cast<wchar_t>(*q++);
+    bool hasLength = false;
+    while (*q && std::strchr("hlLwIjzt", *q)) { hasLength = true; wide += static_cast<wchar_t>(*q++); }
+    if (!hasLength && (*q == 's' || *q == 'c')) wide += L'h';
+    if (!*q) break;
+    wide += static_cast<wchar_t>(*q);
+    p = q;
+  }
+  return AString::FormatV(wide.c_str(), args).ToUtf8();
 }
 
 int Fold(int c) { return std::tolower(static_cast<unsigned char>(c)); }
@@ -47,38 +39,10 @@ int Fold(int c) { return std::tolower(static_cast<unsigned char>(c)); }
 }  // namespace
 
 CString::CString(const wchar_t* s) {
-  if (!s) return;
-  for (; *s; ++s) {
-    char32_t c = static_cast<char32_t>(*s);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    AppendUtf8(m_s, c);
-  }
+  if (s) m_s = AString(s).ToUtf8();
 }
 
-std::wstring CString::ToWide() const {
-  std::wstring out;
-  const auto* p = reinterpret_cast<const unsigned char*>(m_s.data());
-  const std::size_t n = m_s.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char b = p[i];
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<std::size_t>(len) > n) {
-      out += static_cast<wchar_t>(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      const unsigned char cc = p[i + static_cast<std::size_t>(k)];
-      if ((cc & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cc & 0x3F);
-    }
-    out += ok ? static_cast<wchar_t>(c) : static_cast<wchar_t>(0xFFFD);
-    i += ok ? static_cast<std::size_t>(len) : 1;
-  }
-  return out;
-}
+std::wstring CString::ToWide() const { return AString::FromUtf8(m_s).str(); }
 
 int CString::Compare(const char* s) const {
   const int r = std::strcmp(m_s.c_str(), s ? s : "");

@@ -2,4 +2,7 @@
 
 #include "mfc/wnd/CWnd.h"
 
-CClientDC::CClientDC(CWnd* wnd) { m_pWnd = wnd; }
+CClientDC::CClientDC(CWnd* wnd) {
+  m_pWnd = wnd;
+  UseOwnHandle();
+}

@@ -33,11 +33,15 @@ CDC* CDC::FromHandle(HDC dc) {
   return nullptr;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) {
-  if (m_hDC) return FALSE;
+void CDC::UseOwnHandle() {
   m_hDC = reinterpret_cast<HDC>(this);
   m_hAttribDC = m_hDC;
   m_ownsHandle = true;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* dc) {
+  if (m_hDC) return FALSE;
+  UseOwnHandle();
   if (dc) m_bPrinting = dc->m_bPrinting;
   return TRUE;
 }
@@ -205,6 +209,15 @@ void CDC::DrawFocusRect(const RECT* r) {
   if (r) Log("DrawFocusRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom));
 }
 
+void CDC::DrawDragRect(const RECT* r, SIZE size, const RECT* last, SIZE lastSize) {
+  if (!r) return;
+  std::string line = "DrawDragRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom) +
+                     " " + Num(size.cx);
+  if (last && lastSize.cx > 0)
+    line += " erase " + Num(last->left) + " " + Num(last->top) + " " + Num(last->right) + " " + Num(last->bottom);
+  Log(line);
+}
+
 BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop) {
   Log("BitBlt " + Num(x) + " " + Num(y) + " " + Num(w) + " " + Num(h) + " " + Num(sx) + " " + Num(sy) + " " +
       Num(static_cast<long>(rop)));
@@ -250,13 +263,13 @@ int CDC::CellHeight() const {
 CSize CDC::GetTextExtent(const CString& text) const { return GetTextExtentW(text.ToWide()); }
 
 CSize CDC::GetTextExtentW(const std::wstring& text) const {
-  if (!m_hDC && !m_pWnd) return CSize();  // a null DC has no metrics
+  if (!m_hDC) return CSize();  // a null DC has no metrics
   const int h = CellHeight();
   return CSize(static_cast<long>(text.size()) * (h / 2 > 0 ? h / 2 : 1), h);
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
-  if (!tm || (!m_hDC && !m_pWnd)) return FALSE;
+  if (!tm || !m_hDC) return FALSE;
   const int h = CellHeight();
   *tm = TEXTMETRIC{};
   tm->tmHeight = h;
@@ -274,7 +287,7 @@ int CDC::DrawText(const CString& text, RECT* r, UINT format) {
 }
 
 int CDC::DrawTextW(const wchar_t* text, int count, RECT* r, UINT format) {
-  if (!text || !r) return 0;
+  if (!text || !r || !m_hDC) return 0;
   std::wstring s = count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
   const int h = CellHeight();
   const int adv = h / 2 > 0 ? h / 2 : 1;

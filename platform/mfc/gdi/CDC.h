@@ -94,6 +94,8 @@ class CDC : public CObject {
   virtual void FillRect(const RECT* r, CBrush* brush);
   virtual BOOL InvertRect(const RECT* r);
   virtual void DrawFocusRect(const RECT* r);
+  // The XOR frame of a tracker: erases the last frame and draws the new one.
+  virtual void DrawDragRect(const RECT* r, SIZE size, const RECT* last, SIZE lastSize);
   virtual BOOL BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop);
   virtual COLORREF SetPixel(int x, int y, COLORREF c);  // answers c, or -1 outside the bitmap
   virtual COLORREF GetPixel(int x, int y) const;        // CLR_INVALID outside the bitmap
@@ -115,6 +117,8 @@ class CDC : public CObject {
   void Log(std::string line) { m_log.push_back(std::move(line)); }
   // The fixed-pitch metric: cell height |lfHeight| (16 without a font), advance height / 2.
   int CellHeight() const;
+  // Gives the DC a handle of its own (window and screen DCs).
+  void UseOwnHandle();
 
   BOOL m_bPrinting = FALSE;
   CWnd* m_pWnd = nullptr;

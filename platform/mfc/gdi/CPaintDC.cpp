@@ -4,6 +4,7 @@
 
 CPaintDC::CPaintDC(CWnd* wnd) {
   m_pWnd = wnd;
+  UseOwnHandle();
   if (wnd) {
     wnd->GetUpdateRect(&m_rcPaint);
     wnd->ValidateRect(nullptr);

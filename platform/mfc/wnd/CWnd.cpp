@@ -427,6 +427,7 @@ CDC* CWnd::GetDC() {
   if (!m_hWnd) return nullptr;
   auto* dc = new CDC;
   dc->m_pWnd = this;
+  dc->UseOwnHandle();
   WindowDCs().insert(dc);
   return dc;
 }

@@ -13,8 +13,6 @@
 #include "win32/WinMessages.h"
 #include "win32/WinWindow.h"
 
-#define afx_msg
-
 class CDC;
 class CMenu;
 class CScrollBar;

@@ -1,0 +1,71 @@
+#include "PlotHost.h"
+
+#include <dlfcn.h>
+
+#include "mfc/core/CRect.h"
+#include "mfc/wnd/CWnd.h"
+#include "plot/IPlotFactory.h"
+#include "plot/IPlotWrapperV2.h"
+
+PlotHost::PlotHost() = default;
+
+// Plots go before their windows, and both before the module is unloaded.
+PlotHost::~PlotHost() {
+  for (auto& [name, plot] : m_plots) {
+    plot.wrapper.reset();
+    plot.window.reset();
+  }
+  m_plots.clear();
+  if (m_handle) dlclose(m_handle);
+}
+
+bool PlotHost::Load(const std::string& modulePath, std::string& error) {
+  m_handle = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!m_handle) {
+    const char* why = dlerror();
+    error = "cannot load the module " + modulePath + ": " + (why ? why : "unknown error");
+    return false;
+  }
+  auto entry = reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(m_handle, "KxDllGetFactoryInterface"));
+  if (!entry) {
+    error = "the module " + modulePath + " has no KxDllGetFactoryInterface";
+    return false;
+  }
+  m_pFactory = entry();
+  if (!m_pFactory) {
+    error = "the module gave no factory";
+    return false;
+  }
+  return true;
+}
+
+PlotHost::Plot* PlotHost::Create(const std::string& name) {
+  if (m_plots.count(name)) return nullptr;
+  std::unique_ptr<IPlotWrapperV2> wrapper =
+      m_pFactory->CreatePlot(&m_owner, &m_viewDefaults, &m_customizer);
+  if (!wrapper) return nullptr;
+  Plot& plot = m_plots[name];
+  plot.wrapper = std::move(wrapper);
+  return &plot;
+}
+
+PlotHost::Plot* PlotHost::Find(const std::string& name) {
+  auto it = m_plots.find(name);
+  return it == m_plots.end() ? nullptr : &it->second;
+}
+
+bool PlotHost::Destroy(const std::string& name) {
+  auto it = m_plots.find(name);
+  if (it == m_plots.end()) return false;
+  it->second.wrapper.reset();
+  it->second.window.reset();
+  m_plots.erase(it);
+  return true;
+}
+
+CWnd& PlotHost::MakeWindow(Plot& plot, int width, int height) {
+  plot.window = std::make_unique<CWnd>();
+  plot.window->CreateEx(0, nullptr, "Report", WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0,
+                        nullptr);
+  return *plot.window;
+}

@@ -1,0 +1,3 @@
+#include "mfc/dlg/CButton.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

@@ -1,0 +1,3 @@
+#include "mfc/dlg/CStatic.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)

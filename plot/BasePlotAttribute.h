@@ -1,0 +1,44 @@
+#pragma once
+// Base of the attribute classes. Construction (default and copy) registers the object with
+// the undo storage; the copy constructor copies no state at this level.
+//
+// Every concrete class C follows one pattern: a static kItemName (its saved name), a static
+// GetDefault (the class default, never stored, never edited), a default constructor setting
+// the defaults, copy constructor, operator=, CloneAttribute, Assign (AssignAttribute below)
+// and DoDataExchange in a sub-block named kItemName.
+#include "plot/PlotApi.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/IPlotAttribute.h"
+
+class PLOT_API BasePlotAttribute : public IPlotAttribute {
+ public:
+  ~BasePlotAttribute() override;
+
+  // CloneAttribute, checking that the clone is a live undoable.
+  MUndoableObject* Clone() const override;
+  bool IsValid() const override { return true; }
+
+ protected:
+  BasePlotAttribute();
+  BasePlotAttribute(const BasePlotAttribute&);
+  // Base parts only: the undo part, then the stream part.
+  BasePlotAttribute& operator=(const BasePlotAttribute& other);
+
+  // The checks every Assign makes on its source: false for a null source (nothing to do);
+  // reports a source that is not a live undoable or is deleted and goes on.
+  static bool CheckAssignSource(const MUndoableObject* source);
+
+  // The Assign of class C: checks the source, casts it to C and copies it with operator=; a
+  // source of another class reports "0" and changes nothing. Answers whether it copied.
+  template <class C>
+  static bool AssignAttribute(C& target, const MUndoableObject* source) {
+    if (!CheckAssignSource(source)) return false;
+    const C* typed = dynamic_cast<const C*>(source);
+    if (typed == nullptr) {
+      KX_ASSERT(0);
+      return false;
+    }
+    if (typed != &target) target = *typed;
+    return true;
+  }
+};

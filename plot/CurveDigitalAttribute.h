@@ -1,0 +1,52 @@
+#pragma once
+// How the signals of a digital (logic) trace are drawn and how their values are written, kept
+// per parameter type of the trace's y data (13 integer, 14 character, 15 enum signals, 10
+// records). Saved as "CurveDigitalAttribute" with the sub-blocks "DRTBlock" and "DTTBlock".
+#include "plot/PlotApi.h"
+#include <map>
+
+#include "kxcore/records/ParameterType.h"
+#include "plot/BasePlotDocAttribute.h"
+#include "plot/DataRepresentationType.h"
+#include "plot/DigitalTraceType.h"
+
+class PLOT_API CurveDigitalAttribute : public BasePlotDocAttribute {
+ public:
+  static const AString kItemName;
+
+  CurveDigitalAttribute();  // 13, 14 Digital; 15 Enum; 10 Literal; every representation Default
+  CurveDigitalAttribute(const CurveDigitalAttribute& other);
+  CurveDigitalAttribute& operator=(const CurveDigitalAttribute& other);
+  ~CurveDigitalAttribute() override;
+
+  static const CurveDigitalAttribute* GetDefault();
+
+  // Literal for a type without an entry.
+  DigitalTraceType GetDigitalTraceType(val::ParameterType type) const;
+  void SetDigitalTraceType(DigitalTraceType traceType, val::ParameterType type);
+  // Default for a type without an entry.
+  DataRepresentationType GetDataRepresentation(val::ParameterType type) const;
+  void SetDataRepresentation(DataRepresentationType representation, val::ParameterType type);
+
+  CurveDigitalAttribute* CloneAttribute() const override;
+  void Assign(const MUndoableObject* source) override;
+  // Every entry must be allowed for its parameter type.
+  bool IsValid() const override;
+
+  AString GetItemName() const override { return kItemName; }
+  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+
+ private:
+  using DTTMap = std::map<val::ParameterType, DigitalTraceType>;
+  using DRTMap = std::map<val::ParameterType, DataRepresentationType>;
+
+  void LoadDTTMapWithDefaults();
+  void LoadDRTMapWithDefaults();
+  void ReadDTTMap(const io::CBlock& block);
+  void ReadDRTMap(const io::CBlock& block);
+  void WriteDTTMap(io::CBlock& block) const;
+  void WriteDRTMap(io::CBlock& block) const;
+
+  DTTMap m_dttMap;
+  DRTMap m_drtMap;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// How one curve is drawn: its line, trace type, symbols and direction arrows. Saved as
+// "CurveRenderAttribute"; kept per curve data-source id.
+#include "plot/PlotApi.h"
+#include "plot/BasePlotDocAttribute.h"
+#include "plot/ECurveSymbol.h"
+#include "plot/LineRenderAttribute.h"
+#include "plot/TraceType.h"
+#include "win32/WinTypes.h"
+
+class PLOT_API CurveRenderAttribute : public BasePlotDocAttribute {
+ public:
+  static const AString kItemName;
+
+  // A solid blue line of width 1, continuous, red Box symbols hidden, a symbol every 15
+  // points, no arrows.
+  CurveRenderAttribute();
+  CurveRenderAttribute(const CurveRenderAttribute& other);
+  CurveRenderAttribute& operator=(const CurveRenderAttribute& other);
+  ~CurveRenderAttribute() override;
+
+  static const CurveRenderAttribute* GetDefault();
+
+  const LineRenderAttribute& GetLineRenderAttrib() const { return m_line; }
+  LineRenderAttribute& GetLineRenderAttribForEdit() { return m_line; }
+  TraceType GetTraceType() const { return m_traceType; }
+  void SetTraceType(TraceType type) { m_traceType = type; }
+  ECurveSymbol GetCurveSymbol() const { return m_curveSymbol; }
+  // SYMBOL_NONE is reported (whether symbols show is the show flag's business); stored anyway.
+  void SetCurveSymbol(ECurveSymbol sym);
+  const COLORREF& GetSymbolColor() const { return m_symbolColor; }
+  void SetSymbolColor(const COLORREF& color) { m_symbolColor = color; }
+  // The low, middle and high byte of the symbol colour.
+  void GetSymbolRGBColor(short& red, short& green, short& blue) const;
+  // The low byte of each.
+  void SetSymbolRGBColor(short& red, short& green, short& blue);
+  bool GetShowcurveSymbols() const { return m_showSymbols; }
+  void SetShowcurveSymbols(bool show) { m_showSymbols = show; }
+  int GetCurveSymbolFrequency() const { return m_symbolFrequency; }
+  void SetCurveSymbolFrequency(int frequency) { m_symbolFrequency = frequency; }
+  bool ShowArrows() const { return m_showArrows; }
+  void SetShowArrows(bool show) { m_showArrows = show; }
+
+  CurveRenderAttribute* CloneAttribute() const override;
+  void Assign(const MUndoableObject* source) override;
+  // The symbol frequency must be at least 1; otherwise message 45133.
+  bool IsValid() const override;
+
+  AString GetItemName() const override { return kItemName; }
+  // In a sub-block named by GetItemName, so derived classes keep the fields under their name.
+  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+
+ private:
+  LineRenderAttribute m_line;
+  TraceType m_traceType;
+  ECurveSymbol m_curveSymbol;
+  COLORREF m_symbolColor;
+  bool m_showSymbols;
+  int m_symbolFrequency;
+  bool m_showArrows;
+};

@@ -1,0 +1,213 @@
+#pragma once
+// Every attribute of one display data manager: the explicit document store ("DocAttributes",
+// keyed by owner id), the document defaults ("DocDefaultAttributes", under -1) and one store
+// per view. A lookup falls back from the owner id's own attribute to the document default,
+// then the user default, then the class default (T::GetDefault). Edits never touch a
+// fallback: a for-edit lookup first stores a clone of the inherited attribute for the id.
+//
+// Attributes handed out belong to their store (or class); callers never delete them.
+#include "plot/PlotApi.h"
+#include <map>
+#include <typeinfo>
+#include <vector>
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CStreamio_block_object.h"
+#include "plot/PlotAttributeStore.h"
+
+class IPlotTracePasteContext;
+class IVelmarCommand;
+
+class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
+ public:
+  PlotAttributeManager();
+  PlotAttributeManager(const PlotAttributeManager&) = delete;
+  PlotAttributeManager& operator=(const PlotAttributeManager&) = delete;
+  ~PlotAttributeManager() override;
+
+  // The document chain for the id; isExplicit tells whether the id's own attribute answered.
+  template <class T>
+  bool GetDocAttrib(const T** ppFillThis, long id, bool& isExplicit) const {
+    *ppFillThis = nullptr;
+    isExplicit = true;
+    if (GetExplicitDocAttrib(ppFillThis, id)) return true;
+    isExplicit = false;
+    bool isDocDefault = false;
+    return GetDocDefaultAttrib(isDocDefault, ppFillThis);
+  }
+  template <class T>
+  bool GetDocAttrib(const T** ppFillThis, long id) const {
+    bool isExplicit = false;
+    return GetDocAttrib(ppFillThis, id, isExplicit);
+  }
+
+  // Only the id's own attribute.
+  template <class T>
+  bool GetExplicitDocAttrib(T** ppFillThis, long id) const {
+    return m_pDocStore->GetAttrib(ppFillThis, id);
+  }
+
+  // Only the user default of that index (id::invalidID for the plot-wide one).
+  template <class T>
+  bool GetUserDefaultAttrib(const T** ppFillThis, long index) const {
+    *ppFillThis = dynamic_cast<const T*>(FindUserDefault(typeid(T), index));
+    return *ppFillThis != nullptr;
+  }
+
+  // The chain without the id's own step: document default, user default, class default.
+  template <class T>
+  bool GetDocDefaultAttrib(bool& isDocDefault, const T** ppFillThis) const {
+    *ppFillThis = nullptr;
+    isDocDefault = true;
+    if (m_pDocDefaultStore->GetAttrib(ppFillThis, id::invalidID)) return true;
+    isDocDefault = false;
+    if (GetUserDefaultAttrib(ppFillThis, id::invalidID)) return true;
+    *ppFillThis = T::GetDefault();
+    return *ppFillThis != nullptr;
+  }
+
+  // The view's own attribute of the id when its store holds one, else the document chain.
+  // No store is created.
+  template <class T>
+  bool GetViewAttrib(long viewID, const T** ppFillThis, long id, bool& fromView) const {
+    *ppFillThis = nullptr;
+    fromView = false;
+    if (const PlotAttributeStore* store = FindViewAttribStore(viewID)) {
+      if (store->GetAttrib(ppFillThis, id)) {
+        fromView = true;
+        return true;
+      }
+    }
+    return GetDocAttrib(ppFillThis, id);
+  }
+  template <class T>
+  bool GetViewAttrib(long viewID, const T** ppFillThis, long id) const {
+    bool fromView = false;
+    return GetViewAttrib(viewID, ppFillThis, id, fromView);
+  }
+
+  // The id's own attribute, first created as a clone of the inherited one (created true).
+  template <class T>
+  bool GetDocAttribForEdit(bool& created, T** ppFillThis, long id) {
+    *ppFillThis = nullptr;
+    created = false;
+    if (GetExplicitDocAttrib(ppFillThis, id)) return true;
+    const T* inherited = nullptr;
+    if (!GetDocAttrib(&inherited, id)) return false;
+    return StoreClone(created, ppFillThis, inherited, id, kDocStore, 0);
+  }
+
+  // The document default (-1), first created as a clone of the user or class default.
+  template <class T>
+  bool GetDocDefaultAttribForEdit(T** ppFillThis) {
+    *ppFillThis = nullptr;
+    if (m_pDocDefaultStore->GetAttrib(ppFillThis, id::invalidID)) return true;
+    bool isDocDefault = false;
+    const T* inherited = nullptr;
+    if (!GetDocDefaultAttrib(isDocDefault, &inherited)) return false;
+    bool created = false;
+    return StoreClone(created, ppFillThis, inherited, id::invalidID, kDocDefaultStore, 0);
+  }
+
+  // Like GetDocAttribForEdit, through the view chain; the clone goes where SetViewAttrib puts
+  // it. An attribute already kept there is handed out itself.
+  template <class T>
+  bool GetViewAttribForEdit(bool& created, long viewID, T** ppFillThis, long id) {
+    *ppFillThis = nullptr;
+    created = false;
+    if (PlotAttributeStore* store = FindViewAttribStore(viewID)) {
+      if (store->GetAttrib(ppFillThis, id)) return true;
+    }
+    bool isExplicit = false;
+    const T* inherited = nullptr;
+    if (!GetDocAttrib(&inherited, id, isExplicit)) return false;
+    if (isExplicit && !inherited->IsViewAttribute()) return GetExplicitDocAttrib(ppFillThis, id);
+    return StoreClone(created, ppFillThis, inherited, id, kViewStore, viewID);
+  }
+
+  // The id's own attribute, or a clone of the user default of that index stored for it; with
+  // no such default, GetDocAttribForEdit.
+  template <class T>
+  bool GetDocAttribForEditFromUserDefault(bool& created, T** ppFillThis, long id, long index) {
+    *ppFillThis = nullptr;
+    created = false;
+    if (GetExplicitDocAttrib(ppFillThis, id)) return true;
+    const T* userDefault = nullptr;
+    if (GetUserDefaultAttrib(&userDefault, index)) {
+      return StoreClone(created, ppFillThis, userDefault, id, kDocStore, 0);
+    }
+    return GetDocAttribForEdit(created, ppFillThis, id);
+  }
+
+  // Takes the attribute over into the explicit store (an existing one takes its value).
+  template <class T>
+  void SetDocAttrib(T* attrib, long id) {
+    SetDocAttribOfType(typeid(T), attrib, id);
+  }
+  // A view attribute goes to the view's store (made when missing), any other to the explicit
+  // document store.
+  template <class T>
+  void SetViewAttrib(long viewID, T* attrib, long id) {
+    SetViewAttribOfType(typeid(T), viewID, attrib, id);
+  }
+  template <class T>
+  void SetAttrib(long viewID, T* attrib, long id) {
+    SetViewAttrib(viewID, attrib, id);
+  }
+
+  // The view's store; made when absent and `create` is set, else null.
+  PlotAttributeStore* GetViewAttribStore(long viewID, bool create);
+  PlotAttributeStore* FindViewAttribStore(long viewID) const;
+  void DeleteViewAttribStore(long viewID);
+  // Moves a view's store to another view id; a store already there is replaced.
+  void ReassignID(long viewID, long withThisID);
+
+  // Per-view stores, then the explicit store; the document defaults are not touched.
+  void CloneAttribsForID(long sourceID, long targetID);
+  void ClearAllAttribsForID(long id);
+
+  int PasteAttribs(IVelmarCommand* command, const io::CBlock& block);
+  int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);
+  void UpdateReferredIDs(const IPlotTracePasteContext* context);
+
+  AString GetItemName() const override;
+  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+
+ private:
+  enum EStore { kDocStore, kDocDefaultStore, kViewStore };
+
+  // Clones `inherited`, stores the clone for the id and hands out the stored object.
+  template <class T>
+  bool StoreClone(bool& created, T** ppFillThis, const T* inherited, long id, EStore where,
+                  long viewID) {
+    T* clone = inherited->CloneAttribute();
+    switch (where) {
+      case kDocStore:
+        SetDocAttrib(clone, id);
+        return (created = GetExplicitDocAttrib(ppFillThis, id));
+      case kDocDefaultStore:
+        m_pDocDefaultStore->SetAttrib(clone, id::invalidID);
+        return (created = m_pDocDefaultStore->GetAttrib(ppFillThis, id::invalidID));
+      case kViewStore:
+        SetViewAttrib(viewID, clone, id);
+        if (clone->IsViewAttribute()) {
+          return (created = GetViewAttribStore(viewID, false)->GetAttrib(ppFillThis, id));
+        }
+        return (created = GetExplicitDocAttrib(ppFillThis, id));
+    }
+    return false;
+  }
+
+  void SetDocAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
+  void SetViewAttribOfType(const std::type_info& type, long viewID, IPlotAttribute* attrib,
+                           long id);
+  // The user defaults of the registry (index id::invalidID: the plot-wide one). This is the
+  // one place where the process-wide user defaults plug into every lookup; until they exist
+  // no class has one.
+  const IPlotAttribute* FindUserDefault(const std::type_info& type, long index) const;
+
+  PlotAttributeStore* m_pDocStore;
+  PlotAttributeStore* m_pDocDefaultStore;
+  std::map<long, PlotAttributeStore*> m_viewStores;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// Owns attributes and finds them by class and owner id (the id of the data source they belong
+// to, or -1 for a default of all ids). A stored object is never replaced while stored: setting
+// a value for a class and id that exist copies it into the stored object (Assign), so pointers
+// handed out stay valid until the entry is cleared or the store destroyed.
+//
+// Saved form: "PlotAttributeStoreMap" > one "MainMapItem" per class (in the order of the
+// saved-type registry's rows) > one "SubMapItem" per id (ascending) holding "DataSourceID"
+// and the attribute's own block.
+#include "plot/PlotApi.h"
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/CStreamio_block_object.h"
+#include "plot/IPlotAttribute.h"
+
+class IPlotTracePasteContext;
+namespace io {
+class CBlock;
+}
+
+class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
+ public:
+  PlotAttributeStore();
+  // Copies hold clones of every attribute of the source.
+  PlotAttributeStore(const PlotAttributeStore& other);
+  PlotAttributeStore& operator=(const PlotAttributeStore& other);
+  ~PlotAttributeStore() override;
+
+  // The attribute of class T for the id, cast to T (T may be const). A stored object of
+  // another class is reported ("*ppFillThis") and the lookup fails.
+  template <class T>
+  bool GetAttrib(T** ppFillThis, long id) const {
+    *ppFillThis = nullptr;
+    IPlotAttribute* stored = FindAttrib(typeid(std::remove_cv_t<T>), id);
+    if (stored == nullptr) return false;
+    *ppFillThis = dynamic_cast<T*>(stored);
+    return KX_ASSERT(*ppFillThis);
+  }
+
+  // Takes the attribute over. A new id stores it; an existing one takes its value by Assign
+  // and the given object is deleted. A null attribute is reported and refused.
+  template <class T>
+  bool SetAttrib(T* attrib, long id) {
+    return SetAttribOfType(typeid(T), attrib, id);
+  }
+
+  // Deletes the id's attribute of every class.
+  void ClearAllAttribsForID(long id);
+  // Gives the target id a clone of each attribute of the source id (equal ids are reported).
+  void CloneAttribsForID(long sourceID, long targetID);
+  // Re-keys every attribute by the paste context's id map; of two that meet on one new id the
+  // one of the lower old id stays.
+  void UpdateReferredIDs(const IPlotTracePasteContext* context);
+  // Writes the attributes of the ids (a "PlotAttributeStoreMap" appended to the block).
+  int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);
+  // Merges a "PlotAttributeStoreMap" of the block into the store; attributes already stored
+  // stay.
+  int PasteAttribs(const io::CBlock& block);
+
+  // A new store read from the block, or null (and -1 added to the record) when the read fails.
+  static PlotAttributeStore* CreateFromBlock(const io::CBlock& block, io::CReadError& record);
+
+  AString GetItemName() const override;
+  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+
+  // Non-template cores of the typed operations.
+  IPlotAttribute* FindAttrib(const std::type_info& type, long id) const;
+  bool SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
+
+ private:
+  struct TypeMap;
+
+  void Clear();
+  void CopyFrom(const PlotAttributeStore& other);
+  io::ReadError ReadStoreMap(const io::CBlock& mapBlock);
+
+  std::unique_ptr<TypeMap> m_pMap;  // null until something is stored or read
+};

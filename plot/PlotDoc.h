@@ -1,0 +1,238 @@
+#pragma once
+// The document of one plot: an MFC document of the 3D view library, the object the host drives
+// (its wrapper base) and the object every part of the module reaches for data, selection,
+// highlight and refresh (IPlotDoc and the further faces).
+#include <list>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "kxscene/view/Basic3DDoc.h"
+#include "plot/IDocDrawing3DSink.h"
+#include "plot/IHighlightManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingSorter.h"
+#include "plot/ISelectionManager.h"
+#include "plot/ISourceDrawingMapper.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotDocPlotWrapperV2Impl.h"
+
+class CMiscPlotProperty;
+class CPlotCoordinateBar;
+class CPlotPropertyServerManager;
+class IDrawing3DSink;
+class INamedDrawing3D;
+
+class PLOT_API PlotDoc : public Basic3DDoc,
+                         public PlotDocPlotWrapperV2Impl,
+                         public IPlotDoc,
+                         public ISourceDrawingMapper,
+                         public ISelectionManager,
+                         public IDocDrawing3DSink,
+                         public IPlotDrawingSorter,
+                         public IHighlightManager {
+ public:
+  PlotDoc(IPlotOwner* owner, const IPlotViewDefaults* viewDefaults,
+          const IPlotRenderCustomizer* customizer);
+  ~PlotDoc() override;
+
+  // --- Wrapper slots of the document
+  void SaveWrapperInfo(io::CBlock& block) const override;
+  void SetPlotOwner(IPlotOwner* owner) override;
+  void SetActive(bool active) override;
+  bool GetMenu(CMenu& menu, std::vector<CCmdTarget*>& targets, MenuType type) override;
+  void SynchronizePlotDerivedData(bool refresh, IProgressMonitor* monitor) override;
+  void* DoGetInterface(const VelmarTypeInfo& type) override;
+  const DigitalHeirarchyMgr* GetDigitalMgr() const override;
+
+  // --- Basic3DDoc
+  HACCEL GetDefaultAccelerator() override { return m_hAccel; }
+  bool IsPlainBackground() override { return true; }
+  bool GetNeedLights() override { return false; }
+  CView3D* Get3DViewFromActiveView(CView* view) override;
+  bool IsAnythingSelected() override { return !m_selectionOrder.empty(); }
+  bool IsAnythingSelectedInAnyView() override { return IsAnythingSelected(); }
+  void DeselectAll() override;
+  void GetAllDrawings(std::vector<INamedDrawing3D*>& out) override;
+
+  // --- IPlotDataLink
+  void LinkDataSource(const IPlotDataSource& source) override;
+  void UnlinkDataSource(const IPlotDataSource& source) override;
+  void RefreshOutput(const IPlotDataSource& source, bool notify) override;
+
+  // --- IPlotDoc
+  IIDServer& GetDocIDServer() const override;
+  IDocDrawing3DSink& GetPlotDrawSink() const override;
+  IPlotDrawingSorter& GetDrawingSorter() const override;
+  PlotAttributeServer& GetDocAttribServer() const override;
+  PlotAttributeManager& GetAttributeManager() const override;
+  ISelectionManager& GetSelectionManager() const override;
+  IHighlightManager& GetHighlightManager() const override;
+  const IPlotViewDefaults* GetPlotViewDefaults() const override { return m_pPlotViewDefaults; }
+  const IPlotRenderCustomizer* GetPlotRenderCustomizer() const override {
+    return m_pRenderCustomizer;
+  }
+  const PlotDisplayDataManager& GetDisplayDataManager() const override { return *m_pDataMgr; }
+  PlotDisplayDataManager& GetDisplayDataManager() override { return *m_pDataMgr; }
+  const ICurveManager* GetCurveManager() const override;
+  ICurveManager* GetCurveManagerForEdit() override;
+  const IPlotCoordinate* GetPlotCoordinate() const override;
+  const IDisplayTypeManager* GetDisplayTypeManager() const override { return GetDisplayMgr(); }
+  IDisplayTypeManager* GetDisplayTypeManager() override { return GetDisplayMgr(); }
+  unsigned GetAllSources(std::list<const IPlotDataSource*>& out, bool withCurves) const override;
+  long GetIDForStockSource(const AString& name) override;
+  long GetDrawingIDForSource(const IPlotDataSource& source, long index) const override;
+  IPlotOwner* GetPlotOwner() const override;
+  const IPropOwner& GetPropOwner() const override;
+  IPropOwner& GetPropOwnerForEdit() override;
+  bool IsActiveView(IPlotView* view) override;
+  const BasePlotView* GetActiveView(bool fallBackToFirst) const override;
+  BasePlotView* GetActiveViewForEdit(bool fallBackToFirst) override;
+  IPlotWrapperV2* GetPlotWrapperForEdit() override { return this; }
+  void RefreshAllViews(bool allManagedDocs, bool erase) const override;
+  void InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>& drawings,
+                                  bool allManagedDocs, bool repaint) const override;
+  void InvalidateLayoutInAllViews(bool allManagedDocs, bool repaint) const override;
+  const BasePlotView* GetView(long viewID) const override;
+  BasePlotView* GetViewForEdit(long viewID) override;
+  void GetAllViews(std::list<const BasePlotView*>& out) const override;
+  void GetAllViewsForEdit(std::list<BasePlotView*>& out) override;
+  long GetCurveDataSourceID(long traceID, long curveID, long subID) override;
+  long GetCurveDataSourceID(long traceID, long curveID) override;
+  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long& subID,
+                                               long sourceID) const override;
+  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
+                                               long sourceID) const override;
+  bool GetDataIndexFromPrimarySweepValue(unsigned& index, const Value& value, long sourceID,
+                                         bool nearest) const override;
+  bool GetPrimarySweepValueFromDataIndex(Value& value, unsigned index,
+                                         long sourceID) const override;
+  AString GetPrimarySweepName(long sourceID) const override;
+  void AddNote(CPoint point, const AString& text) override;
+  void AddNote(CPoint point) override;
+  void CreateCoordinateBar(CWnd* parent) override;
+  void SetScreenXYToCoordinateBar(int x, int y, const IPlotRefreshContext& context,
+                                  const IPlotCoordinate* coordinate) override;
+  void SetValueToCoordinateBar(const std::vector<Value>& values, long sourceID,
+                               const IPlotCoordinate* coordinate) override;
+  void ResetCoordinateBar() override;
+  void AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a, int b,
+                  int c) const override;
+  IPropServer* GetPlotIPropServer(const AString& name) override;
+  int GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>& out,
+                                  const AString& traceName, bool select) override;
+  void DeselectTraces() const override;
+  void SelectTracesOfSelectedCurveDrawings() override;
+  bool GetAccumulateMode() const override;
+  bool ToggleAccumulateMode() override;
+  bool IsAccumulateCurve(long sourceID) const override;
+  int GetActiveCurveDataSourceIDs(std::vector<long>& out) const override;
+  void DeleteSelection() override;
+  void MoveMarkerToNextDataPoint() override;
+  void MoveMarkerToPreviousDataPoint() override;
+  void MoveMarkerToNextCurve() override;
+  void MoveMarkerToPreviousCurve() override;
+  void MoveXMarkerToNextDataPoint() override;
+  void MoveXMarkerToPreviousDataPoint() override;
+  int GetMiscPlotPropertyServersForEdit(PropServerTabs& out) override;
+  void Update(IVelmarCommand* command) override;
+  void Synchronize(IVelmarCommand* command) override;
+  void SynchronizeLegend() override;
+  bool OwnsPropWin() const override;
+  bool OwnsPropDlg() const override;
+  bool AddColorKeyToPlotDoc(IColorKey* key) override;
+  bool RemoveColorKeyForCurveDrawing(ICurveDrawing& curve) override;
+  double GetGlobalPlotScaleFactor() const override;
+
+  // --- ISourceDrawingMapper
+  unsigned GetDrawings(long sourceID, std::list<const IPlotDrawing*>& out) const override;
+  unsigned GetDrawingsForEdit(long sourceID, std::list<IPlotDrawing*>& out) override;
+  unsigned GetAllDrawings(DrawingMap& out) const override;
+  unsigned GetAllVisibleDrawings(DrawingMap& out,
+                                 const IPlotRefreshContext& context) const override;
+
+  // --- ISelectionManager
+  unsigned GetCurrentSelection(std::list<const IPlotDrawing*>& out) const override;
+  bool IsDrawingSelected(const IPlotDrawing& drawing) const override;
+  bool IsAnyDrawingSelected(const IPlotDataSource& source) const override;
+  bool IsAnyCurveSelected() const override;
+  bool IsYAxisSelected(CartesianAxisType axis) const override;
+  bool IsAnyYAxisSelected() const override;
+  void ClearSelectionList() override;
+  void RemoveAllCurvesFromSelection() override;
+  void MouseDownOnEmptyArea(bool keepSelection) override;
+  void RemoveFromSelection(const std::list<const IPlotDrawing*>& drawings) override;
+  bool SetSelection(const std::list<const IPlotDrawing*>& drawings, bool add) override;
+  bool SetSelection(const IPlotDrawing& drawing, bool add) override;
+  void HandleSelectionDoubleClick() override;
+  void OnSelectionChanged() override;
+
+  // --- IDocDrawing3DSink
+  bool AddDrawObject(const IDrawing3D* drawing, bool refresh) override;
+  bool AddDrawObject(const std::list<const IDrawing3D*>& drawings, bool refresh) override;
+  bool RemoveDrawObject(const IDrawing3D* drawing, bool refresh) override;
+  bool RemoveAllDrawObjects(bool refresh) override;
+  bool ReplaceDrawObject(const IDrawing3D* oldDrawing, const IDrawing3D* newDrawing,
+                         bool refresh) override;
+  bool AddColorKey(IColorKey* key) override;
+  bool RemoveColorKey(IColorKey* key) override;
+  bool AddDrawObject2(const IDrawing3D* drawing, bool refresh, bool addToViews) override;
+  bool AddDrawObject2(const std::list<const IDrawing3D*>& drawings, bool refresh,
+                      bool addToViews) override;
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* drawing) const override;
+
+  // --- IHighlightManager
+  void HighlightDrawings(std::unique_ptr<CDrawingHighlightContext> context) override;
+  void HighlightDrawing(const IPlotDrawing* drawing,
+                        std::unique_ptr<IInterfaceQueriable> info) override;
+  const CDrawingHighlightContext& GetHighlightDrawingContext() const override;
+
+  // Gives a new view every drawing (leaving out hidden ones) and every colour key.
+  void AddAllDrawingsTo(IDrawing3DSink* sink);
+  void AddAllColorKeysTo(IDrawing3DSink* sink);
+  // The views that are plot views, in the document's order.
+  void GetPlotViews(std::list<IPlotView*>& out) const;
+  // The restored hidden-drawing ids and whether a list was restored.
+  const std::set<long>& GetHiddenDrawingIDs() const { return m_hiddenDrawingIDs; }
+  bool AreHiddenDrawingsRestored() const { return m_bHiddenDrawingsRestored; }
+  bool OwnsDataManager() const { return m_bOwnsDataMgr; }
+
+  // The coordinate bar shared by all documents and how many documents use it.
+  static const CPlotCoordinateBar* GetCoordinateBar() { return m_pCoordinateBar; }
+  static unsigned GetCoordinateBarUserCount() { return m_nCoordinateBarUser; }
+
+ protected:
+  void DoMoveWindow(RECT* rect, int repaint) override;
+  void DoInitWrapperDoc(const io::CBlock* saved) override;
+  bool DoCreateDisplayView(CWnd* parent, int plotType, CString name, const io::CBlock* saved,
+                           const CRect* restoreDim) override;
+  void DoRefreshViews() override;
+  void PostDisplayManagerCreationInit() override;
+  void SynchronizeCurveData(bool refresh, IProgressMonitor* monitor) override;
+  void DoFitXInView() override;
+
+ private:
+  void CreateAccelerators();
+
+  std::set<const IPlotDrawing*> m_selection;
+  std::list<const IPlotDrawing*> m_selectionOrder;
+  std::list<const IDrawing3D*> m_drawings;
+  bool m_bOwnsDataMgr = false;
+  PlotDisplayDataManager* m_pDataMgr = nullptr;
+  IPlotOwner* m_pIPlotOwner = nullptr;
+  const IPlotViewDefaults* m_pPlotViewDefaults = nullptr;
+  const IPlotRenderCustomizer* m_pRenderCustomizer = nullptr;
+  CPlotPropertyServerManager* m_plotPropertyServerManager = nullptr;
+  CMiscPlotProperty* m_pMiscPlotProperty = nullptr;
+  HACCEL m_hAccel = nullptr;
+  bool m_bHiddenDrawingsRestored = false;
+  std::set<long> m_hiddenDrawingIDs;
+  // Whether this document is counted among the coordinate bar's users (at most once).
+  bool m_bCoordinateBarUser = false;
+
+  static CPlotCoordinateBar* m_pCoordinateBar;
+  static unsigned m_nCoordinateBarUser;
+};

@@ -1,0 +1,246 @@
+#pragma once
+// The implementation of the host's plot interface. It is a base of PlotDoc: it owns the
+// plot's display-type manager and the curve sources it makes for the host's traces, and leaves
+// the document-level work to protected operations that PlotDoc implements.
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "plot/IPlotWrapperDigitalExtension.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotApi.h"
+
+class ICartesianAxisGridController;
+class ICurveDataSource;
+class IDisplayTypeManager;
+class IPlotDataSource;
+class IPlotDoc;
+
+class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
+                                          public IPlotWrapperDigitalExtension {
+ public:
+  using IPlotWrapperV2::RealIter;
+  using IPlotWrapperDigitalExtension::CharIter;
+  using IPlotWrapperDigitalExtension::IntIter;
+
+  explicit PlotDocPlotWrapperV2Impl(IPlotDoc& document);
+  ~PlotDocPlotWrapperV2Impl() override;
+  PlotDocPlotWrapperV2Impl(const PlotDocPlotWrapperV2Impl&) = delete;
+  PlotDocPlotWrapperV2Impl& operator=(const PlotDocPlotWrapperV2Impl&) = delete;
+
+  // --- IInterfaceQueriable: the wrapper answers null.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- Set-up, type and lifetime
+  long GetWrapperID() const override;
+  bool InitPlot(CWnd* parent, int plotType, CString name, const io::CBlock* saved,
+                const CRect* restoreDim) override;
+  void SetPlotType(long plotType) override;
+  PlotType GetPlotType() const override;
+  const DigitalHeirarchyMgr* GetDigitalMgr() const override;
+
+  // --- Axes, grids, titles and trace styles
+  bool AddXAxis(const AString& name, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisName(short axis, CString name, bool refresh) override;
+  void SetAxisLogScale(short axis, bool refresh) override;
+  void SetAxisLinearScale(short axis, bool refresh) override;
+  void SetAxisScientificNotation(short axis, bool on, bool refresh) override;
+  void SetAxisSide(short axis, short side, bool refresh) override;
+  void SetAxisUnitInfo(short axis, short a, short b, Units::FullUnitType unit,
+                       bool refresh) override;
+  void AddGrid(short grid, float* values, long count) override;
+  void GetGridsVisibility(bool* major, bool* minor, bool* axes) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void FitXAxisViewWindow() override;
+  void SetDesignName(const CString& name, bool refresh) override;
+  void SetTraceState(long sourceID, int state, long value, bool refresh) override;
+  void SetTraceLineStyle(long sourceID, int style, int width, bool refresh) override;
+  void SetTraceLineColor(long sourceID, unsigned long color, bool refresh) override;
+  void Move(RECT* rect, int repaint) override;
+  val::ParameterType GetTraceYParamType(long traceID, long curveID, long subID) override;
+
+  // --- Traces
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                ComplexIter x, CircleIter circles, RegionIter regions, ArcIter arcs,
+                Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
+                long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs,
+                Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
+                long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                ComplexIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                ComplexIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                RealIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, ComplexIter x, CircleIter circles,
+                   RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                   TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
+                   bool refresh, IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, RealIter x, CircleIter circles,
+                   RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                   TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
+                   bool refresh, IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, ComplexIter x, ComplexIter y,
+                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+                   IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, ComplexIter x, RealIter y,
+                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+                   IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, RealIter x, ComplexIter y,
+                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+                   IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                   const AString& text2, unsigned count, RealIter x, RealIter y,
+                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+                   IProgressMonitor* monitor) override;
+  long AddContourGraph(const AString& text1, const AString& yName, const AString& text2,
+                       const std::vector<double>& x, const std::vector<double>& y,
+                       const std::vector<double>& values, Units::FullUnitType yUnit,
+                       rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType type,
+                       double upper, double lower, double step, long tag, long traceID,
+                       long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long UpdateContourGraph(long sourceID, const AString& text1, const AString& yName,
+                          const AString& text2, const std::vector<double>& x,
+                          const std::vector<double>& y, const std::vector<double>& values,
+                          Units::FullUnitType yUnit, rep::YAxis yAxis,
+                          Units::FullUnitType valueUnit, TraceType type, long tag, bool inPlace,
+                          long traceID, long curveID, bool refresh,
+                          IProgressMonitor* monitor) override;
+  long AddEyeTrace(const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, long tag, bool flag, int n, double d, long traceID,
+                   long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddEyePMFTrace(const AString& text1, const AString& yName, const AString& text2,
+                      RealIter x, unsigned xCount, RealIter y, unsigned yCount,
+                      RealIter probabilities, unsigned pCount, Units::FullUnitType yUnit,
+                      rep::YAxis yAxis, long tag, long traceID, long curveID,
+                      IProgressMonitor* monitor) override;
+  long UpdateEyePMFTrace(long sourceID, const AString& text1, const AString& yName,
+                         const AString& text2, RealIter x, unsigned xCount, RealIter y,
+                         unsigned yCount, RealIter probabilities, unsigned pCount,
+                         Units::FullUnitType yUnit, rep::YAxis yAxis, long tag, bool inPlace,
+                         long traceID, long curveID, IProgressMonitor* monitor) override;
+
+  // --- Refresh, menus and commands
+  int UpdatePlot(int a, int b, IProgressMonitor* monitor) override;
+  bool InsertContextMenu(CMenu& menu, std::vector<CCmdTarget*>& targets, int position,
+                         const CPoint& point) override;
+  void IsCommandEnabled(long command, int* enabled, int* checked) override;
+  void PlotMenuCommand(long command) override;
+  void MarkPlotDirty(bool dirty) override;
+  void UpdatePlot(bool refresh, IProgressMonitor* monitor) override;
+  void DisplayArrow(bool show) override;
+  void GetPlotInfo(wchar_t** info) override;
+  void SetPlotInfo(wchar_t** info) override;
+  void SetPlotTitle(const AString& title, bool refresh) override;
+  void SetPlotProperty(short kind, long value, wchar_t** text) override;
+  void UpdatePlotOptions() override;
+  void SetAccumulateOption(bool on, short depth) override;
+  void SetAxisAutoScale(short axis, bool on, bool refresh) override;
+  void SetAxisRescaleInfo(short axis, double min, double max, long a, long b) override;
+  void GetAxisRescaleInfo(short axis, double* min, double* max, long* a, long* b, bool* c,
+                          bool* d) override;
+  void SetGridsVisibility(bool major, bool minor, bool axes) override;
+  void SetTraceValidity(long traceID, long curveID, bool valid) override;
+  void SetTraceValidity(long traceID, bool valid, bool refresh) override;
+  void SetTraceType(long sourceID, short type, bool refresh) override;
+  void SetSpecialTraceInfo(long sourceID, short kind, long value, bool refresh) override;
+  bool DeleteTrace(long sourceID, bool refresh) override;
+  void DeleteAllTraces(bool refresh) override;
+  void AddRightMenuItem(long command, const AString& text) override;
+  short SetLabel(short a, short b, const AString& text, long x, long y) override;
+  short SetTag(short a, short b, short c, short d, long e, long f, long g, long h,
+               short i) override;
+  void UpdateRightMenuItem(long command, const AString& text, short state) override;
+  bool GetContourValues(long sourceID, double* a, double* b, double* c, double* d) override;
+  void SetEyeDiagramPeriod(long sourceID, short kind, double period) override;
+  void DoSynchronize(IVelmarCommand* command) override;
+  void DoUpdate(IVelmarCommand* command) override;
+  void OnExitInPlaceEditModeOfReportOnEditor() override;
+
+  // --- IPlotWrapperDigitalExtension
+  long AddDigitalRecordTrace(const AString& recordName, const AString& yName,
+                             const AString& text2, long traceID, long variationIdx,
+                             IProgressMonitor* monitor, long itemID, long parentItemID, long tag,
+                             bool refresh) override;
+  long AddIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                unsigned count, RealIter x, IntIter values, long traceID,
+                                long variationIdx, IProgressMonitor* monitor, long itemID,
+                                long parentItemID, long tag, bool flag, bool refresh) override;
+  long AddCharDigitalSignalTrace(const AString& text1, const AString& yName,
+                                 const AString& text2, unsigned count, RealIter x,
+                                 CharIter values, long traceID, long variationIdx,
+                                 IProgressMonitor* monitor, long itemID, long parentItemID,
+                                 long tag, bool flag, bool refresh) override;
+  long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName,
+                                 const AString& text2, unsigned count, RealIter x,
+                                 IntIter values, const AString& enumName, long traceID,
+                                 long variationIdx, IProgressMonitor* monitor, long itemID,
+                                 long parentItemID, long tag, bool flag, bool refresh) override;
+  long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName,
+                                   const AString& text2, unsigned count, RealIter x,
+                                   IntIter values, long traceID, long variationIdx,
+                                   IProgressMonitor* monitor, long itemID, long parentItemID,
+                                   long tag, bool flag, bool refresh) override;
+  long UpdateCharDigitalSignalTrace(const AString& text1, const AString& yName,
+                                    const AString& text2, unsigned count, RealIter x,
+                                    CharIter values, long traceID, long variationIdx,
+                                    IProgressMonitor* monitor, long itemID, long parentItemID,
+                                    long tag, bool flag, bool refresh) override;
+  long UpdateEnumDigitalSignalTrace(const AString& text1, const AString& yName,
+                                    const AString& text2, unsigned count, RealIter x,
+                                    IntIter values, long traceID, long variationIdx,
+                                    IProgressMonitor* monitor, long itemID, long parentItemID,
+                                    long tag, bool flag, bool refresh) override;
+  void DeleteRecordAndChildren(long traceID, long variationIdx, long itemID) override;
+
+  // The display-type manager (null until the plot type is set or when it was refused).
+  IDisplayTypeManager* GetDisplayMgr() const { return m_pDisplayMgr; }
+  // The plot type the manager was made for; -1 when none or refused.
+  int GetInitedPlotType() const { return m_initedPlotType; }
+  // Every key of the curve source map, ascending, appended; answers the vector's size.
+  int GetActiveCurveDataSourceIDs(std::vector<long>& out) const;
+  unsigned GetAllCurveDataSources(std::list<const ICurveDataSource*>& out) const;
+
+ protected:
+  void UnInitialize() override;
+
+ private:
+  void SetPlotType(int plotType, const io::CBlock* saved);
+  void LinkAllCurves();
+  void LinkDataSource(IPlotDataSource* source, bool refresh);
+  void UnlinkDataSource(IPlotDataSource* source, bool refresh);
+
+  IPlotDoc& m_document;
+  IDisplayTypeManager* m_pDisplayMgr = nullptr;             // owned
+  ICartesianAxisGridController* m_pAxisController = nullptr;  // not owned
+  std::map<long, ICurveDataSource*> m_idCurveSrcMap;         // owned
+  DigitalHeirarchyMgr* m_pDigitalMgr = nullptr;              // owned
+  std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
+  int m_nextCurveIndex = 0;
+  int m_initedPlotType = -1;
+};

@@ -1,0 +1,3 @@
+#include "plot/BasePlotDocAttribute.h"
+
+BasePlotDocAttribute::~BasePlotDocAttribute() = default;

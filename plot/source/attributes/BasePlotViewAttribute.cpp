@@ -1,0 +1,3 @@
+#include "plot/BasePlotViewAttribute.h"
+
+BasePlotViewAttribute::~BasePlotViewAttribute() = default;

@@ -1,0 +1,191 @@
+#include "plot/CurveDigitalAttribute.h"
+
+#include <functional>
+#include <set>
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CReadError.h"
+#include "plot/source/stacked/DigitalUtil.h"
+#include "plot/source/stacked/DigitalValueFormatting.h"
+
+const AString CurveDigitalAttribute::kItemName(L"CurveDigitalAttribute");
+
+namespace {
+
+// Reads the (parameter type, value) pairs of the function items of a map block. `store`
+// checks the value's bound and keeps a pair that passes; a pair out of range is reported and
+// skipped.
+void ReadPairs(const io::CBlock& block, const std::function<bool(val::ParameterType, int)>& store) {
+  for (const auto& item : block) {
+    const io::CBlock_func* func = item->AsFunction();
+    if (func == nullptr) {
+      KX_ASSERT(0);
+      continue;
+    }
+    io::CBlock_func itemBlock(*func);
+    io::CBlock_func* itemBlockPtr = &itemBlock;
+    int nParamType = -1;
+    int nValue = -1;
+    *itemBlockPtr >> nParamType;
+    KX_ASSERT(itemBlockPtr->Found());
+    *itemBlockPtr >> nValue;
+    KX_ASSERT(itemBlockPtr->Found());
+    bool typeOK = KX_ASSERT(nParamType < val::kNumParamTypes) && nParamType >= 0;
+    if (!typeOK || !store(static_cast<val::ParameterType>(nParamType), nValue)) KX_ASSERT(0);
+  }
+}
+
+template <class Map>
+void WritePairs(io::CBlock& parent, const wchar_t* blockName, const wchar_t* itemName,
+                const Map& map) {
+  io::CBlockPtr sub(blockName);
+  for (const auto& [type, value] : map) {
+    io::CBlock_func item{AString(itemName)};
+    item << io::CBlock_value(static_cast<int>(type)) << io::CBlock_value(static_cast<int>(value));
+    *sub << item;
+  }
+  parent << sub;
+}
+
+}  // namespace
+
+CurveDigitalAttribute::CurveDigitalAttribute() {
+  LoadDTTMapWithDefaults();
+  LoadDRTMapWithDefaults();
+}
+
+CurveDigitalAttribute::CurveDigitalAttribute(const CurveDigitalAttribute& other)
+    : BasePlotDocAttribute(other), m_dttMap(other.m_dttMap), m_drtMap(other.m_drtMap) {}
+
+CurveDigitalAttribute& CurveDigitalAttribute::operator=(const CurveDigitalAttribute& other) {
+  BasePlotDocAttribute::operator=(other);
+  if (this != &other) {
+    m_dttMap = other.m_dttMap;
+    m_drtMap = other.m_drtMap;
+  }
+  return *this;
+}
+
+CurveDigitalAttribute::~CurveDigitalAttribute() {
+  m_dttMap.clear();
+  m_drtMap.clear();
+}
+
+const CurveDigitalAttribute* CurveDigitalAttribute::GetDefault() {
+  static const CurveDigitalAttribute kDefault;
+  return &kDefault;
+}
+
+void CurveDigitalAttribute::LoadDTTMapWithDefaults() {
+  m_dttMap.clear();
+  m_dttMap[val::kIntParam] = DigitalUtil::GetDefaultDigitalTraceType(val::kIntParam);
+  m_dttMap[val::kCharParam] = DigitalUtil::GetDefaultDigitalTraceType(val::kCharParam);
+  m_dttMap[val::kEnumParam] = DigitalUtil::GetDefaultDigitalTraceType(val::kEnumParam);
+  m_dttMap[val::kRecordParam] = kDTT_LITERAL;
+}
+
+void CurveDigitalAttribute::LoadDRTMapWithDefaults() {
+  m_drtMap.clear();
+  for (val::ParameterType type :
+       {val::kIntParam, val::kCharParam, val::kEnumParam, val::kRecordParam}) {
+    m_drtMap[type] = kDRT_DEFAULT;
+  }
+}
+
+DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(val::ParameterType type) const {
+  auto it = m_dttMap.find(type);
+  return it == m_dttMap.end() ? kDTT_LITERAL : it->second;
+}
+
+void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
+                                                val::ParameterType type) {
+  m_dttMap[type] = traceType;
+}
+
+DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(val::ParameterType type) const {
+  auto it = m_drtMap.find(type);
+  return it == m_drtMap.end() ? kDRT_DEFAULT : it->second;
+}
+
+void CurveDigitalAttribute::SetDataRepresentation(DataRepresentationType representation,
+                                                  val::ParameterType type) {
+  m_drtMap[type] = representation;
+}
+
+CurveDigitalAttribute* CurveDigitalAttribute::CloneAttribute() const {
+  return new CurveDigitalAttribute(*this);
+}
+
+void CurveDigitalAttribute::Assign(const MUndoableObject* source) { AssignAttribute(*this, source); }
+
+bool CurveDigitalAttribute::IsValid() const {
+  std::set<DigitalTraceType> allowed;
+  for (const auto& [type, traceType] : m_dttMap) {
+    DigitalUtil::GetAllowedDigitalTraceTypes(allowed, type);
+    if (allowed.count(traceType) == 0) return false;
+  }
+  for (const auto& [type, representation] : m_drtMap) {
+    if (!IsDataRepresentationSupported(representation, type)) return false;
+  }
+  return true;
+}
+
+void CurveDigitalAttribute::ReadDTTMap(const io::CBlock& block) {
+  LoadDTTMapWithDefaults();
+  ReadPairs(block, [this](val::ParameterType type, int nDtt) {
+    if (!KX_ASSERT(nDtt <= kDTT_ENUM) || nDtt < 0) return false;
+    m_dttMap[type] = static_cast<DigitalTraceType>(nDtt);
+    return true;
+  });
+}
+
+void CurveDigitalAttribute::ReadDRTMap(const io::CBlock& block) {
+  LoadDRTMapWithDefaults();
+  ReadPairs(block, [this](val::ParameterType type, int nDrt) {
+    if (!KX_ASSERT(nDrt <= kDRT_DEFAULT) || nDrt < 0) return false;
+    m_drtMap[type] = static_cast<DataRepresentationType>(nDrt);
+    return true;
+  });
+}
+
+void CurveDigitalAttribute::WriteDTTMap(io::CBlock& block) const {
+  WritePairs(block, L"DTTBlock", L"DTTItem", m_dttMap);
+}
+
+void CurveDigitalAttribute::WriteDRTMap(io::CBlock& block) const {
+  WritePairs(block, L"DRTBlock", L"DRTItem", m_drtMap);
+}
+
+io::ReadError CurveDigitalAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
+  io::CBlockPtr sub(GetItemName());
+  if (reading) {
+    parent >> sub;
+    if (!parent.Found()) return io::kReadNotFound;
+  }
+  io::CBlock& block = *sub;
+  io::CReadError err;
+  if (reading) {
+    // A missing map block is no read error: the map keeps what it holds.
+    io::CBlockPtr dtt(L"DTTBlock");
+    block >> dtt;
+    if (block.Found()) {
+      ReadDTTMap(*dtt);
+    } else {
+      block.ResetFound(false);
+    }
+    io::CBlockPtr drt(L"DRTBlock");
+    block >> drt;
+    if (block.Found()) {
+      ReadDRTMap(*drt);
+    } else {
+      block.ResetFound(false);
+    }
+  } else {
+    WriteDRTMap(block);
+    WriteDTTMap(block);
+    parent << sub;
+  }
+  RecordError(err);
+  return err;
+}

@@ -1,0 +1,116 @@
+#include "plot/CurveRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/source/attributes/AttributeMessages.h"
+#include "plot/source/attributes/PlotNameTables.h"
+
+const AString CurveRenderAttribute::kItemName(L"CurveRenderAttribute");
+
+CurveRenderAttribute::CurveRenderAttribute()
+    : m_traceType(TRACE_CONTINUOUS),
+      m_curveSymbol(SYMBOL_BOX),
+      m_symbolColor(0x000000FF),
+      m_showSymbols(false),
+      m_symbolFrequency(15),
+      m_showArrows(false) {
+  ReadUndoableFromStorage();
+  m_line.SetWidth(1);
+}
+
+CurveRenderAttribute::CurveRenderAttribute(const CurveRenderAttribute& o)
+    : BasePlotDocAttribute(o),
+      m_line(o.m_line),
+      m_traceType(o.m_traceType),
+      m_curveSymbol(o.m_curveSymbol),
+      m_symbolColor(o.m_symbolColor),
+      m_showSymbols(o.m_showSymbols),
+      m_symbolFrequency(o.m_symbolFrequency),
+      m_showArrows(o.m_showArrows) {}
+
+CurveRenderAttribute& CurveRenderAttribute::operator=(const CurveRenderAttribute& o) {
+  BasePlotDocAttribute::operator=(o);
+  m_line = o.m_line;
+  m_traceType = o.m_traceType;
+  m_curveSymbol = o.m_curveSymbol;
+  m_symbolColor = o.m_symbolColor;
+  m_showSymbols = o.m_showSymbols;
+  m_symbolFrequency = o.m_symbolFrequency;
+  m_showArrows = o.m_showArrows;
+  return *this;
+}
+
+CurveRenderAttribute::~CurveRenderAttribute() = default;
+
+const CurveRenderAttribute* CurveRenderAttribute::GetDefault() {
+  static const CurveRenderAttribute kDefault;
+  return &kDefault;
+}
+
+void CurveRenderAttribute::SetCurveSymbol(ECurveSymbol sym) {
+  KX_ASSERT(sym != SYMBOL_NONE);
+  m_curveSymbol = sym;
+}
+
+void CurveRenderAttribute::GetSymbolRGBColor(short& red, short& green, short& blue) const {
+  red = GetRValue(m_symbolColor);
+  green = GetGValue(m_symbolColor);
+  blue = GetBValue(m_symbolColor);
+}
+
+void CurveRenderAttribute::SetSymbolRGBColor(short& red, short& green, short& blue) {
+  m_symbolColor = RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
+}
+
+CurveRenderAttribute* CurveRenderAttribute::CloneAttribute() const {
+  return new CurveRenderAttribute(*this);
+}
+
+void CurveRenderAttribute::Assign(const MUndoableObject* source) { AssignAttribute(*this, source); }
+
+bool CurveRenderAttribute::IsValid() const {
+  if (m_symbolFrequency >= 1) return true;
+  AttributeMessages::Post(1, AttributeMessages::kSymbolFrequencyBelowOne);
+  return false;
+}
+
+io::ReadError CurveRenderAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
+  using namespace PlotNameTables;
+  io::CBlockPtr sub(GetItemName());
+  if (reading) {
+    parent >> sub;
+    if (!parent.Found()) return io::kReadNotFound;
+  }
+  io::CBlock& block = *sub;
+  io::CReadError err;
+  err += m_line.DoDataExchange(block, reading);
+
+  // Both enumerations go through temporaries and are stored together after the second one.
+  // A missing or unknown name keeps the field.
+  int traceType = -1;
+  int symbol = -1;
+  if (!reading) {
+    traceType = m_traceType;
+    symbol = m_curveSymbol;
+  }
+  err += io::DoDataExchangeEnum(block, reading, L"TraceType", io::EnumFirstValue{0},
+                                kNumTraceTypeNames, TraceTypeNames(), traceType);
+  err += io::DoDataExchangeEnum(block, reading, L"SymbolType", io::EnumFirstValue{0},
+                                kNumCurveSymbolNames, CurveSymbolNames(), symbol);
+  if (reading) {
+    if (traceType >= 0) m_traceType = static_cast<TraceType>(traceType);
+    if (symbol == SYMBOL_NONE) {
+      AttributeMessages::Post(0, AttributeMessages::kSymbolNoneReadAsBox);
+      symbol = SYMBOL_BOX;
+    }
+    if (symbol >= 0) m_curveSymbol = static_cast<ECurveSymbol>(symbol);
+  }
+  err += io::DoDataExchangeRGB(block, reading, L"SymbolColor", m_symbolColor);
+  err += io::DoDataExchange(block, reading, L"ShowSymbols", m_showSymbols);
+  err += io::DoDataExchange(block, reading, L"SymbolFrequency", m_symbolFrequency);
+  err += io::DoDataExchange(block, reading, L"ShowArrows", m_showArrows);
+  if (!reading) parent << sub;
+  RecordError(err);
+  return err;
+}

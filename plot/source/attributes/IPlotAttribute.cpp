@@ -1,0 +1,3 @@
+#include "plot/IPlotAttribute.h"
+
+IPlotAttribute::~IPlotAttribute() = default;

@@ -1,0 +1,263 @@
+#include "plot/LineAxisRenderAttribute.h"
+
+#include <cmath>
+#include <limits>
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "plot/source/attributes/AttributeMessages.h"
+#include "plot/source/attributes/PlotNameTables.h"
+
+const AString LineAxisRenderAttribute::kItemName(L"LineAxisRenderAttribute");
+
+namespace {
+
+const double kDefaultInfinityMapValue = std::numeric_limits<double>::max() / 100.0;
+const double kNoViewWindowWidth = std::numeric_limits<double>::quiet_NaN();
+
+// A unit saved as its unit text; read back through the unit lookup of any family.
+io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const wchar_t* key,
+                                  Units::FullUnitType& unit) {
+  AString text;
+  if (!reading) {
+    if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
+  }
+  io::ReadError r = io::DoDataExchange(block, reading, key, text);
+  if (reading) unit = Units::GetFullUnitType(text, Units::kNumberType);
+  return r;
+}
+
+}  // namespace
+
+LineAxisRenderAttribute::LineAxisRenderAttribute()
+    : m_showAxisTitle(true),
+      m_axisColor(0x00000000),
+      m_autoRangeMin(true),
+      m_autoRangeMax(true),
+      m_manualRangeMin(0.0),
+      m_manualRangeMax(1.0),
+      m_autoTickSpacing(true),
+      m_manualTickSpacing(1.0),
+      m_numMinorDivisions(5),
+      m_manualUnits(static_cast<Units::FullUnitType>(36)),
+      m_manualUnitsOn(false),
+      m_numberFormat(FORMAT_AUTO),
+      m_fieldWidth(3),
+      m_precision(2),
+      m_infinityMappingOn(false),
+      m_infinityMapValue(kDefaultInfinityMapValue),
+      m_axisScale(AXIS_LINEAR),
+      m_initializedWithNiceAxisScale(false),
+      m_viewWindowMode(VWM_FULL_WND),
+      m_viewWindowWidth(kNoViewWindowWidth) {
+  m_textFont.SetFontHeightInPoints(9);
+  m_textFont.SetFontWieght(FontAttribute::kNormal);
+}
+
+LineAxisRenderAttribute::LineAxisRenderAttribute(const LineAxisRenderAttribute& o)
+    : BasePlotDocAttribute(o),
+      m_showAxisTitle(o.m_showAxisTitle),
+      m_manualTitle(o.m_manualTitle),
+      m_axisColor(o.m_axisColor),
+      m_autoRangeMin(o.m_autoRangeMin),
+      m_autoRangeMax(o.m_autoRangeMax),
+      m_manualRangeMin(o.m_manualRangeMin),
+      m_manualRangeMax(o.m_manualRangeMax),
+      m_autoTickSpacing(o.m_autoTickSpacing),
+      m_manualTickSpacing(o.m_manualTickSpacing),
+      m_numMinorDivisions(o.m_numMinorDivisions),
+      m_manualUnits(o.m_manualUnits),
+      m_manualUnitsOn(o.m_manualUnitsOn),
+      m_numberFormat(o.m_numberFormat),
+      m_fieldWidth(o.m_fieldWidth),
+      m_precision(o.m_precision),
+      m_infinityMappingOn(o.m_infinityMappingOn),
+      m_infinityMapValue(o.m_infinityMapValue),
+      m_textFont(o.m_textFont),
+      m_axisScale(o.m_axisScale),
+      m_initializedWithNiceAxisScale(o.m_initializedWithNiceAxisScale),
+      m_viewWindowMode(o.m_viewWindowMode),
+      m_viewWindowWidth(o.m_viewWindowWidth) {}
+
+LineAxisRenderAttribute& LineAxisRenderAttribute::operator=(const LineAxisRenderAttribute& o) {
+  BasePlotDocAttribute::operator=(o);
+  m_showAxisTitle = o.m_showAxisTitle;
+  m_manualTitle = o.m_manualTitle;
+  m_axisColor = o.m_axisColor;
+  m_autoRangeMin = o.m_autoRangeMin;
+  m_autoRangeMax = o.m_autoRangeMax;
+  m_manualRangeMin = o.m_manualRangeMin;
+  m_manualRangeMax = o.m_manualRangeMax;
+  m_autoTickSpacing = o.m_autoTickSpacing;
+  m_manualTickSpacing = o.m_manualTickSpacing;
+  m_numMinorDivisions = o.m_numMinorDivisions;
+  m_manualUnits = o.m_manualUnits;
+  m_manualUnitsOn = o.m_manualUnitsOn;
+  m_numberFormat = o.m_numberFormat;
+  m_fieldWidth = o.m_fieldWidth;
+  m_precision = o.m_precision;
+  m_infinityMappingOn = o.m_infinityMappingOn;
+  m_infinityMapValue = o.m_infinityMapValue;
+  m_textFont = o.m_textFont;
+  m_axisScale = o.m_axisScale;
+  m_initializedWithNiceAxisScale = o.m_initializedWithNiceAxisScale;
+  m_viewWindowMode = o.m_viewWindowMode;
+  m_viewWindowWidth = o.m_viewWindowWidth;
+  return *this;
+}
+
+LineAxisRenderAttribute::~LineAxisRenderAttribute() = default;
+
+const LineAxisRenderAttribute* LineAxisRenderAttribute::GetDefault() {
+  static const LineAxisRenderAttribute* const kDefault = new LineAxisRenderAttribute();
+  return kDefault;
+}
+
+bool LineAxisRenderAttribute::GetManualTitle(AString& title) const {
+  title = m_manualTitle;
+  return !m_manualTitle.empty();
+}
+
+void LineAxisRenderAttribute::GetAutoRangeMode(bool& autoMin, bool& autoMax) const {
+  autoMin = m_autoRangeMin;
+  autoMax = m_autoRangeMax;
+}
+
+void LineAxisRenderAttribute::SetAutoRangeMode(bool autoRange) {
+  m_autoRangeMin = autoRange;
+  m_autoRangeMax = autoRange;
+}
+
+void LineAxisRenderAttribute::GetManualDataRange(double& min, bool& autoMin, double& max,
+                                                 bool& autoMax) const {
+  min = m_manualRangeMin;
+  autoMin = m_autoRangeMin;
+  max = m_manualRangeMax;
+  autoMax = m_autoRangeMax;
+}
+
+void LineAxisRenderAttribute::SetManualDataRange(double min, double max) {
+  m_manualRangeMin = min;
+  m_manualRangeMax = max;
+}
+
+bool LineAxisRenderAttribute::GetManualTickSpacing(double& spacing) const {
+  spacing = m_manualTickSpacing;
+  return !m_autoTickSpacing;
+}
+
+void LineAxisRenderAttribute::SetManualTickSpacing(double tickSpacing) {
+  KX_ASSERT(tickSpacing > 0);
+  m_manualTickSpacing = tickSpacing;
+}
+
+void LineAxisRenderAttribute::SetNumMinorDivisions(int newNumDivs) {
+  KX_ASSERT(newNumDivs >= 1);
+  m_numMinorDivisions = newNumDivs;
+}
+
+bool LineAxisRenderAttribute::GetManualUnits(Units::FullUnitType& units) const {
+  units = m_manualUnits;
+  return m_manualUnitsOn;
+}
+
+bool LineAxisRenderAttribute::GetManualNumberFormat(ENumberFormat& format) const {
+  format = m_numberFormat;
+  return m_numberFormat != FORMAT_AUTO;
+}
+
+bool LineAxisRenderAttribute::GetManualNumberFormatFields(int& width, int& precision) const {
+  width = m_fieldWidth;
+  precision = m_precision;
+  return m_numberFormat != FORMAT_AUTO;
+}
+
+void LineAxisRenderAttribute::SetManualNumberFormatFields(int width, int precision) {
+  m_fieldWidth = width;
+  m_precision = precision;
+}
+
+void LineAxisRenderAttribute::SetInfinityMapValue(double value) {
+  if (!std::isfinite(value)) {
+    KX_ASSERT(0);
+    return;
+  }
+  m_infinityMapValue = value;
+}
+
+LineAxisRenderAttribute* LineAxisRenderAttribute::CloneAttribute() const {
+  return new LineAxisRenderAttribute(*this);
+}
+
+void LineAxisRenderAttribute::Assign(const MUndoableObject* source) {
+  AssignAttribute(*this, source);
+}
+
+bool LineAxisRenderAttribute::IsValid() const {
+  bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
+  // NaN passes: only a width known to be 0 or less is refused.
+  if (moving && m_viewWindowWidth <= 0.0) {
+    AttributeMessages::Post(1, AttributeMessages::kViewWindowWidthNotPositive);
+    return false;
+  }
+  return true;
+}
+
+io::ReadError LineAxisRenderAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
+  using namespace PlotNameTables;
+  io::CBlockPtr sub(GetItemName());
+  if (reading) {
+    parent >> sub;
+    if (!parent.Found()) return io::kReadNotFound;
+  }
+  io::CBlock& block = *sub;
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"DecimalFieldWidth", m_fieldWidth);
+  err += io::DoDataExchange(block, reading, L"DecimalFieldPrecision", m_precision);
+  err += io::DoDataExchange(block, reading, L"ManualTitle", m_manualTitle);
+  err += io::DoDataExchangeRGB(block, reading, L"AxisColor", m_axisColor);
+  err += io::DoDataExchange(block, reading, L"MinScale", m_manualRangeMin);
+  err += io::DoDataExchange(block, reading, L"MaxScale", m_manualRangeMax);
+  err += io::DoDataExchange(block, reading, L"TickSpacing", m_manualTickSpacing);
+  err += io::DoDataExchange(block, reading, L"ManualUnits", m_manualUnitsOn);
+  err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
+  err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback,
+                                kNumAxisScaleNames, AxisScaleNames(), m_axisScale);
+  // Any axis read back has its scale settled, even an old one without "AxisScale".
+  if (reading) m_initializedWithNiceAxisScale = true;
+  err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
+                                kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
+  {
+    io::CBlockPtr fontBlock(L"TextFont");
+    if (reading) {
+      block >> fontBlock;
+      if (block.Found()) {
+        err += m_textFont.DoDataExchange(*fontBlock, true);
+      } else {
+        err += io::kReadNotFound;
+      }
+    } else {
+      err += m_textFont.DoDataExchange(*fontBlock, false);
+      block << fontBlock;
+    }
+  }
+  err += io::DoDataExchange(block, reading, L"InfMapMode", m_infinityMappingOn);
+  double infValue = m_infinityMapValue;
+  err += io::DoDataExchange(block, reading, L"InfMapValue", infValue);
+  // The map value stays finite whatever a saved file holds.
+  if (reading && std::isfinite(infValue)) m_infinityMapValue = infValue;
+  err += io::DoDataExchange(block, reading, L"AutoRangeMin", m_autoRangeMin);
+  err += io::DoDataExchange(block, reading, L"AutoRangeMax", m_autoRangeMax);
+  err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);
+  err += io::DoDataExchange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions);
+  err += io::DoDataExchange(block, reading, L"ShowAxisTitle", m_showAxisTitle);
+  err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback,
+                                kNumViewWindowModeNames, ViewWindowModeNames(),
+                                m_viewWindowMode);
+  err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);
+  if (!reading) parent << sub;
+  RecordError(err);
+  return err;
+}

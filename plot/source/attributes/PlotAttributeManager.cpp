@@ -1,0 +1,166 @@
+#include "plot/PlotAttributeManager.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/source/attributes/PlotUserAttributeManager.h"
+
+PlotAttributeManager::PlotAttributeManager()
+    : m_pDocStore(new PlotAttributeStore()), m_pDocDefaultStore(new PlotAttributeStore()) {
+  // Every new manager sees the registry's current user defaults.
+  PlotUserAttributeManager::Instance().LoadAll();
+}
+
+PlotAttributeManager::~PlotAttributeManager() {
+  delete m_pDocStore;
+  delete m_pDocDefaultStore;
+  for (auto& [viewID, store] : m_viewStores) delete store;
+  m_viewStores.clear();
+}
+
+const IPlotAttribute* PlotAttributeManager::FindUserDefault(const std::type_info& type,
+                                                           long index) const {
+  return PlotUserAttributeManager::Instance().FindUserAttrib(type, index);
+}
+
+void PlotAttributeManager::SetDocAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
+                                              long id) {
+  if (attrib == nullptr) {
+    KX_ASSERT(!ACHAR("Ignoring null attributes. Use ClearDocAttrib to clear"));
+    return;
+  }
+  m_pDocStore->SetAttribOfType(type, attrib, id);
+}
+
+void PlotAttributeManager::SetViewAttribOfType(const std::type_info& type, long viewID,
+                                               IPlotAttribute* attrib, long id) {
+  if (attrib == nullptr) {
+    KX_ASSERT(!ACHAR("Ignoring null attributes"));
+    return;
+  }
+  PlotAttributeStore* store =
+      attrib->IsViewAttribute() ? GetViewAttribStore(viewID, true) : m_pDocStore;
+  store->SetAttribOfType(type, attrib, id);
+}
+
+PlotAttributeStore* PlotAttributeManager::GetViewAttribStore(long viewID, bool create) {
+  if (PlotAttributeStore* store = FindViewAttribStore(viewID)) return store;
+  if (!create) return nullptr;
+  auto* store = new PlotAttributeStore();
+  m_viewStores[viewID] = store;
+  return store;
+}
+
+PlotAttributeStore* PlotAttributeManager::FindViewAttribStore(long viewID) const {
+  auto it = m_viewStores.find(viewID);
+  return it == m_viewStores.end() ? nullptr : it->second;
+}
+
+void PlotAttributeManager::DeleteViewAttribStore(long viewID) {
+  auto it = m_viewStores.find(viewID);
+  if (it == m_viewStores.end()) return;
+  delete it->second;
+  m_viewStores.erase(it);
+}
+
+void PlotAttributeManager::ReassignID(long viewID, long withThisID) {
+  KX_ASSERT(withThisID != id::invalidID);
+  if (viewID == withThisID) return;
+  auto it = m_viewStores.find(viewID);
+  if (it == m_viewStores.end()) return;
+  PlotAttributeStore* moved = it->second;
+  m_viewStores.erase(it);
+  DeleteViewAttribStore(withThisID);
+  m_viewStores[withThisID] = moved;
+}
+
+void PlotAttributeManager::CloneAttribsForID(long sourceID, long targetID) {
+  if (sourceID == targetID) return;
+  for (auto& [viewID, store] : m_viewStores) store->CloneAttribsForID(sourceID, targetID);
+  m_pDocStore->CloneAttribsForID(sourceID, targetID);
+}
+
+void PlotAttributeManager::ClearAllAttribsForID(long id) {
+  for (auto& [viewID, store] : m_viewStores) store->ClearAllAttribsForID(id);
+  m_pDocStore->ClearAllAttribsForID(id);
+}
+
+int PlotAttributeManager::PasteAttribs(IVelmarCommand*, const io::CBlock& block) {
+  io::CBlockPtr docBlock(L"DocAttributes");
+  block >> docBlock;
+  if (block.Found()) return m_pDocStore->PasteAttribs(*docBlock);
+  block.ResetFound(true);
+  return m_pDocStore->PasteAttribs(block);
+}
+
+int PlotAttributeManager::WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids) {
+  return m_pDocStore->WriteAttribsOfIDs(block, ids);
+}
+
+void PlotAttributeManager::UpdateReferredIDs(const IPlotTracePasteContext* context) {
+  m_pDocStore->UpdateReferredIDs(context);
+}
+
+AString PlotAttributeManager::GetItemName() const { return AString(L"PlotAttributeManager"); }
+
+io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  if (!reading) {
+    io::CBlockPtr docBlock(L"DocAttributes");
+    err += m_pDocStore->DoDataExchange(*docBlock, false);
+    block << docBlock;
+    io::CBlockPtr defaultBlock(L"DocDefaultAttributes");
+    err += m_pDocDefaultStore->DoDataExchange(*defaultBlock, false);
+    block << defaultBlock;
+    io::CBlockPtr viewsBlock(L"PerViewPlotAttributeStoreMap");
+    for (auto& [viewID, store] : m_viewStores) {
+      io::CBlockPtr item(L"MapItem");
+      long itemID = viewID;
+      err += io::DoDataExchange(*item, false, L"ItemID", itemID);
+      err += store->DoDataExchange(*item, false);
+      *viewsBlock << item;
+    }
+    block << viewsBlock;
+    return err;
+  }
+
+  io::CBlockPtr docBlock(L"DocAttributes");
+  block >> docBlock;
+  if (block.Found()) {
+    err += m_pDocStore->DoDataExchange(*docBlock, true);
+  } else {
+    // Older projects keep the explicit store's map directly in the block.
+    block.ResetFound(true);
+    err += m_pDocStore->DoDataExchange(block, true);
+  }
+
+  io::CBlockPtr defaultBlock(L"DocDefaultAttributes");
+  block >> defaultBlock;
+  if (block.Found()) {
+    err += m_pDocDefaultStore->DoDataExchange(*defaultBlock, true);
+  } else {
+    block.ResetFound(true);
+  }
+
+  io::CBlockPtr viewsBlock(L"PerViewPlotAttributeStoreMap");
+  block >> viewsBlock;
+  if (!block.Found()) {
+    block.ResetFound(false);
+    return err;
+  }
+  for (const auto& entry : *viewsBlock) {
+    const io::CBlock* itemBlock = entry->AsBlock();
+    if (itemBlock == nullptr) {
+      KX_ASSERT(0);
+      continue;
+    }
+    io::CBlock item(*itemBlock);
+    long viewID = id::invalidID;
+    err += io::DoDataExchange(item, true, L"ItemID", viewID);
+    PlotAttributeStore* store = PlotAttributeStore::CreateFromBlock(item, err);
+    if (store == nullptr) continue;
+    DeleteViewAttribStore(viewID);
+    m_viewStores[viewID] = store;
+  }
+  return err;
+}

@@ -1,0 +1,60 @@
+#include "plot/PlotAttributeServer.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/LineAxisRenderAttribute.h"
+
+PlotAttributeServer::PlotAttributeServer(PlotAttributeManager* manager)
+    : m_pManager(manager), m_bIsViewAttribServer(false), m_viewID(id::invalidID) {}
+
+PlotAttributeServer::PlotAttributeServer(PlotAttributeManager* manager, long viewID)
+    : m_pManager(manager), m_bIsViewAttribServer(true), m_viewID(viewID) {}
+
+PlotAttributeServer::~PlotAttributeServer() = default;
+
+PlotAttributeServer* PlotAttributeServer::CreateFromBlock(PlotAttributeManager* manager,
+                                                          const io::CBlock& block,
+                                                          io::CReadError& record) {
+  auto* server = new PlotAttributeServer(manager);
+  if (server->Read(block) == io::kReadFailed) {
+    delete server;
+    record += io::kReadFailed;
+    return nullptr;
+  }
+  return server;
+}
+
+bool PlotAttributeServer::GetLineAxisRenderAttribute(const LineAxisRenderAttribute** ppFillThis,
+                                                     long id) const {
+  return GetAttrib(ppFillThis, id);
+}
+
+bool PlotAttributeServer::GetCurveCartesianAttribute(const CurveCartesianAttribute** ppFillThis,
+                                                     long id) const {
+  return GetAttrib(ppFillThis, id);
+}
+
+void PlotAttributeServer::CloneAttribsForID(long sourceID, long targetID) {
+  if (sourceID == targetID) return;
+  m_pManager->CloneAttribsForID(sourceID, targetID);
+}
+
+void PlotAttributeServer::ClearAllAttribsForID(long id) { m_pManager->ClearAllAttribsForID(id); }
+
+void PlotAttributeServer::DeleteViewAttribs() {
+  if (!m_bIsViewAttribServer) {
+    KX_ASSERT(0);
+    return;
+  }
+  m_pManager->DeleteViewAttribStore(m_viewID);
+}
+
+AString PlotAttributeServer::GetItemName() const { return AString(L"PlotAttributeServer"); }
+
+io::ReadError PlotAttributeServer::DoDataExchange(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"IsViewAttribServer", m_bIsViewAttribServer);
+  err += io::DoDataExchange(block, reading, L"ViewID", m_viewID);
+  return err;
+}

@@ -1,0 +1,247 @@
+#include "plot/PlotAttributeStore.h"
+
+#include <algorithm>
+#include <map>
+
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/records/VelmarTypeInfo.h"
+#include "plot/IPlotTracePasteContext.h"
+#include "plot/SavedAttributeRegistry.h"
+
+using InnerMap = std::map<long, IPlotAttribute*>;
+
+struct PlotAttributeStore::TypeMap {
+  std::map<VelmarTypeInfo, InnerMap> classes;
+};
+
+namespace {
+
+const wchar_t kStoreMapName[] = L"PlotAttributeStoreMap";
+
+void DeleteAll(InnerMap& inner) {
+  for (auto& [id, attrib] : inner) delete attrib;
+  inner.clear();
+}
+
+// Writes the classes in the order of the registry's rows, so saved files do not depend on
+// the compiler's order of types.
+void WriteStoreMap(io::CBlock& parent, const std::map<VelmarTypeInfo, InnerMap>& classes) {
+  std::vector<std::pair<int, const InnerMap*>> ordered;
+  for (const auto& [type, inner] : classes) {
+    ordered.emplace_back(GetSavedAttribRow(type), &inner);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  io::CBlockPtr mapBlock(kStoreMapName);
+  for (const auto& [row, inner] : ordered) {
+    io::CBlockPtr mainItem(L"MainMapItem");
+    for (const auto& [id, attrib] : *inner) {
+      io::CBlockPtr subItem(L"SubMapItem");
+      long dataSourceID = id;
+      io::DoDataExchange(*subItem, false, L"DataSourceID", dataSourceID);
+      attrib->DoDataExchange(*subItem, false);
+      *mainItem << subItem;
+    }
+    *mapBlock << mainItem;
+  }
+  parent << mapBlock;
+}
+
+}  // namespace
+
+PlotAttributeStore::PlotAttributeStore() = default;
+
+PlotAttributeStore::PlotAttributeStore(const PlotAttributeStore& other)
+    : io::CStreamio_block_object(other) {
+  CopyFrom(other);
+}
+
+PlotAttributeStore& PlotAttributeStore::operator=(const PlotAttributeStore& other) {
+  if (this != &other) {
+    io::CStreamio_block_object::operator=(other);
+    Clear();
+    CopyFrom(other);
+  }
+  return *this;
+}
+
+PlotAttributeStore::~PlotAttributeStore() { Clear(); }
+
+void PlotAttributeStore::Clear() {
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) DeleteAll(inner);
+  m_pMap->classes.clear();
+}
+
+void PlotAttributeStore::CopyFrom(const PlotAttributeStore& other) {
+  if (!other.m_pMap) return;
+  if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
+  for (const auto& [type, inner] : other.m_pMap->classes) {
+    InnerMap& target = m_pMap->classes[type];
+    for (const auto& [id, attrib] : inner) target[id] = attrib->CloneAttribute();
+  }
+}
+
+IPlotAttribute* PlotAttributeStore::FindAttrib(const std::type_info& type, long id) const {
+  if (!m_pMap) return nullptr;
+  auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
+  if (cls == m_pMap->classes.end()) return nullptr;
+  auto entry = cls->second.find(id);
+  return entry == cls->second.end() ? nullptr : entry->second;
+}
+
+bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
+                                         long id) {
+  if (attrib == nullptr) {
+    KX_ASSERT(!ACHAR("Ignoring null attributes"));
+    return false;
+  }
+  if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
+  InnerMap& inner = m_pMap->classes[VelmarTypeInfo(type)];
+  auto entry = inner.find(id);
+  if (entry == inner.end()) {
+    inner.emplace(id, attrib);
+  } else if (entry->second != attrib) {
+    entry->second->Assign(attrib);
+    delete attrib;
+  }
+  return true;
+}
+
+void PlotAttributeStore::ClearAllAttribsForID(long id) {
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    auto entry = inner.find(id);
+    if (entry == inner.end()) continue;
+    delete entry->second;
+    inner.erase(entry);
+  }
+}
+
+void PlotAttributeStore::CloneAttribsForID(long sourceID, long targetID) {
+  if (sourceID == targetID) {
+    KX_ASSERT(0);
+    return;
+  }
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    auto source = inner.find(sourceID);
+    if (source == inner.end()) continue;
+    auto target = inner.find(targetID);
+    if (target == inner.end()) {
+      inner.emplace(targetID, source->second->CloneAttribute());
+    } else if (typeid(*target->second) == typeid(*source->second)) {
+      // The stored object takes the copy's value, so pointers to it stay valid.
+      target->second->Assign(source->second);
+    } else {
+      delete target->second;
+      target->second = source->second->CloneAttribute();
+    }
+  }
+}
+
+void PlotAttributeStore::UpdateReferredIDs(const IPlotTracePasteContext* context) {
+  if (!m_pMap || context == nullptr) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    InnerMap renumbered;
+    for (auto& [id, attrib] : inner) {  // ascending: the lower old id claims a new id first
+      auto [it, inserted] = renumbered.emplace(context->MapID(id), attrib);
+      if (!inserted) delete attrib;
+    }
+    inner.swap(renumbered);
+  }
+}
+
+int PlotAttributeStore::WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids) {
+  std::map<VelmarTypeInfo, InnerMap> collected;  // not owning
+  if (m_pMap) {
+    for (const auto& [type, inner] : m_pMap->classes) {
+      for (const auto& [id, attrib] : inner) {
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) collected[type][id] = attrib;
+      }
+    }
+  }
+  std::map<VelmarTypeInfo, InnerMap>* pAttributeStore = &collected;
+  KX_ASSERT(pAttributeStore->size() > 0);
+  WriteStoreMap(block, collected);
+  return io::kReadOK;
+}
+
+int PlotAttributeStore::PasteAttribs(const io::CBlock& block) {
+  io::CBlockPtr mapBlock(kStoreMapName);
+  block >> mapBlock;
+  if (!block.Found()) {
+    block.ResetFound(false);
+    return io::kReadOK;
+  }
+  return ReadStoreMap(*mapBlock);
+}
+
+io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
+  if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
+  io::CReadError total;
+  for (const auto& mainItem : mapBlock) {
+    const io::CBlock* mainBlock = mainItem->AsBlock();
+    if (mainBlock == nullptr) {
+      KX_ASSERT(0);
+      continue;
+    }
+    InnerMap fresh;
+    io::CReadError record;
+    for (const auto& subItem : *mainBlock) {
+      const io::CBlock* subBlock = subItem->AsBlock();
+      if (subBlock == nullptr) {
+        KX_ASSERT(0);
+        continue;
+      }
+      io::CBlock itemBlock(*subBlock);
+      long id = id::invalidID;
+      io::DoDataExchange(itemBlock, true, L"DataSourceID", id);
+      IPlotAttribute* attrib = ReadSavedAttribute(itemBlock, record);
+      if (attrib == nullptr) continue;
+      auto [it, inserted] = fresh.emplace(id, attrib);
+      if (!inserted) {  // a later item of the same id replaces the earlier one
+        delete it->second;
+        it->second = attrib;
+      }
+    }
+    total += record;
+    // Each attribute goes under its own saved type; for a well-formed item that is the type
+    // of its first (lowest id) attribute. Attributes already stored stay.
+    for (auto& [id, attrib] : fresh) {
+      InnerMap& inner = m_pMap->classes[GetSavedAttribType(*attrib)];
+      if (!inner.emplace(id, attrib).second) delete attrib;
+    }
+  }
+  return total;
+}
+
+PlotAttributeStore* PlotAttributeStore::CreateFromBlock(const io::CBlock& block,
+                                                        io::CReadError& record) {
+  auto* store = new PlotAttributeStore();
+  if (store->Read(block) == io::kReadFailed) {
+    delete store;
+    record += io::kReadFailed;
+    return nullptr;
+  }
+  return store;
+}
+
+AString PlotAttributeStore::GetItemName() const { return AString(L"PlotAttributeStore"); }
+
+io::ReadError PlotAttributeStore::DoDataExchange(io::CBlock& block, bool reading) {
+  if (!reading) {
+    static const std::map<VelmarTypeInfo, InnerMap> kEmpty;
+    WriteStoreMap(block, m_pMap ? m_pMap->classes : kEmpty);
+    return io::kReadOK;
+  }
+  io::CBlockPtr mapBlock(kStoreMapName);
+  block >> mapBlock;
+  if (!block.Found()) {
+    block.ResetFound(false);
+    return io::kReadOK;
+  }
+  return ReadStoreMap(*mapBlock);
+}

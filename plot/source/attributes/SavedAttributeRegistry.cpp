@@ -1,0 +1,204 @@
+#include "plot/SavedAttributeRegistry.h"
+
+#include <new>
+#include <typeinfo>
+#include <vector>
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/FontAttribute.h"
+#include "plot/IPlotAttribute.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/LineRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+
+const wchar_t* const kSavedAttributeNames[kNumSavedAttributeNames + 1] = {
+    L"CartesianGridDescAttribute",             // 0
+    L"CartesianGridRenderAttribute",           // 1
+    L"CartesianXMarkerRenderAttribute",        // 2
+    L"CartesianHorizScrollerRenderAttribute",  // 3
+    L"CartesianHorizScrollerLayoutAttribute",  // 4
+    L"CurveCartesianAttribute",                // 5
+    L"CurveRenderAttribute",                   // 6
+    L"CartesianDeltaMarkerRenderAttribute",    // 7
+    L"PolarDeltaMarkerRenderAttribute",        // 8
+    L"SmithDeltaMarkerRenderAttribute",        // 9
+    L"FloatingMarkerAttribute",                // 10
+    L"FontAttribute",                          // 11
+    L"HeaderRenderAttribute",                  // 12
+    L"LegendRenderAttribute",                  // 13
+    L"LineAxisRenderAttribute",                // 14
+    L"LineRenderAttribute",                    // 15
+    L"CartesianMarkerRenderAttribute",         // 16
+    L"PolarMarkerRenderAttribute",             // 17
+    L"SmithMarkerRenderAttribute",             // 18
+    L"NoteRenderAttribute",                    // 19
+    L"OverlayRenderAttribute",                 // 20
+    L"PlotRenderAttribute",                    // 21
+    L"PolarPlotRenderAttribute",               // 22
+    L"TableRenderAttribute",                   // 23
+    L"PolarCircleAxisAttribute",               // 24
+    L"PolarGridAttribute",                     // 25
+    L"PolarRhoAxisAttribute",                  // 26
+    L"EyeCurveAttribute",                      // 27
+    L"EyeHistogramAttribute",                  // 28
+    L"EyeDisplayTypeAttribute",                // 29
+    L"EyeMaskAttribute",                       // 30
+    L"BasicLayoutAttribute",                   // 31
+    L"CartesianAxisLayoutAttribute",           // 32
+    L"CartesianXMarkerLayoutAttribute",        // 33
+    L"OverlayLayoutAttribute",                 // 34
+    L"DockableOverlayLayoutAttribute",         // 35
+    L"DockableLegendSyncLayoutAttribute",      // 36
+    L"PolarLayoutAttribute",                   // 37
+    L"EyeDiagramLayoutAttribute",              // 38
+    L"MapAttribute",                           // 39
+    L"CurveDigitalAttribute",                  // 40
+    L"StackedLayoutModeAttribute",             // 41
+    L"ContourAttribute",                       // 42
+    L"ContourCurveRenderAttribute",            // 43
+    L"NyquistGridRenderAttribute",             // 44
+    L"CartesianCurveGroupLayoutAttribute",     // 45
+    L"BodeDisplayTypeAttribute",               // 46
+    L"DigitalDisplayTypeAttribute",            // 47
+    L"DigitalLayoutModeAttribute",             // 48
+    L"CartesianXMarkerGlobalRenderAttribute",  // 49
+    L"DataTableDataAttribute",                 // 50
+    L"DataTableDisplayTypeAttribute",          // 51
+    L"TableColumnAttribute",                   // 52
+    L"BodeMarkerRenderAttribute",              // 53
+    L"BodeDeltaMarkerRenderAttribute",         // 54
+    L"NyquistMarkerRenderAttribute",           // 55
+    L"NyquistDeltaMarkerRenderAttribute",      // 56
+    L"END"};
+
+namespace {
+
+constexpr int kLineAxisRow = 14;
+constexpr int kPolarCircleAxisRow = 24;
+constexpr int kPolarRhoAxisRow = 26;
+
+using Factory = IPlotAttribute* (*)();
+
+template <class C>
+IPlotAttribute* Make() {
+  return new (std::nothrow) C();
+}
+
+struct RowClass {
+  int row;
+  Factory make;
+  const std::type_info* type;
+};
+
+template <class C>
+RowClass Row(int row) {
+  return RowClass{row, &Make<C>, &typeid(C)};
+}
+
+// The classes of the rows that this build has. A class joins here when it is built.
+const std::vector<RowClass>& BuiltRows() {
+  static const std::vector<RowClass> kRows = {
+      Row<CurveCartesianAttribute>(5),  Row<CurveRenderAttribute>(6),
+      Row<FontAttribute>(11),           Row<LineAxisRenderAttribute>(14),
+      Row<LineRenderAttribute>(15),     Row<CurveDigitalAttribute>(40),
+  };
+  return kRows;
+}
+
+// The row of a saved name: exact, case-sensitive; -1 when none.
+int FindRow(const AString& name, int numRows) {
+  for (int i = 0; i < numRows; ++i) {
+    if (name == kSavedAttributeNames[i]) return i;
+  }
+  return -1;
+}
+
+const RowClass* BuiltRow(int row) {
+  for (const RowClass& r : BuiltRows()) {
+    if (r.row == row) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VelmarTypeInfo GetSavedAttribType(const IPlotAttribute& attribute) {
+  const RowClass* built = BuiltRow(FindRow(attribute.GetItemName(), kNumSavedAttributeNames));
+  if (built == nullptr) {
+    KX_ASSERT(0);
+    return VelmarTypeInfo(typeid(IPlotAttribute));
+  }
+  return VelmarTypeInfo(*built->type);
+}
+
+int GetSavedAttribRow(const VelmarTypeInfo& type) {
+  for (const RowClass& r : BuiltRows()) {
+    if (VelmarTypeInfo(*r.type) == type) return r.row;
+  }
+  return kNumSavedAttributeNames;
+}
+
+IPlotAttribute* CreateSavedAttribute(const AString& savedName) {
+  const RowClass* built = BuiltRow(FindRow(savedName, kNumSavedAttributeNames));
+  return built != nullptr ? built->make() : nullptr;
+}
+
+IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& record) {
+  std::vector<const io::CBlock*> subBlocks;
+  io::GetSubBlocks_G(itemBlock, subBlocks);
+  IPlotAttribute* attribute =
+      subBlocks.empty() ? nullptr : CreateSavedAttribute(subBlocks.front()->GetName());
+  if (attribute == nullptr) {
+    KX_ASSERT(!"Can not recognize saved attribute!!!");
+    record += io::kReadUnknown;
+    return nullptr;
+  }
+  // Judged by this attribute's own result, so one failed item never drops the next ones.
+  io::ReadError result = attribute->Read(itemBlock);
+  record += result;
+  if (result == io::kReadFailed) {
+    delete attribute;
+    return nullptr;
+  }
+  return attribute;
+}
+
+int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
+                                 PlotAttributeManager& manager) {
+  std::vector<const io::CBlock*> subBlocks;
+  io::GetSubBlocks_G(block, subBlocks);
+  if (subBlocks.empty()) return io::kReadOK;
+  io::CReadError record;
+  switch (FindRow(subBlocks.front()->GetName(), kNumStockAttributeRows)) {
+    case kLineAxisRow: {
+      bool created = false;
+      LineAxisRenderAttribute* axis = nullptr;
+      if (manager.GetDocAttribForEdit(created, &axis, stockID)) {
+        io::CBlock copy(block);
+        record += axis->DoDataExchange(copy, true);
+        // Older projects kept the axis font's height in points.
+        FontAttribute& font = axis->GetFontAttributeForEdit();
+        font.SetFontHeightInPoints(font.GetLogFont().lfHeight);
+      }
+      break;
+    }
+    case kPolarCircleAxisRow:
+    case kPolarRhoAxisRow:
+      // The polar axis attributes join here when the polar plots are built.
+      break;
+    case 42:
+    case 43:
+    case 50:
+    case 51:
+    case 52:
+      KX_ASSERT(0);
+      break;
+    default:
+      break;
+  }
+  return record;
+}

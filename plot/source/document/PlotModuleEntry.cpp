@@ -1,0 +1,24 @@
+// The module's one exported C entry point and its process-wide state for the host and tests.
+#include <new>
+
+#include "document/PlotFactory.h"
+#include "plot/IPlotFactory.h"
+#include "plot/PlotKinds.h"
+#include "plot/PlotModuleState.h"
+#include "properties/PlotRegistryRoot.h"
+
+
+extern "C" PLOT_API IPlotFactory* KxDllGetFactoryInterface() {
+  // Made once; a failed allocation answers null then and on every later call.
+  static PlotFactory* const factory = new (std::nothrow) PlotFactory;
+  return factory;
+}
+
+const AString& GetPlotRegistryRoot() { return GetPlotRegistryRootImpl(); }
+bool IsPlotUIResourcesInitialised() { return PlotFactoryUIResourcesInitialised(); }
+
+void ResetPlotModuleStateForTests() {
+  SetPlotRegistryRoot(AString());
+  ResetPlotFactoryForTests();
+  ResetPlotKindOverrides();
+}

@@ -1,0 +1,40 @@
+// The plot-kind table: plot type -> the makers of its display-type manager and view. Each plot
+// kind adds its rows to kBuiltInKinds when it is built; until then its types are unknown.
+#include <map>
+
+#include "plot/PlotKinds.h"
+
+namespace {
+
+struct KindRow {
+  int plotType;
+  PlotKindMakers makers;
+};
+
+// No plot kind is built yet.
+const KindRow kBuiltInKinds[] = {{-1, {nullptr, nullptr}}};
+
+std::map<int, PlotKindMakers>& Overrides() {
+  static std::map<int, PlotKindMakers> overrides;
+  return overrides;
+}
+
+}  // namespace
+
+const PlotKindMakers* FindPlotKind(int plotType) {
+  auto it = Overrides().find(plotType);
+  if (it != Overrides().end()) return &it->second;
+  for (const KindRow& row : kBuiltInKinds)
+    if (row.plotType == plotType && row.makers.makeManager && row.makers.makeView)
+      return &row.makers;
+  return nullptr;
+}
+
+void SetPlotKindOverride(int plotType, const PlotKindMakers* makers) {
+  if (makers && makers->makeManager && makers->makeView)
+    Overrides()[plotType] = *makers;
+  else
+    Overrides().erase(plotType);
+}
+
+void ResetPlotKindOverrides() { Overrides().clear(); }

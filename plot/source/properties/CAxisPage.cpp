@@ -1,0 +1,5 @@
+#include "properties/CAxisPage.h"
+
+IMPLEMENT_DYNAMIC(CAxisPage, CPropertyPage)
+
+CAxisPage::CAxisPage() : CPropertyPage(IDD) {}

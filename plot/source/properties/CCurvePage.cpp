@@ -1,0 +1,5 @@
+#include "properties/CCurvePage.h"
+
+IMPLEMENT_DYNAMIC(CCurvePage, CPropertyPage)
+
+CCurvePage::CCurvePage() : CPropertyPage(IDD) {}

@@ -1,0 +1,5 @@
+#include "properties/CHeaderPage.h"
+
+IMPLEMENT_DYNAMIC(CHeaderPage, CPropertyPage)
+
+CHeaderPage::CHeaderPage() : CPropertyPage(IDD) {}

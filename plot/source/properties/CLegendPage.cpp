@@ -1,0 +1,5 @@
+#include "properties/CLegendPage.h"
+
+IMPLEMENT_DYNAMIC(CLegendPage, CPropertyPage)
+
+CLegendPage::CLegendPage() : CPropertyPage(IDD) {}

@@ -1,0 +1,5 @@
+#include "properties/CMarkerPage.h"
+
+IMPLEMENT_DYNAMIC(CMarkerPage, CPropertyPage)
+
+CMarkerPage::CMarkerPage() : CPropertyPage(IDD) {}

@@ -1,0 +1,5 @@
+#include "properties/CTablePage.h"
+
+IMPLEMENT_DYNAMIC(CTablePage, CPropertyPage)
+
+CTablePage::CTablePage() : CPropertyPage(IDD) {}

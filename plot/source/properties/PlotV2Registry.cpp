@@ -1,0 +1,554 @@
+#include "plot/source/properties/PlotV2Registry.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "kxcore/diag/Assert.h"
+#include "plot/FontAttribute.h"
+#include "plot/source/interaction/DefaultCurveStyle.h"
+#include "plot/source/properties/PlotEnumNames.h"
+#include "plot/source/properties/PlotRegistryRoot.h"
+
+namespace {
+
+constexpr RegKeyTree kTree = 0;
+constexpr int kNumAxes = PlotNameTables::kNumAxisNames;
+constexpr int kNumGrids = PlotNameTables::kNumGridNames;
+
+// Category keys below the root.
+const wchar_t* const kCurve = L"Curve";
+const wchar_t* const kAxis = L"Axis";
+const wchar_t* const kGrid = L"Grid";
+const wchar_t* const kHeader = L"Header";
+const wchar_t* const kNote = L"Note";
+const wchar_t* const kLegend = L"Legend";
+const wchar_t* const kMarker = L"Marker";
+const wchar_t* const kMarkerTable = L"MarkerTable";
+const wchar_t* const kGeneral = L"General";
+const wchar_t* const kDigital = L"Digital";
+const wchar_t* const kTable = L"Table";
+
+std::unique_ptr<PlotV2Registry>& Holder() {
+  static std::unique_ptr<PlotV2Registry> holder;
+  return holder;
+}
+
+AString SubKey(const AString& key, const wchar_t* name) { return AString::Format(L"%s\\%s", key, name); }
+
+// The shape (1 to 8) of a symbol kind, solid or hollow; 0 for the others.
+int SymbolShape(ECurveSymbol symbol) {
+  if (symbol >= SYMBOL_BOX && symbol <= SYMBOL_HORIZONTAL_LEFT_TRIANGLE) return symbol;
+  if (symbol >= SYMBOL_HOLLOW_BOX && symbol <= SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE) {
+    return symbol - (SYMBOL_HOLLOW_BOX - SYMBOL_BOX);
+  }
+  return 0;
+}
+
+LOGFONTA DefaultFont(int points) {
+  LOGFONTA font = FontAttribute::GetDefaultLogFont();
+  font.lfHeight = FontAttribute::PtsToPixels(points);
+  return font;
+}
+
+// The built-in records: what a reader gives for missing values and what restore writes.
+struct BuiltIns {
+  PlotV2Registry::CurveDefaults curves[PlotV2Registry::kNumCurveRows];
+  PlotV2Registry::AxisDefaults axes[kNumAxes];
+  PlotV2Registry::GridDefaults grids[kNumGrids];
+  PlotV2Registry::HeaderDefaults header;
+  PlotV2Registry::NoteDefaults note;
+  PlotV2Registry::LegendDefaults legend;
+  PlotV2Registry::MarkerDefaults marker;
+  PlotV2Registry::MarkerTableDefaults markerTable;
+  GeneralPlotDefaults general;
+  PlotV2Registry::DigitalDefaults digital;
+  PlotV2Registry::TableDefaults table;
+};
+
+BuiltIns MakeBuiltIns() {
+  BuiltIns b;
+  for (int i = 0; i < PlotV2Registry::kNumCurveRows; ++i) {
+    PlotV2Registry::CurveDefaults& c = b.curves[i];
+    const ECurveSymbol symbol = GetDefaultCurveSymbol(i);
+    KX_ASSERT(symbol != SYMBOL_SOLID_HOLLOW_SEP);
+    c.m_lineStyle = PlotNameTables::LineStyleNames()[LINESTYLE_SOLID];
+    c.m_lineColor = GetDefaultCurveColor(i, true);
+    c.m_lineWidth = 1;
+    c.m_traceType = PlotNameTables::TraceTypeNames()[TRACE_CONTINUOUS];
+    c.m_showArrows = false;
+    c.m_showSymbol = false;
+    c.m_symFreq = 15;
+    c.m_symStyle = PlotNameTables::CurveSymbolNames()[SymbolShape(symbol)];
+    c.m_fillSymbol = symbol >= SYMBOL_BOX && symbol <= SYMBOL_HORIZONTAL_LEFT_TRIANGLE;
+    c.m_symColor = GetDefaultCurveColor(i, false);
+  }
+  for (int i = 0; i < kNumAxes; ++i) {
+    b.axes[i].m_name = PlotNameTables::AxisNames()[i];
+    b.axes[i].m_textFont = DefaultFont(9);
+  }
+  const COLORREF gridColors[kNumGrids] = {0xC8C8C8, 0xE6E6E6, 0xC8C8C8, 0xDCDCDC, 0xDCDCDC,
+                                          0xC8C8C8, 0xC8C8C8, 0xDCDCDC, 0x646464};
+  for (int i = 0; i < kNumGrids; ++i) {
+    b.grids[i].m_name = PlotNameTables::GridNames()[i];
+    b.grids[i].m_lineStyle = PlotNameTables::GridNames()[i] == L"Nyquist"
+                                 ? PlotNameTables::LineStyleNames()[LINESTYLE_DASH]
+                                 : PlotNameTables::LineStyleNames()[LINESTYLE_SOLID];
+    b.grids[i].m_lineColor = gridColors[i];
+  }
+  b.header = {0, DefaultFont(14), 0, DefaultFont(10)};
+  b.note = {0, DefaultFont(8), 0x00FFFF, true, 0, true, 1};
+  b.legend = {true, true, true, true, 0, DefaultFont(8), 0, DefaultFont(8),
+              0xFFFFFF, 0, 1, 0xC0C0C0};
+  b.marker = {0, DefaultFont(8), true, 0x00FFFF, 0, DefaultFont(9), 0, L"Solid", 1};
+  b.markerTable = {0, DefaultFont(8), 0, DefaultFont(8), 0xFFFFFF, 0, 1, 0, 1};
+  b.general = {0xFFFFFF, 0xFFFFFF, 0x00FF00, 0x8000FF, 4,    true, true, true,
+               true,     L"As Shown", L"As Shown", 4,  4,    false};
+  b.digital = {0x208010, 40, 30, 30, 20, 25};
+  b.table = {2500,     DefaultFont(8), 0,        DefaultFont(8), 0, 2,    0,    1, 0xCDCDCD,
+             0xDBDBDB, 0xFFFFFF,       0,        0xB91900,       8, 6,    false, true, true};
+  return b;
+}
+
+const BuiltIns& BuiltIn() {
+  static const BuiltIns builtIns = MakeBuiltIns();
+  return builtIns;
+}
+
+// One pass over a record, reading it (missing values from the defaults record) or writing it.
+// Readers and writers share these passes so that both use the same keys and value names.
+template <class R>
+class Exchange {
+ public:
+  // Reading: fills `out`, defaults from `def`.
+  Exchange(const PlotV2Registry& reg, R& out, const R& def)
+      : m_reader(&reg), m_out(&out), m_in(def) {}
+  // Writing `in`.
+  Exchange(PlotV2Registry& reg, const R& in) : m_writer(&reg), m_in(in) {}
+
+  bool Ok() const { return m_ok; }
+
+  void Int(const AString& key, const wchar_t* name, int R::*field) {
+    if (m_reader) {
+      m_out->*field = m_reader->GetRegistryInt(kTree, Full(key), name, m_in.*field);
+    } else {
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, m_in.*field));
+    }
+  }
+  void Color(const AString& key, const wchar_t* name, COLORREF R::*field) {
+    if (m_reader) {
+      m_out->*field = static_cast<COLORREF>(
+          m_reader->GetRegistryInt(kTree, Full(key), name, static_cast<int>(m_in.*field)));
+    } else {
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, static_cast<int>(m_in.*field)));
+    }
+  }
+  // Stored as 0 or 1; anything but exactly 1 reads as false.
+  void Bool(const AString& key, const wchar_t* name, bool R::*field) {
+    if (m_reader) {
+      m_out->*field =
+          m_reader->GetRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0) == 1;
+    } else {
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0));
+    }
+  }
+  void ReadOnlyBool(const AString& key, const wchar_t* name, bool R::*field) {
+    if (m_reader) Bool(key, name, field);
+  }
+  void Text(const AString& key, const wchar_t* name, AString R::*field) {
+    if (m_reader) {
+      m_out->*field = m_reader->ReadText(key, name, m_in.*field);
+    } else {
+      Note(m_writer->WriteText(key, name, m_in.*field));
+    }
+  }
+  // The font's own key is the given key and the font's name.
+  void Font(const AString& key, const wchar_t* name, LOGFONTA R::*field) {
+    const AString fontKey = SubKey(key, name);
+    if (m_reader) {
+      m_reader->ReadLogFont(fontKey, m_out->*field, m_in.*field);
+    } else {
+      Note(m_writer->WriteLogFont(fontKey, m_in.*field));
+    }
+  }
+
+ private:
+  AString Full(const AString& key) const {
+    return m_reader ? m_reader->FullKey(key) : m_writer->FullKey(key);
+  }
+  // A failed write does not stop the rest.
+  void Note(bool written) { m_ok = written && m_ok; }
+
+  const PlotV2Registry* m_reader = nullptr;
+  PlotV2Registry* m_writer = nullptr;
+  R* m_out = nullptr;
+  const R& m_in;
+  bool m_ok = true;
+};
+
+using Curve = PlotV2Registry::CurveDefaults;
+using Axis = PlotV2Registry::AxisDefaults;
+using Grid = PlotV2Registry::GridDefaults;
+using Header = PlotV2Registry::HeaderDefaults;
+using Note = PlotV2Registry::NoteDefaults;
+using Legend = PlotV2Registry::LegendDefaults;
+using Marker = PlotV2Registry::MarkerDefaults;
+using MarkerTable = PlotV2Registry::MarkerTableDefaults;
+using Digital = PlotV2Registry::DigitalDefaults;
+using Table = PlotV2Registry::TableDefaults;
+
+AString CurveKey(int row) { return AString::Format(L"%s\\Curve%d", kCurve, row); }
+
+void Pass(Exchange<Curve>& ex, int row) {
+  const AString key = CurveKey(row);
+  ex.Text(key, L"LineStyle", &Curve::m_lineStyle);
+  ex.Color(key, L"LineColor", &Curve::m_lineColor);
+  ex.Int(key, L"LineWidth", &Curve::m_lineWidth);
+  ex.Text(key, L"TraceType", &Curve::m_traceType);
+  ex.Bool(key, L"ShowArrows", &Curve::m_showArrows);
+  ex.Bool(key, L"ShowSymbol", &Curve::m_showSymbol);
+  ex.Int(key, L"SymFreq", &Curve::m_symFreq);
+  ex.Text(key, L"SymStyle", &Curve::m_symStyle);
+  ex.Bool(key, L"FillSymbol", &Curve::m_fillSymbol);
+  ex.Color(key, L"SymColor", &Curve::m_symColor);
+}
+
+// The key is built from the name as the record holds it.
+void Pass(Exchange<Axis>& ex, const AString& name) {
+  const AString key = SubKey(kAxis, name.c_str());
+  ex.Color(key, L"AxisColor", &Axis::m_axisColor);
+  ex.Color(key, L"TextColor", &Axis::m_textColor);
+  ex.Font(key, L"TextFont", &Axis::m_textFont);
+}
+
+void Pass(Exchange<Grid>& ex, const AString& name) {
+  const AString key = SubKey(kGrid, name.c_str());
+  ex.Text(key, L"LineStyle", &Grid::m_lineStyle);
+  ex.Color(key, L"LineColor", &Grid::m_lineColor);
+}
+
+void Pass(Exchange<Header>& ex) {
+  ex.Color(kHeader, L"TitleColor", &Header::m_titleColor);
+  ex.Font(kHeader, L"TitleFont", &Header::m_titleFont);
+  ex.Color(kHeader, L"SubtitleColor", &Header::m_subtitleColor);
+  ex.Font(kHeader, L"subtitleFont", &Header::m_subtitleFont);
+}
+
+void Pass(Exchange<Note>& ex) {
+  ex.Color(kNote, L"NoteColor", &Note::m_noteColor);
+  ex.Font(kNote, L"NoteFont", &Note::m_noteFont);
+  ex.Color(kNote, L"BGColor", &Note::m_bgColor);
+  ex.Bool(kNote, L"BGVisibility", &Note::m_bgVisibility);
+  ex.Color(kNote, L"BorderLineColor", &Note::m_borderLineColor);
+  ex.Bool(kNote, L"BorderVisibility", &Note::m_borderVisibility);
+  ex.Int(kNote, L"BorderLineWidth", &Note::m_borderLineWidth);
+}
+
+void Pass(Exchange<Legend>& ex) {
+  ex.Bool(kLegend, L"ShowTraceName", &Legend::m_showTraceName);
+  ex.Bool(kLegend, L"ShowSolutionName", &Legend::m_showSolutionName);
+  ex.Bool(kLegend, L"ShowVariationKey", &Legend::m_showVariationKey);
+  ex.Bool(kLegend, L"HighlightCurveOnHover", &Legend::m_highlightCurveOnHover);
+  ex.Color(kLegend, L"TextColor", &Legend::m_textColor);
+  ex.Font(kLegend, L"TextFont", &Legend::m_textFont);
+  ex.Color(kLegend, L"TextTitleColor", &Legend::m_textTitleColor);
+  ex.Font(kLegend, L"TextTitleFont", &Legend::m_textTitleFont);
+  ex.Color(kLegend, L"BGColor", &Legend::m_bgColor);
+  ex.Color(kLegend, L"BorderLineColor", &Legend::m_borderLineColor);
+  ex.Int(kLegend, L"BorderLineWidth", &Legend::m_borderLineWidth);
+  ex.Color(kLegend, L"GridColor", &Legend::m_gridColor);
+}
+
+void Pass(Exchange<Marker>& ex) {
+  ex.Color(kMarker, L"TextColor", &Marker::m_textColor);
+  ex.Font(kMarker, L"TextFont", &Marker::m_textFont);
+  ex.Bool(kMarker, L"XMarkerShowIntersection", &Marker::m_xMarkerShowIntersection);
+  ex.Color(kMarker, L"XMarkerBoxBGColor", &Marker::m_xMarkerBoxBGColor);
+  ex.Color(kMarker, L"XMarkerTextColor", &Marker::m_xMarkerTextColor);
+  ex.Font(kMarker, L"XMarkerTextFont", &Marker::m_xMarkerTextFont);
+  ex.Color(kMarker, L"XMarkerLineColor", &Marker::m_xMarkerLineColor);
+  ex.Text(kMarker, L"XMarkerLineStyle", &Marker::m_xMarkerLineStyle);
+  ex.Int(kMarker, L"XMarkerLineWidth", &Marker::m_xMarkerLineWidth);
+}
+
+void Pass(Exchange<MarkerTable>& ex) {
+  ex.Color(kMarkerTable, L"TextColor", &MarkerTable::m_textColor);
+  ex.Font(kMarkerTable, L"TextFont", &MarkerTable::m_textFont);
+  ex.Color(kMarkerTable, L"TextTitleColor", &MarkerTable::m_textTitleColor);
+  ex.Font(kMarkerTable, L"TextTitleFont", &MarkerTable::m_textTitleFont);
+  ex.Color(kMarkerTable, L"BGColor", &MarkerTable::m_bgColor);
+  ex.Color(kMarkerTable, L"BorderLineColor", &MarkerTable::m_borderLineColor);
+  ex.Int(kMarkerTable, L"BorderLineWidth", &MarkerTable::m_borderLineWidth);
+  ex.Color(kMarkerTable, L"GridColor", &MarkerTable::m_gridColor);
+  ex.Int(kMarkerTable, L"GridLineWidth", &MarkerTable::m_gridLineWidth);
+}
+
+void Pass(Exchange<GeneralPlotDefaults>& ex) {
+  using G = GeneralPlotDefaults;
+  ex.Color(kGeneral, L"BGColor", &G::m_bgColor);
+  ex.Color(kGeneral, L"PlotAreaColor", &G::m_plotAreaColor);
+  ex.Color(kGeneral, L"HighlightColor", &G::m_highlightColor);
+  ex.Color(kGeneral, L"SelectionColor", &G::m_selectionColor);
+  ex.Int(kGeneral, L"AccumulateDepth", &G::m_accumulateDepth);
+  ex.ReadOnlyBool(kGeneral, L"TooltipShowCurveName", &G::m_tooltipShowCurveName);
+  ex.Bool(kGeneral, L"TooltipShowTraceName", &G::m_tooltipShowTraceName);
+  ex.Bool(kGeneral, L"TooltipShowVariationKey", &G::m_tooltipShowVariationKey);
+  ex.Bool(kGeneral, L"TooltipShowSolutionName", &G::m_tooltipShowSolutionName);
+  ex.Text(kGeneral, L"ClipBoardCaptureOptionAspectRatio", &G::m_clipBoardCaptureOptionAspectRatio);
+  ex.Text(kGeneral, L"ClipBoardCaptureOptionBGColor", &G::m_clipBoardCaptureOptionBGColor);
+  ex.Int(kGeneral, L"FieldWidth", &G::m_fieldWidth);
+  ex.Int(kGeneral, L"Precision", &G::m_precision);
+  ex.Bool(kGeneral, L"ScientificNotation", &G::m_scientificNotation);
+}
+
+void Pass(Exchange<Digital>& ex) {
+  ex.Color(kDigital, L"DigitalLiteralColor", &Digital::m_digitalLiteralColor);
+  ex.Int(kDigital, L"AnalogStackHeight", &Digital::m_analogStackHeight);
+  ex.Int(kDigital, L"DigitalStackHeight", &Digital::m_digitalStackHeight);
+  ex.Int(kDigital, L"EnumStackHeight", &Digital::m_enumStackHeight);
+  ex.Int(kDigital, L"EventStackHeight", &Digital::m_eventStackHeight);
+  ex.Int(kDigital, L"LiteralStackHeight", &Digital::m_literalStackHeight);
+}
+
+void Pass(Exchange<Table>& ex) {
+  const AString textKey = SubKey(kTable, L"TextFont");
+  const AString titleKey = SubKey(kTable, L"TitleTextFont");
+  const AString formatKey = SubKey(kTable, L"Format");
+  ex.Int(kTable, L"NumRowsPerPage", &Table::m_numRowsPerPage);
+  ex.Font(kTable, L"TextFont", &Table::m_textFont);
+  ex.Color(textKey, L"TextColor", &Table::m_textColor);
+  ex.Font(kTable, L"TitleTextFont", &Table::m_titleTextFont);
+  ex.Color(titleKey, L"TitleTextColor", &Table::m_titleTextColor);
+  ex.Int(kTable, L"BorderWidth", &Table::m_borderWidth);
+  ex.Color(kTable, L"BorderColor", &Table::m_borderColor);
+  ex.Int(kTable, L"GridWidth", &Table::m_gridWidth);
+  ex.Color(kTable, L"GridColor", &Table::m_gridColor);
+  ex.Color(kTable, L"HeaderBackColor", &Table::m_headerBackColor);
+  ex.Color(kTable, L"BackColor", &Table::m_backColor);
+  ex.Color(kTable, L"PagelinkColor", &Table::m_pagelinkColor);
+  ex.Color(kTable, L"ArrowColor", &Table::m_arrowColor);
+  ex.Int(formatKey, L"FieldWidth", &Table::m_fieldWidth);
+  ex.Int(formatKey, L"Precision", &Table::m_precision);
+  ex.Bool(formatKey, L"ScientificNotation", &Table::m_scientificNotation);
+  ex.Bool(kTable, L"CopyToClipboardWithHeader", &Table::m_copyToClipboardWithHeader);
+  ex.Bool(kTable, L"CopyToClipboardWithTabs", &Table::m_copyToClipboardWithTabs);
+}
+
+template <class R, class... Args>
+void ReadRecord(const PlotV2Registry& reg, R& record, const R& def, Args&&... args) {
+  R result = record;
+  Exchange<R> ex(reg, result, def);
+  Pass(ex, args...);
+  record = std::move(result);
+}
+
+template <class R, class... Args>
+bool WriteRecord(PlotV2Registry& reg, const R& record, Args&&... args) {
+  Exchange<R> ex(reg, record);
+  Pass(ex, args...);
+  return ex.Ok();
+}
+
+bool IsCurveRow(int row) { return row >= 0 && row < PlotV2Registry::kNumCurveRows; }
+
+// The narrow face name cut to fit the field with its terminator, never inside a character.
+void CopyFaceName(char (&to)[LF_FACESIZE], const std::string& narrow) {
+  std::size_t n = narrow.size();
+  if (n > LF_FACESIZE - 1) {
+    n = LF_FACESIZE - 1;
+    while (n > 0 && (static_cast<unsigned char>(narrow[n]) & 0xC0) == 0x80) --n;
+  }
+  std::memset(to, 0, sizeof(to));
+  std::memcpy(to, narrow.data(), n);
+}
+
+}  // namespace
+
+PlotV2Registry& PlotV2Registry::Instance() {
+  std::unique_ptr<PlotV2Registry>& holder = Holder();
+  if (!holder) holder.reset(new PlotV2Registry());
+  return *holder;
+}
+
+void PlotV2Registry::ResetForTests() { Holder().reset(); }
+
+PlotV2Registry::PlotV2Registry()
+    : RegistryAccess(GetPlotRegistryRootImpl()), m_root(L"Report2D\\VelPlot") {
+  BuiltIn();  // completes the built-in curve rows
+}
+
+PlotV2Registry::~PlotV2Registry() = default;
+
+AString PlotV2Registry::FullKey(const AString& key) const { return SubKey(m_root, key.c_str()); }
+
+int PlotV2Registry::FindAxisIndex(const AString& name) {
+  return PlotNameTables::FindName(PlotNameTables::AxisNames(), kNumAxes, name);
+}
+
+int PlotV2Registry::FindGridIndex(const AString& name) {
+  return PlotNameTables::FindName(PlotNameTables::GridNames(), kNumGrids, name);
+}
+
+// Curves.
+
+void PlotV2Registry::ReadCurveDefaults(CurveDefaults& record, int row) const {
+  if (!KX_ASSERT(IsCurveRow(row))) return;
+  ReadRecord(*this, record, BuiltIn().curves[row], row);
+}
+
+bool PlotV2Registry::WriteCurveDefaults(const CurveDefaults& record, int row) {
+  if (!KX_ASSERT(IsCurveRow(row))) return false;
+  // The curve page has no trace type column: the stored one is always the first.
+  CurveDefaults stored = record;
+  stored.m_traceType = PlotNameTables::TraceTypeNames()[TRACE_CONTINUOUS];
+  return WriteRecord(*this, stored, row);
+}
+
+bool PlotV2Registry::RestoreCurveDefaults() {
+  bool ok = true;
+  for (int row = 0; row < kNumCurveRows; ++row) {
+    ok = WriteCurveDefaults(BuiltIn().curves[row], row) && ok;
+  }
+  return ok;
+}
+
+// Axes and grids.
+
+void PlotV2Registry::ReadAxisDefaults(AxisDefaults& record) const {
+  const int i = FindAxisIndex(record.m_name);
+  if (!KX_ASSERT(0 <= i)) return;
+  // The font's default is the 9 pt default font, as in the built-in table.
+  ReadRecord(*this, record, BuiltIn().axes[i], record.m_name);
+}
+
+bool PlotV2Registry::WriteAxisDefaults(const AxisDefaults& record) {
+  if (!KX_ASSERT(0 <= FindAxisIndex(record.m_name))) return false;
+  return WriteRecord(*this, record, record.m_name);
+}
+
+bool PlotV2Registry::RestoreAxisDefaults() {
+  bool ok = true;
+  for (const AxisDefaults& axis : BuiltIn().axes) ok = WriteAxisDefaults(axis) && ok;
+  return ok;
+}
+
+void PlotV2Registry::ReadGridDefaults(GridDefaults& record) const {
+  const int i = FindGridIndex(record.m_name);
+  if (!KX_ASSERT(0 <= i)) return;
+  ReadRecord(*this, record, BuiltIn().grids[i], record.m_name);
+}
+
+bool PlotV2Registry::WriteGridDefaults(const GridDefaults& record) {
+  if (!KX_ASSERT(0 <= FindGridIndex(record.m_name))) return false;
+  return WriteRecord(*this, record, record.m_name);
+}
+
+bool PlotV2Registry::RestoreGridDefaults() {
+  bool ok = true;
+  for (const GridDefaults& grid : BuiltIn().grids) ok = WriteGridDefaults(grid) && ok;
+  return ok;
+}
+
+// The single-record categories.
+
+#define PLOT_V2_REGISTRY_CATEGORY(Name, Record, member)                                     \
+  void PlotV2Registry::Read##Name##Defaults(Record& record) const {                        \
+    ReadRecord(*this, record, BuiltIn().member);                                           \
+  }                                                                                         \
+  bool PlotV2Registry::Restore##Name##Defaults() { return Write##Name##Defaults(BuiltIn().member); }
+
+PLOT_V2_REGISTRY_CATEGORY(Header, HeaderDefaults, header)
+PLOT_V2_REGISTRY_CATEGORY(Note, NoteDefaults, note)
+PLOT_V2_REGISTRY_CATEGORY(Legend, LegendDefaults, legend)
+PLOT_V2_REGISTRY_CATEGORY(Marker, MarkerDefaults, marker)
+PLOT_V2_REGISTRY_CATEGORY(MarkerTable, MarkerTableDefaults, markerTable)
+PLOT_V2_REGISTRY_CATEGORY(General, GeneralPlotDefaults, general)
+PLOT_V2_REGISTRY_CATEGORY(Digital, DigitalDefaults, digital)
+PLOT_V2_REGISTRY_CATEGORY(Table, TableDefaults, table)
+#undef PLOT_V2_REGISTRY_CATEGORY
+
+bool PlotV2Registry::WriteHeaderDefaults(const HeaderDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteNoteDefaults(const NoteDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteLegendDefaults(const LegendDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteMarkerDefaults(const MarkerDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteMarkerTableDefaults(const MarkerTableDefaults& r) {
+  return WriteRecord(*this, r);
+}
+bool PlotV2Registry::WriteGeneralDefaults(const GeneralPlotDefaults& r) {
+  return WriteRecord(*this, r);
+}
+bool PlotV2Registry::WriteDigitalDefaults(const DigitalDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteTableDefaults(const TableDefaults& r) { return WriteRecord(*this, r); }
+
+// Single values.
+
+AString PlotV2Registry::ReadText(const AString& key, const AString& valueName,
+                                 const AString& defaultText) const {
+  return GetRegistryString(kTree, FullKey(key), valueName, defaultText);
+}
+
+bool PlotV2Registry::WriteText(const AString& key, const AString& valueName, const AString& text) {
+  return WriteRegistryString(kTree, FullKey(key), valueName, text);
+}
+
+int PlotV2Registry::ReadNumberText(const AString& key, const AString& valueName,
+                                   int defaultValue) const {
+  const AString text = ReadText(key, valueName, AString::Format(L"%d", defaultValue));
+  long value = 0;
+  // A number too large for the field is no number here, rather than a wrapped one.
+  if (!text.IsNumber(value, 10) || value < INT_MIN || value > INT_MAX) return defaultValue;
+  return static_cast<int>(value);
+}
+
+bool PlotV2Registry::WriteNumberText(const AString& key, const AString& valueName, int value) {
+  return WriteText(key, valueName, AString::Format(L"%d", value));
+}
+
+void PlotV2Registry::ReadLogFont(const AString& key, LOGFONTA& font,
+                                 const LOGFONTA& defaultFont) const {
+  auto number = [&](const wchar_t* name, LONG def) { return ReadNumberText(key, name, def); };
+  auto byte = [&](const wchar_t* name, BYTE def) {
+    return static_cast<BYTE>(ReadNumberText(key, name, def) & 0xFF);
+  };
+  LOGFONTA f{};
+  f.lfHeight = number(L"height", defaultFont.lfHeight);
+  f.lfWidth = number(L"width", defaultFont.lfWidth);
+  f.lfEscapement = number(L"escapement", defaultFont.lfEscapement);
+  f.lfOrientation = number(L"orientation", defaultFont.lfOrientation);
+  f.lfWeight = number(L"weight", defaultFont.lfWeight);
+  f.lfItalic = byte(L"italic", defaultFont.lfItalic);
+  f.lfUnderline = byte(L"underline", defaultFont.lfUnderline);
+  f.lfStrikeOut = byte(L"strikeout", defaultFont.lfStrikeOut);
+  f.lfCharSet = byte(L"charset", defaultFont.lfCharSet);
+  f.lfOutPrecision = byte(L"outprecision", defaultFont.lfOutPrecision);
+  f.lfClipPrecision = byte(L"clipprecision", defaultFont.lfClipPrecision);
+  f.lfQuality = byte(L"quality", defaultFont.lfQuality);
+  f.lfPitchAndFamily = byte(L"pitchandfamily", defaultFont.lfPitchAndFamily);
+  const AString defaultFace =
+      i18n::AStr(std::string(defaultFont.lfFaceName, strnlen(defaultFont.lfFaceName, LF_FACESIZE)));
+  CopyFaceName(f.lfFaceName, i18n::CStr(ReadText(key, L"facename", defaultFace)));
+  font = f;
+}
+
+bool PlotV2Registry::WriteLogFont(const AString& key, const LOGFONTA& font) {
+  bool ok = true;
+  auto number = [&](const wchar_t* name, int value) {
+    ok = WriteNumberText(key, name, value) && ok;
+  };
+  number(L"height", font.lfHeight);
+  number(L"width", font.lfWidth);
+  number(L"escapement", font.lfEscapement);
+  number(L"orientation", font.lfOrientation);
+  number(L"weight", font.lfWeight);
+  number(L"italic", font.lfItalic);
+  number(L"underline", font.lfUnderline);
+  number(L"strikeout", font.lfStrikeOut);
+  number(L"charset", font.lfCharSet);
+  number(L"outprecision", font.lfOutPrecision);
+  number(L"clipprecision", font.lfClipPrecision);
+  number(L"quality", font.lfQuality);
+  number(L"pitchandfamily", font.lfPitchAndFamily);
+  const std::string face(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+  ok = WriteText(key, L"facename", i18n::AStr(face)) && ok;
+  return ok;
+}

@@ -1,0 +1,237 @@
+// The attribute store: stored objects keep their address, ids are cleared, cloned and
+// re-keyed, and the store saves and reads back its attributes.
+#include <map>
+#include <memory>
+
+#include "AttributeTestFixture.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/FontAttribute.h"
+#include "plot/IPlotTracePasteContext.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/LineRenderAttribute.h"
+#include "plot/PlotAttributeStore.h"
+
+namespace {
+
+using AttributeStoreTest = AttributeTest;
+
+CurveRenderAttribute* Curve(int frequency) {
+  auto* curve = new CurveRenderAttribute();
+  curve->SetCurveSymbolFrequency(frequency);
+  return curve;
+}
+
+int FrequencyOf(const PlotAttributeStore& store, long id) {
+  const CurveRenderAttribute* curve = nullptr;
+  return store.GetAttrib(&curve, id) ? curve->GetCurveSymbolFrequency() : -1;
+}
+
+TEST_F(AttributeStoreTest, EmptyStoreFindsNothing) {
+  PlotAttributeStore store;
+  CurveRenderAttribute* curve = Curve(1);  // a non-null start value that must be cleared
+  CurveRenderAttribute* out = curve;
+  EXPECT_FALSE(store.GetAttrib(&out, 1));
+  EXPECT_EQ(nullptr, out);
+  delete curve;
+}
+
+TEST_F(AttributeStoreTest, SetTwiceKeepsTheFirstObjectWithTheNewValues) {
+  PlotAttributeStore store;
+  CurveRenderAttribute* first = Curve(3);
+  ASSERT_TRUE(store.SetAttrib(first, 7));
+  ASSERT_TRUE(store.SetAttrib(Curve(9), 7));
+  CurveRenderAttribute* found = nullptr;
+  ASSERT_TRUE(store.GetAttrib(&found, 7));
+  EXPECT_EQ(first, found);
+  EXPECT_EQ(9, found->GetCurveSymbolFrequency());
+}
+
+TEST_F(AttributeStoreTest, NullAttributeIsRefused) {
+  PlotAttributeStore store;
+  EXPECT_FALSE(store.SetAttrib(static_cast<CurveRenderAttribute*>(nullptr), 1));
+  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Ignoring null attributes\")"));
+}
+
+TEST_F(AttributeStoreTest, ClearAllAttribsForIDRemovesTheIdFromEveryClassOnly) {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(1), 1);
+  store.SetAttrib(Curve(2), 2);
+  store.SetAttrib(new CurveCartesianAttribute(), 1);
+  store.ClearAllAttribsForID(1);
+  const CurveCartesianAttribute* cart = nullptr;
+  EXPECT_FALSE(store.GetAttrib(&cart, 1));
+  EXPECT_EQ(-1, FrequencyOf(store, 1));
+  EXPECT_EQ(2, FrequencyOf(store, 2));
+}
+
+TEST_F(AttributeStoreTest, CloneAttribsForIDCopiesAndKeepsTheSource) {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(4), 1);
+  CurveRenderAttribute* target = Curve(8);
+  store.SetAttrib(target, 2);
+
+  store.CloneAttribsForID(1, 1);
+  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_EQ(4, FrequencyOf(store, 1));
+
+  store.CloneAttribsForID(1, 2);
+  store.CloneAttribsForID(1, 3);
+  EXPECT_EQ(4, FrequencyOf(store, 1));
+  EXPECT_EQ(4, FrequencyOf(store, 2));
+  EXPECT_EQ(4, FrequencyOf(store, 3));
+  // The target's stored object took the value, so pointers to it stay valid.
+  EXPECT_EQ(4, target->GetCurveSymbolFrequency());
+}
+
+class MapIDs : public IPlotTracePasteContext {
+ public:
+  explicit MapIDs(std::map<long, long> pairs) : m_pairs(std::move(pairs)) {}
+  void RecordIDPair(long oldID, long newID) override { m_pairs[oldID] = newID; }
+  long MapID(long oldID) const override {
+    auto it = m_pairs.find(oldID);
+    return it == m_pairs.end() ? oldID : it->second;
+  }
+  void RecordNamePair(const AString&, const AString&) override {}
+  AString MapName(const AString& name) const override { return name; }
+  long MapTraceID(long id) const override { return id; }
+
+ private:
+  std::map<long, long> m_pairs;
+};
+
+TEST_F(AttributeStoreTest, UpdateReferredIDsMovesAttributesAndTheLowerOldIdWins) {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(1), 1);
+  store.SetAttrib(Curve(2), 2);
+  store.SetAttrib(Curve(5), 5);
+  MapIDs context({{1, 10}, {2, 10}});
+  store.UpdateReferredIDs(&context);
+  EXPECT_EQ(1, FrequencyOf(store, 10));
+  EXPECT_EQ(-1, FrequencyOf(store, 1));
+  EXPECT_EQ(-1, FrequencyOf(store, 2));
+  EXPECT_EQ(5, FrequencyOf(store, 5));
+}
+
+TEST_F(AttributeStoreTest, WrongClassUnderAKeyIsReportedAndNotHandedOut) {
+  PlotAttributeStore store;
+  store.SetAttribOfType(typeid(CurveRenderAttribute), new LineRenderAttribute(), 1);
+  const CurveRenderAttribute* curve = nullptr;
+  EXPECT_FALSE(store.GetAttrib(&curve, 1));
+  EXPECT_EQ(nullptr, curve);
+  EXPECT_TRUE(diag::AssertSink::Has("*ppFillThis"));
+}
+
+TEST_F(AttributeStoreTest, EmptyStoreWritesAnEmptyMapAndReadsBackEmpty) {
+  PlotAttributeStore store;
+  io::CBlock block(L"Parent");
+  store.DoDataExchange(block, false);
+  EXPECT_TRUE(Sub(block, L"PlotAttributeStoreMap").IsEmpty());
+  PlotAttributeStore back;
+  EXPECT_EQ(0, back.DoDataExchange(block, true));
+  EXPECT_EQ(-1, FrequencyOf(back, 1));
+}
+
+// The classes a store saves come in the order of the registry's rows, however the compiler
+// orders the types.
+TEST_F(AttributeStoreTest, SavesClassesInRegistryRowOrderAndReadsThemBack) {
+  PlotAttributeStore store;
+  store.SetAttrib(new CurveDigitalAttribute(), 3);       // row 40
+  store.SetAttrib(new LineRenderAttribute(), 3);         // row 15
+  store.SetAttrib(Curve(6), 4);                          // row 6
+  store.SetAttrib(Curve(5), 2);
+  store.SetAttrib(new FontAttribute(), 3);               // row 11
+  store.SetAttrib(new LineAxisRenderAttribute(), 3);     // row 14
+  store.SetAttrib(new CurveCartesianAttribute(), 3);     // row 5
+  io::CBlock block(L"Parent");
+  store.DoDataExchange(block, false);
+
+  io::CBlock map = Sub(block, L"PlotAttributeStoreMap");
+  std::vector<std::wstring> firstNames;
+  for (const auto& mainItem : map) {
+    const io::CBlock* main = mainItem->AsBlock();
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(L"MainMapItem", main->GetName().str());
+    const io::CBlock* firstSub = main->Item(0)->AsBlock();
+    ASSERT_NE(nullptr, firstSub);
+    EXPECT_EQ((std::vector<std::wstring>{L"DataSourceID", ItemNames(*firstSub)[1]}),
+              ItemNames(*firstSub));
+    firstNames.push_back(ItemNames(*firstSub)[1]);
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"CurveCartesianAttribute", L"CurveRenderAttribute",
+                                       L"FontAttribute", L"LineAxisRenderAttribute",
+                                       L"LineRenderAttribute", L"CurveDigitalAttribute"}),
+            firstNames);
+
+  PlotAttributeStore back;
+  io::CBlock text = ThroughText(block);
+  EXPECT_EQ(0, back.DoDataExchange(text, true));
+  EXPECT_EQ(5, FrequencyOf(back, 2));
+  EXPECT_EQ(6, FrequencyOf(back, 4));
+  const LineAxisRenderAttribute* axis = nullptr;
+  EXPECT_TRUE(back.GetAttrib(&axis, 3));
+  io::CBlock again(L"Parent");
+  back.DoDataExchange(again, false);
+  EXPECT_EQ(io::CBlockText::Write(block), io::CBlockText::Write(again));
+}
+
+TEST_F(AttributeStoreTest, ReadingKeepsHeldAttributesAndSkipsUnrecognisedOnes) {
+  PlotAttributeStore saved;
+  saved.SetAttrib(Curve(2), 1);
+  saved.SetAttrib(Curve(3), 2);
+  io::CBlock block(L"Parent");
+  saved.DoDataExchange(block, false);
+  // An unrecognised attribute in a class of its own.
+  io::CBlock map = Sub(block, L"PlotAttributeStoreMap");
+  io::CBlock unknownItem(L"SubMapItem");
+  long id = 9;
+  io::DoDataExchange(unknownItem, false, L"DataSourceID", id);
+  unknownItem << io::CBlock(AString(L"BodeMarkerRenderAttributeX"));
+  io::CBlock unknownMain(L"MainMapItem");
+  unknownMain << unknownItem;
+  map << unknownMain;
+  io::CBlock withUnknown(L"Parent");
+  withUnknown << map;
+
+  PlotAttributeStore store;
+  CurveRenderAttribute* held = Curve(7);
+  store.SetAttrib(held, 1);
+  EXPECT_EQ(-2, store.DoDataExchange(withUnknown, true));
+  EXPECT_EQ(7, FrequencyOf(store, 1));
+  EXPECT_EQ(3, FrequencyOf(store, 2));
+  EXPECT_EQ(-1, FrequencyOf(store, 9));
+}
+
+TEST_F(AttributeStoreTest, WriteAttribsOfIDsWritesOnlyThoseIds) {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(1), 1);
+  store.SetAttrib(Curve(2), 2);
+  store.SetAttrib(new CurveCartesianAttribute(), 2);
+  io::CBlock block(L"Copy");
+  store.WriteAttribsOfIDs(block, {2});
+  PlotAttributeStore pasted;
+  pasted.PasteAttribs(block);
+  EXPECT_EQ(-1, FrequencyOf(pasted, 1));
+  EXPECT_EQ(2, FrequencyOf(pasted, 2));
+
+  io::CBlock none(L"Copy");
+  store.WriteAttribsOfIDs(none, {99});
+  EXPECT_TRUE(Sub(none, L"PlotAttributeStoreMap").IsEmpty());
+  EXPECT_TRUE(diag::AssertSink::Has("pAttributeStore->size() > 0"));
+}
+
+TEST_F(AttributeStoreTest, CopiesHoldClones) {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(3), 1);
+  PlotAttributeStore copy(store);
+  CurveRenderAttribute* original = nullptr;
+  CurveRenderAttribute* copied = nullptr;
+  ASSERT_TRUE(store.GetAttrib(&original, 1));
+  ASSERT_TRUE(copy.GetAttrib(&copied, 1));
+  EXPECT_NE(original, copied);
+  EXPECT_EQ(3, copied->GetCurveSymbolFrequency());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Line and axis render attributes: defaults, setters, validity and saved blocks.
+#include <cmath>
+#include <limits>
+
+#include "AttributeTestFixture.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/LineRenderAttribute.h"
+
+namespace {
+
+using LineRenderAttributeTest = AttributeTest;
+
+TEST_F(LineRenderAttributeTest, DefaultsAndWidthCheck) {
+  LineRenderAttribute line;
+  EXPECT_EQ(LINESTYLE_SOLID, line.GetStyle());
+  EXPECT_EQ(1u, line.GetWidth());
+  EXPECT_EQ(0x00FF0000u, line.GetColor());
+  EXPECT_TRUE(line.IsValid());
+  line.SetWidth(0);
+  EXPECT_EQ(0u, line.GetWidth());
+  EXPECT_TRUE(diag::AssertSink::Has("setTo > 0.0"));
+}
+
+TEST_F(LineRenderAttributeTest, SavesTheStyleByNameAndReadsItBack) {
+  LineRenderAttribute line;
+  line.SetStyle(LINESTYLE_DASH);
+  line.SetWidth(4);
+  line.SetColor(0x00ABCDEF);
+  io::CBlock block(L"Parent");
+  line.DoDataExchange(block, false);
+  io::CBlock saved = Sub(block, L"LineRenderAttribute");
+  EXPECT_EQ((std::vector<std::wstring>{L"LineStyle", L"LineWidth", L"LineColor"}),
+            ItemNames(saved));
+  AString style;
+  io::DoDataExchange(saved, true, L"LineStyle", style);
+  EXPECT_EQ(AString(L"Dash"), style);
+  io::CBlock text = ThroughText(block);
+  LineRenderAttribute read;
+  EXPECT_EQ(0, read.DoDataExchange(text, true));
+  EXPECT_EQ(LINESTYLE_DASH, read.GetStyle());
+  EXPECT_EQ(4u, read.GetWidth());
+  EXPECT_EQ(0x00ABCDEFu, read.GetColor());
+}
+
+using LineAxisRenderAttributeTest = AttributeTest;
+
+TEST_F(LineAxisRenderAttributeTest, DefaultAxisWritesItsItemsInOrder) {
+  LineAxisRenderAttribute axis;
+  io::CBlock block(L"Parent");
+  axis.DoDataExchange(block, false);
+  io::CBlock saved = Sub(block, L"LineAxisRenderAttribute");
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"DecimalFieldWidth", L"DecimalFieldPrecision", L"ManualTitle", L"AxisColor",
+                L"MinScale", L"MaxScale", L"TickSpacing", L"ManualUnits", L"Units",
+                L"AxisScale", L"NumberFormat", L"TextFont", L"InfMapMode", L"InfMapValue",
+                L"AutoRangeMin", L"AutoRangeMax", L"AutoSpacing", L"kNumMinorDivisions",
+                L"ShowAxisTitle", L"vwm", L"viewWndWd"}),
+            ItemNames(saved));
+  int width = 0, precision = 0, divisions = 0;
+  AString title(L"x"), scale, format, vwm, units;
+  COLORREF color = 1;
+  double minScale = -1, maxScale = -1, spacing = -1, infValue = 0, viewWidth = 0;
+  bool manualUnits = true, autoMin = false, autoMax = false, autoSpacing = false, show = false;
+  io::DoDataExchange(saved, true, L"DecimalFieldWidth", width);
+  io::DoDataExchange(saved, true, L"DecimalFieldPrecision", precision);
+  io::DoDataExchange(saved, true, L"ManualTitle", title);
+  io::DoDataExchangeRGB(saved, true, L"AxisColor", color);
+  io::DoDataExchange(saved, true, L"MinScale", minScale);
+  io::DoDataExchange(saved, true, L"MaxScale", maxScale);
+  io::DoDataExchange(saved, true, L"TickSpacing", spacing);
+  io::DoDataExchange(saved, true, L"ManualUnits", manualUnits);
+  io::DoDataExchange(saved, true, L"Units", units);
+  io::DoDataExchange(saved, true, L"AxisScale", scale);
+  io::DoDataExchange(saved, true, L"NumberFormat", format);
+  io::DoDataExchange(saved, true, L"InfMapValue", infValue);
+  io::DoDataExchange(saved, true, L"AutoRangeMin", autoMin);
+  io::DoDataExchange(saved, true, L"AutoRangeMax", autoMax);
+  io::DoDataExchange(saved, true, L"AutoSpacing", autoSpacing);
+  io::DoDataExchange(saved, true, L"kNumMinorDivisions", divisions);
+  io::DoDataExchange(saved, true, L"ShowAxisTitle", show);
+  io::DoDataExchange(saved, true, L"vwm", vwm);
+  io::DoDataExchange(saved, true, L"viewWndWd", viewWidth);
+  EXPECT_EQ(3, width);
+  EXPECT_EQ(2, precision);
+  EXPECT_TRUE(title.empty());
+  EXPECT_EQ(0u, color);
+  EXPECT_EQ(0.0, minScale);
+  EXPECT_EQ(1.0, maxScale);
+  EXPECT_EQ(1.0, spacing);
+  EXPECT_FALSE(manualUnits);
+  EXPECT_EQ(Units::GetUnitDef(static_cast<Units::FullUnitType>(36))->GetUnitString(), units);
+  EXPECT_EQ(AString(L"Linear"), scale);
+  EXPECT_EQ(AString(L"Auto"), format);
+  EXPECT_EQ(std::numeric_limits<double>::max() / 100, infValue);
+  EXPECT_TRUE(autoMin && autoMax && autoSpacing && show);
+  EXPECT_EQ(5, divisions);
+  EXPECT_EQ(AString(L"FullWnd"), vwm);
+  EXPECT_TRUE(std::isnan(viewWidth));
+  EXPECT_EQ((std::vector<std::wstring>{L"FontAttribute"}), ItemNames(Sub(saved, L"TextFont")));
+}
+
+TEST_F(LineAxisRenderAttributeTest, WrittenAndReadBackKeepsTheSettings) {
+  LineAxisRenderAttribute saved;
+  saved.SetManualTitle(AString(L"Gain"));
+  saved.SetAutoRangeMinMode(false);
+  saved.SetManualDataRange(-2.5, 7.25);
+  saved.SetAutoTickSpacingMode(false);
+  saved.SetManualTickSpacing(0.5);
+  saved.SetNumMinorDivisions(3);
+  saved.SetManualUnits(Units::kMillivolt);
+  saved.SetAutoUnitsMode(false);
+  saved.SetManualNumberFormat(FORMAT_SCIENTIFIC);
+  saved.SetManualNumberFormatFields(9, 4);
+  saved.SetInfinityMappingMode(true);
+  saved.SetInfinityMapValue(1e30);
+  saved.GetFontAttributeForEdit().SetColor(0x00C0FFEE);
+  saved.SetAxisScale(AXIS_LOGARTHMIC);
+  saved.SetViewWindowMode(VWM_STEP_MVNG_WND);
+  saved.SetViewWindowWidth(2e-3);
+  io::CBlock block(L"Parent");
+  saved.DoDataExchange(block, false);
+  io::CBlock text = ThroughText(block);
+
+  LineAxisRenderAttribute read;
+  EXPECT_FALSE(read.GetInitializedWithNiceAxisScale());
+  EXPECT_EQ(0, read.DoDataExchange(text, true));
+  AString title;
+  EXPECT_TRUE(read.GetManualTitle(title));
+  EXPECT_EQ(AString(L"Gain"), title);
+  double min = 0, max = 0;
+  bool autoMin = true, autoMax = false;
+  read.GetManualDataRange(min, autoMin, max, autoMax);
+  EXPECT_EQ(-2.5, min);
+  EXPECT_EQ(7.25, max);
+  EXPECT_FALSE(autoMin);
+  EXPECT_TRUE(autoMax);
+  double spacing = 0;
+  EXPECT_TRUE(read.GetManualTickSpacing(spacing));
+  EXPECT_EQ(0.5, spacing);
+  EXPECT_EQ(3, read.GetNumMinorDivisions());
+  Units::FullUnitType units = Units::knone;
+  EXPECT_TRUE(read.GetManualUnits(units));
+  EXPECT_EQ(Units::kMillivolt, units);
+  int width = 0, precision = 0;
+  EXPECT_TRUE(read.GetManualNumberFormatFields(width, precision));
+  EXPECT_EQ(9, width);
+  EXPECT_EQ(4, precision);
+  EXPECT_TRUE(read.GetInfinityMappingMode());
+  EXPECT_EQ(1e30, read.GetInfinityMapValue());
+  EXPECT_EQ(0x00C0FFEEu, read.GetFontAttribute().GetColor());
+  EXPECT_EQ(AXIS_LOGARTHMIC, read.GetAxisScale());
+  EXPECT_TRUE(read.GetInitializedWithNiceAxisScale());
+  EXPECT_EQ(VWM_STEP_MVNG_WND, read.GetViewWindowMode());
+  EXPECT_EQ(2e-3, read.GetViewWindowWidth());
+}
+
+TEST_F(LineAxisRenderAttributeTest, MissingOrUnknownEnumerationNamesReadAsTheFallback) {
+  io::CBlock axisBlock(L"LineAxisRenderAttribute");
+  AString unknown(L"Diagonal");
+  io::DoDataExchange(axisBlock, false, L"AxisScale", unknown);
+  io::DoDataExchange(axisBlock, false, L"NumberFormat", unknown);
+  io::CBlock parent(L"Parent");
+  parent << axisBlock;
+  LineAxisRenderAttribute read;
+  read.SetAxisScale(AXIS_LOGARTHMIC);
+  read.SetManualNumberFormat(FORMAT_DECIMAL);
+  read.SetViewWindowMode(VWM_CONT_MVNG_WND);
+  read.DoDataExchange(parent, true);
+  EXPECT_EQ(AXIS_LINEAR, read.GetAxisScale());
+  ENumberFormat format = FORMAT_DECIMAL;
+  EXPECT_FALSE(read.GetManualNumberFormat(format));
+  EXPECT_EQ(FORMAT_AUTO, format);
+  EXPECT_EQ(VWM_FULL_WND, read.GetViewWindowMode());
+  EXPECT_TRUE(read.GetInitializedWithNiceAxisScale());
+}
+
+TEST_F(LineAxisRenderAttributeTest, MovingWindowNeedsAPositiveWidth) {
+  struct Case {
+    EViewWindowMode mode;
+    double width;
+    bool valid;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {{VWM_CONT_MVNG_WND, 0.0, false}, {VWM_CONT_MVNG_WND, -1.0, false},
+                        {VWM_STEP_MVNG_WND, 0.0, false}, {VWM_CONT_MVNG_WND, nan, true},
+                        {VWM_CONT_MVNG_WND, 5.0, true},  {VWM_FULL_WND, -1.0, true}};
+  for (const Case& c : cases) {
+    ResetGlobalIMessageManager();
+    LineAxisRenderAttribute axis;
+    axis.SetViewWindowMode(c.mode);
+    axis.SetViewWindowWidth(c.width);
+    EXPECT_EQ(c.valid, axis.IsValid()) << c.mode << " " << c.width;
+    EXPECT_EQ(c.valid ? std::vector<int>{} : std::vector<int>{45152}, PostedIDs());
+  }
+}
+
+TEST_F(LineAxisRenderAttributeTest, SetterRules) {
+  LineAxisRenderAttribute axis;
+  axis.SetInfinityMapValue(5.0);
+  axis.SetInfinityMapValue(std::numeric_limits<double>::infinity());
+  axis.SetInfinityMapValue(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(5.0, axis.GetInfinityMapValue());
+
+  double spacing = 0;
+  axis.SetManualTickSpacing(0.25);
+  EXPECT_FALSE(axis.GetManualTickSpacing(spacing));
+  EXPECT_EQ(0.25, spacing);
+
+  Units::FullUnitType units = Units::knone;
+  axis.SetAutoUnitsMode(false);
+  EXPECT_TRUE(axis.GetManualUnits(units));
+  axis.SetAutoUnitsMode(true);
+  EXPECT_FALSE(axis.GetManualUnits(units));
+
+  axis.SetManualTickSpacing(0);
+  axis.SetNumMinorDivisions(0);
+  axis.GetManualTickSpacing(spacing);
+  EXPECT_EQ(0.0, spacing);
+  EXPECT_EQ(0, axis.GetNumMinorDivisions());
+  EXPECT_TRUE(diag::AssertSink::Has("tickSpacing > 0"));
+  EXPECT_TRUE(diag::AssertSink::Has("newNumDivs >= 1"));
+}
+
+TEST_F(LineAxisRenderAttributeTest, DefaultFontIsNinePointArial) {
+  LineAxisRenderAttribute axis;
+  const LOGFONTA& lf = axis.GetFontAttribute().GetLogFont();
+  EXPECT_EQ(FontAttribute::PtsToPixels(9), lf.lfHeight);
+  EXPECT_EQ(400, lf.lfWeight);
+  EXPECT_STREQ("Arial", lf.lfFaceName);
+  EXPECT_EQ(0u, axis.GetFontAttribute().GetColor());
+}
+
+}  // namespace
