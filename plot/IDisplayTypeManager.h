@@ -1,6 +1,7 @@
 #pragma once
 // The per-plot-kind wiring of data sources to drawings, selection and layout. One per plot,
 // owned by the plot's wrapper and deleted through this interface.
+#include "plot/PlotApi.h"
 #include <list>
 #include <set>
 
@@ -20,7 +21,7 @@ namespace io {
 class CBlock;
 }
 
-class IDisplayTypeManager : public IPlotDataLink,
+class PLOT_API IDisplayTypeManager : public IPlotDataLink,
                             public IPlotDrawingSorter,
                             public ISourceDrawingMapper,
                             public IInterfaceQueriable {

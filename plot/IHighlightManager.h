@@ -1,12 +1,13 @@
 #pragma once
 // The plot's highlighted drawings (hover feedback), each with its highlight information.
+#include "plot/PlotApi.h"
 #include <memory>
 
 class CDrawingHighlightContext;
 class IInterfaceQueriable;
 class IPlotDrawing;
 
-class IHighlightManager {
+class PLOT_API IHighlightManager {
  public:
   // Takes over the context's contents; null does nothing.
   virtual void HighlightDrawings(std::unique_ptr<CDrawingHighlightContext> context) = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // Links data sources into a plot (builds their drawings) and refreshes their output.
+#include "plot/PlotApi.h"
+
 class IPlotDataSource;
 
-class IPlotDataLink {
+class PLOT_API IPlotDataLink {
  public:
   virtual ~IPlotDataLink() = default;
   virtual void LinkDataSource(const IPlotDataSource& source) = 0;

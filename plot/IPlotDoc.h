@@ -1,6 +1,7 @@
 #pragma once
 // The plot document as every part of the module reaches it: data, views, selection, drawing
 // sink, ids, coordinate bar, host messages, property servers and host-command updates.
+#include "plot/PlotApi.h"
 #include <list>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ struct PropTabInfo;
 // The host's message severities; declared with their underlying type here.
 enum MessageSeverity : int;
 
-class IPlotDoc : public IPlotDataLink {
+class PLOT_API IPlotDoc : public IPlotDataLink {
  public:
   using PropServerTabs = std::vector<std::pair<IPropServer*, std::vector<PropTabInfo>>>;
 

@@ -1,13 +1,14 @@
 #pragma once
 // A visual item of a plot, seen by the 3D view library as a named drawing. Only the operations
 // the document relies on so far are declared; the drawing classes complete the interface.
+#include "plot/PlotApi.h"
 #include "kxcore/string/AString.h"
 #include "kxscene/drawing/INamedDrawing3D.h"
 
 class IPlotDataSource;
 class IPropServer;
 
-class IPlotDrawing : public INamedDrawing3D {
+class PLOT_API IPlotDrawing : public INamedDrawing3D {
  public:
   // The drawing's id (kept in saved hidden-drawing lists).
   virtual long GetDrawingID() const = 0;

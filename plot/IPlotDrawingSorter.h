@@ -1,10 +1,11 @@
 #pragma once
 // Sorts a drawing list for a drawing (which drawings go on top of which).
+#include "plot/PlotApi.h"
 #include <list>
 
 class IPlotDrawing;
 
-class IPlotDrawingSorter {
+class PLOT_API IPlotDrawingSorter {
  public:
   virtual void SortDrawings(std::list<const IPlotDrawing*>& drawings,
                             const IPlotDrawing* drawing) const = 0;

@@ -11,7 +11,7 @@ class IPlotRenderCustomizer;
 class IPlotViewDefaults;
 class IPlotWrapperV2;
 
-class IPlotFactory {
+class PLOT_API IPlotFactory {
  public:
   // Creates a plot bound to its owner, view defaults and render customizer (each may be null).
   // The holder deletes the plot to destroy it; null when it could not be made.

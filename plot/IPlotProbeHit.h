@@ -1,7 +1,9 @@
 #pragma once
 // What a probe under the cursor found (a plot item and where); the kinds of hit and their
 // visitor complete it.
-class IPlotProbeHit {
+#include "plot/PlotApi.h"
+
+class PLOT_API IPlotProbeHit {
  public:
   virtual ~IPlotProbeHit() = default;
 };

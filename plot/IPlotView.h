@@ -1,5 +1,6 @@
 #pragma once
 // The face of every plot view (the first two operations answer probes).
+#include "plot/PlotApi.h"
 #include <list>
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace io {
 class CBlock;
 }
 
-class IPlotView {
+class PLOT_API IPlotView {
  public:
   virtual std::unique_ptr<IPlotProbeHit> ProbeHit(int x, int y) = 0;
   virtual std::unique_ptr<IPlotProbeHit> ProbeTableHit(int x, int y) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The host's first plot interface; IPlotWrapperV2 extends it.
 #include "plot/IInterfaceQueriable.h"
+#include "plot/PlotApi.h"
 
-class IPlotWrapper : public IInterfaceQueriable {};
+class PLOT_API IPlotWrapper : public IInterfaceQueriable {};

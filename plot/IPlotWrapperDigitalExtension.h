@@ -1,12 +1,13 @@
 #pragma once
 // The host's interface for logic signals of a plot, reached through DoGetInterface.
+#include "plot/PlotApi.h"
 #include <vector>
 
 #include "kxcore/string/AString.h"
 
 class IProgressMonitor;
 
-class IPlotWrapperDigitalExtension {
+class PLOT_API IPlotWrapperDigitalExtension {
  public:
   using RealIter = std::vector<double>::const_iterator;
   using IntIter = std::vector<int>::const_iterator;

@@ -1,6 +1,7 @@
 #pragma once
 // The host's interface to one plot: set-up, traces, axes, grids, menus and commands, updates
 // and saving. The operations are declared in the host's slot order.
+#include "plot/PlotApi.h"
 #include <vector>
 
 #include "kxcore/records/YAxis.h"
@@ -38,7 +39,7 @@ enum TraceType : int;
 enum MenuType : int;
 enum EViewWindowMode : int;
 
-class IPlotWrapperV2 : public IPlotWrapper {
+class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
  public:
   using RealIter = std::vector<double>::const_iterator;
   using ComplexIter = std::vector<AComplex<double>>::const_iterator;

@@ -1,12 +1,13 @@
 #pragma once
 // The plot's selection of drawings.
+#include "plot/PlotApi.h"
 #include <list>
 
 class IPlotDataSource;
 class IPlotDrawing;
 enum CartesianAxisType : int;
 
-class ISelectionManager {
+class PLOT_API ISelectionManager {
  public:
   // The selected drawings in the order they were selected; answers their number.
   virtual unsigned GetCurrentSelection(std::list<const IPlotDrawing*>& out) const = 0;

@@ -1,12 +1,13 @@
 #pragma once
 // The drawings built from each data source, by source id.
+#include "plot/PlotApi.h"
 #include <list>
 #include <map>
 
 class IPlotDrawing;
 class IPlotRefreshContext;
 
-class ISourceDrawingMapper {
+class PLOT_API ISourceDrawingMapper {
  public:
   using DrawingMap = std::map<long, std::list<const IPlotDrawing*>>;
 

@@ -1,35 +1,176 @@
 #pragma once
-// The plot's data model: the data sources, their ids, the attribute stores and the marker,
-// note and x-marker managers. One manager may serve several documents; each document registers
-// itself once its display-type manager exists and deregisters when it is destroyed.
+// The plot's data model: the explicit data sources (markers, notes, x-markers, legends, marker
+// tables) in one ordered list, the stock header source, the ID server and the maps that turn
+// host keys into stable ids, the attribute manager and the document attribute server, the
+// trace characteristics and, for some owners, the enum display schemes. It is also the plot's
+// unique-name server. One manager may serve several documents; each document registers itself
+// once its display-type manager exists and deregisters when it is destroyed.
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
+#include "kxcore/io/CStreamio_block_object.h"
+#include "kxcore/names/VelmarNameServer.h"
+#include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
+#include "plot/SCurveID.h"
 
+class EnumDisplaySchemeManager;
+class IIDServer;
+class IPlotDataSource;
 class IPlotDefaults;
 class IPlotDoc;
 class IPlotOwner;
+class PlotAttributeManager;
+class PlotAttributeServer;
+class PlotHeaderDataSource;
+class TraceCharacteristicsMgr;
+class VelmarIDServer;
 
-class PLOT_API PlotDisplayDataManager {
+class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStreamio_block_object {
  public:
   // The owner and the host's plot defaults may be null.
   PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults);
-  virtual ~PlotDisplayDataManager();
+  // Unlinks every source from the managed documents and deletes what the manager owns,
+  // including the explicit sources still in its list.
+  ~PlotDisplayDataManager() override;
   PlotDisplayDataManager(const PlotDisplayDataManager&) = delete;
   PlotDisplayDataManager& operator=(const PlotDisplayDataManager&) = delete;
 
-  IPlotOwner* GetIPlotOwner() const { return m_pIPlotOwner; }
-  void SetIPlotOwner(IPlotOwner* owner) { m_pIPlotOwner = owner; }
+  // --- Owner and defaults
+  IPlotOwner* GetIPlotOwner() const { return m_plotOwner; }
+  // Only once, and never null (both are internal checks).
+  void SetIPlotOwner(IPlotOwner* owner);
+  long GetOwnerID() const;
   const IPlotDefaults* GetPlotDefaults() const { return m_pPlotDefaults; }
+  // Edits the document defaults (not the explicit attributes) from the host's defaults.
+  void InitializePlotDefaults(const IPlotDefaults* defaults);
 
-  // Managed documents: synchronisation, refresh and undo reach each of them. Registering a
+  // --- Managed documents: synchronisation, refresh and undo reach each of them. Registering a
   // document twice keeps one entry; stopping an unknown one does nothing.
   void StartManagingPlotDoc(IPlotDoc& doc);
   void StopManagerPlotDoc(IPlotDoc& doc);
   const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
 
+  // --- Members handed out
+  const PlotAttributeServer* GetDocAttrServer() const { return m_pDocAttrServer; }
+  PlotAttributeServer* GetDocAttrServer() { return m_pDocAttrServer; }
+  const PlotAttributeManager* GetAttrManager() const { return m_pAttrManager; }
+  PlotAttributeManager* GetAttrManager() { return m_pAttrManager; }
+  IIDServer& GetIDServer();
+  const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const;
+  TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit();
+  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const { return m_pEnumSchemeMgr; }
+  EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr; }
+  AString GetDesignName() const { return m_designName; }
+  // A view server on the attribute manager; the caller owns it.
+  std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
+
+  // --- Ids of curves
+  // An invalid trace or curve id gives a fresh id each time and records nothing.
+  long GetCurveDataSourceID(long traceID, long curveID);
+  long GetCurveDataSourceID(long traceID, long curveID, long subID);
+  // Accumulate mode: the curve gets a new id; the old one stays known as accumulated.
+  long UpdateCurveDataSourceIDForAccumulate(long traceID, long curveID, long oldID);
+  bool IsAccumulatedCurveID(long sourceID) const;
+  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long sourceID) const;
+  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long& subID,
+                                               long sourceID) const;
+  void GetTraceIDsFromCurveDataSourceIDs(std::set<long>& traceIDs,
+                                         const std::set<long>& sourceIDs) const;
+  void GetAllCurvesForGivenTraces(std::vector<long>& out, const std::set<long>& traceIDs,
+                                  bool withAccumulated) const;
+  int GetAllAffectedDataStructuresForGivenTraces(std::vector<long>& ids,
+                                                 std::map<SCurveID, long>& curves,
+                                                 const std::vector<long>& traceIDs) const;
+  int GetNumCurvesForTrace(long traceID) const;
+  // Gives a curve without an explicit render attribute one made from the next user default
+  // style (1, 2, ... across all plots of the process). Answers true.
+  bool CreateAttributesForCurve(long traceID, long curveID);
+  // Tests: the next curve takes user default style 1 again.
+  static void ResetCurveStyleCounterForTests();
+  int GetTotalNumCurves() const { return static_cast<int>(m_curveSourceIDMap.size()); }
+
+  // --- Stock sources and other ids, each issued once and kept
+  long GetIDForStockSource(const AString& name);
+  long GetXAxisStackID();
+  long GetSubViewID(PlotType plotType, long key);
+  long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
+                             long transformationKey);
+
+  // --- Sources
+  // The first listed source with the id, or null; the header is not searched.
+  IPlotDataSource* GetPlotDataSource(long id) const;
+  void GetAllStockSources(std::list<const IPlotDataSource*>& sources) const;
+  // Stock sources, then the listed ones in order; answers the count.
+  int GetAllSources(std::list<const IPlotDataSource*>& sources) const;
+  const PlotHeaderDataSource* GetHeaderDataSource() const { return m_pHeaderDs; }
+  PlotHeaderDataSource* GetHeaderDataSourceForEdit() { return m_pHeaderDs; }
+  // The explicit sources in list order; the manager owns those in the list. Adding under undo
+  // comes with the synchronisation of the documents.
+  const std::list<IPlotDataSource*>& GetSourceList() const { return m_sourceList; }
+
+  // --- Names: the listed sources', the reserved ones, the trace characteristics'
+  void GetAllNames(std::list<AString>& names) const override;
+  void AddTempName(const AString& name) { m_tempNames.push_back(name); }
+  void ClearTempName() { m_tempNames.clear(); }
+
+  // --- Digital records shown collapsed
+  bool GetRecordExpandedState(long recordID) const;
+  void SetRecordExpandedState(long recordID, bool expanded);
+
+  // --- Accumulate settings (owners of report kind 8 and 12 have no accumulate mode)
+  bool GetAccumulateMode() const;
+  void GetAccumulateOption(bool& on, int& depth) const;
+  bool ToggleAccumulateMode();
+  void SetAccumulateOption(bool on, int depth);
+  void UpdatePlotOptions();
+
+  static bool DoesSupportTraceCharacteristics(long kind);
+  static bool DoesSupportDeltaMarkers(long kind);
+
+  // --- Persistence: the block "PlotDisplayDataManager" in the parent
+  AString GetItemName() const override;
+  virtual io::ReadError DoDataExchange(io::CBlock& parent, int readMethod, bool reading);
+  io::ReadError DoDataExchange(io::CBlock& parent, bool reading) override;
+
  private:
-  IPlotOwner* m_pIPlotOwner;
-  const IPlotDefaults* m_pPlotDefaults;
+  void CreateStockSources();
+  bool DoesIDExistForStockSource(const AString& name, long& id) const;
+  bool DoGetTraceAndCurveIDFromCurveDataSourceID(SCurveID& key, long sourceID,
+                                                 bool allowAccumulated) const;
+  int GetOwnerReportKind() const;  // -1 without an owner
+  bool IsOwnerDigitalPlot() const;
+
+  io::ReadError DoDataExchangeStockNameIDMap(io::CBlock& block, bool reading);
+  io::ReadError DoDataExchangeIDMap(io::CBlock& block, bool reading);
+  io::ReadError DoDataExchangeClosedRecordSet(io::CBlock& block, bool reading);
+  io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading);
+  io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);
+
   std::vector<IPlotDoc*> m_managedDocs;
+  PlotAttributeManager* m_pAttrManager = nullptr;
+  PlotAttributeServer* m_pDocAttrServer = nullptr;
+  VelmarIDServer* m_pIDServer = nullptr;
+  long m_xAxisStackID;
+  std::map<int, std::map<long, long>> m_plotTypeIDIDMap;
+  std::map<int, std::map<long, std::map<long, long>>> m_transformationSrcDwgIDMap;
+  std::list<IPlotDataSource*> m_sourceList;
+  std::map<SCurveID, long> m_curveSourceIDMap;
+  std::multimap<SCurveID, long> m_accumulatedCurveMap;
+  std::vector<long> m_explicitSourceIDs;
+  std::map<AString, long> m_stockNameIDMap;
+  std::vector<AString> m_tempNames;
+  PlotHeaderDataSource* m_pHeaderDs = nullptr;
+  int m_accumulateDepth = 0;
+  bool m_bAccumulate = false;
+  AString m_designName;
+  IPlotOwner* m_plotOwner;
+  const IPlotDefaults* m_pPlotDefaults;
+  std::unique_ptr<TraceCharacteristicsMgr> m_traceCharsMgr;
+  EnumDisplaySchemeManager* m_pEnumSchemeMgr = nullptr;
+  std::set<long> m_closedRecords;
 };

@@ -13,6 +13,9 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotApi.h"
 
+class CurveCartesianAttribute;
+class CurveDataSource;
+class CurveRenderAttribute;
 class ICartesianAxisGridController;
 class ICurveDataSource;
 class IDisplayTypeManager;
@@ -225,15 +228,42 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // Every key of the curve source map, ascending, appended; answers the vector's size.
   int GetActiveCurveDataSourceIDs(std::vector<long>& out) const;
   unsigned GetAllCurveDataSources(std::list<const ICurveDataSource*>& out) const;
+  // Whether the source is one of the earlier curves kept for the host curve.
+  bool IsAccumulatedCurve(long traceID, long curveID, long sourceID) const;
+  const ICurveDataSource* GetCurveForID(long sourceID) const;
+  ICurveDataSource* GetCurveForID(long sourceID);
 
  protected:
   void UnInitialize() override;
+  // Deletes every earlier curve of every host curve and forgets the histories.
+  void DeleteAllAccumulatedCurves();
 
  private:
+  struct TraceFill;
+
   void SetPlotType(int plotType, const io::CBlock* saved);
   void LinkAllCurves();
   void LinkDataSource(IPlotDataSource* source, bool refresh);
   void UnlinkDataSource(IPlotDataSource* source, bool refresh);
+
+  // Trace updates and accumulation.
+  long DoAddTrace(const TraceFill& fill);
+  long DoUpdateTrace(long hostSourceID, const TraceFill& fill, bool inPlace);
+  bool FillCurve(CurveDataSource& curve, const TraceFill& fill, TraceType type);
+  ICurveDataSource* GetCurveForAddTrace(bool& isNew, long traceID, long curveID);
+  ICurveDataSource* GetCurveForUpdate(bool& isNew, long traceID, long curveID, bool inPlace);
+  void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID,
+                             bool inPlace);
+  ICurveDataSource* DoGetNewCurve(bool& newAttribs, long sourceID);
+  bool GetTraceTypeFromCurveRenderAttribute(TraceType& type, long traceID, long curveID);
+  void UpdateCurveAttribs(const ICurveDataSource& source, TraceType type, rep::YAxis yAxis,
+                          bool refresh);
+  unsigned LoadInterpolationData(CurveDataSource* source, long traceID, long curveID);
+  CurveRenderAttribute* GetCurveRenderAttributeForEdit(long sourceID);
+  CurveCartesianAttribute* GetCurveCartesianAttributeForEdit(long sourceID);
+  void CloneAttributesFrom(const ICurveDataSource& from, const ICurveDataSource& to);
+  // Takes a deleted curve's id out of every accumulate history.
+  void ForgetAccumulatedID(long sourceID);
 
   IPlotDoc& m_document;
   IDisplayTypeManager* m_pDisplayMgr = nullptr;             // owned

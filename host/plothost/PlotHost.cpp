@@ -9,24 +9,25 @@
 
 PlotHost::PlotHost() = default;
 
-// Plots go before their windows, and both before the module is unloaded.
+// Plots go before their windows. The module stays loaded until the process ends, as its
+// process-wide factory does.
 PlotHost::~PlotHost() {
   for (auto& [name, plot] : m_plots) {
     plot.wrapper.reset();
     plot.window.reset();
   }
   m_plots.clear();
-  if (m_handle) dlclose(m_handle);
 }
 
 bool PlotHost::Load(const std::string& modulePath, std::string& error) {
-  m_handle = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  m_handle = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!m_handle) {
     const char* why = dlerror();
     error = "cannot load the module " + modulePath + ": " + (why ? why : "unknown error");
     return false;
   }
-  auto entry = reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(m_handle, "KxDllGetFactoryInterface"));
+  auto entry =
+      reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(m_handle, "KxDllGetFactoryInterface"));
   if (!entry) {
     error = "the module " + modulePath + " has no KxDllGetFactoryInterface";
     return false;

@@ -12,11 +12,26 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "kxface/desktop/CDesktop.h"
 #include "mfc/core/CRect.h"
 #include "mfc/modal/ModalDriver.h"
 #include "mfc/dlg/CPropertySheet.h"
 #include "plot/IPlotFactory.h"
 #include "plot/IPlotWrapperV2.h"
+#include "CsvColumns.h"
+#include "kxcore/numeric/AComplex.h"
+#include "kxcore/records/ArcParam.h"
+#include "kxcore/records/CircleParam.h"
+#include "kxcore/records/RegionParam.h"
+#include "kxcore/units/Units.h"
+#include "plot/CurveDataSource.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/TraceType.h"
+#include <cmath>
+#include <limits>
+#include <list>
 
 namespace {
 
@@ -63,6 +78,20 @@ void ScenarioRunner::AddVerbs() {
       {"toolbars", {1, 1, "toolbars CONTEXT", bind(&ScenarioRunner::Toolbars)}},
       {"options", {1, 1, "options ok|cancel", bind(&ScenarioRunner::Options)}},
       {"echo", {0, SIZE_MAX, "echo TEXT...", bind(&ScenarioRunner::Echo)}},
+      {"add-trace",
+       {6, 11, "add-trace NAME TRACE CURVE real|complex|circle TYPE gen COUNT [SCALE] | csv FILE X Y...",
+        bind(&ScenarioRunner::AddTrace)}},
+      {"update-trace",
+       {6, 12,
+        "update-trace NAME TRACE CURVE real|complex|circle TYPE [in-place] gen COUNT [SCALE] | csv "
+        "FILE X Y...",
+        bind(&ScenarioRunner::UpdateTrace)}},
+      {"accumulate", {3, 3, "accumulate NAME on|off DEPTH", bind(&ScenarioRunner::Accumulate)}},
+      {"delete-trace", {3, 3, "delete-trace NAME TRACE CURVE", bind(&ScenarioRunner::DeleteTrace)}},
+      {"delete-all-traces",
+       {1, 1, "delete-all-traces NAME", bind(&ScenarioRunner::DeleteAllTraces)}},
+      {"refresh", {1, 1, "refresh NAME", bind(&ScenarioRunner::Refresh)}},
+      {"curves", {1, 1, "curves NAME", bind(&ScenarioRunner::Curves)}},
   };
 }
 
@@ -80,7 +109,12 @@ bool ScenarioRunner::RunFile(const std::string& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return RunText(path, text.str());
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  const std::string saved = m_scenarioDir;
+  m_scenarioDir = parent.empty() ? "." : parent;
+  const bool ok = RunText(path, text.str());
+  m_scenarioDir = saved;
+  return ok;
 }
 
 bool ScenarioRunner::RunText(const std::string& name, const std::string& text) {
@@ -229,6 +263,7 @@ void ScenarioRunner::Load(const Args& a) {
 
 void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw ScenarioError("no plot named '" + a[0] + "'");
+  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   m_out << "destroy " << a[0] << ": ok\n";
 }
 
@@ -278,11 +313,228 @@ void ScenarioRunner::Options(const Args& a) {
     caption = sheet.GetTitle();
     sheet.PressButton(button);
   });
+  auto* desktop = dynamic_cast<CDesktop*>(GetGlobalIDesktop());
+  const int before = desktop ? desktop->m_optionsChangedCount : 0;
   m_host.Factory().RunDefaultsSheet();
-  m_out << "options \"" << caption << "\" (" << pages << " pages): " << a[0] << "\n";
+  const int notified = desktop ? desktop->m_optionsChangedCount - before : 0;
+  m_out << "options \"" << caption << "\" (" << pages << " pages): " << a[0]
+        << (notified ? ", desktop told of changed options" : ", desktop not told") << "\n";
 }
 
 void ScenarioRunner::Echo(const Args& a) {
   for (std::size_t i = 0; i < a.size(); ++i) m_out << (i ? " " : "") << a[i];
   m_out << "\n";
+}
+
+// --- Traces
+
+namespace {
+
+constexpr int kMaxGeneratedPoints = 1000000;
+
+const char* const kTraceTypeNames[] = {"Continuous", "Discrete",   "Bar Zero",     "Bar Infinity",
+                                       "Stick Zero", "Stick Infinity", "Histogram", "Step",
+                                       "Stair",      "PhasePlane", "CircData",     "CircReg",
+                                       "ArcData",    "Digital"};
+
+// A trace type by name (case as in the list, blanks allowed with quotes) or number 0 to 13.
+TraceType ParseTraceType(const std::string& text) {
+  for (int i = 0; i < 14; ++i)
+    if (text == kTraceTypeNames[i]) return static_cast<TraceType>(i);
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 13)
+    return static_cast<TraceType>(value);
+  throw ScenarioError("TYPE must be a trace type name (Continuous ... Digital) or 0 to 13, not '" +
+                      text + "'");
+}
+
+double ParseScale(const std::string& text) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw ScenarioError("SCALE must be a number, not '" + text + "'");
+  return value;
+}
+
+// The columns of one request, whatever their origin.
+struct TraceData {
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<AComplex<double>> yc;
+  std::vector<CircleParam> circles;
+  std::vector<RegionParam> regions;
+  std::vector<ArcParam> arcs;
+};
+
+}  // namespace
+
+std::string ScenarioRunner::ScenarioPath(const std::string& relative) const {
+  const std::filesystem::path p(relative);
+  if (relative.empty() || p.is_absolute() || p.has_root_name())
+    throw ScenarioError("file '" + relative + "' must be a path inside the scenario's folder");
+  for (const auto& part : p)
+    if (part == "..")
+      throw ScenarioError("file '" + relative + "' must be a path inside the scenario's folder");
+  return (std::filesystem::path(m_scenarioDir) / p).string();
+}
+
+void ScenarioRunner::AddTrace(const Args& a) { TraceCommon(a, false); }
+void ScenarioRunner::UpdateTrace(const Args& a) { TraceCommon(a, true); }
+
+void ScenarioRunner::TraceCommon(const Args& a, bool update) {
+  const char* verb = update ? "update-trace" : "add-trace";
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+  const std::string form = a[3];
+  if (form != "real" && form != "complex" && form != "circle")
+    throw ScenarioError("FORM must be real, complex or circle, not '" + form + "'");
+  const TraceType type = ParseTraceType(a[4]);
+  std::size_t next = 5;
+  bool inPlace = false;
+  if (update && next < a.size() && a[next] == "in-place") {
+    inPlace = true;
+    ++next;
+  }
+  if (next >= a.size()) throw ScenarioError(std::string("usage: ") + m_verbs.at(verb).usage);
+
+  TraceData d;
+  const std::string origin = a[next++];
+  const std::size_t yColumns = form == "real" ? 1 : form == "complex" ? 2 : 3;
+  if (origin == "gen") {
+    if (next >= a.size() || a.size() > next + 2)
+      throw ScenarioError("usage: ... gen COUNT [SCALE]");
+    const int count = ToInt(a[next], "COUNT", 1, kMaxGeneratedPoints);
+    const double scale = next + 1 < a.size() ? ParseScale(a[next + 1]) : 1.0;
+    for (int i = 0; i < count; ++i) {
+      const double x = i;
+      d.x.push_back(x);
+      d.y.push_back(scale * std::sin(x / 4.0));
+      d.yc.emplace_back(scale * std::cos(x / 4.0), scale * std::sin(x / 4.0));
+    }
+  } else if (origin == "csv") {
+    if (a.size() != next + 2 + yColumns)
+      throw ScenarioError("a " + form + " trace from csv names FILE, the X column and " +
+                          std::to_string(yColumns) + " Y column(s)");
+    const std::string& file = a[next];
+    CsvColumns csv;
+    std::string error;
+    if (!csv.Read(ScenarioPath(file), error)) throw ScenarioError("'" + file + "': " + error);
+    std::vector<std::vector<double>> cols;
+    for (std::size_t i = next + 1; i < a.size(); ++i) {
+      cols.emplace_back();
+      if (!csv.Column(a[i], cols.back(), error)) throw ScenarioError("'" + file + "': " + error);
+    }
+    d.x = cols[0];
+    if (form == "real") d.y = cols[1];
+    if (form == "complex")
+      for (std::size_t i = 0; i < d.x.size(); ++i) d.yc.emplace_back(cols[1][i], cols[2][i]);
+    if (form == "circle")
+      for (std::size_t i = 0; i < d.x.size(); ++i) {
+        d.yc.emplace_back(cols[1][i], cols[2][i]);
+        d.y.push_back(cols[3][i]);
+      }
+  } else {
+    throw ScenarioError("the data must come from 'gen' or 'csv', not '" + origin + "'");
+  }
+  const unsigned count = static_cast<unsigned>(d.x.size());
+  if (form == "circle") {
+    for (unsigned i = 0; i < count; ++i) {
+      const AComplex<double> centre = origin == "gen" ? AComplex<double>(d.x[i], 0) : d.yc[i];
+      const double radius = origin == "gen" ? 1.0 + std::fabs(d.y[i]) : d.y[i];
+      d.circles.emplace_back(centre, radius);
+    }
+    d.regions.resize(count);
+    d.arcs.resize(count);
+  }
+
+  const auto key = std::make_tuple(a[0], traceID, curveID);
+  auto known = m_sourceIDs.find(key);
+  const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
+  const AString yName = L"y";
+  const rep::YAxis y1 = static_cast<rep::YAxis>(1);
+  IPlotWrapperV2& w = *plot.wrapper;
+  long id = -1;
+  if (form == "real")
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(),
+                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
+                                nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone, y1,
+                             type, 0, false, traceID, curveID, false, nullptr);
+  else if (form == "complex")
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
+                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
+                                nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.yc.begin(), Units::knone, y1,
+                             type, 0, false, traceID, curveID, false, nullptr);
+  else
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.circles.begin(),
+                                d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
+                                inPlace, traceID, curveID, false, nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.circles.begin(),
+                             d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
+                             traceID, curveID, false, nullptr);
+  if (id != -1) m_sourceIDs[key] = id;
+  m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form
+        << " " << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
+        << " point(s): source id " << id << "\n";
+}
+
+void ScenarioRunner::Accumulate(const Args& a) {
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  if (a[1] != "on" && a[1] != "off") throw ScenarioError("usage: accumulate NAME on|off DEPTH");
+  const int depth = ToInt(a[2], "DEPTH", -100, 1000);
+  plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
+}
+
+void ScenarioRunner::DeleteTrace(const Args& a) {
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+  auto it = m_sourceIDs.find(std::make_tuple(a[0], traceID, curveID));
+  if (it == m_sourceIDs.end())
+    throw ScenarioError("plot '" + a[0] + "' has no trace " + a[1] + " curve " + a[2]);
+  const long id = it->second;
+  m_sourceIDs.erase(it);
+  const bool answer = plot.wrapper->DeleteTrace(id, true);
+  m_out << "delete-trace " << a[0] << " trace " << traceID << " curve " << curveID
+        << " (source id " << id << "): " << (answer ? "true" : "false") << "\n";
+}
+
+void ScenarioRunner::DeleteAllTraces(const Args& a) {
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  plot.wrapper->DeleteAllTraces(true);
+  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  m_out << "delete-all-traces " << a[0] << ": done\n";
+}
+
+void ScenarioRunner::Refresh(const Args& a) {
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  plot.wrapper->UpdatePlot(true, nullptr);
+  m_out << "refresh " << a[0] << ": done\n";
+}
+
+// The plot's curves as the host's other modules see them through the exported document.
+void ScenarioRunner::Curves(const Args& a) {
+  PlotHost::Plot& plot = Need(m_host, a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw ScenarioError("plot '" + a[0] + "' is no plot document");
+  std::list<const ICurveDataSource*> curves;
+  doc->GetAllCurveDataSources(curves);
+  m_out << "curves " << a[0] << ": " << curves.size() << "\n";
+  for (const ICurveDataSource* curve : curves) {
+    const long id = curve->GetID();
+    long traceID = -1;
+    long curveID = -1;
+    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, id);
+    const CurveRenderAttribute* cra = nullptr;
+    doc->GetDocAttribServer().GetAttrib(&cra, id);
+    const int type = cra ? static_cast<int>(cra->GetTraceType()) : -1;
+    m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", "
+          << curve->GetPointCount() << " point(s), "
+          << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")
+          << (doc->IsAccumulateCurve(id) ? ", accumulated" : "") << "\n";
+  }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class PlotHost;
@@ -50,6 +51,17 @@ class ScenarioRunner {
   void Toolbars(const Args& a);
   void Options(const Args& a);
   void Echo(const Args& a);
+  void AddTrace(const Args& a);
+  void UpdateTrace(const Args& a);
+  void TraceCommon(const Args& a, bool update);
+  void Accumulate(const Args& a);
+  void DeleteTrace(const Args& a);
+  void DeleteAllTraces(const Args& a);
+  void Refresh(const Args& a);
+  void Curves(const Args& a);
+
+  // A data file named by a scenario: a path inside the scenario's own folder.
+  std::string ScenarioPath(const std::string& relative) const;
 
   PlotHost& m_host;
   std::string m_outDir;
@@ -58,4 +70,7 @@ class ScenarioRunner {
   std::map<std::string, Verb> m_verbs;
   std::size_t m_messagesShown = 0;
   std::size_t m_checksShown = 0;
+  std::string m_scenarioDir = ".";
+  // The source id each plot's host curve last got, by (plot, trace, curve), as a host keeps it.
+  std::map<std::tuple<std::string, long, long>, long> m_sourceIDs;
 };

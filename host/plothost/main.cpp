@@ -29,7 +29,8 @@ int Usage(std::ostream& out, int code) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") return Usage(std::cout, args.empty() ? 2 : 0);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h")
+    return Usage(std::cout, args.empty() ? 2 : 0);
   if (args[0] != "run") {
     std::cerr << "plothost: unknown command '" << args[0] << "'\n";
     return Usage(std::cerr, 2);
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (ec) {
-    std::cerr << "plothost: cannot make the output folder " << outDir << ": " << ec.message() << "\n";
+    std::cerr << "plothost: cannot make the output folder " << outDir << ": " << ec.message()
+              << "\n";
     return 1;
   }
   // The host keeps its registry (the stored plot defaults) in the output folder.

@@ -1,6 +1,7 @@
 // The attribute manager: the lookup chain, edits through clones, view stores, saving.
 #include "AttributeTestFixture.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/BasePlotViewAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -10,6 +11,28 @@
 namespace {
 
 using AttributeManagerTest = AttributeTest;
+
+// A layout attribute kept per view, for the view paths (no view attribute class is built yet).
+class TestLayoutAttribute : public BasePlotViewAttribute {
+ public:
+  TestLayoutAttribute() = default;
+  TestLayoutAttribute(const TestLayoutAttribute& o)
+      : BasePlotViewAttribute(o), m_value(o.m_value) {}
+  TestLayoutAttribute& operator=(const TestLayoutAttribute& o) {
+    BasePlotViewAttribute::operator=(o);
+    m_value = o.m_value;
+    return *this;
+  }
+  static const TestLayoutAttribute* GetDefault() {
+    static const TestLayoutAttribute kDefault;
+    return &kDefault;
+  }
+  TestLayoutAttribute* CloneAttribute() const override { return new TestLayoutAttribute(*this); }
+  void Assign(const MUndoableObject* source) override { AssignAttribute(*this, source); }
+  AString GetItemName() const override { return AString(L"TestLayoutAttribute"); }
+  io::ReadError DoDataExchange(io::CBlock&, bool) override { return 0; }
+  int m_value = 0;
+};
 
 CurveRenderAttribute* Curve(int frequency) {
   auto* curve = new CurveRenderAttribute();
@@ -69,7 +92,8 @@ TEST_F(AttributeManagerTest, SetDocAttribTwiceKeepsTheStoredObject) {
   EXPECT_EQ(first, found);
   EXPECT_EQ(9, found->GetCurveSymbolFrequency());
   manager.SetDocAttrib(static_cast<CurveRenderAttribute*>(nullptr), 1);
-  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Ignoring null attributes. Use ClearDocAttrib to clear\")"));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("!ACHAR(\"Ignoring null attributes. Use ClearDocAttrib to clear\")"));
 }
 
 TEST_F(AttributeManagerTest, ViewLookupWithoutAStoreUsesTheDocumentChainAndCreatesNone) {
@@ -148,6 +172,32 @@ TEST_F(AttributeManagerTest, ReadsAnOlderBlockWithTheStoreMapDirectlyInside) {
   EXPECT_EQ(3, curve->GetCurveSymbolFrequency());
 }
 
+TEST_F(AttributeManagerTest, CopiedTraceAttributesPasteIntoTheExplicitStore) {
+  PlotAttributeManager source;
+  source.SetDocAttrib(Curve(4), 1);
+  source.SetDocAttrib(Curve(6), 2);
+  io::CBlock copy(L"Copy");
+  source.WriteAttribsOfIDs(copy, {2});
+
+  PlotAttributeManager target;
+  CurveRenderAttribute* held = Curve(9);
+  target.SetDocAttrib(held, 2);
+  target.PasteAttribs(nullptr, copy);  // the map directly in the block
+  const CurveRenderAttribute* curve = nullptr;
+  EXPECT_FALSE(target.GetExplicitDocAttrib(&curve, 1));
+  ASSERT_TRUE(target.GetExplicitDocAttrib(&curve, 2));
+  EXPECT_EQ(held, curve);
+  EXPECT_EQ(9, curve->GetCurveSymbolFrequency());  // what was held stays
+
+  io::CBlock wrapped(L"Copy");
+  io::CBlock docAttributes(L"DocAttributes");
+  source.WriteAttribsOfIDs(docAttributes, {1});
+  wrapped << docAttributes;
+  target.PasteAttribs(nullptr, wrapped);
+  ASSERT_TRUE(target.GetExplicitDocAttrib(&curve, 1));
+  EXPECT_EQ(4, curve->GetCurveSymbolFrequency());
+}
+
 TEST_F(AttributeManagerTest, ReassignIDMovesAViewStore) {
   PlotAttributeManager manager;
   PlotAttributeStore* store = manager.GetViewAttribStore(1, true);
@@ -170,6 +220,42 @@ TEST_F(AttributeServerTest, ViewServerAnswersDocumentAttributesLikeTheDocumentSe
   ASSERT_TRUE(doc.GetAttrib(&fromDoc, 1));
   ASSERT_TRUE(view.GetAttribute(&fromView, 1));
   EXPECT_EQ(fromDoc, fromView);
+}
+
+TEST_F(AttributeServerTest, ViewServerEditsAViewAttributeInItsViewStoreOnly) {
+  PlotAttributeManager manager;
+  PlotAttributeServer view(&manager, 12);
+  PlotAttributeServer doc(&manager);
+  EXPECT_TRUE(TestLayoutAttribute().IsViewAttribute());
+  bool created = false;
+  TestLayoutAttribute* edit = nullptr;
+  ASSERT_TRUE(view.GetAttribForEdit(created, &edit, 3));
+  EXPECT_TRUE(created);
+  edit->m_value = 5;
+  ASSERT_NE(nullptr, manager.FindViewAttribStore(12));
+  const TestLayoutAttribute* read = nullptr;
+  ASSERT_TRUE(view.GetAttrib(&read, 3));
+  EXPECT_EQ(edit, read);
+  // The document sees only the class default.
+  ASSERT_TRUE(doc.GetAttrib(&read, 3));
+  EXPECT_EQ(TestLayoutAttribute::GetDefault(), read);
+  TestLayoutAttribute* explicitOne = nullptr;
+  EXPECT_FALSE(manager.GetExplicitDocAttrib(&explicitOne, 3));
+
+  TestLayoutAttribute* again = nullptr;
+  ASSERT_TRUE(view.GetAttribForEdit(created, &again, 3));
+  EXPECT_FALSE(created);
+  EXPECT_EQ(edit, again);
+
+  // Setting through the view server keeps the stored object.
+  auto* replacement = new TestLayoutAttribute();
+  replacement->m_value = 9;
+  view.SetAttrib(replacement, 3);
+  EXPECT_EQ(9, edit->m_value);
+  bool fromView = false;
+  ASSERT_TRUE(manager.GetViewAttrib(12, &read, 3, fromView));
+  EXPECT_TRUE(fromView);
+  EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
 TEST_F(AttributeServerTest, ViewServerRefusesDocumentOnlyRequests) {

@@ -52,7 +52,8 @@ TEST_F(CurveDigitalAttributeTest, ValidityFollowsWhatEachTypeAllows) {
     CurveDigitalAttribute digital;
     digital.SetDigitalTraceType(c.traceType, c.type);
     digital.SetDataRepresentation(c.representation, c.type);
-    EXPECT_EQ(c.valid, digital.IsValid()) << c.type << " " << c.traceType << " " << c.representation;
+    EXPECT_EQ(c.valid, digital.IsValid())
+        << c.type << " " << c.traceType << " " << c.representation;
   }
   EXPECT_TRUE(PostedIDs().empty());
 }
@@ -86,7 +87,7 @@ TEST_F(CurveDigitalAttributeTest, AMapBlockHoldingOnePairKeepsTheOtherDefaults) 
   parent << digital;
 
   CurveDigitalAttribute read;
-  read.SetDigitalTraceType(kDTT_EVENT, val::kEnumParam);  // reset by the block's defaults
+  read.SetDigitalTraceType(kDTT_EVENT, val::kEnumParam);    // reset by the block's defaults
   read.SetDataRepresentation(kDRT_BINARY, val::kIntParam);  // no DRTBlock: kept
   EXPECT_EQ(0, read.DoDataExchange(parent, true));
   EXPECT_EQ(kDTT_EVENT, read.GetDigitalTraceType(val::kIntParam));

@@ -77,10 +77,10 @@ TEST_F(EnumNamesTest, DigitalNamesFallBackAsStated) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 
   EXPECT_EQ(DigitalTraceTypeFromString(L"Analog"), kDTT_EVENT);
-  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Cannot find digital trace type. Internal error!!\")"));
-  EXPECT_EQ(GetDataRepresentationType(L"Roman"), kDRT_ASCII);
   EXPECT_TRUE(
-      diag::AssertSink::Has(
+      diag::AssertSink::Has("!ACHAR(\"Cannot find digital trace type. Internal error!!\")"));
+  EXPECT_EQ(GetDataRepresentationType(L"Roman"), kDRT_ASCII);
+  EXPECT_TRUE(diag::AssertSink::Has(
       "!ACHAR(\"Unknown DataRepresentation string in GetDataRepresentationType\")"));
   // Out of the table: reported, and no name is made up.
   EXPECT_EQ(DigitalTraceTypeToString(4), AString());

@@ -26,7 +26,9 @@ bool FakeDisplayTypeManager::WriteDisplayTypeBlock(io::CBlock& parent) const {
   return true;
 }
 
-void FakeDisplayTypeManager::CreateCoordinateBar(CWnd* parent) { m_doc.CreateCoordinateBar(parent); }
+void FakeDisplayTypeManager::CreateCoordinateBar(CWnd* parent) {
+  m_doc.CreateCoordinateBar(parent);
+}
 
 FakePlotView::~FakePlotView() {
   if (ScopedFakePlotKind::s_lastView == this) ScopedFakePlotKind::s_lastView = nullptr;

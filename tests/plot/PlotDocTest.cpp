@@ -64,7 +64,8 @@ TEST_F(PlotDocTest, MergedAcceleratorsPutTheLibraryKeysFirst) {
 }
 
 TEST_F(PlotDocTest, DocumentWithoutOwnersManagerMakesItsOwn) {
-  for (IPlotOwner* owner : {static_cast<IPlotOwner*>(&m_owner), static_cast<IPlotOwner*>(nullptr)}) {
+  for (IPlotOwner* owner :
+       {static_cast<IPlotOwner*>(&m_owner), static_cast<IPlotOwner*>(nullptr)}) {
     auto plot = CreatePlot(owner);
     PlotDoc& doc = Doc(*plot);
     EXPECT_TRUE(doc.OwnsDataManager());
@@ -85,8 +86,7 @@ TEST_F(PlotDocTest, SharedDataManagerServesSeveralDocumentsAndSurvivesThem) {
   EXPECT_TRUE(shared.GetManagedPlotDocs().empty());
   ASSERT_TRUE(first->InitPlot(&Parent(), kFakeType, "P1", nullptr, nullptr));
   ASSERT_TRUE(second->InitPlot(&Parent(), kFakeType, "P2", nullptr, nullptr));
-  EXPECT_EQ(shared.GetManagedPlotDocs(),
-            (std::vector<IPlotDoc*>{&Doc(*first), &Doc(*second)}));
+  EXPECT_EQ(shared.GetManagedPlotDocs(), (std::vector<IPlotDoc*>{&Doc(*first), &Doc(*second)}));
   first.reset();
   EXPECT_EQ(shared.GetManagedPlotDocs(), std::vector<IPlotDoc*>{&Doc(*second)});
   second.reset();

@@ -28,7 +28,8 @@ TEST_F(FactoryTest, EntryPointAnswersOneFactoryAlsoThroughDlopen) {
   // The host's way: load the library and look the C name up.
   void* handle = dlopen(PLOT_MODULE_PATH, RTLD_NOW);
   ASSERT_NE(handle, nullptr) << dlerror();
-  auto entry = reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(handle, "KxDllGetFactoryInterface"));
+  auto entry =
+      reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(handle, "KxDllGetFactoryInterface"));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry(), first);
   dlclose(handle);
@@ -42,9 +43,25 @@ TEST_F(FactoryTest, LoadingStartsTheHostLibrariesOnce) {
   EXPECT_TRUE(AfxIsControlContainerEnabled());
 }
 
+namespace {
+// Notes how often the UI resources library was started when the document asked for its data
+// manager, which it does while it is being built.
+class InitCountingOwner : public FakePlotOwner {
+ public:
+  PlotDisplayDataManager* GetDisplayDataManager() const override {
+    m_initCountsSeen.push_back(GetKxfacekitInitCount());
+    return nullptr;
+  }
+  mutable std::vector<int> m_initCountsSeen;
+};
+}  // namespace
+
 TEST_F(FactoryTest, FirstPlotGivesTheUIResourcesLibraryTheDesktopOnce) {
   EXPECT_FALSE(IsPlotUIResourcesInitialised());
-  auto first = CreatePlot(&m_owner);
+  InitCountingOwner owner;
+  auto first = CreatePlot(&owner);
+  // The desktop is given after the first document exists, not before.
+  EXPECT_EQ(owner.m_initCountsSeen, std::vector<int>{0});
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GetKxfacekitInitCount(), 1);
   EXPECT_EQ(GetKxfacekitDesktop(), GetGlobalIDesktop());
@@ -123,12 +140,17 @@ TEST_F(FactoryTest, ToolbarsAreRegisteredThenAttachedInOrder) {
     EXPECT_EQ(reg.buttons, att.buttons);
   }
   using B = CDesktop::ToolbarButton;
-  EXPECT_EQ(calls[0].buttons, (std::vector<B>{{45106, 45400, 4}, {45108, 45401, 4},
-                                               {45112, 45402, 4}, {45113, 45403, 4},
-                                               {45114, 45404, 4}, {45116, 45405, 4},
-                                               {45117, 45406, 4}, {45118, 45408, 4}}));
-  EXPECT_EQ(calls[2].buttons, (std::vector<B>{{45559, 45567, 4}, {45160, 45566, 4},
-                                               {45159, 45565, 4}, {45563, 45564, 4}}));
+  EXPECT_EQ(calls[0].buttons, (std::vector<B>{{45106, 45400, 4},
+                                              {45108, 45401, 4},
+                                              {45112, 45402, 4},
+                                              {45113, 45403, 4},
+                                              {45114, 45404, 4},
+                                              {45116, 45405, 4},
+                                              {45117, 45406, 4},
+                                              {45118, 45408, 4}}));
+  EXPECT_EQ(
+      calls[2].buttons,
+      (std::vector<B>{{45559, 45567, 4}, {45160, 45566, 4}, {45159, 45565, 4}, {45563, 45564, 4}}));
   EXPECT_EQ(calls[4].buttons,
             Buttons(Editor3DFactory::ToolbarHelper::GetVisibilityToolbarButtons()));
   auto interaction = Buttons(Editor3DFactory::ToolbarHelper::Get2DInteractionToolbarButtons());

@@ -117,7 +117,9 @@ CurveDigitalAttribute* CurveDigitalAttribute::CloneAttribute() const {
   return new CurveDigitalAttribute(*this);
 }
 
-void CurveDigitalAttribute::Assign(const MUndoableObject* source) { AssignAttribute(*this, source); }
+void CurveDigitalAttribute::Assign(const MUndoableObject* source) {
+  AssignAttribute(*this, source);
+}
 
 bool CurveDigitalAttribute::IsValid() const {
   std::set<DigitalTraceType> allowed;

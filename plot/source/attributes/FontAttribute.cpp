@@ -121,9 +121,9 @@ LOGFONTA FontAttribute::GetDefaultLogFont() {
   LOGFONTA lf{};
   lf.lfHeight = PtsToPixels(9);
   lf.lfWeight = 400;
-  lf.lfOutPrecision = 7;     // TrueType fonts only
+  lf.lfOutPrecision = 7;      // TrueType fonts only
   lf.lfClipPrecision = 0x30;  // left-handed angles, always TrueType
-  lf.lfQuality = 6;          // ClearType natural quality
+  lf.lfQuality = 6;           // ClearType natural quality
   CopyFaceName(lf.lfFaceName, FitFaceName(AString(L"Arial")));
   return lf;
 }
@@ -140,7 +140,8 @@ void FontAttribute::Set(const AString& face, int points) {
   ClearLogFont();
   m_logFont.lfHeight = PtsToPixels(points);
   std::string narrow = face.ToUtf8();
-  if (narrow.size() <= static_cast<std::size_t>(kMaxFaceChars)) CopyFaceName(m_logFont.lfFaceName, narrow);
+  if (narrow.size() <= static_cast<std::size_t>(kMaxFaceChars))
+    CopyFaceName(m_logFont.lfFaceName, narrow);
 }
 
 void FontAttribute::Set(const FontAttribute& other) {

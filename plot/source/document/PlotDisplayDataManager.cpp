@@ -2,10 +2,109 @@
 
 #include <algorithm>
 
-PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
-    : m_pIPlotOwner(owner), m_pPlotDefaults(defaults) {}
+#include "PlotBlockIOUtil.h"
+#include "PlotHeaderDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/names/VelmarIDServer.h"
+#include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IPlotDefaults.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/source/properties/PlotV2Registry.h"
+#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
+#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
 
-PlotDisplayDataManager::~PlotDisplayDataManager() = default;
+PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
+    : m_pAttrManager(new PlotAttributeManager),
+      m_pIDServer(new VelmarIDServer(id::initialID)),
+      m_xAxisStackID(id::invalidID),
+      m_plotOwner(owner),
+      m_pPlotDefaults(defaults),
+      m_traceCharsMgr(std::make_unique<TraceCharacteristicsMgr>(this)) {
+  // The plot command target and the trace-characteristics command target join here with
+  // their classes, as do the x-marker, notes and marker managers and the dump builder.
+  m_pDocAttrServer = new PlotAttributeServer(m_pAttrManager);
+  CreateStockSources();
+  UpdatePlotOptions();
+  const int reportKind = GetOwnerReportKind();
+  if (reportKind == 12 || reportKind == 4) m_pEnumSchemeMgr = new EnumDisplaySchemeManager(this);
+  InitializePlotDefaults(defaults);
+}
+
+PlotDisplayDataManager::~PlotDisplayDataManager() {
+  std::list<const IPlotDataSource*> sources;
+  GetAllSources(sources);
+  for (IPlotDoc* doc : m_managedDocs) {
+    for (const IPlotDataSource* source : sources) doc->UnlinkDataSource(*source);
+    if (m_traceCharsMgr) {
+      std::vector<long> ids;
+      m_traceCharsMgr->GetAllIDs(ids);
+      for (long id : ids) doc->UnlinkDataSource(*m_traceCharsMgr->GetDataSource(id));
+    }
+  }
+  m_traceCharsMgr.reset();
+  // The explicit sources still listed belong to the manager; nothing else deletes them.
+  for (IPlotDataSource* source : m_sourceList) delete source;
+  m_sourceList.clear();
+  delete m_pHeaderDs;
+  m_pHeaderDs = nullptr;
+  delete m_pEnumSchemeMgr;
+  m_pEnumSchemeMgr = nullptr;
+  delete m_pIDServer;
+  m_pIDServer = nullptr;
+  delete m_pDocAttrServer;
+  m_pDocAttrServer = nullptr;
+  delete m_pAttrManager;
+  m_pAttrManager = nullptr;
+}
+
+// --- Owner and defaults
+
+void PlotDisplayDataManager::SetIPlotOwner(IPlotOwner* pIPlotOwner) {
+  if (!KX_ASSERT(pIPlotOwner)) return;
+  KX_ASSERT(m_plotOwner == 0);
+  m_plotOwner = pIPlotOwner;
+}
+
+long PlotDisplayDataManager::GetOwnerID() const {
+  return m_plotOwner ? m_plotOwner->GetID() : id::invalidID;
+}
+
+int PlotDisplayDataManager::GetOwnerReportKind() const {
+  return m_plotOwner ? m_plotOwner->GetReportKind() : -1;
+}
+
+bool PlotDisplayDataManager::IsOwnerDigitalPlot() const {
+  return m_plotOwner && m_plotOwner->GetPlotType() == kPTDigitalPlot;
+}
+
+void PlotDisplayDataManager::InitializePlotDefaults(const IPlotDefaults* defaults) {
+  if (!defaults || !m_pDocAttrServer) return;
+  LineAxisRenderAttribute* axis = nullptr;
+  if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&axis) && axis)
+    axis->SetShowAxisTitle(defaults->GetShowAxisTitle());
+  // The grid's minor and major flags and the legend's dock mode go to the grid description
+  // and legend render attributes as those classes join.
+}
+
+void PlotDisplayDataManager::UpdatePlotOptions() {
+  GeneralPlotDefaults general;
+  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  m_accumulateDepth = general.m_accumulateDepth;
+}
+
+// --- Managed documents
 
 void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) == m_managedDocs.end())
@@ -15,4 +114,545 @@ void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
 void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
   m_managedDocs.erase(std::remove(m_managedDocs.begin(), m_managedDocs.end(), &doc),
                       m_managedDocs.end());
+}
+
+// --- Members handed out
+
+IIDServer& PlotDisplayDataManager::GetIDServer() { return *m_pIDServer; }
+
+const TraceCharacteristicsMgr* PlotDisplayDataManager::GetTraceCharacteristicsMgr() const {
+  return m_traceCharsMgr.get();
+}
+
+TraceCharacteristicsMgr* PlotDisplayDataManager::GetTraceCharacteristicsMgrForEdit() {
+  return m_traceCharsMgr.get();
+}
+
+std::unique_ptr<PlotAttributeServer> PlotDisplayDataManager::GetViewAttrServer(long viewID) {
+  return std::make_unique<PlotAttributeServer>(m_pAttrManager, viewID);
+}
+
+// --- Ids of curves
+
+long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID) {
+  return GetCurveDataSourceID(traceID, curveID, id::invalidID);
+}
+
+long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, long subID) {
+  if (traceID == id::invalidID || curveID == id::invalidID) return m_pIDServer->GetNewID();
+  const SCurveID key{traceID, curveID, subID};
+  auto it = m_curveSourceIDMap.find(key);
+  if (it != m_curveSourceIDMap.end()) return it->second;
+  const long newID = m_pIDServer->GetNewID();
+  m_curveSourceIDMap.emplace(key, newID);
+  return newID;
+}
+
+long PlotDisplayDataManager::UpdateCurveDataSourceIDForAccumulate(long traceID, long curveID,
+                                                                  long oldCurveDataSouceID) {
+  KX_ASSERT(!IsOwnerDigitalPlot());
+  if (m_managedDocs.empty() || traceID == id::invalidID || curveID == id::invalidID) {
+    KX_ASSERT(0);
+    return id::invalidID;
+  }
+  const SCurveID key{traceID, curveID, id::invalidID};
+  auto findIter = m_curveSourceIDMap.find(key);
+  if (findIter == m_curveSourceIDMap.end()) {
+    KX_ASSERT(0);
+    return id::invalidID;
+  }
+  KX_ASSERT(findIter->second == oldCurveDataSouceID);
+  m_accumulatedCurveMap.emplace(key, oldCurveDataSouceID);
+  findIter->second = m_pIDServer->GetNewID();
+  return findIter->second;
+}
+
+bool PlotDisplayDataManager::DoGetTraceAndCurveIDFromCurveDataSourceID(
+    SCurveID& key, long sourceID, bool allowAccumulated) const {
+  for (const auto& [k, v] : m_curveSourceIDMap) {
+    if (v == sourceID) {
+      key = k;
+      return true;
+    }
+  }
+  if (!allowAccumulated) return false;
+  for (const auto& [k, v] : m_accumulatedCurveMap) {
+    if (v == sourceID) {
+      key = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID,
+                                                                     long& curveID,
+                                                                     long sourceID) const {
+  SCurveID key;
+  if (!DoGetTraceAndCurveIDFromCurveDataSourceID(key, sourceID, true)) return false;
+  traceID = key.traceID;
+  curveID = key.curveID;
+  return true;
+}
+
+bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID,
+                                                                     long& curveID, long& subID,
+                                                                     long sourceID) const {
+  SCurveID key;
+  if (!DoGetTraceAndCurveIDFromCurveDataSourceID(key, sourceID, !IsOwnerDigitalPlot()))
+    return false;
+  traceID = key.traceID;
+  curveID = key.curveID;
+  subID = key.subID;
+  return true;
+}
+
+bool PlotDisplayDataManager::IsAccumulatedCurveID(long sourceID) const {
+  long traceID = id::invalidID, curveID = id::invalidID, subID = id::invalidID;
+  if (!GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID)) {
+    KX_ASSERT(0);
+    return false;
+  }
+  auto range = m_accumulatedCurveMap.equal_range(SCurveID{traceID, curveID, id::invalidID});
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == sourceID) return true;
+  }
+  return false;
+}
+
+void PlotDisplayDataManager::GetTraceIDsFromCurveDataSourceIDs(
+    std::set<long>& traceIDs, const std::set<long>& curveDataSourceIDs) const {
+  std::size_t numCurveDataSourceIDsFound = 0;
+  auto collect = [&](const SCurveID& key, long value) {
+    if (curveDataSourceIDs.count(value)) {
+      traceIDs.insert(key.traceID);
+      ++numCurveDataSourceIDsFound;
+    }
+  };
+  for (const auto& [k, v] : m_curveSourceIDMap) collect(k, v);
+  for (const auto& [k, v] : m_accumulatedCurveMap) collect(k, v);
+  KX_ASSERT(numCurveDataSourceIDsFound == curveDataSourceIDs.size());
+}
+
+void PlotDisplayDataManager::GetAllCurvesForGivenTraces(std::vector<long>& out,
+                                                        const std::set<long>& traceIDs,
+                                                        bool withAccumulated) const {
+  for (const auto& [k, v] : m_curveSourceIDMap) {
+    if (traceIDs.count(k.traceID)) out.push_back(v);
+  }
+  if (!withAccumulated) return;
+  for (const auto& [k, v] : m_accumulatedCurveMap) {
+    if (traceIDs.count(k.traceID)) out.push_back(v);
+  }
+}
+
+int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
+    std::vector<long>& ids, std::map<SCurveID, long>& curves,
+    const std::vector<long>& traceIDs) const {
+  for (const auto& [k, v] : m_curveSourceIDMap) {
+    if (std::find(traceIDs.begin(), traceIDs.end(), k.traceID) == traceIDs.end()) continue;
+    ids.push_back(v);
+    curves[k] = v;
+  }
+  return static_cast<int>(ids.size());
+}
+
+int PlotDisplayDataManager::GetNumCurvesForTrace(long traceID) const {
+  return static_cast<int>(std::count_if(m_curveSourceIDMap.begin(), m_curveSourceIDMap.end(),
+                                        [&](const auto& e) { return e.first.traceID == traceID; }));
+}
+
+namespace {
+// Shared by every plot of the process, so that new curves of different plots differ too.
+long s_curveStyleCounter = 0;
+}  // namespace
+
+void PlotDisplayDataManager::ResetCurveStyleCounterForTests() { s_curveStyleCounter = 0; }
+
+bool PlotDisplayDataManager::CreateAttributesForCurve(long traceID, long curveID) {
+  const long sourceID = GetCurveDataSourceID(traceID, curveID);
+  CurveRenderAttribute* render = nullptr;
+  if (!m_pAttrManager->GetExplicitDocAttrib(&render, sourceID)) {
+    bool created = false;
+    m_pDocAttrServer->GetDocAttribForEditFromUserDefault(created, &render, sourceID,
+                                                         ++s_curveStyleCounter);
+  }
+  return true;
+}
+
+// --- Stock sources and other ids
+
+void PlotDisplayDataManager::CreateStockSources() {
+  if (!KX_ASSERT(m_pHeaderDs == 0)) return;
+  m_pHeaderDs = new PlotHeaderDataSource(GetIDForStockSource(GetPlotItemName(0)));
+}
+
+bool PlotDisplayDataManager::DoesIDExistForStockSource(const AString& name, long& id) const {
+  auto it = m_stockNameIDMap.find(name);
+  if (it == m_stockNameIDMap.end()) return false;
+  id = it->second;
+  return true;
+}
+
+long PlotDisplayDataManager::GetIDForStockSource(const AString& name) {
+  long stockID = id::invalidID;
+  if (DoesIDExistForStockSource(name, stockID)) {
+    KX_ASSERT(stockID != id::invalidID);
+    return stockID;
+  }
+  stockID = m_pIDServer->GetNewID();
+  m_stockNameIDMap[name] = stockID;
+  return stockID;
+}
+
+long PlotDisplayDataManager::GetXAxisStackID() {
+  if (m_xAxisStackID == id::invalidID) m_xAxisStackID = m_pIDServer->GetNewID();
+  return m_xAxisStackID;
+}
+
+long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
+  auto ptIter = m_plotTypeIDIDMap.find(plotType);
+  if (ptIter == m_plotTypeIDIDMap.end()) {
+    m_plotTypeIDIDMap[plotType];
+    ptIter = m_plotTypeIDIDMap.find(plotType);
+    if (!KX_ASSERT(ptIter != m_plotTypeIDIDMap.end())) return id::invalidID;
+  }
+  auto [it, inserted] = ptIter->second.emplace(key, id::invalidID);
+  if (inserted) it->second = m_pIDServer->GetNewID();
+  return it->second;
+}
+
+long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType,
+                                                   const IPlotDataSource& source,
+                                                   long transformationKey) {
+  auto ptIter = m_transformationSrcDwgIDMap.find(plotType);
+  if (ptIter == m_transformationSrcDwgIDMap.end()) {
+    m_transformationSrcDwgIDMap[plotType];
+    ptIter = m_transformationSrcDwgIDMap.find(plotType);
+    if (!KX_ASSERT(ptIter != m_transformationSrcDwgIDMap.end())) return id::invalidID;
+  }
+  auto& ptIDIDIDMap = ptIter->second;
+  auto trIter = ptIDIDIDMap.find(transformationKey);
+  if (trIter == ptIDIDIDMap.end()) {
+    ptIDIDIDMap[transformationKey];
+    trIter = ptIDIDIDMap.find(transformationKey);
+    if (!KX_ASSERT(trIter != ptIDIDIDMap.end())) return id::invalidID;
+  }
+  auto [it, inserted] = trIter->second.emplace(source.GetID(), id::invalidID);
+  if (inserted) it->second = m_pIDServer->GetNewID();
+  return it->second;
+}
+
+// --- Sources
+
+IPlotDataSource* PlotDisplayDataManager::GetPlotDataSource(long id) const {
+  for (IPlotDataSource* source : m_sourceList) {
+    if (source->GetID() == id) return source;
+  }
+  return nullptr;
+}
+
+void PlotDisplayDataManager::GetAllStockSources(std::list<const IPlotDataSource*>& sources) const {
+  sources.push_back(m_pHeaderDs);
+}
+
+int PlotDisplayDataManager::GetAllSources(std::list<const IPlotDataSource*>& sources) const {
+  sources.clear();
+  GetAllStockSources(sources);
+  sources.remove(nullptr);
+  sources.insert(sources.end(), m_sourceList.begin(), m_sourceList.end());
+  return static_cast<int>(sources.size());
+}
+
+// --- Names
+
+void PlotDisplayDataManager::GetAllNames(std::list<AString>& names) const {
+  for (const IPlotDataSource* source : m_sourceList) names.push_back(source->GetName());
+  names.insert(names.end(), m_tempNames.begin(), m_tempNames.end());
+  if (m_traceCharsMgr) m_traceCharsMgr->GetAllNames(names);
+}
+
+// --- Digital records
+
+bool PlotDisplayDataManager::GetRecordExpandedState(long recordID) const {
+  return m_closedRecords.count(recordID) == 0;
+}
+
+void PlotDisplayDataManager::SetRecordExpandedState(long recordID, bool expanded) {
+  if (expanded)
+    m_closedRecords.erase(recordID);
+  else
+    m_closedRecords.insert(recordID);
+}
+
+// --- Accumulate settings
+
+bool PlotDisplayDataManager::GetAccumulateMode() const {
+  const int kind = GetOwnerReportKind();
+  if (kind == 8 || kind == 12) return false;
+  return m_bAccumulate;
+}
+
+void PlotDisplayDataManager::GetAccumulateOption(bool& on, int& depth) const {
+  const int kind = GetOwnerReportKind();
+  if (kind == 8 || kind == 12) {
+    on = false;
+    depth = 0;
+    return;
+  }
+  on = m_bAccumulate;
+  depth = m_accumulateDepth;
+}
+
+bool PlotDisplayDataManager::ToggleAccumulateMode() {
+  m_bAccumulate = !m_bAccumulate;
+  return m_bAccumulate;
+}
+
+void PlotDisplayDataManager::SetAccumulateOption(bool on, int depth) {
+  m_bAccumulate = on;
+  m_accumulateDepth = depth;
+}
+
+bool PlotDisplayDataManager::DoesSupportTraceCharacteristics(long kind) {
+  switch (kind) {
+    case 0: case 6: case 7: case 12: case 13: case 14:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool PlotDisplayDataManager::DoesSupportDeltaMarkers(long kind) {
+  switch (kind) {
+    case 4: case 6: case 7: case 12:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// --- Persistence
+
+AString PlotDisplayDataManager::GetItemName() const { return L"PlotDisplayDataManager"; }
+
+io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, bool reading) {
+  return DoDataExchange(parent, 1, reading);
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int, bool reading) {
+  // The garbage collection that precedes a full save comes with the synchronisation code.
+  io::CBlockPtr block(GetItemName());
+  if (reading) {
+    parent >> block;
+    if (!parent.Found()) return io::kReadNotFound;
+  }
+  io::CBlock& b = *block;
+  io::CReadError result;
+  if (reading)
+    result += m_pIDServer->ResetNextUniqueID(b);
+  else
+    m_pIDServer->WriteNextUniqueID(b);
+  result += m_pHeaderDs->DoDataExchange(b, reading);
+  result += DoDataExchangeStockNameIDMap(b, reading);
+  result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
+  result += m_pAttrManager->DoDataExchange(b, reading);
+  if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
+  result += m_pDocAttrServer->DoDataExchange(b, reading);
+  result += DoDataExchangeIDMap(b, reading);
+  // The trace characteristics' (and, with their manager, the x-markers') results are their own.
+  m_traceCharsMgr->DoDataExchange(b, reading);
+  result += DoDataExchangeClosedRecordSet(b, reading);
+  result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
+  result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
+  result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
+  if (reading) {
+    m_explicitSourceIDs.clear();
+    for (const IPlotDataSource* source : m_sourceList)
+      m_explicitSourceIDs.push_back(source->GetID());
+  } else {
+    parent << block;
+  }
+  RecordError(result);
+  return result;
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& block,
+                                                                   bool reading) {
+  io::CBlockFuncPtr func(L"StockNameIDMap");
+  if (!reading) {
+    for (const auto& [name, stockID] : m_stockNameIDMap)
+      *func << io::CBlock_named_value(name, io::CBlock_value(stockID));
+    block << func;
+    return io::kReadOK;
+  }
+  block >> func;
+  if (!block.Found()) return io::kReadNotFound;
+  io::CReadError result;
+  m_stockNameIDMap.clear();
+  for (const auto& item : *func) {
+    long stockID = id::invalidID;
+    const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.get());
+    if (!value || !value->GetBlockValue().GetValue(stockID)) {
+      result += io::kReadNotTaken;
+      continue;
+    }
+    m_stockNameIDMap[value->GetName()] = stockID;
+  }
+  return result;
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, bool reading) {
+  io::CBlockPtr mapBlock(L"SourceIDMap");
+  if (!reading) {
+    for (const auto& [key, sourceID] : m_curveSourceIDMap) {
+      io::CBlockFuncPtr item(L"IDMapItem");
+      *item << io::CBlock_value(key.traceID) << io::CBlock_value(key.curveID)
+            << io::CBlock_value(key.subID) << io::CBlock_value(sourceID);
+      *mapBlock << item;
+    }
+    block << mapBlock;
+    return io::kReadOK;
+  }
+  block >> mapBlock;
+  if (!block.Found()) {
+    block.ResetFound(true);
+    return io::kReadOK;
+  }
+  for (const auto& entry : *mapBlock) {
+    if (entry->GetKind() != io::CBlock_item::kFunctionItem) {
+      KX_ASSERT(0);
+      continue;
+    }
+    io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);
+    const io::CBlock_func* itemBlockPtr = &item;
+    long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
+    int count = 0;
+    for (; count < 4; ++count) {
+      item >> values[count];
+      if (!itemBlockPtr->Found()) break;
+    }
+    if (count < 3) {
+      KX_ASSERT(itemBlockPtr->Found());
+      continue;
+    }
+    // The older form holds no sub-curve key.
+    SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
+    const long sourceID = count == 4 ? values[3] : values[2];
+    if (sourceID == id::invalidID) {
+      VelDebug(0, 0,
+               L"Got a curveDataSource id of -1 which is illegal. Bad input data!!! Ignoring "
+               L"the cache and generating a new ID.");
+      continue;
+    }
+    m_curveSourceIDMap[key] = sourceID;
+  }
+  return io::kReadOK;
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchangeClosedRecordSet(io::CBlock& block,
+                                                                    bool reading) {
+  std::vector<long> ids(m_closedRecords.begin(), m_closedRecords.end());
+  if (!reading) return io::DoDataExchange(block, false, L"DigitalClosedRecordsItem", ids);
+  ids.clear();
+  io::ReadError r = io::DoDataExchange(block, true, L"DigitalClosedRecordsItem", ids);
+  if (r == io::kReadOK) m_closedRecords.insert(ids.begin(), ids.end());
+  return r;
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block,
+                                                                             bool reading) {
+  io::CBlockPtr all(L"AllTransSrcDwg");
+  if (!reading) {
+    for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+      io::CBlockPtr pt(L"PT");
+      long ptID = plotType;
+      io::DoDataExchange(*pt, false, L"ID", ptID);
+      for (const auto& [trKey, srcMap] : trMap) {
+        io::CBlockFuncPtr func(L"TransSrcDwg");
+        *func << io::CBlock_value(trKey);
+        for (const auto& [srcID, dwgID] : srcMap)
+          *func << io::CBlock_value(srcID) << io::CBlock_value(dwgID);
+        *pt << func;
+      }
+      *all << pt;
+    }
+    block << all;
+    return io::kReadOK;
+  }
+  m_transformationSrcDwgIDMap.clear();
+  block >> all;
+  if (!block.Found()) {
+    block.ResetFound(true);
+    return io::kReadOK;
+  }
+  std::vector<const io::CBlock*> pts;
+  io::GetSubBlocks_G(*all, pts);
+  for (const io::CBlock* ptBlock : pts) {
+    if (ptBlock->GetName() != AString(L"PT")) continue;
+    io::CBlock pt = *ptBlock;
+    long plotType = 0;
+    io::DoDataExchange(pt, true, L"ID", plotType);
+    auto& trMap = m_transformationSrcDwgIDMap[static_cast<int>(plotType)];
+    trMap.clear();
+    for (const auto& entry : pt) {
+      if (entry->GetKind() != io::CBlock_item::kFunctionItem ||
+          entry->GetName() != AString(L"TransSrcDwg"))
+        continue;
+      io::CBlock_func func = static_cast<const io::CBlock_func&>(*entry);
+      const io::CBlock_func* trFuncBlock = &func;
+      if (!KX_ASSERT(trFuncBlock->Size() >= 1) ||
+          !KX_ASSERT((trFuncBlock->Size() - 1) % 2 == 0))
+        return io::kReadNotTaken;
+      long trKey = 0;
+      func >> trKey;
+      auto& srcMap = trMap[trKey];
+      srcMap.clear();
+      for (std::size_t i = 1; i < func.Size(); i += 2) {
+        long srcID = 0, dwgID = 0;
+        func >> srcID >> dwgID;
+        srcMap[srcID] = dwgID;
+      }
+    }
+  }
+  return io::kReadOK;
+}
+
+io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block,
+                                                                         bool reading) {
+  io::CBlockPtr all(L"AllPtSVID");
+  if (!reading) {
+    for (const auto& [plotType, idMap] : m_plotTypeIDIDMap) {
+      io::CBlockFuncPtr func(L"PtID");
+      *func << io::CBlock_value(static_cast<long>(plotType));
+      for (const auto& [key, subViewID] : idMap)
+        *func << io::CBlock_value(key) << io::CBlock_value(subViewID);
+      *all << func;
+    }
+    block << all;
+    return io::kReadOK;
+  }
+  m_plotTypeIDIDMap.clear();
+  block >> all;
+  if (!block.Found()) {
+    block.ResetFound(true);
+    return io::kReadOK;
+  }
+  for (const auto& entry : *all) {
+    if (entry->GetKind() != io::CBlock_item::kFunctionItem || entry->GetName() != AString(L"PtID"))
+      continue;
+    io::CBlock_func func = static_cast<const io::CBlock_func&>(*entry);
+    const io::CBlock_func* pBlockFunc = &func;
+    if (!KX_ASSERT((pBlockFunc->Size() % 2) == 1)) continue;
+    long plotType = 0;
+    func >> plotType;
+    auto& idMap = m_plotTypeIDIDMap[static_cast<int>(plotType)];
+    idMap.clear();
+    for (std::size_t i = 1; i < func.Size(); i += 2) {
+      long key = 0, subViewID = 0;
+      func >> key >> subViewID;
+      idMap[key] = subViewID;
+    }
+  }
+  return io::kReadOK;
 }

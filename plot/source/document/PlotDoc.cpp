@@ -15,6 +15,14 @@
 #include "kxscene/view/BasicDocBased3DView.h"
 #include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
+#include "mfc/dlg/CDialog.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/message/DesktopMessage.h"
+#include "mfc/dlg/DDX.h"
+#include "mfc/modal/ModalDriver.h"
+#include "win32/WinSystem.h"
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CView.h"
 #include "plot/CDrawingHighlightContext.h"
@@ -25,6 +33,14 @@
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotKinds.h"
+#include "plot/CurveDataSource.h"
+#include "kxcore/numeric/AComplex.h"
+#include "kxcore/units/Value.h"
+#include "kxpost/column/ComplexColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include <cmath>
+#include <complex>
 #include "properties/CMiscPlotProperty.h"
 #include "properties/CPlotPropertyServerManager.h"
 #include "win32/WinAccel.h"
@@ -459,8 +475,7 @@ unsigned PlotDoc::GetAllDrawings(DrawingMap& out) const {
   return 0;
 }
 
-unsigned PlotDoc::GetAllVisibleDrawings(DrawingMap& out,
-                                        const IPlotRefreshContext& context) const {
+unsigned PlotDoc::GetAllVisibleDrawings(DrawingMap& out, const IPlotRefreshContext& context) const {
   if (const IDisplayTypeManager* mgr = GetDisplayMgr())
     return mgr->GetAllVisibleDrawings(out, context);
   KX_ASSERT(0);
@@ -468,9 +483,7 @@ unsigned PlotDoc::GetAllVisibleDrawings(DrawingMap& out,
   return 0;
 }
 
-IDocDrawing3DSink& PlotDoc::GetPlotDrawSink() const {
-  return const_cast<PlotDoc&>(*this);
-}
+IDocDrawing3DSink& PlotDoc::GetPlotDrawSink() const { return const_cast<PlotDoc&>(*this); }
 IPlotDrawingSorter& PlotDoc::GetDrawingSorter() const { return const_cast<PlotDoc&>(*this); }
 ISelectionManager& PlotDoc::GetSelectionManager() const { return const_cast<PlotDoc&>(*this); }
 IHighlightManager& PlotDoc::GetHighlightManager() const { return const_cast<PlotDoc&>(*this); }
@@ -493,15 +506,6 @@ void PlotDoc::DoFitXInView() {}
 
 // The data manager's id server, attribute server and attribute manager join with the data
 // model; asking for them before is a programming error.
-IIDServer& PlotDoc::GetDocIDServer() const {
-  throw std::logic_error("PlotDoc: the id server is not available yet");
-}
-PlotAttributeServer& PlotDoc::GetDocAttribServer() const {
-  throw std::logic_error("PlotDoc: the attribute server is not available yet");
-}
-PlotAttributeManager& PlotDoc::GetAttributeManager() const {
-  throw std::logic_error("PlotDoc: the attribute manager is not available yet");
-}
 const IPropOwner& PlotDoc::GetPropOwner() const {
   throw std::logic_error("PlotDoc: the property owner is not available yet");
 }
@@ -518,51 +522,26 @@ ICurveManager* PlotDoc::GetCurveManagerForEdit() {
   return nullptr;
 }
 const IPlotCoordinate* PlotDoc::GetPlotCoordinate() const { return nullptr; }
-unsigned PlotDoc::GetAllSources(std::list<const IPlotDataSource*>& out, bool) const {
-  out.clear();
-  return 0;
-}
-long PlotDoc::GetIDForStockSource(const AString&) { return id::invalidID; }
-long PlotDoc::GetDrawingIDForSource(const IPlotDataSource&, long) const { return id::invalidID; }
 const BasePlotView* PlotDoc::GetActiveView(bool) const { return nullptr; }
 BasePlotView* PlotDoc::GetActiveViewForEdit(bool) { return nullptr; }
 void PlotDoc::RefreshAllViews(bool, bool) const {
   for (CView* view : GetViews()) view->Invalidate(TRUE);
 }
-void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>&, bool,
-                                         bool) const {}
+void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>&, bool, bool) const {}
 void PlotDoc::InvalidateLayoutInAllViews(bool, bool) const {}
 const BasePlotView* PlotDoc::GetView(long) const { return nullptr; }
 BasePlotView* PlotDoc::GetViewForEdit(long) { return nullptr; }
 void PlotDoc::GetAllViews(std::list<const BasePlotView*>& out) const { out.clear(); }
 void PlotDoc::GetAllViewsForEdit(std::list<BasePlotView*>& out) { out.clear(); }
-long PlotDoc::GetCurveDataSourceID(long, long, long) { return id::invalidID; }
-long PlotDoc::GetCurveDataSourceID(long, long) { return id::invalidID; }
-bool PlotDoc::GetTraceAndCurveIDFromCurveDataSourceID(long&, long&, long&, long) const {
-  return false;
-}
-bool PlotDoc::GetTraceAndCurveIDFromCurveDataSourceID(long&, long&, long) const { return false; }
-bool PlotDoc::GetDataIndexFromPrimarySweepValue(unsigned&, const Value&, long, bool) const {
-  return false;
-}
-bool PlotDoc::GetPrimarySweepValueFromDataIndex(Value&, unsigned, long) const { return false; }
-AString PlotDoc::GetPrimarySweepName(long) const { return AString(); }
-void PlotDoc::AddNote(CPoint, const AString&) {}
-void PlotDoc::AddNote(CPoint) {}
 void PlotDoc::SetScreenXYToCoordinateBar(int, int, const IPlotRefreshContext&,
                                          const IPlotCoordinate*) {}
 void PlotDoc::SetValueToCoordinateBar(const std::vector<Value>&, long, const IPlotCoordinate*) {}
-void PlotDoc::AddMessage(MessageSeverity, const std::vector<AString>&, int, int, int) const {}
 IPropServer* PlotDoc::GetPlotIPropServer(const AString&) { return nullptr; }
-int PlotDoc::GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>&, const AString&,
-                                         bool) {
+int PlotDoc::GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>&, const AString&, bool) {
   return 0;
 }
 void PlotDoc::DeselectTraces() const {}
 void PlotDoc::SelectTracesOfSelectedCurveDrawings() {}
-bool PlotDoc::GetAccumulateMode() const { return false; }
-bool PlotDoc::ToggleAccumulateMode() { return false; }
-bool PlotDoc::IsAccumulateCurve(long) const { return false; }
 void PlotDoc::DeleteSelection() {}
 void PlotDoc::MoveMarkerToNextDataPoint() {}
 void PlotDoc::MoveMarkerToPreviousDataPoint() {}
@@ -606,4 +585,221 @@ void PlotDoc::HighlightDrawings(std::unique_ptr<CDrawingHighlightContext>) {}
 void PlotDoc::HighlightDrawing(const IPlotDrawing*, std::unique_ptr<IInterfaceQueriable>) {}
 const CDrawingHighlightContext& PlotDoc::GetHighlightDrawingContext() const {
   return EmptyHighlightContext();
+}
+
+// --- Data model services
+
+IIDServer& PlotDoc::GetDocIDServer() const { return m_pDataMgr->GetIDServer(); }
+PlotAttributeServer& PlotDoc::GetDocAttribServer() const { return *m_pDataMgr->GetDocAttrServer(); }
+PlotAttributeManager& PlotDoc::GetAttributeManager() const { return *m_pDataMgr->GetAttrManager(); }
+
+unsigned PlotDoc::GetAllSources(std::list<const IPlotDataSource*>& out, bool withCurves) const {
+  out.clear();
+  m_pDataMgr->GetAllSources(out);
+  if (withCurves) {
+    std::list<const ICurveDataSource*> curves;
+    GetAllCurveDataSources(curves);
+    for (const ICurveDataSource* curve : curves) out.push_back(curve);
+  }
+  return static_cast<unsigned>(out.size());
+}
+
+long PlotDoc::GetIDForStockSource(const AString& name) {
+  return m_pDataMgr->GetIDForStockSource(name);
+}
+
+long PlotDoc::GetDrawingIDForSource(const IPlotDataSource& source, long key) const {
+  return m_pDataMgr->GetDrawingIDForSource(GetPlotType(), source, key);
+}
+
+long PlotDoc::GetCurveDataSourceID(long traceID, long curveID, long subID) {
+  return m_pDataMgr->GetCurveDataSourceID(traceID, curveID, subID);
+}
+
+long PlotDoc::GetCurveDataSourceID(long traceID, long curveID) {
+  return m_pDataMgr->GetCurveDataSourceID(traceID, curveID);
+}
+
+bool PlotDoc::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long& subID,
+                                                      long sourceID) const {
+  return m_pDataMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID);
+}
+
+bool PlotDoc::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
+                                                      long sourceID) const {
+  if (m_pIPlotOwner) KX_ASSERT(m_pIPlotOwner->GetPlotType() != kPTDigitalPlot);
+  return m_pDataMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID);
+}
+
+bool PlotDoc::GetAccumulateMode() const { return m_pDataMgr->GetAccumulateMode(); }
+
+bool PlotDoc::ToggleAccumulateMode() {
+  if (m_pDataMgr->GetAccumulateMode()) {
+    DeleteAllAccumulatedCurves();
+    DoSynchronize(nullptr);
+  }
+  return m_pDataMgr->ToggleAccumulateMode();
+}
+
+bool PlotDoc::IsAccumulateCurve(long sourceID) const {
+  long traceID = id::invalidID;
+  long curveID = id::invalidID;
+  if (!m_pDataMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID))
+    return false;
+  return IsAccumulatedCurve(traceID, curveID, sourceID);
+}
+
+// --- Primary sweep
+
+namespace {
+
+constexpr double kSweepTolerance = 1e-14;
+
+bool NearlyEqual(double a, double b, double scale) {
+  return std::fabs(a - b) <= kSweepTolerance * std::fabs(scale);
+}
+
+}  // namespace
+
+// The curve's sweep column and where its points lie in it; false when any is missing.
+static bool FindSweep(const PlotDoc& doc, IPlotOwner* owner, long sourceID, const Column*& col,
+                      long& start, long& count) {
+  long traceID = id::invalidID;
+  long curveID = id::invalidID;
+  if (!owner || !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID))
+    return false;
+  col = owner->GetPrimarySweepColumn(traceID);
+  if (!col) return false;
+  if (!owner->GetCurveRange(traceID, curveID, start, count)) return false;
+  return start >= 0 && count >= 0;
+}
+
+AString PlotDoc::GetPrimarySweepName(long sourceID) const {
+  long traceID = id::invalidID;
+  long curveID = id::invalidID;
+  if (!m_pIPlotOwner || !GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID))
+    return AString();
+  return m_pIPlotOwner->GetPrimarySweepName(traceID);
+}
+
+bool PlotDoc::GetPrimarySweepValueFromDataIndex(Value& value, unsigned index,
+                                                long sourceID) const {
+  const Column* col = nullptr;
+  long start = 0;
+  long count = 0;
+  if (!FindSweep(*this, m_pIPlotOwner, sourceID, col, start, count)) return false;
+  if (index >= static_cast<unsigned long>(count)) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*col);
+  const std::size_t at = static_cast<std::size_t>(start) + index;
+  if (auto* real = dynamic_cast<const DoubleColumn*>(col)) {
+    double v = 0.0;
+    if (!real->GetValue(at, v)) return false;
+    value = Value(v, col->GetUnits());
+    return true;
+  }
+  if (auto* cplx = dynamic_cast<const ComplexColumn*>(col)) {
+    AComplex<double> c;
+    if (!cplx->GetValue(at, c)) return false;
+    value = Value(std::complex<double>(c.Real(), c.Imag()), col->GetUnits());
+    return true;
+  }
+  return false;
+}
+
+bool PlotDoc::GetDataIndexFromPrimarySweepValue(unsigned& index, const Value& value,
+                                                long sourceID, bool nearest) const {
+  const Column* col = nullptr;
+  long start = 0;
+  long count = 0;
+  if (!FindSweep(*this, m_pIPlotOwner, sourceID, col, start, count)) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*col);
+  if (auto* real = dynamic_cast<const DoubleColumn*>(col)) {
+    const std::vector<double>& all = real->GetValues();
+    const std::size_t first = std::min(all.size(), static_cast<std::size_t>(start));
+    const std::size_t last = std::min(all.size(), first + static_cast<std::size_t>(count));
+    if (first == last) return false;
+    const double v = value.GetValue();
+    const double scale = all[last - 1];
+    std::size_t found = last;
+    for (std::size_t i = first; i < last && found == last; ++i)
+      if (NearlyEqual(all[i], v, scale)) found = i;
+    if (found == last) {
+      for (std::size_t i = first; i < last; ++i)
+        if (all[i] < v) found = i;
+    }
+    if (found == last) return false;  // below the first point
+    if (!nearest && !NearlyEqual(all[found], v, v)) return false;
+    index = static_cast<unsigned>(found - first);
+    return true;
+  }
+  if (auto* cplx = dynamic_cast<const ComplexColumn*>(col)) {
+    const std::vector<AComplex<double>>& all = cplx->GetValues();
+    const std::size_t first = std::min(all.size(), static_cast<std::size_t>(start));
+    const std::size_t last = std::min(all.size(), first + static_cast<std::size_t>(count));
+    const std::complex<double> v = value.GetComplexValue();
+    for (std::size_t i = first; i < last; ++i) {
+      if (NearlyEqual(all[i].Real(), v.real(), v.real()) &&
+          NearlyEqual(all[i].Imag(), v.imag(), v.imag())) {
+        index = static_cast<unsigned>(i - first);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// --- Notes
+
+namespace {
+
+// The "Add Note" dialog: one text field.
+class NoteTextDialog : public CDialog {
+ public:
+  NoteTextDialog() : CDialog(45200, nullptr) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, 45201, m_text);
+  }
+  CString m_text;
+};
+
+}  // namespace
+
+void PlotDoc::AddNote(CPoint point) {
+  AString text;
+  {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    NoteTextDialog dlg;
+    if (dlg.DoModal() != IDOK) return;
+    text = AString(dlg.m_text.ToWide());
+    if (text.empty()) {
+      AfxMessageBox("Cannot add empty note.", MB_OK);
+      return;
+    }
+  }
+  AddNote(point, text);
+}
+
+// The note joins the plot through the scripted add-note command, which comes with the command
+// executor; until then nothing is added.
+void PlotDoc::AddNote(CPoint, const AString&) {}
+
+// --- Host messages
+
+void PlotDoc::AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a, int b,
+                         int c) const {
+  IDesktop* desktop = GetGlobalIDesktop();
+  IMessageManager* manager = desktop ? desktop->GetMessageManager() : nullptr;
+  if (!manager) {
+    KX_ASSERT(0);
+    return;
+  }
+  if (!m_pIPlotOwner) return;
+  IDesignEditorInstance* instance = m_pIPlotOwner->GetDesignEditorInstance();
+  IProject* project = instance ? instance->GetProject() : nullptr;
+  if (!project) return;
+  DesktopMessage message(static_cast<int>(severity), b, a, c, project, nullptr, nullptr, AString(),
+                         6, AString(), AString(), false);
+  for (std::size_t i = 0; i < args.size(); ++i) message.AddArg(static_cast<int>(i), args[i]);
+  manager->AddMessage(message);
 }

@@ -30,12 +30,14 @@ namespace {
 // Whether the UI resources library has been given the host's desktop.
 bool g_uiResourcesInitialised = false;
 
-constexpr ToolBarIDs Button(int command, int bitmap) { return ToolBarIDs{command, bitmap, 4, 0, {0, 0}, 0}; }
+constexpr ToolBarIDs Button(int command, int bitmap) {
+  return ToolBarIDs{command, bitmap, 4, 0, {0, 0}, 0};
+}
 
 const ToolBarIDs kMarkerButtons[] = {
-    Button(45106, 45400), Button(45108, 45401), Button(45112, 45402), Button(45113, 45403),
-    Button(45114, 45404), Button(45116, 45405), Button(45117, 45406), Button(45118, 45408),
-    ToolBarIDs{}};
+    Button(45106, 45400), Button(45108, 45401), Button(45112, 45402),
+    Button(45113, 45403), Button(45114, 45404), Button(45116, 45405),
+    Button(45117, 45406), Button(45118, 45408), ToolBarIDs{}};
 const ToolBarIDs kMarkerMovementButtons[] = {Button(45559, 45567), Button(45160, 45566),
                                              Button(45159, 45565), Button(45563, 45564),
                                              ToolBarIDs{}};
@@ -54,8 +56,7 @@ void ResetPlotFactoryForTests() { g_uiResourcesInitialised = false; }
 std::unique_ptr<IPlotWrapperV2> PlotFactory::CreatePlot(IPlotOwner* owner,
                                                         IPlotViewDefaults* viewDefaults,
                                                         IPlotRenderCustomizer* customizer) {
-  std::unique_ptr<IPlotWrapperV2> plot(new (std::nothrow)
-                                           PlotDoc(owner, viewDefaults, customizer));
+  std::unique_ptr<IPlotWrapperV2> plot(new (std::nothrow) PlotDoc(owner, viewDefaults, customizer));
   // The UI resources library gets the desktop once per process, after the first plot exists.
   if (!g_uiResourcesInitialised) {
     InitKxfacekitDLL(GetGlobalIDesktop());
@@ -70,9 +71,9 @@ void PlotFactory::RunDefaultsSheet() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   CPropertySheet sheet("Report2D Options");
   // Pages in the order the sheet shows them; destroyed in reverse order below.
-  std::vector<CPropertyPage*> pages = {new CCurvePage,  new CAxisPage,        new CGridPage,
-                                       new CHeaderPage, new CNotePage,        new CLegendPage,
-                                       new CMarkerPage, new CMarkerTablePage, new CDigitalPage,
+  std::vector<CPropertyPage*> pages = {new CCurvePage,   new CAxisPage,        new CGridPage,
+                                       new CHeaderPage,  new CNotePage,        new CLegendPage,
+                                       new CMarkerPage,  new CMarkerTablePage, new CDigitalPage,
                                        new CGeneralPage, new CTablePage};
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
   sheet.m_psh.dwFlags &= ~PSH_HASHELP;

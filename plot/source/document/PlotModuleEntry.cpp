@@ -4,8 +4,11 @@
 #include "document/PlotFactory.h"
 #include "plot/IPlotFactory.h"
 #include "plot/PlotKinds.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotModuleState.h"
 #include "properties/PlotRegistryRoot.h"
+#include "attributes/PlotUserAttributeManager.h"
+#include "properties/PlotV2Registry.h"
 
 
 extern "C" PLOT_API IPlotFactory* KxDllGetFactoryInterface() {
@@ -21,4 +24,7 @@ void ResetPlotModuleStateForTests() {
   SetPlotRegistryRoot(AString());
   ResetPlotFactoryForTests();
   ResetPlotKindOverrides();
+  PlotUserAttributeManager::ResetForTests();
+  PlotV2Registry::ResetForTests();
+  PlotDisplayDataManager::ResetCurveStyleCounterForTests();
 }

@@ -6,16 +6,20 @@ namespace PlotNameTables {
 
 const AString* TraceTypeMenuNames() {
   static const AString k[kNumTraceTypeMenuNames] = {
-      L"Continuous", L"Discrete",  L"Stick Zero", L"Stick Infinity", L"Bar Zero",
-      L"Bar Infinity", L"Histogram", L"Step",     L"Stair",          L"Digital"};
+      L"Continuous",   L"Discrete",  L"Stick Zero", L"Stick Infinity", L"Bar Zero",
+      L"Bar Infinity", L"Histogram", L"Step",       L"Stair",          L"Digital"};
   return k;
 }
 
 const AString* SymbolStyleMenuNames() {
-  static const AString k[kNumSymbolStyleMenuNames] = {
-      L"Box",          L"Circle",          L"VerticalEllipse",       L"HorizontalEllipse",
-      L"VerticalUpTriangle", L"VerticalDownTriangle", L"HorizontalLeftTriangle",
-      L"HorizontalRightTriangle"};
+  static const AString k[kNumSymbolStyleMenuNames] = {L"Box",
+                                                      L"Circle",
+                                                      L"VerticalEllipse",
+                                                      L"HorizontalEllipse",
+                                                      L"VerticalUpTriangle",
+                                                      L"VerticalDownTriangle",
+                                                      L"HorizontalLeftTriangle",
+                                                      L"HorizontalRightTriangle"};
   return k;
 }
 
@@ -66,20 +70,18 @@ using namespace PlotNameTables;
 
 // Trace type of each "Trace Type" menu position.
 constexpr TraceType kTraceTypeOfMenu[kNumTraceTypeMenuNames] = {
-    TRACE_CONTINUOUS, TRACE_DISCRETE,     TRACE_STICK_ZERO, TRACE_STICK_INFINITY,
-    TRACE_BAR_ZERO,   TRACE_BAR_INFINITY, TRACE_HISTOGRAM,  TRACE_STEP,
-    TRACE_STAIR,      TRACE_DIGITAL};
+    TRACE_CONTINUOUS,   TRACE_DISCRETE,  TRACE_STICK_ZERO, TRACE_STICK_INFINITY, TRACE_BAR_ZERO,
+    TRACE_BAR_INFINITY, TRACE_HISTOGRAM, TRACE_STEP,       TRACE_STAIR,          TRACE_DIGITAL};
 
 // Solid symbol of each "Symbol Style" menu position; the hollow one is 9 further on.
-constexpr ECurveSymbol kSymbolOfMenu[kNumSymbolStyleMenuNames] = {
-    SYMBOL_BOX,
-    SYMBOL_CIRCLE,
-    SYMBOL_VERTICAL_ELLIPSE,
-    SYMBOL_HORIZONTAL_ELLIPSE,
-    SYMBOL_VERTICAL_UP_TRIANGLE,
-    SYMBOL_VERTICAL_DOWN_TRIANGLE,
-    SYMBOL_HORIZONTAL_LEFT_TRIANGLE,
-    SYMBOL_HORIZONTAL_RIGHT_TRIANGLE};
+constexpr ECurveSymbol kSymbolOfMenu[kNumSymbolStyleMenuNames] = {SYMBOL_BOX,
+                                                                  SYMBOL_CIRCLE,
+                                                                  SYMBOL_VERTICAL_ELLIPSE,
+                                                                  SYMBOL_HORIZONTAL_ELLIPSE,
+                                                                  SYMBOL_VERTICAL_UP_TRIANGLE,
+                                                                  SYMBOL_VERTICAL_DOWN_TRIANGLE,
+                                                                  SYMBOL_HORIZONTAL_LEFT_TRIANGLE,
+                                                                  SYMBOL_HORIZONTAL_RIGHT_TRIANGLE};
 constexpr int kHollowOffset = SYMBOL_HOLLOW_BOX - SYMBOL_BOX;
 
 void Append(std::vector<AString>& names, const AString* table, int count) {

@@ -34,7 +34,9 @@ std::unique_ptr<PlotV2Registry>& Holder() {
   return holder;
 }
 
-AString SubKey(const AString& key, const wchar_t* name) { return AString::Format(L"%s\\%s", key, name); }
+AString SubKey(const AString& key, const wchar_t* name) {
+  return AString::Format(L"%s\\%s", key, name);
+}
 
 // The shape (1 to 8) of a symbol kind, solid or hollow; 0 for the others.
 int SymbolShape(ECurveSymbol symbol) {
@@ -70,8 +72,8 @@ BuiltIns MakeBuiltIns() {
   BuiltIns b;
   for (int i = 0; i < PlotV2Registry::kNumCurveRows; ++i) {
     PlotV2Registry::CurveDefaults& c = b.curves[i];
-    const ECurveSymbol symbol = GetDefaultCurveSymbol(i);
-    KX_ASSERT(symbol != SYMBOL_SOLID_HOLLOW_SEP);
+    const ECurveSymbol sym = GetDefaultCurveSymbol(i);
+    KX_ASSERT(sym != SYMBOL_SOLID_HOLLOW_SEP);
     c.m_lineStyle = PlotNameTables::LineStyleNames()[LINESTYLE_SOLID];
     c.m_lineColor = GetDefaultCurveColor(i, true);
     c.m_lineWidth = 1;
@@ -79,8 +81,8 @@ BuiltIns MakeBuiltIns() {
     c.m_showArrows = false;
     c.m_showSymbol = false;
     c.m_symFreq = 15;
-    c.m_symStyle = PlotNameTables::CurveSymbolNames()[SymbolShape(symbol)];
-    c.m_fillSymbol = symbol >= SYMBOL_BOX && symbol <= SYMBOL_HORIZONTAL_LEFT_TRIANGLE;
+    c.m_symStyle = PlotNameTables::CurveSymbolNames()[SymbolShape(sym)];
+    c.m_fillSymbol = sym >= SYMBOL_BOX && sym <= SYMBOL_HORIZONTAL_LEFT_TRIANGLE;
     c.m_symColor = GetDefaultCurveColor(i, false);
   }
   for (int i = 0; i < kNumAxes; ++i) {
@@ -96,17 +98,85 @@ BuiltIns MakeBuiltIns() {
                                  : PlotNameTables::LineStyleNames()[LINESTYLE_SOLID];
     b.grids[i].m_lineColor = gridColors[i];
   }
-  b.header = {0, DefaultFont(14), 0, DefaultFont(10)};
-  b.note = {0, DefaultFont(8), 0x00FFFF, true, 0, true, 1};
-  b.legend = {true, true, true, true, 0, DefaultFont(8), 0, DefaultFont(8),
-              0xFFFFFF, 0, 1, 0xC0C0C0};
-  b.marker = {0, DefaultFont(8), true, 0x00FFFF, 0, DefaultFont(9), 0, L"Solid", 1};
-  b.markerTable = {0, DefaultFont(8), 0, DefaultFont(8), 0xFFFFFF, 0, 1, 0, 1};
-  b.general = {0xFFFFFF, 0xFFFFFF, 0x00FF00, 0x8000FF, 4,    true, true, true,
-               true,     L"As Shown", L"As Shown", 4,  4,    false};
-  b.digital = {0x208010, 40, 30, 30, 20, 25};
-  b.table = {2500,     DefaultFont(8), 0,        DefaultFont(8), 0, 2,    0,    1, 0xCDCDCD,
-             0xDBDBDB, 0xFFFFFF,       0,        0xB91900,       8, 6,    false, true, true};
+  b.header = {.m_titleColor = 0,
+              .m_titleFont = DefaultFont(14),
+              .m_subtitleColor = 0,
+              .m_subtitleFont = DefaultFont(10)};
+  b.note = {.m_noteColor = 0,
+            .m_noteFont = DefaultFont(8),
+            .m_bgColor = 0x00FFFF,
+            .m_bgVisibility = true,
+            .m_borderLineColor = 0,
+            .m_borderVisibility = true,
+            .m_borderLineWidth = 1};
+  b.legend = {.m_showTraceName = true,
+              .m_showSolutionName = true,
+              .m_showVariationKey = true,
+              .m_highlightCurveOnHover = true,
+              .m_textColor = 0,
+              .m_textFont = DefaultFont(8),
+              .m_textTitleColor = 0,
+              .m_textTitleFont = DefaultFont(8),
+              .m_bgColor = 0xFFFFFF,
+              .m_borderLineColor = 0,
+              .m_borderLineWidth = 1,
+              .m_gridColor = 0xC0C0C0};
+  b.marker = {.m_textColor = 0,
+              .m_textFont = DefaultFont(8),
+              .m_xMarkerShowIntersection = true,
+              .m_xMarkerBoxBGColor = 0x00FFFF,
+              .m_xMarkerTextColor = 0,
+              .m_xMarkerTextFont = DefaultFont(9),
+              .m_xMarkerLineColor = 0,
+              .m_xMarkerLineStyle = PlotNameTables::LineStyleNames()[LINESTYLE_SOLID],
+              .m_xMarkerLineWidth = 1};
+  b.markerTable = {.m_textColor = 0,
+                   .m_textFont = DefaultFont(8),
+                   .m_textTitleColor = 0,
+                   .m_textTitleFont = DefaultFont(8),
+                   .m_bgColor = 0xFFFFFF,
+                   .m_borderLineColor = 0,
+                   .m_borderLineWidth = 1,
+                   .m_gridColor = 0,
+                   .m_gridLineWidth = 1};
+  b.general = {.m_bgColor = 0xFFFFFF,
+               .m_plotAreaColor = 0xFFFFFF,
+               .m_highlightColor = 0x00FF00,
+               .m_selectionColor = 0x8000FF,
+               .m_accumulateDepth = 4,
+               .m_tooltipShowCurveName = true,
+               .m_tooltipShowTraceName = true,
+               .m_tooltipShowVariationKey = true,
+               .m_tooltipShowSolutionName = true,
+               .m_clipBoardCaptureOptionAspectRatio = PlotNameTables::ClipboardAspectNames()[0],
+               .m_clipBoardCaptureOptionBGColor = PlotNameTables::ClipboardBackgroundNames()[0],
+               .m_fieldWidth = 4,
+               .m_precision = 4,
+               .m_scientificNotation = false};
+  b.digital = {.m_digitalLiteralColor = 0x208010,
+               .m_analogStackHeight = 40,
+               .m_digitalStackHeight = 30,
+               .m_enumStackHeight = 30,
+               .m_eventStackHeight = 20,
+               .m_literalStackHeight = 25};
+  b.table = {.m_numRowsPerPage = 2500,
+             .m_textFont = DefaultFont(8),
+             .m_textColor = 0,
+             .m_titleTextFont = DefaultFont(8),
+             .m_titleTextColor = 0,
+             .m_borderWidth = 2,
+             .m_borderColor = 0,
+             .m_gridWidth = 1,
+             .m_gridColor = 0xCDCDCD,
+             .m_headerBackColor = 0xDBDBDB,
+             .m_backColor = 0xFFFFFF,
+             .m_pagelinkColor = 0,
+             .m_arrowColor = 0xB91900,
+             .m_fieldWidth = 8,
+             .m_precision = 6,
+             .m_scientificNotation = false,
+             .m_copyToClipboardWithHeader = true,
+             .m_copyToClipboardWithTabs = true};
   return b;
 }
 
@@ -146,8 +216,7 @@ class Exchange {
   // Stored as 0 or 1; anything but exactly 1 reads as false.
   void Bool(const AString& key, const wchar_t* name, bool R::*field) {
     if (m_reader) {
-      m_out->*field =
-          m_reader->GetRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0) == 1;
+      m_out->*field = m_reader->GetRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0) == 1;
     } else {
       Note(m_writer->WriteRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0));
     }
@@ -416,13 +485,16 @@ bool PlotV2Registry::RestoreCurveDefaults() {
 
 void PlotV2Registry::ReadAxisDefaults(AxisDefaults& record) const {
   const int i = FindAxisIndex(record.m_name);
-  if (!KX_ASSERT(0 <= i)) return;
+  if (i < 0) {
+    KX_ASSERT(0);
+    return;
+  }
   // The font's default is the 9 pt default font, as in the built-in table.
   ReadRecord(*this, record, BuiltIn().axes[i], record.m_name);
 }
 
 bool PlotV2Registry::WriteAxisDefaults(const AxisDefaults& record) {
-  if (!KX_ASSERT(0 <= FindAxisIndex(record.m_name))) return false;
+  if (FindAxisIndex(record.m_name) < 0) return KX_ASSERT(0);
   return WriteRecord(*this, record, record.m_name);
 }
 
@@ -434,12 +506,15 @@ bool PlotV2Registry::RestoreAxisDefaults() {
 
 void PlotV2Registry::ReadGridDefaults(GridDefaults& record) const {
   const int i = FindGridIndex(record.m_name);
-  if (!KX_ASSERT(0 <= i)) return;
+  if (i < 0) {
+    KX_ASSERT(0);
+    return;
+  }
   ReadRecord(*this, record, BuiltIn().grids[i], record.m_name);
 }
 
 bool PlotV2Registry::WriteGridDefaults(const GridDefaults& record) {
-  if (!KX_ASSERT(0 <= FindGridIndex(record.m_name))) return false;
+  if (FindGridIndex(record.m_name) < 0) return KX_ASSERT(0);
   return WriteRecord(*this, record, record.m_name);
 }
 
@@ -451,34 +526,87 @@ bool PlotV2Registry::RestoreGridDefaults() {
 
 // The single-record categories.
 
-#define PLOT_V2_REGISTRY_CATEGORY(Name, Record, member)                                     \
-  void PlotV2Registry::Read##Name##Defaults(Record& record) const {                        \
-    ReadRecord(*this, record, BuiltIn().member);                                           \
-  }                                                                                         \
-  bool PlotV2Registry::Restore##Name##Defaults() { return Write##Name##Defaults(BuiltIn().member); }
-
-PLOT_V2_REGISTRY_CATEGORY(Header, HeaderDefaults, header)
-PLOT_V2_REGISTRY_CATEGORY(Note, NoteDefaults, note)
-PLOT_V2_REGISTRY_CATEGORY(Legend, LegendDefaults, legend)
-PLOT_V2_REGISTRY_CATEGORY(Marker, MarkerDefaults, marker)
-PLOT_V2_REGISTRY_CATEGORY(MarkerTable, MarkerTableDefaults, markerTable)
-PLOT_V2_REGISTRY_CATEGORY(General, GeneralPlotDefaults, general)
-PLOT_V2_REGISTRY_CATEGORY(Digital, DigitalDefaults, digital)
-PLOT_V2_REGISTRY_CATEGORY(Table, TableDefaults, table)
-#undef PLOT_V2_REGISTRY_CATEGORY
-
-bool PlotV2Registry::WriteHeaderDefaults(const HeaderDefaults& r) { return WriteRecord(*this, r); }
-bool PlotV2Registry::WriteNoteDefaults(const NoteDefaults& r) { return WriteRecord(*this, r); }
-bool PlotV2Registry::WriteLegendDefaults(const LegendDefaults& r) { return WriteRecord(*this, r); }
-bool PlotV2Registry::WriteMarkerDefaults(const MarkerDefaults& r) { return WriteRecord(*this, r); }
-bool PlotV2Registry::WriteMarkerTableDefaults(const MarkerTableDefaults& r) {
-  return WriteRecord(*this, r);
+void PlotV2Registry::ReadHeaderDefaults(HeaderDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().header);
 }
-bool PlotV2Registry::WriteGeneralDefaults(const GeneralPlotDefaults& r) {
-  return WriteRecord(*this, r);
+
+bool PlotV2Registry::WriteHeaderDefaults(const HeaderDefaults& record) {
+  return WriteRecord(*this, record);
 }
-bool PlotV2Registry::WriteDigitalDefaults(const DigitalDefaults& r) { return WriteRecord(*this, r); }
-bool PlotV2Registry::WriteTableDefaults(const TableDefaults& r) { return WriteRecord(*this, r); }
+
+bool PlotV2Registry::RestoreHeaderDefaults() { return WriteHeaderDefaults(BuiltIn().header); }
+
+void PlotV2Registry::ReadNoteDefaults(NoteDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().note);
+}
+
+bool PlotV2Registry::WriteNoteDefaults(const NoteDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreNoteDefaults() { return WriteNoteDefaults(BuiltIn().note); }
+
+void PlotV2Registry::ReadLegendDefaults(LegendDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().legend);
+}
+
+bool PlotV2Registry::WriteLegendDefaults(const LegendDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreLegendDefaults() { return WriteLegendDefaults(BuiltIn().legend); }
+
+void PlotV2Registry::ReadMarkerDefaults(MarkerDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().marker);
+}
+
+bool PlotV2Registry::WriteMarkerDefaults(const MarkerDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreMarkerDefaults() { return WriteMarkerDefaults(BuiltIn().marker); }
+
+void PlotV2Registry::ReadMarkerTableDefaults(MarkerTableDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().markerTable);
+}
+
+bool PlotV2Registry::WriteMarkerTableDefaults(const MarkerTableDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreMarkerTableDefaults() {
+  return WriteMarkerTableDefaults(BuiltIn().markerTable);
+}
+
+void PlotV2Registry::ReadGeneralDefaults(GeneralPlotDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().general);
+}
+
+bool PlotV2Registry::WriteGeneralDefaults(const GeneralPlotDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreGeneralDefaults() { return WriteGeneralDefaults(BuiltIn().general); }
+
+void PlotV2Registry::ReadDigitalDefaults(DigitalDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().digital);
+}
+
+bool PlotV2Registry::WriteDigitalDefaults(const DigitalDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreDigitalDefaults() { return WriteDigitalDefaults(BuiltIn().digital); }
+
+void PlotV2Registry::ReadTableDefaults(TableDefaults& record) const {
+  ReadRecord(*this, record, BuiltIn().table);
+}
+
+bool PlotV2Registry::WriteTableDefaults(const TableDefaults& record) {
+  return WriteRecord(*this, record);
+}
+
+bool PlotV2Registry::RestoreTableDefaults() { return WriteTableDefaults(BuiltIn().table); }
 
 // Single values.
 

@@ -28,8 +28,8 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
     AString m_traceType;  // trace type menu name; always written as "Continuous"
     bool m_showArrows = false;
     bool m_showSymbol = false;
-    int m_symFreq = 0;    // a symbol every n points
-    AString m_symStyle;   // symbol style menu name
+    int m_symFreq = 0;   // a symbol every n points
+    AString m_symStyle;  // symbol style menu name
     bool m_fillSymbol = false;
     COLORREF m_symColor = 0;
   };

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "kxcore/records/ParameterType.h"
-#include "plot/PlotApi.h"
 #include "plot/DigitalTraceType.h"
+#include "plot/PlotApi.h"
 
 namespace DigitalUtil {
 
@@ -15,6 +15,7 @@ PLOT_API DigitalTraceType GetDefaultDigitalTraceType(val::ParameterType type);
 
 // Fills the set with the trace types the type allows: Event and Literal always, Enum for enum
 // signals, Digital for every type but records (10) and enums. Answers the set's size.
-PLOT_API int GetAllowedDigitalTraceTypes(std::set<DigitalTraceType>& types, val::ParameterType type);
+PLOT_API int GetAllowedDigitalTraceTypes(std::set<DigitalTraceType>& types,
+                                         val::ParameterType type);
 
 }  // namespace DigitalUtil

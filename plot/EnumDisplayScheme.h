@@ -1,0 +1,51 @@
+#pragma once
+// The display settings of every value of one trace's enum type, ascending by value. Undoable;
+// saved as the block "Scheme" with one block per value.
+#include <map>
+#include <set>
+
+#include "kxcore/io/ReadError.h"
+#include "kxcore/string/AString.h"
+#include "kxcore/undo/MUndoableObject.h"
+#include "plot/EnumValueDisplayEntry.h"
+#include "plot/PlotApi.h"
+
+namespace io {
+class CBlock;
+}
+
+class PLOT_API EnumDisplayScheme : public MUndoableObject {
+ public:
+  EnumDisplayScheme() = default;
+  EnumDisplayScheme(const EnumDisplayScheme& other);
+  EnumDisplayScheme& operator=(const EnumDisplayScheme& other);
+  ~EnumDisplayScheme() override;
+
+  MUndoableObject* Clone() const override;
+  void Assign(const MUndoableObject* source) override;
+  virtual AString GetItemName() const;
+  // Writing appends "Scheme"; reading merges the saved entries (-1 when "Scheme" is missing).
+  virtual io::ReadError DoDataExchange(io::CBlock& block, bool reading);
+
+  // A value without an entry reports an internal check and answers the defaults.
+  COLORREF GetColor(int value) const;
+  int GetLineStyle(int value) const;
+  double GetRelativeLineHeight(int value) const;
+  int GetBusContribution(int value) const;
+  // Each creates the value's entry from the defaults when it has none.
+  void SetColor(int value, COLORREF color);
+  void SetLineStyle(int value, int lineStyle);
+  void SetRelativeLineHeight(int value, double height);
+  void SetBusContribution(int value, int contribution);
+
+  void ClearAllAttributes() { m_entries.clear(); }
+  int GetNumEnumValues() const { return static_cast<int>(m_entries.size()); }
+  int GetEnumValueParams(std::set<int>& values) const;
+
+  bool operator==(const EnumDisplayScheme& other) const;
+
+ private:
+  const EnumValueDisplayEntry& Entry(int value) const;
+
+  std::map<int, EnumValueDisplayEntry> m_entries;
+};

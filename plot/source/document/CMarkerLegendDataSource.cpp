@@ -1,0 +1,34 @@
+#include "CMarkerLegendDataSource.h"
+
+#include "PlotBlockIOUtil.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "plot/IPlotDataSourceVisitor.h"
+
+CMarkerLegendDataSource::CMarkerLegendDataSource(long id, int kind)
+    : BasePlotDataSource(id, GetPlotItemName(3 + (kind != 0 ? 1 : 0))), m_bDelta(kind != 0) {}
+
+CMarkerLegendDataSource::~CMarkerLegendDataSource() = default;
+
+int CMarkerLegendDataSource::GetMarkerIDs(std::vector<long>& ids) const {
+  ids.assign(m_markerIDs.begin(), m_markerIDs.end());
+  return static_cast<int>(ids.size());
+}
+
+AString CMarkerLegendDataSource::GetItemName() const { return L"MarkerLegendDataSource"; }
+
+void CMarkerLegendDataSource::Accept(IPlotDataSourceVisitor& visitor) {
+  visitor.VisitMarkerLegend(*this);
+}
+
+io::ReadError CMarkerLegendDataSource::DoDataExchange(io::CBlock& block, bool reading) {
+  io::CBlockPtr sub(GetItemName());
+  if (reading) {
+    block >> sub;
+    if (!block.Found()) return io::kReadNotFound;
+  }
+  io::CReadError result = BasePlotDataSource::DoDataExchange(*sub, reading);
+  if (!reading) block << sub;
+  RecordError(result);
+  return result;
+}

@@ -1,0 +1,3 @@
+#include "plot/ILegendDataSource.h"
+
+ILegendDataSource::~ILegendDataSource() = default;

@@ -1,0 +1,3 @@
+#include "plot/IMarkerLegendDataSource.h"
+
+IMarkerLegendDataSource::~IMarkerLegendDataSource() = default;

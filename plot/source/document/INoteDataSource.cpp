@@ -1,0 +1,3 @@
+#include "plot/INoteDataSource.h"
+
+INoteDataSource::~INoteDataSource() = default;

@@ -1,0 +1,5 @@
+#include "plot/IPlotDataSourceVisitor.h"
+
+IPlotDataSourceVisitor::~IPlotDataSourceVisitor() = default;
+
+void IPlotDataSourceVisitor::VisitOther(IPlotDataSource&) {}

@@ -1,0 +1,3 @@
+#include "plot/IPlotHeaderDataSource.h"
+
+IPlotHeaderDataSource::~IPlotHeaderDataSource() = default;

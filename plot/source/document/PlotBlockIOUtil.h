@@ -1,0 +1,59 @@
+#pragma once
+// Block I/O helpers shared by the data model and the attribute classes: stock item names, the
+// exchange of small value types, mixed lists of data sources, translated markers.
+// Exchange functions follow the block I/O conventions: reading true restores, false saves;
+// results of all items are combined (io::CReadError), never stopping at the first failure.
+#include <list>
+
+#include "kxcore/io/ReadError.h"
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "plot/PlotApi.h"
+#include "win32/WinTypes.h"
+
+class IPlotDataSource;
+class IPlotDoc;
+class PlotDisplayDataManager;
+namespace io {
+class CBlock;
+}
+
+// Stock item names by kind; an unknown kind reports an internal check and gives "".
+PLOT_API AString GetPlotItemName(int kind);       // 0 "Header" .. 4 "DeltaMarkerLegend"
+PLOT_API AString GetCartesianItemName(int kind);  // 0 "AxisX" .. 6 "XYHorizScroller"
+PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "CircleAxis"
+PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
+PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"
+
+// A byte as a 16-bit integer item; reading keeps the low byte, a missing key reads as 0.
+PLOT_API io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key,
+                                          BYTE& value);
+// A unit as its unit text; a missing key reads as the empty text's unit.
+PLOT_API io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString& key,
+                                           Units::FullUnitType& unit);
+// A rectangle in a sub-block named by the key. Saved plots pair the keys with the members
+// crosswise: "Top" holds left, "Left" top, "Bottom" right, "Right" bottom.
+PLOT_API io::ReadError DoDataExchangeRect(io::CBlock& block, bool reading, const AString& key,
+                                          RECT& rect);
+// A narrow font record in a sub-block named by the key. A missing "FaceName" empties the face
+// name; a face name too long for the record is cut to the longest whole-character prefix.
+PLOT_API io::ReadError DoDataExchangeFont(io::CBlock& block, bool reading, const AString& key,
+                                          LOGFONTA& font);
+
+// A list of sources of mixed kinds in a sub-block named by listKey, one itemKey block each.
+// Reading appends what it reads to the list; a missing list is no error. An item of an
+// unknown kind adds -2; a source whose own read fails (-1) is dropped.
+PLOT_API io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading,
+                                                const AString& listKey, const AString& itemKey,
+                                                std::list<IPlotDataSource*>& sources,
+                                                PlotDisplayDataManager* manager);
+// Reads one list item (the kind is the name of its first sub-block); null when nothing came
+// of it. The item's result is added to `result`.
+PLOT_API IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& result,
+                                             PlotDisplayDataManager* manager);
+
+// Places markers translated from older projects: each attached marker whose curve index and
+// point index name a point of the document goes to the source list; the others are dropped.
+// The translated list is empty afterwards.
+PLOT_API void PlaceTranslatedMarkers(IPlotDoc& doc, std::list<IPlotDataSource*>& translated,
+                                     std::list<IPlotDataSource*>& sourceList);

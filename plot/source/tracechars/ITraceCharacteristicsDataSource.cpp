@@ -1,0 +1,3 @@
+#include "plot/ITraceCharacteristicsDataSource.h"
+
+ITraceCharacteristicsDataSource::~ITraceCharacteristicsDataSource() = default;

@@ -1,0 +1,357 @@
+// The display data manager: ids of curves and stock sources, the other id maps, names, owner
+// dependent parts and its block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "PlotTestFixture.h"
+#include "fakes/FakePlotDefaults.h"
+#include "fakes/FakePlotOwner.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_value.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
+#include "plot/PlotModuleState.h"
+#include "plot/source/document/NoteDataSource.h"
+#include "plot/source/document/PlotBlockIOUtil.h"
+#include "plot/source/attributes/PlotUserAttributeManager.h"
+#include "plot/source/document/PlotHeaderDataSource.h"
+#include "plot/source/document/UtilVelmarNameServer.h"
+#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+
+namespace {
+
+class DataManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    diag::AssertSink::Reset();
+    ResetPlotModuleStateForTests();
+  }
+  void TearDown() override { diag::AssertSink::Reset(); }
+
+  // A saved manager block whose source list holds notes of these names (ids from 100).
+  static io::CBlock BlockWithNotes(std::initializer_list<const wchar_t*> names) {
+    std::list<IPlotDataSource*> notes;
+    long id = 100;
+    for (const wchar_t* name : names) {
+      auto* note = new NoteDataSource(id++);
+      note->SetName(name);
+      notes.push_back(note);
+    }
+    io::CBlock parent(L"Doc");
+    io::CBlockPtr block(L"PlotDisplayDataManager");
+    DoDataExchangeSourceList(*block, false, L"SourceList", L"ListItem", notes, nullptr);
+    parent << block;
+    for (IPlotDataSource* s : notes) delete s;
+    return parent;
+  }
+  static io::CBlock Saved(PlotDisplayDataManager& mgr) {
+    io::CBlock parent(L"Doc");
+    mgr.DoDataExchange(parent, false);
+    return parent;
+  }
+
+  FakePlotOwner m_owner;
+};
+
+TEST_F(DataManagerTest, CurveIdsAreStableAndInvalidKeysGiveFreshIds) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  const long a = mgr.GetCurveDataSourceID(7, 1);
+  EXPECT_EQ(mgr.GetCurveDataSourceID(7, 1), a);
+  EXPECT_EQ(mgr.GetCurveDataSourceID(7, 1, id::invalidID), a);
+  const long sub = mgr.GetCurveDataSourceID(7, 1, 3);
+  EXPECT_NE(sub, a);
+  EXPECT_EQ(mgr.GetTotalNumCurves(), 2);
+
+  const long f1 = mgr.GetCurveDataSourceID(id::invalidID, 1);
+  const long f2 = mgr.GetCurveDataSourceID(id::invalidID, 1);
+  const long f3 = mgr.GetCurveDataSourceID(7, id::invalidID);
+  EXPECT_NE(f1, f2);
+  EXPECT_NE(f2, f3);
+  EXPECT_NE(f1, a);
+  EXPECT_EQ(mgr.GetTotalNumCurves(), 2);
+  EXPECT_EQ(mgr.GetNumCurvesForTrace(7), 2);
+
+  long t = 0, c = 0, s = 0;
+  ASSERT_TRUE(mgr.GetTraceAndCurveIDFromCurveDataSourceID(t, c, s, sub));
+  EXPECT_EQ(t, 7);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(s, 3);
+  EXPECT_FALSE(mgr.GetTraceAndCurveIDFromCurveDataSourceID(t, c, f1));
+}
+
+TEST_F(DataManagerTest, StockIdsAreIssuedOncePerNameAndSurviveSaveAndReload) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  const long header = mgr.GetHeaderDataSource()->GetID();
+  EXPECT_EQ(mgr.GetIDForStockSource(L"Header"), header);
+  const long legend = mgr.GetIDForStockSource(L"Legend");
+  const long axis = mgr.GetIDForStockSource(L"AxisY1");
+  EXPECT_EQ(mgr.GetIDForStockSource(L"Legend"), legend);
+  EXPECT_NE(legend, axis);
+  EXPECT_NE(legend, header);
+
+  io::CBlock saved = Saved(mgr);
+  PlotDisplayDataManager back(nullptr, nullptr);
+  back.GetIDForStockSource(L"Other");  // replaced by the saved map
+  EXPECT_EQ(back.DoDataExchange(saved, true), 0);
+  EXPECT_EQ(back.GetIDForStockSource(L"Legend"), legend);
+  EXPECT_EQ(back.GetIDForStockSource(L"AxisY1"), axis);
+  EXPECT_EQ(back.GetIDForStockSource(L"Header"), header);
+  // New ids continue the saved numbering.
+  const long fresh = back.GetIDForStockSource(L"Grid");
+  EXPECT_GT(fresh, std::max({legend, axis, header}));
+}
+
+TEST_F(DataManagerTest, SavedModelReadsBackWhole) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  mgr.GetCurveDataSourceID(7, 1);
+  mgr.GetCurveDataSourceID(7, 2, 5);
+  mgr.GetIDForStockSource(L"Legend");
+  const long stack = mgr.GetXAxisStackID();
+  EXPECT_EQ(mgr.GetXAxisStackID(), stack);
+  const long sv = mgr.GetSubViewID(static_cast<PlotType>(21), 3);
+  EXPECT_EQ(mgr.GetSubViewID(static_cast<PlotType>(21), 3), sv);
+  NoteDataSource probe(55);
+  const long dwg = mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2);
+  EXPECT_EQ(mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2), dwg);
+  mgr.SetRecordExpandedState(40, false);
+  mgr.SetRecordExpandedState(41, false);
+  mgr.SetRecordExpandedState(41, true);
+  mgr.GetHeaderDataSourceForEdit()->SetCompanyName(L"Acme");
+
+  io::CBlock first = Saved(mgr);
+  PlotDisplayDataManager back(nullptr, nullptr);
+  EXPECT_EQ(back.DoDataExchange(first, true), 0);
+  EXPECT_EQ(Saved(back), first);
+  EXPECT_EQ(back.GetCurveDataSourceID(7, 2, 5), mgr.GetCurveDataSourceID(7, 2, 5));
+  EXPECT_EQ(back.GetXAxisStackID(), stack);
+  EXPECT_EQ(back.GetSubViewID(static_cast<PlotType>(21), 3), sv);
+  EXPECT_EQ(back.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2), dwg);
+  EXPECT_FALSE(back.GetRecordExpandedState(40));
+  EXPECT_TRUE(back.GetRecordExpandedState(41));
+  EXPECT_EQ(back.GetHeaderDataSource()->GetCompanyName(), AString(L"Acme"));
+  EXPECT_EQ(back.GetHeaderDataSource()->GetID(), mgr.GetHeaderDataSource()->GetID());
+}
+
+TEST_F(DataManagerTest, MissingBlockReadsNothing) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  const long legend = mgr.GetIDForStockSource(L"Legend");
+  io::CBlock empty(L"Doc");
+  EXPECT_EQ(mgr.DoDataExchange(empty, true), io::kReadNotFound);
+  EXPECT_EQ(mgr.GetIDForStockSource(L"Legend"), legend);
+}
+
+TEST_F(DataManagerTest, OlderThreeLongIdMapItemsAndIllegalIds) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  io::CBlock parent = Saved(mgr);
+  io::CBlockPtr dm(L"PlotDisplayDataManager");
+  parent >> dm;
+  io::CBlock edited(L"PlotDisplayDataManager");
+  for (const auto& item : *dm) {
+    if (item->GetName() != AString(L"SourceIDMap")) {
+      edited.Add(item->Clone());
+      continue;
+    }
+    io::CBlockPtr map(L"SourceIDMap");
+    io::CBlockFuncPtr older(L"IDMapItem");
+    *older << io::CBlock_value(7L) << io::CBlock_value(1L) << io::CBlock_value(42L);
+    io::CBlockFuncPtr illegal(L"IDMapItem");
+    *illegal << io::CBlock_value(8L) << io::CBlock_value(1L) << io::CBlock_value(id::invalidID)
+             << io::CBlock_value(id::invalidID);
+    *map << older << illegal;
+    edited << map;
+  }
+  io::CBlock doc(L"Doc");
+  doc << edited;
+  PlotDisplayDataManager back(nullptr, nullptr);
+  back.DoDataExchange(doc, true);
+  EXPECT_EQ(back.GetTotalNumCurves(), 1);
+  EXPECT_EQ(back.GetCurveDataSourceID(7, 1), 42);
+  EXPECT_NE(back.GetCurveDataSourceID(8, 1), id::invalidID);
+}
+
+TEST_F(DataManagerTest, ListedSourcesAreFoundNamedAndOwned) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  io::CBlock saved = BlockWithNotes({L"Note1", L"Note2"});
+  mgr.DoDataExchange(saved, true);
+  ASSERT_EQ(mgr.GetSourceList().size(), 2u);
+  ASSERT_NE(mgr.GetPlotDataSource(101), nullptr);
+  EXPECT_EQ(mgr.GetPlotDataSource(101)->GetName(), AString(L"Note2"));
+  EXPECT_EQ(mgr.GetPlotDataSource(mgr.GetHeaderDataSource()->GetID()), nullptr);
+
+  std::list<const IPlotDataSource*> all;
+  EXPECT_EQ(mgr.GetAllSources(all), 3);
+  EXPECT_EQ(all.front(), mgr.GetHeaderDataSource());
+
+  mgr.AddTempName(L"m1");
+  std::list<AString> names;
+  mgr.GetAllNames(names);
+  EXPECT_EQ(names, (std::list<AString>{L"Note1", L"Note2", L"m1"}));
+  mgr.ClearTempName();
+  // The manager deletes the listed notes when it goes (the leak check of the sanitizer build
+  // sees them otherwise).
+}
+
+TEST_F(DataManagerTest, UniqueNamesNeverRepeat) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  io::CBlock saved = BlockWithNotes({L"Note1", L"Note3", L"MX1", L"MX4"});
+  mgr.DoDataExchange(saved, true);
+  // Mode 1 fills the smallest free index; mode 0 goes above the highest one in use.
+  EXPECT_EQ(mgr.GetUniqueName(L"Note", 1), AString(L"Note2"));
+  EXPECT_EQ(mgr.GetUniqueName(L"MX", 0), AString(L"MX5"));
+
+  std::set<AString> handedOut;
+  for (const auto& [base, mode] : std::vector<std::pair<const wchar_t*, int>>{
+           {L"m", 1}, {L"Note", 1}, {L"MX", 0}, {L"m", 1}, {L"Note", 1}, {L"MX", 0}, {L"m", 1}}) {
+    AString name = mgr.GetUniqueName(base, mode);
+    EXPECT_TRUE(mgr.IsNameUnique(name));
+    EXPECT_TRUE(handedOut.insert(name).second) << name.ToUtf8();
+    mgr.AddTempName(name);  // reserved as a script command does
+  }
+  std::list<AString> names;
+  mgr.GetAllNames(names);
+  for (const AString& n : handedOut) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n.ToUtf8();
+  }
+}
+
+TEST_F(DataManagerTest, PasteNameServerRemembersWhatItHandsOut) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  io::CBlock saved = BlockWithNotes({L"Note1"});
+  mgr.DoDataExchange(saved, true);
+  UtilVelmarNameServer names(mgr);
+  EXPECT_EQ(names.GetUniqueName(AString(L"Note")), AString(L"Note2"));
+  EXPECT_EQ(names.GetUniqueName(AString(L"Note")), AString(L"Note3"));
+  EXPECT_FALSE(names.IsNameUnique(L"Note1"));
+  EXPECT_TRUE(mgr.IsNameUnique(L"Note2"));  // the plot's own names are untouched
+}
+
+TEST_F(DataManagerTest, EnumSchemeManagerOnlyForReportKinds4And12) {
+  for (int kind : {0, 4, 8, 12, 13}) {
+    m_owner.m_reportKind = kind;
+    PlotDisplayDataManager mgr(&m_owner, nullptr);
+    EXPECT_EQ(mgr.GetEnumDisplaySchemeManager() != nullptr, kind == 4 || kind == 12) << kind;
+  }
+  PlotDisplayDataManager noOwner(nullptr, nullptr);
+  EXPECT_EQ(noOwner.GetEnumDisplaySchemeManager(), nullptr);
+}
+
+TEST_F(DataManagerTest, AccumulateModeIsOffForReportKinds8And12) {
+  for (int kind : {0, 8, 12}) {
+    m_owner.m_reportKind = kind;
+    PlotDisplayDataManager mgr(&m_owner, nullptr);
+    mgr.SetAccumulateOption(false, 4);
+    EXPECT_TRUE(mgr.ToggleAccumulateMode());
+    bool on = false;
+    int depth = -1;
+    mgr.GetAccumulateOption(on, depth);
+    const bool allowed = kind != 8 && kind != 12;
+    EXPECT_EQ(mgr.GetAccumulateMode(), allowed) << kind;
+    EXPECT_EQ(on, allowed);
+    EXPECT_EQ(depth, allowed ? 4 : 0);
+  }
+}
+
+TEST_F(DataManagerTest, KindPredicates) {
+  for (long k : {0L, 6L, 7L, 12L, 13L, 14L})
+    EXPECT_FALSE(PlotDisplayDataManager::DoesSupportTraceCharacteristics(k)) << k;
+  for (long k : {1L, 5L, 15L}) EXPECT_TRUE(PlotDisplayDataManager::DoesSupportTraceCharacteristics(k));
+  for (long k : {4L, 6L, 7L, 12L})
+    EXPECT_FALSE(PlotDisplayDataManager::DoesSupportDeltaMarkers(k)) << k;
+  for (long k : {0L, 5L, 13L}) EXPECT_TRUE(PlotDisplayDataManager::DoesSupportDeltaMarkers(k));
+}
+
+TEST_F(DataManagerTest, HostDefaultsGoToTheDocumentDefaults) {
+  FakePlotDefaults defaults;
+  defaults.m_showAxisTitle = false;
+  PlotDisplayDataManager mgr(nullptr, &defaults);
+  const LineAxisRenderAttribute* axis = nullptr;
+  ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttrib(&axis, 12345));
+  EXPECT_FALSE(axis->GetShowAxisTitle());
+  LineAxisRenderAttribute* explicitAxis = nullptr;
+  EXPECT_FALSE(mgr.GetAttrManager()->GetExplicitDocAttrib(&explicitAxis, id::invalidID));
+}
+
+TEST_F(DataManagerTest, OwnerIsSetOnceAndNeverNull) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  EXPECT_EQ(mgr.GetOwnerID(), id::invalidID);
+  mgr.SetIPlotOwner(nullptr);
+  EXPECT_TRUE(diag::AssertSink::Has("pIPlotOwner"));
+  mgr.SetIPlotOwner(&m_owner);
+  EXPECT_EQ(mgr.GetIPlotOwner(), &m_owner);
+  EXPECT_EQ(mgr.GetOwnerID(), m_owner.GetID());
+  FakePlotOwner other;
+  mgr.SetIPlotOwner(&other);
+  EXPECT_TRUE(diag::AssertSink::Has("m_plotOwner == 0"));
+}
+
+TEST_F(DataManagerTest, NewCurvesTakeTheNextUserStyleAcrossPlots) {
+  PlotDisplayDataManager::ResetCurveStyleCounterForTests();
+  PlotDisplayDataManager first(nullptr, nullptr), second(nullptr, nullptr);
+  EXPECT_TRUE(first.CreateAttributesForCurve(7, 1));
+  EXPECT_TRUE(second.CreateAttributesForCurve(7, 1));
+  EXPECT_TRUE(first.CreateAttributesForCurve(7, 1));  // has one already: the counter stays
+  EXPECT_TRUE(first.CreateAttributesForCurve(7, 2));
+  const auto& user = PlotUserAttributeManager::Instance();
+  auto colorOf = [](PlotDisplayDataManager& mgr, long traceID, long curveID) {
+    CurveRenderAttribute* attr = nullptr;
+    EXPECT_TRUE(mgr.GetAttrManager()->GetExplicitDocAttrib(
+        &attr, mgr.GetCurveDataSourceID(traceID, curveID)));
+    return attr ? attr->GetSymbolColor() : COLORREF(0xFFFFFFFF);
+  };
+  for (auto [mgr, curve, style] :
+       std::vector<std::tuple<PlotDisplayDataManager*, long, long>>{
+           {&first, 1, 1}, {&second, 1, 2}, {&first, 2, 3}}) {
+    const CurveRenderAttribute* expected = nullptr;
+    ASSERT_TRUE(user.GetUserAttrib(&expected, style));
+    EXPECT_EQ(colorOf(*mgr, 7, curve), expected->GetSymbolColor()) << style;
+  }
+  PlotDisplayDataManager::ResetCurveStyleCounterForTests();
+}
+
+class DataManagerDocTest : public PlotModuleTest {};
+
+TEST_F(DataManagerDocTest, AccumulatedCurvesKeepTheirTraceAndCurve) {
+  auto plot = CreatePlot(&m_owner);
+  PlotDisplayDataManager mgr(&m_owner, nullptr);
+  const long old = mgr.GetCurveDataSourceID(7, 1);
+  // Renumbering needs a managed document.
+  EXPECT_EQ(mgr.UpdateCurveDataSourceIDForAccumulate(7, 1, old), id::invalidID);
+  mgr.StartManagingPlotDoc(Doc(*plot));
+  const long fresh = mgr.UpdateCurveDataSourceIDForAccumulate(7, 1, old);
+  ASSERT_NE(fresh, id::invalidID);
+  EXPECT_NE(fresh, old);
+  EXPECT_EQ(mgr.GetCurveDataSourceID(7, 1), fresh);
+  EXPECT_TRUE(mgr.IsAccumulatedCurveID(old));
+  EXPECT_FALSE(mgr.IsAccumulatedCurveID(fresh));
+  for (long id : {old, fresh}) {
+    long t = 0, c = 0;
+    ASSERT_TRUE(mgr.GetTraceAndCurveIDFromCurveDataSourceID(t, c, id));
+    EXPECT_EQ(t, 7);
+    EXPECT_EQ(c, 1);
+  }
+  EXPECT_EQ(mgr.GetNumCurvesForTrace(7), 1);
+  std::set<long> traces;
+  mgr.GetTraceIDsFromCurveDataSourceIDs(traces, {old, fresh});
+  EXPECT_EQ(traces, std::set<long>{7});
+  std::vector<long> curves;
+  mgr.GetAllCurvesForGivenTraces(curves, {7}, true);
+  EXPECT_EQ(curves, (std::vector<long>{fresh, old}));
+  mgr.StopManagerPlotDoc(Doc(*plot));
+}
+
+}  // namespace

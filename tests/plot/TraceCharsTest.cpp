@@ -1,0 +1,119 @@
+// The trace characteristics the data manager holds: their block, read and written, and their
+// part in the manager's names.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotModuleState.h"
+#include "plot/source/document/NoteDataSource.h"
+#include "plot/source/document/PlotBlockIOUtil.h"
+#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
+#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+
+namespace {
+
+class TraceCharsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    diag::AssertSink::Reset();
+    ResetPlotModuleStateForTests();
+  }
+  void TearDown() override { diag::AssertSink::Reset(); }
+
+  // A "TraceCharacteristicsDataSource" item as a project saves it.
+  static io::CBlock Item(long id, const wchar_t* name, const wchar_t* function,
+                         const wchar_t* rangeType) {
+    io::CBlock item(L"TraceCharacteristicsDataSource");
+    io::DoDataExchange(item, false, L"ID", id);
+    io::CBlockPtr params(L"Parameters");
+    AString n(name), f(function), t(rangeType), start(L"0.5"), end(L"2");
+    io::DoDataExchange(*params, false, L"Name", n);
+    io::DoDataExchange(*params, false, L"FunctionName", f);
+    io::CBlockPtr range(L"Range");
+    io::DoDataExchange(*range, false, L"Type", t);
+    io::DoDataExchange(*range, false, L"Start", start);
+    io::DoDataExchange(*range, false, L"End", end);
+    *params << range;
+    item << params;
+    return item;
+  }
+  static io::CBlock Saved(std::initializer_list<io::CBlock> items) {
+    io::CBlock parent(L"PlotDisplayDataManager");
+    io::CBlockPtr mgr(L"TraceCharacteristicsMgr");
+    for (const io::CBlock& item : items) *mgr << item;
+    parent << mgr;
+    return parent;
+  }
+};
+
+TEST_F(TraceCharsTest, WithoutCharacteristicsTheBlockIsEmptyAndAMissingOneIsNoError) {
+  PlotDisplayDataManager dm(nullptr, nullptr);
+  TraceCharacteristicsMgr mgr(&dm);
+  io::CBlock block(L"PlotDisplayDataManager");
+  EXPECT_EQ(mgr.DoDataExchange(block, false), 0);
+  io::CBlockPtr saved(L"TraceCharacteristicsMgr");
+  block >> saved;
+  ASSERT_TRUE(block.Found());
+  EXPECT_TRUE(saved->IsEmpty());
+
+  io::CBlock none(L"PlotDisplayDataManager");
+  EXPECT_EQ(mgr.DoDataExchange(none, true), 0);
+  EXPECT_TRUE(none.Found());
+  EXPECT_EQ(mgr.GetNumTraceCharacteristics(), 0u);
+}
+
+TEST_F(TraceCharsTest, CharacteristicsReadBackInIdOrderWithTheirDefinitions) {
+  PlotDisplayDataManager dm(nullptr, nullptr);
+  TraceCharacteristicsMgr mgr(&dm);
+  io::CBlock saved = Saved({Item(9, L"rise", L"RiseTime", L"x markers"),
+                            Item(4, L"EyeHeight", L"EyeHeight", L"Bogus")});
+  EXPECT_EQ(mgr.DoDataExchange(saved, true), 0);
+  std::vector<long> ids;
+  mgr.GetAllIDs(ids);
+  EXPECT_EQ(ids, (std::vector<long>{4, 9}));
+  std::list<AString> names;
+  mgr.GetAllNames(names);
+  EXPECT_EQ(names, (std::list<AString>{L"EyeHeight", L"rise"}));
+
+  TraceCharacteristicsParameters params;
+  mgr.GetDataSource(9)->GetParameters(params);
+  EXPECT_EQ(params.GetFunctionName(), AString(L"RiseTime"));
+  TraceCharacteristicsRangeParameters range;
+  params.GetRangeParameters(range);
+  EXPECT_EQ(range.GetType(), 2);
+  EXPECT_EQ(range.GetStart(), AString(L"0.5"));
+  mgr.GetDataSource(4)->GetParameters(params);
+  params.GetRangeParameters(range);
+  EXPECT_EQ(range.GetType(), 3);
+
+  // Written back: ascending ids, the unrecognised type as "Unknown", the rest as read.
+  io::CBlock again(L"PlotDisplayDataManager");
+  EXPECT_EQ(mgr.DoDataExchange(again, false), 0);
+  EXPECT_EQ(again, Saved({Item(4, L"EyeHeight", L"EyeHeight", L"Unknown"),
+                          Item(9, L"rise", L"RiseTime", L"X Markers")}));
+}
+
+TEST_F(TraceCharsTest, DataManagerNamesAndSavesItsCharacteristics) {
+  PlotDisplayDataManager dm(nullptr, nullptr);
+  io::CBlock chars = Saved({Item(900, L"avg", L"Mean", L"Full")});
+  dm.GetTraceCharacteristicsMgrForEdit()->DoDataExchange(chars, true);
+  dm.AddTempName(L"m1");
+  std::list<AString> names;
+  dm.GetAllNames(names);
+  EXPECT_EQ(names.back(), AString(L"avg"));
+  EXPECT_FALSE(dm.IsNameUnique(L"AVG"));
+
+  io::CBlock doc(L"Doc");
+  dm.DoDataExchange(doc, false);
+  PlotDisplayDataManager back(nullptr, nullptr);
+  back.DoDataExchange(doc, true);
+  ASSERT_EQ(back.GetTraceCharacteristicsMgr()->GetNumTraceCharacteristics(), 1u);
+  EXPECT_EQ(back.GetTraceCharacteristicsMgr()->GetDataSource(900)->GetName(), AString(L"avg"));
+}
+
+}  // namespace
