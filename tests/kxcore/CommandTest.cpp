@@ -209,6 +209,26 @@ TEST_F(CommandTest, DeltaStateIfUniqueDropsAnEquivalentState) {
   EXPECT_EQ(cmd.GetNumDeltaStates(), 1u);
 }
 
+// A refused state shares its nodes with the equivalent state the command keeps: deleting it
+// must not delete them.
+TEST_F(CommandTest, RefusedEquivalentStateDeletesNoNodeOfTheKeptOne) {
+  list.push_back(new Item(1));
+  {
+    VelmarCommand cmd(nullptr, nullptr, L"Plot1");
+    Item* added = new Item(2);
+    auto* a = new ListDeltaState<Item*>(list, true);
+    a->AddInsertRecord(added, 1);
+    a->RedoIt();
+    ASSERT_TRUE(cmd.AddDeltaStateIfUnique(a));
+    auto* b = new ListDeltaState<Item*>(list, true);
+    b->AddInsertRecord(added, 1);
+    EXPECT_FALSE(cmd.AddDeltaStateIfUnique(b));
+    EXPECT_EQ(Item::deaths.count(2), 0u);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2}));
+  }
+  EXPECT_EQ(Item::deaths.count(2), 0u);  // the standing insert keeps item 2 in the list
+}
+
 TEST(VelmarCommandInfo, MergeUnitesBitsAndElements) {
   VelmarCommandInfo a(2, VelmarCommandInfo::kObjectEdited);
   a.AddNewElement(5);

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <new>
 
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
@@ -202,6 +203,45 @@ TEST(Undo, ObjectDeletedByItsOwnerIsSkippedAndTheRestRestored) {
   EXPECT_EQ(kept.m_value, 101.0);
   EXPECT_EQ(newcomer->m_value, 5.0);
   delete newcomer;
+}
+
+}  // namespace
+
+namespace {
+
+// Inside one command an object is deleted and a new one takes its address: the new one is a
+// different object and gets its own snapshot.
+class ReplaceInPlaceCmd : public VelmarCommand {
+ public:
+  explicit ReplaceInPlaceCmd(void* storage) : VelmarCommand(VelmarCommandContext()), m_storage(storage) {}
+  bool DoIt() override {
+    auto* first = new (m_storage) Setting(L"first", 1.0);
+    AddObjectToUndo(first);
+    first->m_value = 2.0;
+    first->~Setting();
+    auto* second = new (m_storage) Setting(L"second", 10.0);
+    m_secondRegistered = AddObjectToUndo(second);
+    second->m_value = 20.0;
+    return true;
+  }
+  void* m_storage;
+  bool m_secondRegistered = false;
+};
+
+TEST(Undo, NewObjectAtTheAddressOfADeletedOneIsRegisteredAndRestored) {
+  diag::AssertSink::Reset();
+  alignas(Setting) unsigned char storage[sizeof(Setting)];
+  auto* cmd = new ReplaceInPlaceCmd(storage);
+  VelmarCommandProcessor proc;
+  ASSERT_TRUE(proc.Execute(cmd));
+  EXPECT_TRUE(cmd->m_secondRegistered);
+  auto* second = std::launder(reinterpret_cast<Setting*>(storage));
+  ASSERT_TRUE(proc.Undo());
+  EXPECT_EQ(second->m_value, 10.0);
+  ASSERT_TRUE(proc.Redo());
+  EXPECT_EQ(second->m_value, 20.0);
+  proc.Clear();
+  second->~Setting();
 }
 
 }  // namespace

@@ -119,4 +119,21 @@ TEST_F(EnumNamesTest, ChoiceListsFollowTheTables) {
   EXPECT_EQ(forInt.size(), 7u);
 }
 
+TEST_F(EnumNamesTest, DigitalTraceTypeChoicesAreWhatTheSignalKindAllows) {
+  const struct {
+    val::ParameterType kind;
+    std::vector<AString> names;
+  } cases[] = {
+      {val::kIntParam, {L"Digital", L"Event", L"Literal"}},
+      {val::kCharParam, {L"Digital", L"Event", L"Literal"}},
+      {val::kEnumParam, {L"Event", L"Literal", L"Enum"}},
+      {val::kRecordParam, {L"Event", L"Literal"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<AString> names{L"stale"};  // emptied first
+    GetDigitalTraceTypeNames(names, c.kind);
+    EXPECT_EQ(names, c.names) << c.kind;
+  }
+}
+
 }  // namespace

@@ -147,6 +147,22 @@ TEST_F(TraceTest, CircleAddOfANonCircleTypeIsUndone) {
   EXPECT_EQ(Curve(arc)->GetYColumn()->GetParameterType(), val::kArcParam);
 }
 
+TEST_F(TraceTest, CircleFormsReadOnlyTheRangeOfTheirFamily) {
+  // The host fills only the family the trace type names; the others may be empty.
+  const std::vector<CircleParam> circles(3, CircleParam({0, 0}, 1));
+  const std::vector<RegionParam> noRegions;
+  const std::vector<ArcParam> noArcs;
+  const long id = m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(),
+                                   noRegions.begin(), noArcs.begin(), Units::knone, kY1,
+                                   TRACE_CIRC_DATA, 0, false, 4, 1, false, nullptr);
+  ASSERT_NE(id, -1);
+  EXPECT_EQ(m_plot->UpdateTrace(id, L"", L"y", L"", 3, kX.begin(), circles.begin(),
+                                noRegions.begin(), noArcs.begin(), Units::knone, kY1,
+                                TRACE_CIRC_DATA, 0, false, false, 4, 1, false, nullptr),
+            id);
+  EXPECT_EQ(Curve(id)->GetPointCount(), 3u);
+}
+
 TEST_F(TraceTest, DeleteTraceAnswersTrueAlsoForUnknownIds) {
   const long id = Add(7, 1, TRACE_CONTINUOUS);
   EXPECT_TRUE(m_plot->DeleteTrace(id, false));

@@ -24,8 +24,9 @@ bool VelmarCommand::AddObjectToUndo(MUndoableObject* object) {
   if (object == nullptr) return false;
   KX_ASSERT(IsDo());
   if (!IsDo()) return false;
+  // Same address and serial: the same object (a new one may reuse a deleted one's address).
   for (const UndoEntry& e : m_entries)
-    if (e.object == object) return false;
+    if (e.object == object && e.serial == object->GetUndoableSerial()) return false;
   UndoEntry entry;
   entry.object = object;
   entry.serial = object->GetUndoableSerial();
@@ -65,6 +66,7 @@ bool VelmarCommand::AddDeltaStateIfUnique(VelmarDeltaState* state) {
   if (state == nullptr || HoldsState(state)) return false;
   for (const UndoEntry& e : m_entries) {
     if (e.state && e.state->IsEquivalent(state)) {
+      state->ReleaseOwnership();  // its nodes are the kept state's
       delete state;
       return false;
     }

@@ -88,7 +88,7 @@ class ListDeltaState : public VelmarDeltaState {
 
   void DeleteOrphans() {
     if constexpr (std::is_pointer_v<T>) {
-      if (!m_ownsNodes) return;
+      if (!m_ownsNodes || IsOwnershipReleased()) return;
       // Where each node ends: done, its last record decides; undone, its first one inverted.
       std::vector<T> order;
       std::map<T, bool> inList;

@@ -81,7 +81,7 @@ class MapDeltaState : public VelmarDeltaState {
 
   void DeleteOrphans() {
     if constexpr (std::is_pointer_v<V>) {
-      if (m_ownsValues && m_secondMap == nullptr) {
+      if (m_ownsValues && m_secondMap == nullptr && !IsOwnershipReleased()) {
         const bool done = IsStateChangeDone();
         const Map& out = done ? m_removedItems : m_insertedItems;
         const Map& in = done ? m_insertedItems : m_removedItems;

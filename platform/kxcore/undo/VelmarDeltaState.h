@@ -21,6 +21,12 @@ class VelmarDeltaState {
 
   bool IsStateChangeDone() const { return m_changeDone; }
 
+  // For a state that shares its nodes with an equivalent state kept elsewhere: it will delete
+  // none of them when destroyed.
+  void ReleaseOwnership() { m_released = true; }
+  bool IsOwnershipReleased() const { return m_released; }
+
  private:
   bool m_changeDone;
+  bool m_released = false;
 };

@@ -14,6 +14,7 @@
 #include "plot/PlotDoc.h"
 #include "plot/PlotKinds.h"
 #include <algorithm>
+#include <memory>
 #include "stacked/DigitalHeirarchyMgr.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/diag/VelDebug.h"
@@ -317,10 +318,11 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
 namespace {
 
 
-// Pointer to the first of count elements, or null for an empty range.
+// Pointer to the first of count elements, or null for an empty range. Takes the address
+// without dereferencing: the ranges of the unused circle families may be empty.
 template <class It>
-auto FirstOf(It it, unsigned count) -> decltype(&*it) {
-  return count ? &*it : nullptr;
+auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
+  return count ? std::to_address(it) : nullptr;
 }
 
 std::vector<double> RealParts(IPlotWrapperV2::ComplexIter x, unsigned count) {

@@ -1,6 +1,9 @@
 #include "plot/source/properties/PlotEnumNames.h"
 
+#include <set>
+
 #include "kxcore/diag/Assert.h"
+#include "plot/source/stacked/DigitalUtil.h"
 
 namespace PlotNameTables {
 
@@ -236,6 +239,13 @@ void GetPareToModeNames(std::vector<AString>& names) {
 void GetDockModeNames(std::vector<AString>& names) {
   names.clear();
   Append(names, LegendDockModeNames(), kNumLegendDockModeNames);
+}
+
+void GetDigitalTraceTypeNames(std::vector<AString>& names, val::ParameterType kind) {
+  names.clear();
+  std::set<DigitalTraceType> allowed;
+  DigitalUtil::GetAllowedDigitalTraceTypes(allowed, kind);
+  for (DigitalTraceType type : allowed) names.push_back(DigitalTraceTypeNames()[type]);
 }
 
 void GetDataRepresentationNames(std::vector<AString>& names) {

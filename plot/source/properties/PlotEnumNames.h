@@ -95,7 +95,8 @@ PLOT_API int ComplexFormatFromMenuIndex(int position);
 PLOT_API AString PareToModeToString(int mode);
 PLOT_API int PareToModeFromMenuIndex(int position);
 
-// Menu choices, appended in table order (GetDockModeNames empties the list first).
+// Menu choices, appended in table order (GetDockModeNames and GetDigitalTraceTypeNames empty
+// the list first).
 PLOT_API void GetLineStyleNames(std::vector<AString>& names);
 PLOT_API void GetSymbolStyleNames(std::vector<AString>& names);
 PLOT_API void GetTraceTypeNames(std::vector<AString>& names);
@@ -103,6 +104,8 @@ PLOT_API void GetNumberFormatNames(std::vector<AString>& names);
 PLOT_API void GetComplexFormatNames(std::vector<AString>& names);
 PLOT_API void GetPareToModeNames(std::vector<AString>& names);
 PLOT_API void GetDockModeNames(std::vector<AString>& names);
+// Empties the list, then the digital trace types the signal kind allows, in ascending order.
+PLOT_API void GetDigitalTraceTypeNames(std::vector<AString>& names, val::ParameterType kind);
 PLOT_API void GetDataRepresentationNames(std::vector<AString>& names);
 // Only what the signal kind allows: enum signals everything but "ASCII", others everything
 // but "Symbolic".
