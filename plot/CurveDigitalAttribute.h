@@ -10,6 +10,8 @@
 #include "plot/DataRepresentationType.h"
 #include "plot/DigitalTraceType.h"
 
+class ICurveDataSource;
+
 class PLOT_API CurveDigitalAttribute : public BasePlotDocAttribute {
  public:
   static const AString kItemName;
@@ -24,6 +26,10 @@ class PLOT_API CurveDigitalAttribute : public BasePlotDocAttribute {
   // Literal for a type without an entry.
   DigitalTraceType GetDigitalTraceType(val::ParameterType type) const;
   void SetDigitalTraceType(DigitalTraceType traceType, val::ParameterType type);
+  // By the parameter type of the source's Y column. A source without a Y column is reported:
+  // the getter answers Literal, the setter stores nothing.
+  DigitalTraceType GetDigitalTraceType(const ICurveDataSource& source) const;
+  void SetDigitalTraceType(DigitalTraceType traceType, const ICurveDataSource& source);
   // Default for a type without an entry.
   DataRepresentationType GetDataRepresentation(val::ParameterType type) const;
   void SetDataRepresentation(DataRepresentationType representation, val::ParameterType type);

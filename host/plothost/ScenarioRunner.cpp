@@ -13,6 +13,7 @@
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxface/desktop/CDesktop.h"
+#include "kxface/registry/RegistryAccess.h"
 #include "mfc/core/CRect.h"
 #include "mfc/modal/ModalDriver.h"
 #include "mfc/dlg/CPropertySheet.h"
@@ -29,7 +30,10 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
+#include "plot/source/attributes/PlotNameTables.h"
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <list>
 
@@ -44,6 +48,13 @@ constexpr int kMaxWindowSide = 10000;
 constexpr std::uintmax_t kMaxBlockFileSize = 64u << 20;
 
 std::string Utf8(const AString& text) { return text.ToUtf8(); }
+
+// A colour or any 32-bit value as 0x followed by eight hex digits.
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08" PRIX32, value);
+  return text;
+}
 
 std::string Join(const std::vector<AString>& args) {
   std::string out;
@@ -92,6 +103,8 @@ void ScenarioRunner::AddVerbs() {
        {1, 1, "delete-all-traces NAME", bind(&ScenarioRunner::DeleteAllTraces)}},
       {"refresh", {1, 1, "refresh NAME", bind(&ScenarioRunner::Refresh)}},
       {"curves", {1, 1, "curves NAME", bind(&ScenarioRunner::Curves)}},
+      {"default-int", {3, 3, "default-int KEY NAME VALUE", bind(&ScenarioRunner::DefaultInt)}},
+      {"default-text", {3, 3, "default-text KEY NAME TEXT", bind(&ScenarioRunner::DefaultText)}},
   };
 }
 
@@ -290,6 +303,7 @@ void ScenarioRunner::Checks(const Args&) {
 
 void ScenarioRunner::RegistryRoot(const Args& a) {
   m_host.Factory().SetRegistryRoot(AString::FromUtf8(a[0]));
+  m_registryRoot = a[0];
   m_out << "registry-root: " << a[0] << "\n";
 }
 
@@ -535,6 +549,75 @@ void ScenarioRunner::Curves(const Args& a) {
     m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", "
           << curve->GetPointCount() << " point(s), "
           << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")
-          << (doc->IsAccumulateCurve(id) ? ", accumulated" : "") << "\n";
+          << (doc->IsAccumulateCurve(id) ? ", accumulated" : "");
+    if (cra) {
+      const LineRenderAttribute& line = cra->GetLineRenderAttrib();
+      const int symbol = static_cast<int>(cra->GetCurveSymbol());
+      m_out << ", line " << Hex(line.GetColor()) << " width " << line.GetWidth() << ", symbol "
+            << (symbol >= 0 && symbol < PlotNameTables::kNumCurveSymbolNames
+                    ? Utf8(PlotNameTables::CurveSymbolNames()[symbol])
+                    : "#" + std::to_string(symbol))
+            << (cra->GetShowcurveSymbols() ? " shown" : " hidden");
+    }
+    m_out << "\n";
   }
+}
+
+// --- Stored plot defaults
+
+namespace {
+// Where the module keeps its plot defaults below the registry root.
+constexpr const char* kPlotDefaultsKey = "Report2D\\VelPlot";
+}  // namespace
+
+std::string ScenarioRunner::DefaultsKey(const std::string& key) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = key.find('\\', start);
+    const std::string part = key.substr(start, end == std::string::npos ? end : end - start);
+    if (part.empty() || part == "..")
+      throw ScenarioError("KEY '" + key +
+                          "' must be key names separated by single backslashes (no empty part, "
+                          "no '..')");
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return std::string(kPlotDefaultsKey) + "\\" + key;
+}
+
+// The host plays the desktop writing its registry: through RegistryAccess below the root it
+// gave the module. A plot sees the values when it is created (its attribute manager reloads
+// the user defaults then).
+void ScenarioRunner::DefaultInt(const Args& a) {
+  const std::string key = DefaultsKey(a[0]);
+  if (a[1].empty()) throw ScenarioError("NAME must not be empty");
+  // Decimal (32-bit signed) or 0x and up to eight hex digits, as colours 0x00BBGGRR are written.
+  const std::string& text = a[2];
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  std::int64_t value = 0;
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  auto [end, ec] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (ec != std::errc() || end != last || (hex && (text.size() > 10 || value < 0)) ||
+      (!hex && (value < std::numeric_limits<std::int32_t>::min() ||
+                value > std::numeric_limits<std::int32_t>::max())))
+    throw ScenarioError("VALUE must be a 32-bit whole number or 0x and up to 8 hex digits, not '" +
+                        text + "'");
+  const auto bits = static_cast<std::uint32_t>(value);
+  RegistryAccess registry(AString::FromUtf8(m_registryRoot));
+  if (!registry.WriteRegistryInt(0, AString::FromUtf8(key), AString::FromUtf8(a[1]),
+                                 static_cast<std::int32_t>(bits)))
+    throw ScenarioError("the registry could not store " + a[0] + " " + a[1]);
+  m_out << "default-int " << a[0] << " " << a[1] << " = " << static_cast<std::int32_t>(bits)
+        << " (" << Hex(bits) << ")\n";
+}
+
+void ScenarioRunner::DefaultText(const Args& a) {
+  const std::string key = DefaultsKey(a[0]);
+  if (a[1].empty()) throw ScenarioError("NAME must not be empty");
+  RegistryAccess registry(AString::FromUtf8(m_registryRoot));
+  if (!registry.WriteRegistryString(0, AString::FromUtf8(key), AString::FromUtf8(a[1]),
+                                    AString::FromUtf8(a[2])))
+    throw ScenarioError("the registry could not store " + a[0] + " " + a[1]);
+  m_out << "default-text " << a[0] << " " << a[1] << " = \"" << a[2] << "\"\n";
 }

@@ -59,6 +59,11 @@ class ScenarioRunner {
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
   void Curves(const Args& a);
+  void DefaultInt(const Args& a);
+  void DefaultText(const Args& a);
+  // The registry key of a stored plot default: KEY below the plot defaults' root. Throws for
+  // empty parts and "..".
+  static std::string DefaultsKey(const std::string& key);
 
   // A data file named by a scenario: a path inside the scenario's own folder.
   std::string ScenarioPath(const std::string& relative) const;
@@ -71,6 +76,8 @@ class ScenarioRunner {
   std::size_t m_messagesShown = 0;
   std::size_t m_checksShown = 0;
   std::string m_scenarioDir = ".";
+  // The registry root the host last gave the module; the stored defaults live below it.
+  std::string m_registryRoot;
   // The source id each plot's host curve last got, by (plot, trace, curve), as a host keeps it.
   std::map<std::tuple<std::string, long, long>, long> m_sourceIDs;
 };

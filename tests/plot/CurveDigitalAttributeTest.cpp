@@ -1,9 +1,15 @@
 // The digital curve attribute and the digital utilities it relies on.
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "AttributeTestFixture.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxpost/column/Column.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/CurveDataSource.h"
 #include "plot/CurveDigitalAttribute.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/source/stacked/DigitalUtil.h"
 #include "plot/source/stacked/DigitalValueFormatting.h"
 
@@ -125,6 +131,113 @@ TEST_F(CurveDigitalAttributeTest, ReadingWithoutMapBlocksKeepsEverything) {
   read.SetDigitalTraceType(kDTT_EVENT, val::kIntParam);
   EXPECT_EQ(0, read.DoDataExchange(parent, true));
   EXPECT_EQ(kDTT_EVENT, read.GetDigitalTraceType(val::kIntParam));
+}
+
+// Three signal sources of the kinds a digital plot holds, filled as the host fills them.
+class CurveDigitalSourceTest : public AttributeTest {
+ protected:
+  void SetUp() override {
+    AttributeTest::SetUp();
+    ColumnTypeModifier::EnsureColumn(m_int, val::kDoubleParam, val::kIntParam);
+    ColumnTypeModifier::EnsureColumn(m_char, val::kDoubleParam, val::kCharParam);
+    ColumnTypeModifier::EnsureColumn(m_enum, val::kDoubleParam, val::kEnumParam);
+    const std::vector<std::int32_t> ints{0, 1, 5};
+    const std::vector<char> chars{'a', 'b', 'c'};
+    m_int.SetCurveData(3, m_x.data(), L"t", Units::knone, ints.data(), L"bus", Units::knone, L"",
+                       0, L"", nullptr);
+    m_char.SetCurveData(3, m_x.data(), L"t", Units::knone, chars.data(), L"ch", Units::knone,
+                        L"", 0, L"", nullptr);
+    m_enum.SetEnumCurveData(3, m_x.data(), L"t", Units::knone, ints.data(), L"st", Units::knone,
+                            L"", L"State", 0, L"", nullptr);
+  }
+
+  PlotDisplayDataManager m_mgr{nullptr, nullptr};
+  const std::vector<double> m_x{0, 1, 2};
+  CurveDataSource m_int{1, &m_mgr};
+  CurveDataSource m_char{2, &m_mgr};
+  CurveDataSource m_enum{3, &m_mgr};
+};
+
+TEST_F(CurveDigitalSourceTest, SourceFormsUseTheYColumnsParameterType) {
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(
+      {m_int.GetYColumn(), m_char.GetYColumn(), m_enum.GetYColumn()});
+  ASSERT_EQ(val::kIntParam, m_int.GetYColumn()->GetParameterType());
+  ASSERT_EQ(val::kCharParam, m_char.GetYColumn()->GetParameterType());
+  ASSERT_EQ(val::kEnumParam, m_enum.GetYColumn()->GetParameterType());
+
+  CurveDigitalAttribute digital;
+  EXPECT_EQ(kDTT_DIGITAL, digital.GetDigitalTraceType(m_int));
+  EXPECT_EQ(kDTT_DIGITAL, digital.GetDigitalTraceType(m_char));
+  EXPECT_EQ(kDTT_ENUM, digital.GetDigitalTraceType(m_enum));
+
+  // Each set lands on its own type's entry only, and overwrites it.
+  digital.SetDigitalTraceType(kDTT_EVENT, m_char);
+  digital.SetDigitalTraceType(kDTT_LITERAL, m_enum);
+  digital.SetDigitalTraceType(kDTT_EVENT, m_enum);
+  EXPECT_EQ(kDTT_DIGITAL, digital.GetDigitalTraceType(val::kIntParam));
+  EXPECT_EQ(kDTT_EVENT, digital.GetDigitalTraceType(val::kCharParam));
+  EXPECT_EQ(kDTT_EVENT, digital.GetDigitalTraceType(val::kEnumParam));
+  EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(val::kRecordParam));
+  EXPECT_EQ(kDTT_EVENT, digital.GetDigitalTraceType(m_enum));
+
+  // A set by source is checked like any other entry: Digital is no enum signal's trace type.
+  digital.SetDigitalTraceType(kDTT_DIGITAL, m_enum);
+  EXPECT_FALSE(digital.IsValid());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// The source stores a new entry when its Y column's type had none, and that entry is saved.
+TEST_F(CurveDigitalSourceTest, SetBySourceOfAnUnmappedTypeAddsASavedEntry) {
+  CurveDataSource real(4, &m_mgr);  // real Y column: type 1, not in the map
+  CurveDigitalAttribute digital;
+  EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(real));
+  digital.SetDigitalTraceType(kDTT_EVENT, real);
+  EXPECT_EQ(kDTT_EVENT, digital.GetDigitalTraceType(val::kDoubleParam));
+
+  io::CBlock block(L"Parent");
+  digital.DoDataExchange(block, false);
+  CurveDigitalAttribute read;
+  EXPECT_EQ(0, read.DoDataExchange(block, true));
+  EXPECT_EQ(kDTT_EVENT, read.GetDigitalTraceType(real));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// A curve source of another implementation that hands out no Y column.
+class NoYColumnSource : public ICurveDataSource {
+ public:
+  AString GetTraceName() const override { return L""; }
+  Units::FullUnitType GetYUnits() const override { return Units::knone; }
+  AString GetXName() const override { return L""; }
+  Units::FullUnitType GetXUnits() const override { return Units::knone; }
+  const AString& GetFirstTraceText() const override { return m_text; }
+  long GetTraceTag() const override { return 0; }
+  const AString& GetSecondTraceText() const override { return m_text; }
+  unsigned GetPointCount() const override { return 0; }
+  const DoubleColumn* GetXColumn() const override { return nullptr; }
+  const Column* GetYColumn() const override { return nullptr; }
+  const CharColumn* GetInterpolationColumn() const override { return nullptr; }
+  AString GetItemName() const override { return L"NoY"; }
+  void Accept(IPlotDataSourceVisitor&) override {}
+  long GetID() const override { return 1; }
+  void SetID(long) override {}
+  void UpdateReferredIDs(IPlotTracePasteContext*) override {}
+  io::ReadError DoDataExchange(io::CBlock&, bool) override { return 0; }
+
+ private:
+  AString m_text;
+};
+
+TEST_F(CurveDigitalSourceTest, SourceWithoutYColumnIsReportedAndChangesNothing) {
+  NoYColumnSource source;
+  CurveDigitalAttribute digital;
+  EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(source));
+  digital.SetDigitalTraceType(kDTT_EVENT, source);
+  EXPECT_TRUE(diag::AssertSink::Has("yCol != nullptr"));
+
+  io::CBlock block(L"Parent");
+  digital.DoDataExchange(block, false);
+  EXPECT_EQ(4u, ItemNames(Sub(Sub(block, L"CurveDigitalAttribute"), L"DTTBlock")).size());
+  EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(val::kUnknownParam));
 }
 
 using AttributeDigitalUtilTest = AttributeTest;

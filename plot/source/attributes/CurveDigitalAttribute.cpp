@@ -6,6 +6,8 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CReadError.h"
+#include "kxpost/column/Column.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/source/stacked/DigitalUtil.h"
 #include "plot/source/stacked/DigitalValueFormatting.h"
 
@@ -34,6 +36,14 @@ void ReadPairs(const io::CBlock& block, const std::function<bool(val::ParameterT
     bool typeOK = KX_ASSERT(nParamType < val::kNumParamTypes) && nParamType >= 0;
     if (!typeOK || !store(static_cast<val::ParameterType>(nParamType), nValue)) KX_ASSERT(0);
   }
+}
+
+// The parameter type of the source's Y column; false (reported) when it has none.
+bool YParameterType(const ICurveDataSource& source, val::ParameterType& type) {
+  const Column* yCol = source.GetYColumn();
+  if (!KX_ASSERT(yCol != nullptr)) return false;
+  type = yCol->GetParameterType();
+  return true;
 }
 
 template <class Map>
@@ -101,6 +111,17 @@ DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(val::ParameterType t
 void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
                                                 val::ParameterType type) {
   m_dttMap[type] = traceType;
+}
+
+DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(const ICurveDataSource& source) const {
+  val::ParameterType type = val::kUnknownParam;
+  return YParameterType(source, type) ? GetDigitalTraceType(type) : kDTT_LITERAL;
+}
+
+void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
+                                                const ICurveDataSource& source) {
+  val::ParameterType type = val::kUnknownParam;
+  if (YParameterType(source, type)) SetDigitalTraceType(traceType, type);
 }
 
 DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(val::ParameterType type) const {
