@@ -9,14 +9,10 @@ const AString CurveCartesianAttribute::kItemName(L"CurveCartesianAttribute");
 
 CurveCartesianAttribute::CurveCartesianAttribute() : m_yAxis(rep::kY1Axis) {}
 
-CurveCartesianAttribute::CurveCartesianAttribute(const CurveCartesianAttribute& other)
-    : BasePlotDocAttribute(other), m_yAxis(other.m_yAxis) {}
+// Copies start unregistered with undo; the base's copy takes care of it.
+CurveCartesianAttribute::CurveCartesianAttribute(const CurveCartesianAttribute&) = default;
 
-CurveCartesianAttribute& CurveCartesianAttribute::operator=(const CurveCartesianAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
-  m_yAxis = other.m_yAxis;
-  return *this;
-}
+CurveCartesianAttribute& CurveCartesianAttribute::operator=(const CurveCartesianAttribute&) = default;
 
 CurveCartesianAttribute::~CurveCartesianAttribute() = default;
 

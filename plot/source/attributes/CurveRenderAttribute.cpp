@@ -19,27 +19,10 @@ CurveRenderAttribute::CurveRenderAttribute()
   m_line.SetWidth(1);
 }
 
-CurveRenderAttribute::CurveRenderAttribute(const CurveRenderAttribute& o)
-    : BasePlotDocAttribute(o),
-      m_line(o.m_line),
-      m_traceType(o.m_traceType),
-      m_curveSymbol(o.m_curveSymbol),
-      m_symbolColor(o.m_symbolColor),
-      m_showSymbols(o.m_showSymbols),
-      m_symbolFrequency(o.m_symbolFrequency),
-      m_showArrows(o.m_showArrows) {}
+// Copies start unregistered with undo; the base's copy takes care of it.
+CurveRenderAttribute::CurveRenderAttribute(const CurveRenderAttribute&) = default;
 
-CurveRenderAttribute& CurveRenderAttribute::operator=(const CurveRenderAttribute& o) {
-  BasePlotDocAttribute::operator=(o);
-  m_line = o.m_line;
-  m_traceType = o.m_traceType;
-  m_curveSymbol = o.m_curveSymbol;
-  m_symbolColor = o.m_symbolColor;
-  m_showSymbols = o.m_showSymbols;
-  m_symbolFrequency = o.m_symbolFrequency;
-  m_showArrows = o.m_showArrows;
-  return *this;
-}
+CurveRenderAttribute& CurveRenderAttribute::operator=(const CurveRenderAttribute&) = default;
 
 CurveRenderAttribute::~CurveRenderAttribute() = default;
 

@@ -56,57 +56,10 @@ LineAxisRenderAttribute::LineAxisRenderAttribute()
   m_textFont.SetFontWieght(FontAttribute::kNormal);
 }
 
-LineAxisRenderAttribute::LineAxisRenderAttribute(const LineAxisRenderAttribute& o)
-    : BasePlotDocAttribute(o),
-      m_showAxisTitle(o.m_showAxisTitle),
-      m_manualTitle(o.m_manualTitle),
-      m_axisColor(o.m_axisColor),
-      m_autoRangeMin(o.m_autoRangeMin),
-      m_autoRangeMax(o.m_autoRangeMax),
-      m_manualRangeMin(o.m_manualRangeMin),
-      m_manualRangeMax(o.m_manualRangeMax),
-      m_autoTickSpacing(o.m_autoTickSpacing),
-      m_manualTickSpacing(o.m_manualTickSpacing),
-      m_numMinorDivisions(o.m_numMinorDivisions),
-      m_manualUnits(o.m_manualUnits),
-      m_manualUnitsOn(o.m_manualUnitsOn),
-      m_numberFormat(o.m_numberFormat),
-      m_fieldWidth(o.m_fieldWidth),
-      m_precision(o.m_precision),
-      m_infinityMappingOn(o.m_infinityMappingOn),
-      m_infinityMapValue(o.m_infinityMapValue),
-      m_textFont(o.m_textFont),
-      m_axisScale(o.m_axisScale),
-      m_initializedWithNiceAxisScale(o.m_initializedWithNiceAxisScale),
-      m_viewWindowMode(o.m_viewWindowMode),
-      m_viewWindowWidth(o.m_viewWindowWidth) {}
+// Copies start unregistered with undo; the base's copy takes care of it.
+LineAxisRenderAttribute::LineAxisRenderAttribute(const LineAxisRenderAttribute&) = default;
 
-LineAxisRenderAttribute& LineAxisRenderAttribute::operator=(const LineAxisRenderAttribute& o) {
-  BasePlotDocAttribute::operator=(o);
-  m_showAxisTitle = o.m_showAxisTitle;
-  m_manualTitle = o.m_manualTitle;
-  m_axisColor = o.m_axisColor;
-  m_autoRangeMin = o.m_autoRangeMin;
-  m_autoRangeMax = o.m_autoRangeMax;
-  m_manualRangeMin = o.m_manualRangeMin;
-  m_manualRangeMax = o.m_manualRangeMax;
-  m_autoTickSpacing = o.m_autoTickSpacing;
-  m_manualTickSpacing = o.m_manualTickSpacing;
-  m_numMinorDivisions = o.m_numMinorDivisions;
-  m_manualUnits = o.m_manualUnits;
-  m_manualUnitsOn = o.m_manualUnitsOn;
-  m_numberFormat = o.m_numberFormat;
-  m_fieldWidth = o.m_fieldWidth;
-  m_precision = o.m_precision;
-  m_infinityMappingOn = o.m_infinityMappingOn;
-  m_infinityMapValue = o.m_infinityMapValue;
-  m_textFont = o.m_textFont;
-  m_axisScale = o.m_axisScale;
-  m_initializedWithNiceAxisScale = o.m_initializedWithNiceAxisScale;
-  m_viewWindowMode = o.m_viewWindowMode;
-  m_viewWindowWidth = o.m_viewWindowWidth;
-  return *this;
-}
+LineAxisRenderAttribute& LineAxisRenderAttribute::operator=(const LineAxisRenderAttribute&) = default;
 
 LineAxisRenderAttribute::~LineAxisRenderAttribute() = default;
 

@@ -10,19 +10,10 @@ const AString LineRenderAttribute::kItemName(L"LineRenderAttribute");
 LineRenderAttribute::LineRenderAttribute()
     : m_style(LINESTYLE_SOLID), m_width(1), m_color(0x00FF0000) {}
 
-LineRenderAttribute::LineRenderAttribute(const LineRenderAttribute& other)
-    : BasePlotDocAttribute(other),
-      m_style(other.m_style),
-      m_width(other.m_width),
-      m_color(other.m_color) {}
+// Copies start unregistered with undo; the base's copy takes care of it.
+LineRenderAttribute::LineRenderAttribute(const LineRenderAttribute&) = default;
 
-LineRenderAttribute& LineRenderAttribute::operator=(const LineRenderAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
-  m_style = other.m_style;
-  m_width = other.m_width;
-  m_color = other.m_color;
-  return *this;
-}
+LineRenderAttribute& LineRenderAttribute::operator=(const LineRenderAttribute&) = default;
 
 LineRenderAttribute::~LineRenderAttribute() = default;
 
