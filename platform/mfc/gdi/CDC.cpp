@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "mfc/gdi/CBitmap.h"
 #include "mfc/gdi/CBrush.h"
@@ -118,35 +119,15 @@ BOOL CDC::RestoreDC(int saved) {
   return TRUE;
 }
 
-COLORREF CDC::SetTextColor(COLORREF c) {
-  const COLORREF prev = m_textColor;
-  m_textColor = c;
-  return prev;
-}
+COLORREF CDC::SetTextColor(COLORREF c) { return std::exchange(m_textColor, c); }
 
-COLORREF CDC::SetBkColor(COLORREF c) {
-  const COLORREF prev = m_bkColor;
-  m_bkColor = c;
-  return prev;
-}
+COLORREF CDC::SetBkColor(COLORREF c) { return std::exchange(m_bkColor, c); }
 
-int CDC::SetBkMode(int mode) {
-  const int prev = m_bkMode;
-  m_bkMode = mode;
-  return prev;
-}
+int CDC::SetBkMode(int mode) { return std::exchange(m_bkMode, mode); }
 
-int CDC::SetROP2(int mode) {
-  const int prev = m_rop2;
-  m_rop2 = mode;
-  return prev;
-}
+int CDC::SetROP2(int mode) { return std::exchange(m_rop2, mode); }
 
-UINT CDC::SetTextAlign(UINT flags) {
-  const UINT prev = m_textAlign;
-  m_textAlign = flags;
-  return prev;
-}
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_textAlign, flags); }
 
 CPoint CDC::MoveTo(int x, int y) {
   const CPoint prev = m_pos;
