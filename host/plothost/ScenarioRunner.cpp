@@ -30,7 +30,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "plot/PlotNameTables.h"
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The document's menus, its accelerator table and the status texts of its commands.
-#include "plot/res/PlotResMenuBuild.h"
-#include "plot/res/PlotResources.h"
+#include "res/PlotResMenuBuild.h"
+#include "res/PlotResources.h"
 #include "win32/WinMessages.h"
 
 using namespace plotres;

@@ -1,5 +1,5 @@
 // The factory's toolbar bitmaps and the pages of the defaults sheet "Report2D Options".
-#include "plot/res/PlotResources.h"
+#include "res/PlotResources.h"
 
 namespace {
 

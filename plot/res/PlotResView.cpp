@@ -1,6 +1,6 @@
 // The plot view's menus and the status texts of its commands.
-#include "plot/res/PlotResMenuBuild.h"
-#include "plot/res/PlotResources.h"
+#include "res/PlotResMenuBuild.h"
+#include "res/PlotResources.h"
 
 using namespace plotres;
 

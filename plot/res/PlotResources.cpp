@@ -1,4 +1,4 @@
-#include "plot/res/PlotResources.h"
+#include "res/PlotResources.h"
 
 #include "mfc/app/ModuleState.h"
 

@@ -1,7 +1,7 @@
 // The name tables of the plot settings, as the enumeration exchange uses them.
 #include "AttributeTestFixture.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "plot/PlotNameTables.h"
 
 namespace {
 

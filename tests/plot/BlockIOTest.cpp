@@ -14,10 +14,10 @@
 #include "kxcore/io/DataExchange.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDataSource.h"
-#include "plot/source/document/CMarkerLegendDataSource.h"
-#include "plot/source/document/NoteDataSource.h"
-#include "plot/source/document/PlotBlockIOUtil.h"
-#include "plot/source/document/PlotHeaderDataSource.h"
+#include "document/CMarkerLegendDataSource.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "document/PlotHeaderDataSource.h"
 
 namespace {
 

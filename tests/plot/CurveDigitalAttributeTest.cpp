@@ -10,8 +10,8 @@
 #include "plot/CurveDataSource.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/source/stacked/DigitalUtil.h"
-#include "plot/source/stacked/DigitalValueFormatting.h"
+#include "stacked/DigitalUtil.h"
+#include "stacked/DigitalValueFormatting.h"
 
 namespace {
 

@@ -26,12 +26,12 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotModuleState.h"
-#include "plot/source/document/NoteDataSource.h"
-#include "plot/source/document/PlotBlockIOUtil.h"
-#include "plot/source/attributes/PlotUserAttributeManager.h"
-#include "plot/source/document/PlotHeaderDataSource.h"
-#include "plot/source/document/UtilVelmarNameServer.h"
-#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "attributes/PlotUserAttributeManager.h"
+#include "document/PlotHeaderDataSource.h"
+#include "document/UtilVelmarNameServer.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
 
 namespace {
 

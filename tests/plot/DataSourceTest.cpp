@@ -9,11 +9,11 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
-#include "plot/source/document/CMarkerLegendDataSource.h"
-#include "plot/source/document/LegendDataSource.h"
-#include "plot/source/document/NoteDataSource.h"
-#include "plot/source/document/PlotHeaderDataSource.h"
-#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
+#include "document/CMarkerLegendDataSource.h"
+#include "document/LegendDataSource.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotHeaderDataSource.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
 
 namespace {
 

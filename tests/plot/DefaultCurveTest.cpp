@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kxcore/diag/AssertSink.h"
-#include "plot/source/interaction/DefaultCurveStyle.h"
+#include "interaction/DefaultCurveStyle.h"
 
 namespace {
 

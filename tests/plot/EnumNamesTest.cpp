@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kxcore/diag/AssertSink.h"
-#include "plot/source/properties/PlotEnumNames.h"
+#include "properties/PlotEnumNames.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CUndoableAString.h"
-#include "plot/source/document/PlotHeaderDataSource.h"
+#include "document/PlotHeaderDataSource.h"
 
 namespace {
 

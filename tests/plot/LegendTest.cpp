@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "kxcore/io/CBlock.h"
-#include "plot/source/document/CMarkerLegendDataSource.h"
-#include "plot/source/document/LegendDataSource.h"
+#include "document/CMarkerLegendDataSource.h"
+#include "document/LegendDataSource.h"
 
 namespace {
 

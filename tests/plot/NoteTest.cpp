@@ -7,7 +7,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/document/NoteDataSource.h"
+#include "document/NoteDataSource.h"
 
 namespace {
 

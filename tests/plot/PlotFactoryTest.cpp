@@ -16,7 +16,7 @@
 #include "mfc/dlg/CPropertySheet.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotModuleState.h"
-#include "plot/res/PlotResources.h"
+#include "res/PlotResources.h"
 
 using FactoryTest = PlotModuleTest;
 

@@ -10,8 +10,8 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/PlotModuleState.h"
-#include "plot/source/attributes/PlotUserAttributeManager.h"
-#include "plot/source/properties/PlotV2Registry.h"
+#include "attributes/PlotUserAttributeManager.h"
+#include "properties/PlotV2Registry.h"
 
 class StoredDefaultsTest : public ::testing::Test {
  protected:

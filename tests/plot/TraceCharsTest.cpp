@@ -10,10 +10,10 @@
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotModuleState.h"
-#include "plot/source/document/NoteDataSource.h"
-#include "plot/source/document/PlotBlockIOUtil.h"
-#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
-#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
 
 namespace {
 

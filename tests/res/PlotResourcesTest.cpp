@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mfc/Afx.h"
-#include "plot/res/PlotResources.h"
+#include "res/PlotResources.h"
 #include "win32/Win32State.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plot/source/attributes/AttributeMessages.h"
+#include "attributes/AttributeMessages.h"
 
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/VelmarMessage.h"

@@ -3,7 +3,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "plot/PlotNameTables.h"
 
 const AString CurveCartesianAttribute::kItemName(L"CurveCartesianAttribute");
 

@@ -8,8 +8,8 @@
 #include "kxcore/io/CReadError.h"
 #include "kxpost/column/Column.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/source/stacked/DigitalUtil.h"
-#include "plot/source/stacked/DigitalValueFormatting.h"
+#include "stacked/DigitalUtil.h"
+#include "stacked/DigitalValueFormatting.h"
 
 const AString CurveDigitalAttribute::kItemName(L"CurveDigitalAttribute");
 

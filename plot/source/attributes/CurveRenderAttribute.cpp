@@ -3,8 +3,8 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/attributes/AttributeMessages.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "attributes/AttributeMessages.h"
+#include "plot/PlotNameTables.h"
 
 const AString CurveRenderAttribute::kItemName(L"CurveRenderAttribute");
 

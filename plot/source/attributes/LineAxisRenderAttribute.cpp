@@ -7,8 +7,8 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/UnitDefinition.h"
-#include "plot/source/attributes/AttributeMessages.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "attributes/AttributeMessages.h"
+#include "plot/PlotNameTables.h"
 
 const AString LineAxisRenderAttribute::kItemName(L"LineAxisRenderAttribute");
 

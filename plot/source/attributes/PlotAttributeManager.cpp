@@ -3,7 +3,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/attributes/PlotUserAttributeManager.h"
+#include "attributes/PlotUserAttributeManager.h"
 
 PlotAttributeManager::PlotAttributeManager()
     : m_pDocStore(new PlotAttributeStore()), m_pDocDefaultStore(new PlotAttributeStore()) {

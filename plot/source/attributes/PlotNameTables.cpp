@@ -1,4 +1,4 @@
-#include "plot/source/attributes/PlotNameTables.h"
+#include "plot/PlotNameTables.h"
 
 namespace PlotNameTables {
 

@@ -14,8 +14,16 @@
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeStore.h"
 
+class PlotUserDefaultsLoader;
+
 class PLOT_API PlotUserAttributeManager : public PlotAttributeStore {
  public:
+  // Fills the manager from the stored plot defaults. The registry of plot defaults sits above
+  // the attributes and installs its loader when the module loads; without one, LoadAll
+  // loads nothing and every lookup falls through to the class defaults.
+  using Loader = void (*)(PlotUserAttributeManager&);
+  static void SetLoader(Loader loader);
+
   static constexpr int kNumCurveDefaults = 15;
   static constexpr int kNumAxisDefaults = 5;
 
@@ -27,8 +35,7 @@ class PLOT_API PlotUserAttributeManager : public PlotAttributeStore {
   PlotUserAttributeManager& operator=(const PlotUserAttributeManager&) = delete;
   ~PlotUserAttributeManager() override;
 
-  // Curves, axes, grids, header, note, legend, marker text and x-marker, marker tables, data
-  // table, digital, general, in this order (each as far as its attribute classes exist).
+  // Reloads every stored default through the installed loader.
   void LoadAll();
 
   // The default of class T for the index. A class with indexed defaults takes any index but
@@ -46,14 +53,12 @@ class PLOT_API PlotUserAttributeManager : public PlotAttributeStore {
   int GetDefaultCount(const std::type_info& type) const;
 
  private:
+  friend class PlotUserDefaultsLoader;
+
   PlotUserAttributeManager();
 
   // Only the first registration of a class counts.
   void RegisterDefaultCount(const std::type_info& type, int count);
-
-  void LoadCurves();
-  void LoadAxes();
-  void LoadMarker();
 
   std::map<std::type_index, int> m_defaultCounts;
 };

@@ -4,7 +4,7 @@
 #include "kxfacekit/app/KxfacekitDll.h"
 #include "kxscene/app/KxsceneDll.h"
 #include "mfc/app/ModuleState.h"
-#include "plot/res/PlotResources.h"
+#include "res/PlotResources.h"
 
 IMPLEMENT_DYNAMIC(CPlotApp, CVelmarApp)
 

@@ -1,8 +1,8 @@
-#include "LegendDataSource.h"
+#include "document/LegendDataSource.h"
 
 #include <algorithm>
 
-#include "PlotBlockIOUtil.h"
+#include "document/PlotBlockIOUtil.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "plot/IPlotDataSourceVisitor.h"

@@ -1,4 +1,4 @@
-#include "NoteDataSource.h"
+#include "document/NoteDataSource.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"

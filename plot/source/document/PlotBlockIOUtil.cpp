@@ -1,12 +1,12 @@
-#include "PlotBlockIOUtil.h"
+#include "document/PlotBlockIOUtil.h"
 
 #include <cstring>
 #include <limits>
 #include <string>
 
-#include "CMarkerLegendDataSource.h"
-#include "NoteDataSource.h"
-#include "PlotHeaderDataSource.h"
+#include "document/CMarkerLegendDataSource.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "PlotBlockIOUtil.h"
-#include "PlotHeaderDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
@@ -21,9 +21,9 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/source/properties/PlotV2Registry.h"
-#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
-#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+#include "properties/PlotV2Registry.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(new PlotAttributeManager),

@@ -1,6 +1,6 @@
-#include "PlotHeaderDataSource.h"
+#include "document/PlotHeaderDataSource.h"
 
-#include "PlotBlockIOUtil.h"
+#include "document/PlotBlockIOUtil.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "plot/IPlotDataSourceVisitor.h"

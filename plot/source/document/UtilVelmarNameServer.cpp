@@ -1,4 +1,4 @@
-#include "UtilVelmarNameServer.h"
+#include "document/UtilVelmarNameServer.h"
 
 UtilVelmarNameServer::UtilVelmarNameServer(const VelmarNameServer& from) : VelmarNameServer(from) {
   from.GetAllNames(m_names);

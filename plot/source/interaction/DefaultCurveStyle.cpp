@@ -1,4 +1,4 @@
-#include "plot/source/interaction/DefaultCurveStyle.h"
+#include "interaction/DefaultCurveStyle.h"
 
 #include "kxcore/diag/Assert.h"
 

@@ -1,9 +1,9 @@
-#include "plot/source/properties/PlotEnumNames.h"
+#include "properties/PlotEnumNames.h"
 
 #include <set>
 
 #include "kxcore/diag/Assert.h"
-#include "plot/source/stacked/DigitalUtil.h"
+#include "stacked/DigitalUtil.h"
 
 namespace PlotNameTables {
 

@@ -17,7 +17,7 @@
 #include "plot/ENumberFormat.h"
 #include "plot/PlotApi.h"
 #include "plot/TraceType.h"
-#include "plot/source/attributes/PlotNameTables.h"
+#include "plot/PlotNameTables.h"
 
 inline constexpr int NPIU_DIGITAL_TRACE_TYPE_SIZE = PlotNameTables::kNumDigitalTraceTypeNames;
 

@@ -1,4 +1,4 @@
-#include "plot/source/properties/PlotV2Registry.h"
+#include "properties/PlotV2Registry.h"
 
 #include <climits>
 #include <cstring>
@@ -6,9 +6,9 @@
 
 #include "kxcore/diag/Assert.h"
 #include "plot/FontAttribute.h"
-#include "plot/source/interaction/DefaultCurveStyle.h"
-#include "plot/source/properties/PlotEnumNames.h"
-#include "plot/source/properties/PlotRegistryRoot.h"
+#include "interaction/DefaultCurveStyle.h"
+#include "properties/PlotEnumNames.h"
+#include "properties/PlotRegistryRoot.h"
 
 namespace {
 

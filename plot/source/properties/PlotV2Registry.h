@@ -13,7 +13,7 @@
 #include "kxcore/string/AString.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "plot/PlotApi.h"
-#include "plot/source/properties/GeneralPlotDefaults.h"
+#include "properties/GeneralPlotDefaults.h"
 #include "win32/WinTypes.h"
 
 class PLOT_API PlotV2Registry : public RegistryAccess {

@@ -1,4 +1,4 @@
-#include "plot/source/stacked/DigitalUtil.h"
+#include "stacked/DigitalUtil.h"
 
 #include "kxcore/diag/Assert.h"
 

@@ -1,4 +1,4 @@
-#include "plot/source/stacked/DigitalValueFormatting.h"
+#include "stacked/DigitalValueFormatting.h"
 
 bool IsDataRepresentationSupported(DataRepresentationType representation, val::ParameterType type) {
   if (type == val::kEnumParam) return representation != kDRT_ASCII;

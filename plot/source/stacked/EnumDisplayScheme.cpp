@@ -6,7 +6,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/source/stacked/EnumSchemeNames.h"
+#include "stacked/EnumSchemeNames.h"
 
 EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
     : MUndoableObject(other), m_entries(other.m_entries) {}

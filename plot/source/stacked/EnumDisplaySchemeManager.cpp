@@ -3,7 +3,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/EnumDisplayScheme.h"
-#include "plot/source/stacked/EnumSchemeNames.h"
+#include "stacked/EnumSchemeNames.h"
 
 EnumDisplaySchemeManager::EnumDisplaySchemeManager(PlotDisplayDataManager* displayMgr)
     : m_pDisplayMgr(displayMgr) {}

@@ -1,4 +1,4 @@
-#include "plot/source/stacked/EnumSchemeNames.h"
+#include "stacked/EnumSchemeNames.h"
 
 #include <cerrno>
 #include <cwchar>

@@ -1,4 +1,4 @@
-#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -6,7 +6,7 @@
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
 
 TraceCharacteristicsDataSource::TraceCharacteristicsDataSource(
     long id, const TraceCharacteristicsParameters& params, TraceCharacteristicsMgr* mgr)

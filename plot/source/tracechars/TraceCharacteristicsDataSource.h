@@ -1,7 +1,7 @@
 #pragma once
 // One trace characteristic as a data source; owned by the trace characteristics manager.
 #include "plot/ITraceCharacteristicsDataSource.h"
-#include "plot/source/tracechars/TraceCharacteristicsParameters.h"
+#include "tracechars/TraceCharacteristicsParameters.h"
 
 class TraceCharacteristicsMgr;
 

@@ -1,10 +1,10 @@
-#include "plot/source/tracechars/TraceCharacteristicsMgr.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
-#include "plot/source/tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
 
 TraceCharacteristicsMgr::TraceCharacteristicsMgr(PlotDisplayDataManager* displayMgr)
     : m_pDisplayMgr(displayMgr) {}

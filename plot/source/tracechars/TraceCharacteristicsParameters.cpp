@@ -1,4 +1,4 @@
-#include "plot/source/tracechars/TraceCharacteristicsParameters.h"
+#include "tracechars/TraceCharacteristicsParameters.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"

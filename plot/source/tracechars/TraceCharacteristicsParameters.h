@@ -5,7 +5,7 @@
 #include "kxcore/string/AString.h"
 #include "kxcore/undo/MUndoableObject.h"
 #include "plot/PlotApi.h"
-#include "plot/source/tracechars/TraceCharacteristicsRangeParameters.h"
+#include "tracechars/TraceCharacteristicsRangeParameters.h"
 
 class IPlotOwner;
 namespace io {

@@ -1,4 +1,4 @@
-#include "plot/source/tracechars/TraceCharacteristicsRangeParameters.h"
+#include "tracechars/TraceCharacteristicsRangeParameters.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
