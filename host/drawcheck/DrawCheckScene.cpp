@@ -308,7 +308,7 @@ void DrawCheckScene(vgl_DrawFun& df) {
   Symbols(df);
   Panel(df, caption, 290, 60, 520, 310, L"Curve and arrows");
   Curve(df);
-  Panel(df, caption, 540, 60, 780, 310, L"XOR");
+  Panel(df, caption, kXorPanel[0], kXorPanel[1], kXorPanel[2], kXorPanel[3], L"XOR");
   Xor(df);
   Texts(df, text);
   df.Flush();

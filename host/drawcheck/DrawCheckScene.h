@@ -5,5 +5,8 @@ class vgl_DrawFun;
 
 constexpr int kDrawCheckWidth = 800;
 constexpr int kDrawCheckHeight = 600;
+// The XOR panel in window pixels (left, bottom, right, top). Its XOR bands are screen feedback,
+// which pictures and printed pages leave out.
+constexpr int kXorPanel[4] = {540, 60, 780, 310};
 
 void DrawCheckScene(vgl_DrawFun& df);

@@ -1,17 +1,70 @@
 #pragma once
-// Numeric columns of a comma-separated file: a header line of column names, then one row of
-// numbers per line (C number format; blank lines skipped).
+// Number columns of a comma-separated file, read as a stream: a header line of column names,
+// then one row per line. Only the columns asked for are converted and kept, so other columns
+// may hold anything, and memory grows with the rows of the columns asked for, not with the
+// file. Accepted: a UTF-8 byte-order mark, fields and header names in double quotes (with ""
+// for a quote, and line breaks inside), blanks around fields, a leading "+" on numbers, blank
+// lines and lines starting with "#". Numbers are read in the C format. When a field in error
+// holds ";" or a tab, the message says that the file looks separated by it.
+#include <cstddef>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CsvColumns {
  public:
-  // False, with the reason (and line) in `error`, for an unreadable, too large or malformed file.
-  bool Read(const std::string& path, std::string& error);
-  // The column of a header name or of a 1-based number; false with the reason when none.
-  bool Column(const std::string& nameOrNumber, std::vector<double>& out, std::string& error) const;
+  // Limits; host/README.md states them.
+  static constexpr std::size_t kMaxRows = 100'000'000;
+  static constexpr std::size_t kMaxHeaderBytes = 1 << 20;
+  static constexpr std::size_t kMaxNumberBytes = 256;  // a longer field is no number
+
+  // Reads the columns named (by header name, else by 1-based number) from the open file, in
+  // the order named. False, with the reason (and line) in `error`, for an unreadable or
+  // malformed file, an unknown column, a field that is not a number, or no data rows.
+  bool Read(int fd, const std::vector<std::string>& names, std::string& error);
+
+  // The i-th column named; all have Rows() values.
+  const std::vector<double>& Column(std::size_t i) const { return m_columns.at(i); }
+  std::size_t Rows() const { return m_rows; }
+  // Hands the i-th column over; it is empty here afterwards.
+  std::vector<double> Take(std::size_t i) { return std::move(m_columns.at(i)); }
 
  private:
-  std::vector<std::string> m_names;
+  enum class State { RecordStart, Comment, FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+  bool Feed(const char* data, std::size_t size);
+  bool Finish();
+  void StartRecord();
+  void StartField();
+  void Append(char c);
+  void EndField();
+  bool EndRecord();
+  bool UseHeader();
+  // Sets the error; a separator (';' or a tab) adds that the file looks separated by it.
+  bool Fail(const std::string& what, char separator = 0);
+
+  std::vector<std::string> m_names;  // as asked
   std::vector<std::vector<double>> m_columns;
+  std::string m_error;
+
+  // The parse in progress.
+  State m_state = State::RecordStart;
+  long m_line = 1;        // physical line of the next byte
+  long m_recordLine = 1;  // where the current record started
+  std::size_t m_field = 0;
+  bool m_blank = true;  // the record so far is blanks only
+  bool m_semicolon = false;
+  bool m_tab = false;
+  bool m_keep = false;  // the current field's text is wanted
+  bool m_quoted = false;
+  std::string m_text;
+  bool m_inHeader = true;
+  std::size_t m_headerBytes = 0;
+  std::vector<std::string> m_header;
+  std::vector<bool> m_wanted;                // by field index
+  std::vector<std::size_t> m_slotField;      // field index of each column asked for
+  std::vector<std::string> m_kept;           // texts of the wanted fields of the record
+  std::vector<std::deque<double>> m_values;  // by column asked for, until the end
+  std::size_t m_rows = 0;
 };

@@ -1,6 +1,10 @@
 #include "PlotHost.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CWnd.h"
@@ -20,6 +24,25 @@ PlotHost::~PlotHost() {
 }
 
 bool PlotHost::Load(const std::string& modulePath, std::string& error) {
+  // The host links the module (its curve listing reads the exported document classes), so
+  // the module is in the process already. Another copy would bring a second set of its
+  // process-wide objects, which both would tear down at exit: only the linked one is loaded.
+  Dl_info linked{};
+  struct stat asked {}, have {};
+  if (!dladdr(reinterpret_cast<void*>(&KxDllGetFactoryInterface), &linked) ||
+      !linked.dli_fname || ::stat(linked.dli_fname, &have) != 0) {
+    error = "cannot find the plot module plothost is linked with";
+    return false;
+  }
+  if (::stat(modulePath.c_str(), &asked) != 0) {
+    error = "cannot load the module " + modulePath + ": " + std::strerror(errno);
+    return false;
+  }
+  if (asked.st_dev != have.st_dev || asked.st_ino != have.st_ino) {
+    error = "the module " + modulePath + " is not the plot module plothost is linked with (" +
+            linked.dli_fname + "); a second copy of the module cannot run in one process";
+    return false;
+  }
   m_handle = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!m_handle) {
     const char* why = dlerror();

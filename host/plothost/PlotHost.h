@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "fakes/FakePlotDefaults.h"
 #include "fakes/FakePlotOwner.h"
 #include "fakes/FakePlotRenderCustomizer.h"
 #include "fakes/FakePlotViewDefaults.h"
@@ -26,7 +27,8 @@ class PlotHost {
   PlotHost(const PlotHost&) = delete;
   PlotHost& operator=(const PlotHost&) = delete;
 
-  // Loads the module and takes its factory; false with the reason in `error`.
+  // Loads the module and takes its factory; false with the reason in `error`. The module must
+  // be the one plothost is linked with: a second copy of it is refused.
   bool Load(const std::string& modulePath, std::string& error);
   IPlotFactory& Factory() { return *m_pFactory; }
 
@@ -40,11 +42,14 @@ class PlotHost {
   FakePlotOwner& Owner() { return m_owner; }
   FakePlotViewDefaults& ViewDefaults() { return m_viewDefaults; }
   FakePlotRenderCustomizer& Customizer() { return m_customizer; }
+  // The plot defaults given to the data managers the host makes.
+  FakePlotDefaults& PlotDefaults() { return m_plotDefaults; }
 
  private:
   FakePlotOwner m_owner;
   FakePlotViewDefaults m_viewDefaults;
   FakePlotRenderCustomizer m_customizer;
+  FakePlotDefaults m_plotDefaults;
   void* m_handle = nullptr;
   IPlotFactory* m_pFactory = nullptr;
   std::map<std::string, Plot> m_plots;

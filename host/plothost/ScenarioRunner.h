@@ -1,18 +1,29 @@
 #pragma once
 // Runs scenario files: one host operation per line (host/README.md describes the language).
 // A line in error stops its scenario with "FILE:LINE: error: ..." on the error stream; nothing
-// a scenario says can crash the host or reach outside the output folder.
+// a scenario says can crash the host or reach outside its folders.
+//
+// The verbs live in files by subsystem (VerbsPlots.cpp, VerbsFiles.cpp, VerbsDesktop.cpp,
+// VerbsTraces.cpp, VerbsDefaults.cpp, VerbsNiceValues.cpp, VerbsAttributes.cpp); each adds its
+// rows to the one verb table.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
-class PlotHost;
+#include "PlotHost.h"
 
 class ScenarioRunner {
  public:
+  // An error in a scenario line; the runner adds the file and line.
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
   ScenarioRunner(PlotHost& host, std::string outDir, std::ostream& out, std::ostream& err);
 
   // Runs one file; false when it stopped at an error (already reported).
@@ -25,32 +36,48 @@ class ScenarioRunner {
 
  private:
   using Args = std::vector<std::string>;
+  using Work = void (ScenarioRunner::*)(const Args&);
   struct Verb {
     std::size_t minArgs;
     std::size_t maxArgs;
     std::string usage;
-    std::function<void(const Args&)> run;  // throws ScenarioError
+    std::function<void(const Args&)> run;  // throws Error
   };
 
+  // The verb table, filled by subsystem.
   void AddVerbs();
+  void Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs, std::string usage,
+           Work work);
+  void AddPlotVerbs();
+  void AddFileVerbs();
+  void AddDesktopVerbs();
+  void AddTraceVerbs();
+  void AddDefaultsVerbs();
+  void AddNiceValueVerbs();
+  void AddAttributeVerbs();
+
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
-  // A file inside the output folder; throws for absolute paths and ".." parts.
-  std::string OutPath(const std::string& relative) const;
+  // A colour or any 32-bit value as 0x followed by eight hex digits.
+  static std::string Hex(std::uint32_t value);
+  // The plot of that name; throws when there is none.
+  PlotHost::Plot& Need(const std::string& name);
 
-  // The verbs' work.
+  // Plots (VerbsPlots.cpp).
   void Create(const Args& a);
   void Init(const Args& a);
+  void Destroy(const Args& a);
+  // Files in the output folder (VerbsFiles.cpp).
   void Save(const Args& a);
   void Load(const Args& a);
-  void Destroy(const Args& a);
+  // The desktop and the module's reports (VerbsDesktop.cpp).
   void Messages(const Args& a);
   void Checks(const Args& a);
-  void RegistryRoot(const Args& a);
   void Toolbars(const Args& a);
   void Options(const Args& a);
   void Echo(const Args& a);
+  // Traces (VerbsTraces.cpp).
   void AddTrace(const Args& a);
   void UpdateTrace(const Args& a);
   void TraceCommon(const Args& a, bool update);
@@ -59,14 +86,20 @@ class ScenarioRunner {
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
   void Curves(const Args& a);
+  // Stored plot defaults (VerbsDefaults.cpp).
+  void RegistryRoot(const Args& a);
   void DefaultInt(const Args& a);
   void DefaultText(const Args& a);
+  // Plot attributes and the host's plot defaults (VerbsAttributes.cpp).
+  void Attribute(const Args& a);
+  void PlotDefaults(const Args& a);
+  // Nice axis values of the exported policy (VerbsNiceValues.cpp).
+  void ShowNiceValues(const Args& a);
+  void ShowNiceLog(const Args& a);
+  void ShowNiceScale(const Args& a);
   // The registry key of a stored plot default: KEY below the plot defaults' root. Throws for
   // empty parts and "..".
   static std::string DefaultsKey(const std::string& key);
-
-  // A data file named by a scenario: a path inside the scenario's own folder.
-  std::string ScenarioPath(const std::string& relative) const;
 
   PlotHost& m_host;
   std::string m_outDir;
@@ -75,6 +108,7 @@ class ScenarioRunner {
   std::map<std::string, Verb> m_verbs;
   std::size_t m_messagesShown = 0;
   std::size_t m_checksShown = 0;
+  // Data files a scenario names are read from its own folder.
   std::string m_scenarioDir = ".";
   // The registry root the host last gave the module; the stored defaults live below it.
   std::string m_registryRoot;

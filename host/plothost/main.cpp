@@ -2,13 +2,18 @@
 // application with scenario files.
 //
 //   plothost run [--module LIB] [--out DIR] FILE...
+//   plothost check [--module LIB] [--out DIR] FILE...
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostFolder.h"
 #include "PlotHost.h"
+#include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryStore.h"
 
@@ -16,7 +21,11 @@ namespace {
 
 int Usage(std::ostream& out, int code) {
   out << "usage: plothost run [--module LIB] [--out DIR] FILE...\n"
-         "  --module LIB  the plot module to load (default: the one built with plothost)\n"
+         "       plothost check [--module LIB] [--out DIR] FILE...\n"
+         "  run           runs the scenarios in order in one host\n"
+         "  check         runs them the same way and checks each against its '# expect:' lines\n"
+         "  --module LIB  the plot module to load (default and only choice: the one plothost\n"
+         "                is linked with; another copy is refused)\n"
          "  --out DIR     where scenarios write their files and the registry (default: .)\n"
          "Scenario verbs (see host/README.md):\n";
   PlotHost host;
@@ -25,16 +34,43 @@ int Usage(std::ostream& out, int code) {
   return code;
 }
 
+// Runs each scenario with its output and errors gathered, prints them, and checks them.
+bool CheckAll(PlotHost& host, const std::string& outDir, const std::vector<std::string>& files) {
+  std::ostringstream log;
+  RegistryStore::SetErrorStream(&log);
+  ScenarioRunner runner(host, outDir, log, log);
+  bool ok = true;
+  for (const std::string& file : files) {
+    const std::size_t start = log.str().size();
+    const bool ranToEnd = runner.RunFile(file);
+    const std::string output = log.str().substr(start);
+    std::cout << "== " << file << "\n" << output;
+    std::ostringstream scenario;
+    scenario << std::ifstream(file, std::ios::binary).rdbuf();
+    const auto expectations = ScenarioCheck::Read(scenario.str());
+    std::ostringstream report;
+    if (ScenarioCheck::Check(file, expectations, output, ranToEnd, report)) {
+      std::cout << "check " << file << ": ok, " << expectations.size() << " expectation(s) met\n";
+    } else {
+      std::cout << report.str() << "check " << file << ": FAILED\n";
+      ok = false;
+    }
+  }
+  RegistryStore::SetErrorStream(&std::cerr);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h")
     return Usage(std::cout, args.empty() ? 2 : 0);
-  if (args[0] != "run") {
+  if (args[0] != "run" && args[0] != "check") {
     std::cerr << "plothost: unknown command '" << args[0] << "'\n";
     return Usage(std::cerr, 2);
   }
+  const bool check = args[0] == "check";
   std::string modulePath = PLOT_MODULE_PATH;
   std::string outDir = ".";
   std::vector<std::string> files;
@@ -60,8 +96,14 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
-  // The host keeps its registry (the stored plot defaults) in the output folder.
-  RegistryStore::SetFolder((std::filesystem::path(outDir) / "registry").string());
+  // The host keeps its registry (the stored plot defaults) in the output folder, and only
+  // there: a link that takes the folder elsewhere is refused.
+  std::string registry, why;
+  if (!HostFolder(outDir, "the output folder").Resolve("registry", registry, why)) {
+    std::cerr << "plothost: the registry folder: " << why << "\n";
+    return 1;
+  }
+  RegistryStore::SetFolder(registry);
 
   PlotHost host;
   std::string error;
@@ -69,6 +111,7 @@ int main(int argc, char** argv) {
     std::cerr << "plothost: " << error << "\n";
     return 1;
   }
+  if (check) return CheckAll(host, outDir, files) ? 0 : 1;
   ScenarioRunner runner(host, outDir, std::cout, std::cerr);
   bool ok = true;
   for (const std::string& file : files) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 TEST(AString, Utf8RoundTripAndInvalidBytes) {
   AString s(L"Gr\u00fc\u00dfe \u03a9 \U0001F600");
   EXPECT_EQ(AString::FromUtf8(s.ToUtf8()), s);
@@ -66,6 +69,38 @@ TEST(AString, IsNumberGivesTheNumber) {
 TEST(AString, MakeNumberString) {
   EXPECT_EQ(i18n::MakeNumberString(45100), AString(L"45100"));
   EXPECT_EQ(i18n::MakeNumberString(-3), AString(L"-3"));
+}
+
+// Unicode simple case mapping, whatever the process locale says.
+TEST(AString, CaseFoldingFollowsUnicodeInEveryProcessLocale) {
+  struct Case {
+    const wchar_t* a;
+    const wchar_t* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {L"\u0130", L"i", true},              // capital I with dot: its lower case is i
+      {L"\u0131", L"i", false},             // dotless i is a letter of its own
+      {L"\u0131", L"I", false},
+      {L"\u0130", L"\u0131", false},
+      {L"\u0386\u038f", L"\u03ac\u03ce", true},  // Greek with tonos
+      {L"\u0388\u0389\u038a", L"\u03ad\u03ae\u03af", true},
+      {L"\u0490", L"\u0491", true},         // Ukrainian ghe with upturn
+  };
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+    for (const Case& c : cases) {
+      EXPECT_EQ(AString(c.a).CompareNoCase(c.b) == 0, c.same)
+          << locale << ": " << AString(c.a).ToUtf8() << " vs " << AString(c.b).ToUtf8();
+      EXPECT_EQ(AString(c.b).CompareNoCase(c.a) == 0, c.same) << locale;
+    }
+    AString upper(L"\u03ac\u03ce \u0491 i \u0131");
+    EXPECT_EQ(upper.MakeUpper(), AString(L"\u0386\u038f \u0490 I I")) << locale;
+    AString lower(L"\u0386\u038f \u0490 \u0130");
+    EXPECT_EQ(lower.MakeLower(), AString(L"\u03ac\u03ce \u0491 i")) << locale;
+    std::setlocale(LC_ALL, saved.c_str());
+  }
 }
 
 TEST(AString, CaseFoldingBeyondAsciiIgnoresTheProcessLocale) {

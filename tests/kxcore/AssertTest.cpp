@@ -7,13 +7,11 @@
 
 #include <string>
 
+#include "support/ProcessStateTest.h"
+
 namespace {
 
-class AssertTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using AssertTest = ProcessStateTest;
 
 // A function with one check site that takes the neutral path on failure.
 long IdOf(const int* p) {
@@ -34,13 +32,36 @@ TEST_F(AssertTest, EachSiteReportsOnceAndExecutionGoesOn) {
 
   // Another site reports on its own, also when it sits on the same line.
   for (int i = 0; i < 3; ++i) {
-    KX_ASSERT(0); KX_ASSERT(!"Can not recognize saved attribute!!!");
+    KX_FAIL("No manager to ask"); KX_ASSERT(!"Can not recognize saved attribute!!!");
   }
   EXPECT_EQ(diag::AssertSink::Count(), 3u);
-  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+  EXPECT_EQ(diag::AssertSink::Count("No manager to ask"), 1u);
   EXPECT_TRUE(diag::AssertSink::Has("!\"Can not recognize saved attribute!!!\""));
   KX_ASSERT(!ACHAR("Unimplemented plot type"));
   EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Unimplemented plot type\")"));
+}
+
+// A path that is wrong wherever it is reached says why, and answers false.
+bool Link(bool haveManager) {
+  if (!haveManager) return KX_FAIL("No display-type manager to link the source to");
+  return true;
+}
+
+TEST_F(AssertTest, FailReportsItsReasonOncePerSiteAndAnswersFalse) {
+  EXPECT_TRUE(Link(true));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_FALSE(Link(false));
+  EXPECT_FALSE(Link(false));
+  ASSERT_EQ(diag::AssertSink::Count(), 1u);
+  const auto& r = diag::AssertSink::Reports()[0];
+  EXPECT_EQ(r.expression, "No display-type manager to link the source to");
+  EXPECT_NE(r.file.find("AssertTest.cpp"), std::string::npos);
+  EXPECT_GT(r.line, 0);
+
+  diag::AssertSink::Reset();
+  SetIgnoreAllAsserts_G(true);
+  EXPECT_FALSE(Link(false));  // still the neutral result
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(AssertTest, ResetLetsSitesReportAgain) {

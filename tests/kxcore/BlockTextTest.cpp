@@ -7,20 +7,17 @@
 #include "kxcore/io/CBlock_vec.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <unistd.h>
 
 using namespace io;
 
@@ -144,32 +141,6 @@ TEST(BlockText, PrecisionWritesThatManySignificantDigits) {
   CBlock read;
   ASSERT_EQ(CBlockText::Read(text, read), kReadOK);
   EXPECT_EQ(CBlockText::Write(read, 15), text);
-}
-
-bool CommaLocaleActive() { return std::strcmp(std::localeconv()->decimal_point, ",") == 0; }
-
-// Switches to a locale whose decimal separator is a comma. When none is installed, one is
-// compiled once (localedef) into a cache under the temp folder and found through LOCPATH.
-bool SwitchToCommaLocale() {
-  for (const char* loc : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_ALL, loc) && CommaLocaleActive()) return true;
-  namespace fs = std::filesystem;
-  const fs::path cache = fs::temp_directory_path() / "kxcore-test-locales";
-  if (!fs::exists(cache / "de_DE.UTF-8" / "LC_NUMERIC")) {
-    const fs::path mine = cache.string() + "-" + std::to_string(::getpid());
-    fs::create_directories(mine);
-    std::string cmd = "localedef -i de_DE -f UTF-8 '" + (mine / "de_DE.UTF-8").string() +
-                      "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) == 0) {
-      std::error_code ec;
-      fs::rename(mine, cache, ec);  // another test process may have been first
-    }
-    fs::remove_all(mine);
-  }
-  ::setenv("LOCPATH", cache.c_str(), 1);
-  bool ok = std::setlocale(LC_ALL, "de_DE.UTF-8") && CommaLocaleActive();
-  ::unsetenv("LOCPATH");
-  return ok;
 }
 
 TEST(BlockText, IndependentOfTheProcessLocale) {

@@ -12,6 +12,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/undo/ListDeltaState.h"
 #include "kxcore/undo/MUndoableObject.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -74,18 +75,19 @@ class ListCmd : public VelmarCommand {
   bool m_answer;
 };
 
-class CommandTest : public ::testing::Test {
+class CommandTest : public ProcessStateTest {
  protected:
   void SetUp() override {
+    ProcessStateTest::SetUp();
     Item::alive = 0;
     Item::deaths.clear();
-    diag::AssertSink::Reset();
   }
   void TearDown() override {
     proc.reset();
     for (Item* i : list) delete i;
     EXPECT_EQ(Item::alive, 0);
     for (const auto& [id, n] : Item::deaths) EXPECT_EQ(n, 1) << "item " << id;
+    ProcessStateTest::TearDown();
   }
   ItemList list;
   std::unique_ptr<VelmarCommandProcessor> proc = std::make_unique<VelmarCommandProcessor>();

@@ -10,6 +10,7 @@
 #include "kxcore/undo/CallBackListDeltaState.h"
 #include "kxcore/undo/ListDeltaState.h"
 #include "kxcore/undo/MapDeltaState.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -35,16 +36,17 @@ std::vector<std::string> Names(const std::map<long, Node*>& map) {
   return out;
 }
 
-class DeltaStateTest : public ::testing::Test {
+class DeltaStateTest : public ProcessStateTest {
  protected:
   void SetUp() override {
+    ProcessStateTest::SetUp();
     Node::alive = 0;
-    diag::AssertSink::Reset();
   }
   void TearDown() override {
     for (Node* n : list) delete n;
     list.clear();
     EXPECT_EQ(Node::alive, 0) << "a node leaked or was deleted twice";
+    ProcessStateTest::TearDown();
   }
   void Fill(std::initializer_list<const char*> names) {
     for (const char* n : names) list.push_back(new Node(n));

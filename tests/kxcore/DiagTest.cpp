@@ -3,13 +3,15 @@
 #include "kxcore/diag/MemoryTimeProfiler.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/diag/VelDebugLog.h"
+#include "support/ProcessStateTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(VelDebug, RecordsChannelLevelAndFormattedText) {
-  diag::VelDebugLog::Reset();
+using VelDebugCalls = ProcessStateTest;
+
+TEST_F(VelDebugCalls, RecordsChannelLevelAndFormattedText) {
   VelDebug(0, 0, L"Deleting earliest accumulated curve for trcID(%d), curveID(%d)", 7, 2);
   VelDebug(3, 1, L"%s: %g", L"Forcing", 0.5);
   const auto& e = diag::VelDebugLog::Entries();
@@ -25,13 +27,11 @@ TEST(VelDebug, RecordsChannelLevelAndFormattedText) {
   EXPECT_TRUE(diag::VelDebugLog::Entries().empty());
 }
 
-TEST(VelDebug, KeepsOnlyTheLatestEntries) {
-  diag::VelDebugLog::Reset();
+TEST_F(VelDebugCalls, KeepsOnlyTheLatestEntries) {
   for (std::size_t i = 0; i < diag::VelDebugLog::kMaxEntries + 5; ++i) VelDebug(0, 0, L"%d", int(i));
   EXPECT_EQ(diag::VelDebugLog::Entries().size(), diag::VelDebugLog::kMaxEntries);
   EXPECT_EQ(diag::VelDebugLog::Total(), diag::VelDebugLog::kMaxEntries + 5);
   EXPECT_EQ(diag::VelDebugLog::Entries().front().text, AString(L"5"));
-  diag::VelDebugLog::Reset();
 }
 
 bool Normalize(bool early) {
@@ -40,9 +40,10 @@ bool Normalize(bool early) {
   return true;
 }
 
-TEST(Profiler, NamedScopesBeginAndEndOnEveryExit) {
+using Profiler = ProcessStateTest;
+
+TEST_F(Profiler, NamedScopesBeginAndEndOnEveryExit) {
   diag::MemoryTimeProfiler& rec = diag::MemoryTimeProfiler::Recorder();
-  rec.Reset();
   EXPECT_EQ(&IMemoryTimeProfiler::Instance(), &rec);
   Normalize(true);
   Normalize(false);

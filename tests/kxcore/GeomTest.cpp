@@ -7,12 +7,15 @@
 #include "kxcore/geom/CMatrix3x3.h"
 #include "kxcore/geom/TwoCirclesIntersect.h"
 #include "kxcore/geom/coordinate_transf.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(GeomFrame, OrthonormalFrameFromDirectionAndNormal) {
+using GeomFrame = ProcessStateTest;
+
+TEST_F(GeomFrame, OrthonormalFrameFromDirectionAndNormal) {
   // An arrow direction in the plot plane and the plot's normal.
   const CUnitVector3D_T<double> dir(CVec3D_T<double>(3.0, 4.0, 0.0));
   const CUnitVector3D_T<double> normal(0.0, 0.0, 1.0);
@@ -38,16 +41,15 @@ TEST(GeomFrame, OrthonormalFrameFromDirectionAndNormal) {
   EXPECT_NEAR(back.y, 6.0, 1e-14);
 }
 
-TEST(GeomFrame, NormalNotPerpendicularIsMadePerpendicular) {
+TEST_F(GeomFrame, NormalNotPerpendicularIsMadePerpendicular) {
   const coordinate_transf frame(CPos3D_T<double>(), CUnitVector3D_T<double>(1, 0, 0),
                                 CUnitVector3D_T<double>(1, 0, 1));
   EXPECT_NEAR(frame.GetZAxis().x, 0.0, 1e-15);
   EXPECT_NEAR(frame.GetZAxis().z, 1.0, 1e-15);
 }
 
-TEST(GeomFrame, DegenerateAxesStillGiveAFrame) {
+TEST_F(GeomFrame, DegenerateAxesStillGiveAFrame) {
   // Parallel axes and a zero direction are reported; the frame stays orthonormal.
-  diag::AssertSink::Reset();
   for (const auto& z : {CUnitVector3D_T<double>(2, 0, 0), CUnitVector3D_T<double>(CVec3D_T<double>())}) {
     const coordinate_transf frame(CPos3D_T<double>(), CUnitVector3D_T<double>(1, 0, 0), z);
     const CMatrix3x3& m = frame.GetMatrix();
@@ -60,7 +62,6 @@ TEST(GeomFrame, DegenerateAxesStillGiveAFrame) {
   EXPECT_EQ(m.Element(3, 0), 0.0);  // out of range: reported, 0
   EXPECT_TRUE(diag::AssertSink::Has("xAxis.IsValid() && zAxis.IsValid() && y.Length() > 1e-12"));
   EXPECT_TRUE(diag::AssertSink::Has("InRange(row, col)"));
-  diag::AssertSink::Reset();
 }
 
 // A point on circle 1 at angle a lies inside disc 2.

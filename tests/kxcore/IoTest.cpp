@@ -8,37 +8,23 @@
 #include "kxcore/io/CToken_ostream.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/LongFileName.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 using namespace io;
-namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir : public ::testing::Test {
+// Files of each test in a folder of its own.
+class TokenFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("kxio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
   AString Path(const char* name) const { return AString::FromUtf8((m_dir / name).string()); }
-  std::string Contents(const char* name) const {
-    std::ifstream f(m_dir / name, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  fs::path m_dir;
+  std::string Contents(const char* name) const { return m_dir.ReadFile(name); }
+  TempDir m_dir{"kxio"};
 };
 
 // A small persistent object in the attribute pattern: its own sub-block, summed results.
@@ -64,7 +50,7 @@ class Marker : public CStreamio_block_object {
   double m_value = 0;
 };
 
-TEST_F(TempDir, MaskFileWrittenAndReadBack) {
+TEST_F(TokenFiles, MaskFileWrittenAndReadBack) {
   CBlock mask(L"EyeMaskDefinition");
   CBlockPtr inner(L"EyeMaskDefinition");
   double upper = 1.0 / 3.0;
@@ -100,7 +86,7 @@ TEST_F(TempDir, MaskFileWrittenAndReadBack) {
   EXPECT_EQ(u, 0.333333333333333);  // 15 significant digits, as asked
 }
 
-TEST_F(TempDir, SeveralBlocksAndPlainLinesInOneStream) {
+TEST_F(TokenFiles, SeveralBlocksAndPlainLinesInOneStream) {
   {
     CToken_ostream os(Path("two.kxb"));
     os << CBlock(L"A") << CBlock(L"B");
@@ -127,8 +113,8 @@ TEST_F(TempDir, SeveralBlocksAndPlainLinesInOneStream) {
   EXPECT_EQ(Contents("table.csv"), std::string(16, ' ') + "m1\n\xc3\xa9\n");
 }
 
-TEST_F(TempDir, FailuresAreDetectable) {
-  CToken_ostream toDir(AString::FromUtf8(m_dir.string()), 544);  // a directory is no file
+TEST_F(TokenFiles, FailuresAreDetectable) {
+  CToken_ostream toDir(AString::FromUtf8(m_dir.String()), 544);  // a directory is no file
   EXPECT_TRUE(toDir.fail());
   toDir << CBlock(L"A");
   EXPECT_TRUE(toDir.fail());
@@ -199,7 +185,7 @@ TEST(BlockObject, ReadWriteRecordAndScripting) {
   EXPECT_EQ(copy.GetRecordedError(), kReadNotFound);
 }
 
-TEST_F(TempDir, BlockObjectThroughAStream) {
+TEST_F(TokenFiles, BlockObjectThroughAStream) {
   Marker m;
   m.m_name = L"m2";
   {

@@ -4,14 +4,11 @@
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/message/MessageManagerStrings.h"
 #include "kxcore/message/VelmarMessage.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-class MessageTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetGlobalIMessageManager(); }
-  void TearDown() override { ResetGlobalIMessageManager(); }
-};
+using MessageTest = ProcessStateTest;
 
 TEST_F(MessageTest, MessageWithArgumentsIsPostedAndReadBack) {
   VelmarMessage msg(1, 15, 45113, -1, 6, MessageManagerStrings::kNullStr,

@@ -1,6 +1,7 @@
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <locale>
 #include <random>
@@ -95,21 +95,6 @@ struct CommaPunctW : std::numpunct<wchar_t> {
   std::string do_grouping() const override { return "\3"; }
 };
 
-// Makes a de_DE locale available when the system has its sources but not the compiled
-// locale; answers whether setlocale could switch the C library to a decimal comma.
-bool SetCommaCLocale() {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "plot_locales";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  const std::string cmd =
-      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) != 0) return false;
-  setenv("LOCPATH", dir.c_str(), 1);
-  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-}
-
 std::string ExpectedFormatted() {
   return "1.5|2.250000|1.000000e+05|1e-07|12345.5";
 }
@@ -125,7 +110,7 @@ TEST(NumberText, IndependentOfTheProcessLocale) {
   const std::locale oldGlobal = std::locale::global(std::locale(
       std::locale(std::locale::classic(), new CommaPunct), new CommaPunctW));
   const std::string oldC = std::setlocale(LC_ALL, nullptr);
-  const bool cLocaleSwitched = SetCommaCLocale();
+  const bool cLocaleSwitched = SwitchToCommaLocale();
   if (cLocaleSwitched) {
     char probe[32];
     std::snprintf(probe, sizeof probe, "%g", 1.5);

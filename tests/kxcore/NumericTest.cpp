@@ -12,6 +12,7 @@
 #include "kxcore/numeric/FitLinear.h"
 #include "kxcore/numeric/InterpolateWithPeaks.h"
 #include "kxcore/numeric/Tolerance.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ struct EqualCase {
   bool expected;
 };
 
-TEST(NumericTolerance, IsEqualWithinToleranceTable) {
+using NumericTolerance = ProcessStateTest;
+
+TEST_F(NumericTolerance, IsEqualWithinToleranceTable) {
   const EqualCase cases[] = {
       {1.0, 1.0 + 1e-15, 1.0, 1e-14, 0.0, true},    // relative
       {1.0, 1.0 + 1e-13, 1.0, 1e-14, 0.0, false},
@@ -44,7 +47,7 @@ TEST(NumericTolerance, IsEqualWithinToleranceTable) {
         << c.a << " vs " << c.b << " scale " << c.scale << " rel " << c.rel << " abs " << c.abs;
 }
 
-TEST(NumericTolerance, IsEqualUsesTheLargerMagnitude) {
+TEST_F(NumericTolerance, IsEqualUsesTheLargerMagnitude) {
   EXPECT_TRUE(core::IsEqual(1e6, 1e6 * (1 + 5e-15), 1e-14, 0.0));
   EXPECT_FALSE(core::IsEqual(-1e6, 1e6, 1e-14, 0.0));
   EXPECT_TRUE(core::IsEqual(-2.0, -2.0 - 1e-14, 1e-14, 0.0));
@@ -52,7 +55,7 @@ TEST(NumericTolerance, IsEqualUsesTheLargerMagnitude) {
   EXPECT_FALSE(core::NumbersEqualGivenMax2(5.0, 5.0 + 1e-12, 1.0));
 }
 
-TEST(NumericTolerance, IsZeroAndIsValid) {
+TEST_F(NumericTolerance, IsZeroAndIsValid) {
   EXPECT_TRUE(core::IsZero(0.0, DBL_MIN));
   EXPECT_FALSE(core::IsZero(DBL_MIN, DBL_MIN));  // strictly below
   EXPECT_TRUE(core::IsZero(DBL_MIN / 2));        // default: the smallest normalised double
@@ -64,19 +67,19 @@ TEST(NumericTolerance, IsZeroAndIsValid) {
   EXPECT_FALSE(core::IsValid(kNaN));
 }
 
-TEST(NumericTolerance, IsZeroWithBadToleranceIsReportedAndStillAnswers) {
-  diag::AssertSink::Reset();
+TEST_F(NumericTolerance, IsZeroWithBadToleranceIsReportedAndStillAnswers) {
   EXPECT_TRUE(core::IsZero(1.0, 2.0));
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
   EXPECT_FALSE(core::IsZero(0.0, 0.0));
   EXPECT_FALSE(core::IsZero(-2.0, -1.0));
   EXPECT_FALSE(core::IsZero(0.0, kNaN));
   EXPECT_EQ(diag::AssertSink::Count("tol > 0.0"), 1u);  // one site reports once
-  diag::AssertSink::Reset();
 }
 
+using NumericCang = ProcessStateTest;
+
 // Complex values walking once and a half around the circle, crossing +-180 degrees.
-TEST(NumericCang, UnwrapsComplexPhaseAcrossPlusMinus180) {
+TEST_F(NumericCang, UnwrapsComplexPhaseAcrossPlusMinus180) {
   std::vector<AComplex<double>> v;
   std::vector<double> truth;
   for (int k = 0; k <= 60; ++k) {
@@ -90,7 +93,7 @@ TEST(NumericCang, UnwrapsComplexPhaseAcrossPlusMinus180) {
   for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], truth[i], 1e-12) << i;
 }
 
-TEST(NumericCang, UnwrapsDownwardAndSubRange) {
+TEST_F(NumericCang, UnwrapsDownwardAndSubRange) {
   std::vector<AComplex<double>> v;
   for (int k = 0; k < 40; ++k) v.push_back(AComplex<double>::FromPolar(1.0, 3.0 - 0.4 * k));
   std::vector<double> out;
@@ -100,7 +103,7 @@ TEST(NumericCang, UnwrapsDownwardAndSubRange) {
   for (std::size_t i = 1; i < out.size(); ++i) EXPECT_NEAR(out[i] - out[i - 1], -0.4, 1e-12);
 }
 
-TEST(NumericCang, RealValuesAndUndefinedValues) {
+TEST_F(NumericCang, RealValuesAndUndefinedValues) {
   std::vector<double> out;
   core::Cang(std::vector<double>{1.0, -1.0, -2.0, 3.0}, 0, 3, out);
   ASSERT_EQ(out.size(), 4u);
@@ -118,15 +121,13 @@ TEST(NumericCang, RealValuesAndUndefinedValues) {
   EXPECT_NEAR(out[2], 2 * kPi - 3.0, 1e-12);
 }
 
-TEST(NumericCang, BadRangeGivesNoOutput) {
-  diag::AssertSink::Reset();
+TEST_F(NumericCang, BadRangeGivesNoOutput) {
   std::vector<double> out = {7.0};
   core::Cang(std::vector<double>{1.0, 2.0}, 1, 2, out);
   EXPECT_TRUE(out.empty());
   core::Cang(std::vector<double>{1.0, 2.0}, 1, 0, out);
   EXPECT_TRUE(out.empty());
   EXPECT_TRUE(diag::AssertSink::Has("first <= last && last < values.size()"));
-  diag::AssertSink::Reset();
 }
 
 TEST(NumericFitLinear, Lines) {
@@ -154,7 +155,9 @@ void ExpectExtremesKept(const std::vector<double>& x, const std::vector<double>&
   EXPECT_GT(extremes, 100);
 }
 
-TEST(NumericInterpolateWithPeaks, KeepsEveryLocalExtreme) {
+using NumericInterpolateWithPeaks = ProcessStateTest;
+
+TEST_F(NumericInterpolateWithPeaks, KeepsEveryLocalExtreme) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> noise(-1.0, 1.0);
   std::vector<double> x, y;
@@ -174,7 +177,7 @@ TEST(NumericInterpolateWithPeaks, KeepsEveryLocalExtreme) {
   }
 }
 
-TEST(NumericInterpolateWithPeaks, ResamplesSmoothCurveOnGrid) {
+TEST_F(NumericInterpolateWithPeaks, ResamplesSmoothCurveOnGrid) {
   // A straight rising line has no extremes: the output is the grid plus the ends.
   std::vector<double> x, y;
   for (int i = 0; i <= 1000; ++i) {
@@ -194,7 +197,7 @@ TEST(NumericInterpolateWithPeaks, ResamplesSmoothCurveOnGrid) {
   for (std::size_t k = 0; k < ox.size(); ++k) EXPECT_DOUBLE_EQ(oy[k], 2.0 * ox[k] + 1.0);
 }
 
-TEST(NumericInterpolateWithPeaks, FlaggedSamplesAreKept) {
+TEST_F(NumericInterpolateWithPeaks, FlaggedSamplesAreKept) {
   std::vector<double> x = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   std::vector<double> y = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   std::vector<char> flags(11, 0);
@@ -208,8 +211,7 @@ TEST(NumericInterpolateWithPeaks, FlaggedSamplesAreKept) {
   EXPECT_EQ(map.at(3), 7u);
 }
 
-TEST(NumericInterpolateWithPeaks, UnusableInputs) {
-  diag::AssertSink::Reset();
+TEST_F(NumericInterpolateWithPeaks, UnusableInputs) {
   std::vector<double> ox = {1}, oy = {1};
   std::map<unsigned, unsigned> map = {{0, 0}};
   // Different lengths: reported, the common length is used.

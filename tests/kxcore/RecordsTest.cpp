@@ -6,6 +6,7 @@
 #include "kxcore/records/EnumSet_T.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/records/VelmarTypeInfo.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ TEST(RecordsEnumSet, BitsAndRawValue) {
 struct A {};
 struct B {};
 
-TEST(RecordsVelmarTypeInfo, OrdersTypesAsMapKeys) {
+using RecordsVelmarTypeInfo = ProcessStateTest;
+
+TEST_F(RecordsVelmarTypeInfo, OrdersTypesAsMapKeys) {
   std::map<VelmarTypeInfo, int> m;
   m[typeid(A)] = 1;
   m[typeid(B)] = 2;
@@ -43,7 +46,6 @@ TEST(RecordsVelmarTypeInfo, OrdersTypesAsMapKeys) {
   EXPECT_FALSE(VelmarTypeInfo(typeid(A)) < none);
   EXPECT_STREQ(none.Name(), "");
   EXPECT_TRUE(diag::AssertSink::Has("m_pInfo"));
-  diag::AssertSink::Reset();
 }
 
 TEST(RecordsLongFileName, KeepsThePath) {

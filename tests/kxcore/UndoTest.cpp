@@ -14,6 +14,7 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/undo/CallBackListDeltaState.h"
 #include "kxcore/undo/MUndoableObject.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ class EditDocCmd : public VelmarCommand {
   Doc& m_doc;
 };
 
-TEST(Undo, CommandChangingTwoObjectsAndAListUndoesAndRedoesToIdenticalBlocks) {
+using Undo = ProcessStateTest;
+
+TEST_F(Undo, CommandChangingTwoObjectsAndAListUndoesAndRedoesToIdenticalBlocks) {
   Doc doc;
   doc.items = {new Setting(L"i1", 1.0), new Setting(L"i2", 2.0)};
   const std::string before = doc.Text();
@@ -186,8 +189,7 @@ class EditTwoCmd : public VelmarCommand {
   Setting* m_b;
 };
 
-TEST(Undo, ObjectDeletedByItsOwnerIsSkippedAndTheRestRestored) {
-  diag::AssertSink::Reset();
+TEST_F(Undo, ObjectDeletedByItsOwnerIsSkippedAndTheRestRestored) {
   Setting kept(L"kept", 1.0);
   auto* gone = new Setting(L"gone", 2.0);
   VelmarCommandProcessor proc;
@@ -228,8 +230,7 @@ class ReplaceInPlaceCmd : public VelmarCommand {
   bool m_secondRegistered = false;
 };
 
-TEST(Undo, NewObjectAtTheAddressOfADeletedOneIsRegisteredAndRestored) {
-  diag::AssertSink::Reset();
+TEST_F(Undo, NewObjectAtTheAddressOfADeletedOneIsRegisteredAndRestored) {
   alignas(Setting) unsigned char storage[sizeof(Setting)];
   auto* cmd = new ReplaceInPlaceCmd(storage);
   VelmarCommandProcessor proc;

@@ -1,6 +1,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
+#include "support/ProcessStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ static_assert(id::initialID != id::invalidID);
 
 namespace {
 
-class UnitsTest : public ::testing::Test {
- protected:
-  void TearDown() override { Units::ResetDefaults(); }
-};
+using UnitsTest = ProcessStateTest;
 
 // Every defined code, found by walking the code space.
 std::vector<Units::FullUnitType> AllUnits() {

@@ -1,5 +1,6 @@
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
+#include "support/ProcessStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-class ValueTest : public ::testing::Test {
- protected:
-  void TearDown() override { Units::ResetDefaults(); }
-};
+using ValueTest = ProcessStateTest;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/VariationKeyVariableServer.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -11,7 +12,9 @@ AString Reformat(const wchar_t* key, const wchar_t* fmt = L"%.10G") {
   return VariableValues::BuildVariationKey(server.GetVariables(), AString(fmt));
 }
 
-TEST(VariationKey, ParsesNumbersUnitsAndTexts) {
+using VariationKey = ProcessStateTest;
+
+TEST_F(VariationKey, ParsesNumbersUnitsAndTexts) {
   const VariationKeyVariableServer server(AString(L"Lp=2.5mm, W='3' ;mode=TE freq=1e9Hz"));
   const VariableValues& v = server.GetVariables();
   ASSERT_EQ(v.size(), 4u);
@@ -26,7 +29,7 @@ TEST(VariationKey, ParsesNumbersUnitsAndTexts) {
   EXPECT_EQ(v[3].number, 1e9);
 }
 
-TEST(VariationKey, TenSignificantDigits) {
+TEST_F(VariationKey, TenSignificantDigits) {
   const struct {
     const wchar_t* key;
     const wchar_t* shown;
@@ -39,12 +42,12 @@ TEST(VariationKey, TenSignificantDigits) {
   for (const auto& c : cases) EXPECT_EQ(Reformat(c.key), AString(c.shown)) << c.key;
 }
 
-TEST(VariationKey, TextsThatAreNotKeysHaveNoVariables) {
+TEST_F(VariationKey, TextsThatAreNotKeysHaveNoVariables) {
   for (const wchar_t* text : {L"", L"  ", L"nominal", L"a=1 b", L"=3", L"a='open", L"a=1=2", L"a="})
     EXPECT_TRUE(VariationKeyVariableServer(AString(text)).GetVariables().empty()) << text;
 }
 
-TEST(VariationKey, MapsAndBadFormats) {
+TEST_F(VariationKey, MapsAndBadFormats) {
   const VariationKeyVariableServer server(AString(L"L=2mm W=3mm"));
   const std::map<AString, AString> values = {{AString(L"W"), AString(L"wide")}};
   const std::map<AString, AString> units = {{AString(L"L"), AString(L"meter")}};

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 
 #include "kxappbase/app/CVelmarApp.h"
 #include "kxcore/message/MessageManager.h"
@@ -25,6 +24,8 @@
 #include "mfc/gdi/CFont.h"
 #include "mfc/modal/ModalDriver.h"
 #include "mfc/wnd/CWnd.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
 #include "win32/WinSystem.h"
 
 // The 3D view library's toolbar record (ToolBarIDs), as its 16-byte layout fixes it.
@@ -40,18 +41,11 @@ static_assert(sizeof(ToolbarRecord) == 16);
 
 namespace {
 
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public ProcessStateTest {
  protected:
-  void SetUp() override {
-    ResetGlobalIDesktop();
-    ResetGlobalIMessageManager();
-    ModalDriver::Reset();
-  }
   void TearDown() override {
     EXPECT_EQ(ModalDriver::PendingCount(), 0u);
-    ModalDriver::Reset();
-    ResetGlobalIDesktop();
-    ResetGlobalIMessageManager();
+    ProcessStateTest::TearDown();
   }
   CDesktop& Desktop() { return GetDefaultDesktop(); }
 };
@@ -212,16 +206,13 @@ TEST_F(DesktopTest, MessageBoxIsAnsweredByTheModalDriver) {
 }
 
 TEST_F(DesktopTest, DesktopRegistryKeepsDialogPositionsBelowItsBase) {
-  char tmpl[] = "/tmp/kxface-desktop-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  RegistryStore::SetFolder(tmpl);
+  const TempDir folder("kxface-desktop");
+  RegistryStore::SetFolder(folder.String());
   RegistryAccess& reg = GetGlobalIDesktop()->GetRegistryAccess();
   EXPECT_TRUE(reg.WriteRegistryString(0, L"PlotUI", L"45544", L"10,20,300,400"));
   RegistryStore::Reload();
   EXPECT_EQ(reg.GetRegistryString(0, L"PlotUI", L"45544", L""), L"10,20,300,400");
   EXPECT_EQ(RegistryAccess().GetRegistryString(0, L"Desktop\\PlotUI", L"45544", L""), L"10,20,300,400");
-  RegistryStore::Reset();
-  std::filesystem::remove_all(tmpl);
 }
 
 TEST(WindowTitle, JoinsWhatIsThere) {
@@ -265,9 +256,9 @@ TEST(FontContext, SelectsTheFontForItsScopeAndMeasuresWithIt) {
   EXPECT_FALSE(i18n::ACharGetTextExtentPoint32(static_cast<CDC*>(nullptr), L"ab", -1, &size));
 }
 
-TEST(LibraryStartUp, InitCallsAreCounted) {
-  ResetKxfaceDLLForTests();
-  ResetKxfacekitDLLForTests();
+using LibraryStartUp = ProcessStateTest;
+
+TEST_F(LibraryStartUp, InitCallsAreCounted) {
   InitKxfaceDLL(0);
   InitKxfacekitDLL(nullptr);
   CDesktop desktop;
@@ -276,8 +267,6 @@ TEST(LibraryStartUp, InitCallsAreCounted) {
   EXPECT_EQ(GetKxfaceInitFlags(), 0);
   EXPECT_EQ(GetKxfacekitInitCount(), 2);
   EXPECT_EQ(GetKxfacekitDesktop(), &desktop);
-  ResetKxfaceDLLForTests();
-  ResetKxfacekitDLLForTests();
 }
 
 TEST(VelmarApp, MessageMapChainsToTheApplicationsMap) {
@@ -289,18 +278,15 @@ TEST(VelmarApp, MessageMapChainsToTheApplicationsMap) {
   EXPECT_EQ(map->lpEntries[0].nMessage, 0u);  // empty
 }
 
-class ExportDialogTest : public ::testing::Test {
+class ExportDialogTest : public ProcessStateTest {
  protected:
   void SetUp() override {
-    ModalDriver::Reset();
-    ResetKxfacekitDLLForTests();
-    ResetGlobalIDesktop();
+    ProcessStateTest::SetUp();
     GetDefaultDesktop().SetWorkingDirectory(L"/tmp");
   }
   void TearDown() override {
     EXPECT_EQ(ModalDriver::PendingCount(), 0u);
-    ModalDriver::Reset();
-    ResetGlobalIDesktop();
+    ProcessStateTest::TearDown();
   }
 };
 

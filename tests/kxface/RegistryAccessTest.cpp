@@ -1,36 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "kxcore/message/MessageManager.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxface/registry/WinRegistry.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public ProcessStateTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/kxface-registry-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
+    ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_dir);
   }
-  void TearDown() override {
-    RegistryStore::Reset();
-    fs::remove_all(m_dir);
-  }
-  std::string FileText() const {
-    std::ifstream in(m_dir + "/registry.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string FileText() const { return m_folder.ReadFile("registry.txt"); }
   std::vector<std::string> Enumerate(HKEY key, DWORD bufSize = 260) {
     std::vector<std::string> out;
     for (DWORD i = 0;; ++i) {
@@ -44,7 +40,8 @@ class RegistryTest : public ::testing::Test {
     }
     return out;
   }
-  std::string m_dir;
+  TempDir m_folder{"kxface-registry"};
+  std::string m_dir = m_folder.String();
 };
 
 TEST_F(RegistryTest, ValuesAndKeysSurviveReopenFromDisk) {
@@ -208,27 +205,132 @@ TEST_F(RegistryTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
         << "garbage line\n"
         << "S\ttext\thello\n";
   }
+  ResetGlobalIMessageManager();
+  std::ostringstream err;
+  RegistryStore::SetErrorStream(&err);
   RegistryAccess reg(L"B");
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"good", 0), 5);
   EXPECT_EQ(reg.GetRegistryString(0, L"K", L"text", L""), L"hello");
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"bad", -1), -1);
   ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"new", 1));
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"newer", 2));
   EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged"));
+  // Reported once, with the file and where its copy is: to the desktop's message manager and
+  // on the error stream.
+  const std::string file = m_dir + "/registry.txt", kept = file + ".damaged";
+  MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(messages.GetNumMessages(), 1u);
+  const VelmarMessage& m = messages.GetPostedMessage(0);
+  EXPECT_EQ(m.GetMessageID(), RegistryStore::kDamagedFileMessage);
+  EXPECT_EQ(m.GetSeverity(), 1);
+  EXPECT_EQ(m.GetArgs(), (std::vector<AString>{AString::FromUtf8(file), AString::FromUtf8(kept)}));
+  EXPECT_EQ(err.str(), "registry: The registry file " + file +
+                           " could not be read entirely; it was kept as " + kept +
+                           " and a new one was written with what could be read.\n");
   RegistryStore::Reload();
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"good", 0), 5);
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"new", 0), 1);
-  // No temporary file is left behind.
-  int files = 0;
-  for (auto& e : fs::directory_iterator(m_dir)) { (void)e; ++files; }
-  EXPECT_EQ(files, 2);
+  // No temporary file is left behind; the lock file stays.
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"registry.txt", "registry.txt.damaged",
+                                             "registry.txt.lock"}));
 
   // A second damaged version does not replace the first one kept.
   { std::ofstream(m_dir + "/registry.txt", std::ios::app) << "more garbage\n"; }
   RegistryStore::Reload();
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"new", 0), 1);
-  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"newer", 2));
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"newest", 2));
   EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged"));
   EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged.1"));
+  EXPECT_EQ(messages.GetNumMessages(), 2u);
+  ResetGlobalIMessageManager();
+}
+
+TEST_F(RegistryTest, AFailedWriteNamesTheFileAndTheReason) {
+  { std::ofstream(m_dir + "/plain") << "a file, not a folder\n"; }
+  RegistryStore::SetFolder(m_dir + "/plain/sub");
+  RegistryAccess reg(L"B");
+  EXPECT_FALSE(reg.WriteRegistryInt(0, L"K", L"v", 1));
+  EXPECT_EQ(RegistryStore::LastError(),
+            "cannot write " + m_dir + "/plain/sub/registry.txt: Not a directory");
+  RegistryStore::SetFolder(m_dir);
+  EXPECT_TRUE(reg.WriteRegistryInt(0, L"K", L"v", 1));
+  EXPECT_EQ(RegistryStore::LastError(), "");
+}
+
+// Key and value names match by Unicode simple case mapping.
+TEST_F(RegistryTest, NamesMatchWithUnicodeCaseMapping) {
+  RegistryAccess reg(L"B");
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"\u038f\u03c1\u03b1\\\u0130", L"\u0490", 7));
+  EXPECT_EQ(reg.GetRegistryInt(0, L"\u03ce\u03a1\u0391\\i", L"\u0491", 0), 7);
+  EXPECT_EQ(reg.GetRegistryInt(0, L"\u038f\u03c1\u03b1\\\u0131", L"\u0490", 0), 0);
+}
+
+// The store's own file is never followed through a link: reads do not see the target, and the
+// next write keeps the link aside and leaves its target alone.
+TEST_F(RegistryTest, ALinkInPlaceOfTheFileIsNotFollowed) {
+  const std::string outside = m_dir + "/outside.txt";
+  const std::string text = "report2d-registry\t1\nK\t0\nK\t0\tB\nI\tv\t9\n";
+  { std::ofstream(outside) << text; }
+  fs::create_symlink(outside, m_dir + "/registry.txt");
+  std::ostringstream err;
+  RegistryStore::SetErrorStream(&err);
+  RegistryAccess reg(L"B");
+  EXPECT_EQ(reg.GetRegistryInt(0, L"", L"v", 0), 0);
+  ASSERT_TRUE(reg.WriteRegistryInt(0, L"", L"w", 1));
+  EXPECT_FALSE(fs::is_symlink(m_dir + "/registry.txt"));
+  EXPECT_TRUE(fs::is_symlink(m_dir + "/registry.txt.damaged"));
+  std::ifstream in(outside);
+  std::stringstream now;
+  now << in.rdbuf();
+  EXPECT_EQ(now.str(), text);
+  EXPECT_NE(err.str().find("kept as " + m_dir + "/registry.txt.damaged"), std::string::npos);
+  ResetGlobalIMessageManager();
+}
+
+// Two programs writing different values into one registry file lose nothing: each write locks,
+// reads what the other wrote and replaces the file whole.
+TEST(RegistryStoreProcesses, TwoWritersLoseNoValue) {
+  constexpr int kValues = 200;
+  // A memory file system when there is one: the test is about the lock, not the disk.
+  const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+  for (int round = 0; round < 5; ++round) {
+    std::string tmpl = base + "/kxface-writers-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::string dir = tmpl;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        RegistryStore::SetFolder(dir);
+        RegistryAccess reg(L"Root");
+        bool ok = true;
+        for (int i = 0; i < kValues; ++i)
+          ok = reg.WriteRegistryInt(0, AString::Format(L"Writer%d", w), AString::Format(L"v%d", i),
+                                    i) && ok;
+        _exit(ok ? 0 : 1);
+      }
+      writers.push_back(pid);
+    }
+    for (pid_t pid : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    RegistryStore::SetFolder(dir);
+    RegistryAccess reg(L"Root");
+    int found = 0;
+    for (int w = 0; w < 2; ++w)
+      for (int i = 0; i < kValues; ++i)
+        found += reg.GetRegistryInt(0, AString::Format(L"Writer%d", w), AString::Format(L"v%d", i),
+                                    -1) == i;
+    EXPECT_EQ(found, 2 * kValues) << "round " << round;
+    RegistryStore::Reset();
+    fs::remove_all(dir);
+  }
 }
 
 TEST(RegistryStoreFolder, FollowsXdgConfigHomeThenHome) {

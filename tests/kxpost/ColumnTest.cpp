@@ -13,6 +13,7 @@
 #include "kxpost/column/IntColumn.h"
 #include "kxpost/column/RegionColumn.h"
 #include "kxpost/column/TextMatrixColumn.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ class NamingVisitor : public Column::Visitor {
   }
 };
 
-TEST(Column, CreateColumn2MakesEachKindEmptyAndDispatchesItsVisit) {
+using Columns = ProcessStateTest;
+
+TEST_F(Columns, CreateColumn2MakesEachKindEmptyAndDispatchesItsVisit) {
   const struct {
     val::ParameterType kind;
     const char* visit;
@@ -74,7 +77,7 @@ TEST(Column, CreateColumn2MakesEachKindEmptyAndDispatchesItsVisit) {
   EXPECT_EQ(real->GetUnits(), Units::kSecond);
 }
 
-TEST(Column, ValuesAsDoublesByKind) {
+TEST_F(Columns, ValuesAsDoublesByKind) {
   IntColumn ints;
   CharColumn chars;
   EnumColumn enums;
@@ -96,7 +99,7 @@ TEST(Column, ValuesAsDoublesByKind) {
   EXPECT_TRUE(out.empty());
 }
 
-TEST(Column, DoubleColumnRangeSkipsMissingValues) {
+TEST_F(Columns, DoubleColumnRangeSkipsMissingValues) {
   DoubleColumn col;
   Scope scope(col);
   double lo = 0, hi = 0;
@@ -109,7 +112,7 @@ TEST(Column, DoubleColumnRangeSkipsMissingValues) {
   EXPECT_EQ(col.GetValues()[0], DoubleColumn::kInvalidValue);
 }
 
-TEST(Column, RecordAndTextKinds) {
+TEST_F(Columns, RecordAndTextKinds) {
   CircleColumn circles;
   ArcColumn arcs;
   RegionColumn regions;
@@ -128,8 +131,7 @@ TEST(Column, RecordAndTextKinds) {
   EXPECT_EQ(enums.GetEnumName(), AString(L"State"));
 }
 
-TEST(Column, SingleValueAccessChecksTheIndex) {
-  diag::AssertSink::Reset();
+TEST_F(Columns, SingleValueAccessChecksTheIndex) {
   DoubleColumn col;
   Scope scope(col);
   const double v[] = {1.5, 2.5};
@@ -143,7 +145,6 @@ TEST(Column, SingleValueAccessChecksTheIndex) {
   EXPECT_EQ(col.GetCount(), 2u);
   EXPECT_TRUE(diag::AssertSink::Has("!\"No values to append\""));
   EXPECT_TRUE(diag::AssertSink::Has("!\"Column index out of range\""));
-  diag::AssertSink::Reset();
 }
 
 }  // namespace

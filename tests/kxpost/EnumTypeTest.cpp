@@ -3,6 +3,7 @@
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/enum/EnumTypeRegistry.h"
 #include "kxpost/enum/EnumValue.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ postp::EnumTypeInfo MakeState() {
   return t;
 }
 
-TEST(EnumType, ValuesInTypeOrderAndTexts) {
+using EnumType = ProcessStateTest;
+
+TEST_F(EnumType, ValuesInTypeOrderAndTexts) {
   const postp::EnumTypeInfo t = MakeState();
   std::vector<int> codes = {42};
   EXPECT_EQ(t.GetEnumValueParams(codes), 3u);
@@ -29,8 +32,7 @@ TEST(EnumType, ValuesInTypeOrderAndTexts) {
   EXPECT_EQ(t.GetName(), AString(L"State"));
 }
 
-TEST(EnumType, ColumnFindsItsTypeInItsDataContext) {
-  postp::EnumTypeRegistry::Reset();
+TEST_F(EnumType, ColumnFindsItsTypeInItsDataContext) {
   postp::EnumTypeRegistry::Register(7, MakeState());
   EnumColumn col;
   EXPECT_EQ(col.GetEnumTypeInfo(7), nullptr);  // no name yet

@@ -6,19 +6,13 @@
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "kxpost/column/IntColumn.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
 using Scope = FileColumnManager::LoadAndOptionallyUnloadCtxt;
 
-class LoadScope : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FileColumnManager::ResetCounters();
-    diag::AssertSink::Reset();
-  }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using LoadScope = ProcessStateTest;
 
 TEST_F(LoadScope, NestedScopesLoadOnceAndUnloadAtTheEnd) {
   DoubleColumn x, y;

@@ -12,6 +12,7 @@
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -127,10 +128,9 @@ TEST(FontTestMetric, DrawSendsTheTextAtItsBaselineAndAnswersTheHeight) {
   EXPECT_EQ(rec.Calls()[0].style.angle, 90.0f);
 }
 
-TEST(FontMetricsSource, TheCurrentSourceIsProcessWideAndResets) {
-  struct ResetAfter {
-    ~ResetAfter() { VKIFontMetrics::Reset(); }
-  } resetAfter;
+using FontMetricsSource = ProcessStateTest;
+
+TEST_F(FontMetricsSource, TheCurrentSourceIsProcessWideAndResets) {
   VKIFontMetrics::SetCurrent(VKIFontMetrics::Test());
   EXPECT_EQ(VKIFont(Font(-30), nullptr, true).GetCharWidthA(1.0f), 15.0f);
   VKIFontMetrics::Reset();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -29,6 +28,8 @@
 #include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
 #include "mfc/gdi/CPrintInfo.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
 #include "win32/WinClipboard.h"
 
 namespace {
@@ -184,9 +185,10 @@ class FakeKey : public IColorKey {
 
 std::uint32_t Rgb(std::uint32_t argb) { return argb & 0x00FFFFFF; }
 
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public ProcessStateTest {
  protected:
   void SetUp() override {
+    ProcessStateTest::SetUp();
     view = new TestView(&log);
     CCreateContext ctx;
     ctx.m_pCurrentDoc = &doc;
@@ -195,7 +197,10 @@ class ViewFixture : public ::testing::Test {
     log.clear();
   }
   // A view deletes itself when its window goes, as MFC views do.
-  void TearDown() override { view->DestroyWindow(); }
+  void TearDown() override {
+    view->DestroyWindow();
+    ProcessStateTest::TearDown();
+  }
   // Paints the view and answers the screen image.
   vgl_CairoDrawFun* Paint() {
     view->OnDraw(nullptr);
@@ -380,7 +385,8 @@ TEST_F(ViewFixture, PrintingGivesOnePdfPagePerPrintedPage) {
   a.m_x1 = a.m_y1 = 200;
   view->AddDrawObject(&a, false);
   view->m_pages = 3;
-  const std::string path = ::testing::TempDir() + "kxscene-print.pdf";
+  const TempDir dir("kxscene-print");
+  const std::string path = (dir / "print.pdf").string();
   {
     CPdfPrinterDC dc(path, 816, 1056, 192);
     CPrintInfo info;
@@ -404,11 +410,9 @@ TEST_F(ViewFixture, PrintingGivesOnePdfPagePerPrintedPage) {
        at = pdf.find("/Type /Page", at + 1))
     if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
   EXPECT_EQ(pages, 3);
-  std::remove(path.c_str());
 }
 
 TEST_F(ViewFixture, ContextMenuChoosesTheDragMode) {
-  ModalDriver::Reset();
   UINT checked = 0;
   ModalDriver::QueueMenu([&](CMenu& menu) {
     checked = menu.GetMenuState(view3d::kCmdDragSelect, MF_BYCOMMAND) & MF_CHECKED;

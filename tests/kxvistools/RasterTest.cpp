@@ -272,7 +272,8 @@ TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
     const float bar[4][3] = {{0, 0, 0}, {64, 0, 0}, {64, 8, 0}, {0, 8, 0}};
     const float bc[4][3] = {{1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}};
     svg.PolygonColor(0, 4, bar, bc, 0, nullptr);
-    svg.SetMode(vgl_DrawFun::kModeXOR, 1);  // transient feedback: not in pictures
+    svg.SetMode(vgl_DrawFun::kModeXOR, 1);  // feedback on the shown buffer: not in pictures
+    svg.SetMode(vgl_DrawFun::kModeFrontBuffer, 1);
     Rect(svg, 0, 0, 64, 48);
     EXPECT_FALSE(svg.WritePNG((dir / "no.png").string()));
     EXPECT_TRUE(svg.Finish());
@@ -294,6 +295,69 @@ TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
   const std::string pdf = ReadAll(dir / "a.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(CountPages(pdf), 3);
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+// XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as
+// an image of that region only, and everything else stays vector.
+TEST(Raster, XorInAPictureBecomesAnImageOfItsRegionOnly) {
+  const fs::path dir = TempDir();
+  const float red[3] = {1, 0, 0};
+  const float white[3] = {1, 1, 1};
+  for (const bool frontBuffer : {false, true}) {
+    const std::string path = (dir / (frontBuffer ? "front.svg" : "xor.svg")).string();
+    {
+      vgl_CairoDrawFun svg(vgl_CairoDrawFun::Kind::SVG, path, 100, 80);
+      svg.Color(red);
+      Rect(svg, 0, 0, 100, 80);
+      svg.SetMode(vgl_DrawFun::kModeXOR, 1);
+      svg.SetMode(vgl_DrawFun::kModeFrontBuffer, frontBuffer ? 1 : 0);
+      svg.Color(white);
+      Rect(svg, 20, 20, 50, 40);
+      svg.SetMode(vgl_DrawFun::kModeXOR, 0);
+      svg.SetMode(vgl_DrawFun::kModeFrontBuffer, 0);
+      Rect(svg, 70, 10, 90, 30);
+      ASSERT_TRUE(svg.Finish()) << svg.Error();
+    }
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(Count(text, "<image"), frontBuffer ? 0 : 1) << path;
+    if (!frontBuffer) {
+      EXPECT_NE(text.find("width=\"30\" height=\"20\" xlink:href=\"data:image/png"),
+                std::string::npos);
+    }
+    // The red page and the white square after the XOR stay vectors.
+    EXPECT_NE(text.find("fill:rgb(100%,0%,0%)"), std::string::npos) << path;
+    EXPECT_NE(text.find("fill:rgb(100%,100%,100%)"), std::string::npos) << path;
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+// A stipple in a PDF is a repeating pattern over the whole fill, not one cell at the origin.
+TEST(Raster, StippleInAPdfIsATilingPattern) {
+  const fs::path dir = TempDir();
+  const std::string path = (dir / "stipple.pdf").string();
+  {
+    vgl_CairoDrawFun pdf(vgl_CairoDrawFun::Kind::PDF, path, 100, 80);
+    vgl_Bitmap* bm = vgl_BitmapBegin();
+    ASSERT_TRUE(vgl_BitmapLoad(bm, vgl_Bitmap::kPatternHatch));
+    pdf.BitmapDefine(7, bm);
+    vgl_BitmapEnd(bm);
+    pdf.BitmapSelect(7);
+    const float green[3] = {0, 0.5f, 0};
+    pdf.Color(green);
+    Rect(pdf, 10, 10, 90, 70);
+    ASSERT_TRUE(pdf.Finish()) << pdf.Error();
+  }
+  const std::string text = ReadAll(path);
+  EXPECT_NE(text.find("/PatternType 1"), std::string::npos);
+  EXPECT_NE(text.find("/XStep 8"), std::string::npos);
   if (!HasFailure()) fs::remove_all(dir);
 }
 

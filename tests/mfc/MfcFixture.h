@@ -1,17 +1,15 @@
 #pragma once
-// Resets the process-wide Win32 and MFC state around each test, and gives the application
-// state a resource module of the test's own.
+// Resets the process-wide state around each test, checks that a test leaves no window, menu or
+// queued modal answer behind, and gives the application state a resource module of its own.
 #include <gtest/gtest.h>
 
 #include "mfc/Afx.h"
-#include "win32/Win32State.h"
+#include "support/ProcessStateTest.h"
 
-class MfcTest : public ::testing::Test {
+class MfcTest : public ProcessStateTest {
  protected:
   void SetUp() override {
-    ResetWin32State();
-    ModalDriver::Reset();
-    AfxResetModuleStateForTests();
+    ProcessStateTest::SetUp();
     m_prevRes = AfxGetAppModuleState()->m_hCurrentResourceHandle;
     AfxGetAppModuleState()->m_hCurrentResourceHandle = m_res.Handle();
     m_windows = CWnd::GetLiveWindowCount();
@@ -22,9 +20,7 @@ class MfcTest : public ::testing::Test {
     EXPECT_EQ(CWnd::GetLiveWindowCount(), m_windows) << "windows left alive";
     EXPECT_EQ(CMenu::GetLiveMenuCount(), m_menus) << "menus left alive";
     AfxGetAppModuleState()->m_hCurrentResourceHandle = m_prevRes;
-    ModalDriver::Reset();
-    AfxResetModuleStateForTests();
-    ResetWin32State();
+    ProcessStateTest::TearDown();
   }
 
   ResourceModule m_res{"test"};

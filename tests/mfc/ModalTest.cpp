@@ -1,10 +1,8 @@
 // Dialogs, property sheets, file dialogs and message boxes answered by queued handlers.
-#include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "MfcFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -222,8 +220,7 @@ TEST_F(ModalTest, PropertySheetAppliesOnlyThePagesThatWereShown) {
 }
 
 TEST_F(ModalTest, FileDialogsAddTheExtensionAndAskBeforeReplacing) {
-  const auto dir = std::filesystem::temp_directory_path() / ("mfc_filedialog_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const TempDir dir("mfc-filedialog");
   const std::string existing = (dir / "table.csv").string();
   std::ofstream(existing) << "x";
 
@@ -246,7 +243,6 @@ TEST_F(ModalTest, FileDialogsAddTheExtensionAndAskBeforeReplacing) {
   CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST);
   ModalDriver::QueueFileChoice((dir / "missing.csv").string());
   EXPECT_THROW(open.DoModal(), ModalFailure);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ModalTest, ModuleStateScopeSwitchesResourcesAndRestores) {

@@ -30,6 +30,14 @@ TEST(CStringTest, EditingSearchingAndFormatting) {
   f.Format("%e|%c|%ls|%%", 12345.678, 'q', L"\u00b0");
   EXPECT_EQ(f, "1.234568e+04|q|\xc2\xb0|%");
 
+  // The format's own text is UTF-8, around and between conversions.
+  f.Format("%d \xc2\xb0" "C", 5);
+  EXPECT_EQ(f, "5 \xc2\xb0" "C");
+  f.Format("\xce\xa9=%s \xe2\x86\x92 %.1f\xe2\x80\xaf%%", "\xc3\x9f", 2.5);
+  EXPECT_EQ(f, "\xce\xa9=\xc3\x9f \xe2\x86\x92 2.5\xe2\x80\xaf%");
+  f.AppendFormat(" \xf0\x9f\x98\x80");
+  EXPECT_EQ(f, "\xce\xa9=\xc3\x9f \xe2\x86\x92 2.5\xe2\x80\xaf% \xf0\x9f\x98\x80");
+
   int pos = 0;
   CString csv("a,,b,c");
   std::vector<std::string> parts;

@@ -23,7 +23,6 @@ class AccumulateTest : public PlotModuleTest {
     PlotModuleTest::SetUp();
     m_kinds.push_back(std::make_unique<ScopedRecordingKind>(1));
     m_kinds.push_back(std::make_unique<ScopedRecordingKind>(6));
-    diag::VelDebugLog::Reset();
     m_plot = CreatePlot(&m_owner);
   }
   void TearDown() override {

@@ -1,4 +1,5 @@
-// The attribute base contract: assignment rules, cloning, kinds and undo through a command.
+// The attribute base: assignment rules, kinds and undo through a host command. The contract
+// every class keeps is run over all of them in AttributeContractTest.cpp.
 #include <memory>
 
 #include "AttributeTestFixture.h"
@@ -15,45 +16,13 @@ namespace {
 
 using AttributeBaseTest = AttributeTest;
 
-TEST_F(AttributeBaseTest, AssignFromNullChangesNothingAndReportsNothing) {
-  CurveRenderAttribute curve;
-  curve.SetCurveSymbolFrequency(3);
-  curve.Assign(nullptr);
-  EXPECT_EQ(3, curve.GetCurveSymbolFrequency());
-  EXPECT_EQ(0u, diag::AssertSink::Count());
-}
-
 TEST_F(AttributeBaseTest, AssignFromAnotherClassIsReportedAndChangesNothing) {
   CurveRenderAttribute curve;
   curve.SetCurveSymbolFrequency(3);
   LineRenderAttribute line;
   curve.Assign(&line);
   EXPECT_EQ(3, curve.GetCurveSymbolFrequency());
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
-}
-
-TEST_F(AttributeBaseTest, AssignCopiesEveryFieldOfItsClass) {
-  CurveRenderAttribute source;
-  source.GetLineRenderAttribForEdit().SetColor(0x123456);
-  source.SetTraceType(TRACE_STEP);
-  source.SetShowArrows(true);
-  CurveRenderAttribute target;
-  target.Assign(&source);
-  EXPECT_EQ(0x123456u, target.GetLineRenderAttrib().GetColor());
-  EXPECT_EQ(TRACE_STEP, target.GetTraceType());
-  EXPECT_TRUE(target.ShowArrows());
-  EXPECT_EQ(0u, diag::AssertSink::Count());
-}
-
-TEST_F(AttributeBaseTest, ConstructedAndCopiedAttributesAreLiveUndoables) {
-  LineAxisRenderAttribute axis;
-  LineAxisRenderAttribute copy(axis);
-  EXPECT_TRUE(axis.IsAliveUndoable());
-  EXPECT_TRUE(copy.IsAliveUndoable());
-  std::unique_ptr<MUndoableObject> clone(axis.Clone());
-  ASSERT_NE(nullptr, dynamic_cast<LineAxisRenderAttribute*>(clone.get()));
-  EXPECT_TRUE(clone->IsAliveUndoable());
-  EXPECT_FALSE(clone->IsDeleted());
+  EXPECT_TRUE(diag::AssertSink::Has("Assigning an attribute of another class"));
 }
 
 TEST_F(AttributeBaseTest, DocumentAttributesAreNoViewAttributes) {
@@ -62,22 +31,6 @@ TEST_F(AttributeBaseTest, DocumentAttributesAreNoViewAttributes) {
       std::make_unique<CurveDigitalAttribute>(), std::make_unique<FontAttribute>(),
       std::make_unique<LineRenderAttribute>(),   std::make_unique<LineAxisRenderAttribute>()};
   for (const auto& a : all) EXPECT_FALSE(a->IsViewAttribute()) << a->GetItemName().ToUtf8();
-}
-
-TEST_F(AttributeBaseTest, ReadingWithoutTheNamedBlockGivesTwoAndKeepsValues) {
-  io::CBlock empty(L"Parent");
-  CurveRenderAttribute curve;
-  curve.SetCurveSymbolFrequency(4);
-  CurveCartesianAttribute cart;
-  cart.SetYAxis(rep::kY3Axis);
-  LineAxisRenderAttribute axis;
-  axis.SetShowAxisTitle(false);
-  EXPECT_EQ(2, curve.DoDataExchange(empty, true));
-  EXPECT_EQ(2, cart.DoDataExchange(empty, true));
-  EXPECT_EQ(2, axis.DoDataExchange(empty, true));
-  EXPECT_EQ(4, curve.GetCurveSymbolFrequency());
-  EXPECT_EQ(rep::kY3Axis, cart.GetYAxis());
-  EXPECT_FALSE(axis.GetShowAxisTitle());
 }
 
 // A host command that edits one attribute under snapshot undo.

@@ -5,6 +5,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeImpl.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 
@@ -12,26 +13,17 @@ namespace {
 
 using AttributeManagerTest = AttributeTest;
 
-// A layout attribute kept per view, for the view paths (no view attribute class is built yet).
-class TestLayoutAttribute : public BasePlotViewAttribute {
+// A layout attribute kept per view, for the view paths.
+class TestLayoutAttribute : public PlotAttributeImpl<TestLayoutAttribute, BasePlotViewAttribute,
+                                                     L"TestLayoutAttribute"> {
  public:
-  TestLayoutAttribute() = default;
-  TestLayoutAttribute(const TestLayoutAttribute& o)
-      : BasePlotViewAttribute(o), m_value(o.m_value) {}
-  TestLayoutAttribute& operator=(const TestLayoutAttribute& o) {
-    BasePlotViewAttribute::operator=(o);
-    m_value = o.m_value;
-    return *this;
-  }
-  static const TestLayoutAttribute* GetDefault() {
-    static const TestLayoutAttribute kDefault;
-    return &kDefault;
-  }
-  TestLayoutAttribute* CloneAttribute() const override { return new TestLayoutAttribute(*this); }
-  void Assign(const MUndoableObject* source) override { AssignAttribute(*this, source); }
-  AString GetItemName() const override { return AString(L"TestLayoutAttribute"); }
-  io::ReadError DoDataExchange(io::CBlock&, bool) override { return 0; }
+  TestLayoutAttribute* CloneAttribute() const override { return NewCopy(); }
   int m_value = 0;
+
+ private:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override {
+    return io::DoDataExchange(block, reading, L"Value", m_value);
+  }
 };
 
 CurveRenderAttribute* Curve(int frequency) {
@@ -299,7 +291,7 @@ TEST_F(AttributeServerTest, DeleteViewAttribsOnlyOnAViewServer) {
   PlotAttributeServer doc(&manager);
   doc.DeleteViewAttribs();
   EXPECT_NE(nullptr, manager.FindViewAttribStore(12));
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("Only a view attribute server has view attributes to delete"));
   PlotAttributeServer view(&manager, 12);
   view.DeleteViewAttribs();
   EXPECT_EQ(nullptr, manager.FindViewAttribStore(12));

@@ -74,7 +74,7 @@ TEST_F(AttributeStoreTest, CloneAttribsForIDCopiesAndKeepsTheSource) {
   store.SetAttrib(target, 2);
 
   store.CloneAttribsForID(1, 1);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("Cloning the attributes of an id onto the same id"));
   EXPECT_EQ(4, FrequencyOf(store, 1));
 
   store.CloneAttribsForID(1, 2);

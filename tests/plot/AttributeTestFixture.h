@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the attribute tests: a clean assertion record and message manager, and
-// helpers to look into blocks.
+// Shared set-up of the attribute tests: process-wide state put back around each test, the
+// messages posted, and helpers to look into blocks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,33 +11,17 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "support/ProcessStateTest.h"
+#include "support/SavedKeys.h"
 
-class AttributeTest : public ::testing::Test {
+class AttributeTest : public ProcessStateTest {
  protected:
-  void SetUp() override {
-    diag::AssertSink::Reset();
-    ResetGlobalIMessageManager();
-  }
-  void TearDown() override {
-    diag::AssertSink::Reset();
-    ResetGlobalIMessageManager();
-  }
-
   static std::vector<int> PostedIDs() { return GetRecordingMessageManager().GetMessageIDs(); }
 
-  // The names of a block's items, in order.
-  static std::vector<std::wstring> ItemNames(const io::CBlock& block) {
-    std::vector<std::wstring> names;
-    for (const auto& item : block) names.push_back(item->GetName().str());
-    return names;
-  }
-
-  // The named sub-block (which must be there).
+  // The saved-key helpers (support/SavedKeys.h) under the names the attribute tests use.
+  static std::vector<std::wstring> ItemNames(const io::CBlock& block) { return BlockKeys(block); }
   static io::CBlock Sub(const io::CBlock& block, const wchar_t* name) {
-    io::CBlockPtr sub(name);
-    block >> sub;
-    EXPECT_TRUE(block.Found()) << "no sub-block " << AString(name).ToUtf8();
-    return *sub;
+    return SubBlock(block, name);
   }
 
   // A block through the text format and back, as a saved project carries it.

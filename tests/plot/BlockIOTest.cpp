@@ -18,20 +18,13 @@
 #include "document/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotHeaderDataSource.h"
+#include "support/ProcessStateTest.h"
+#include "support/SavedKeys.h"
 
 namespace {
 
-class BlockIOTest : public ::testing::Test {
+class BlockIOTest : public ProcessStateTest {
  protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-
-  static io::CBlock Sub(const io::CBlock& block, const wchar_t* name) {
-    io::CBlockPtr sub(name);
-    block >> sub;
-    EXPECT_TRUE(block.Found());
-    return *sub;
-  }
   static long LongAt(const io::CBlock& block, const wchar_t* key) {
     long v = -99;
     EXPECT_EQ(io::DoDataExchange(const_cast<io::CBlock&>(block), true, key, v), 0);
@@ -66,7 +59,7 @@ TEST_F(BlockIOTest, ItemNameTablesAndUnknownKinds) {
   EXPECT_TRUE(GetPlotItemName(5).empty());
   EXPECT_TRUE(GetCartesianItemName(-1).empty());
   EXPECT_TRUE(GetDataTableItemName(2).empty());
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("No item name of an unknown data-source kind"));
   EXPECT_TRUE(diag::AssertSink::Has("!name.empty()"));
   EXPECT_TRUE(diag::AssertSink::Has("!theName.empty()"));
 }
@@ -76,10 +69,8 @@ TEST_F(BlockIOTest, RectangleKeysPairWithMembersCrosswise) {
   io::CBlock block(L"Attr");
   EXPECT_EQ(DoDataExchangeRect(block, false, L"LayoutRect", rect), 0);
 
-  io::CBlock sub = Sub(block, L"LayoutRect");
-  std::vector<std::wstring> keys;
-  for (const auto& item : sub) keys.push_back(item->GetName().str());
-  EXPECT_EQ(keys, (std::vector<std::wstring>{L"Top", L"Left", L"Bottom", L"Right"}));
+  io::CBlock sub = SubBlock(block, L"LayoutRect");
+  EXPECT_EQ(BlockKeys(sub), (std::vector<std::wstring>{L"Top", L"Left", L"Bottom", L"Right"}));
   EXPECT_EQ(LongAt(sub, L"Top"), 1);
   EXPECT_EQ(LongAt(sub, L"Left"), 2);
   EXPECT_EQ(LongAt(sub, L"Bottom"), 3);
@@ -152,13 +143,12 @@ TEST_F(BlockIOTest, FontRoundTripWithItalicAsShortItem) {
   LOGFONTA font = SampleFont();
   io::CBlock block(L"Attr");
   EXPECT_EQ(DoDataExchangeFont(block, false, L"Font", font), 0);
-  io::CBlock sub = Sub(block, L"Font");
-  std::vector<std::wstring> keys;
-  for (const auto& item : sub) keys.push_back(item->GetName().str());
-  EXPECT_EQ(keys, (std::vector<std::wstring>{L"Height", L"Width", L"Escapement", L"Orientation",
-                                             L"Weight", L"Italic", L"Underline", L"StrikeOut",
-                                             L"CharSet", L"OutPrecision", L"ClipPrecision",
-                                             L"Quality", L"PitchAndFamily", L"FaceName"}));
+  io::CBlock sub = SubBlock(block, L"Font");
+  EXPECT_EQ(BlockKeys(sub),
+            (std::vector<std::wstring>{L"Height", L"Width", L"Escapement", L"Orientation",
+                                       L"Weight", L"Italic", L"Underline", L"StrikeOut",
+                                       L"CharSet", L"OutPrecision", L"ClipPrecision", L"Quality",
+                                       L"PitchAndFamily", L"FaceName"}));
   const io::CBlock_named_value* italic = sub.FindValue(L"Italic");
   ASSERT_NE(italic, nullptr);
   EXPECT_EQ(italic->GetBlockValue().GetType(), io::CBlock_value::kInt16);
@@ -173,7 +163,7 @@ TEST_F(BlockIOTest, FontMissingItemsReadAsTheHostDoes) {
   io::CBlock block(L"Attr");
   DoDataExchangeFont(block, false, L"Font", font);
   // Rebuild the font block without "Italic", "Height" and "FaceName".
-  io::CBlock full = Sub(block, L"Font");
+  io::CBlock full = SubBlock(block, L"Font");
   io::CBlockPtr partial(L"Font");
   for (const auto& item : full) {
     const std::wstring name = item->GetName().str();
@@ -313,7 +303,7 @@ TEST_F(BlockIOTest, SourceListReadAppendsSkipsBadEntriesAndToleratesAMissingList
             io::kReadUnknown);
   ASSERT_EQ(sources.size(), 2u);
   EXPECT_EQ(sources.back()->GetID(), 5);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("An entry of the source list is not a block"));
   DeleteAll(sources);
 }
 

@@ -14,12 +14,12 @@
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-class CurveDataSourceTest : public ::testing::Test {
+class CurveDataSourceTest : public ProcessStateTest {
  protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
   PlotDisplayDataManager m_mgr{nullptr, nullptr};
   const std::vector<double> m_x{1, 2, 3};
   const std::vector<double> m_y{4, 5, 6};

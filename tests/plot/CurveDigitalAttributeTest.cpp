@@ -248,7 +248,8 @@ TEST_F(AttributeDigitalUtilTest, DefaultAndAllowedTraceTypes) {
   EXPECT_EQ(kDTT_ENUM, DigitalUtil::GetDefaultDigitalTraceType(val::kEnumParam));
   EXPECT_EQ(0u, diag::AssertSink::Count());
   EXPECT_EQ(kDTT_LITERAL, DigitalUtil::GetDefaultDigitalTraceType(val::kRecordParam));
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("Only int, char and enum parameters have a digital trace type"));
 
   std::set<DigitalTraceType> types = {kDTT_DIGITAL};
   EXPECT_EQ(3, DigitalUtil::GetAllowedDigitalTraceTypes(types, val::kEnumParam));

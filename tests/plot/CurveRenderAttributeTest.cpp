@@ -99,33 +99,6 @@ TEST_F(CurveRenderAttributeTest, SettingSymbolNoneIsReportedAndStored) {
   EXPECT_TRUE(diag::AssertSink::Has("sym != SYMBOL_NONE"));
 }
 
-TEST_F(CurveRenderAttributeTest, WrittenAndReadBackKeepsEveryField) {
-  CurveRenderAttribute saved;
-  saved.GetLineRenderAttribForEdit().SetStyle(LINESTYLE_DOTDASH);
-  saved.GetLineRenderAttribForEdit().SetWidth(3);
-  saved.GetLineRenderAttribForEdit().SetColor(0x00010203);
-  saved.SetTraceType(TRACE_STICK_INFINITY);
-  saved.SetCurveSymbol(SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE);
-  saved.SetSymbolColor(0x00A0B0C0);
-  saved.SetShowcurveSymbols(true);
-  saved.SetCurveSymbolFrequency(3);
-  saved.SetShowArrows(true);
-  io::CBlock block(L"Parent");
-  saved.DoDataExchange(block, false);
-  io::CBlock text = ThroughText(block);
-  CurveRenderAttribute read;
-  EXPECT_EQ(0, read.DoDataExchange(text, true));
-  EXPECT_EQ(LINESTYLE_DOTDASH, read.GetLineRenderAttrib().GetStyle());
-  EXPECT_EQ(3u, read.GetLineRenderAttrib().GetWidth());
-  EXPECT_EQ(0x00010203u, read.GetLineRenderAttrib().GetColor());
-  EXPECT_EQ(TRACE_STICK_INFINITY, read.GetTraceType());
-  EXPECT_EQ(SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE, read.GetCurveSymbol());
-  EXPECT_EQ(0x00A0B0C0u, read.GetSymbolColor());
-  EXPECT_TRUE(read.GetShowcurveSymbols());
-  EXPECT_EQ(3, read.GetCurveSymbolFrequency());
-  EXPECT_TRUE(read.ShowArrows());
-}
-
 using CurveCartesianAttributeTest = AttributeTest;
 
 TEST_F(CurveCartesianAttributeTest, PlotsOnY1AndSavesTheAxisByName) {

@@ -25,23 +25,18 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotModuleState.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "attributes/PlotUserAttributeManager.h"
 #include "document/PlotHeaderDataSource.h"
 #include "document/UtilVelmarNameServer.h"
+#include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
 
 namespace {
 
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public ProcessStateTest {
  protected:
-  void SetUp() override {
-    diag::AssertSink::Reset();
-    ResetPlotModuleStateForTests();
-  }
-  void TearDown() override { diag::AssertSink::Reset(); }
 
   // A saved manager block whose source list holds notes of these names (ids from 100).
   static io::CBlock BlockWithNotes(std::initializer_list<const wchar_t*> names) {
@@ -300,7 +295,6 @@ TEST_F(DataManagerTest, OwnerIsSetOnceAndNeverNull) {
 }
 
 TEST_F(DataManagerTest, NewCurvesTakeTheNextUserStyleAcrossPlots) {
-  PlotDisplayDataManager::ResetCurveStyleCounterForTests();
   PlotDisplayDataManager first(nullptr, nullptr), second(nullptr, nullptr);
   EXPECT_TRUE(first.CreateAttributesForCurve(7, 1));
   EXPECT_TRUE(second.CreateAttributesForCurve(7, 1));
@@ -320,7 +314,6 @@ TEST_F(DataManagerTest, NewCurvesTakeTheNextUserStyleAcrossPlots) {
     ASSERT_TRUE(user.GetUserAttrib(&expected, style));
     EXPECT_EQ(colorOf(*mgr, 7, curve), expected->GetSymbolColor()) << style;
   }
-  PlotDisplayDataManager::ResetCurveStyleCounterForTests();
 }
 
 class DataManagerDocTest : public PlotModuleTest {};

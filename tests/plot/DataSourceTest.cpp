@@ -13,15 +13,12 @@
 #include "document/LegendDataSource.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotHeaderDataSource.h"
+#include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 
 namespace {
 
-class DataSourceTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using DataSourceTest = ProcessStateTest;
 
 struct KindRecorder : IPlotDataSourceVisitor {
   std::vector<std::string> seen;
@@ -110,7 +107,7 @@ TEST_F(DataSourceTest, AbsentKindBlockReadsAsMissingAndChangesNothing) {
 TEST_F(DataSourceTest, InterfaceDefaultsOfNamelessKindsReport) {
   TraceCharacteristicsDataSource traceChars(nullptr);
   traceChars.SetName(L"x");  // the interface's default: a report, no change
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("This kind of data source takes no name"));
   EXPECT_TRUE(traceChars.GetName().empty());
   EXPECT_TRUE(traceChars.UpdateForCommand(nullptr));
   LegendDataSource legend(1);

@@ -2,10 +2,13 @@
 
 #include "kxcore/diag/AssertSink.h"
 #include "interaction/DefaultCurveStyle.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-TEST(DefaultCurveTest, ColoursRotateThroughThirteenEntriesBothWays) {
+using DefaultCurveTest = ProcessStateTest;
+
+TEST_F(DefaultCurveTest, ColoursRotateThroughThirteenEntriesBothWays) {
   struct Case {
     int index;
     COLORREF forward;
@@ -21,7 +24,7 @@ TEST(DefaultCurveTest, ColoursRotateThroughThirteenEntriesBothWays) {
   }
 }
 
-TEST(DefaultCurveTest, SymbolsAlternateHollowAndSolidAndRepeatEveryEight) {
+TEST_F(DefaultCurveTest, SymbolsAlternateHollowAndSolidAndRepeatEveryEight) {
   const ECurveSymbol expected[8] = {SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE,
                                     SYMBOL_CIRCLE,
                                     SYMBOL_HOLLOW_VERTICAL_DOWN_TRIANGLE,
@@ -33,12 +36,10 @@ TEST(DefaultCurveTest, SymbolsAlternateHollowAndSolidAndRepeatEveryEight) {
   for (int i = 0; i < 24; ++i) EXPECT_EQ(GetDefaultCurveSymbol(i), expected[i % 8]) << i;
 }
 
-TEST(DefaultCurveTest, NegativeIndexIsReportedAndTakenAsZero) {
-  diag::AssertSink::Reset();
+TEST_F(DefaultCurveTest, NegativeIndexIsReportedAndTakenAsZero) {
   EXPECT_EQ(GetDefaultCurveColor(-1, false), 0xB91900u);
   EXPECT_EQ(GetDefaultCurveSymbol(-3), SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE);
   EXPECT_GE(diag::AssertSink::Count("index >= 0"), 1u);
-  diag::AssertSink::Reset();
 }
 
 }  // namespace

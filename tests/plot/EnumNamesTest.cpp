@@ -4,14 +4,11 @@
 
 #include "kxcore/diag/AssertSink.h"
 #include "properties/PlotEnumNames.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-class EnumNamesTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using EnumNamesTest = ProcessStateTest;
 
 TEST_F(EnumNamesTest, LineStylesByNameIgnoreCaseAndFallBackToSolid) {
   EXPECT_EQ(LineStyleFromString(L"dOTdASH"), LINESTYLE_DOTDASH);
@@ -22,7 +19,7 @@ TEST_F(EnumNamesTest, LineStylesByNameIgnoreCaseAndFallBackToSolid) {
 
   EXPECT_EQ(LineStyleToString(static_cast<ELineStyle>(9)), AString(L"Solid"));
   EXPECT_EQ(LineStyleFromMenuIndex(-1), LINESTYLE_SOLID);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("Menu position out of range"));
 }
 
 TEST_F(EnumNamesTest, TraceTypesUseTheMenuNames) {
@@ -39,7 +36,7 @@ TEST_F(EnumNamesTest, TraceTypesUseTheMenuNames) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 
   EXPECT_EQ(TraceTypeToString(TRACE_PHASE_PLANE), AString(L"Continuous"));
-  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+  EXPECT_EQ(diag::AssertSink::Count("This trace type has no name"), 1u);
   EXPECT_EQ(TraceTypeFromMenuIndex(10), TRACE_CONTINUOUS);
 }
 
@@ -66,7 +63,8 @@ TEST_F(EnumNamesTest, SymbolsSplitIntoMenuPositionAndFillAndJoinBack) {
   EXPECT_EQ(SymbolToStyleMenu(SYMBOL_NONE, text), 0);
   EXPECT_EQ(text, AString(L"Box"));
   EXPECT_EQ(StyleMenuToSymbol(8, true), SYMBOL_HOLLOW_BOX);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("This symbol has no style-menu entry"));
+  EXPECT_TRUE(diag::AssertSink::Has("Menu position out of range"));
 }
 
 TEST_F(EnumNamesTest, DigitalNamesFallBackAsStated) {
@@ -97,7 +95,7 @@ TEST_F(EnumNamesTest, FormatsAndModesOutOfRangeGiveTheFirst) {
   EXPECT_EQ(NumberFormatFromMenuIndex(5), FORMAT_AUTO);
   EXPECT_EQ(ComplexFormatToString(-1), AString(L"Real Imaginary"));
   EXPECT_EQ(PareToModeFromMenuIndex(4), 0);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("Menu position out of range"));
 }
 
 TEST_F(EnumNamesTest, ChoiceListsFollowTheTables) {

@@ -8,14 +8,11 @@
 #include "kxcore/io/DataExchange.h"
 #include "plot/EnumDisplayScheme.h"
 #include "plot/EnumDisplaySchemeManager.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-class EnumSchemeTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using EnumSchemeTest = ProcessStateTest;
 
 TEST_F(EnumSchemeTest, SetterOnANewValueStartsFromTheDefaults) {
   EnumDisplayScheme scheme;

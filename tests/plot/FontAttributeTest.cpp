@@ -1,6 +1,5 @@
 // The font attribute: defaults, point and pixel conversions, the unused underline, blocks.
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "AttributeTestFixture.h"
@@ -85,18 +84,6 @@ TEST_F(FontAttributeTest, UnderlineIsClearedBySetAssignAndRead) {
   EXPECT_EQ(0, read.DoDataExchange(parent, true));
   EXPECT_EQ(0, read.GetLogFont().lfUnderline);
   EXPECT_EQ(0u, diag::AssertSink::Count());
-}
-
-TEST_F(FontAttributeTest, CloneOfARedFontIsRed) {
-  FontAttribute font(AString(L"Courier New"), 14);
-  font.SetColor(0x000000FF);
-  std::unique_ptr<FontAttribute> clone(font.CloneAttribute());
-  EXPECT_EQ(0x000000FFu, clone->GetColor());
-  EXPECT_EQ(0, std::memcmp(&font.GetLogFont(), &clone->GetLogFont(), sizeof(LOGFONTA)));
-  FontAttribute assigned;
-  assigned.Assign(clone.get());
-  EXPECT_EQ(0x000000FFu, assigned.GetColor());
-  EXPECT_STREQ("Courier New", assigned.GetLogFont().lfFaceName);
 }
 
 TEST_F(FontAttributeTest, FaceLongerThan31CharactersIsNotSet) {

@@ -10,6 +10,8 @@
 #include "kxcore/io/DataExchange.h"
 #include "plot/CUndoableAString.h"
 #include "document/PlotHeaderDataSource.h"
+#include "support/ProcessStateTest.h"
+#include "support/SavedKeys.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ io::CBlock HeaderBlockWithCompany(const wchar_t* company) {
   return block;
 }
 
-TEST(HeaderTest, DefaultsAndBlockWithoutIdOrName) {
+using HeaderTest = ProcessStateTest;
+
+TEST_F(HeaderTest, DefaultsAndBlockWithoutIdOrName) {
   PlotHeaderDataSource header(17);
   EXPECT_EQ(header.GetCompanyName(), AString(L"Velmar LLC"));
   EXPECT_TRUE(header.GetHeaderData().GetShowDesignName());
@@ -32,12 +36,7 @@ TEST(HeaderTest, DefaultsAndBlockWithoutIdOrName) {
   header.GetHeaderDataForEdit().SetShowDesignName(false);
   io::CBlock block(L"Item");
   ASSERT_TRUE(header.Write(block));
-  io::CBlockPtr sub(L"PlotHeaderDataSource");
-  block >> sub;
-  ASSERT_TRUE(block.Found());
-  std::vector<std::wstring> keys;
-  for (const auto& item : *sub) keys.push_back(item->GetName().str());
-  EXPECT_EQ(keys,
+  EXPECT_EQ(SavedKeys(block, L"PlotHeaderDataSource"),
             (std::vector<std::wstring>{L"CompanyName", L"ShowDesignName", L"ProjectFileName"}));
 
   PlotHeaderDataSource back(3);
@@ -48,7 +47,7 @@ TEST(HeaderTest, DefaultsAndBlockWithoutIdOrName) {
   EXPECT_FALSE(back.GetHeaderData().GetShowDesignName());
 }
 
-TEST(HeaderTest, FormerCompanyNameReadsAsTheCurrentOne) {
+TEST_F(HeaderTest, FormerCompanyNameReadsAsTheCurrentOne) {
   struct Case {
     const wchar_t* saved;
     const wchar_t* shown;
@@ -64,8 +63,7 @@ TEST(HeaderTest, FormerCompanyNameReadsAsTheCurrentOne) {
   }
 }
 
-TEST(HeaderTest, ValueObjectsCloneAndAssignOnlyTheirOwnClass) {
-  diag::AssertSink::Reset();
+TEST_F(HeaderTest, ValueObjectsCloneAndAssignOnlyTheirOwnClass) {
   CPlotHeaderData data;
   data.SetCompanyName(L"X");
   std::unique_ptr<MUndoableObject> clone(data.Clone());
@@ -80,7 +78,6 @@ TEST(HeaderTest, ValueObjectsCloneAndAssignOnlyTheirOwnClass) {
   CUndoableAString other;
   other.Assign(&text);
   EXPECT_EQ(other.GetString(), AString(L"t"));
-  diag::AssertSink::Reset();
 }
 
 }  // namespace

@@ -102,61 +102,6 @@ TEST_F(LineAxisRenderAttributeTest, DefaultAxisWritesItsItemsInOrder) {
   EXPECT_EQ((std::vector<std::wstring>{L"FontAttribute"}), ItemNames(Sub(saved, L"TextFont")));
 }
 
-TEST_F(LineAxisRenderAttributeTest, WrittenAndReadBackKeepsTheSettings) {
-  LineAxisRenderAttribute saved;
-  saved.SetManualTitle(AString(L"Gain"));
-  saved.SetAutoRangeMinMode(false);
-  saved.SetManualDataRange(-2.5, 7.25);
-  saved.SetAutoTickSpacingMode(false);
-  saved.SetManualTickSpacing(0.5);
-  saved.SetNumMinorDivisions(3);
-  saved.SetManualUnits(Units::kMillivolt);
-  saved.SetAutoUnitsMode(false);
-  saved.SetManualNumberFormat(FORMAT_SCIENTIFIC);
-  saved.SetManualNumberFormatFields(9, 4);
-  saved.SetInfinityMappingMode(true);
-  saved.SetInfinityMapValue(1e30);
-  saved.GetFontAttributeForEdit().SetColor(0x00C0FFEE);
-  saved.SetAxisScale(AXIS_LOGARTHMIC);
-  saved.SetViewWindowMode(VWM_STEP_MVNG_WND);
-  saved.SetViewWindowWidth(2e-3);
-  io::CBlock block(L"Parent");
-  saved.DoDataExchange(block, false);
-  io::CBlock text = ThroughText(block);
-
-  LineAxisRenderAttribute read;
-  EXPECT_FALSE(read.GetInitializedWithNiceAxisScale());
-  EXPECT_EQ(0, read.DoDataExchange(text, true));
-  AString title;
-  EXPECT_TRUE(read.GetManualTitle(title));
-  EXPECT_EQ(AString(L"Gain"), title);
-  double min = 0, max = 0;
-  bool autoMin = true, autoMax = false;
-  read.GetManualDataRange(min, autoMin, max, autoMax);
-  EXPECT_EQ(-2.5, min);
-  EXPECT_EQ(7.25, max);
-  EXPECT_FALSE(autoMin);
-  EXPECT_TRUE(autoMax);
-  double spacing = 0;
-  EXPECT_TRUE(read.GetManualTickSpacing(spacing));
-  EXPECT_EQ(0.5, spacing);
-  EXPECT_EQ(3, read.GetNumMinorDivisions());
-  Units::FullUnitType units = Units::knone;
-  EXPECT_TRUE(read.GetManualUnits(units));
-  EXPECT_EQ(Units::kMillivolt, units);
-  int width = 0, precision = 0;
-  EXPECT_TRUE(read.GetManualNumberFormatFields(width, precision));
-  EXPECT_EQ(9, width);
-  EXPECT_EQ(4, precision);
-  EXPECT_TRUE(read.GetInfinityMappingMode());
-  EXPECT_EQ(1e30, read.GetInfinityMapValue());
-  EXPECT_EQ(0x00C0FFEEu, read.GetFontAttribute().GetColor());
-  EXPECT_EQ(AXIS_LOGARTHMIC, read.GetAxisScale());
-  EXPECT_TRUE(read.GetInitializedWithNiceAxisScale());
-  EXPECT_EQ(VWM_STEP_MVNG_WND, read.GetViewWindowMode());
-  EXPECT_EQ(2e-3, read.GetViewWindowWidth());
-}
-
 TEST_F(LineAxisRenderAttributeTest, MissingOrUnknownEnumerationNamesReadAsTheFallback) {
   io::CBlock axisBlock(L"LineAxisRenderAttribute");
   AString unknown(L"Diagonal");

@@ -8,14 +8,12 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "document/NoteDataSource.h"
+#include "support/ProcessStateTest.h"
+#include "support/SavedKeys.h"
 
 namespace {
 
-class NoteTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using NoteTest = ProcessStateTest;
 
 TEST_F(NoteTest, NewNoteHasNoDefaultPosition) {
   NoteDataSource note(1);
@@ -52,13 +50,9 @@ TEST_F(NoteTest, BlockKeysInOrderAndRoundTrip) {
   ASSERT_TRUE(note.SetDefaultPosition(1200, 3400));
   io::CBlock block(L"Item");
   ASSERT_TRUE(note.Write(block));
-  io::CBlockPtr sub(L"NoteDataSource");
-  block >> sub;
-  ASSERT_TRUE(block.Found());
-  std::vector<std::wstring> keys;
-  for (const auto& item : *sub) keys.push_back(item->GetName().str());
-  EXPECT_EQ(keys, (std::vector<std::wstring>{L"SourceID", L"SourceName", L"HaveDefaultPos",
-                                             L"DefaultXPos", L"DefaultYPos", L"String"}));
+  EXPECT_EQ(SavedKeys(block, L"NoteDataSource"),
+            (std::vector<std::wstring>{L"SourceID", L"SourceName", L"HaveDefaultPos",
+                                       L"DefaultXPos", L"DefaultYPos", L"String"}));
 
   NoteDataSource back(0);
   EXPECT_EQ(back.Read(block), 0);

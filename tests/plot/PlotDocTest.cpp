@@ -101,7 +101,7 @@ TEST_F(PlotDocTest, UnknownPlotTypeAnswersFalseWithoutViewOrManager) {
     diag::AssertSink::Reset();
     auto plot = CreatePlot(&m_owner);
     EXPECT_FALSE(plot->InitPlot(&Parent(), type, "Plot", nullptr, nullptr)) << type;
-    EXPECT_TRUE(diag::AssertSink::Has("0")) << type;
+    EXPECT_TRUE(diag::AssertSink::Has("No display manager for this plot type")) << type;
     EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Unimplemented plot type\")")) << type;
     EXPECT_EQ(plot->GetPlotType(), kPTNoPlotType);
     EXPECT_EQ(plot->GetWrapperID(), id::invalidID);

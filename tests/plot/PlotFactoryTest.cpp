@@ -35,11 +35,17 @@ TEST_F(FactoryTest, EntryPointAnswersOneFactoryAlsoThroughDlopen) {
   dlclose(handle);
 }
 
+// The start-up counts as the module's loading left them, before any test (whose fixture resets
+// them) ran: the module is linked, so it is loaded before this file's statics are made.
+const int kKxfaceInitsAtLoad = GetKxfaceInitCount();
+const int kKxfaceFlagsAtLoad = GetKxfaceInitFlags();
+const int kKxsceneInitsAtLoad = GetKxsceneInitCount();
+
 TEST_F(FactoryTest, LoadingStartsTheHostLibrariesOnce) {
-  // InitInstance ran when the library loaded; nothing in the tests resets these counts.
-  EXPECT_GE(GetKxfaceInitCount(), 1);
-  EXPECT_EQ(GetKxfaceInitFlags(), 0);
-  EXPECT_GE(GetKxsceneInitCount(), 1);
+  // InitInstance ran when the library loaded, once.
+  EXPECT_EQ(kKxfaceInitsAtLoad, 1);
+  EXPECT_EQ(kKxfaceFlagsAtLoad, 0);
+  EXPECT_EQ(kKxsceneInitsAtLoad, 1);
   EXPECT_TRUE(AfxIsControlContainerEnabled());
 }
 
@@ -108,6 +114,15 @@ TEST_F(FactoryTest, DefaultsSheetHasElevenPagesAndNotifiesOnlyOnOK) {
     EXPECT_FALSE(anyHelp);
     EXPECT_EQ(GetDefaultDesktop().m_optionsChangedCount, c.notifications);
   }
+}
+
+// A sheet nobody answers fails loudly, and its pages go with it (the sanitizer build checks
+// for leaks and for a sheet that outlives its pages).
+TEST_F(FactoryTest, UnansweredDefaultsSheetFailsAndLeavesNothingBehind) {
+  ResetGlobalIDesktop();
+  EXPECT_THROW(Factory().RunDefaultsSheet(), ModalFailure);
+  EXPECT_EQ(GetDefaultDesktop().m_optionsChangedCount, 0);
+  ModalDriver::Reset();
 }
 
 namespace {

@@ -1,23 +1,11 @@
 #include "PlotTestFixture.h"
 
-#include "kxcore/diag/AssertSink.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxface/desktop/CDesktop.h"
-#include "kxfacekit/app/KxfacekitDll.h"
-#include "mfc/app/ModuleState.h"
 #include "mfc/core/CRect.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotModuleState.h"
 
 void PlotModuleTest::SetUp() {
-  diag::AssertSink::Reset();
-  ResetPlotModuleStateForTests();
-  ResetKxfacekitDLLForTests();
-  ResetGlobalIDesktop();
-  ResetGlobalIMessageManager();
-  ModalDriver::Reset();
-  AfxResetModuleStateForTests();
+  ProcessStateTest::SetUp();
   m_parent = std::make_unique<CWnd>();
   ASSERT_TRUE(m_parent->CreateEx(0, nullptr, "Host", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr,
                                  0, nullptr));
@@ -26,6 +14,7 @@ void PlotModuleTest::SetUp() {
 void PlotModuleTest::TearDown() {
   m_parent.reset();
   EXPECT_EQ(ModalDriver::PendingCount(), 0u);
+  ProcessStateTest::TearDown();
 }
 
 IPlotFactory& PlotModuleTest::Factory() {

@@ -1,5 +1,6 @@
 #pragma once
-// Puts the module's and the platform's process-wide state back before each test.
+// Puts the module's and the platform's process-wide state back around each test, and gives
+// plots a host window to live in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +11,11 @@
 #include "mfc/wnd/CWnd.h"
 #include "plot/IPlotFactory.h"
 #include "plot/IPlotWrapperV2.h"
+#include "support/ProcessStateTest.h"
 
 class PlotDoc;
 
-class PlotModuleTest : public ::testing::Test {
+class PlotModuleTest : public ProcessStateTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -303,15 +303,16 @@ TEST_F(StoredDefaultsTest, AxisNameIsMatchedWithoutCaseAndAnUnknownOneChangesNot
   Registry().ReadAxisDefaults(z);
   EXPECT_EQ(z.m_axisColor, 0xABCDEFu);
   EXPECT_EQ(z.m_textFont.lfHeight, 0);
-  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+  EXPECT_EQ(diag::AssertSink::Count("No stored defaults of an unknown axis name"), 1u);
   EXPECT_FALSE(Registry().WriteAxisDefaults(z));
   EXPECT_FALSE(Raw().KeyExists(0, L"Axis\\Z"));
-  EXPECT_EQ(diag::AssertSink::Count("0"), 2u);
+  EXPECT_TRUE(diag::AssertSink::Has("No stored defaults of an unknown axis name to write"));
 
   PlotV2Registry::GridDefaults grid;
   grid.m_name = L"Diagonal";
   EXPECT_FALSE(Registry().WriteGridDefaults(grid));
   EXPECT_FALSE(Raw().KeyExists(0, L"Grid"));
+  EXPECT_TRUE(diag::AssertSink::Has("No stored defaults of an unknown grid name to write"));
 }
 
 TEST_F(StoredDefaultsTest, GeneralWriterLeavesTheCurveNameTooltipAlone) {
@@ -382,6 +383,12 @@ TEST_F(StoredDefaultsTest, FailedWritesMakeTheWriterFalseFontsIncluded) {
   EXPECT_FALSE(Registry().RestoreCurveDefaults());
   RegistryStore::SetFailWrites(false);
   EXPECT_TRUE(Registry().WriteLogFont(L"Header\\TitleFont", header.m_titleFont));
+  // Only the title font's key fails: the record's other values are stored, and its writer
+  // still answers false.
+  RegistryStore::SetFailWritesBelow(0, Raw().FullPath(L"Header\\TitleFont"));
+  EXPECT_FALSE(Registry().WriteHeaderDefaults(header));
+  RegistryStore::SetFailWritesBelow(0, L"");
+  EXPECT_TRUE(Registry().WriteHeaderDefaults(header));
 }
 
 TEST_F(StoredDefaultsTest, KeysLieBelowTheRegistryRootSetBeforeFirstUse) {

@@ -2,34 +2,23 @@
 // Tests of the stored plot defaults: each test gets its own registry folder, an empty registry
 // root and fresh process-wide defaults objects.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/registry/RegistryStore.h"
-#include "plot/PlotModuleState.h"
 #include "attributes/PlotUserAttributeManager.h"
 #include "properties/PlotV2Registry.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
 
-class StoredDefaultsTest : public ::testing::Test {
+class StoredDefaultsTest : public ProcessStateTest {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/plot-defaults-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    m_dir = dir;
+    ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_dir);
-    ResetPlotModuleStateForTests();
-    ResetDefaults();
-    diag::AssertSink::Reset();
   }
-  void TearDown() override {
-    ResetDefaults();
-    RegistryStore::Reset();
-    std::filesystem::remove_all(m_dir);
-    diag::AssertSink::Reset();
-  }
+  // Forgets the defaults objects, as a new process would start; the registry stays.
   static void ResetDefaults() {
     PlotUserAttributeManager::ResetForTests();
     PlotV2Registry::ResetForTests();
@@ -38,5 +27,6 @@ class StoredDefaultsTest : public ::testing::Test {
   // Direct access to the stored values, below the root of the plot defaults.
   static RegistryAccess Raw() { return RegistryAccess(L"Report2D\\VelPlot"); }
 
-  std::string m_dir;
+  TempDir m_folder{"plot-defaults"};
+  std::string m_dir = m_folder.String();
 };

@@ -9,21 +9,16 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/PlotModuleState.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
+#include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
 
 namespace {
 
-class TraceCharsTest : public ::testing::Test {
+class TraceCharsTest : public ProcessStateTest {
  protected:
-  void SetUp() override {
-    diag::AssertSink::Reset();
-    ResetPlotModuleStateForTests();
-  }
-  void TearDown() override { diag::AssertSink::Reset(); }
 
   // A "TraceCharacteristicsDataSource" item as a project saves it.
   static io::CBlock Item(long id, const wchar_t* name, const wchar_t* function,

@@ -1,5 +1,6 @@
 // Trace updates: the trace type kept in the curve's attribute, in-place refills, the circle
 // forms, deletion and interpolation flags.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,137 @@ TEST_F(TraceTest, AddingACurveTwiceKeepsItsIdAndStoredTraceType) {
   EXPECT_EQ(curve->GetSecondTraceText(), L"t2");
   EXPECT_EQ(curve->GetTraceTag(), 5);
   EXPECT_EQ(curve->GetYColumn()->GetParameterType(), val::kDoubleParam);
+}
+
+// Every add and update form files its curve under the host's own trace and curve ids and
+// keeps the texts, tag, unit and columns it was given, each in its own place.
+TEST_F(TraceTest, EveryFormKeepsTheHostsIdsTextsAndColumns) {
+  const std::vector<AComplex<double>> xc{{1, 9}, {2, 9}, {3, 9}};
+  const std::vector<AComplex<double>> yc{{1, 1}, {2, 2}, {3, 3}};
+  const std::vector<CircleParam> circles(3, CircleParam({0, 0}, 1));
+  const std::vector<RegionParam> regions(3);
+  const std::vector<ArcParam> arcs(3);
+  const AString first = L"first", yName = L"yName", second = L"second";
+  const Units::FullUnitType unit = Units::kVolt;
+  const auto AddCircles = [&](IPlotWrapperV2& p, long t, long c) {
+    p.AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(), arcs.begin(),
+               Units::knone, kY1, TRACE_CIRC_DATA, 0, false, t, c, false, nullptr);
+  };
+  using Form = std::function<long(IPlotWrapperV2&, long trace, long curve)>;
+  struct Case {
+    const char* name;
+    Form call;
+    val::ParameterType yKind;
+  };
+  const Case cases[] = {
+      {"add complex x, circles",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, xc.begin(), circles.begin(), regions.begin(),
+                           arcs.begin(), unit, kY1, TRACE_CIRC_DATA, 5, false, t, c, false,
+                           nullptr);
+       },
+       val::kCircleParam},
+      {"add real x, circles",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, kX.begin(), circles.begin(), regions.begin(),
+                           arcs.begin(), unit, kY1, TRACE_CIRC_DATA, 5, false, t, c, false,
+                           nullptr);
+       },
+       val::kCircleParam},
+      {"add complex x, complex y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, xc.begin(), yc.begin(), unit, kY1,
+                           TRACE_CONTINUOUS, 5, false, t, c, false, nullptr);
+       },
+       val::kComplexParam},
+      {"add complex x, real y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, xc.begin(), kY.begin(), unit, kY1,
+                           TRACE_CONTINUOUS, 5, false, t, c, false, nullptr);
+       },
+       val::kDoubleParam},
+      {"add real x, complex y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, kX.begin(), yc.begin(), unit, kY1,
+                           TRACE_CONTINUOUS, 5, false, t, c, false, nullptr);
+       },
+       val::kComplexParam},
+      {"add real x, real y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.AddTrace(first, yName, second, 3, kX.begin(), kY.begin(), unit, kY1,
+                           TRACE_CONTINUOUS, 5, false, t, c, false, nullptr);
+       },
+       val::kDoubleParam},
+      {"update complex x, circles",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         // A circle curve is made by an add (a new curve takes the default trace type).
+         AddCircles(p, t, c);
+         return p.UpdateTrace(-1, first, yName, second, 3, xc.begin(), circles.begin(),
+                              regions.begin(), arcs.begin(), unit, kY1, TRACE_CIRC_DATA, 5, false,
+                              false, t, c, false, nullptr);
+       },
+       val::kCircleParam},
+      {"update real x, circles",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         // A circle curve is made by an add (a new curve takes the default trace type).
+         AddCircles(p, t, c);
+         return p.UpdateTrace(-1, first, yName, second, 3, kX.begin(), circles.begin(),
+                              regions.begin(), arcs.begin(), unit, kY1, TRACE_CIRC_DATA, 5, false,
+                              false, t, c, false, nullptr);
+       },
+       val::kCircleParam},
+      {"update complex x, complex y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.UpdateTrace(-1, first, yName, second, 3, xc.begin(), yc.begin(), unit, kY1,
+                              TRACE_CONTINUOUS, 5, false, false, t, c, false, nullptr);
+       },
+       val::kComplexParam},
+      {"update complex x, real y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.UpdateTrace(-1, first, yName, second, 3, xc.begin(), kY.begin(), unit, kY1,
+                              TRACE_CONTINUOUS, 5, false, false, t, c, false, nullptr);
+       },
+       val::kDoubleParam},
+      {"update real x, complex y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.UpdateTrace(-1, first, yName, second, 3, kX.begin(), yc.begin(), unit, kY1,
+                              TRACE_CONTINUOUS, 5, false, false, t, c, false, nullptr);
+       },
+       val::kComplexParam},
+      {"update real x, real y",
+       [&](IPlotWrapperV2& p, long t, long c) {
+         return p.UpdateTrace(-1, first, yName, second, 3, kX.begin(), kY.begin(), unit, kY1,
+                              TRACE_CONTINUOUS, 5, false, false, t, c, false, nullptr);
+       },
+       val::kDoubleParam},
+  };
+  long trace = 100;
+  for (const Case& form : cases) {
+    SCOPED_TRACE(form.name);
+    // A fresh pair for each form, the two ids apart so that a swap shows.
+    trace += 10;
+    const long curve = trace + 3;
+    const long id = form.call(*m_plot, trace, curve);
+    ASSERT_NE(id, -1);
+    long gotTrace = id::invalidID;
+    long gotCurve = id::invalidID;
+    ASSERT_TRUE(Doc(*m_plot).GetTraceAndCurveIDFromCurveDataSourceID(gotTrace, gotCurve, id));
+    EXPECT_EQ(gotTrace, trace);
+    EXPECT_EQ(gotCurve, curve);
+    const CurveDataSource* made = Curve(id);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetFirstTraceText(), first);
+    EXPECT_EQ(made->GetSecondTraceText(), second);
+    EXPECT_EQ(made->GetYName(), yName);
+    EXPECT_EQ(made->GetTraceTag(), 5);
+    EXPECT_EQ(made->GetYUnits(), unit);
+    EXPECT_EQ(made->GetPointCount(), 3u);
+    EXPECT_EQ(made->GetYColumn()->GetParameterType(), form.yKind);
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*made->GetXColumn());
+    std::vector<double> x;
+    made->GetXColumn()->GetDoubleValues(x);
+    EXPECT_EQ(x, kX);
+  }
 }
 
 TEST_F(TraceTest, ComplexFormsMakeAComplexYColumnAndRealX) {
@@ -168,7 +300,7 @@ TEST_F(TraceTest, DeleteTraceAnswersTrueAlsoForUnknownIds) {
   EXPECT_TRUE(m_plot->DeleteTrace(id, false));
   EXPECT_EQ(Curve(id), nullptr);
   EXPECT_TRUE(m_plot->DeleteTrace(id, false));
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("No curve of this id to delete"));
 }
 
 TEST_F(TraceTest, SetTraceTypeIgnoresUnusableTypes) {

@@ -46,7 +46,7 @@ TEST_F(WrapperTest, SecondPlotTypeKeepsTheFirstManager) {
 TEST_F(WrapperTest, UnknownTypeMakesNoManagerAndInitFails) {
   auto plot = CreatePlot(&m_owner);
   EXPECT_FALSE(plot->InitPlot(&Parent(), 9, "P", nullptr, nullptr));
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_TRUE(diag::AssertSink::Has("No display manager for this plot type"));
   EXPECT_EQ(Doc(*plot).GetDisplayMgr(), nullptr);
   EXPECT_EQ(Doc(*plot).GetInitedPlotType(), -1);
   EXPECT_EQ(plot->GetPlotType(), 99);
@@ -61,7 +61,8 @@ TEST_F(WrapperTest, CurvesAddedBeforeTheTypeAreLinkedWhenTheManagerIsMade) {
   ASSERT_NE(b, -1);
   ASSERT_TRUE(plot->InitPlot(&Parent(), 1, "P", nullptr, nullptr));
   ASSERT_NE(RecordingManager::s_last, nullptr);
-  // No digital records exist; the curves follow in ascending id order.
+  // The curves are linked in ascending id order. (Digital records, linked before them, join
+  // this test with the digital plots that make them.)
   EXPECT_EQ(RecordingManager::s_last->m_linked, (std::vector<long>{std::min(a, b), std::max(a, b)}));
   EXPECT_EQ(plot->GetWrapperID(), 7);
 }

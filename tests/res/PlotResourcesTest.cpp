@@ -5,22 +5,19 @@
 
 #include "mfc/Afx.h"
 #include "res/PlotResources.h"
-#include "win32/Win32State.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
-class PlotResources : public ::testing::Test {
+class PlotResources : public ProcessStateTest {
  protected:
   void SetUp() override {
-    ResetWin32State();
-    ModalDriver::Reset();
-    AfxResetModuleStateForTests();
+    ProcessStateTest::SetUp();
     InstallPlotResources();
   }
   void TearDown() override {
     EXPECT_EQ(ModalDriver::PendingCount(), 0u);
-    ModalDriver::Reset();
-    AfxResetModuleStateForTests();
+    ProcessStateTest::TearDown();
   }
 };
 

@@ -3,16 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "support/ProcessStateTest.h"
 #include "win32/Win32State.h"
 #include "win32/Windows.h"
 
 namespace {
 
-class Win32Test : public ::testing::Test {
- protected:
-  void SetUp() override { ResetWin32State(); }
-  void TearDown() override { ResetWin32State(); }
-};
+using Win32Test = ProcessStateTest;
 
 TEST_F(Win32Test, KeyStateIsInjectedAndReadWithTheHighBit) {
   EXPECT_EQ(GetAsyncKeyState(VK_CONTROL), 0);

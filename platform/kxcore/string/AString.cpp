@@ -5,41 +5,34 @@
 #include <charconv>
 #include <climits>
 #include <cwctype>
+#include <locale.h>
+#include <wctype.h>
 #include <ostream>
 
 namespace {
 
-// Case mapping of our own, so that name comparisons and registry keys do not depend on the
-// process locale (towlower folds nothing beyond ASCII in the "C" locale). Covers the scripts
-// names are written in here: Latin-1, Latin Extended-A, Greek and Cyrillic.
+// Unicode simple case mapping from the C library's own tables, through a locale object of
+// ours: the process locale ("C" by default, where towlower maps ASCII only) never changes how
+// names compare. Only the "C" locale's mapping remains if the C library offers no C.UTF-8.
+locale_t CaseLocale() {
+  static const locale_t locale = [] {
+    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (!l) l = newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(nullptr));
+    return l;
+  }();
+  return locale;
+}
+
 wchar_t FoldCase(wchar_t c) {
-  if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c - L'A' + L'a');
-  if (c < 0xC0) return c;
-  if (c <= 0xDE) return c == 0xD7 ? c : static_cast<wchar_t>(c + 0x20);
-  if (c >= 0x100 && c <= 0x137) return static_cast<wchar_t>(c | 1);
-  if (c >= 0x139 && c <= 0x148) return (c & 1) ? static_cast<wchar_t>(c + 1) : c;
-  if (c >= 0x14A && c <= 0x177) return static_cast<wchar_t>(c | 1);
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x179 && c <= 0x17E) return (c & 1) ? static_cast<wchar_t>(c + 1) : c;
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<wchar_t>(c + 0x20);
-  if (c >= 0x400 && c <= 0x40F) return static_cast<wchar_t>(c + 0x50);
-  if (c >= 0x410 && c <= 0x42F) return static_cast<wchar_t>(c + 0x20);
-  return c;
+  if (c < 0x80) return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+  const locale_t l = CaseLocale();
+  return l ? static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), l)) : c;
 }
 
 wchar_t UpperCase(wchar_t c) {
-  if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - L'a' + L'A');
-  if (c < 0xE0) return c;
-  if (c <= 0xFE) return c == 0xF7 ? c : static_cast<wchar_t>(c - 0x20);
-  if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x137) return static_cast<wchar_t>(c & ~1);
-  if (c >= 0x139 && c <= 0x148) return (c & 1) ? c : static_cast<wchar_t>(c - 1);
-  if (c >= 0x14A && c <= 0x177) return static_cast<wchar_t>(c & ~1);
-  if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c : static_cast<wchar_t>(c - 1);
-  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return static_cast<wchar_t>(c - 0x20);
-  if (c >= 0x430 && c <= 0x44F) return static_cast<wchar_t>(c - 0x20);
-  if (c >= 0x450 && c <= 0x45F) return static_cast<wchar_t>(c - 0x50);
-  return c;
+  if (c < 0x80) return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+  const locale_t l = CaseLocale();
+  return l ? static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), l)) : c;
 }
 
 bool IsBlank(wchar_t c) {
@@ -126,10 +119,7 @@ int AString::CompareNoCase(const AString& o) const {
 }
 
 AString& AString::MakeUpper() {
-  for (auto& c : m_str) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-    else if (c >= 128) c = UpperCase(c);
-  }
+  for (auto& c : m_str) c = UpperCase(c);
   return *this;
 }
 

@@ -54,8 +54,9 @@ class AString {
   friend bool operator==(const AString& a, const wchar_t* b) { return a.m_str == b; }
   friend auto operator<=>(const AString& a, const AString& b) { return a.m_str <=> b.m_str; }
 
-  // Comparisons: <0, 0, >0. The case-insensitive forms fold with the C locale's rules for
-  // ASCII and towlower for the rest, so orders do not depend on the process locale.
+  // Comparisons: <0, 0, >0. The case-insensitive forms fold each character to its Unicode
+  // simple lower case (so U+0130 and "i" match, U+0131 and "i" do not), whatever the process
+  // locale; MakeUpper and MakeLower map the same way.
   int Compare(const AString& o) const;
   int CompareNoCase(const AString& o) const;
   bool EqualsNoCase(const AString& o) const { return CompareNoCase(o) == 0; }

@@ -33,7 +33,7 @@ const RegistryStore::Value* FindValue(RegKeyTree tree, const AString& full,
 
 bool WriteValue(RegKeyTree tree, const AString& full, const RegistryStore::Value& value) {
   Address a = Resolve(tree, full);
-  return RegistryStore::Instance().Change([&](RegistryStore::Tree& t) {
+  return RegistryStore::Instance().Change(a.folded, [&](RegistryStore::Tree& t) {
     if (!RegistryStore::EnsureKey(t, a.tree, a.parts)) return false;
     RegistryStore::Value& slot = t[a.folded].values[FoldName(value.name)];
     AString keepName = slot.name.empty() ? value.name : slot.name;
@@ -67,7 +67,7 @@ RegistryKey RegistryAccess::GetRegistryKey(RegKeyTree tree, const AString& keyPa
   auto found = store.Get().find(a.folded);
   if (found == store.Get().end()) {
     if (bOpenOnly) return RegistryKey();
-    if (!store.Change([&](RegistryStore::Tree& t) {
+    if (!store.Change(a.folded, [&](RegistryStore::Tree& t) {
           return RegistryStore::EnsureKey(t, a.tree, a.parts);
         })) {
       return RegistryKey();
@@ -114,7 +114,7 @@ bool RegistryAccess::WriteRegistryString(RegKeyTree tree, const AString& keyPath
 bool RegistryAccess::DeleteRegistryKey(RegKeyTree tree, const AString& keyPath) {
   Address a = Resolve(tree, FullPath(keyPath));
   if (a.parts.empty()) return false;  // a tree's root stays
-  return RegistryStore::Instance().Change([&](RegistryStore::Tree& t) {
+  return RegistryStore::Instance().Change(a.folded, [&](RegistryStore::Tree& t) {
     if (!t.count(a.folded)) return false;
     RegistryStore::EraseSubtree(t, a.folded);
     return true;

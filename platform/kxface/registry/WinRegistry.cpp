@@ -28,7 +28,7 @@ LONG SHDeleteKeyA(HKEY key, const char* subKey) {
   AString folded = RegistryStore::FoldedPath(key->tree, parts);
   RegistryStore& store = RegistryStore::Instance();
   if (!store.Get().count(folded)) return ERROR_FILE_NOT_FOUND;
-  bool ok = store.Change([&](RegistryStore::Tree& t) {
+  bool ok = store.Change(folded, [&](RegistryStore::Tree& t) {
     RegistryStore::EraseSubtree(t, folded);
     return true;
   });

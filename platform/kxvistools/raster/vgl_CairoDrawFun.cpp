@@ -2,8 +2,10 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <cairo-tee.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -122,15 +124,25 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
   }
   m_width = width;
   m_height = height;
-  if (kind == Kind::PDF)
-    m_surface = cairo_pdf_surface_create(path.c_str(), width, height);
-  else if (kind == Kind::SVG)
-    m_surface = cairo_svg_surface_create(path.c_str(), width, height);
-  else
+  if (kind == Kind::Image) {
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  // What a vector surface cannot express (colour meshes in SVG) becomes an image at this
-  // resolution.
-  if (kind != Kind::Image) cairo_surface_set_fallback_resolution(m_surface, 150, 150);
+  } else {
+    if (kind == Kind::PDF) {
+      m_vector = cairo_pdf_surface_create(path.c_str(), width, height);
+    } else {
+      m_vector = cairo_svg_surface_create(path.c_str(), width, height);
+      // SVG 1.2 lets what SVG cannot express (colour meshes) fall back to an image of its own
+      // region; under 1.1 cairo turns the whole page into one image.
+      cairo_svg_surface_restrict_to_version(m_vector, CAIRO_SVG_VERSION_1_2);
+    }
+    cairo_surface_set_fallback_resolution(m_vector, 150, 150);
+    // Everything drawn goes to the picture and to a white raster copy of the page, which
+    // XOR drawing needs to know what lies below it.
+    m_shadow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    ClearShadow();
+    m_surface = cairo_tee_surface_create(m_vector);
+    cairo_tee_surface_add(m_surface, m_shadow);
+  }
   m_cr = cairo_create(m_surface);
   if (kind == Kind::Image) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
@@ -153,18 +165,35 @@ vgl_CairoDrawFun::~vgl_CairoDrawFun() {
   Finish();
   cairo_destroy(m_cr);
   cairo_surface_destroy(m_surface);
+  if (m_vector) cairo_surface_destroy(m_vector);
+  if (m_shadow) cairo_surface_destroy(m_shadow);
+}
+
+// The first failure of the surfaces drawn on, or success.
+static cairo_status_t SurfaceStatus(cairo_surface_t* surface, cairo_surface_t* vector) {
+  cairo_status_t st = cairo_surface_status(surface);
+  if (st == CAIRO_STATUS_SUCCESS && vector) st = cairo_surface_status(vector);
+  return st;
 }
 
 bool vgl_CairoDrawFun::IsOk() const {
-  return m_error.empty() && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS &&
+  return m_error.empty() && SurfaceStatus(m_surface, m_vector) == CAIRO_STATUS_SUCCESS &&
          cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
 }
 
 std::string vgl_CairoDrawFun::Error() const {
   if (!m_error.empty()) return m_error;
-  cairo_status_t st = cairo_surface_status(m_surface);
+  cairo_status_t st = SurfaceStatus(m_surface, m_vector);
   if (st == CAIRO_STATUS_SUCCESS) st = cairo_status(m_cr);
   return st == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(st);
+}
+
+void vgl_CairoDrawFun::ClearShadow() {
+  cairo_t* c = cairo_create(m_shadow);
+  cairo_set_source_rgb(c, 1, 1, 1);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
 }
 
 bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
@@ -198,15 +227,20 @@ int vgl_CairoDrawFun::Stride() const {
 }
 
 void vgl_CairoDrawFun::ShowPage() {
-  if (m_kind == Kind::PDF && !m_finished) cairo_show_page(m_cr);
+  if (m_kind != Kind::PDF || m_finished) return;
+  // The page ends on the PDF itself: the pair it is drawn through passes no page on.
+  cairo_surface_flush(m_surface);
+  cairo_surface_show_page(m_vector);
+  ClearShadow();
 }
 
 bool vgl_CairoDrawFun::Finish() {
   if (m_kind != Kind::Image && !m_finished) {
     m_finished = true;
     cairo_surface_finish(m_surface);
+    cairo_surface_finish(m_vector);
   }
-  return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+  return SurfaceStatus(m_surface, m_vector) == CAIRO_STATUS_SUCCESS;
 }
 
 int vgl_CairoDrawFun::DevicePointSize() const {
@@ -227,7 +261,9 @@ bool vgl_CairoDrawFun::Begin(bool lineLike) {
   const int* vp = Viewport();
   const bool xorMode = Mode(kModeXOR) != 0;
   if (xorMode) {
-    if (m_kind != Kind::Image) return false;
+    // Feedback drawn on the shown buffer (rubber bands, tracker outlines, drag labels) belongs
+    // to the screen, not to pictures and printed pages.
+    if (m_kind != Kind::Image && Mode(kModeFrontBuffer) != 0) return false;
     m_xorMask = cairo_image_surface_create(CAIRO_FORMAT_A8, m_width, m_height);
     m_xorCr = cairo_create(m_xorMask);
     cairo_set_antialias(m_xorCr, CAIRO_ANTIALIAS_NONE);
@@ -246,28 +282,57 @@ bool vgl_CairoDrawFun::Begin(bool lineLike) {
 void vgl_CairoDrawFun::End() {
   cairo_restore(m_cur);
   if (m_cur == m_xorCr) {
+    // XOR works on pixels: on the image itself, or on the page's raster copy, whose changed
+    // region then goes into the picture as an image of that region only.
+    cairo_surface_t* target = m_kind == Kind::Image ? m_surface : m_shadow;
     cairo_surface_flush(m_xorMask);
-    cairo_surface_flush(m_surface);
+    cairo_surface_flush(target);
     const float* c = CurrentColor();
     const std::uint32_t bits = (static_cast<std::uint32_t>(ToByte(c[0])) << 16) |
                                (static_cast<std::uint32_t>(ToByte(c[1])) << 8) | ToByte(c[2]);
     const unsigned char* mask = cairo_image_surface_get_data(m_xorMask);
     const int mstride = cairo_image_surface_get_stride(m_xorMask);
-    unsigned char* img = cairo_image_surface_get_data(m_surface);
-    const int istride = cairo_image_surface_get_stride(m_surface);
+    unsigned char* img = cairo_image_surface_get_data(target);
+    const int istride = cairo_image_surface_get_stride(target);
+    int x0 = m_width, y0 = m_height, x1 = -1, y1 = -1;  // the changed region
     for (int row = 0; row < m_height; ++row) {
       const unsigned char* m = mask + static_cast<long>(row) * mstride;
       auto* px = reinterpret_cast<std::uint32_t*>(img + static_cast<long>(row) * istride);
-      for (int x = 0; x < m_width; ++x)
-        if (m[x]) px[x] ^= bits;
+      for (int x = 0; x < m_width; ++x) {
+        if (!m[x]) continue;
+        px[x] ^= bits;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, row);
+        y1 = std::max(y1, row);
+      }
     }
-    cairo_surface_mark_dirty(m_surface);
+    cairo_surface_mark_dirty(target);
+    if (target == m_shadow && x1 >= x0) PaintShadowRegion(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     cairo_destroy(m_xorCr);
     cairo_surface_destroy(m_xorMask);
     m_xorCr = nullptr;
     m_xorMask = nullptr;
   }
   m_cur = nullptr;
+}
+
+void vgl_CairoDrawFun::PaintShadowRegion(int x, int y, int w, int h) {
+  // A copy of the region, so that later changes of the raster page do not reach the picture.
+  cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* pc = cairo_create(part);
+  cairo_set_source_surface(pc, m_shadow, -x, -y);
+  cairo_set_operator(pc, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(pc);
+  cairo_destroy(pc);
+  // Straight into the picture: the raster page holds these pixels already.
+  cairo_t* vc = cairo_create(m_vector);
+  cairo_set_source_surface(vc, part, x, y);
+  cairo_pattern_set_filter(cairo_get_source(vc), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(vc, x, y, w, h);
+  cairo_fill(vc);
+  cairo_destroy(vc);
+  cairo_surface_destroy(part);
 }
 
 void vgl_CairoDrawFun::SetSource(const float rgb[3], bool lineLike) {
@@ -340,21 +405,32 @@ void vgl_CairoDrawFun::FillOrOutline(int npts, const Pt* p, const float* rgb) {
   cairo_close_path(m_cur);
   const vgl_Bitmap* bm = SelectedBitmap();
   if (bm && m_cur != m_xorCr) {
-    // A stipple: the colour where the pattern's bits are on, nothing elsewhere.
+    // A stipple: a repeating cell in the colour where the pattern's bits are on and clear
+    // elsewhere, filled as a source. (A repeating mask would do on images, but PDF output
+    // writes it as one cell at the page origin.)
+    const float* c = rgb ? rgb : CurrentColor();
+    const double alpha = 1.0 - CurrentTrans();
+    auto premultiplied = [alpha](float v) {
+      return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * alpha * 255.0));
+    };
+    const std::uint32_t on = static_cast<std::uint32_t>(std::lround(alpha * 255.0)) << 24 |
+                             premultiplied(c[0]) << 16 | premultiplied(c[1]) << 8 |
+                             premultiplied(c[2]);
     cairo_surface_t* cell =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, vgl_Bitmap::kSize, vgl_Bitmap::kSize);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, vgl_Bitmap::kSize, vgl_Bitmap::kSize);
     cairo_surface_flush(cell);
     unsigned char* d = cairo_image_surface_get_data(cell);
     const int stride = cairo_image_surface_get_stride(cell);
-    for (int y = 0; y < vgl_Bitmap::kSize; ++y)
-      for (int x = 0; x < vgl_Bitmap::kSize; ++x) d[y * stride + x] = bm->IsOn(x, y) ? 255 : 0;
+    for (int y = 0; y < vgl_Bitmap::kSize; ++y) {
+      auto* px = reinterpret_cast<std::uint32_t*>(d + y * stride);
+      for (int x = 0; x < vgl_Bitmap::kSize; ++x) px[x] = bm->IsOn(x, y) ? on : 0u;
+    }
     cairo_surface_mark_dirty(cell);
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(cell);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
-    cairo_clip(m_cur);
-    SetSource(rgb ? rgb : CurrentColor(), false);
-    cairo_mask(m_cur, pat);
+    cairo_set_source(m_cur, pat);
+    cairo_fill(m_cur);
     cairo_pattern_destroy(pat);
     cairo_surface_destroy(cell);
     return;
@@ -368,7 +444,7 @@ void vgl_CairoDrawFun::Clear(const float c[3]) {
   if (!c || m_finished) return;
   cairo_save(m_cr);
   cairo_reset_clip(m_cr);
-  cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_operator(m_cr, m_kind == Kind::Image ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
   cairo_set_source_rgb(m_cr, c[0], c[1], c[2]);
   cairo_paint(m_cr);
   cairo_restore(m_cr);

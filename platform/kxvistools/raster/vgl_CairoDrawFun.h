@@ -4,10 +4,16 @@
 // printed page. Its initial projection maps world coordinates to window pixels one to one
 // (x right, y up from the bottom-left corner) over a viewport of the whole surface.
 //
+// SVG and PDF output stays vector: lines, fills, stipples (repeating patterns), symbols and
+// text; only what the format cannot express (colour meshes in SVG) becomes an image of its own
+// region.
+//
 // XOR drawing is a bitwise XOR of the colour into the image's pixels, so drawing the same
-// primitive twice restores them; on SVG and PDF surfaces XOR primitives are not drawn, since
-// they are transient feedback. Depth buffering is not emulated: primitives cover each other in
-// the order they are drawn. Everything is clipped to the viewport.
+// primitive twice restores them. On SVG and PDF, XOR feedback on the front buffer (rubber
+// bands, tracker outlines) is not drawn: it belongs to the screen. Other XOR drawing is applied
+// to a raster copy of the page, and the region it changed goes into the picture as an image.
+// Depth buffering is not emulated: primitives cover each other in the order they are drawn.
+// Everything is clipped to the viewport.
 #include <cstdint>
 #include <string>
 
@@ -69,6 +75,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
     double x, y;  // cairo user space: x right, y down from the top-left corner
   };
   void Init(Kind kind, const std::string& path, int width, int height);
+  void ClearShadow();  // the raster copy of a vector page: white
+  void PaintShadowRegion(int x, int y, int w, int h);  // into the picture, as an image
   bool Begin(bool lineLike);  // save, clip, XOR target; false when nothing is to be drawn
   void End();                 // applies an XOR mask, restores
   bool ToCairo(const float x[3], Pt& p) const;
@@ -82,7 +90,9 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   int m_width = 0;
   int m_height = 0;
   double m_pixelScale = 1.0;
-  _cairo_surface* m_surface = nullptr;
+  _cairo_surface* m_surface = nullptr;  // drawn on: the image, or both of the two below
+  _cairo_surface* m_vector = nullptr;   // SVG or PDF
+  _cairo_surface* m_shadow = nullptr;   // the vector page as pixels, for XOR drawing
   _cairo* m_cr = nullptr;
   // While an XOR primitive is drawn: the mask it is drawn into, and the context on it.
   _cairo_surface* m_xorMask = nullptr;

@@ -15,12 +15,20 @@ namespace {
 
 // Narrow printf through the one locale-independent formatter: %s and %c take narrow text
 // here, so they become the formatter's narrow forms (%hs, %hc) unless a length says otherwise.
+// The text between conversions is UTF-8, as CString stores text: it is decoded, not widened
+// byte by byte.
 std::string VFormat(const char* fmt, va_list args) {
   if (!fmt) return {};
   std::wstring wide;
   for (const char* p = fmt; *p; ++p) {
-    wide += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    if (*p != '%') continue;
+    if (*p != '%') {
+      const char* end = std::strchr(p, '%');
+      if (!end) end = p + std::strlen(p);
+      wide += AString::FromUtf8(std::string_view(p, static_cast<std::size_t>(end - p))).str();
+      p = end - 1;
+      continue;
+    }
+    wide += L'%';
     if (p[1] == '%') { wide += L'%'; ++p; continue; }
     const char* q = p + 1;
     while (*q && std::strchr("-+ #0123456789.*", *q)) wide += static_cast<wchar_t>(*q++);

@@ -19,6 +19,14 @@ std::set<CDC*>& LiveDCs() {
   return dcs;
 }
 std::string Num(long v) { return std::to_string(v); }
+
+// " x,y", appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + std::string.
+void AppendPoint(std::string& line, const POINT& p) {
+  line += ' ';
+  line += Num(p.x);
+  line += ',';
+  line += Num(p.y);
+}
 }  // namespace
 
 CDC::CDC() { LiveDCs().insert(this); }
@@ -145,7 +153,7 @@ BOOL CDC::LineTo(int x, int y) {
 BOOL CDC::Polyline(const POINT* pts, int count) {
   if (!pts || count < 2) return FALSE;
   std::string line = "Polyline";
-  for (int i = 0; i < count; ++i) line += " " + Num(pts[i].x) + "," + Num(pts[i].y);
+  for (int i = 0; i < count; ++i) AppendPoint(line, pts[i]);
   Log(line);
   return TRUE;
 }
@@ -153,7 +161,7 @@ BOOL CDC::Polyline(const POINT* pts, int count) {
 BOOL CDC::Polygon(const POINT* pts, int count) {
   if (!pts || count < 2) return FALSE;
   std::string line = "Polygon";
-  for (int i = 0; i < count; ++i) line += " " + Num(pts[i].x) + "," + Num(pts[i].y);
+  for (int i = 0; i < count; ++i) AppendPoint(line, pts[i]);
   Log(line);
   return TRUE;
 }

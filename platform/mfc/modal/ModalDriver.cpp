@@ -36,7 +36,11 @@ DriverState& D() {
 
 std::string Describe(const Entry& e) {
   std::string s = ModalKindName(e.kind);
-  if (e.kind == ModalKind::Dialog) s += e.id == ModalDriver::kAnyId ? " (any)" : " " + std::to_string(e.id);
+  if (e.kind == ModalKind::Dialog) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + std::string.
+    s += ' ';
+    s += e.id == ModalDriver::kAnyId ? std::string("(any)") : std::to_string(e.id);
+  }
   return s;
 }
 

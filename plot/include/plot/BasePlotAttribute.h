@@ -29,13 +29,13 @@ class PLOT_API BasePlotAttribute : public IPlotAttribute {
   static bool CheckAssignSource(const MUndoableObject* source);
 
   // The Assign of class C: checks the source, casts it to C and copies it with operator=; a
-  // source of another class reports "0" and changes nothing. Answers whether it copied.
+  // source of another class is reported and changes nothing. Answers whether it copied.
   template <class C>
   static bool AssignAttribute(C& target, const MUndoableObject* source) {
     if (!CheckAssignSource(source)) return false;
     const C* typed = dynamic_cast<const C*>(source);
     if (typed == nullptr) {
-      KX_ASSERT(0);
+      KX_FAIL("Assigning an attribute of another class");
       return false;
     }
     if (typed != &target) target = *typed;

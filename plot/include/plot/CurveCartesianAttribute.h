@@ -4,26 +4,22 @@
 #include "plot/PlotApi.h"
 #include "kxcore/records/YAxis.h"
 #include "plot/BasePlotDocAttribute.h"
+#include "plot/PlotAttributeImpl.h"
 
-class PLOT_API CurveCartesianAttribute : public BasePlotDocAttribute {
+class PLOT_API CurveCartesianAttribute
+    : public PlotAttributeImpl<CurveCartesianAttribute, BasePlotDocAttribute,
+                               L"CurveCartesianAttribute"> {
  public:
-  static const AString kItemName;
-
   CurveCartesianAttribute();  // Y1
-  CurveCartesianAttribute(const CurveCartesianAttribute& other);
-  CurveCartesianAttribute& operator=(const CurveCartesianAttribute& other);
   ~CurveCartesianAttribute() override;
-
-  static const CurveCartesianAttribute* GetDefault();
 
   rep::YAxis GetYAxis() const { return m_yAxis; }
   void SetYAxis(rep::YAxis axis) { m_yAxis = axis; }
 
-  CurveCartesianAttribute* CloneAttribute() const override;
-  void Assign(const MUndoableObject* source) override;
+  CurveCartesianAttribute* CloneAttribute() const override { return NewCopy(); }
 
-  AString GetItemName() const override { return kItemName; }
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   rep::YAxis m_yAxis;

@@ -9,19 +9,18 @@
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/DataRepresentationType.h"
 #include "plot/DigitalTraceType.h"
+#include "plot/PlotAttributeImpl.h"
 
 class ICurveDataSource;
 
-class PLOT_API CurveDigitalAttribute : public BasePlotDocAttribute {
+class PLOT_API CurveDigitalAttribute
+    : public PlotAttributeImpl<CurveDigitalAttribute, BasePlotDocAttribute,
+                               L"CurveDigitalAttribute"> {
  public:
-  static const AString kItemName;
-
   CurveDigitalAttribute();  // 13, 14 Digital; 15 Enum; 10 Literal; every representation Default
   CurveDigitalAttribute(const CurveDigitalAttribute& other);
   CurveDigitalAttribute& operator=(const CurveDigitalAttribute& other);
   ~CurveDigitalAttribute() override;
-
-  static const CurveDigitalAttribute* GetDefault();
 
   // Literal for a type without an entry.
   DigitalTraceType GetDigitalTraceType(val::ParameterType type) const;
@@ -34,13 +33,12 @@ class PLOT_API CurveDigitalAttribute : public BasePlotDocAttribute {
   DataRepresentationType GetDataRepresentation(val::ParameterType type) const;
   void SetDataRepresentation(DataRepresentationType representation, val::ParameterType type);
 
-  CurveDigitalAttribute* CloneAttribute() const override;
-  void Assign(const MUndoableObject* source) override;
+  CurveDigitalAttribute* CloneAttribute() const override { return NewCopy(); }
   // Every entry must be allowed for its parameter type.
   bool IsValid() const override;
 
-  AString GetItemName() const override { return kItemName; }
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   using DTTMap = std::map<val::ParameterType, DigitalTraceType>;

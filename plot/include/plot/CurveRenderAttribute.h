@@ -5,21 +5,18 @@
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/ECurveSymbol.h"
 #include "plot/LineRenderAttribute.h"
+#include "plot/PlotAttributeImpl.h"
 #include "plot/TraceType.h"
 #include "win32/WinTypes.h"
 
-class PLOT_API CurveRenderAttribute : public BasePlotDocAttribute {
+class PLOT_API CurveRenderAttribute
+    : public PlotAttributeImpl<CurveRenderAttribute, BasePlotDocAttribute,
+                               L"CurveRenderAttribute"> {
  public:
-  static const AString kItemName;
-
   // A solid blue line of width 1, continuous, red Box symbols hidden, a symbol every 15
   // points, no arrows.
   CurveRenderAttribute();
-  CurveRenderAttribute(const CurveRenderAttribute& other);
-  CurveRenderAttribute& operator=(const CurveRenderAttribute& other);
   ~CurveRenderAttribute() override;
-
-  static const CurveRenderAttribute* GetDefault();
 
   const LineRenderAttribute& GetLineRenderAttrib() const { return m_line; }
   LineRenderAttribute& GetLineRenderAttribForEdit() { return m_line; }
@@ -41,14 +38,13 @@ class PLOT_API CurveRenderAttribute : public BasePlotDocAttribute {
   bool ShowArrows() const { return m_showArrows; }
   void SetShowArrows(bool show) { m_showArrows = show; }
 
-  CurveRenderAttribute* CloneAttribute() const override;
-  void Assign(const MUndoableObject* source) override;
+  CurveRenderAttribute* CloneAttribute() const override { return NewCopy(); }
   // The symbol frequency must be at least 1; otherwise message 45133.
   bool IsValid() const override;
 
-  AString GetItemName() const override { return kItemName; }
-  // In a sub-block named by GetItemName, so derived classes keep the fields under their name.
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  // In the sub-block named by GetItemName, so derived classes keep the fields under their name.
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   LineRenderAttribute m_line;

@@ -2,6 +2,7 @@
 // The enum display scheme of every enum-valued trace of one display data manager, by trace id.
 // Made only for owners whose report kind calls for it; owned by the data manager.
 #include <map>
+#include <memory>
 
 #include "kxcore/io/ReadError.h"
 #include "plot/PlotApi.h"
@@ -24,8 +25,9 @@ class PLOT_API EnumDisplaySchemeManager {
   // number and a scheme's own error stop the read (schemes read before stay).
   io::ReadError DoDataExchange(io::CBlock& block, bool reading);
 
-  // The scheme held for the trace, or null. Schemes of new traces come with the defaults of
-  // their enum types.
+  // The scheme held for the trace, or null.
+  // Not yet: a new trace's scheme from its enum type's defaults; until then only the schemes
+  // set or read are found.
   const EnumDisplayScheme* FindScheme(long traceID) const;
   // Takes the scheme over; one held for the trace is deleted.
   void SetScheme(long traceID, EnumDisplayScheme* scheme);
@@ -34,5 +36,5 @@ class PLOT_API EnumDisplaySchemeManager {
 
  private:
   PlotDisplayDataManager* m_pDisplayMgr;
-  std::map<long, EnumDisplayScheme*> m_displaySchemes;
+  std::map<long, std::unique_ptr<EnumDisplayScheme>> m_displaySchemes;
 };

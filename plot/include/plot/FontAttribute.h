@@ -5,12 +5,12 @@
 // and "Color".
 #include "plot/PlotApi.h"
 #include "plot/BasePlotDocAttribute.h"
+#include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 
-class PLOT_API FontAttribute : public BasePlotDocAttribute {
+class PLOT_API FontAttribute
+    : public PlotAttributeImpl<FontAttribute, BasePlotDocAttribute, L"FontAttribute"> {
  public:
-  static const AString kItemName;
-
   enum EWeight : int {
     kDontCare = 0,
     kThin = 100,
@@ -31,6 +31,8 @@ class PLOT_API FontAttribute : public BasePlotDocAttribute {
   FontAttribute& operator=(const FontAttribute& other);
   ~FontAttribute() override;
 
+  // One heap object built on first use from GetDefaultLogFont, never freed (the default
+  // constructor copies its log font, so it cannot be made with that constructor).
   static const FontAttribute* GetDefault();
   // Arial, 9 points, weight 400, TrueType output, ClearType natural quality.
   static LOGFONTA GetDefaultLogFont();
@@ -54,11 +56,11 @@ class PLOT_API FontAttribute : public BasePlotDocAttribute {
   static int PtsToPixels(int points);
   static int PixelsToPts(int pixels);
 
-  FontAttribute* CloneAttribute() const override;
+  FontAttribute* CloneAttribute() const override { return NewCopy(); }
   void Assign(const MUndoableObject* source) override;
 
-  AString GetItemName() const override { return kItemName; }
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   void ClearUnusedFields() { m_logFont.lfUnderline = 0; }

@@ -1,6 +1,6 @@
 #pragma once
-// The per-plot-kind wiring of data sources to drawings, selection and layout. One per plot,
-// owned by the plot's wrapper and deleted through this interface.
+// The per-plot-kind wiring of data sources to drawings, selection and layout. One per plot;
+// the plot's wrapper holds it and deletes it through this interface.
 #include "plot/PlotApi.h"
 #include <list>
 #include <set>

@@ -10,18 +10,15 @@
 #include "plot/ENumberFormat.h"
 #include "plot/EViewWindowMode.h"
 #include "plot/FontAttribute.h"
+#include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 
-class PLOT_API LineAxisRenderAttribute : public BasePlotDocAttribute {
+class PLOT_API LineAxisRenderAttribute
+    : public PlotAttributeImpl<LineAxisRenderAttribute, BasePlotDocAttribute,
+                               L"LineAxisRenderAttribute", PlotAttributeDefault::kNeverFreed> {
  public:
-  static const AString kItemName;
-
   LineAxisRenderAttribute();
-  LineAxisRenderAttribute(const LineAxisRenderAttribute& other);
-  LineAxisRenderAttribute& operator=(const LineAxisRenderAttribute& other);
   ~LineAxisRenderAttribute() override;
-
-  static const LineAxisRenderAttribute* GetDefault();
 
   bool GetShowAxisTitle() const { return m_showAxisTitle; }
   void SetShowAxisTitle(bool show) { m_showAxisTitle = show; }
@@ -80,13 +77,12 @@ class PLOT_API LineAxisRenderAttribute : public BasePlotDocAttribute {
   double GetViewWindowWidth() const { return m_viewWindowWidth; }
   void SetViewWindowWidth(double width) { m_viewWindowWidth = width; }
 
-  LineAxisRenderAttribute* CloneAttribute() const override;
-  void Assign(const MUndoableObject* source) override;
+  LineAxisRenderAttribute* CloneAttribute() const override { return NewCopy(); }
   // A moving view window needs a width above 0 (NaN passes); otherwise message 45152.
   bool IsValid() const override;
 
-  AString GetItemName() const override { return kItemName; }
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   bool m_showAxisTitle;

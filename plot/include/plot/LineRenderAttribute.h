@@ -4,18 +4,14 @@
 #include "plot/PlotApi.h"
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/ELineStyle.h"
+#include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 
-class PLOT_API LineRenderAttribute : public BasePlotDocAttribute {
+class PLOT_API LineRenderAttribute
+    : public PlotAttributeImpl<LineRenderAttribute, BasePlotDocAttribute, L"LineRenderAttribute"> {
  public:
-  static const AString kItemName;
-
   LineRenderAttribute();  // solid, width 1, blue (0x00FF0000)
-  LineRenderAttribute(const LineRenderAttribute& other);
-  LineRenderAttribute& operator=(const LineRenderAttribute& other);
   ~LineRenderAttribute() override;
-
-  static const LineRenderAttribute* GetDefault();
 
   ELineStyle GetStyle() const { return m_style; }
   void SetStyle(ELineStyle style) { m_style = style; }
@@ -25,11 +21,10 @@ class PLOT_API LineRenderAttribute : public BasePlotDocAttribute {
   const COLORREF& GetColor() const { return m_color; }
   void SetColor(const COLORREF& color) { m_color = color; }
 
-  LineRenderAttribute* CloneAttribute() const override;
-  void Assign(const MUndoableObject* source) override;
+  LineRenderAttribute* CloneAttribute() const override { return NewCopy(); }
 
-  AString GetItemName() const override { return kItemName; }
-  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   ELineStyle m_style;

@@ -51,8 +51,9 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // Only the user default of that index (id::invalidID for the plot-wide one).
   template <class T>
   bool GetUserDefaultAttrib(const T** ppFillThis, long index) const {
-    *ppFillThis = dynamic_cast<const T*>(FindUserDefault(typeid(T), index));
-    return *ppFillThis != nullptr;
+    const IPlotAttribute* found = FindUserDefault(typeid(T), index);
+    *ppFillThis = dynamic_cast<const T*>(found);
+    return found != nullptr && KX_ASSERT(*ppFillThis);
   }
 
   // The chain without the id's own step: document default, user default, class default.
@@ -203,8 +204,7 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void SetViewAttribOfType(const std::type_info& type, long viewID, IPlotAttribute* attrib,
                            long id);
   // The user defaults of the registry (index id::invalidID: the plot-wide one). This is the
-  // one place where the process-wide user defaults plug into every lookup; until they exist
-  // no class has one.
+  // one place where the process-wide user defaults plug into every lookup.
   const IPlotAttribute* FindUserDefault(const std::type_info& type, long index) const;
 
   PlotAttributeStore* m_pDocStore;

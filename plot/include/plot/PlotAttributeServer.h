@@ -48,7 +48,7 @@ class PLOT_API PlotAttributeServer : public io::CStreamio_block_object {
   bool GetDocDefaultAttribForEdit(T** ppFillThis) {
     *ppFillThis = nullptr;
     if (m_bIsViewAttribServer) {
-      KX_ASSERT(0);
+      KX_FAIL("Only a document attribute server has document defaults");
       return false;
     }
     return m_pManager->GetDocDefaultAttribForEdit(ppFillThis);
@@ -66,7 +66,7 @@ class PLOT_API PlotAttributeServer : public io::CStreamio_block_object {
   bool GetExplicitAttrib(T** ppFillThis, long id, int level) const {
     *ppFillThis = nullptr;
     if (level != 1) {
-      KX_ASSERT(0);
+      KX_FAIL("Only level 1 explicit attributes are kept");
       return false;
     }
     return m_pManager->GetExplicitDocAttrib(ppFillThis, id);

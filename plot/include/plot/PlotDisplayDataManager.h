@@ -56,15 +56,17 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
 
   // --- Members handed out
-  const PlotAttributeServer* GetDocAttrServer() const { return m_pDocAttrServer; }
-  PlotAttributeServer* GetDocAttrServer() { return m_pDocAttrServer; }
-  const PlotAttributeManager* GetAttrManager() const { return m_pAttrManager; }
-  PlotAttributeManager* GetAttrManager() { return m_pAttrManager; }
+  const PlotAttributeServer* GetDocAttrServer() const { return m_pDocAttrServer.get(); }
+  PlotAttributeServer* GetDocAttrServer() { return m_pDocAttrServer.get(); }
+  const PlotAttributeManager* GetAttrManager() const { return m_pAttrManager.get(); }
+  PlotAttributeManager* GetAttrManager() { return m_pAttrManager.get(); }
   IIDServer& GetIDServer();
   const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const;
   TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit();
-  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const { return m_pEnumSchemeMgr; }
-  EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr; }
+  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const {
+    return m_pEnumSchemeMgr.get();
+  }
+  EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }
   AString GetDesignName() const { return m_designName; }
   // A view server on the attribute manager; the caller owns it.
   std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
@@ -107,10 +109,11 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   void GetAllStockSources(std::list<const IPlotDataSource*>& sources) const;
   // Stock sources, then the listed ones in order; answers the count.
   int GetAllSources(std::list<const IPlotDataSource*>& sources) const;
-  const PlotHeaderDataSource* GetHeaderDataSource() const { return m_pHeaderDs; }
-  PlotHeaderDataSource* GetHeaderDataSourceForEdit() { return m_pHeaderDs; }
-  // The explicit sources in list order; the manager owns those in the list. Adding under undo
-  // comes with the synchronisation of the documents.
+  const PlotHeaderDataSource* GetHeaderDataSource() const { return m_pHeaderDs.get(); }
+  PlotHeaderDataSource* GetHeaderDataSourceForEdit() { return m_pHeaderDs.get(); }
+  // The explicit sources in list order; the manager owns those in the list.
+  // Not yet: adding sources under undo comes with the synchronisation of the documents; until
+  // then the list is filled only by reading a saved plot.
   const std::list<IPlotDataSource*>& GetSourceList() const { return m_sourceList; }
 
   // --- Names: the listed sources', the reserved ones, the trace characteristics'
@@ -152,9 +155,9 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);
 
   std::vector<IPlotDoc*> m_managedDocs;
-  PlotAttributeManager* m_pAttrManager = nullptr;
-  PlotAttributeServer* m_pDocAttrServer = nullptr;
-  VelmarIDServer* m_pIDServer = nullptr;
+  std::unique_ptr<PlotAttributeManager> m_pAttrManager;
+  std::unique_ptr<PlotAttributeServer> m_pDocAttrServer;
+  std::unique_ptr<VelmarIDServer> m_pIDServer;
   long m_xAxisStackID;
   std::map<int, std::map<long, long>> m_plotTypeIDIDMap;
   std::map<int, std::map<long, std::map<long, long>>> m_transformationSrcDwgIDMap;
@@ -164,13 +167,13 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;
   std::vector<AString> m_tempNames;
-  PlotHeaderDataSource* m_pHeaderDs = nullptr;
+  std::unique_ptr<PlotHeaderDataSource> m_pHeaderDs;
   int m_accumulateDepth = 0;
   bool m_bAccumulate = false;
   AString m_designName;
   IPlotOwner* m_plotOwner;
   const IPlotDefaults* m_pPlotDefaults;
   std::unique_ptr<TraceCharacteristicsMgr> m_traceCharsMgr;
-  EnumDisplaySchemeManager* m_pEnumSchemeMgr = nullptr;
+  std::unique_ptr<EnumDisplaySchemeManager> m_pEnumSchemeMgr;
   std::set<long> m_closedRecords;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The document of one plot: an MFC document of the 3D view library, the object the host drives
 // (its wrapper base) and the object every part of the module reaches for data, selection,
-// highlight and refresh (IPlotDoc and the further faces).
+// highlight and refresh (IPlotDoc and the further faces). Its definitions are spread by
+// concern: PlotDoc.cpp (lifetime and views), PlotDocServices.cpp, PlotDocSelection.cpp and
+// PlotDocCommands.cpp.
 #include <list>
 #include <memory>
 #include <set>
@@ -198,10 +200,10 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   // The restored hidden-drawing ids and whether a list was restored.
   const std::set<long>& GetHiddenDrawingIDs() const { return m_hiddenDrawingIDs; }
   bool AreHiddenDrawingsRestored() const { return m_bHiddenDrawingsRestored; }
-  bool OwnsDataManager() const { return m_bOwnsDataMgr; }
+  bool OwnsDataManager() const { return m_ownedDataMgr != nullptr; }
 
   // The coordinate bar shared by all documents and how many documents use it.
-  static const CPlotCoordinateBar* GetCoordinateBar() { return m_pCoordinateBar; }
+  static const CPlotCoordinateBar* GetCoordinateBar() { return m_pCoordinateBar.get(); }
   static unsigned GetCoordinateBarUserCount() { return m_nCoordinateBarUser; }
 
  protected:
@@ -220,19 +222,21 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   std::set<const IPlotDrawing*> m_selection;
   std::list<const IPlotDrawing*> m_selectionOrder;
   std::list<const IDrawing3D*> m_drawings;
-  bool m_bOwnsDataMgr = false;
+  // The data manager the document made when its owner had none; null when it is borrowed.
+  std::unique_ptr<PlotDisplayDataManager> m_ownedDataMgr;
+  // The data manager in use, owned or borrowed from the owner; never null after construction.
   PlotDisplayDataManager* m_pDataMgr = nullptr;
   IPlotOwner* m_pIPlotOwner = nullptr;
   const IPlotViewDefaults* m_pPlotViewDefaults = nullptr;
   const IPlotRenderCustomizer* m_pRenderCustomizer = nullptr;
-  CPlotPropertyServerManager* m_plotPropertyServerManager = nullptr;
-  CMiscPlotProperty* m_pMiscPlotProperty = nullptr;
+  std::unique_ptr<CPlotPropertyServerManager> m_plotPropertyServerManager;
+  std::unique_ptr<CMiscPlotProperty> m_pMiscPlotProperty;
   HACCEL m_hAccel = nullptr;
   bool m_bHiddenDrawingsRestored = false;
   std::set<long> m_hiddenDrawingIDs;
   // Whether this document is counted among the coordinate bar's users (at most once).
   bool m_bCoordinateBarUser = false;
 
-  static CPlotCoordinateBar* m_pCoordinateBar;
+  static std::unique_ptr<CPlotCoordinateBar> m_pCoordinateBar;
   static unsigned m_nCoordinateBarUser;
 };

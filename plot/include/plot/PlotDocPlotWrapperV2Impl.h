@@ -1,7 +1,10 @@
 #pragma once
 // The implementation of the host's plot interface. It is a base of PlotDoc: it owns the
 // plot's display-type manager and the curve sources it makes for the host's traces, and leaves
-// the document-level work to protected operations that PlotDoc implements.
+// the document-level work to protected operations that PlotDoc implements. Its definitions are
+// spread by concern: PlotDocPlotWrapperV2Impl.cpp (set-up and lifetime), ...Traces.cpp (traces
+// and accumulation), ...Axes.cpp (axes and styles), ...DigitalEye.cpp (contour, eye and
+// digital traces) and ...Commands.cpp (refresh and commands).
 #include <deque>
 #include <list>
 #include <map>
@@ -222,7 +225,7 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void DeleteRecordAndChildren(long traceID, long variationIdx, long itemID) override;
 
   // The display-type manager (null until the plot type is set or when it was refused).
-  IDisplayTypeManager* GetDisplayMgr() const { return m_pDisplayMgr; }
+  IDisplayTypeManager* GetDisplayMgr() const { return m_pDisplayMgr.get(); }
   // The plot type the manager was made for; -1 when none or refused.
   int GetInitedPlotType() const { return m_initedPlotType; }
   // Every key of the curve source map, ascending, appended; answers the vector's size.
@@ -246,7 +249,8 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void LinkDataSource(IPlotDataSource* source, bool refresh);
   void UnlinkDataSource(IPlotDataSource* source, bool refresh);
 
-  // Trace updates and accumulation.
+  // Trace updates and accumulation. The request record is defined in the private header
+  // document/PlotDocPlotWrapperV2ImplTraceFill.h.
   long DoAddTrace(const TraceFill& fill);
   long DoUpdateTrace(long hostSourceID, const TraceFill& fill, bool inPlace);
   bool FillCurve(CurveDataSource& curve, const TraceFill& fill, TraceType type);
@@ -266,10 +270,11 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void ForgetAccumulatedID(long sourceID);
 
   IPlotDoc& m_document;
-  IDisplayTypeManager* m_pDisplayMgr = nullptr;             // owned
-  ICartesianAxisGridController* m_pAxisController = nullptr;  // not owned
-  std::map<long, ICurveDataSource*> m_idCurveSrcMap;         // owned
-  DigitalHeirarchyMgr* m_pDigitalMgr = nullptr;              // owned
+  std::unique_ptr<IDisplayTypeManager> m_pDisplayMgr;
+  // The display-type manager's axis face, if it has one; goes with the manager.
+  ICartesianAxisGridController* m_pAxisController = nullptr;
+  std::map<long, std::unique_ptr<ICurveDataSource>> m_idCurveSrcMap;
+  std::unique_ptr<DigitalHeirarchyMgr> m_pDigitalMgr;
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
   int m_nextCurveIndex = 0;
   int m_initedPlotType = -1;

@@ -8,6 +8,8 @@
 #include "kxcore/records/VelmarTypeInfo.h"
 #include "kxcore/string/AString.h"
 
+#include <optional>
+
 class IPlotAttribute;
 class PlotAttributeManager;
 namespace io {
@@ -39,3 +41,12 @@ PLOT_API IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CRe
 // absent).
 PLOT_API int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
                                  PlotAttributeManager& manager);
+// The document's lookup chain for the class of a saved name, for callers that know a class
+// only by that name (the host): the id's own attribute, then the document default, the user
+// default and the class default; without an id the chain starts at the document default.
+// `found` is what answered (null when nothing did: layouts have no class default) and `level`
+// the step: "explicit", "document default", "user default", "class default" or "none".
+// False, and nothing found, for a name without a class in this build.
+PLOT_API bool LookUpSavedAttribute(const PlotAttributeManager& manager, const AString& savedName,
+                                   std::optional<long> id, const IPlotAttribute*& found,
+                                   const char*& level);

@@ -11,8 +11,6 @@
 #include "stacked/DigitalUtil.h"
 #include "stacked/DigitalValueFormatting.h"
 
-const AString CurveDigitalAttribute::kItemName(L"CurveDigitalAttribute");
-
 namespace {
 
 // Reads the (parameter type, value) pairs of the function items of a map block. `store`
@@ -22,7 +20,7 @@ void ReadPairs(const io::CBlock& block, const std::function<bool(val::ParameterT
   for (const auto& item : block) {
     const io::CBlock_func* func = item->AsFunction();
     if (func == nullptr) {
-      KX_ASSERT(0);
+      KX_FAIL("An item of the digital type map is not a function item");
       continue;
     }
     io::CBlock_func itemBlock(*func);
@@ -34,7 +32,8 @@ void ReadPairs(const io::CBlock& block, const std::function<bool(val::ParameterT
     *itemBlockPtr >> nValue;
     KX_ASSERT(itemBlockPtr->Found());
     bool typeOK = KX_ASSERT(nParamType < val::kNumParamTypes) && nParamType >= 0;
-    if (!typeOK || !store(static_cast<val::ParameterType>(nParamType), nValue)) KX_ASSERT(0);
+    if (!typeOK || !store(static_cast<val::ParameterType>(nParamType), nValue))
+      KX_FAIL("A pair of the digital type map is out of range");
   }
 }
 
@@ -66,10 +65,10 @@ CurveDigitalAttribute::CurveDigitalAttribute() {
 }
 
 CurveDigitalAttribute::CurveDigitalAttribute(const CurveDigitalAttribute& other)
-    : BasePlotDocAttribute(other), m_dttMap(other.m_dttMap), m_drtMap(other.m_drtMap) {}
+    : PlotAttributeImpl(other), m_dttMap(other.m_dttMap), m_drtMap(other.m_drtMap) {}
 
 CurveDigitalAttribute& CurveDigitalAttribute::operator=(const CurveDigitalAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
+  PlotAttributeImpl::operator=(other);
   if (this != &other) {
     m_dttMap = other.m_dttMap;
     m_drtMap = other.m_drtMap;
@@ -80,11 +79,6 @@ CurveDigitalAttribute& CurveDigitalAttribute::operator=(const CurveDigitalAttrib
 CurveDigitalAttribute::~CurveDigitalAttribute() {
   m_dttMap.clear();
   m_drtMap.clear();
-}
-
-const CurveDigitalAttribute* CurveDigitalAttribute::GetDefault() {
-  static const CurveDigitalAttribute kDefault;
-  return &kDefault;
 }
 
 void CurveDigitalAttribute::LoadDTTMapWithDefaults() {
@@ -134,14 +128,6 @@ void CurveDigitalAttribute::SetDataRepresentation(DataRepresentationType represe
   m_drtMap[type] = representation;
 }
 
-CurveDigitalAttribute* CurveDigitalAttribute::CloneAttribute() const {
-  return new CurveDigitalAttribute(*this);
-}
-
-void CurveDigitalAttribute::Assign(const MUndoableObject* source) {
-  AssignAttribute(*this, source);
-}
-
 bool CurveDigitalAttribute::IsValid() const {
   std::set<DigitalTraceType> allowed;
   for (const auto& [type, traceType] : m_dttMap) {
@@ -180,14 +166,7 @@ void CurveDigitalAttribute::WriteDRTMap(io::CBlock& block) const {
   WritePairs(block, L"DRTBlock", L"DRTItem", m_drtMap);
 }
 
-io::ReadError CurveDigitalAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    parent >> sub;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& block = *sub;
-  io::CReadError err;
+io::ReadError CurveDigitalAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   if (reading) {
     // A missing map block is no read error: the map keeps what it holds.
     io::CBlockPtr dtt(L"DTTBlock");
@@ -207,8 +186,6 @@ io::ReadError CurveDigitalAttribute::DoDataExchange(io::CBlock& parent, bool rea
   } else {
     WriteDRTMap(block);
     WriteDTTMap(block);
-    parent << sub;
   }
-  RecordError(err);
-  return err;
+  return io::kReadOK;
 }

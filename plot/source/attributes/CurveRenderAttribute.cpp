@@ -4,9 +4,8 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "attributes/AttributeMessages.h"
+#include "engine/PlotUtils.h"
 #include "plot/PlotNameTables.h"
-
-const AString CurveRenderAttribute::kItemName(L"CurveRenderAttribute");
 
 CurveRenderAttribute::CurveRenderAttribute()
     : m_traceType(TRACE_CONTINUOUS),
@@ -19,17 +18,7 @@ CurveRenderAttribute::CurveRenderAttribute()
   m_line.SetWidth(1);
 }
 
-// Copies start unregistered with undo; the base's copy takes care of it.
-CurveRenderAttribute::CurveRenderAttribute(const CurveRenderAttribute&) = default;
-
-CurveRenderAttribute& CurveRenderAttribute::operator=(const CurveRenderAttribute&) = default;
-
 CurveRenderAttribute::~CurveRenderAttribute() = default;
-
-const CurveRenderAttribute* CurveRenderAttribute::GetDefault() {
-  static const CurveRenderAttribute kDefault;
-  return &kDefault;
-}
 
 void CurveRenderAttribute::SetCurveSymbol(ECurveSymbol sym) {
   KX_ASSERT(sym != SYMBOL_NONE);
@@ -46,26 +35,14 @@ void CurveRenderAttribute::SetSymbolRGBColor(short& red, short& green, short& bl
   m_symbolColor = RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
 
-CurveRenderAttribute* CurveRenderAttribute::CloneAttribute() const {
-  return new CurveRenderAttribute(*this);
-}
-
-void CurveRenderAttribute::Assign(const MUndoableObject* source) { AssignAttribute(*this, source); }
-
 bool CurveRenderAttribute::IsValid() const {
   if (m_symbolFrequency >= 1) return true;
-  AttributeMessages::Post(1, AttributeMessages::kSymbolFrequencyBelowOne);
+  PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1, {}, nullptr);
   return false;
 }
 
-io::ReadError CurveRenderAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
+io::ReadError CurveRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   using namespace PlotNameTables;
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    parent >> sub;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& block = *sub;
   io::CReadError err;
   err += m_line.DoDataExchange(block, reading);
 
@@ -84,7 +61,7 @@ io::ReadError CurveRenderAttribute::DoDataExchange(io::CBlock& parent, bool read
   if (reading) {
     if (traceType >= 0) m_traceType = static_cast<TraceType>(traceType);
     if (symbol == SYMBOL_NONE) {
-      AttributeMessages::Post(0, AttributeMessages::kSymbolNoneReadAsBox);
+      PlotUtils::PostMessage(0, AttributeMessages::kSymbolNoneReadAsBox, -1, {}, nullptr);
       symbol = SYMBOL_BOX;
     }
     if (symbol >= 0) m_curveSymbol = static_cast<ECurveSymbol>(symbol);
@@ -93,7 +70,5 @@ io::ReadError CurveRenderAttribute::DoDataExchange(io::CBlock& parent, bool read
   err += io::DoDataExchange(block, reading, L"ShowSymbols", m_showSymbols);
   err += io::DoDataExchange(block, reading, L"SymbolFrequency", m_symbolFrequency);
   err += io::DoDataExchange(block, reading, L"ShowArrows", m_showArrows);
-  if (!reading) parent << sub;
-  RecordError(err);
   return err;
 }

@@ -1,17 +1,13 @@
 #include "plot/FontAttribute.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "kxcore/io/CBlock.h"
+#include "attributes/LogFontExchange.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "win32/WinRect.h"
 #include "win32/WinSystem.h"
-
-const AString FontAttribute::kItemName(L"FontAttribute");
 
 namespace {
 
@@ -24,72 +20,6 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : 0;
 }
 
-// The narrow (UTF-8) form of a face name, cut at a character boundary so that it fits the
-// face-name field with its terminator.
-std::string FitFaceName(const AString& face) {
-  std::string narrow = face.ToUtf8();
-  if (narrow.size() <= static_cast<std::size_t>(kMaxFaceChars)) return narrow;
-  std::size_t cut = kMaxFaceChars;
-  while (cut > 0 && (static_cast<unsigned char>(narrow[cut]) & 0xC0) == 0x80) --cut;
-  return narrow.substr(0, cut);
-}
-
-void CopyFaceName(char (&to)[LF_FACESIZE], const std::string& narrow) {
-  std::memset(to, 0, sizeof(to));
-  std::memcpy(to, narrow.data(), std::min<std::size_t>(narrow.size(), kMaxFaceChars));
-}
-
-AString FaceNameText(const char (&face)[LF_FACESIZE]) {
-  return AString::FromUtf8(std::string(face, strnlen(face, LF_FACESIZE)));
-}
-
-// A byte as a 16-bit item; a missing one reads as 0.
-io::ReadError ExchangeByte(io::CBlock& block, bool reading, const wchar_t* key, BYTE& value) {
-  short v = reading ? 0 : value;
-  io::ReadError r = io::DoDataExchange(block, reading, key, v);
-  if (reading) value = static_cast<BYTE>(v & 0xFF);
-  return r;
-}
-
-io::ReadError ExchangeLong(io::CBlock& block, bool reading, const wchar_t* key, LONG& value) {
-  int v = value;
-  io::ReadError r = io::DoDataExchange(block, reading, key, v);
-  if (reading) value = v;
-  return r;
-}
-
-// The log font in a sub-block named by the key. A missing sub-block changes nothing; inside
-// it a missing byte reads as 0 and a missing face name as empty. A face name too long for its
-// field is cut to fit rather than written past it.
-io::ReadError DoDataExchangeLogFont(io::CBlock& parent, bool reading, const wchar_t* key,
-                                    LOGFONTA& lf) {
-  io::CBlockPtr sub(key);
-  if (reading) {
-    parent >> sub;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& block = *sub;
-  io::CReadError err;
-  err += ExchangeLong(block, reading, L"Height", lf.lfHeight);
-  err += ExchangeLong(block, reading, L"Width", lf.lfWidth);
-  err += ExchangeLong(block, reading, L"Escapement", lf.lfEscapement);
-  err += ExchangeLong(block, reading, L"Orientation", lf.lfOrientation);
-  err += ExchangeLong(block, reading, L"Weight", lf.lfWeight);
-  err += ExchangeByte(block, reading, L"Italic", lf.lfItalic);
-  err += ExchangeByte(block, reading, L"Underline", lf.lfUnderline);
-  err += ExchangeByte(block, reading, L"StrikeOut", lf.lfStrikeOut);
-  err += ExchangeByte(block, reading, L"CharSet", lf.lfCharSet);
-  err += ExchangeByte(block, reading, L"OutPrecision", lf.lfOutPrecision);
-  err += ExchangeByte(block, reading, L"ClipPrecision", lf.lfClipPrecision);
-  err += ExchangeByte(block, reading, L"Quality", lf.lfQuality);
-  err += ExchangeByte(block, reading, L"PitchAndFamily", lf.lfPitchAndFamily);
-  AString face = reading ? AString() : FaceNameText(lf.lfFaceName);
-  err += io::DoDataExchange(block, reading, L"FaceName", face);
-  if (reading) CopyFaceName(lf.lfFaceName, FitFaceName(face));
-  if (!reading) parent << sub;
-  return err;
-}
-
 }  // namespace
 
 FontAttribute::FontAttribute() : m_color(0) { Set(GetDefault()->GetLogFont()); }
@@ -98,12 +28,12 @@ FontAttribute::FontAttribute(const LOGFONTA& logFont) : m_color(0) { Set(logFont
 
 FontAttribute::FontAttribute(const AString& face, int points) : m_color(0) { Set(face, points); }
 
-FontAttribute::FontAttribute(const FontAttribute& other) : BasePlotDocAttribute(other), m_color(0) {
+FontAttribute::FontAttribute(const FontAttribute& other) : PlotAttributeImpl(other), m_color(0) {
   Set(other);
 }
 
 FontAttribute& FontAttribute::operator=(const FontAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
+  PlotAttributeImpl::operator=(other);
   m_logFont = other.m_logFont;
   m_color = other.m_color;
   return *this;
@@ -124,7 +54,7 @@ LOGFONTA FontAttribute::GetDefaultLogFont() {
   lf.lfOutPrecision = 7;      // TrueType fonts only
   lf.lfClipPrecision = 0x30;  // left-handed angles, always TrueType
   lf.lfQuality = 6;           // ClearType natural quality
-  CopyFaceName(lf.lfFaceName, FitFaceName(AString(L"Arial")));
+  SetFaceName(lf, AString(L"Arial"));
   return lf;
 }
 
@@ -139,9 +69,8 @@ void FontAttribute::Set(const LOGFONTA& logFont) {
 void FontAttribute::Set(const AString& face, int points) {
   ClearLogFont();
   m_logFont.lfHeight = PtsToPixels(points);
-  std::string narrow = face.ToUtf8();
-  if (narrow.size() <= static_cast<std::size_t>(kMaxFaceChars))
-    CopyFaceName(m_logFont.lfFaceName, narrow);
+  if (face.ToUtf8().size() <= static_cast<std::size_t>(kMaxFaceChars))
+    SetFaceName(m_logFont, face);
 }
 
 void FontAttribute::Set(const FontAttribute& other) {
@@ -150,20 +79,10 @@ void FontAttribute::Set(const FontAttribute& other) {
 }
 
 void FontAttribute::CopyLogFont(LOGFONTA& to, const LOGFONTA& from) {
-  to.lfHeight = from.lfHeight;
-  to.lfWidth = from.lfWidth;
-  to.lfEscapement = from.lfEscapement;
-  to.lfOrientation = from.lfOrientation;
-  to.lfWeight = from.lfWeight;
-  to.lfItalic = from.lfItalic;
+  const AString face = GetFaceName(from);  // before `to` changes: they may be one record
+  to = from;
   to.lfUnderline = 0;
-  to.lfStrikeOut = from.lfStrikeOut;
-  to.lfCharSet = from.lfCharSet;
-  to.lfOutPrecision = from.lfOutPrecision;
-  to.lfClipPrecision = from.lfClipPrecision;
-  to.lfQuality = from.lfQuality;
-  to.lfPitchAndFamily = from.lfPitchAndFamily;
-  CopyFaceName(to.lfFaceName, FitFaceName(FaceNameText(from.lfFaceName)));
+  SetFaceName(to, face);  // a face name without its terminator is cut to fit
 }
 
 void FontAttribute::SetFontHeightInPoints(int points) { m_logFont.lfHeight = PtsToPixels(points); }
@@ -178,25 +97,15 @@ int FontAttribute::PixelsToPts(int pixels) {
   return MulDiv(std::abs(pixels), 72, dpi > 0 ? dpi : kNoScreenDpi);
 }
 
-FontAttribute* FontAttribute::CloneAttribute() const { return new FontAttribute(*this); }
-
 void FontAttribute::Assign(const MUndoableObject* source) {
-  AssignAttribute(*this, source);
+  PlotAttributeImpl::Assign(source);
   ClearUnusedFields();
 }
 
-io::ReadError FontAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    parent >> sub;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& block = *sub;
+io::ReadError FontAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeLogFont(block, reading, L"Font", m_logFont);
   err += io::DoDataExchangeRGB(block, reading, L"Color", m_color);
   ClearUnusedFields();
-  if (!reading) parent << sub;
-  RecordError(err);
   return err;
 }

@@ -6,28 +6,16 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "attributes/AttributeMessages.h"
+#include "attributes/BlockValueExchange.h"
+#include "engine/PlotUtils.h"
 #include "plot/PlotNameTables.h"
-
-const AString LineAxisRenderAttribute::kItemName(L"LineAxisRenderAttribute");
 
 namespace {
 
 const double kDefaultInfinityMapValue = std::numeric_limits<double>::max() / 100.0;
 const double kNoViewWindowWidth = std::numeric_limits<double>::quiet_NaN();
-
-// A unit saved as its unit text; read back through the unit lookup of any family.
-io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const wchar_t* key,
-                                  Units::FullUnitType& unit) {
-  AString text;
-  if (!reading) {
-    if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
-  }
-  io::ReadError r = io::DoDataExchange(block, reading, key, text);
-  if (reading) unit = Units::GetFullUnitType(text, Units::kNumberType);
-  return r;
-}
 
 }  // namespace
 
@@ -56,17 +44,7 @@ LineAxisRenderAttribute::LineAxisRenderAttribute()
   m_textFont.SetFontWieght(FontAttribute::kNormal);
 }
 
-// Copies start unregistered with undo; the base's copy takes care of it.
-LineAxisRenderAttribute::LineAxisRenderAttribute(const LineAxisRenderAttribute&) = default;
-
-LineAxisRenderAttribute& LineAxisRenderAttribute::operator=(const LineAxisRenderAttribute&) = default;
-
 LineAxisRenderAttribute::~LineAxisRenderAttribute() = default;
-
-const LineAxisRenderAttribute* LineAxisRenderAttribute::GetDefault() {
-  static const LineAxisRenderAttribute* const kDefault = new LineAxisRenderAttribute();
-  return kDefault;
-}
 
 bool LineAxisRenderAttribute::GetManualTitle(AString& title) const {
   title = m_manualTitle;
@@ -134,38 +112,25 @@ void LineAxisRenderAttribute::SetManualNumberFormatFields(int width, int precisi
 
 void LineAxisRenderAttribute::SetInfinityMapValue(double value) {
   if (!std::isfinite(value)) {
-    KX_ASSERT(0);
+    KX_FAIL("The infinity map value must be finite");
     return;
   }
   m_infinityMapValue = value;
-}
-
-LineAxisRenderAttribute* LineAxisRenderAttribute::CloneAttribute() const {
-  return new LineAxisRenderAttribute(*this);
-}
-
-void LineAxisRenderAttribute::Assign(const MUndoableObject* source) {
-  AssignAttribute(*this, source);
 }
 
 bool LineAxisRenderAttribute::IsValid() const {
   bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
   // NaN passes: only a width known to be 0 or less is refused.
   if (moving && m_viewWindowWidth <= 0.0) {
-    AttributeMessages::Post(1, AttributeMessages::kViewWindowWidthNotPositive);
+    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1, {},
+                           nullptr);
     return false;
   }
   return true;
 }
 
-io::ReadError LineAxisRenderAttribute::DoDataExchange(io::CBlock& parent, bool reading) {
+io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   using namespace PlotNameTables;
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    parent >> sub;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& block = *sub;
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"DecimalFieldWidth", m_fieldWidth);
   err += io::DoDataExchange(block, reading, L"DecimalFieldPrecision", m_precision);
@@ -182,20 +147,9 @@ io::ReadError LineAxisRenderAttribute::DoDataExchange(io::CBlock& parent, bool r
   if (reading) m_initializedWithNiceAxisScale = true;
   err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
-  {
-    io::CBlockPtr fontBlock(L"TextFont");
-    if (reading) {
-      block >> fontBlock;
-      if (block.Found()) {
-        err += m_textFont.DoDataExchange(*fontBlock, true);
-      } else {
-        err += io::kReadNotFound;
-      }
-    } else {
-      err += m_textFont.DoDataExchange(*fontBlock, false);
-      block << fontBlock;
-    }
-  }
+  err += io::DoDataExchangeSubBlock(block, reading, L"TextFont", [&](io::CBlock& fontBlock) {
+    return m_textFont.DoDataExchange(fontBlock, reading);
+  });
   err += io::DoDataExchange(block, reading, L"InfMapMode", m_infinityMappingOn);
   double infValue = m_infinityMapValue;
   err += io::DoDataExchange(block, reading, L"InfMapValue", infValue);
@@ -210,7 +164,5 @@ io::ReadError LineAxisRenderAttribute::DoDataExchange(io::CBlock& parent, bool r
                                 kNumViewWindowModeNames, ViewWindowModeNames(),
                                 m_viewWindowMode);
   err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);
-  if (!reading) parent << sub;
-  RecordError(err);
   return err;
 }

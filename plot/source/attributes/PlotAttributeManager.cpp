@@ -151,7 +151,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
   for (const auto& entry : *viewsBlock) {
     const io::CBlock* itemBlock = entry->AsBlock();
     if (itemBlock == nullptr) {
-      KX_ASSERT(0);
+      KX_FAIL("An entry of the per-view attribute stores is not a block");
       continue;
     }
     io::CBlock item(*itemBlock);

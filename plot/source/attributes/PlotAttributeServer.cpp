@@ -44,7 +44,7 @@ void PlotAttributeServer::ClearAllAttribsForID(long id) { m_pManager->ClearAllAt
 
 void PlotAttributeServer::DeleteViewAttribs() {
   if (!m_bIsViewAttribServer) {
-    KX_ASSERT(0);
+    KX_FAIL("Only a view attribute server has view attributes to delete");
     return;
   }
   m_pManager->DeleteViewAttribStore(m_viewID);

@@ -122,7 +122,7 @@ void PlotAttributeStore::ClearAllAttribsForID(long id) {
 
 void PlotAttributeStore::CloneAttribsForID(long sourceID, long targetID) {
   if (sourceID == targetID) {
-    KX_ASSERT(0);
+    KX_FAIL("Cloning the attributes of an id onto the same id");
     return;
   }
   if (!m_pMap) return;
@@ -185,7 +185,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
-      KX_ASSERT(0);
+      KX_FAIL("An entry of the attribute store map is not a block");
       continue;
     }
     InnerMap fresh;
@@ -193,7 +193,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
       if (subBlock == nullptr) {
-        KX_ASSERT(0);
+        KX_FAIL("An attribute entry of the attribute store map is not a block");
         continue;
       }
       io::CBlock itemBlock(*subBlock);
@@ -237,11 +237,5 @@ io::ReadError PlotAttributeStore::DoDataExchange(io::CBlock& block, bool reading
     WriteStoreMap(block, m_pMap ? m_pMap->classes : kEmpty);
     return io::kReadOK;
   }
-  io::CBlockPtr mapBlock(kStoreMapName);
-  block >> mapBlock;
-  if (!block.Found()) {
-    block.ResetFound(false);
-    return io::kReadOK;
-  }
-  return ReadStoreMap(*mapBlock);
+  return PasteAttribs(block);
 }

@@ -40,11 +40,13 @@ class PLOT_API PlotUserAttributeManager : public PlotAttributeStore {
 
   // The default of class T for the index. A class with indexed defaults takes any index but
   // id::invalidID modulo its count (the remainder keeps the index's sign); other classes are
-  // found only with id::invalidID.
+  // found only with id::invalidID. A stored object of another class is reported
+  // ("*ppFillThis") and the lookup fails.
   template <class T>
   bool GetUserAttrib(const T** ppFillThis, long index) const {
-    *ppFillThis = dynamic_cast<const T*>(FindUserAttrib(typeid(T), index));
-    return *ppFillThis != nullptr;
+    const IPlotAttribute* found = FindUserAttrib(typeid(T), index);
+    *ppFillThis = dynamic_cast<const T*>(found);
+    return found != nullptr && KX_ASSERT(*ppFillThis);
   }
   // The non-template core of GetUserAttrib.
   const IPlotAttribute* FindUserAttrib(const std::type_info& type, long index) const;

@@ -4,16 +4,50 @@
 #include <typeinfo>
 #include <vector>
 
+#include "attributes/BasicLayoutAttribute.h"
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
+#include "attributes/CDataTableDataAttribute.h"
+#include "attributes/CDataTableDisplayTypeAttribute.h"
+#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "attributes/CFloatingMarkerAttribute.h"
+#include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
+#include "attributes/CNyquistMarkerRenderAttribute.h"
+#include "attributes/CPolarDeltaMarkerRenderAttribute.h"
+#include "attributes/CPolarMarkerRenderAttribute.h"
+#include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "attributes/CSmithMarkerRenderAttribute.h"
+#include "attributes/CTableColumnAttribute.h"
+#include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/DockableOverlayLayoutAttribute.h"
+#include "attributes/HeaderRenderAttribute.h"
+#include "attributes/LegendRenderAttribute.h"
+#include "attributes/MapAttribute.h"
+#include "attributes/OverlayLayoutAttribute.h"
+#include "attributes/PolarPlotRenderAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
+#include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CartesianGridDescAttribute.h"
+#include "plot/CartesianGridRenderAttribute.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/CTableRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
+#include "plot/NoteRenderAttribute.h"
+#include "plot/OverlayRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "plot/StackedLayoutModeAttribute.h"
 
 const wchar_t* const kSavedAttributeNames[kNumSavedAttributeNames + 1] = {
     L"CartesianGridDescAttribute",             // 0
@@ -88,23 +122,87 @@ IPlotAttribute* Make() {
   return new (std::nothrow) C();
 }
 
+using LookUp = const IPlotAttribute* (*)(const PlotAttributeManager&, std::optional<long>,
+                                         const char*&);
+
+// The manager's typed chain for class C, telling which step answered.
+template <class C>
+const IPlotAttribute* LookUpChain(const PlotAttributeManager& manager, std::optional<long> id,
+                                  const char*& level) {
+  const C* found = nullptr;
+  if (id && manager.GetExplicitDocAttrib(&found, *id)) {
+    level = "explicit";
+    return found;
+  }
+  bool isDocDefault = false;
+  if (!manager.GetDocDefaultAttrib(isDocDefault, &found)) {
+    level = "none";
+    return nullptr;
+  }
+  const C* user = nullptr;
+  level = isDocDefault                                           ? "document default"
+          : manager.GetUserDefaultAttrib(&user, id::invalidID) ? "user default"
+                                                                 : "class default";
+  return found;
+}
+
 struct RowClass {
   int row;
   Factory make;
   const std::type_info* type;
+  LookUp lookUp;
 };
 
 template <class C>
 RowClass Row(int row) {
-  return RowClass{row, &Make<C>, &typeid(C)};
+  return RowClass{row, &Make<C>, &typeid(C), &LookUpChain<C>};
 }
 
-// The classes of the rows that this build has. A class joins here when it is built.
+// The classes of the rows that this build has.
+// Not yet: the other rows' classes come with their plot kinds; until then a saved attribute of
+// such a row reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
-      Row<CurveCartesianAttribute>(5),  Row<CurveRenderAttribute>(6),
-      Row<FontAttribute>(11),           Row<LineAxisRenderAttribute>(14),
-      Row<LineRenderAttribute>(15),     Row<CurveDigitalAttribute>(40),
+      Row<CartesianGridDescAttribute>(0),
+      Row<CartesianGridRenderAttribute>(1),
+      Row<CartesianXMarkerRenderAttribute>(2),
+      Row<CartesianHorizScrollerRenderAttribute>(3),
+      Row<CartesianHorizScrollerLayoutAttribute>(4),
+      Row<CurveCartesianAttribute>(5),
+      Row<CurveRenderAttribute>(6),
+      Row<CPolarDeltaMarkerRenderAttribute>(8),
+      Row<CSmithDeltaMarkerRenderAttribute>(9),
+      Row<CFloatingMarkerAttribute>(10),
+      Row<FontAttribute>(11),
+      Row<HeaderRenderAttribute>(12),
+      Row<LegendRenderAttribute>(13),
+      Row<LineAxisRenderAttribute>(14),
+      Row<LineRenderAttribute>(15),
+      Row<CPolarMarkerRenderAttribute>(17),
+      Row<CSmithMarkerRenderAttribute>(18),
+      Row<NoteRenderAttribute>(19),
+      Row<OverlayRenderAttribute>(20),
+      Row<PlotRenderAttribute>(21),
+      Row<PolarPlotRenderAttribute>(22),
+      Row<CTableRenderAttribute>(23),
+      Row<BasicLayoutAttribute>(31),
+      Row<CartesianAxisLayoutAttribute>(32),
+      Row<CartesianXMarkerLayoutAttribute>(33),
+      Row<OverlayLayoutAttribute>(34),
+      Row<DockableOverlayLayoutAttribute>(35),
+      Row<DockableLegendSyncLayoutAttribute>(36),
+      Row<MapAttribute>(39),
+      Row<CurveDigitalAttribute>(40),
+      Row<StackedLayoutModeAttribute>(41),
+      Row<CartesianCurveGroupLayoutAttribute>(45),
+      Row<BodeDisplayTypeAttribute>(46),
+      Row<CDigitalLayoutModeAttribute>(48),
+      Row<CartesianXMarkerGlobalRenderAttribute>(49),
+      Row<CDataTableDataAttribute>(50),
+      Row<CDataTableDisplayTypeAttribute>(51),
+      Row<CTableColumnAttribute>(52),
+      Row<CNyquistMarkerRenderAttribute>(55),
+      Row<CNyquistDeltaMarkerRenderAttribute>(56),
   };
   return kRows;
 }
@@ -129,7 +227,7 @@ const RowClass* BuiltRow(int row) {
 VelmarTypeInfo GetSavedAttribType(const IPlotAttribute& attribute) {
   const RowClass* built = BuiltRow(FindRow(attribute.GetItemName(), kNumSavedAttributeNames));
   if (built == nullptr) {
-    KX_ASSERT(0);
+    KX_FAIL("This attribute class has no saved name");
     return VelmarTypeInfo(typeid(IPlotAttribute));
   }
   return VelmarTypeInfo(*built->type);
@@ -140,6 +238,17 @@ int GetSavedAttribRow(const VelmarTypeInfo& type) {
     if (VelmarTypeInfo(*r.type) == type) return r.row;
   }
   return kNumSavedAttributeNames;
+}
+
+bool LookUpSavedAttribute(const PlotAttributeManager& manager, const AString& savedName,
+                          std::optional<long> id, const IPlotAttribute*& found,
+                          const char*& level) {
+  found = nullptr;
+  level = "none";
+  const RowClass* built = BuiltRow(FindRow(savedName, kNumSavedAttributeNames));
+  if (built == nullptr) return false;
+  found = built->lookUp(manager, id, level);
+  return true;
 }
 
 IPlotAttribute* CreateSavedAttribute(const AString& savedName) {
@@ -188,14 +297,15 @@ int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
     }
     case kPolarCircleAxisRow:
     case kPolarRhoAxisRow:
-      // The polar axis attributes join here when the polar plots are built.
+      // Not yet: the polar axis attributes come with the polar plots; until then their
+      // translated blocks are skipped.
       break;
     case 42:
     case 43:
     case 50:
     case 51:
     case 52:
-      KX_ASSERT(0);
+      KX_FAIL("This attribute class has no translated stock form");
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 CMarkerLegendDataSource::CMarkerLegendDataSource(long id, int kind)
@@ -22,13 +23,7 @@ void CMarkerLegendDataSource::Accept(IPlotDataSourceVisitor& visitor) {
 }
 
 io::ReadError CMarkerLegendDataSource::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    block >> sub;
-    if (!block.Found()) return io::kReadNotFound;
-  }
-  io::CReadError result = BasePlotDataSource::DoDataExchange(*sub, reading);
-  if (!reading) block << sub;
-  RecordError(result);
-  return result;
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return BasePlotDataSource::DoDataExchange(sub, reading);
+  });
 }

@@ -12,7 +12,6 @@ void CPlotCoordinateBar::Reset() {
   IDesktop* desktop = GetGlobalIDesktop();
   IStatusBar* bar = desktop ? desktop->GetStatusBar() : nullptr;
   if (bar && bar->GetOwner() == this) bar->RemovePanes();
-  for (CStatusEdit* edit : m_StatusEdits) delete edit;
   m_StatusEdits.clear();
   m_coordinateKind = -1;
   m_fields.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The coordinate read-out in the host's status bar: a label pane and an edit field per
 // read-out field. One bar per process, shared by all plot documents.
+#include <memory>
 #include <vector>
 
 #include "kxcore/string/AString.h"
@@ -28,6 +29,7 @@ class CPlotCoordinateBar {
 
  private:
   int m_coordinateKind = -1;
-  std::vector<CStatusEdit*> m_StatusEdits;  // owned
+  // The edit fields of the current panes, in pane order.
+  std::vector<std::unique_ptr<CStatusEdit>> m_StatusEdits;
   std::vector<Field> m_fields;
 };

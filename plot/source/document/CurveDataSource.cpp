@@ -6,6 +6,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
 #include "kxcore/records/ParameterType.h"
@@ -87,15 +88,9 @@ AString CurveDataSource::GetItemName() const { return L"CurveDataSource"; }
 void CurveDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitCurve(*this); }
 
 io::ReadError CurveDataSource::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    block >> sub;
-    if (!block.Found()) return io::kReadNotFound;
-  }
-  io::CReadError result = io::DoDataExchange(*sub, reading, L"CurveID", m_id);
-  if (!reading) block << sub;
-  RecordError(result);
-  return result;
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return io::DoDataExchange(sub, reading, L"CurveID", m_id);
+  });
 }
 
 template <class ColumnT, class T>

@@ -9,10 +9,10 @@ void IPlotDataSource::ReAssignName(UtilVelmarNameServer&, IPlotTracePasteContext
 void IPlotDataSource::UpdateReferredNames(IPlotTracePasteContext*) {}
 
 AString IPlotDataSource::GetName() const {
-  KX_ASSERT(0);
+  KX_FAIL("This kind of data source has no name");
   return AString();
 }
 
-void IPlotDataSource::SetName(const AString&) { KX_ASSERT(0); }
+void IPlotDataSource::SetName(const AString&) { KX_FAIL("This kind of data source takes no name"); }
 
 bool IPlotDataSource::UpdateForCommand(IVelmarCommand*) { return false; }

@@ -5,6 +5,7 @@
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 LegendDataSource::LegendDataSource(long id) : BasePlotDataSource(id, GetPlotItemName(1)) {}
@@ -44,13 +45,7 @@ AString LegendDataSource::GetItemName() const { return L"LegendDataSource"; }
 void LegendDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitLegend(*this); }
 
 io::ReadError LegendDataSource::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    block >> sub;
-    if (!block.Found()) return io::kReadNotFound;
-  }
-  io::CReadError result = BasePlotDataSource::DoDataExchange(*sub, reading);
-  if (!reading) block << sub;
-  RecordError(result);
-  return result;
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return BasePlotDataSource::DoDataExchange(sub, reading);
+  });
 }

@@ -3,6 +3,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
@@ -44,21 +45,16 @@ AString NoteDataSource::GetItemName() const { return L"NoteDataSource"; }
 void NoteDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitNote(*this); }
 
 io::ReadError NoteDataSource::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    block >> sub;
-    if (!block.Found()) return io::kReadNotFound;
-  }
-  io::CReadError result = BasePlotDataSource::DoDataExchange(*sub, reading);
-  result += io::DoDataExchange(*sub, reading, L"HaveDefaultPos", m_bHaveDefaultPos);
-  result += io::DoDataExchange(*sub, reading, L"DefaultXPos", m_defaultXPos);
-  result += io::DoDataExchange(*sub, reading, L"DefaultYPos", m_defaultYPos);
-  result += m_text.DoDataExchange(*sub, reading);
-  if (reading && m_bHaveDefaultPos && !IsValidPosition(m_defaultXPos, m_defaultYPos)) {
-    m_bHaveDefaultPos = false;
-    result += io::kReadNotTaken;
-  }
-  if (!reading) block << sub;
-  RecordError(result);
-  return result;
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    io::CReadError result = BasePlotDataSource::DoDataExchange(sub, reading);
+    result += io::DoDataExchange(sub, reading, L"HaveDefaultPos", m_bHaveDefaultPos);
+    result += io::DoDataExchange(sub, reading, L"DefaultXPos", m_defaultXPos);
+    result += io::DoDataExchange(sub, reading, L"DefaultYPos", m_defaultYPos);
+    result += m_text.DoDataExchange(sub, reading);
+    if (reading && m_bHaveDefaultPos && !IsValidPosition(m_defaultXPos, m_defaultYPos)) {
+      m_bHaveDefaultPos = false;
+      result += io::kReadNotTaken;
+    }
+    return result;
+  });
 }

@@ -5,6 +5,8 @@
 // results of all items are combined (io::CReadError), never stopping at the first failure.
 #include <list>
 
+#include "attributes/BlockValueExchange.h"
+#include "attributes/LogFontExchange.h"
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
@@ -25,20 +27,7 @@ PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "
 PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
 PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"
 
-// A byte as a 16-bit integer item; reading keeps the low byte, a missing key reads as 0.
-PLOT_API io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key,
-                                          BYTE& value);
-// A unit as its unit text; a missing key reads as the empty text's unit.
-PLOT_API io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString& key,
-                                           Units::FullUnitType& unit);
-// A rectangle in a sub-block named by the key. Saved plots pair the keys with the members
-// crosswise: "Top" holds left, "Left" top, "Bottom" right, "Right" bottom.
-PLOT_API io::ReadError DoDataExchangeRect(io::CBlock& block, bool reading, const AString& key,
-                                          RECT& rect);
-// A narrow font record in a sub-block named by the key. A missing "FaceName" empties the face
-// name; a face name too long for the record is cut to the longest whole-character prefix.
-PLOT_API io::ReadError DoDataExchangeFont(io::CBlock& block, bool reading, const AString& key,
-                                          LOGFONTA& font);
+// The unit, rectangle, byte and font exchanges live with the attributes, which use them too.
 
 // A list of sources of mixed kinds in a sub-block named by listKey, one itemKey block each.
 // Reading appends what it reads to the list; a missing list is no error. An item of an

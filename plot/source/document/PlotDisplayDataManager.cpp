@@ -1,6 +1,7 @@
 #include "plot/PlotDisplayDataManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotHeaderDataSource.h"
@@ -12,11 +13,13 @@
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/names/VelmarIDServer.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
@@ -26,19 +29,20 @@
 #include "tracechars/TraceCharacteristicsMgr.h"
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
-    : m_pAttrManager(new PlotAttributeManager),
-      m_pIDServer(new VelmarIDServer(id::initialID)),
+    : m_pAttrManager(std::make_unique<PlotAttributeManager>()),
+      m_pIDServer(std::make_unique<VelmarIDServer>(id::initialID)),
       m_xAxisStackID(id::invalidID),
       m_plotOwner(owner),
       m_pPlotDefaults(defaults),
       m_traceCharsMgr(std::make_unique<TraceCharacteristicsMgr>(this)) {
-  // The plot command target and the trace-characteristics command target join here with
-  // their classes, as do the x-marker, notes and marker managers and the dump builder.
-  m_pDocAttrServer = new PlotAttributeServer(m_pAttrManager);
+  // Not yet: the plot and trace-characteristics command targets, the x-marker, note and marker
+  // managers and the dump builder come with their classes; until then the manager has none.
+  m_pDocAttrServer = std::make_unique<PlotAttributeServer>(m_pAttrManager.get());
   CreateStockSources();
   UpdatePlotOptions();
   const int reportKind = GetOwnerReportKind();
-  if (reportKind == 12 || reportKind == 4) m_pEnumSchemeMgr = new EnumDisplaySchemeManager(this);
+  if (reportKind == 12 || reportKind == 4)
+    m_pEnumSchemeMgr = std::make_unique<EnumDisplaySchemeManager>(this);
   InitializePlotDefaults(defaults);
 }
 
@@ -57,16 +61,12 @@ PlotDisplayDataManager::~PlotDisplayDataManager() {
   // The explicit sources still listed belong to the manager; nothing else deletes them.
   for (IPlotDataSource* source : m_sourceList) delete source;
   m_sourceList.clear();
-  delete m_pHeaderDs;
-  m_pHeaderDs = nullptr;
-  delete m_pEnumSchemeMgr;
-  m_pEnumSchemeMgr = nullptr;
-  delete m_pIDServer;
-  m_pIDServer = nullptr;
-  delete m_pDocAttrServer;
-  m_pDocAttrServer = nullptr;
-  delete m_pAttrManager;
-  m_pAttrManager = nullptr;
+  // The rest in this order: the attribute server uses the attribute manager.
+  m_pHeaderDs.reset();
+  m_pEnumSchemeMgr.reset();
+  m_pIDServer.reset();
+  m_pDocAttrServer.reset();
+  m_pAttrManager.reset();
 }
 
 // --- Owner and defaults
@@ -91,11 +91,17 @@ bool PlotDisplayDataManager::IsOwnerDigitalPlot() const {
 
 void PlotDisplayDataManager::InitializePlotDefaults(const IPlotDefaults* defaults) {
   if (!defaults || !m_pDocAttrServer) return;
+  CartesianGridDescAttribute* grid = nullptr;
+  if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&grid) && grid) {
+    grid->SetShowXMinor(defaults->GetShowMinorGrid());
+    grid->SetShowYMinor(defaults->GetShowMinorGrid());
+    grid->SetShowXMajor(defaults->GetShowMajorGrid());
+    grid->SetShowYMajor(defaults->GetShowMajorGrid());
+  }
   LineAxisRenderAttribute* axis = nullptr;
   if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&axis) && axis)
     axis->SetShowAxisTitle(defaults->GetShowAxisTitle());
-  // The grid's minor and major flags and the legend's dock mode go to the grid description
-  // and legend render attributes as those classes join.
+  // Not yet: the legend's dock mode; the legend keeps its class default dock mode.
 }
 
 void PlotDisplayDataManager::UpdatePlotOptions() {
@@ -129,7 +135,7 @@ TraceCharacteristicsMgr* PlotDisplayDataManager::GetTraceCharacteristicsMgrForEd
 }
 
 std::unique_ptr<PlotAttributeServer> PlotDisplayDataManager::GetViewAttrServer(long viewID) {
-  return std::make_unique<PlotAttributeServer>(m_pAttrManager, viewID);
+  return std::make_unique<PlotAttributeServer>(m_pAttrManager.get(), viewID);
 }
 
 // --- Ids of curves
@@ -152,13 +158,13 @@ long PlotDisplayDataManager::UpdateCurveDataSourceIDForAccumulate(long traceID, 
                                                                   long oldCurveDataSouceID) {
   KX_ASSERT(!IsOwnerDigitalPlot());
   if (m_managedDocs.empty() || traceID == id::invalidID || curveID == id::invalidID) {
-    KX_ASSERT(0);
+    KX_FAIL("Accumulating needs a managed document and a valid trace and curve id");
     return id::invalidID;
   }
   const SCurveID key{traceID, curveID, id::invalidID};
   auto findIter = m_curveSourceIDMap.find(key);
   if (findIter == m_curveSourceIDMap.end()) {
-    KX_ASSERT(0);
+    KX_FAIL("No curve of this trace and curve id to accumulate");
     return id::invalidID;
   }
   KX_ASSERT(findIter->second == oldCurveDataSouceID);
@@ -210,7 +216,7 @@ bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& trace
 bool PlotDisplayDataManager::IsAccumulatedCurveID(long sourceID) const {
   long traceID = id::invalidID, curveID = id::invalidID, subID = id::invalidID;
   if (!GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID)) {
-    KX_ASSERT(0);
+    KX_FAIL("No trace and curve of this curve data-source id");
     return false;
   }
   auto range = m_accumulatedCurveMap.equal_range(SCurveID{traceID, curveID, id::invalidID});
@@ -284,7 +290,7 @@ bool PlotDisplayDataManager::CreateAttributesForCurve(long traceID, long curveID
 
 void PlotDisplayDataManager::CreateStockSources() {
   if (!KX_ASSERT(m_pHeaderDs == 0)) return;
-  m_pHeaderDs = new PlotHeaderDataSource(GetIDForStockSource(GetPlotItemName(0)));
+  m_pHeaderDs = std::make_unique<PlotHeaderDataSource>(GetIDForStockSource(GetPlotItemName(0)));
 }
 
 bool PlotDisplayDataManager::DoesIDExistForStockSource(const AString& name, long& id) const {
@@ -353,7 +359,7 @@ IPlotDataSource* PlotDisplayDataManager::GetPlotDataSource(long id) const {
 }
 
 void PlotDisplayDataManager::GetAllStockSources(std::list<const IPlotDataSource*>& sources) const {
-  sources.push_back(m_pHeaderDs);
+  sources.push_back(m_pHeaderDs.get());
 }
 
 int PlotDisplayDataManager::GetAllSources(std::list<const IPlotDataSource*>& sources) const {
@@ -441,40 +447,34 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, bool re
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int, bool reading) {
-  // The garbage collection that precedes a full save comes with the synchronisation code.
-  io::CBlockPtr block(GetItemName());
-  if (reading) {
-    parent >> block;
-    if (!parent.Found()) return io::kReadNotFound;
-  }
-  io::CBlock& b = *block;
-  io::CReadError result;
-  if (reading)
-    result += m_pIDServer->ResetNextUniqueID(b);
-  else
-    m_pIDServer->WriteNextUniqueID(b);
-  result += m_pHeaderDs->DoDataExchange(b, reading);
-  result += DoDataExchangeStockNameIDMap(b, reading);
-  result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
-  result += m_pAttrManager->DoDataExchange(b, reading);
-  if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
-  result += m_pDocAttrServer->DoDataExchange(b, reading);
-  result += DoDataExchangeIDMap(b, reading);
-  // The trace characteristics' (and, with their manager, the x-markers') results are their own.
-  m_traceCharsMgr->DoDataExchange(b, reading);
-  result += DoDataExchangeClosedRecordSet(b, reading);
-  result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
-  result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
-  result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
-  if (reading) {
-    m_explicitSourceIDs.clear();
-    for (const IPlotDataSource* source : m_sourceList)
-      m_explicitSourceIDs.push_back(source->GetID());
-  } else {
-    parent << block;
-  }
-  RecordError(result);
-  return result;
+  // Not yet: the garbage collection before a full save comes with the synchronisation code;
+  // until then everything held is written.
+  return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& b) {
+    io::CReadError result;
+    if (reading)
+      result += m_pIDServer->ResetNextUniqueID(b);
+    else
+      m_pIDServer->WriteNextUniqueID(b);
+    result += m_pHeaderDs->DoDataExchange(b, reading);
+    result += DoDataExchangeStockNameIDMap(b, reading);
+    result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
+    result += m_pAttrManager->DoDataExchange(b, reading);
+    if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
+    result += m_pDocAttrServer->DoDataExchange(b, reading);
+    result += DoDataExchangeIDMap(b, reading);
+    // The trace characteristics' (and, with their manager, the x-markers') results are their own.
+    m_traceCharsMgr->DoDataExchange(b, reading);
+    result += DoDataExchangeClosedRecordSet(b, reading);
+    result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
+    result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
+    result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
+    if (reading) {
+      m_explicitSourceIDs.clear();
+      for (const IPlotDataSource* source : m_sourceList)
+        m_explicitSourceIDs.push_back(source->GetID());
+    }
+    return result;
+  });
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& block,
@@ -521,7 +521,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
   }
   for (const auto& entry : *mapBlock) {
     if (entry->GetKind() != io::CBlock_item::kFunctionItem) {
-      KX_ASSERT(0);
+      KX_FAIL("An item of the source id map is not a function item");
       continue;
     }
     io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);

@@ -1,5 +1,7 @@
 #include "document/PlotFactory.h"
 
+#include <iterator>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -69,24 +71,28 @@ void PlotFactory::SetRegistryRoot(const AString& root) { SetPlotRegistryRoot(roo
 
 void PlotFactory::RunDefaultsSheet() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  // Pages in the order the sheet shows them; taken out and destroyed in reverse order below.
+  // Made before the sheet, so that the sheet never outlives them.
+  std::unique_ptr<CPropertyPage> pages[] = {
+      std::make_unique<CCurvePage>(),   std::make_unique<CAxisPage>(),
+      std::make_unique<CGridPage>(),    std::make_unique<CHeaderPage>(),
+      std::make_unique<CNotePage>(),    std::make_unique<CLegendPage>(),
+      std::make_unique<CMarkerPage>(),  std::make_unique<CMarkerTablePage>(),
+      std::make_unique<CDigitalPage>(), std::make_unique<CGeneralPage>(),
+      std::make_unique<CTablePage>()};
   CPropertySheet sheet("Report2D Options");
-  // Pages in the order the sheet shows them; destroyed in reverse order below.
-  std::vector<CPropertyPage*> pages = {new CCurvePage,   new CAxisPage,        new CGridPage,
-                                       new CHeaderPage,  new CNotePage,        new CLegendPage,
-                                       new CMarkerPage,  new CMarkerTablePage, new CDigitalPage,
-                                       new CGeneralPage, new CTablePage};
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
   sheet.m_psh.dwFlags &= ~PSH_HASHELP;
-  for (CPropertyPage* page : pages) {
+  for (const auto& page : pages) {
     page->m_psp.dwFlags &= ~PSP_HASHELP;
-    sheet.AddPage(page);
+    sheet.AddPage(page.get());
   }
   if (sheet.DoModal() == IDOK) {
     if (IDesktop* desktop = GetGlobalIDesktop()) desktop->OnOptionsChanged();
   }
-  for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-    sheet.RemovePage(*it);
-    delete *it;
+  for (auto it = std::rbegin(pages); it != std::rend(pages); ++it) {
+    sheet.RemovePage(it->get());
+    it->reset();
   }
 }
 

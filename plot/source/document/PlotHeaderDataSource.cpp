@@ -3,6 +3,7 @@
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 PlotHeaderDataSource::PlotHeaderDataSource(long id) : BasePlotDataSource(id, GetPlotItemName(0)) {}
@@ -18,13 +19,7 @@ AString PlotHeaderDataSource::GetItemName() const { return L"PlotHeaderDataSourc
 void PlotHeaderDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitHeader(*this); }
 
 io::ReadError PlotHeaderDataSource::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CBlockPtr sub(GetItemName());
-  if (reading) {
-    block >> sub;
-    if (!block.Found()) return io::kReadNotFound;
-  }
-  io::CReadError result = m_headerData.DoDataExchange(*sub, reading);
-  if (!reading) block << sub;
-  RecordError(result);
-  return result;
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return m_headerData.DoDataExchange(sub, reading);
+  });
 }

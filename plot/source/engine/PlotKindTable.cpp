@@ -1,5 +1,5 @@
 // The plot-kind table: plot type -> the makers of its display-type manager and view. Each plot
-// kind adds its rows to kBuiltInKinds when it is built; until then its types are unknown.
+// kind adds its rows to kBuiltInKinds.
 #include <map>
 
 #include "plot/PlotKinds.h"
@@ -11,7 +11,8 @@ struct KindRow {
   PlotKindMakers makers;
 };
 
-// No plot kind is built yet.
+// Not yet: the plot kinds add their rows here; until then every plot type is unknown (no
+// display-type manager, no view).
 const KindRow kBuiltInKinds[] = {{-1, {nullptr, nullptr}}};
 
 std::map<int, PlotKindMakers>& Overrides() {

@@ -4,7 +4,8 @@ CPlotPropertyServerManager::CPlotPropertyServerManager(IPlotDoc& doc) : m_doc(do
 
 CPlotPropertyServerManager::~CPlotPropertyServerManager() { CleanUp(); }
 
-// Nothing is registered with the property window until selections are shown there.
+// Not yet: registering with the property window comes with showing selections there; until
+// then there is nothing to unregister.
 void CPlotPropertyServerManager::UnregisterFromPropertyWindow() {}
 
 void CPlotPropertyServerManager::CleanUp() {}

@@ -93,7 +93,9 @@ void Append(std::vector<AString>& names, const AString* table, int count) {
 
 // A position within 0 to count - 1, or a check and 0.
 int CheckedPosition(int position, int count) {
-  return (position >= 0 && position < count) ? position : (KX_ASSERT(0), 0);
+  if (position >= 0 && position < count) return position;
+  KX_FAIL("Menu position out of range");
+  return 0;
 }
 
 }  // namespace
@@ -123,7 +125,7 @@ AString TraceTypeToString(TraceType type) {
       if (type >= TRACE_CONTINUOUS && type <= TRACE_DIGITAL) return TraceTypeNames()[type];
       break;
   }
-  KX_ASSERT(0);
+  KX_FAIL("This trace type has no name");
   return TraceTypeNames()[TRACE_CONTINUOUS];
 }
 
@@ -143,7 +145,7 @@ int SymbolToStyleMenu(ECurveSymbol symbol, AString& text) {
       return i;
     }
   }
-  KX_ASSERT(0);
+  KX_FAIL("This symbol has no style-menu entry");
   text = SymbolStyleMenuNames()[0];
   return 0;
 }

@@ -2,10 +2,26 @@
 
 #include <algorithm>
 
+#include "attributes/CDataTableDataAttribute.h"
+#include "attributes/CDataTableDisplayTypeAttribute.h"
+#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
+#include "attributes/CNyquistMarkerRenderAttribute.h"
+#include "attributes/CPolarDeltaMarkerRenderAttribute.h"
+#include "attributes/CPolarMarkerRenderAttribute.h"
+#include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "attributes/CSmithMarkerRenderAttribute.h"
+#include "attributes/HeaderRenderAttribute.h"
+#include "attributes/LegendRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
+#include "plot/CartesianGridRenderAttribute.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/NoteRenderAttribute.h"
+#include "plot/PlotRenderAttribute.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotV2Registry.h"
 
@@ -16,9 +32,37 @@ void ApplyFont(FontAttribute& font, COLORREF color, const LOGFONTA& logFont) {
   font.SetColor(color);
 }
 
+// A grid line record: its style (by name) and colour.
+void ApplyGridLine(LineRenderAttribute& line, const AString& gridName) {
+  PlotV2Registry::GridDefaults record;
+  record.m_name = gridName;
+  PlotV2Registry::Instance().ReadGridDefaults(record);
+  line.SetStyle(LineStyleFromString(record.m_lineStyle));
+  line.SetColor(record.m_lineColor);
+}
+
+// The text and title fonts of a marker or delta-marker table default of class T.
+template <class T>
+void LoadMarkerTable(PlotUserAttributeManager& users,
+                     const PlotV2Registry::MarkerTableDefaults& record) {
+  T* marker = T::GetDefault()->CloneAttribute();
+  CTableRenderAttribute& table = marker->GetTableAttributeForEdit();
+  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
+  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_textTitleColor, record.m_textTitleFont);
+  users.SetAttrib(marker, id::invalidID);
+}
+
+// The stored General highlight colour, read afresh for every PlotRenderAttribute that asks.
+COLORREF ReadStoredHighlightColor() {
+  GeneralPlotDefaults general;
+  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  return general.m_highlightColor;
+}
+
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);
+  PlotRenderAttribute::SetHighlightColorReader(&ReadStoredHighlightColor);
   return true;
 }();
 
@@ -27,9 +71,15 @@ const bool kInstalled = [] {
 void PlotUserDefaultsLoader::LoadAll(PlotUserAttributeManager& users) {
   LoadCurves(users);
   LoadAxes(users);
-  // Grids, header, note and legend load here, in this order, with their attribute classes.
+  LoadGrids(users);
+  LoadHeader(users);
+  LoadNote(users);
+  LoadLegend(users);
   LoadMarker(users);
-  // Then the marker tables, data table, digital and general defaults, with their classes.
+  LoadMarkerTables(users);
+  LoadDataTable(users);
+  LoadDigital(users);
+  LoadGeneral(users);
 }
 
 void PlotUserDefaultsLoader::LoadCurves(PlotUserAttributeManager& users) {
@@ -68,6 +118,14 @@ void PlotUserDefaultsLoader::LoadAxes(PlotUserAttributeManager& users) {
   // The "Circular" record goes to the polar circle axis default with that class.
 }
 
+void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
+  CartesianGridRenderAttribute* grid = CartesianGridRenderAttribute::GetDefault()->CloneAttribute();
+  ApplyGridLine(grid->GetMajorGridForEdit(), L"Major");
+  ApplyGridLine(grid->GetMinorGridForEdit(), L"Minor");
+  users.SetAttrib(grid, id::invalidID);
+  // Not yet: the polar and Nyquist grid records; those grids take their class defaults.
+}
+
 void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {
   PlotV2Registry::MarkerDefaults record;
   PlotV2Registry::Instance().ReadMarkerDefaults(record);
@@ -75,5 +133,119 @@ void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {
   FontAttribute* font = FontAttribute::GetDefault()->CloneAttribute();
   ApplyFont(*font, record.m_textColor, record.m_textFont);
   users.SetAttrib(font, id::invalidID);
-  // The x-marker values go to the x-marker render default with that class.
+  CartesianXMarkerRenderAttribute* xMarker =
+      CartesianXMarkerRenderAttribute::GetDefault()->CloneAttribute();
+  xMarker->SetShowCurveIntersectionsOnScreen(record.m_xMarkerShowIntersection);
+  xMarker->SetCursorBoxBg(record.m_xMarkerBoxBGColor);
+  ApplyFont(xMarker->GetFontForEdit(), record.m_xMarkerTextColor, record.m_xMarkerTextFont);
+  LineRenderAttribute& line = xMarker->GetCursorOutlineForEdit();
+  line.SetColor(record.m_xMarkerLineColor);
+  line.SetStyle(LineStyleFromString(record.m_xMarkerLineStyle));
+  line.SetWidth(static_cast<unsigned int>(std::max(record.m_xMarkerLineWidth, 0)));
+  users.SetAttrib(xMarker, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadHeader(PlotUserAttributeManager& users) {
+  PlotV2Registry::HeaderDefaults record;
+  PlotV2Registry::Instance().ReadHeaderDefaults(record);
+  HeaderRenderAttribute* header = HeaderRenderAttribute::GetDefault()->CloneAttribute();
+  ApplyFont(header->GetTitleFontAttributeForEdit(), record.m_titleColor, record.m_titleFont);
+  ApplyFont(header->GetSubtitleFontAttributeForEdit(), record.m_subtitleColor,
+            record.m_subtitleFont);
+  users.SetAttrib(header, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadNote(PlotUserAttributeManager& users) {
+  PlotV2Registry::NoteDefaults record;
+  PlotV2Registry::Instance().ReadNoteDefaults(record);
+  NoteRenderAttribute* note = NoteRenderAttribute::GetDefault()->CloneAttribute();
+  ApplyFont(note->GetFontAttributeForEdit(), record.m_noteColor, record.m_noteFont);
+  OverlayRenderAttribute& box = note->GetOverlayAttributeForEdit();
+  box.SetBackgroundColor(record.m_bgColor);
+  box.SetShowBackground(record.m_bgVisibility);
+  box.SetBorderColor(record.m_borderLineColor);
+  box.SetShowBorder(record.m_borderVisibility);
+  box.SetBorderLineWidth(record.m_borderLineWidth);
+  users.SetAttrib(note, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadLegend(PlotUserAttributeManager& users) {
+  PlotV2Registry::LegendDefaults record;
+  PlotV2Registry::Instance().ReadLegendDefaults(record);
+  LegendRenderAttribute* legend = LegendRenderAttribute::GetDefault()->CloneAttribute();
+  legend->SetShowTraceName(record.m_showTraceName);
+  legend->SetShowSolutionName(record.m_showSolutionName);
+  legend->SetShowVariationKey(record.m_showVariationKey);
+  CTableRenderAttribute& table = legend->GetTableAttributeForEdit();
+  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
+  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_textTitleColor, record.m_textTitleFont);
+  table.SetBackgroundColor(record.m_bgColor);
+  table.SetBorderLineColor(record.m_borderLineColor);
+  table.SetBorderLineWidth(record.m_borderLineWidth);
+  table.SetGridLineColor(record.m_gridColor);
+  users.SetAttrib(legend, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadMarkerTables(PlotUserAttributeManager& users) {
+  PlotV2Registry::MarkerTableDefaults record;
+  PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
+  // The Cartesian and Bode marker tables come first, the Cartesian and Bode delta-marker tables
+  // before the Nyquist one, with their classes.
+  LoadMarkerTable<CNyquistMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CPolarMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CSmithMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CNyquistDeltaMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CPolarDeltaMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CSmithDeltaMarkerRenderAttribute>(users, record);
+}
+
+void PlotUserDefaultsLoader::LoadDataTable(PlotUserAttributeManager& users) {
+  PlotV2Registry::TableDefaults record;
+  PlotV2Registry::Instance().ReadTableDefaults(record);
+  CDataTableDisplayTypeAttribute* display =
+      CDataTableDisplayTypeAttribute::GetDefault()->CloneAttribute();
+  display->m_numDataPerPage = record.m_numRowsPerPage;
+  CTableRenderAttribute& table = display->m_tableRenderAttribute;
+  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
+  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_titleTextColor, record.m_titleTextFont);
+  table.SetHeaderBackgroundColor(record.m_headerBackColor);
+  table.SetBackgroundColor(record.m_backColor);
+  table.SetGridLineColor(record.m_gridColor);
+  table.SetGridLineWidth(record.m_gridWidth);
+  table.SetBorderLineColor(record.m_borderColor);
+  table.SetBorderLineWidth(record.m_borderWidth);
+  users.SetAttrib(display, id::invalidID);
+
+  CDataTableDataAttribute* data = CDataTableDataAttribute::GetDefault()->CloneAttribute();
+  data->m_numberFormat = record.m_scientificNotation ? FORMAT_SCIENTIFIC : FORMAT_DECIMAL;
+  data->m_decimalFieldWidth = record.m_fieldWidth;
+  data->m_decimalFieldPrecision = record.m_precision;
+  users.SetAttrib(data, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadDigital(PlotUserAttributeManager& users) {
+  PlotV2Registry::DigitalDefaults record;
+  PlotV2Registry::Instance().ReadDigitalDefaults(record);
+  // Not yet: "DigitalLiteralColor" reaches no default until the digital display attribute
+  // is built with the digital plots.
+  CDigitalLayoutModeAttribute* layout = CDigitalLayoutModeAttribute::GetDefault()->CloneAttribute();
+  layout->SetAnalogStackHeight(record.m_analogStackHeight);
+  layout->SetStackHeight(kDTT_DIGITAL, record.m_digitalStackHeight);
+  layout->SetStackHeight(kDTT_ENUM, record.m_enumStackHeight);
+  layout->SetStackHeight(kDTT_EVENT, record.m_eventStackHeight);
+  layout->SetStackHeight(kDTT_LITERAL, record.m_literalStackHeight);
+  users.SetAttrib(layout, id::invalidID);
+}
+
+void PlotUserDefaultsLoader::LoadGeneral(PlotUserAttributeManager& users) {
+  GeneralPlotDefaults record;
+  PlotV2Registry::Instance().ReadGeneralDefaults(record);
+  PlotRenderAttribute* plot = PlotRenderAttribute::GetDefault()->CloneAttribute();
+  plot->SetBackgroundColor(record.m_bgColor);
+  plot->SetContrastColor(record.m_plotAreaColor);
+  plot->SetSelectionColor(record.m_selectionColor);
+  plot->SetFieldWidth(record.m_fieldWidth);
+  plot->SetPrecision(record.m_precision);
+  plot->SetUseScientificNotation(record.m_scientificNotation);
+  users.SetAttrib(plot, id::invalidID);
 }

@@ -13,5 +13,13 @@ class PlotUserDefaultsLoader {
  private:
   static void LoadCurves(PlotUserAttributeManager& users);
   static void LoadAxes(PlotUserAttributeManager& users);
+  static void LoadGrids(PlotUserAttributeManager& users);
+  static void LoadHeader(PlotUserAttributeManager& users);
+  static void LoadNote(PlotUserAttributeManager& users);
+  static void LoadLegend(PlotUserAttributeManager& users);
   static void LoadMarker(PlotUserAttributeManager& users);
+  static void LoadMarkerTables(PlotUserAttributeManager& users);
+  static void LoadDataTable(PlotUserAttributeManager& users);
+  static void LoadDigital(PlotUserAttributeManager& users);
+  static void LoadGeneral(PlotUserAttributeManager& users);
 };

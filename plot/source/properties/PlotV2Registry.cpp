@@ -486,7 +486,7 @@ bool PlotV2Registry::RestoreCurveDefaults() {
 void PlotV2Registry::ReadAxisDefaults(AxisDefaults& record) const {
   const int i = FindAxisIndex(record.m_name);
   if (i < 0) {
-    KX_ASSERT(0);
+    KX_FAIL("No stored defaults of an unknown axis name");
     return;
   }
   // The font's default is the 9 pt default font, as in the built-in table.
@@ -494,7 +494,8 @@ void PlotV2Registry::ReadAxisDefaults(AxisDefaults& record) const {
 }
 
 bool PlotV2Registry::WriteAxisDefaults(const AxisDefaults& record) {
-  if (FindAxisIndex(record.m_name) < 0) return KX_ASSERT(0);
+  if (FindAxisIndex(record.m_name) < 0)
+    return KX_FAIL("No stored defaults of an unknown axis name to write");
   return WriteRecord(*this, record, record.m_name);
 }
 
@@ -507,14 +508,15 @@ bool PlotV2Registry::RestoreAxisDefaults() {
 void PlotV2Registry::ReadGridDefaults(GridDefaults& record) const {
   const int i = FindGridIndex(record.m_name);
   if (i < 0) {
-    KX_ASSERT(0);
+    KX_FAIL("No stored defaults of an unknown grid name");
     return;
   }
   ReadRecord(*this, record, BuiltIn().grids[i], record.m_name);
 }
 
 bool PlotV2Registry::WriteGridDefaults(const GridDefaults& record) {
-  if (FindGridIndex(record.m_name) < 0) return KX_ASSERT(0);
+  if (FindGridIndex(record.m_name) < 0)
+    return KX_FAIL("No stored defaults of an unknown grid name to write");
   return WriteRecord(*this, record, record.m_name);
 }
 

@@ -6,8 +6,8 @@
 
 DigitalHeirarchyMgr::DigitalHeirarchyMgr(IPlotDoc* doc) : m_pDoc(doc) { InitRoot(); }
 
-// Records are made only by the digital plots' record traces; none exist before those are built,
-// so the map holds nothing but the root here. Deleting record objects joins them.
+// Not yet: record objects come with the digital plots' record traces, and deleting them with
+// those; until then the map holds nothing but the root, and a record left in it is reported.
 DigitalHeirarchyMgr::~DigitalHeirarchyMgr() {
   for (const auto& entry : m_srcIDRecordMap) KX_ASSERT(entry.second == nullptr);
 }

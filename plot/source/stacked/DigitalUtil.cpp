@@ -12,7 +12,7 @@ DigitalTraceType GetDefaultDigitalTraceType(val::ParameterType type) {
     case val::kEnumParam:
       return kDTT_ENUM;
     default:
-      KX_ASSERT(0);
+      KX_FAIL("Only int, char and enum parameters have a digital trace type");
       return kDTT_LITERAL;
   }
 }

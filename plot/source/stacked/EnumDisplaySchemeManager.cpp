@@ -8,21 +8,16 @@
 EnumDisplaySchemeManager::EnumDisplaySchemeManager(PlotDisplayDataManager* displayMgr)
     : m_pDisplayMgr(displayMgr) {}
 
-EnumDisplaySchemeManager::~EnumDisplaySchemeManager() {
-  for (auto& [traceID, scheme] : m_displaySchemes) delete scheme;
-}
+EnumDisplaySchemeManager::~EnumDisplaySchemeManager() = default;
 
 const EnumDisplayScheme* EnumDisplaySchemeManager::FindScheme(long traceID) const {
   auto it = m_displaySchemes.find(traceID);
-  return it == m_displaySchemes.end() ? nullptr : it->second;
+  return it == m_displaySchemes.end() ? nullptr : it->second.get();
 }
 
 void EnumDisplaySchemeManager::SetScheme(long traceID, EnumDisplayScheme* scheme) {
-  auto [it, inserted] = m_displaySchemes.emplace(traceID, scheme);
-  if (!inserted && it->second != scheme) {
-    delete it->second;
-    it->second = scheme;
-  }
+  std::unique_ptr<EnumDisplayScheme>& held = m_displaySchemes[traceID];
+  if (held.get() != scheme) held.reset(scheme);
 }
 
 io::ReadError EnumDisplaySchemeManager::DoDataExchange(io::CBlock& block, bool reading) {
@@ -45,15 +40,12 @@ io::ReadError EnumDisplaySchemeManager::DoDataExchange(io::CBlock& block, bool r
     if (!item->IsBlock()) continue;
     long trDefID = 0;
     if (!ParseDecimalName(item->GetName(), trDefID)) return io::kReadUnknown;
-    auto* scheme = new EnumDisplayScheme;
+    auto scheme = std::make_unique<EnumDisplayScheme>();
     io::CBlock traceBlock = static_cast<const io::CBlock&>(*item);
     io::ReadError r = scheme->DoDataExchange(traceBlock, true);
-    if (r != io::kReadOK) {
-      delete scheme;
-      return r;
-    }
+    if (r != io::kReadOK) return r;
     KX_ASSERT(m_displaySchemes.find(trDefID) == m_displaySchemes.end());
-    SetScheme(trDefID, scheme);
+    SetScheme(trDefID, scheme.release());
   }
   return io::kReadOK;
 }

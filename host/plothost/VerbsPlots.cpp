@@ -1,0 +1,41 @@
+// Verbs of plots: make, initialise in a host window, destroy.
+#include "ScenarioRunner.h"
+#include "mfc/core/CRect.h"
+#include "mfc/core/CString.h"
+#include "mfc/wnd/CWnd.h"
+#include "plot/IPlotWrapperV2.h"
+
+namespace {
+constexpr int kMaxWindowSide = 10000;
+}  // namespace
+
+void ScenarioRunner::AddPlotVerbs() {
+  Add("create", 1, 1, "create NAME", &ScenarioRunner::Create);
+  Add("init", 4, 4, "init NAME TYPE WIDTH HEIGHT", &ScenarioRunner::Init);
+  Add("destroy", 1, 1, "destroy NAME", &ScenarioRunner::Destroy);
+}
+
+void ScenarioRunner::Create(const Args& a) {
+  if (m_host.Find(a[0])) throw Error("a plot named '" + a[0] + "' exists already");
+  if (!m_host.Create(a[0])) throw Error("the factory made no plot");
+  m_out << "create " << a[0] << ": ok\n";
+}
+
+void ScenarioRunner::Init(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const int type = ToInt(a[1], "TYPE", 0, 1000);
+  const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
+  const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
+  CWnd& window = m_host.MakeWindow(plot, width, height);
+  const CRect size(0, 0, width, height);
+  const bool ok = plot.wrapper->InitPlot(&window, type, CString(a[0].c_str()), nullptr, &size);
+  m_out << "init " << a[0] << " type " << type << " " << width << "x" << height << ": "
+        << (ok ? "true" : "false") << " (plot type " << plot.wrapper->GetPlotType()
+        << ", wrapper id " << plot.wrapper->GetWrapperID() << ")\n";
+}
+
+void ScenarioRunner::Destroy(const Args& a) {
+  if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
+  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  m_out << "destroy " << a[0] << ": ok\n";
+}

@@ -1,0 +1,251 @@
+// Verbs of traces: add, update, accumulate, delete and list the curves of a plot, with data
+// generated or read from CSV columns in the scenario's own folder.
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <list>
+
+#include "CsvColumns.h"
+#include "HostFolder.h"
+#include "ScenarioRunner.h"
+#include "kxcore/numeric/AComplex.h"
+#include "kxcore/records/ArcParam.h"
+#include "kxcore/records/CircleParam.h"
+#include "kxcore/records/RegionParam.h"
+#include "kxcore/units/Units.h"
+#include "plot/CurveDataSource.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/PlotNameTables.h"
+#include "plot/TraceType.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+constexpr int kMaxGeneratedPoints = 1000000;
+
+const char* const kTraceTypeNames[] = {"Continuous", "Discrete",   "Bar Zero",     "Bar Infinity",
+                                       "Stick Zero", "Stick Infinity", "Histogram", "Step",
+                                       "Stair",      "PhasePlane", "CircData",     "CircReg",
+                                       "ArcData",    "Digital"};
+
+// A trace type by name (case as in the list, blanks allowed with quotes) or number 0 to 13.
+TraceType ParseTraceType(const std::string& text) {
+  for (int i = 0; i < 14; ++i)
+    if (text == kTraceTypeNames[i]) return static_cast<TraceType>(i);
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 13)
+    return static_cast<TraceType>(value);
+  throw Error("TYPE must be a trace type name (Continuous ... Digital) or 0 to 13, not '" +
+                      text + "'");
+}
+
+double ParseScale(const std::string& text) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw Error("SCALE must be a number, not '" + text + "'");
+  return value;
+}
+
+// The columns of one request, whatever their origin.
+struct TraceData {
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<AComplex<double>> yc;
+  std::vector<CircleParam> circles;
+  std::vector<RegionParam> regions;
+  std::vector<ArcParam> arcs;
+};
+
+}  // namespace
+
+void ScenarioRunner::AddTraceVerbs() {
+  Add("add-trace", 6, 11,
+      "add-trace NAME TRACE CURVE real|complex|circle TYPE gen COUNT [SCALE] | csv FILE X Y...",
+      &ScenarioRunner::AddTrace);
+  Add("update-trace", 6, 12,
+      "update-trace NAME TRACE CURVE real|complex|circle TYPE [in-place] gen COUNT [SCALE] | csv "
+      "FILE X Y...",
+      &ScenarioRunner::UpdateTrace);
+  Add("accumulate", 3, 3, "accumulate NAME on|off DEPTH", &ScenarioRunner::Accumulate);
+  Add("delete-trace", 3, 3, "delete-trace NAME TRACE CURVE", &ScenarioRunner::DeleteTrace);
+  Add("delete-all-traces", 1, 1, "delete-all-traces NAME", &ScenarioRunner::DeleteAllTraces);
+  Add("refresh", 1, 1, "refresh NAME", &ScenarioRunner::Refresh);
+  Add("curves", 1, 1, "curves NAME", &ScenarioRunner::Curves);
+}
+
+void ScenarioRunner::AddTrace(const Args& a) { TraceCommon(a, false); }
+void ScenarioRunner::UpdateTrace(const Args& a) { TraceCommon(a, true); }
+
+void ScenarioRunner::TraceCommon(const Args& a, bool update) {
+  const char* verb = update ? "update-trace" : "add-trace";
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+  const std::string form = a[3];
+  if (form != "real" && form != "complex" && form != "circle")
+    throw Error("FORM must be real, complex or circle, not '" + form + "'");
+  const TraceType type = ParseTraceType(a[4]);
+  std::size_t next = 5;
+  bool inPlace = false;
+  if (update && next < a.size() && a[next] == "in-place") {
+    inPlace = true;
+    ++next;
+  }
+  if (next >= a.size()) throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
+
+  TraceData d;
+  const std::string origin = a[next++];
+  const std::size_t yColumns = form == "real" ? 1 : form == "complex" ? 2 : 3;
+  if (origin == "gen") {
+    if (next >= a.size() || a.size() > next + 2)
+      throw Error("usage: ... gen COUNT [SCALE]");
+    const int count = ToInt(a[next], "COUNT", 1, kMaxGeneratedPoints);
+    const double scale = next + 1 < a.size() ? ParseScale(a[next + 1]) : 1.0;
+    for (int i = 0; i < count; ++i) {
+      const double x = i;
+      d.x.push_back(x);
+      d.y.push_back(scale * std::sin(x / 4.0));
+      d.yc.emplace_back(scale * std::cos(x / 4.0), scale * std::sin(x / 4.0));
+    }
+  } else if (origin == "csv") {
+    if (a.size() != next + 2 + yColumns)
+      throw Error("a " + form + " trace from csv names FILE, the X column and " +
+                          std::to_string(yColumns) + " Y column(s)");
+    const std::string& file = a[next];
+    std::string error;
+    const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
+    if (fd < 0) throw Error(error);
+    CsvColumns csv;
+    const bool read = csv.Read(fd, Args(a.begin() + static_cast<long>(next) + 1, a.end()), error);
+    ::close(fd);
+    if (!read) throw Error("'" + file + "': " + error);
+    d.x = csv.Take(0);
+    if (form == "real") d.y = csv.Take(1);
+    if (form == "complex")
+      for (std::size_t i = 0; i < d.x.size(); ++i)
+        d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
+    if (form == "circle")
+      for (std::size_t i = 0; i < d.x.size(); ++i) {
+        d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
+        d.y.push_back(csv.Column(3)[i]);
+      }
+  } else {
+    throw Error("the data must come from 'gen' or 'csv', not '" + origin + "'");
+  }
+  const unsigned count = static_cast<unsigned>(d.x.size());
+  if (form == "circle") {
+    for (unsigned i = 0; i < count; ++i) {
+      const AComplex<double> centre = origin == "gen" ? AComplex<double>(d.x[i], 0) : d.yc[i];
+      const double radius = origin == "gen" ? 1.0 + std::fabs(d.y[i]) : d.y[i];
+      d.circles.emplace_back(centre, radius);
+    }
+    d.regions.resize(count);
+    d.arcs.resize(count);
+  }
+
+  const auto key = std::make_tuple(a[0], traceID, curveID);
+  auto known = m_sourceIDs.find(key);
+  const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
+  const AString yName = L"y";
+  const rep::YAxis y1 = static_cast<rep::YAxis>(1);
+  IPlotWrapperV2& w = *plot.wrapper;
+  long id = -1;
+  if (form == "real")
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(),
+                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
+                                nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone, y1,
+                             type, 0, false, traceID, curveID, false, nullptr);
+  else if (form == "complex")
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
+                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
+                                nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.yc.begin(), Units::knone, y1,
+                             type, 0, false, traceID, curveID, false, nullptr);
+  else
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.circles.begin(),
+                                d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
+                                inPlace, traceID, curveID, false, nullptr)
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.circles.begin(),
+                             d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
+                             traceID, curveID, false, nullptr);
+  if (id != -1) m_sourceIDs[key] = id;
+  m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form
+        << " " << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
+        << " point(s): source id " << id << "\n";
+}
+
+void ScenarioRunner::Accumulate(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
+  const int depth = ToInt(a[2], "DEPTH", -100, 1000);
+  plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
+}
+
+void ScenarioRunner::DeleteTrace(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+  auto it = m_sourceIDs.find(std::make_tuple(a[0], traceID, curveID));
+  if (it == m_sourceIDs.end())
+    throw Error("plot '" + a[0] + "' has no trace " + a[1] + " curve " + a[2]);
+  const long id = it->second;
+  m_sourceIDs.erase(it);
+  const bool answer = plot.wrapper->DeleteTrace(id, true);
+  m_out << "delete-trace " << a[0] << " trace " << traceID << " curve " << curveID
+        << " (source id " << id << "): " << (answer ? "true" : "false") << "\n";
+}
+
+void ScenarioRunner::DeleteAllTraces(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  plot.wrapper->DeleteAllTraces(true);
+  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  m_out << "delete-all-traces " << a[0] << ": done\n";
+}
+
+void ScenarioRunner::Refresh(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  plot.wrapper->UpdatePlot(true, nullptr);
+  m_out << "refresh " << a[0] << ": done\n";
+}
+
+// The plot's curves as the host's other modules see them through the exported document.
+void ScenarioRunner::Curves(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  std::list<const ICurveDataSource*> curves;
+  doc->GetAllCurveDataSources(curves);
+  m_out << "curves " << a[0] << ": " << curves.size() << "\n";
+  for (const ICurveDataSource* curve : curves) {
+    const long id = curve->GetID();
+    long traceID = -1;
+    long curveID = -1;
+    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, id);
+    const CurveRenderAttribute* cra = nullptr;
+    doc->GetDocAttribServer().GetAttrib(&cra, id);
+    const int type = cra ? static_cast<int>(cra->GetTraceType()) : -1;
+    m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", "
+          << curve->GetPointCount() << " point(s), "
+          << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")
+          << (doc->IsAccumulateCurve(id) ? ", accumulated" : "");
+    if (cra) {
+      const LineRenderAttribute& line = cra->GetLineRenderAttrib();
+      const int symbol = static_cast<int>(cra->GetCurveSymbol());
+      m_out << ", line " << Hex(line.GetColor()) << " width " << line.GetWidth() << ", symbol "
+            << (symbol >= 0 && symbol < PlotNameTables::kNumCurveSymbolNames
+                    ? PlotNameTables::CurveSymbolNames()[symbol].ToUtf8()
+                    : "#" + std::to_string(symbol))
+            << (cra->GetShowcurveSymbols() ? " shown" : " hidden");
+    }
+    m_out << "\n";
+  }
+}

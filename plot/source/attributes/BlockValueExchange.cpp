@@ -1,0 +1,30 @@
+#include "attributes/BlockValueExchange.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+#include "kxcore/units/UnitDefinition.h"
+
+io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString& key,
+                                  Units::FullUnitType& unit) {
+  AString text;
+  if (!reading) {
+    if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
+    return io::DoDataExchange(block, reading, key, text);
+  }
+  io::ReadError r = io::DoDataExchange(block, reading, key, text);
+  unit = Units::GetFullUnitType(text, Units::kNumberType);
+  return r;
+}
+
+io::ReadError DoDataExchangeRect(io::CBlock& block, bool reading, const AString& key, RECT& rect) {
+  return io::DoDataExchangeSubBlock(block, reading, key, [&](io::CBlock& sub) {
+    io::CReadError result;
+    result += io::DoDataExchange(sub, reading, L"Top", rect.left);
+    result += io::DoDataExchange(sub, reading, L"Left", rect.top);
+    result += io::DoDataExchange(sub, reading, L"Bottom", rect.right);
+    result += io::DoDataExchange(sub, reading, L"Right", rect.bottom);
+    return result;
+  });
+}

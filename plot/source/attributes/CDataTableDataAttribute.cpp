@@ -1,0 +1,53 @@
+#include "attributes/CDataTableDataAttribute.h"
+
+#include "attributes/BlockValueExchange.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/PlotNameTables.h"
+
+CDataTableDataAttribute::CDataTableDataAttribute()
+    : m_specifyMin(false),
+      m_minValue(0.0, Units::knone),
+      m_minSpecified(false),
+      m_specifyMax(false),
+      m_maxValue(0.0, Units::knone),
+      m_maxSpecified(false),
+      m_pareToType(kParetoNo),
+      m_pareToValue(0.0, Units::knone),
+      m_pareToValueSpecified(false),
+      m_numberFormat(FORMAT_DECIMAL),
+      m_decimalFieldWidth(8),
+      m_decimalFieldPrecision(6),
+      m_complexFormat(kRealImaginary),
+      m_dataRepresentation(kDRT_DEFAULT),
+      m_units(Units::knone) {}
+
+CDataTableDataAttribute::~CDataTableDataAttribute() = default;
+
+io::ReadError CDataTableDataAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  using namespace PlotNameTables;
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"DecimalFieldWidth", m_decimalFieldWidth);
+  err += io::DoDataExchange(block, reading, L"DecimalFieldPrecision", m_decimalFieldPrecision);
+  err += DoDataExchangeUnits(block, reading, L"Units", m_units);
+  // A missing or unknown name gives the list's fallback, not the field's old value.
+  err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
+                                kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
+  err += io::DoDataExchangeEnum(block, reading, L"ComplexFormat", kDefaultFallback,
+                                kNumComplexFormatNames, ComplexFormatNames(), m_complexFormat);
+  err += io::DoDataExchangeEnum(block, reading, L"DataRepresentationType",
+                                kDigitalRepresentationFallback, kNumDigitalRepresentationNames,
+                                DigitalRepresentationNames(), m_dataRepresentation);
+  err += io::DoDataExchange(block, reading, L"SpecifyMin", m_specifyMin);
+  err += io::DoDataExchange(block, reading, L"MinSpecified", m_minSpecified);
+  err += io::DoDataExchange(block, reading, L"MinValue", m_minValue);
+  err += io::DoDataExchange(block, reading, L"SpecifyMax", m_specifyMax);
+  err += io::DoDataExchange(block, reading, L"MaxSpecified", m_maxSpecified);
+  err += io::DoDataExchange(block, reading, L"MaxValue", m_maxValue);
+  err += io::DoDataExchangeEnum(block, reading, L"PareToType", kDefaultFallback,
+                                kNumParetoTypeNames, ParetoTypeNames(), m_pareToType);
+  err += io::DoDataExchange(block, reading, L"PareToValueSpecified", m_pareToValueSpecified);
+  err += io::DoDataExchange(block, reading, L"PareToValue", m_pareToValue);
+  return err;
+}

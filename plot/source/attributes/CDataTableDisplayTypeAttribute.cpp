@@ -1,0 +1,44 @@
+#include "attributes/CDataTableDisplayTypeAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+
+CDataTableDisplayTypeAttribute::CDataTableDisplayTypeAttribute()
+    : m_showTraceName(true),
+      m_showSolutionName(true),
+      m_showVariationName(true),
+      m_transposeTable(false),
+      m_showGlobalMinMax(false),
+      m_showLocalMinMax(false),
+      m_showPareTo(false),
+      m_numDataPerPage(2500) {
+  m_tableRenderAttribute.SetBorderLineWidth(2);
+}
+
+CDataTableDisplayTypeAttribute::~CDataTableDisplayTypeAttribute() = default;
+
+bool CDataTableDisplayTypeAttribute::IsValid() const {
+  // The table look is not checked.
+  const bool showsAName = m_showTraceName || m_showSolutionName || m_showVariationName;
+  return showsAName && m_numDataPerPage >= 1 && m_numDataPerPage <= kMaxDataPerPage;
+}
+
+io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block,
+                                                                   bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchangeSubBlock(block, reading, AString(L"DataTableAttrib"),
+                                    [&](io::CBlock& sub) {
+                                      return m_tableRenderAttribute.DoDataExchange(sub, reading);
+                                    });
+  err += io::DoDataExchange(block, reading, L"TransposeTable", m_transposeTable);
+  err += io::DoDataExchange(block, reading, L"ShowGlobalMinMax", m_showGlobalMinMax);
+  err += io::DoDataExchange(block, reading, L"ShowLocalMinMax", m_showLocalMinMax);
+  err += io::DoDataExchange(block, reading, L"ShowPareTo", m_showPareTo);
+  err += io::DoDataExchange(block, reading, L"ShowTraceName", m_showTraceName);
+  err += io::DoDataExchange(block, reading, L"ShowSolutionName", m_showSolutionName);
+  err += io::DoDataExchange(block, reading, L"ShowVariationName", m_showVariationName);
+  err += io::DoDataExchange(block, reading, L"NumDataPerPage", m_numDataPerPage);
+  return err;
+}

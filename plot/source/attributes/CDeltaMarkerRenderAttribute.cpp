@@ -1,0 +1,74 @@
+#include "attributes/CDeltaMarkerRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+
+CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute() : m_showDeltaPrimarySweep(false) {
+  // Registered by the base already; a second registration leaves it registered once.
+  ReadUndoableFromStorage();
+}
+
+CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute(const CDeltaMarkerRenderAttribute& other)
+    : BasePlotDocAttribute(other),
+      m_table(other.m_table),
+      m_deltaColumns(other.m_deltaColumns),
+      m_slopeColumns(other.m_slopeColumns),
+      m_invertSlopeColumns(other.m_invertSlopeColumns),
+      m_showDeltaPrimarySweep(other.m_showDeltaPrimarySweep) {}
+
+CDeltaMarkerRenderAttribute& CDeltaMarkerRenderAttribute::operator=(
+    const CDeltaMarkerRenderAttribute& other) {
+  BasePlotDocAttribute::operator=(other);
+  m_table = other.m_table;
+  if (&other != this) {
+    m_deltaColumns = other.m_deltaColumns;
+    m_slopeColumns = other.m_slopeColumns;
+    m_invertSlopeColumns = other.m_invertSlopeColumns;
+  }
+  m_showDeltaPrimarySweep = other.m_showDeltaPrimarySweep;
+  return *this;
+}
+
+CDeltaMarkerRenderAttribute::~CDeltaMarkerRenderAttribute() = default;
+
+bool CDeltaMarkerRenderAttribute::IsDeltaColumnShown(const AString& column) const {
+  return IsColumnShownIn(m_deltaColumns, column);
+}
+
+bool CDeltaMarkerRenderAttribute::IsSlopeColumnShown(const AString& column) const {
+  return IsColumnShownIn(m_slopeColumns, column);
+}
+
+bool CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown(const AString& column) const {
+  return IsColumnShownIn(m_invertSlopeColumns, column);
+}
+
+bool& CDeltaMarkerRenderAttribute::SetDeltaColumnShown(bool shown, const AString& column) {
+  return SetColumnShownIn(m_deltaColumns, shown, column);
+}
+
+bool& CDeltaMarkerRenderAttribute::SetSlopeColumnShown(bool shown, const AString& column) {
+  return SetColumnShownIn(m_slopeColumns, shown, column);
+}
+
+bool& CDeltaMarkerRenderAttribute::SetInvertSlopeColumnShown(bool shown, const AString& column) {
+  return SetColumnShownIn(m_invertSlopeColumns, shown, column);
+}
+
+void CDeltaMarkerRenderAttribute::Assign(const MUndoableObject* source) {
+  AssignAttribute(*this, source);
+}
+
+io::ReadError CDeltaMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchangeSubBlock(block, reading, AString(L"TableAttrib"), [&](io::CBlock& sub) {
+    return m_table.DoDataExchange(sub, reading);
+  });
+  err += io::DoDataExchange(block, reading, L"ShowDeltaPrimarySweep", m_showDeltaPrimarySweep);
+  err += DoDataExchangeBoolMap(block, reading, L"ShowDeltaCoords", m_deltaColumns, 0);
+  err += DoDataExchangeBoolMap(block, reading, L"ShowSlope", m_slopeColumns, 0);
+  err += DoDataExchangeBoolMap(block, reading, L"ShowInvertSlope", m_invertSlopeColumns, 0);
+  return err;
+}

@@ -1,0 +1,46 @@
+#include "attributes/CDigitalLayoutModeAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/DigitalTraceType.h"
+#include "plot/PlotNameTables.h"
+
+CDigitalLayoutModeAttribute::CDigitalLayoutModeAttribute()
+    : m_digitalStackHeights{{kDTT_DIGITAL, 30}, {kDTT_EVENT, 20}, {kDTT_LITERAL, 25}, {kDTT_ENUM, 30}},
+      m_analogStackHeight(40) {
+  SetAutoFitMode(false);
+}
+
+CDigitalLayoutModeAttribute::~CDigitalLayoutModeAttribute() = default;
+
+int CDigitalLayoutModeAttribute::GetStackHeight(int kind) const {
+  auto it = m_digitalStackHeights.find(kind);
+  return it == m_digitalStackHeights.end() ? 0 : it->second;
+}
+
+bool CDigitalLayoutModeAttribute::IsValid() const {
+  if (GetAutoFitMode()) return true;
+  bool valid = m_analogStackHeight >= kMinStackHeight;
+  for (const auto& [kind, height] : m_digitalStackHeights) {
+    if (kind >= kDTT_DIGITAL && kind <= kDTT_ENUM && height < kMinStackHeight) valid = false;
+  }
+  return valid || RefuseStackHeight();
+}
+
+io::ReadError CDigitalLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  bool autoFit = GetAutoFitMode();
+  err += io::DoDataExchange(block, reading, L"AutoFitStackMode", autoFit);
+  if (reading) SetAutoFitMode(autoFit);
+  err += io::DoDataExchange(block, reading, L"AnalogStackHeightInPix", m_analogStackHeight);
+  for (int kind = kDTT_DIGITAL; kind <= kDTT_ENUM; ++kind) {
+    const AString key =
+        AString(L"DigitalStackHeightInPix_") + PlotNameTables::DigitalTraceTypeNames()[kind];
+    int height = m_digitalStackHeights[kind];
+    err += io::DoDataExchange(block, reading, key, height);
+    // A saved height of 0 or less is no height: the kind keeps its own.
+    if (reading && height > 0) m_digitalStackHeights[kind] = height;
+  }
+  return err;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The stack layout of a digital plot: auto fit (off for a new one) or fixed pixel heights, one
+// per digital trace kind and one for analog traces. Saved as "DigitalLayoutModeAttribute" with
+// "AutoFitStackMode", "AnalogStackHeightInPix" and one "DigitalStackHeightInPix_<kind name>"
+// per kind; the inherited single stack height is not saved. A saved height of 0 or less keeps
+// the kind's height.
+#include <map>
+
+#include "plot/PlotApi.h"
+#include "plot/PlotAttributeImpl.h"
+#include "plot/StackedLayoutModeAttribute.h"
+
+class PLOT_API CDigitalLayoutModeAttribute
+    : public PlotAttributeImpl<CDigitalLayoutModeAttribute, StackedLayoutModeAttribute,
+                               L"DigitalLayoutModeAttribute"> {
+ public:
+  // Auto fit off; analog 40, digital 30, event 20, literal 25, enum 30 pixels.
+  CDigitalLayoutModeAttribute();
+  ~CDigitalLayoutModeAttribute() override;
+
+  int GetAnalogStackHeight() const { return m_analogStackHeight; }
+  void SetAnalogStackHeight(int height) { m_analogStackHeight = height; }
+  // The height of a digital trace kind (DigitalTraceType); 0 for a kind without one.
+  int GetStackHeight(int kind) const;
+  void SetStackHeight(int kind, int height) { m_digitalStackHeights[kind] = height; }
+
+  CDigitalLayoutModeAttribute* CloneAttribute() const override { return NewCopy(); }
+  // Auto fit, or every height kept (analog and each kind that has one) at least
+  // kMinStackHeight; otherwise message 45147.
+  bool IsValid() const override;
+
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
+
+ private:
+  std::map<int, int> m_digitalStackHeights;
+  int m_analogStackHeight;
+};

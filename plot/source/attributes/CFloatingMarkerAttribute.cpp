@@ -1,0 +1,16 @@
+#include "attributes/CFloatingMarkerAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+CFloatingMarkerAttribute::CFloatingMarkerAttribute() : m_showQ(true), m_showVSWR(true) {}
+
+CFloatingMarkerAttribute::~CFloatingMarkerAttribute() = default;
+
+io::ReadError CFloatingMarkerAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"ShowQ", m_showQ);
+  err += io::DoDataExchange(block, reading, L"ShowVSWR", m_showVSWR);
+  return err;
+}

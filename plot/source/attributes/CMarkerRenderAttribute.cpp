@@ -1,0 +1,54 @@
+#include "attributes/CMarkerRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+
+CMarkerRenderAttribute::CMarkerRenderAttribute() : m_showPrimarySweep(false) {
+  // Registered by the base already; a second registration leaves it registered once.
+  ReadUndoableFromStorage();
+}
+
+CMarkerRenderAttribute::CMarkerRenderAttribute(const CMarkerRenderAttribute& other)
+    : BasePlotDocAttribute(other),
+      m_table(other.m_table),
+      m_coordColumns(other.m_coordColumns),
+      m_showPrimarySweep(other.m_showPrimarySweep) {}
+
+CMarkerRenderAttribute& CMarkerRenderAttribute::operator=(const CMarkerRenderAttribute& other) {
+  BasePlotDocAttribute::operator=(other);
+  m_table = other.m_table;
+  if (&other != this) m_coordColumns = other.m_coordColumns;
+  m_showPrimarySweep = other.m_showPrimarySweep;
+  return *this;
+}
+
+CMarkerRenderAttribute::~CMarkerRenderAttribute() = default;
+
+bool CMarkerRenderAttribute::IsColumnShown(const AString& column) const {
+  return IsColumnShownIn(m_coordColumns, column);
+}
+
+bool& CMarkerRenderAttribute::SetColumnShown(bool shown, const AString& column) {
+  return SetColumnShownIn(m_coordColumns, shown, column);
+}
+
+void CMarkerRenderAttribute::Assign(const MUndoableObject* source) {
+  AssignAttribute(*this, source);
+}
+
+bool CMarkerRenderAttribute::IsValid() const { return m_table.IsValid(); }
+
+io::ReadError CMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchangeSubBlock(block, reading, AString(L"TableAttrib"), [&](io::CBlock& sub) {
+    return m_table.DoDataExchange(sub, reading);
+  });
+  err += DoDataExchangeBoolMap(block, reading, L"ShowCoords", m_coordColumns, 0);
+  // Older blocks lack the switch: it keeps its value, and the block still reads as complete.
+  const io::ReadError sweep =
+      io::DoDataExchange(block, reading, L"ShowPrimarySweep", m_showPrimarySweep);
+  if (sweep != io::kReadNotFound) err += sweep;
+  return err;
+}

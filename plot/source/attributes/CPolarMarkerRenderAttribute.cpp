@@ -1,0 +1,9 @@
+#include "attributes/CPolarMarkerRenderAttribute.h"
+
+CPolarMarkerRenderAttribute::CPolarMarkerRenderAttribute() {
+  SetColumnShown(true, L"Ang");
+  SetColumnShown(true, L"Mag");
+  SetShowPrimarySweep(true);
+}
+
+CPolarMarkerRenderAttribute::~CPolarMarkerRenderAttribute() = default;

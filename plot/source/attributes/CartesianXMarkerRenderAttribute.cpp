@@ -1,0 +1,38 @@
+#include "plot/CartesianXMarkerRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+CartesianXMarkerRenderAttribute::CartesianXMarkerRenderAttribute()
+    : m_cursorBoxBg(0x0000FFFF), m_markerIsLocked(false), m_showCurveIntersectionsOnScreen(true) {
+  m_cursorOutline.SetStyle(LINESTYLE_SOLID);
+  m_cursorOutline.SetColor(0x00000000);
+  m_font.SetColor(0x00000000);
+}
+
+CartesianXMarkerRenderAttribute::~CartesianXMarkerRenderAttribute() = default;
+
+io::ReadError CartesianXMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block,
+                                                                    bool reading) {
+  io::CReadError err;
+  io::CBlockPtr font(L"Font");
+  io::CBlockPtr outline(L"CursorOutline");
+  err += io::DoDataExchangeRGB(block, reading, L"CursorBoxBg", m_cursorBoxBg);
+  err += io::DoDataExchange(block, reading, L"MarkerIsLocked", m_markerIsLocked);
+  err += io::DoDataExchange(block, reading, L"ShowCurveIntersectionsOnScreen",
+                            m_showCurveIntersectionsOnScreen);
+  if (reading) {
+    // A missing block leaves its attribute as it was and adds that attribute's own 2.
+    block >> font;
+    block >> outline;
+    err += m_font.DoDataExchange(*font, true);
+    err += m_cursorOutline.DoDataExchange(*outline, true);
+  } else {
+    err += m_font.DoDataExchange(*font, false);
+    err += m_cursorOutline.DoDataExchange(*outline, false);
+    block << font;
+    block << outline;
+  }
+  return err;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Named options that a plot kind attaches to any data source id without a class of its own:
+// one map of booleans, one of integers and one of ids, each keyed by a name compared without
+// regard to letter case. Neither a document nor a view attribute class; stores keep it as a
+// document attribute. A name set once keeps its value: callers store a fresh attribute with
+// the one value instead, which replaces every map of the kept one. Saved as "MapAttribute"
+// with the function items "BoolMap", "IntMap" and "IdMap".
+#include <map>
+
+#include "kxcore/string/AString.h"
+#include "plot/BasePlotAttribute.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotAttributeImpl.h"
+
+class PLOT_API MapAttribute
+    : public PlotAttributeImpl<MapAttribute, BasePlotAttribute, L"MapAttribute"> {
+ public:
+  MapAttribute();  // three empty maps
+  ~MapAttribute() override;
+
+  bool IsViewAttribute() const override { return false; }
+
+  // True and the value when the map has the name; false and the value untouched otherwise.
+  bool GetBoolValue(const AString& name, bool& value) const;
+  bool GetIntValue(const AString& name, int& value) const;
+  bool GetIdValue(const AString& name, long& value) const;
+  // Adds the entry; a name already there keeps its value.
+  void SetBoolValue(const AString& name, bool value) { m_boolMap.emplace(name, value); }
+  void SetIntValue(const AString& name, int value) { m_intMap.emplace(name, value); }
+  void SetIdValue(const AString& name, long value) { m_idMap.emplace(name, value); }
+
+  MapAttribute* CloneAttribute() const override { return NewCopy(); }
+
+ protected:
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
+
+ private:
+  std::map<AString, bool, AStringLessNoCase> m_boolMap;
+  std::map<AString, int, AStringLessNoCase> m_intMap;
+  std::map<AString, long, AStringLessNoCase> m_idMap;
+};

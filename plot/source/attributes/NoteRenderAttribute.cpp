@@ -1,0 +1,54 @@
+#include "plot/NoteRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+NoteRenderAttribute::NoteRenderAttribute() : m_wordWrap(true) {
+  m_overlay.SetBackgroundColor(0x0000FFFF);
+  m_overlay.SetShowBackground(true);
+  m_overlay.SetShowBorder(true);
+  m_overlay.SetBorderLineWidth(1);
+  m_font.SetFontHeightInPoints(8);
+  m_font.SetFontWieght(FontAttribute::kNormal);
+}
+
+NoteRenderAttribute::NoteRenderAttribute(const NoteRenderAttribute& other)
+    : PlotAttributeImpl(other), m_wordWrap(other.m_wordWrap) {
+  Set(other);
+}
+
+NoteRenderAttribute& NoteRenderAttribute::operator=(const NoteRenderAttribute& other) {
+  PlotAttributeImpl::operator=(other);
+  Set(other);
+  return *this;
+}
+
+NoteRenderAttribute::~NoteRenderAttribute() = default;
+
+void NoteRenderAttribute::Set(const NoteRenderAttribute& other) {
+  if (&other == this) return;
+  m_wordWrap = other.m_wordWrap;
+  SetOverlayAttribute(other.m_overlay);
+  SetFontAttribute(other.m_font);
+}
+
+io::ReadError NoteRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  io::CBlockPtr overlay(L"NoteOverlayAttrib");
+  io::CBlockPtr font(L"NoteFontAttrib");
+  if (reading) {
+    // A missing sub-block leaves its attribute as it was and adds that attribute's own 2.
+    block >> overlay;
+    block >> font;
+    err += m_overlay.DoDataExchange(*overlay, true);
+    err += m_font.DoDataExchange(*font, true);
+  } else {
+    err += m_overlay.DoDataExchange(*overlay, false);
+    err += m_font.DoDataExchange(*font, false);
+    block << overlay;
+    block << font;
+  }
+  err += io::DoDataExchange(block, reading, L"WordWrap", m_wordWrap);
+  return err;
+}

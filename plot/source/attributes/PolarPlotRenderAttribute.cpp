@@ -1,0 +1,22 @@
+#include "attributes/PolarPlotRenderAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+PolarPlotRenderAttribute::PolarPlotRenderAttribute()
+    : m_showCircleGrid(true),
+      m_showAngleGrid(true),
+      m_showImpedanceGrid(true),
+      m_showAdmittanceGrid(false) {}
+
+PolarPlotRenderAttribute::~PolarPlotRenderAttribute() = default;
+
+io::ReadError PolarPlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"ShowCircleGrid", m_showCircleGrid);
+  err += io::DoDataExchange(block, reading, L"ShowAngleGrid", m_showAngleGrid);
+  err += io::DoDataExchange(block, reading, L"ShowImpedanceGrid", m_showImpedanceGrid);
+  err += io::DoDataExchange(block, reading, L"ShowAdmittanceGrid", m_showAdmittanceGrid);
+  return err;
+}

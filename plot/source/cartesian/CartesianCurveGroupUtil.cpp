@@ -1,0 +1,338 @@
+#include "cartesian/CartesianCurveGroupUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cartesian/CartesianAxisOverride.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxcore/numeric/Tolerance.h"
+#include "kxscene/view/ISubViewRenderController.h"
+#include "plot/AxisDisplayPolicy.h"
+#include "plot/LineAxisRenderAttribute.h"
+
+namespace CartesianCurveGroupUtil {
+
+namespace {
+
+constexpr double kZeroTol = 2.2250738585072014e-308;
+// A spacing giving more divisions than this over the range is not accepted.
+constexpr double kMaxDivisions = 1000;
+// A degenerate nice range is reopened to this many tick spacings.
+constexpr double kReopenedTicks = 5;
+// Host messages: a manual minimum or maximum moved to reopen a degenerate range.
+constexpr int kMinimumMovedMessage = 45145;
+constexpr int kMaximumMovedMessage = 45146;
+
+AString DefaultAxisName(CartesianAxisType axisType) {
+  switch (axisType) {
+    case AXIS_X:
+      return L"X";
+    case AXIS_Y1:
+      return L"Y1";
+    case AXIS_Y2:
+      return L"Y2";
+    case AXIS_Y3:
+      return L"Y3";
+    case AXIS_Y4:
+      return L"Y4";
+  }
+  return AString();
+}
+
+// An information message of the plot catalogue with one number as its argument.
+void PostMovedEnd(int id, double value) {
+  IMessageManager* manager = GetGlobalIMessageManager();
+  if (manager == nullptr) return;
+  VelmarMessage message(0, 15, id, -1, 6);
+  message.AddArg(0, AString::Format(L"%.5g", value));
+  manager->AddMessage(message);
+}
+
+using Policy = AxisDisplayPolicy;
+
+// The ends of the logarithmic axis, whole decades in the data unit; answers whether they come
+// from populated data.
+bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, bool autoMax,
+                    double manualMax) {
+  const double smallestPositive = det.m_smallestPositive;
+  double u = autoMin ? smallestPositive : manualMin;
+  double v = autoMax ? det.m_dataMaxUN : manualMax;
+  bool adjustMin = autoMin;
+  bool adjustMax = autoMax;
+  if (v < u) {
+    if (autoMin && autoMax) KX_ASSERT(!"Internal error. Min > max!!");
+    u = smallestPositive;
+    v = det.m_dataMaxUN;
+    adjustMin = adjustMax = true;
+  }
+  double logMin = u;
+  double logMax = v;
+  bool manualUsable = false;
+  if ((!autoMin || !autoMax) && Policy::WillEndValuesResultInPopulatedLogCurve(u, v)) {
+    if (logMin < 0) {
+      logMin = smallestPositive;
+      adjustMin = true;
+    }
+    if (logMax < 0 || logMax < logMin) {
+      logMax = det.m_dataMaxUN;
+      adjustMax = true;
+    }
+    manualUsable = Policy::WillEndValuesResultInPopulatedLogCurve(logMin, logMax);
+  }
+  if (!manualUsable) {
+    if (!Policy::WillEndValuesResultInPopulatedLogCurve(smallestPositive, det.m_dataMaxUN)) {
+      // No positive data: the fallback decade, which shows no curve.
+      det.m_logMin = 0.1;
+      det.m_logMax = 1;
+      return false;
+    }
+    logMin = smallestPositive;
+    logMax = det.m_dataMaxUN;
+  }
+  const bool valid = Policy::AdjustLogAxisEndValues2(logMin, adjustMin, logMax, adjustMax);
+  det.m_logMin = logMin;
+  det.m_logMax = logMax;
+  return valid;
+}
+
+// The number of labels of the axis and whether they spread linearly; the ends are set in the
+// nice unit.
+double LabelCount(const CartesianAxisDetails& det, bool logarithmic, double& lo, double& hi) {
+  const Units::FullUnitType nice = det.m_niceFut;
+  const Units::FullUnitType data = det.m_dataFut;
+  if (logarithmic) {
+    lo = Units::ConvertFromSI(Units::ConvertToSI(det.m_logMin, data), nice);
+    hi = Units::ConvertFromSI(Units::ConvertToSI(det.m_logMax, data), nice);
+    return std::ceil(std::log10(hi)) - std::floor(std::log10(lo)) + 1;
+  }
+  lo = Units::ConvertFromSI(Units::ConvertToSI(det.m_niceMin, data), nice);
+  hi = Units::ConvertFromSI(Units::ConvertToSI(det.m_niceMax, data), nice);
+  const double tick = Units::ConvertFromSI(Units::ConvertToSI(det.m_tickSpacing, data), nice);
+  return std::trunc((hi - lo) / tick + 1);
+}
+
+}  // namespace
+
+void ResetAxisDetails(CartesianAxisDetails& details, CartesianAxisType axisType) {
+  details = CartesianAxisDetails();
+  details.m_axisType = axisType;
+  const AString name = DefaultAxisName(axisType);
+  if (name.empty()) {
+    KX_FAIL("Not an axis of a Cartesian curve group");
+    return;
+  }
+  details.m_name = name;
+}
+
+void MergeAxisName(CartesianAxisType axisType, CartesianAxisDetails& details, const AString& name,
+                   bool first) {
+  if (first)
+    details.m_name = name;
+  else if (name != details.m_name)
+    details.m_name = DefaultAxisName(axisType);
+}
+
+Units::FullUnitType MergeUnits(Units::FullUnitType a, Units::FullUnitType b) {
+  if (a == b) return a;
+  const Units::UnitType type = Units::ConvertToUnitType(a);
+  if (type == Units::ConvertToUnitType(b)) return Units::GetDefaultUnits(type);
+  return Units::knone;
+}
+
+void MergeAxisUnits(CartesianAxisType, CartesianAxisDetails& details, Units::FullUnitType unit,
+                    bool first) {
+  details.m_dataFut = first ? unit : MergeUnits(details.m_dataFut, unit);
+}
+
+void MergeAxisDataRange(CartesianAxisType, CartesianAxisDetails& details, double min, double max,
+                        bool first) {
+  if (first) {
+    details.m_dataMinUN = details.m_dataMin = min;
+    details.m_dataMaxUN = details.m_dataMax = max;
+    return;
+  }
+  details.m_dataMinUN = std::min(details.m_dataMinUN, min);
+  details.m_dataMaxUN = std::max(details.m_dataMaxUN, max);
+  details.m_dataMin = std::min(details.m_dataMin, min);
+  details.m_dataMax = std::max(details.m_dataMax, max);
+}
+
+void MergeSmallestPositive(CartesianAxisType, CartesianAxisDetails& details, double value,
+                           bool first) {
+  if (!core::IsValid(value)) return;
+  if (first || !core::IsValid(details.m_smallestPositive))
+    details.m_smallestPositive = value;
+  else
+    details.m_smallestPositive = std::min(details.m_smallestPositive, value);
+}
+
+void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,
+                       const LineAxisRenderAttribute* pLARA, CartesianAxisDetails& details) {
+  if (!KX_ASSERT(pLARA)) return;
+  Units::FullUnitType manualFut = Units::knone;
+  if (pLARA->GetManualUnits(manualFut))
+    details.ChangeDataUnit(manualFut);
+  else if (axisOverride.m_hasUnit)
+    details.ChangeDataUnit(axisOverride.m_unit);
+  if (axisOverride.m_hasName) details.m_name = axisOverride.m_name;
+  if (axisOverride.m_hasRange) {
+    const double lo = Units::ConvertFromSI(axisOverride.m_rangeMin, details.m_dataFut);
+    const double hi = Units::ConvertFromSI(axisOverride.m_rangeMax, details.m_dataFut);
+    if (core::IsValid(lo)) details.m_dataMinUN = std::min(details.m_dataMinUN, lo);
+    if (core::IsValid(hi)) details.m_dataMaxUN = std::max(details.m_dataMaxUN, hi);
+  }
+}
+
+void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool manualTick,
+                               double& tickSI, Units::FullUnitType unit,
+                               const CartesianAxisDetails& det) {
+  forced = false;
+  if (!det.m_curvesShown.empty()) return;
+  const double lo = Units::ConvertFromSI(minSI, unit);
+  const double hi = Units::ConvertFromSI(maxSI, unit);
+  const double tick = Units::ConvertFromSI(tickSI, unit);
+  if (!core::IsValid(lo) || !core::IsValid(hi) || !core::IsValid(tick)) {
+    KX_FAIL("Axis range or tick spacing is not finite");
+    minSI = Units::ConvertToSI(0.1, unit);
+    maxSI = Units::ConvertToSI(1, unit);
+    tickSI = Units::ConvertToSI(0.1, unit);
+    return;
+  }
+  if (core::IsZero(tick, kZeroTol) || std::fabs(hi - lo) / tick > kMaxDivisions) {
+    forced = true;
+    if (manualTick) {
+      VelDebug(0, 0, L"Forcing autoTick spacing as manual spacing of %g generates too many ticks",
+               tick);
+    } else {
+      VelDebug(0, 0, L"BUG:MakeMinMaxTickSpacingSane: Unable to save by tweaking tickSpacing");
+      KX_ASSERT(!"");
+    }
+  }
+}
+
+double GetTickSpacingForVisibleWindow(const CartesianAxisDetails& details,
+                                      const ISubViewRenderController* controller) {
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+  if (controller != nullptr) controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  const bool isX = details.m_axisType == AXIS_X;
+  const double w0 = isX ? x0 : y0;
+  const double w1 = isX ? x1 : y1;
+  const double span = details.m_dataMaxUN - details.m_dataMinUN;
+  const double visibleSIMin =
+      Units::ConvertToSI(details.m_dataMinUN + span * w0, details.m_dataFut);
+  const double visibleSIMax =
+      Units::ConvertToSI(details.m_dataMinUN + span * w1, details.m_dataFut);
+  // Without a visible range the axis keeps the spacing it has.
+  if (!KX_ASSERT(core::IsValid(visibleSIMin) && core::IsValid(visibleSIMax)))
+    return details.m_tickSpacing;
+  Policy::NiceValues nice;
+  Policy::GetLinearNiceAxisValues2(nice, details.m_niceFut, visibleSIMin, visibleSIMax, 1.0,
+                                   Policy::MANUAL_UNITS);
+  return Units::ConvertFromSI(nice.tickSpacing, details.m_dataFut);
+}
+
+void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute& attribute,
+                        const ISubViewRenderController* controller) {
+  Units::FullUnitType manualFut = Units::knone;
+  const bool manualUnits = attribute.GetManualUnits(manualFut);
+  if (manualUnits) KX_ASSERT(det.m_dataFut == manualFut);
+  const Units::FullUnitType unit = manualUnits ? manualFut : det.m_dataFut;
+
+  double manualMinSI = 0, manualMaxSI = 1;
+  bool autoMin = true, autoMax = true;
+  attribute.GetManualDataRange(manualMinSI, autoMin, manualMaxSI, autoMax);
+  double manualTickSI = 1;
+  bool manualTick = attribute.GetManualTickSpacing(manualTickSI);
+
+  Policy::Flags flags;
+  flags.Set(Policy::MANUAL_UNITS, manualUnits);
+  flags.Set(Policy::MANUAL_TICK_SPACING, manualTick);
+  flags.Set(Policy::MANUAL_MIN, !autoMin);
+  flags.Set(Policy::MANUAL_MAX, !autoMax);
+
+  // A manual end without a finite value counts as automatic from here on; its flag stays, so
+  // the data end is used unrounded.
+  if (!autoMin && !core::IsValid(Units::ConvertFromSI(manualMinSI, unit))) autoMin = true;
+  if (!autoMax && !core::IsValid(Units::ConvertFromSI(manualMaxSI, unit))) autoMax = true;
+
+  const double dataMinSI = Units::ConvertToSI(det.m_dataMinUN, det.m_dataFut);
+  const double dataMaxSI = Units::ConvertToSI(det.m_dataMaxUN, det.m_dataFut);
+  double lo = autoMin ? dataMinSI : manualMinSI;
+  double hi = autoMax ? dataMaxSI : manualMaxSI;
+  if (hi < lo) {
+    if (autoMin && autoMax) KX_ASSERT(!"Internal error. Min > max!!");
+    lo = dataMinSI;
+    hi = dataMaxSI;
+  }
+
+  bool forced = false;
+  MakeMinMaxTickSpacingSane(forced, lo, hi, manualTick, manualTickSI, unit, det);
+  if (forced) {
+    flags.Clear(Policy::MANUAL_TICK_SPACING);
+    manualTick = false;
+  }
+  const double tickInput = manualTick ? manualTickSI : 1.0;
+
+  Policy::NiceValues nice;
+  Policy::GetLinearNiceAxisValues2(nice, unit, lo, hi, tickInput, flags);
+
+  const bool logRangeValid =
+      ComputeLogEnds(det, autoMin, Units::ConvertFromSI(manualMinSI, det.m_dataFut), autoMax,
+                     Units::ConvertFromSI(manualMaxSI, det.m_dataFut));
+
+  if (nice.max < nice.min) {
+    double niceMin = Units::ConvertFromSI(nice.min, nice.unit);
+    double niceMax = Units::ConvertFromSI(nice.max, nice.unit);
+    const double tick = Units::ConvertFromSI(nice.tickSpacing, nice.unit);
+    if (flags.Has(Policy::MANUAL_MIN)) {
+      niceMin = niceMax - kReopenedTicks * tick;
+      PostMovedEnd(kMinimumMovedMessage, niceMin);
+    }
+    if (flags.Has(Policy::MANUAL_MAX)) {
+      niceMax = niceMin + kReopenedTicks * tick;
+      PostMovedEnd(kMaximumMovedMessage, niceMax);
+    }
+    nice.min = Units::ConvertToSI(niceMin, nice.unit);
+    nice.max = Units::ConvertToSI(niceMax, nice.unit);
+  }
+
+  det.m_niceFut = nice.unit;
+  det.m_niceMin = Units::ConvertFromSI(nice.min, det.m_dataFut);
+  det.m_niceMax = Units::ConvertFromSI(nice.max, det.m_dataFut);
+  det.m_tickSpacing = Units::ConvertFromSI(nice.tickSpacing, det.m_dataFut);
+  det.m_logRangeValid = logRangeValid;
+  attribute.GetManualNumberFormat(det.m_niceFormat);
+
+  const bool logarithmic = attribute.GetAxisScale() == AXIS_LOGARTHMIC && logRangeValid;
+  double labelLo = 0, labelHi = 0;
+  double numTicks = LabelCount(det, logarithmic, labelLo, labelHi);
+  bool linear = !logarithmic;
+  if (!KX_ASSERT(numTicks < kMaxExpectedNumTicksInNiceUnits)) {
+    // A label per tick of a spacing this fine is never built: the labels take the format of
+    // the automatic spacing of the same range instead.
+    Policy::Flags automatic = flags;
+    automatic.Clear(Policy::MANUAL_TICK_SPACING);
+    Policy::NiceValues autoNice;
+    Policy::GetLinearNiceAxisValues2(autoNice, unit, lo, hi, 1.0, automatic);
+    labelLo = Units::ConvertFromSI(autoNice.min, autoNice.unit);
+    labelHi = Units::ConvertFromSI(autoNice.max, autoNice.unit);
+    numTicks = std::trunc(
+        (labelHi - labelLo) / Units::ConvertFromSI(autoNice.tickSpacing, autoNice.unit) + 1);
+    linear = true;
+  }
+  if (numTicks < kMaxExpectedNumTicksInNiceUnits)
+    Policy::CalculateNiceFormatAndFieldParams(det.m_niceFormat, det.m_fieldWidth,
+                                              det.m_fieldPrecision, labelLo, labelHi,
+                                              static_cast<int>(std::max(numTicks, 0.0)), linear);
+
+  det.m_dataMinUN = det.m_niceMin;
+  det.m_dataMaxUN = det.m_niceMax;
+
+  if (!manualTick && controller != nullptr)
+    det.m_tickSpacing = GetTickSpacingForVisibleWindow(det, controller);
+}
+
+}  // namespace CartesianCurveGroupUtil

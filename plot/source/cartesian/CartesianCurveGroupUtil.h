@@ -1,0 +1,57 @@
+#pragma once
+// Fills the axis details of a Cartesian curve group: resets a record for an axis, merges the
+// names, units and data ranges of the axis's curves into it, applies the axis's settings
+// (LineAxisRenderAttribute) and overrides, and computes the nice range, tick spacing,
+// logarithmic ends and label format.
+#include "cartesian/CartesianAxisDetails.h"
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "plot/CartesianAxisType.h"
+#include "plot/PlotApi.h"
+
+class CartesianAxisOverride;
+class ISubViewRenderController;
+class LineAxisRenderAttribute;
+
+namespace CartesianCurveGroupUtil {
+
+// The label tick count stays below this; a finer manual spacing labels with the automatic one.
+inline constexpr int kMaxExpectedNumTicksInNiceUnits = 1000;
+
+// The record becomes a new one of this axis type with the axis's default name ("X", "Y1" ..
+// "Y4"); another type is reported and keeps the name "X".
+PLOT_API void ResetAxisDetails(CartesianAxisDetails& details, CartesianAxisType axisType);
+// The first name is taken; a later different one gives the axis's default name.
+PLOT_API void MergeAxisName(CartesianAxisType axisType, CartesianAxisDetails& details,
+                            const AString& name, bool first);
+// Equal units stay; units of one family give the family's default unit; otherwise no unit.
+PLOT_API Units::FullUnitType MergeUnits(Units::FullUnitType a, Units::FullUnitType b);
+PLOT_API void MergeAxisUnits(CartesianAxisType axisType, CartesianAxisDetails& details,
+                             Units::FullUnitType unit, bool first);
+// Sets (first) or widens both the current range and the data range.
+PLOT_API void MergeAxisDataRange(CartesianAxisType axisType, CartesianAxisDetails& details,
+                                 double min, double max, bool first);
+// Non-finite values are ignored; otherwise the smaller one is kept.
+PLOT_API void MergeSmallestPositive(CartesianAxisType axisType, CartesianAxisDetails& details,
+                                    double value, bool first);
+// The unit (the axis's manual unit first), the name and the widening range of the override.
+// A missing attribute is reported and skips the axis.
+PLOT_API void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,
+                                const LineAxisRenderAttribute* attribute,
+                                CartesianAxisDetails& details);
+// The nice range, tick spacing, logarithmic ends and label format of the axis from its merged
+// data and its settings; with a controller, an automatic spacing fits the visible window.
+PLOT_API void ComputeAxisScaling(CartesianAxisDetails& det,
+                                 const LineAxisRenderAttribute& attribute,
+                                 const ISubViewRenderController* controller);
+// For an axis that shows no curve: non-finite ends fall back to 0.1 .. 1 with spacing 0.1 (in
+// `unit`, stored back in SI), and a spacing giving more than 1000 divisions is replaced by the
+// automatic one (forced).
+PLOT_API void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool manualTick,
+                                        double& tickSI, Units::FullUnitType unit,
+                                        const CartesianAxisDetails& det);
+// The nice spacing of the part of the axis the controller's camera shows, in the data unit.
+PLOT_API double GetTickSpacingForVisibleWindow(const CartesianAxisDetails& details,
+                                               const ISubViewRenderController* controller);
+
+}  // namespace CartesianCurveGroupUtil

@@ -1,0 +1,36 @@
+#pragma once
+// The wrapper's record of one host trace request: the columns as plain arrays (complex X
+// already reduced to its real parts) and the Y kind they fill. Every site fills it by name:
+// the texts, the pointers and the two ids sit beside others of their type, so a record filled
+// by position would still compile with two of them swapped.
+#include "kxcore/records/ParameterType.h"
+#include "kxcore/records/YAxis.h"
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "plot/PlotDocPlotWrapperV2Impl.h"
+#include "plot/TraceType.h"
+
+struct PlotDocPlotWrapperV2Impl::TraceFill {
+  const AString* text1 = nullptr;
+  const AString* yName = nullptr;
+  const AString* text2 = nullptr;
+  unsigned count = 0;
+  const double* x = nullptr;
+  // 1 real, 2 complex, 0 circle family (the trace type chooses circles, regions or arcs).
+  val::ParameterType yKind = val::kUnknownParam;
+  const double* yReal = nullptr;
+  const AComplex<double>* yComplex = nullptr;
+  const CircleParam* circles = nullptr;
+  const RegionParam* regions = nullptr;
+  const ArcParam* arcs = nullptr;
+  Units::FullUnitType yUnit = Units::knone;
+  rep::YAxis yAxis{};
+  TraceType type{};
+  long tag = 0;
+  long traceID = 0;
+  long curveID = 0;
+  bool refresh = false;
+  // Only the real-X, real-Y forms load the owner's interpolation flags.
+  bool loadInterpolation = false;
+  IProgressMonitor* monitor = nullptr;
+};

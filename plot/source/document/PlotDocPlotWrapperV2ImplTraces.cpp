@@ -1,0 +1,652 @@
+#include "plot/PlotDocPlotWrapperV2Impl.h"
+
+// Traces and accumulation: the curve sources the wrapper makes for the host's sampled traces,
+// their columns and attributes, and the earlier curves kept in accumulate mode.
+#include <algorithm>
+#include <deque>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/numeric/AComplex.h"
+#include "kxcore/records/ArcParam.h"
+#include "kxcore/records/CircleParam.h"
+#include "kxcore/records/RegionParam.h"
+#include "kxpost/column/CharColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/CurveDataSource.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/ISelectionManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "stacked/DigitalHeirarchyMgr.h"
+
+namespace {
+
+// Pointer to the first of count elements, or null for an empty range. Takes the address
+// without dereferencing: the ranges of the unused circle families may be empty.
+template <class It>
+auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
+  return count ? std::to_address(it) : nullptr;
+}
+
+std::vector<double> RealParts(IPlotWrapperV2::ComplexIter x, unsigned count) {
+  std::vector<double> out;
+  out.reserve(count);
+  for (unsigned i = 0; i < count; ++i, ++x) out.push_back(x->Real());
+  return out;
+}
+
+bool IsCircleFamily(TraceType type) {
+  return type == TRACE_CIRC_DATA || type == TRACE_CIRC_REG || type == TRACE_ARC_DATA;
+}
+
+val::ParameterType CircleKind(TraceType type) {
+  switch (type) {
+    case TRACE_CIRC_DATA:
+      return val::kCircleParam;
+    case TRACE_CIRC_REG:
+      return val::kRegionParam;
+    case TRACE_ARC_DATA:
+      return val::kArcParam;
+    default:
+      return val::kDoubleParam;
+  }
+}
+
+}  // namespace
+
+// --- The curve source map
+
+const ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForID(long sourceID) const {
+  auto it = m_idCurveSrcMap.find(sourceID);
+  return it == m_idCurveSrcMap.end() ? nullptr : it->second.get();
+}
+
+ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForID(long sourceID) {
+  auto it = m_idCurveSrcMap.find(sourceID);
+  return it == m_idCurveSrcMap.end() ? nullptr : it->second.get();
+}
+
+int PlotDocPlotWrapperV2Impl::GetActiveCurveDataSourceIDs(std::vector<long>& out) const {
+  for (const auto& entry : m_idCurveSrcMap) out.push_back(entry.first);
+  return static_cast<int>(out.size());
+}
+
+unsigned PlotDocPlotWrapperV2Impl::GetAllCurveDataSources(
+    std::list<const ICurveDataSource*>& out) const {
+  out.clear();
+  for (const auto& entry : m_idCurveSrcMap) out.push_back(entry.second.get());
+  return static_cast<unsigned>(out.size());
+}
+
+ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long curveSrcID) {
+  newAttribs = false;
+  auto made = std::make_unique<CurveDataSource>(curveSrcID, &GetDisplayDataManager());
+  // Never replace a live curve under the same id; the one just made goes again.
+  if (!KX_ASSERT(m_idCurveSrcMap.find(curveSrcID) == m_idCurveSrcMap.end()))
+    return GetCurveForID(curveSrcID);
+  CurveDataSource* curve = made.get();
+  m_idCurveSrcMap[curveSrcID] = std::move(made);
+
+  PlotAttributeServer& server = m_document.GetDocAttribServer();
+  CurveRenderAttribute* explicitCra = nullptr;
+  if (server.GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra) return curve;
+
+  newAttribs = true;
+  const int index = m_nextCurveIndex++;
+  bool created = false;
+  CurveRenderAttribute* cra = nullptr;
+  server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
+  if (created && cra && m_initedPlotType == 5) cra->GetLineRenderAttribForEdit().SetWidth(1);
+  return curve;
+}
+
+// --- Finding the curve of a host request
+
+ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForAddTrace(bool& isNew, long traceID,
+                                                                long curveID) {
+  const long id = m_document.GetCurveDataSourceID(traceID, curveID, id::invalidID);
+  isNew = false;
+  if (ICurveDataSource* existing = GetCurveForID(id)) return existing;
+  isNew = true;
+  bool newAttribs = false;
+  return DoGetNewCurve(newAttribs, id);
+}
+
+void PlotDocPlotWrapperV2Impl::PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID,
+                                                     long curveID, bool inPlace) {
+  bool on = false;
+  int depth = 0;
+  GetDisplayDataManager().GetAccumulateOption(on, depth);
+  isNew = false;
+  sourceID = m_document.GetCurveDataSourceID(traceID, curveID);
+  if (!GetCurveForID(sourceID)) {
+    isNew = true;
+    return;
+  }
+  if (inPlace || !on) return;
+
+  // The new id first: when the data manager cannot give one (no document is managed yet),
+  // the curve is refilled in place and nothing earlier is dropped.
+  const long newID =
+      GetDisplayDataManager().UpdateCurveDataSourceIDForAccumulate(traceID, curveID, sourceID);
+  if (newID == id::invalidID || GetCurveForID(newID)) return;
+
+  std::deque<long>& history = m_accumulateHistory[{traceID, curveID}];
+  while (!history.empty() && history.size() >= static_cast<unsigned>(depth - 1)) {
+    const long earliest = history.back();
+    history.pop_back();
+    VelDebug(0, 0, L"Deleting earliest accumulated curve for trcID(%d), curveID(%d)",
+             static_cast<int>(traceID), static_cast<int>(curveID));
+    DeleteTrace(earliest, false);
+  }
+  m_accumulateHistory[{traceID, curveID}].push_front(sourceID);
+  isNew = true;
+  sourceID = newID;
+}
+
+ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForUpdate(bool& isNew, long traceID,
+                                                              long curveID, bool inPlace) {
+  long sourceID = id::invalidID;
+  PrepareForCurveUpdate(isNew, sourceID, traceID, curveID, inPlace);
+  ICurveDataSource* pCurve = nullptr;
+  if (isNew) {
+    bool newAttribs = false;
+    pCurve = DoGetNewCurve(newAttribs, sourceID);
+  } else {
+    pCurve = GetCurveForID(sourceID);
+  }
+  KX_ASSERT(pCurve);
+  return pCurve;
+}
+
+unsigned PlotDocPlotWrapperV2Impl::LoadInterpolationData(CurveDataSource* source, long traceID,
+                                                         long curveID) {
+  if (!source) return 0;
+  if (m_initedPlotType != 1 && m_initedPlotType != 5 && m_initedPlotType != 21 &&
+      m_initedPlotType != 24) {
+    source->ClearInterpolationData();
+    return 0;
+  }
+  IPlotOwner* owner = GetDisplayDataManager().GetIPlotOwner();
+  if (!owner) return 0;
+  if (owner->GetInterpolationSweepName(traceID, 0)
+          .CompareNoCase(owner->GetPrimarySweepName(traceID)) != 0)
+    return 0;
+  long first = 0;
+  long inclusiveEndIdx = -1;
+  Column* col = owner->GetInterpolationColumn(traceID, curveID, true, first, inclusiveEndIdx);
+  if (!col || first < 0 || inclusiveEndIdx < first) return 0;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*col);
+  std::vector<char> interpVec;
+  if (auto* chars = dynamic_cast<const CharColumn*>(col)) {
+    interpVec = chars->GetValues();
+  } else {
+    std::vector<double> values;
+    col->GetDoubleValues(values);
+    for (double v : values) interpVec.push_back(static_cast<char>(v));
+  }
+  const unsigned count = static_cast<unsigned>(inclusiveEndIdx - first + 1);
+  if (KX_ASSERT(interpVec.size() >= static_cast<std::size_t>(inclusiveEndIdx) + 1))
+    source->SetInterpolationData(count, interpVec.data() + first);
+  return count;
+}
+
+// --- Filling a curve
+
+// Fills the columns of the kind the trace type asks for; false (nothing filled) for a circle
+// request whose type is not of the circle family.
+bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill& fill,
+                                         TraceType type) {
+  const unsigned nCount = fill.count;
+  if (fill.loadInterpolation) {
+    const unsigned interpCount = LoadInterpolationData(&curve, fill.traceID, fill.curveID);
+    // Flags that do not match the points would be read against the wrong samples.
+    if (!KX_ASSERT(interpCount == 0 || interpCount == nCount)) curve.ClearInterpolationData();
+  }
+  val::ParameterType yKind = fill.yKind;
+  if (yKind == val::kUnknownParam) {
+    yKind = CircleKind(type);
+    ColumnTypeModifier::EnsureColumn(curve, val::kDoubleParam, yKind);
+    if (!IsCircleFamily(type)) return false;
+  } else {
+    ColumnTypeModifier::EnsureColumn(curve, val::kDoubleParam, yKind);
+  }
+
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
+                                                       fill.monitor);
+  const AString noName;
+  switch (yKind) {
+    case val::kDoubleParam:
+      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yReal, *fill.yName, fill.yUnit,
+                         *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      break;
+    case val::kComplexParam:
+      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yComplex, *fill.yName,
+                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      break;
+    case val::kCircleParam:
+      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.circles, *fill.yName,
+                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      break;
+    case val::kRegionParam:
+      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.regions, *fill.yName,
+                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      break;
+    case val::kArcParam:
+      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.arcs, *fill.yName, fill.yUnit,
+                         *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      break;
+    default:
+      return false;
+  }
+  UpdateCurveAttribs(curve, type, fill.yAxis, false);
+  return true;
+}
+
+long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
+  bool isNew = false;
+  ICurveDataSource* found = GetCurveForAddTrace(isNew, fill.traceID, fill.curveID);
+  auto* curve = dynamic_cast<CurveDataSource*>(found);
+  TraceType type = fill.type;
+  if (found && !isNew) {
+    TraceType stored = type;
+    const bool craExists = GetTraceTypeFromCurveRenderAttribute(stored, fill.traceID, fill.curveID);
+    KX_ASSERT(craExists);
+    if (craExists) type = stored;
+  }
+  if (!curve) return -1;
+  const long id = curve->GetID();
+  if (!FillCurve(*curve, fill, type)) {
+    DeleteTrace(id, fill.refresh);
+    KX_FAIL("The new curve could not take the trace type or its data");
+    return -1;
+  }
+  LinkDataSource(curve, fill.refresh);
+  return id;
+}
+
+long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill& fill,
+                                             bool inPlace) {
+  if (fill.yKind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
+  bool isNew = false;
+  auto* curve =
+      dynamic_cast<CurveDataSource*>(GetCurveForUpdate(isNew, fill.traceID, fill.curveID, inPlace));
+  KX_ASSERT(curve);
+  if (!curve) return -1;
+  TraceType type = fill.type;
+  TraceType stored = type;
+  if (GetTraceTypeFromCurveRenderAttribute(stored, fill.traceID, fill.curveID)) type = stored;
+  const long id = curve->GetID();
+  if (!FillCurve(*curve, fill, type)) {
+    KX_FAIL("The curve could not take the trace type or its data");
+    if (id != hostSourceID) {
+      DeleteTrace(id, fill.refresh);
+      return -1;
+    }
+  }
+  LinkDataSource(curve, fill.refresh);
+  if (!inPlace && fill.refresh) DoSynchronize(nullptr);
+  return id;
+}
+
+// --- The host's trace forms: each fills the request record by name
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, ComplexIter x,
+                                        CircleIter circles, RegionIter regions, ArcIter arcs,
+                                        Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                                        long tag, bool flag, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor*) {
+  const std::vector<double> xr = RealParts(x, count);
+  return AddTrace(text1, yName, text2, count, xr.begin(), circles, regions, arcs, yUnit, yAxis,
+                  type, tag, flag, traceID, curveID, refresh, nullptr);
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, RealIter x,
+                                        CircleIter circles, RegionIter regions, ArcIter arcs,
+                                        Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                                        long tag, bool, long traceID, long curveID, bool refresh,
+                                        IProgressMonitor* monitor) {
+  return DoAddTrace({.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(x, count),
+                     .yKind = val::kUnknownParam,
+                     .circles = FirstOf(circles, count),
+                     .regions = FirstOf(regions, count),
+                     .arcs = FirstOf(arcs, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .tag = tag,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .refresh = refresh,
+                     .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, ComplexIter x,
+                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  const std::vector<double> xr = RealParts(x, count);
+  return DoAddTrace({.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(xr.begin(), count),
+                     .yKind = val::kComplexParam,
+                     .yComplex = FirstOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .tag = tag,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .refresh = refresh,
+                     .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, ComplexIter x,
+                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  const std::vector<double> xr = RealParts(x, count);
+  return DoAddTrace({.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(xr.begin(), count),
+                     .yKind = val::kDoubleParam,
+                     .yReal = FirstOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .tag = tag,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .refresh = refresh,
+                     .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, RealIter x,
+                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  return DoAddTrace({.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(x, count),
+                     .yKind = val::kComplexParam,
+                     .yComplex = FirstOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .tag = tag,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .refresh = refresh,
+                     .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, RealIter x,
+                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  return DoAddTrace({.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(x, count),
+                     .yKind = val::kDoubleParam,
+                     .yReal = FirstOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .tag = tag,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .refresh = refresh,
+                     .loadInterpolation = true,
+                     .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(
+    long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
+    ComplexIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
+    rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
+    bool refresh, IProgressMonitor*) {
+  const std::vector<double> xr = RealParts(x, count);
+  return UpdateTrace(sourceID, text1, yName, text2, count, xr.begin(), circles, regions, arcs,
+                     yUnit, yAxis, type, tag, flag, inPlace, traceID, curveID, refresh, nullptr);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(
+    long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
+    RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
+    rep::YAxis yAxis, TraceType type, long tag, bool, bool inPlace, long traceID, long curveID,
+    bool refresh, IProgressMonitor* monitor) {
+  return DoUpdateTrace(sourceID,
+                       {.text1 = &text1,
+                        .yName = &yName,
+                        .text2 = &text2,
+                        .count = count,
+                        .x = FirstOf(x, count),
+                        .yKind = val::kUnknownParam,
+                        .circles = FirstOf(circles, count),
+                        .regions = FirstOf(regions, count),
+                        .arcs = FirstOf(arcs, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .tag = tag,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .refresh = refresh,
+                        .monitor = monitor},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, ComplexIter x, ComplexIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  const std::vector<double> xr = RealParts(x, count);
+  return DoUpdateTrace(sourceID,
+                       {.text1 = &text1,
+                        .yName = &yName,
+                        .text2 = &text2,
+                        .count = count,
+                        .x = FirstOf(xr.begin(), count),
+                        .yKind = val::kComplexParam,
+                        .yComplex = FirstOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .tag = tag,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .refresh = refresh,
+                        .monitor = monitor},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, ComplexIter x, RealIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  const std::vector<double> xr = RealParts(x, count);
+  return DoUpdateTrace(sourceID,
+                       {.text1 = &text1,
+                        .yName = &yName,
+                        .text2 = &text2,
+                        .count = count,
+                        .x = FirstOf(xr.begin(), count),
+                        .yKind = val::kDoubleParam,
+                        .yReal = FirstOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .tag = tag,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .refresh = refresh,
+                        .monitor = monitor},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, RealIter x, ComplexIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  return DoUpdateTrace(sourceID,
+                       {.text1 = &text1,
+                        .yName = &yName,
+                        .text2 = &text2,
+                        .count = count,
+                        .x = FirstOf(x, count),
+                        .yKind = val::kComplexParam,
+                        .yComplex = FirstOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .tag = tag,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .refresh = refresh,
+                        .monitor = monitor},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(
+    long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
+    RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+    bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  return DoUpdateTrace(sourceID,
+                       {.text1 = &text1,
+                        .yName = &yName,
+                        .text2 = &text2,
+                        .count = count,
+                        .x = FirstOf(x, count),
+                        .yKind = val::kDoubleParam,
+                        .yReal = FirstOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .tag = tag,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .refresh = refresh,
+                        .loadInterpolation = true,
+                        .monitor = monitor},
+                       inPlace);
+}
+
+// --- Deleting traces
+
+void PlotDocPlotWrapperV2Impl::ForgetAccumulatedID(long sourceID) {
+  // Entries stay, even when emptied: the accumulate step holds its history while it deletes.
+  for (auto& entry : m_accumulateHistory) std::erase(entry.second, sourceID);
+}
+
+bool PlotDocPlotWrapperV2Impl::DeleteTrace(long curveid, bool refresh) {
+  // Records are deleted with DeleteRecordAndChildren.
+  // Not yet: the details of deleting records come with the digital plots; until then a record
+  // id is only reported.
+  KX_ASSERT(!m_pDigitalMgr->IsDigitalRecord(curveid));
+  auto it = m_idCurveSrcMap.find(curveid);
+  if (it != m_idCurveSrcMap.end()) {
+    std::unique_ptr<ICurveDataSource> source = std::move(it->second);
+    UnlinkDataSource(source.get(), false);
+    m_pDigitalMgr->RemoveChild(curveid);
+    m_idCurveSrcMap.erase(it);
+    source.reset();
+  } else {
+    KX_FAIL("No curve of this id to delete");
+  }
+  // A deleted curve no longer counts against the accumulate depth.
+  ForgetAccumulatedID(curveid);
+  if (refresh) SynchronizeCurveData(true, nullptr);
+  return true;
+}
+
+void PlotDocPlotWrapperV2Impl::DeleteAllTraces(bool refresh) {
+  if (!m_idCurveSrcMap.empty()) {
+    ISelectionManager& selection = m_document.GetSelectionManager();
+    if (selection.IsAnyCurveSelected()) {
+      selection.RemoveAllCurvesFromSelection();
+      selection.OnSelectionChanged();
+    }
+    while (!m_idCurveSrcMap.empty()) DeleteTrace(m_idCurveSrcMap.begin()->first, false);
+  }
+  // Digital record sources are unlinked and deleted here once the digital plots make them.
+  if (refresh) SynchronizeCurveData(true, nullptr);
+  m_accumulateHistory.clear();
+  KX_ASSERT(m_idCurveSrcMap.size() == 0);
+}
+
+// --- Accumulation
+
+void PlotDocPlotWrapperV2Impl::SetAccumulateOption(bool on, short depth) {
+  if (depth <= 0) {
+    KX_ASSERT(!ACHAR("Negative or zero depth make it a no-op"));
+    return;
+  }
+  PlotDisplayDataManager& dataMgr = GetDisplayDataManager();
+  if (dataMgr.GetAccumulateMode() && !on) {
+    DeleteAllAccumulatedCurves();
+    DoRefreshViews();
+  }
+  dataMgr.SetAccumulateOption(on, depth);
+}
+
+void PlotDocPlotWrapperV2Impl::DeleteAllAccumulatedCurves() {
+  std::vector<long> ids;
+  for (const auto& entry : m_accumulateHistory)
+    ids.insert(ids.end(), entry.second.begin(), entry.second.end());
+  for (long id : ids) DeleteTrace(id, true);
+  m_accumulateHistory.clear();
+}
+
+bool PlotDocPlotWrapperV2Impl::IsAccumulatedCurve(long traceID, long curveID, long sourceID) const {
+  auto it = m_accumulateHistory.find({traceID, curveID});
+  if (it == m_accumulateHistory.end()) return false;
+  return std::find(it->second.begin(), it->second.end(), sourceID) != it->second.end();
+}
+
+// --- Trace states
+
+// Not yet: the Y kind of a host curve, trace validity and special trace information; until
+// then the kind is 0 (unknown) and the others change nothing.
+
+val::ParameterType PlotDocPlotWrapperV2Impl::GetTraceYParamType(long, long, long) {
+  return val::kUnknownParam;
+}
+void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, long, bool) {}
+void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, bool, bool) {}
+void PlotDocPlotWrapperV2Impl::SetSpecialTraceInfo(long, short, long, bool) {}

@@ -1,0 +1,36 @@
+#include "engine/PlotUtils.h"
+
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManagerStrings.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/message/DesktopMessage.h"
+#include "plot/IPlotOwner.h"
+
+namespace {
+
+constexpr int kPlotCatalogue = 15;
+constexpr int kPlotMessageKind = 6;
+
+}  // namespace
+
+void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<AString>& args,
+                            const IPlotOwner* owner) {
+  IMessageManager* manager = GetGlobalIMessageManager();
+  if (manager == nullptr) return;
+  const AString& none = MessageManagerStrings::kNullStr;
+  auto post = [&](VelmarMessage& message) {
+    for (std::size_t i = 0; i < args.size(); ++i) message.AddArg(static_cast<int>(i), args[i]);
+    manager->AddMessage(message);
+  };
+  if (owner != nullptr) {
+    IDesignEditorInstance* design = owner->GetDesignEditorInstance();
+    DesktopMessage message(severity, kPlotCatalogue, id, third,
+                           design != nullptr ? design->GetProject() : nullptr, design, nullptr,
+                           owner->GetName(), kPlotMessageKind, none, none);
+    post(message);
+  } else {
+    VelmarMessage message(severity, kPlotCatalogue, id, third, kPlotMessageKind, none, none);
+    post(message);
+  }
+}

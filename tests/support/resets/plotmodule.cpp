@@ -1,0 +1,9 @@
+// The plot module: registry root, UI resources flag, plot-kind overrides, user defaults,
+// stored defaults and the curve style counter (one reset, kept by the module itself).
+#include "plot/PlotModuleState.h"
+#include "support/TestStateResets.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = TestStateResets::Register(
+    "plot module", TestStateResets::kModule, &ResetPlotModuleStateForTests);
+}  // namespace
