@@ -1,83 +1,38 @@
 // Verbs of plot attributes: what a plot's lookup chain answers for an attribute, and the plot
 // defaults the host gives the data managers it makes.
-#include <map>
+#include <charconv>
+#include <memory>
+#include <optional>
 
 #include "ScenarioRunner.h"
 #include "fakes/FakePlotDefaults.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
-#include "plot/BodeDisplayTypeAttribute.h"
-#include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianGridRenderAttribute.h"
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
-#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
-#include "plot/CartesianXMarkerRenderAttribute.h"
-#include "plot/CurveCartesianAttribute.h"
-#include "plot/CurveDigitalAttribute.h"
-#include "plot/CurveRenderAttribute.h"
-#include "plot/FontAttribute.h"
-#include "plot/LineAxisRenderAttribute.h"
-#include "plot/LineRenderAttribute.h"
+#include "plot/IPlotAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/SavedAttributeRegistry.h"
 
 namespace {
 
-// An attribute the lookup chain answered, and the level of the chain that held it.
-struct Resolved {
-  const IPlotAttribute* attribute = nullptr;
-  const char* level = "none";
+// An owner id written as a whole number (stock source names never are).
+std::optional<long> ParseID(const std::string& text) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Whether the module makes the class of the saved name, and whether it is kept per view.
+struct SavedClass {
+  bool known = false;
+  bool isView = false;
 };
 
-// The document chain of class T: the source's own attribute when `explicitID` names one, else
-// the document default, the user default and the class default, in that order.
-template <class T>
-Resolved Resolve(const PlotAttributeManager& manager, const long* explicitID) {
-  Resolved out;
-  const T* found = nullptr;
-  if (explicitID && manager.GetExplicitDocAttrib(&found, *explicitID)) {
-    out.attribute = found;
-    out.level = "explicit";
-    return out;
-  }
-  bool isDocDefault = false;
-  if (!manager.GetDocDefaultAttrib(isDocDefault, &found)) return out;
-  out.attribute = found;
-  const T* user = nullptr;
-  if (isDocDefault)
-    out.level = "document default";
-  else if (manager.GetUserDefaultAttrib(&user, id::invalidID) && user == found)
-    out.level = "user default";
-  else
-    out.level = "class default";
-  return out;
-}
-
-using Resolver = Resolved (*)(const PlotAttributeManager&, const long*);
-
-template <class T>
-std::pair<const std::wstring, Resolver> Entry() {
-  return {T::kItemName.str(), &Resolve<T>};
-}
-
-// The document attributes a host can ask for, by saved name.
-const std::map<std::wstring, Resolver>& Resolvers() {
-  static const std::map<std::wstring, Resolver> kTable = {
-      Entry<BodeDisplayTypeAttribute>(),
-      Entry<CartesianGridDescAttribute>(),
-      Entry<CartesianGridRenderAttribute>(),
-      Entry<CartesianHorizScrollerRenderAttribute>(),
-      Entry<CartesianXMarkerGlobalRenderAttribute>(),
-      Entry<CartesianXMarkerRenderAttribute>(),
-      Entry<CurveCartesianAttribute>(),
-      Entry<CurveDigitalAttribute>(),
-      Entry<CurveRenderAttribute>(),
-      Entry<FontAttribute>(),
-      Entry<LineAxisRenderAttribute>(),
-      Entry<LineRenderAttribute>(),
-  };
-  return kTable;
+SavedClass ClassOf(const AString& savedName) {
+  std::unique_ptr<IPlotAttribute> made(CreateSavedAttribute(savedName));
+  return made ? SavedClass{true, made->IsViewAttribute()} : SavedClass{};
 }
 
 bool OnOff(const std::string& text, const char* what) {
@@ -91,35 +46,47 @@ const char* OnOffText(bool on) { return on ? "on" : "off"; }
 }  // namespace
 
 void ScenarioRunner::AddAttributeVerbs() {
-  Add("attribute", 2, 3, "attribute NAME SAVED-NAME [SOURCE]", &ScenarioRunner::Attribute);
+  Add("attribute", 2, 3, "attribute NAME SAVED-NAME [SOURCE|ID]", &ScenarioRunner::Attribute);
   Add("plot-defaults", 4, 4, "plot-defaults DOCK MINOR MAJOR TITLE", &ScenarioRunner::PlotDefaults);
 }
 
-// What the plot's document attribute server resolves for a stock source (none given: the
-// document default), printed as the attribute's saved block.
+// What the plot's document lookup chain answers for the class of a saved name, printed as the
+// attribute's saved block with the step that answered. A stock source SOURCE (or none: the
+// document default) takes document attribute classes; an owner ID takes every class of the
+// module, layouts too (whose chain can answer nothing). The module resolves the name, so the
+// host needs no header of the class.
 void ScenarioRunner::Attribute(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
-  const std::wstring savedName = AString::FromUtf8(a[1]).str();
-  auto it = Resolvers().find(savedName);
-  if (it == Resolvers().end())
+  const AString savedName = AString::FromUtf8(a[1]);
+  const std::optional<long> ownerID = a.size() > 2 ? ParseID(a[2]) : std::nullopt;
+  const SavedClass savedClass = ClassOf(savedName);
+  if (ownerID) {
+    if (!savedClass.known) throw Error("SAVED-NAME '" + a[1] + "' is no attribute class of the module");
+  } else if (!savedClass.known || savedClass.isView) {
     throw Error("SAVED-NAME '" + a[1] + "' is no document attribute the host reads");
+  }
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
   if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
   PlotDisplayDataManager& data = doc->GetDisplayDataManager();
   const PlotAttributeManager* manager = data.GetAttrManager();
   if (!manager) throw Error("plot '" + a[0] + "' has no attribute manager");
-  long sourceID = id::invalidID;
-  if (a.size() > 2) {
+  std::optional<long> id = ownerID;
+  if (a.size() > 2 && !ownerID) {
     if (a[2].empty()) throw Error("SOURCE must not be empty");
-    sourceID = data.GetIDForStockSource(AString::FromUtf8(a[2]));
+    id = data.GetIDForStockSource(AString::FromUtf8(a[2]));
   }
-  const Resolved resolved = it->second(*manager, a.size() > 2 ? &sourceID : nullptr);
+  const IPlotAttribute* found = nullptr;
+  const char* level = "none";
+  LookUpSavedAttribute(*manager, savedName, id, found, level);
   m_out << "attribute " << a[0] << " " << a[1];
-  if (a.size() > 2) m_out << " of " << a[2] << " (source id " << sourceID << ")";
-  m_out << ": " << resolved.level << "\n";
-  if (!resolved.attribute) return;
+  if (ownerID)
+    m_out << " for id " << *ownerID;
+  else if (id)
+    m_out << " of " << a[2] << " (source id " << *id << ")";
+  m_out << ": " << level << "\n";
+  if (!found) return;
   io::CBlock block(L"Attribute");
-  resolved.attribute->Write(block);
+  found->Write(block);
   m_out << io::CBlockText::Write(block);
 }
 

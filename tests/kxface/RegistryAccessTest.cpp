@@ -245,7 +245,6 @@ TEST_F(RegistryTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAside) {
   EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged"));
   EXPECT_TRUE(fs::exists(m_dir + "/registry.txt.damaged.1"));
   EXPECT_EQ(messages.GetNumMessages(), 2u);
-  ResetGlobalIMessageManager();
 }
 
 TEST_F(RegistryTest, AFailedWriteNamesTheFileAndTheReason) {
@@ -287,19 +286,19 @@ TEST_F(RegistryTest, ALinkInPlaceOfTheFileIsNotFollowed) {
   now << in.rdbuf();
   EXPECT_EQ(now.str(), text);
   EXPECT_NE(err.str().find("kept as " + m_dir + "/registry.txt.damaged"), std::string::npos);
-  ResetGlobalIMessageManager();
 }
 
 // Two programs writing different values into one registry file lose nothing: each write locks,
 // reads what the other wrote and replaces the file whole.
-TEST(RegistryStoreProcesses, TwoWritersLoseNoValue) {
+using RegistryStoreProcesses = ProcessStateTest;
+
+TEST_F(RegistryStoreProcesses, TwoWritersLoseNoValue) {
   constexpr int kValues = 200;
   // A memory file system when there is one: the test is about the lock, not the disk.
   const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
   for (int round = 0; round < 5; ++round) {
-    std::string tmpl = base + "/kxface-writers-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const std::string dir = tmpl;
+    const TempDir folder("kxface-writers", base);
+    const std::string dir = folder.String();
     std::vector<pid_t> writers;
     for (int w = 0; w < 2; ++w) {
       const pid_t pid = fork();
@@ -329,12 +328,12 @@ TEST(RegistryStoreProcesses, TwoWritersLoseNoValue) {
                                     -1) == i;
     EXPECT_EQ(found, 2 * kValues) << "round " << round;
     RegistryStore::Reset();
-    fs::remove_all(dir);
   }
 }
 
-TEST(RegistryStoreFolder, FollowsXdgConfigHomeThenHome) {
-  RegistryStore::Reset();
+using RegistryStoreFolder = ProcessStateTest;
+
+TEST_F(RegistryStoreFolder, FollowsXdgConfigHomeThenHome) {
   const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
   std::string keepXdg = oldXdg ? oldXdg : "";
   setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
@@ -346,7 +345,6 @@ TEST(RegistryStoreFolder, FollowsXdgConfigHomeThenHome) {
   }
   RegistryStore::SetFolder("/tmp/elsewhere");
   EXPECT_EQ(RegistryStore::FilePath(), "/tmp/elsewhere/registry.txt");
-  RegistryStore::Reset();
   if (oldXdg) setenv("XDG_CONFIG_HOME", keepXdg.c_str(), 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include "kxvistools/draw/vgl_Bitmap.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ int Row(const vgl_CairoDrawFun& img, int windowY) { return img.Height() - 1 - wi
 std::vector<unsigned char> Snapshot(const vgl_CairoDrawFun& img) {
   const unsigned char* d = img.Data();
   return std::vector<unsigned char>(d, d + static_cast<long>(img.Stride()) * img.Height());
-}
-
-fs::path TempDir() {
-  fs::path p = fs::temp_directory_path() /
-               ("kxvistools_raster_" + std::to_string(static_cast<long>(::getpid())));
-  fs::create_directories(p);
-  return p;
 }
 
 void Rect(vgl_DrawFun& df, float x0, float y0, float x1, float y1) {
@@ -255,7 +249,7 @@ int CountPages(const std::string& pdf) {
 }
 
 TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
-  const fs::path dir = TempDir();
+  const TempDir dir("kxvistools-raster");
   const float red[3] = {1, 0, 0};
   {
     vgl_CairoDrawFun img(64, 48);
@@ -295,7 +289,6 @@ TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
   const std::string pdf = ReadAll(dir / "a.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(CountPages(pdf), 3);
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -308,7 +301,7 @@ int Count(const std::string& text, const std::string& what) {
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as
 // an image of that region only, and everything else stays vector.
 TEST(Raster, XorInAPictureBecomesAnImageOfItsRegionOnly) {
-  const fs::path dir = TempDir();
+  const TempDir dir("kxvistools-raster");
   const float red[3] = {1, 0, 0};
   const float white[3] = {1, 1, 1};
   for (const bool frontBuffer : {false, true}) {
@@ -336,12 +329,11 @@ TEST(Raster, XorInAPictureBecomesAnImageOfItsRegionOnly) {
     EXPECT_NE(text.find("fill:rgb(100%,0%,0%)"), std::string::npos) << path;
     EXPECT_NE(text.find("fill:rgb(100%,100%,100%)"), std::string::npos) << path;
   }
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 // A stipple in a PDF is a repeating pattern over the whole fill, not one cell at the origin.
 TEST(Raster, StippleInAPdfIsATilingPattern) {
-  const fs::path dir = TempDir();
+  const TempDir dir("kxvistools-raster");
   const std::string path = (dir / "stipple.pdf").string();
   {
     vgl_CairoDrawFun pdf(vgl_CairoDrawFun::Kind::PDF, path, 100, 80);
@@ -358,7 +350,6 @@ TEST(Raster, StippleInAPdfIsATilingPattern) {
   const std::string text = ReadAll(path);
   EXPECT_NE(text.find("/PatternType 1"), std::string::npos);
   EXPECT_NE(text.find("/XStep 8"), std::string::npos);
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 TEST(Raster, BadSizesAndPathsAreReportedNotCrashed) {

@@ -13,6 +13,7 @@
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/IPlotRefreshContext.h"
+#include "support/ProcessStateTest.h"
 #include "win32/WinSystem.h"
 
 namespace {
@@ -21,11 +22,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 using Policy = AxisDisplayPolicy;
 
-class AxisDisplayPolicyTest : public ::testing::Test {
- protected:
-  void SetUp() override { diag::AssertSink::Reset(); }
-  void TearDown() override { diag::AssertSink::Reset(); }
-};
+using AxisDisplayPolicyTest = ProcessStateTest;
 
 // --- Nice ends
 

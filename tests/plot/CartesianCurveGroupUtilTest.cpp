@@ -15,6 +15,7 @@
 #include "kxcore/message/MessageManager.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -22,19 +23,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 namespace Util = CartesianCurveGroupUtil;
 
-class CartesianCurveGroupUtilTest : public ::testing::Test {
+class CartesianCurveGroupUtilTest : public ProcessStateTest {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    Reset();
-    Units::ResetDefaults();
-  }
-  static void Reset() {
-    diag::AssertSink::Reset();
-    diag::VelDebugLog::Reset();
-    ResetGlobalIMessageManager();
-  }
-
   // A record holding merged data of the range lo..hi in `unit` of one curve shown, the way
   // synchronisation leaves it before scaling.
   CartesianAxisDetails Merged(CartesianAxisType axis, double lo, double hi,

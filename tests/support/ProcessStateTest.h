@@ -8,6 +8,6 @@
 
 class ProcessStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {}
+  void SetUp() override { TestStateResets::RunAll(); }
   void TearDown() override { TestStateResets::RunAll(); }
 };

@@ -2,10 +2,9 @@
 // Base of the attribute classes. Construction (default and copy) registers the object with
 // the undo storage; the copy constructor copies no state at this level.
 //
-// Every concrete class C follows one pattern: a static kItemName (its saved name), a static
-// GetDefault (the class default, never stored, never edited), a default constructor setting
-// the defaults, copy constructor, operator=, CloneAttribute, Assign (AssignAttribute below)
-// and DoDataExchange in a sub-block named kItemName.
+// Every concrete class follows one pattern (saved name kItemName, class default GetDefault,
+// CloneAttribute, Assign through AssignAttribute below, DoDataExchange in a sub-block named
+// by its saved name), written once in PlotAttributeImpl.
 #include "plot/PlotApi.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotAttribute.h"

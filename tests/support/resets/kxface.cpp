@@ -9,5 +9,6 @@ namespace {
 [[maybe_unused]] const bool kRegistered =
     TestStateResets::Register("desktop", TestStateResets::kFace, &ResetGlobalIDesktop) &&
     TestStateResets::Register("desktop library start-up", TestStateResets::kFace,
-                              &ResetKxfaceDLLForTests);
+                              &ResetKxfaceDLLForTests) &&
+    TestStateResets::Register("registry store", TestStateResets::kFace, &RegistryStore::Reset);
 }  // namespace
