@@ -1,6 +1,11 @@
 // Fuzz target of the block text reader. Whatever the input, reading must not crash or hang,
 // must fail with a line and a message, or else give a block that writes, reads and writes
 // again to the very same text. Built by scripts/fuzz, not by CMake.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
@@ -8,11 +13,6 @@
 #include "kxcore/io/CBlock_vec.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
 namespace {
 

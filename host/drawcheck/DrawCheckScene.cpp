@@ -54,9 +54,9 @@ void Panel(vgl_DrawFun& df, const VKIFont& font, float x0, float y0, float x1, f
 }
 
 void Lines(vgl_DrawFun& df, const VKIFont& small) {
-  static const wchar_t* const kNames[9] = {L"Solid",  L"Dot",     L"ShortDash",
-                                           L"DotShortDash", L"Dash", L"DotDash",
-                                           L"DotDot", L"DotDotDash", L"LongDash"};
+  static const wchar_t* const kNames[9] = {L"Solid",        L"Dot",        L"ShortDash",
+                                           L"DotShortDash", L"Dash",       L"DotDash",
+                                           L"DotDot",       L"DotDotDash", L"LongDash"};
   for (int s = 0; s < 9; ++s) {
     const float y = 505.0f - 19.0f * s;
     Color(df, 0.1f, 0.2f, 0.6f);
@@ -118,8 +118,8 @@ void Gradients(vgl_DrawFun& df) {
   const float qc[4][3] = {{1, 0, 0}, {0, 0.8f, 0}, {0, 0, 1}, {1, 1, 0}};
   df.PolygonColor(0, 4, quad, qc, 0, nullptr);
   const float bar[4][3] = {{550, 345, 0}, {770, 345, 0}, {770, 380, 0}, {550, 380, 0}};
-  const float bc[4][3] = {{0.9f, 0.2f, 0.1f}, {0.1f, 0.2f, 0.9f}, {0.1f, 0.2f, 0.9f},
-                          {0.9f, 0.2f, 0.1f}};
+  const float bc[4][3] = {
+      {0.9f, 0.2f, 0.1f}, {0.1f, 0.2f, 0.9f}, {0.1f, 0.2f, 0.9f}, {0.9f, 0.2f, 0.1f}};
   df.PolygonColor(0, 4, bar, bc, 0, nullptr);
   const float tri[3][3] = {{665, 400, 0}, {770, 400, 0}, {717, 500, 0}};
   const float tc[3][3] = {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
@@ -229,8 +229,8 @@ void Curve(vgl_DrawFun& df) {
   Color(df, 0.2f, 0.2f, 0.2f);
   for (int k = 0; k < 8; ++k) {
     const float a = static_cast<float>(k * M_PI / 4);
-    const float triad[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0},
-                               {0, 0, 1}};
+    const float triad[3][3] = {
+        {std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
     vis_GlyphSetOrientTriad(c, triad);
     const float at[3] = {480, 250, 1};
     vis_GlyphArrow2D(c, at, 2.5f * 12, 0.2f * 12, 0.4f * 12, 0.0f, 1, 0, 1, 0, 1);
@@ -240,8 +240,8 @@ void Curve(vgl_DrawFun& df) {
 
 // XOR: bands over coloured stripes; one drawn twice leaves nothing, the others show inverted.
 void Xor(vgl_DrawFun& df) {
-  const float stripes[4][3] = {{0.9f, 0.3f, 0.3f}, {0.3f, 0.8f, 0.3f}, {0.3f, 0.4f, 0.9f},
-                               {0.95f, 0.85f, 0.2f}};
+  const float stripes[4][3] = {
+      {0.9f, 0.3f, 0.3f}, {0.3f, 0.8f, 0.3f}, {0.3f, 0.4f, 0.9f}, {0.95f, 0.85f, 0.2f}};
   for (int k = 0; k < 4; ++k) {
     df.Color(stripes[k]);
     Rect(df, 550.0f + 55.0f * k, 70, 605.0f + 55.0f * k, 270);

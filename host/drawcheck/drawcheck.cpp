@@ -102,8 +102,8 @@ Pixels FromImage(const vgl_CairoDrawFun& img) {
 int ChannelDifference(std::uint32_t a, std::uint32_t b) {
   int d = 0;
   for (int sh = 0; sh < 32; sh += 8)
-    d = std::max(d, std::abs(static_cast<int>((a >> sh) & 0xFF) -
-                             static_cast<int>((b >> sh) & 0xFF)));
+    d = std::max(d,
+                 std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
   return d;
 }
 
@@ -166,11 +166,12 @@ int Compare(const Pixels& img, const std::string& goldenPath, const std::string&
   std::printf("drawcheck: %ld pixels differ from %s (%.4f%%, worst channel difference %d)\n",
               differing, goldenPath.c_str(), 100.0 * fraction, worst);
   if (fraction <= kMaxDifferingFraction) return 0;
-  WriteDiff(img,
-            [&](int x, int row) {
-              return ChannelDifference(img.At(x, row), golden.At(x, row)) > kChannelTolerance;
-            },
-            diffPath);
+  WriteDiff(
+      img,
+      [&](int x, int row) {
+        return ChannelDifference(img.At(x, row), golden.At(x, row)) > kChannelTolerance;
+      },
+      diffPath);
   std::fprintf(stderr, "drawcheck: the scene does not match its golden image (see %s)\n",
                diffPath.c_str());
   return 1;
@@ -247,17 +248,19 @@ int CompareRendered(const Pixels& img, const std::string& renderedPath,
     }
   }
   const double fraction = blocks ? static_cast<double>(differing) / static_cast<double>(blocks) : 1;
-  std::printf("drawcheck: %ld of %ld pixel blocks of %s differ from the PNG (%.2f%%, worst "
-              "channel difference %d)\n",
-              differing, blocks, renderedPath.c_str(), 100.0 * fraction, worst);
+  std::printf(
+      "drawcheck: %ld of %ld pixel blocks of %s differ from the PNG (%.2f%%, worst "
+      "channel difference %d)\n",
+      differing, blocks, renderedPath.c_str(), 100.0 * fraction, worst);
   if (fraction <= kMaxDifferingBlocks) return 0;
-  WriteDiff(img,
-            [&](int x, int row) {
-              const int bx = x - x % kBlock, by = row - row % kBlock;
-              return by + kBlock <= img.height && bx + kBlock <= img.width &&
-                     counted(bx, by) && blockDifference(bx, by) > kChannelTolerance;
-            },
-            diffPath);
+  WriteDiff(
+      img,
+      [&](int x, int row) {
+        const int bx = x - x % kBlock, by = row - row % kBlock;
+        return by + kBlock <= img.height && bx + kBlock <= img.width && counted(bx, by) &&
+               blockDifference(bx, by) > kChannelTolerance;
+      },
+      diffPath);
   std::fprintf(stderr, "drawcheck: %s does not show what the PNG shows (see %s)\n",
                renderedPath.c_str(), diffPath.c_str());
   return 1;
@@ -269,8 +272,7 @@ int CountPaths(const std::string& svgPath) {
   text << in.rdbuf();
   const std::string s = text.str();
   int n = 0;
-  for (std::size_t at = s.find("<path"); at != std::string::npos; at = s.find("<path", at + 1))
-    ++n;
+  for (std::size_t at = s.find("<path"); at != std::string::npos; at = s.find("<path", at + 1)) ++n;
   return n;
 }
 
@@ -329,15 +331,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!Publish(png + ".tmp", png)) return 2;
-  for (auto [kind, path] : {std::pair{vgl_CairoDrawFun::Kind::SVG, svg},
-                            std::pair{vgl_CairoDrawFun::Kind::PDF, pdf}}) {
+  for (auto [kind, path] :
+       {std::pair{vgl_CairoDrawFun::Kind::SVG, svg}, std::pair{vgl_CairoDrawFun::Kind::PDF, pdf}}) {
     const std::string tmp = path + ".tmp";
     {
       vgl_CairoDrawFun vec(kind, tmp, kDrawCheckWidth, kDrawCheckHeight);
       DrawCheckScene(vec);
       if (!vec.Finish() || !vec.IsOk()) {
-        std::fprintf(stderr, "drawcheck: cannot write %s: %s\n", path.c_str(),
-                     vec.Error().c_str());
+        std::fprintf(stderr, "drawcheck: cannot write %s: %s\n", path.c_str(), vec.Error().c_str());
         std::filesystem::remove(tmp, ec);
         return 2;
       }

@@ -144,8 +144,8 @@ bool FakePlotOwner::IsColorKeyShown(long traceID) const {
   return t && t->colorKeyShown;
 }
 
-bool FakePlotOwner::GetEyePeriod(long traceID, long curveID, double& unitInterval,
-                                 double& offset, short&) const {
+bool FakePlotOwner::GetEyePeriod(long traceID, long curveID, double& unitInterval, double& offset,
+                                 short&) const {
   const Trace* t = FindTrace(traceID);
   if (!t) return false;
   auto it = t->eyePeriods.find(curveID);

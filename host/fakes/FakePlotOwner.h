@@ -24,8 +24,8 @@ class FakePlotOwner : public IPlotOwner {
   struct Trace {
     AString name;
     AString primarySweepName;
-    std::map<int, AString> interpolationSweepNames;  // by component
-    Column* primarySweepColumn = nullptr;            // not owned
+    std::map<int, AString> interpolationSweepNames;     // by component
+    Column* primarySweepColumn = nullptr;               // not owned
     std::map<long, std::pair<long, long>> curveRanges;  // curve id -> start, count
     struct Interpolation {
       Column* column = nullptr;  // not owned

@@ -1,7 +1,6 @@
 #include "fakes/FakeReportDefinitionCmdInfo.h"
 
-void FakeReportDefinitionCmdInfo::GetChangedTraceIDs(std::set<long>& traceIDs,
-                                                     long ownerID) const {
+void FakeReportDefinitionCmdInfo::GetChangedTraceIDs(std::set<long>& traceIDs, long ownerID) const {
   auto it = m_traces.find(ownerID);
   if (it != m_traces.end()) traceIDs.insert(it->second.begin(), it->second.end());
 }

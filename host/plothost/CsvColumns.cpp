@@ -122,7 +122,7 @@ bool CsvColumns::UseHeader() {
   m_inHeader = false;
   if (m_headerBytes > kMaxHeaderBytes)
     return Fail("line " + std::to_string(m_recordLine) + ": the header is longer than " +
-                    std::to_string(kMaxHeaderBytes) + " bytes");
+                std::to_string(kMaxHeaderBytes) + " bytes");
   m_wanted.assign(m_header.size(), false);
   char separator = 0;
   for (const std::string& h : m_header) {
@@ -160,7 +160,9 @@ bool CsvColumns::EndRecord() {
   if (fields != m_header.size())
     return Fail("line " + std::to_string(m_recordLine) + " has " + std::to_string(fields) +
                     " field(s), the header " + std::to_string(m_header.size()),
-                m_semicolon ? ';' : m_tab ? '\t' : 0);
+                m_semicolon ? ';'
+                : m_tab     ? '\t'
+                            : 0);
   for (std::size_t slot = 0; slot < m_slotField.size(); ++slot) {
     const std::string& raw = m_kept[m_slotField[slot]];
     const std::string text = Trimmed(raw);
@@ -169,15 +171,13 @@ bool CsvColumns::EndRecord() {
       const char separator = text.find(';') != std::string::npos    ? ';'
                              : text.find('\t') != std::string::npos ? '\t'
                                                                     : 0;
-      const std::string shown =
-          text.size() > kMaxNumberBytes ? text.substr(0, 40) + "..." : text;
+      const std::string shown = text.size() > kMaxNumberBytes ? text.substr(0, 40) + "..." : text;
       return Fail("line " + std::to_string(m_recordLine) + ": '" + shown + "' is no number",
                   separator);
     }
     m_values[slot].push_back(value);
   }
-  if (++m_rows > kMaxRows)
-    return Fail("more than " + std::to_string(kMaxRows) + " rows");
+  if (++m_rows > kMaxRows) return Fail("more than " + std::to_string(kMaxRows) + " rows");
   return true;
 }
 

@@ -28,9 +28,10 @@ bool PlotHost::Load(const std::string& modulePath, std::string& error) {
   // the module is in the process already. Another copy would bring a second set of its
   // process-wide objects, which both would tear down at exit: only the linked one is loaded.
   Dl_info linked{};
-  struct stat asked {}, have {};
-  if (!dladdr(reinterpret_cast<void*>(&KxDllGetFactoryInterface), &linked) ||
-      !linked.dli_fname || ::stat(linked.dli_fname, &have) != 0) {
+  struct stat asked {
+  }, have{};
+  if (!dladdr(reinterpret_cast<void*>(&KxDllGetFactoryInterface), &linked) || !linked.dli_fname ||
+      ::stat(linked.dli_fname, &have) != 0) {
     error = "cannot find the plot module plothost is linked with";
     return false;
   }

@@ -119,8 +119,8 @@ int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, in
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
-    throw Error(std::string(what) + " must be a whole number from " + std::to_string(min) +
-                " to " + std::to_string(max) + ", not '" + text + "'");
+    throw Error(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                std::to_string(max) + ", not '" + text + "'");
   return value;
 }
 

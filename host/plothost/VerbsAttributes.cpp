@@ -61,7 +61,8 @@ void ScenarioRunner::Attribute(const Args& a) {
   const std::optional<long> ownerID = a.size() > 2 ? ParseID(a[2]) : std::nullopt;
   const SavedClass savedClass = ClassOf(savedName);
   if (ownerID) {
-    if (!savedClass.known) throw Error("SAVED-NAME '" + a[1] + "' is no attribute class of the module");
+    if (!savedClass.known)
+      throw Error("SAVED-NAME '" + a[1] + "' is no attribute class of the module");
   } else if (!savedClass.known || savedClass.isView) {
     throw Error("SAVED-NAME '" + a[1] + "' is no document attribute the host reads");
   }

@@ -69,8 +69,8 @@ void ScenarioRunner::DefaultInt(const Args& a) {
   if (!registry.WriteRegistryInt(0, AString::FromUtf8(key), AString::FromUtf8(a[1]),
                                  static_cast<std::int32_t>(bits)))
     throw Error(StoreFailure(a[0], a[1]));
-  m_out << "default-int " << a[0] << " " << a[1] << " = " << static_cast<std::int32_t>(bits)
-        << " (" << Hex(bits) << ")\n";
+  m_out << "default-int " << a[0] << " " << a[1] << " = " << static_cast<std::int32_t>(bits) << " ("
+        << Hex(bits) << ")\n";
 }
 
 void ScenarioRunner::DefaultText(const Args& a) {

@@ -42,9 +42,12 @@ std::string UnitText(Units::FullUnitType unit) {
 
 const char* FormatName(ENumberFormat format) {
   switch (format) {
-    case FORMAT_AUTO: return "Auto";
-    case FORMAT_DECIMAL: return "Decimal";
-    case FORMAT_SCIENTIFIC: return "Scientific";
+    case FORMAT_AUTO:
+      return "Auto";
+    case FORMAT_DECIMAL:
+      return "Decimal";
+    case FORMAT_SCIENTIFIC:
+      return "Scientific";
   }
   return "?";
 }
@@ -79,9 +82,9 @@ void ScenarioRunner::ShowNiceValues(const Args& a) {
   int width = 0, precision = 0;
   Policy::CalculateNiceFormatAndFieldParams(format, width, precision, min, max,
                                             static_cast<int>(divisions) + 1, true);
-  m_out << "nice-values " << a[0] << " " << a[1] << (a.size() > 2 ? " " + a[2] : "")
-        << ": unit " << UnitText(nice.unit) << ", " << Number(min) << " .. " << Number(max)
-        << " in " << divisions << " division(s), spacing " << Number(spacing) << ", labels "
+  m_out << "nice-values " << a[0] << " " << a[1] << (a.size() > 2 ? " " + a[2] : "") << ": unit "
+        << UnitText(nice.unit) << ", " << Number(min) << " .. " << Number(max) << " in "
+        << divisions << " division(s), spacing " << Number(spacing) << ", labels "
         << FormatName(format) << " width " << width << " precision " << precision << "\n";
 }
 
@@ -122,6 +125,6 @@ void ScenarioRunner::ShowNiceScale(const Args& a) {
   ECartesianAxisScale scale = AXIS_LINEAR;
   Policy::FindNiceAxisScale(scale, values);
   m_out << "nice-scale " << a[0] << " " << a[1] << (a.size() > 2 ? " " + a[2] : "") << ": "
-        << values.size() << " value(s), "
-        << (scale == AXIS_LOGARTHMIC ? "logarithmic" : "linear") << "\n";
+        << values.size() << " value(s), " << (scale == AXIS_LOGARTHMIC ? "logarithmic" : "linear")
+        << "\n";
 }

@@ -28,9 +28,9 @@ using Error = ScenarioRunner::Error;
 
 constexpr int kMaxGeneratedPoints = 1000000;
 
-const char* const kTraceTypeNames[] = {"Continuous", "Discrete",   "Bar Zero",     "Bar Infinity",
+const char* const kTraceTypeNames[] = {"Continuous", "Discrete",       "Bar Zero",  "Bar Infinity",
                                        "Stick Zero", "Stick Infinity", "Histogram", "Step",
-                                       "Stair",      "PhasePlane", "CircData",     "CircReg",
+                                       "Stair",      "PhasePlane",     "CircData",  "CircReg",
                                        "ArcData",    "Digital"};
 
 // A trace type by name (case as in the list, blanks allowed with quotes) or number 0 to 13.
@@ -41,8 +41,8 @@ TraceType ParseTraceType(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 13)
     return static_cast<TraceType>(value);
-  throw Error("TYPE must be a trace type name (Continuous ... Digital) or 0 to 13, not '" +
-                      text + "'");
+  throw Error("TYPE must be a trace type name (Continuous ... Digital) or 0 to 13, not '" + text +
+              "'");
 }
 
 double ParseScale(const std::string& text) {
@@ -104,8 +104,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   const std::string origin = a[next++];
   const std::size_t yColumns = form == "real" ? 1 : form == "complex" ? 2 : 3;
   if (origin == "gen") {
-    if (next >= a.size() || a.size() > next + 2)
-      throw Error("usage: ... gen COUNT [SCALE]");
+    if (next >= a.size() || a.size() > next + 2) throw Error("usage: ... gen COUNT [SCALE]");
     const int count = ToInt(a[next], "COUNT", 1, kMaxGeneratedPoints);
     const double scale = next + 1 < a.size() ? ParseScale(a[next + 1]) : 1.0;
     for (int i = 0; i < count; ++i) {
@@ -117,7 +116,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   } else if (origin == "csv") {
     if (a.size() != next + 2 + yColumns)
       throw Error("a " + form + " trace from csv names FILE, the X column and " +
-                          std::to_string(yColumns) + " Y column(s)");
+                  std::to_string(yColumns) + " Y column(s)");
     const std::string& file = a[next];
     std::string error;
     const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
@@ -158,11 +157,11 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   IPlotWrapperV2& w = *plot.wrapper;
   long id = -1;
   if (form == "real")
-    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(),
-                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
-                                nullptr)
-                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone, y1,
-                             type, 0, false, traceID, curveID, false, nullptr);
+    id = update
+             ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone,
+                             y1, type, 0, false, inPlace, traceID, curveID, false, nullptr)
+             : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone, y1, type,
+                          0, false, traceID, curveID, false, nullptr);
   else if (form == "complex")
     id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
                                 Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
@@ -177,8 +176,8 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
                              d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
                              traceID, curveID, false, nullptr);
   if (id != -1) m_sourceIDs[key] = id;
-  m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form
-        << " " << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
+  m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
+        << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
         << " point(s): source id " << id << "\n";
 }
 
@@ -200,8 +199,8 @@ void ScenarioRunner::DeleteTrace(const Args& a) {
   const long id = it->second;
   m_sourceIDs.erase(it);
   const bool answer = plot.wrapper->DeleteTrace(id, true);
-  m_out << "delete-trace " << a[0] << " trace " << traceID << " curve " << curveID
-        << " (source id " << id << "): " << (answer ? "true" : "false") << "\n";
+  m_out << "delete-trace " << a[0] << " trace " << traceID << " curve " << curveID << " (source id "
+        << id << "): " << (answer ? "true" : "false") << "\n";
 }
 
 void ScenarioRunner::DeleteAllTraces(const Args& a) {

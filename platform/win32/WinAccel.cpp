@@ -1,11 +1,11 @@
 #include "win32/WinAccel.h"
 
-#include "win32/WinInput.h"
-#include "win32/WinWindow.h"
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "win32/WinInput.h"
+#include "win32/WinWindow.h"
 
 struct HACCEL__ {
   std::vector<ACCEL> entries;

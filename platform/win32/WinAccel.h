@@ -32,5 +32,9 @@ struct MSG;
 int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg);
 
 // The shape the module uses: CreateAcceleratorTableA/CopyAcceleratorTableA.
-inline HACCEL CreateAcceleratorTableA(const ACCEL* e, int n) { return CreateAcceleratorTable(e, n); }
-inline int CopyAcceleratorTableA(HACCEL t, ACCEL* d, int n) { return CopyAcceleratorTable(t, d, n); }
+inline HACCEL CreateAcceleratorTableA(const ACCEL* e, int n) {
+  return CreateAcceleratorTable(e, n);
+}
+inline int CopyAcceleratorTableA(HACCEL t, ACCEL* d, int n) {
+  return CopyAcceleratorTable(t, d, n);
+}

@@ -163,7 +163,8 @@ HANDLE GetClipboardData(UINT format) {
   auto old = c.handedOut.find(format);
   if (old != c.handedOut.end()) return old->second;
   HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, it->second.size());
-  if (!it->second.empty()) std::memcpy(Block(mem)->bytes.data(), it->second.data(), it->second.size());
+  if (!it->second.empty())
+    std::memcpy(Block(mem)->bytes.data(), it->second.data(), it->second.size());
   c.handedOut[format] = mem;
   return mem;
 }

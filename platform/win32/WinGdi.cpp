@@ -17,16 +17,21 @@ std::map<HBITMAP, std::unique_ptr<HBITMAP__>>& Bitmaps() {
 COLORREF ReadPixel(const unsigned char* bits, int bpp, int stride, int x, int y) {
   const unsigned char* row = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
   switch (bpp) {
-    case 1: return (row[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFF : 0;
+    case 1:
+      return (row[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFF : 0;
     case 4: {
       const int v = (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2]) & 0xF;
       const int g = v * 17;
       return RGB(g, g, g);
     }
-    case 8: return RGB(row[x], row[x], row[x]);
-    case 24: return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    case 32: return RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-    default: return 0;
+    case 8:
+      return RGB(row[x], row[x], row[x]);
+    case 24:
+      return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    case 32:
+      return RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -74,8 +79,6 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
   return static_cast<int>(sizeof bm);
 }
 
-BOOL DeleteObject(HGDIOBJ obj) {
-  return Bitmaps().erase(static_cast<HBITMAP>(obj)) ? TRUE : FALSE;
-}
+BOOL DeleteObject(HGDIOBJ obj) { return Bitmaps().erase(static_cast<HBITMAP>(obj)) ? TRUE : FALSE; }
 
 BOOL GdiFlush() { return TRUE; }

@@ -33,8 +33,20 @@ InputState& State() {
 
 bool IsSystemCursorId(int id) {
   switch (id) {
-    case 32512: case 32513: case 32514: case 32515: case 32516: case 32642: case 32643:
-    case 32644: case 32645: case 32646: case 32648: case 32649: case 32650: case 32651:
+    case 32512:
+    case 32513:
+    case 32514:
+    case 32515:
+    case 32516:
+    case 32642:
+    case 32643:
+    case 32644:
+    case 32645:
+    case 32646:
+    case 32648:
+    case 32649:
+    case 32650:
+    case 32651:
       return true;
     default:
       return false;
@@ -44,13 +56,17 @@ bool IsSystemCursorId(int id) {
 }  // namespace
 
 void SetKeyDown(int vk, bool down) {
-  if (down) State().down.insert(vk);
-  else State().down.erase(vk);
+  if (down)
+    State().down.insert(vk);
+  else
+    State().down.erase(vk);
 }
 
 void SetKeyToggled(int vk, bool toggled) {
-  if (toggled) State().toggled.insert(vk);
-  else State().toggled.erase(vk);
+  if (toggled)
+    State().toggled.insert(vk);
+  else
+    State().toggled.erase(vk);
 }
 
 SHORT GetAsyncKeyState(int vk) {

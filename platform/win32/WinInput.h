@@ -35,7 +35,7 @@ struct CursorInfo {
   int id = 0;                  // resource or system id; 0 for made cursors
   int hotX = 0;
   int hotY = 0;
-  HBITMAP mask = nullptr;      // made cursors
+  HBITMAP mask = nullptr;  // made cursors
   HBITMAP color = nullptr;
 };
 
@@ -44,7 +44,7 @@ struct CursorInfo {
 HCURSOR LoadCursor(HINSTANCE inst, LPCSTR id);
 HCURSOR SetCursor(HCURSOR cursor);  // returns the previous cursor
 HCURSOR GetCursor();
-int ShowCursor(BOOL show);          // returns the display counter
+int ShowCursor(BOOL show);  // returns the display counter
 // Null for a handle that is not a live cursor.
 const CursorInfo* GetCursorInfoOf(HCURSOR cursor);
 

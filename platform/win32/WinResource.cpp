@@ -27,7 +27,9 @@ UINT IdOf(LPCSTR id) {
 
 const std::string* ResourceModule::FindString(UINT id) const { return Lookup(m_strings, id); }
 const ResMenu* ResourceModule::FindMenu(UINT id) const { return Lookup(m_menus, id); }
-const std::vector<ACCEL>* ResourceModule::FindAccelerators(UINT id) const { return Lookup(m_accels, id); }
+const std::vector<ACCEL>* ResourceModule::FindAccelerators(UINT id) const {
+  return Lookup(m_accels, id);
+}
 const ResDialog* ResourceModule::FindDialog(UINT id) const { return Lookup(m_dialogs, id); }
 const ResCursor* ResourceModule::FindCursor(UINT id) const { return Lookup(m_cursors, id); }
 const ResBitmap* ResourceModule::FindBitmap(UINT id) const { return Lookup(m_bitmaps, id); }

@@ -3,8 +3,8 @@
 // bitmaps. An HINSTANCE names one ResourceModule; the Load* functions search it. MFC's module
 // state (mfc/app/ModuleState.h) decides which module is current.
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win32/WinAccel.h"
@@ -15,7 +15,7 @@
 struct ResMenuItem {
   std::string text;  // empty for separators
   UINT id = 0;
-  UINT flags = 0;    // MF_SEPARATOR, MF_POPUP, MF_GRAYED, MF_CHECKED
+  UINT flags = 0;  // MF_SEPARATOR, MF_POPUP, MF_GRAYED, MF_CHECKED
   std::vector<ResMenuItem> items;
 };
 struct ResMenu {
@@ -29,7 +29,7 @@ struct ResControl {
 };
 struct ResDialog {
   std::string caption;
-  int width = 0;   // dialog units
+  int width = 0;  // dialog units
   int height = 0;
   std::vector<ResControl> controls;
 };

@@ -10,7 +10,8 @@ namespace {
 
 std::string Lower(LPCSTR s) {
   std::string out = s ? s : "";
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -40,12 +41,18 @@ int GetDeviceCaps(HDC dc, int index) {
   auto it = dc ? s.dcs.find(dc) : s.dcs.end();
   const ScreenConfig& c = it != s.dcs.end() ? it->second : s.screen;
   switch (index) {
-    case HORZRES: return c.horzRes;
-    case VERTRES: return c.vertRes;
-    case BITSPIXEL: return c.bitsPixel;
-    case LOGPIXELSX: return c.logPixelsX;
-    case LOGPIXELSY: return c.logPixelsY;
-    default: return 0;
+    case HORZRES:
+      return c.horzRes;
+    case VERTRES:
+      return c.vertRes;
+    case BITSPIXEL:
+      return c.bitsPixel;
+    case LOGPIXELSX:
+      return c.logPixelsX;
+    case LOGPIXELSY:
+      return c.logPixelsY;
+    default:
+      return 0;
   }
 }
 
@@ -58,15 +65,21 @@ void ForgetDeviceCapsForDC(HDC dc) { State().dcs.erase(dc); }
 int GetSystemMetrics(int index) {
   const auto& c = State().screen;
   switch (index) {
-    case SM_CXSCREEN: return c.horzRes;
-    case SM_CYSCREEN: return c.vertRes;
+    case SM_CXSCREEN:
+      return c.horzRes;
+    case SM_CYSCREEN:
+      return c.vertRes;
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
+    case SM_CYCURSOR:
+      return 32;
     case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
+    case SM_CYDOUBLECLK:
+      return 4;
     case SM_CXDRAG:
-    case SM_CYDRAG: return 4;
-    default: return 0;
+    case SM_CYDRAG:
+      return 4;
+    default:
+      return 0;
   }
 }
 

@@ -92,7 +92,9 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return TRUE;
 }
 
-void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
+void PostQuitMessage(int exitCode) {
+  PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0);
+}
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT removeFlags) {
   auto& q = Table().queue;
@@ -127,7 +129,8 @@ HWND SetCapture(HWND hwnd) {
   auto& t = Table();
   HWND prev = t.capture;
   t.capture = IsWindow(hwnd) ? hwnd : nullptr;
-  if (prev && prev != t.capture) SendMessage(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(t.capture));
+  if (prev && prev != t.capture)
+    SendMessage(prev, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(t.capture));
   return prev;
 }
 

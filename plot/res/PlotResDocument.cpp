@@ -6,17 +6,21 @@
 using namespace plotres;
 
 void AddDocumentResources(ResourceModule& res) {
-  res.AddMenu(45158, Menu("Marker", {Item(45106, "Add &Marker"), Item(45108, "Add &Delta Marker"), Separator(),
-                                     Item(45702, "Export Marker Table..."),
+  res.AddMenu(45158, Menu("Marker", {Item(45106, "Add &Marker"), Item(45108, "Add &Delta Marker"),
+                                     Separator(), Item(45702, "Export Marker Table..."),
                                      Item(45703, "Export Delta Marker Table..."), Separator()}));
-  res.AddMenu(45559, Menu("MarkerOp", {Item(45559, "Go To &Start"), Item(45160, "Go To &Previous\tLeft"),
-                                       Item(45159, "Go To &Next\tRight"), Item(45563, "Go To &End")}));
-  res.AddMenu(45571, Menu("MarkerCurveOp", {Item(45161, "Next &Curve\tDown"), Item(45162, "Previous &Curve\tUp")}));
-  res.AddMenu(45572, Menu("MinMaxOp", {Item(45112, "Next &Peak"), Item(45113, "Next &Minimum"),
-                                       Item(45114, "Previous &Peak"), Item(45116, "Previous &Minumum")}));
+  res.AddMenu(45559,
+              Menu("MarkerOp", {Item(45559, "Go To &Start"), Item(45160, "Go To &Previous\tLeft"),
+                                Item(45159, "Go To &Next\tRight"), Item(45563, "Go To &End")}));
+  res.AddMenu(45571, Menu("MarkerCurveOp",
+                          {Item(45161, "Next &Curve\tDown"), Item(45162, "Previous &Curve\tUp")}));
+  res.AddMenu(45572,
+              Menu("MinMaxOp", {Item(45112, "Next &Peak"), Item(45113, "Next &Minimum"),
+                                Item(45114, "Previous &Peak"), Item(45116, "Previous &Minumum")}));
   res.AddMenu(45528, Menu("MinMax", {Item(45117, "Add Maximum"), Item(45118, "Add Minimum")}));
   res.AddMenu(45562, Menu("ClearMarker", {Item(45163, "&Clear All")}));
-  res.AddMenu(45560, Menu("EyeMaskViolationMenu", {Item(45565, "Export Eye Mask &Violation..."), Separator()}));
+  res.AddMenu(45560, Menu("EyeMaskViolationMenu",
+                          {Item(45565, "Export Eye Mask &Violation..."), Separator()}));
   res.AddMenu(45576, Menu("Export Legend Menu", {Item(45701, "Export Legend...")}));
   res.AddMenu(45541, Menu("Delete", {Item(57632, "Delete\tDelete"), Separator()}));
   res.AddMenu(45160, Menu("EndMarker", {Item(45107, "&End Marker Mode\tESC")}));
@@ -41,7 +45,9 @@ void AddDocumentResources(ResourceModule& res) {
   note.caption = "Add Note";
   note.width = 186;
   note.height = 95;
-  note.controls = {{0xFFFF, "STATIC", "Note text:"}, {45201, "EDIT", ""}, {IDOK, "BUTTON", "OK"},
+  note.controls = {{0xFFFF, "STATIC", "Note text:"},
+                   {45201, "EDIT", ""},
+                   {IDOK, "BUTTON", "OK"},
                    {IDCANCEL, "BUTTON", "Cancel"}};
   res.AddDialog(45200, note);
 }

@@ -8,23 +8,25 @@ void AddViewResources(ResourceModule& res) {
   // The context menu and the main menu: bars holding one popup.
   ResMenu context;
   context.name = "PlotCntxt1";
-  context.items.push_back(Popup("PlotCntxt1", {Popup("&Marker", {Item(45570, "Dummy Place Holder")}),
-                                               Item(45102, "Add Note ..."), Separator(),
-                                               Item(45110, "Accum&ulate"), Separator(),
-                                               Popup("&Edit", {Item(45526, "Dummy Place Holder")}),
-                                               Separator()}));
+  context.items.push_back(
+      Popup("PlotCntxt1",
+            {Popup("&Marker", {Item(45570, "Dummy Place Holder")}), Item(45102, "Add Note ..."),
+             Separator(), Item(45110, "Accum&ulate"), Separator(),
+             Popup("&Edit", {Item(45526, "Dummy Place Holder")}), Separator()}));
   res.AddMenu(45100, context);
   ResMenu main;
   main.name = "PlotMain";
-  main.items.push_back(Popup("PlotMain", {Popup("&Marker", {Item(45570, "Dummy Place Holder")}),
-                                          Item(45102, "Add Note ..."), Separator(),
-                                          Item(45110, "Accum&ulate")}));
+  main.items.push_back(
+      Popup("PlotMain", {Popup("&Marker", {Item(45570, "Dummy Place Holder")}),
+                         Item(45102, "Add Note ..."), Separator(), Item(45110, "Accum&ulate")}));
   res.AddMenu(45534, main);
-  res.AddMenu(45159, Menu("Cursor", {Item(45119, "Add X Marker"), Item(45596, "Bring X Marker into view", MF_GRAYED)}));
+  res.AddMenu(45159, Menu("Cursor", {Item(45119, "Add X Marker"),
+                                     Item(45596, "Bring X Marker into view", MF_GRAYED)}));
   ResMenu traceChars;
   traceChars.name = "TraceCharacteristicsMenu";
-  traceChars.items.push_back(Popup("TraceCharacteristicsMenu",
-                                   {Popup("Trace Characteristics", {Item(45512, "&Add..."), Item(45513, "&Clear All")})}));
+  traceChars.items.push_back(
+      Popup("TraceCharacteristicsMenu",
+            {Popup("Trace Characteristics", {Item(45512, "&Add..."), Item(45513, "&Clear All")})}));
   res.AddMenu(45531, traceChars);
 
   res.AddString(45102, "Add new note\nAdd new note");

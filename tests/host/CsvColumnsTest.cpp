@@ -1,9 +1,8 @@
 // The host's CSV reader: only the columns a scenario names are converted, the forms files come
 // in are accepted, errors say where and why, and a large file is read as a stream.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -35,20 +34,26 @@ TEST(CsvColumns, ReadsTheNamedColumnsInTheFormsFilesComeIn) {
     std::vector<std::vector<double>> columns;
   };
   const Case cases[] = {
-      {"a text column nobody names", "x,label,y\n1,first,10\n2,second,20\n", {"x", "y"},
+      {"a text column nobody names",
+       "x,label,y\n1,first,10\n2,second,20\n",
+       {"x", "y"},
        {{1, 2}, {10, 20}}},
       {"columns by number and in any order", "a,b,c\n1,2,3\n4,5,6\n", {"3", "1"}, {{3, 6}, {1, 4}}},
       {"a byte-order mark", "\xEF\xBB\xBFx,y\n1,2\n", {"x", "y"}, {{1}, {2}}},
       {"a leading plus", "x,y\n+1.5,+.5\n-2,+3e2\n", {"x", "y"}, {{1.5, -2}, {0.5, 300}}},
       {"quoted fields and headers, quotes doubled inside",
-       "\"time, s\",\"say \"\"hi\"\"\",v\n\"1\",\"a \"\"b\"\", c\",\" 2 \"\n", {"time, s", "v"},
+       "\"time, s\",\"say \"\"hi\"\"\",v\n\"1\",\"a \"\"b\"\", c\",\" 2 \"\n",
+       {"time, s", "v"},
        {{1}, {2}}},
-      {"a quoted field over two lines", "x,note,y\n1,\"two\nlines\",2\n3,x,4\n", {"x", "y"},
+      {"a quoted field over two lines",
+       "x,note,y\n1,\"two\nlines\",2\n3,x,4\n",
+       {"x", "y"},
        {{1, 3}, {2, 4}}},
-      {"blank lines and comments", "# logger 2.1\n\nx,y\n\n1,2\n# pause\n  \n3,4\n", {"x", "y"},
+      {"blank lines and comments",
+       "# logger 2.1\n\nx,y\n\n1,2\n# pause\n  \n3,4\n",
+       {"x", "y"},
        {{1, 3}, {2, 4}}},
-      {"CR LF line ends and no last line end", "x,y\r\n1,2\r\n3,4", {"x", "y"},
-       {{1, 3}, {2, 4}}},
+      {"CR LF line ends and no last line end", "x,y\r\n1,2\r\n3,4", {"x", "y"}, {{1, 3}, {2, 4}}},
       {"blanks around fields and names", " x , y \n 1 ,\t2\n", {"x", "y"}, {{1}, {2}}},
       {"one column named twice", "x,y\n1,2\n", {"x", "x"}, {{1}, {1}}},
   };
@@ -82,15 +87,19 @@ TEST(CsvColumns, RefusesWithWhereAndWhy) {
       {"x,y\n1,++2\n", {"x", "y"}, "line 2: '++2' is no number"},
       {"x,y\n1,inf\n", {"x", "y"}, "line 2: 'inf' is no number"},
       // What looks like another separator is named.
-      {"x;y\n1;2\n", {"x"},
+      {"x;y\n1;2\n",
+       {"x"},
        "no column 'x' (the file looks separated by ';'; fields are separated by commas)"},
-      {"x,y\n1,2;5\n", {"x", "y"},
+      {"x,y\n1,2;5\n",
+       {"x", "y"},
        "line 2: '2;5' is no number (the file looks separated by ';'; fields are separated by "
        "commas)"},
-      {"x,y\n1\t2\n", {"x"},
+      {"x,y\n1\t2\n",
+       {"x"},
        "line 2 has 1 field(s), the header 2 (the file looks separated by tabs; fields are "
        "separated by commas)"},
-      {"x\ty\n1\t2\n", {"y"},
+      {"x\ty\n1\t2\n",
+       {"y"},
        "no column 'y' (the file looks separated by tabs; fields are separated by commas)"},
   };
   for (const Case& c : cases) {

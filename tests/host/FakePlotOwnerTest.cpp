@@ -27,7 +27,10 @@ class SetCmd : public VelmarCommand {
   SetCmd(FakePlotOwner& owner, Setting& target, int value, bool runs = true)
       : VelmarCommand(owner.GetDesignEditorInstance()->GetProject(),
                       owner.GetDesignEditorInstance(), owner.GetName()),
-        m_owner(owner), m_target(target), m_value(value), m_runs(runs) {}
+        m_owner(owner),
+        m_target(target),
+        m_value(value),
+        m_runs(runs) {}
   bool DoIt() override {
     AddObjectToUndo(&m_target);
     m_target.m_value = m_value;
@@ -87,7 +90,8 @@ TEST(FakePlotOwner, RunsCommandsThroughTheProcessorWithUndoAndRedo) {
 TEST(FakePlotOwner, CommandInfoGoesOntoTheCommand) {
   FakePlotOwner owner;
   VelmarCommand cmd(nullptr, nullptr, L"Report2D");
-  auto* info = new VelmarCommandInfo(VelmarCommandInfo::kObjectChange, VelmarCommandInfo::kObjectEdited);
+  auto* info =
+      new VelmarCommandInfo(VelmarCommandInfo::kObjectChange, VelmarCommandInfo::kObjectEdited);
   owner.AddCommandInfo(&cmd, info, 45200);
   EXPECT_EQ(owner.GetCommandInfo(&cmd, 45200), info);
   EXPECT_EQ(cmd.GetInfo(45200), info);  // the plot's no-owner path finds the same record

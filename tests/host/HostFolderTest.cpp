@@ -1,10 +1,9 @@
 // Folders the host uses for a scenario: paths stay inside, links included, and files are
 // replaced only whole.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,7 +46,8 @@ TEST_F(HostFolderTest, PathsMustReallyLieInside) {
       {"", "file '' " + refused},
       {"/etc/passwd", "file '/etc/passwd' " + refused},
       {"sub/../../secret.txt", "file 'sub/../../secret.txt' " + refused},
-      {"to-secret.txt", "file 'to-secret.txt' " + refused + " (it leads to " + Real("/secret.txt") + ")"},
+      {"to-secret.txt",
+       "file 'to-secret.txt' " + refused + " (it leads to " + Real("/secret.txt") + ")"},
       {"up/secret.txt", "file 'up/secret.txt' " + refused + " (it leads to " + Real("") + ")"},
       {"dangling", "file 'dangling' " + refused + " (it is a link to nothing)"},
   };

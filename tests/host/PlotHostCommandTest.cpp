@@ -2,11 +2,10 @@
 // scenario, a second copy of the module, paths and registry folders that links take outside),
 // and what it reports (a damaged registry file).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,8 +57,8 @@ void WriteFile(const fs::path& p, const std::string& text) {
 TEST(PlotHostCommand, AFolderIsNoScenario) {
   TempDir dir("plothost-folder");
   fs::create_directories(dir / "scenarios");
-  const Result r = RunPlothost(dir, {"run", "--out", (dir / "out").string(),
-                                     (dir / "scenarios").string()});
+  const Result r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "scenarios").string()});
   EXPECT_EQ(r.exit, 1);
   EXPECT_NE(r.err.find((dir / "scenarios").string() + ": error: is a folder, not a scenario"),
             std::string::npos)
@@ -71,9 +70,8 @@ TEST(PlotHostCommand, AFolderIsNoScenario) {
 TEST(PlotHostCommand, OnlyTheLinkedModuleIsLoaded) {
   TempDir dir("plothost-module");
   WriteFile(dir / "s.scn", "create P\n");
-  const Result same = RunPlothost(
-      dir, {"run", "--module", PLOT_MODULE_PATH, "--out", (dir / "out").string(),
-            (dir / "s.scn").string()});
+  const Result same = RunPlothost(dir, {"run", "--module", PLOT_MODULE_PATH, "--out",
+                                        (dir / "out").string(), (dir / "s.scn").string()});
   EXPECT_EQ(same.exit, 0) << same.err;
   EXPECT_NE(same.out.find("create P: ok"), std::string::npos);
 
@@ -149,8 +147,8 @@ TEST(PlotHostCommand, ADamagedRegistryFileIsReportedOnce) {
                        " could not be read entirely; it was kept as " + file + ".damaged"),
             std::string::npos)
       << r.err;
-  EXPECT_NE(r.out.find("messages: 1 new\n  message 1001 severity 1 group 1 [" + file + ", " +
-                       file + ".damaged]"),
+  EXPECT_NE(r.out.find("messages: 1 new\n  message 1001 severity 1 group 1 [" + file + ", " + file +
+                       ".damaged]"),
             std::string::npos)
       << r.out;
   EXPECT_TRUE(fs::exists(out / "registry" / "registry.txt.damaged"));

@@ -1,14 +1,17 @@
-#include "kxcore/string/AString.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
+#include "kxcore/string/AString.h"
+
 TEST(AString, Utf8RoundTripAndInvalidBytes) {
   AString s(L"Gr\u00fc\u00dfe \u03a9 \U0001F600");
   EXPECT_EQ(AString::FromUtf8(s.ToUtf8()), s);
-  EXPECT_EQ(AString::FromUtf8("a\xff" "b"), AString(L"a\uFFFD" L"b"));
+  EXPECT_EQ(AString::FromUtf8("a\xff"
+                              "b"),
+            AString(L"a\uFFFD"
+                    L"b"));
   EXPECT_EQ(AString::FromUtf8("\xe2\x82"), AString(L"\uFFFD\uFFFD"));
 }
 
@@ -30,17 +33,26 @@ TEST(AString, TokenizeAndTrim) {
 }
 
 TEST(AString, IsNumber) {
-  struct Case { const wchar_t* text; int base; bool expected; };
+  struct Case {
+    const wchar_t* text;
+    int base;
+    bool expected;
+  };
   const Case cases[] = {
-      {L"42", 10, true}, {L" -7 ", 10, true}, {L"4.2", 10, false}, {L"", 10, false},
-      {L"ff", 16, true}, {L"fg", 16, false}, {L"1.5e-3", 0, true}, {L"1e", 0, false},
-      {L".5", 0, true}, {L"-", 10, false},
+      {L"42", 10, true}, {L" -7 ", 10, true}, {L"4.2", 10, false},  {L"", 10, false},
+      {L"ff", 16, true}, {L"fg", 16, false},  {L"1.5e-3", 0, true}, {L"1e", 0, false},
+      {L".5", 0, true},  {L"-", 10, false},
   };
   for (const auto& c : cases) EXPECT_EQ(AString(c.text).IsNumber(c.base), c.expected) << c.text;
 }
 
 TEST(AString, IsNumberGivesTheNumber) {
-  struct Case { const wchar_t* text; int base; bool ok; long value; };
+  struct Case {
+    const wchar_t* text;
+    int base;
+    bool ok;
+    long value;
+  };
   const Case cases[] = {
       {L"42", 10, true, 42},
       {L" -7 ", 10, true, -7},
@@ -79,13 +91,13 @@ TEST(AString, CaseFoldingFollowsUnicodeInEveryProcessLocale) {
     bool same;
   };
   const Case cases[] = {
-      {L"\u0130", L"i", true},              // capital I with dot: its lower case is i
-      {L"\u0131", L"i", false},             // dotless i is a letter of its own
+      {L"\u0130", L"i", true},   // capital I with dot: its lower case is i
+      {L"\u0131", L"i", false},  // dotless i is a letter of its own
       {L"\u0131", L"I", false},
       {L"\u0130", L"\u0131", false},
       {L"\u0386\u038f", L"\u03ac\u03ce", true},  // Greek with tonos
       {L"\u0388\u0389\u038a", L"\u03ad\u03ae\u03af", true},
-      {L"\u0490", L"\u0491", true},         // Ukrainian ghe with upturn
+      {L"\u0490", L"\u0491", true},  // Ukrainian ghe with upturn
   };
   for (const char* locale : {"C", "C.UTF-8"}) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);

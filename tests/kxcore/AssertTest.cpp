@@ -1,12 +1,11 @@
 // Internal checks: each site reports once with its file, line and expression text, execution
 // goes on, and the sink can be read and reset.
-#include "kxcore/diag/Assert.h"
-#include "kxcore/diag/AssertSink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/AssertSink.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
@@ -32,7 +31,8 @@ TEST_F(AssertTest, EachSiteReportsOnceAndExecutionGoesOn) {
 
   // Another site reports on its own, also when it sits on the same line.
   for (int i = 0; i < 3; ++i) {
-    KX_FAIL("No manager to ask"); KX_ASSERT(!"Can not recognize saved attribute!!!");
+    KX_FAIL("No manager to ask");
+    KX_ASSERT(!"Can not recognize saved attribute!!!");
   }
   EXPECT_EQ(diag::AssertSink::Count(), 3u);
   EXPECT_EQ(diag::AssertSink::Count("No manager to ask"), 1u);

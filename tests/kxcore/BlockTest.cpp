@@ -1,5 +1,11 @@
 // The block model and the exchange functions: look-ups and Found, function items, typed
 // reads, read results and their combination, enumerations by name.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <map>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
@@ -8,12 +14,6 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
-
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <cmath>
-#include <map>
 
 using namespace io;
 
@@ -140,8 +140,10 @@ TEST(BlockFunc, NamedArgumentsAndNestedFunctions) {
   int notTaken = 0;
   for (const auto& arg : map) {
     bool v = false;
-    if (arg->GetValue(v)) got[arg->GetName().str()] = v;
-    else ++notTaken;
+    if (arg->GetValue(v))
+      got[arg->GetName().str()] = v;
+    else
+      ++notTaken;
   }
   EXPECT_EQ(got.size(), 1u);
   EXPECT_TRUE(got[L"Freq"]);
@@ -304,8 +306,8 @@ TEST(ReadErrors, CombineToTheMostSevereResult) {
     ReadError combined;
   };
   const Case cases[] = {
-      {{}, 0},          {{0, 0}, 0},      {{0, 1}, 1},        {{2, 1, 0}, 2},
-      {{2, 2, 2}, 2},   {{1, -2}, -2},    {{-2, 2, -1}, -1},  {{-1, 0, 2}, -1},
+      {{}, 0},        {{0, 0}, 0},   {{0, 1}, 1},       {{2, 1, 0}, 2},
+      {{2, 2, 2}, 2}, {{1, -2}, -2}, {{-2, 2, -1}, -1}, {{-1, 0, 2}, -1},
   };
   for (const Case& c : cases) {
     CReadError e;
@@ -320,8 +322,8 @@ TEST(ReadErrors, CombineToTheMostSevereResult) {
 
 const AString kScales[] = {L"Linear", L"Logarithmic"};
 const AString kDock[] = {L"None", L"Dock Right", L"Dock Left"};
-const AString kRep[] = {L"Binary", L"Octal", L"UnsignedDecimal", L"SignedDecimal",
-                        L"Hexadecimal", L"ASCII", L"Symbolic", L"Default"};
+const AString kRep[] = {L"Binary",      L"Octal", L"UnsignedDecimal", L"SignedDecimal",
+                        L"Hexadecimal", L"ASCII", L"Symbolic",        L"Default"};
 
 TEST(EnumExchange, WritesTheNameAndReadsItsPosition) {
   CBlock b(L"B");
@@ -351,7 +353,7 @@ TEST(EnumExchange, MissingOrUnknownNamesGiveTheFallback) {
     ReadError result;
   };
   const Case cases[] = {
-      {nullptr, 5, kReadNotFound},   // missing "DataRepresentationType" reads as ASCII
+      {nullptr, 5, kReadNotFound},  // missing "DataRepresentationType" reads as ASCII
       {L"Octal", 1, kReadOK},
       {L"  hexadecimal ", 4, kReadOK},  // case and surrounding blanks do not matter
       {L"Decimal", 5, kReadNotTaken},   // not in the table

@@ -1,14 +1,5 @@
 // The block text format: byte-exact round trips of every item kind, exact doubles, escaping,
 // locale independence, and damaged input (clear errors with lines, caller's block kept).
-#include "kxcore/io/CBlock.h"
-#include "kxcore/io/CBlockText.h"
-#include "kxcore/io/CBlock_func.h"
-#include "kxcore/io/CBlock_named_value.h"
-#include "kxcore/io/CBlock_vec.h"
-#include "kxcore/io/DataExchange.h"
-#include "kxcore/units/Value.h"
-#include "support/CommaLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -18,6 +9,15 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CBlock_vec.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/units/Value.h"
+#include "support/CommaLocale.h"
 
 using namespace io;
 
@@ -106,9 +106,19 @@ TEST(BlockText, EveryItemKindRoundTripsByteForByte) {
 }
 
 TEST(BlockText, DoublesReadBackExactly) {
-  const double cases[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 1e23, 9007199254740993.0, 4.9e-324,
-                          2.2250738585072009e-308, DBL_MAX, -DBL_MIN, 123456789.12345678,
-                          0.30000000000000004, -1e-300, 6.02214076e23};
+  const double cases[] = {0.1,
+                          1.0 / 3.0,
+                          2.0 / 3.0,
+                          1e23,
+                          9007199254740993.0,
+                          4.9e-324,
+                          2.2250738585072009e-308,
+                          DBL_MAX,
+                          -DBL_MIN,
+                          123456789.12345678,
+                          0.30000000000000004,
+                          -1e-300,
+                          6.02214076e23};
   CBlock b(L"D");
   for (double d : cases) DoDataExchange(b, false, L"d", d);
   float floats[] = {0.1f, FLT_MAX, FLT_MIN, 1.0f / 3.0f, -16777217.0f};
@@ -161,7 +171,8 @@ TEST(BlockText, IndependentOfTheProcessLocale) {
 
 TEST(BlockText, ReaderAcceptsBlanksCrLfAndRawUtf8) {
   const std::string text =
-      "KXBT/1\r\n\r\n+   \"A\"\r\n\t. \"k\"   str \"Caf\xc3\xa9\"  \r\n  # \"v\" 2 5   6\r\n-\r\n\n";
+      "KXBT/1\r\n\r\n+   \"A\"\r\n\t. \"k\"   str \"Caf\xc3\xa9\"  \r\n  # \"v\" 2 5   "
+      "6\r\n-\r\n\n";
   CBlock read(L"A");
   CBlockText::Error error;
   ASSERT_EQ(CBlockText::Read(text, read, &error), kReadOK) << error.message;
@@ -227,8 +238,7 @@ TEST(BlockText, DamagedTextGivesAClearErrorAndKeepsTheCallersBlock) {
     EXPECT_EQ(CBlockText::Read(text, kept, &error), kReadFailed) << c.text;
     EXPECT_EQ(error.line, c.line) << c.text << "\n" << error.message;
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
-    EXPECT_EQ(error.message.rfind("line " + std::to_string(c.line) + ": ", 0), 0u)
-        << error.message;
+    EXPECT_EQ(error.message.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << error.message;
     kept.SetName(L"Kept");
     EXPECT_TRUE(kept == before) << c.text;
   }

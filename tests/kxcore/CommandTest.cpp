@@ -40,7 +40,11 @@ std::vector<int> Ids(const ItemList& list) {
 class ListCmd : public VelmarCommand {
  public:
   ListCmd(ItemList& list, int id, bool add, bool answer = true)
-      : VelmarCommand(nullptr, nullptr, L"Plot1"), m_list(list), m_id(id), m_add(add), m_answer(answer) {}
+      : VelmarCommand(nullptr, nullptr, L"Plot1"),
+        m_list(list),
+        m_id(id),
+        m_add(add),
+        m_answer(answer) {}
   bool DoIt() override {
     auto* s = new ListDeltaState<Item*>(m_list, true);
     if (m_add) {
@@ -244,7 +248,8 @@ TEST(VelmarCommandInfo, MergeUnitesBitsAndElements) {
   a.MergeInfo(b);
   EXPECT_EQ(a.GetInfoType(), 2);
   EXPECT_EQ(a.GetInfoSubType(), 4 | 8 | 16);
-  EXPECT_TRUE(a.HasInfoSubType(VelmarCommandInfo::kObjectDeleted | VelmarCommandInfo::kObjectEdited));
+  EXPECT_TRUE(
+      a.HasInfoSubType(VelmarCommandInfo::kObjectDeleted | VelmarCommandInfo::kObjectEdited));
   EXPECT_FALSE(VelmarCommandInfo().HasInfoSubType(VelmarCommandInfo::kObjectEdited));
   EXPECT_FALSE(a.HasInfoSubType(0));
   EXPECT_EQ(a.GetNewElements(), (std::vector<long>{5, 6}));

@@ -142,8 +142,12 @@ TEST_F(DeltaStateTest, HooksRunBeforeTheListChanges) {
   Fill({"a", "b"});
   Node* x = new Node("x");
   std::vector<std::string> log;
-  auto onInsert = [&](Node* n) { log.push_back("link " + n->name + " size " + std::to_string(list.size())); };
-  auto onRemove = [&](Node* n) { log.push_back("unlink " + n->name + " size " + std::to_string(list.size())); };
+  auto onInsert = [&](Node* n) {
+    log.push_back("link " + n->name + " size " + std::to_string(list.size()));
+  };
+  auto onRemove = [&](Node* n) {
+    log.push_back("unlink " + n->name + " size " + std::to_string(list.size()));
+  };
   {
     CallBackListDeltaState<Node*> s(list, true, onInsert, onRemove);
     s.AddInsertRecord(x, 2);

@@ -1,11 +1,11 @@
 // VelDebug and the profiler record what they are given.
+#include <gtest/gtest.h>
+
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/diag/MemoryTimeProfiler.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/diag/VelDebugLog.h"
 #include "support/ProcessStateTest.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST_F(VelDebugCalls, RecordsChannelLevelAndFormattedText) {
 }
 
 TEST_F(VelDebugCalls, KeepsOnlyTheLatestEntries) {
-  for (std::size_t i = 0; i < diag::VelDebugLog::kMaxEntries + 5; ++i) VelDebug(0, 0, L"%d", int(i));
+  for (std::size_t i = 0; i < diag::VelDebugLog::kMaxEntries + 5; ++i)
+    VelDebug(0, 0, L"%d", int(i));
   EXPECT_EQ(diag::VelDebugLog::Entries().size(), diag::VelDebugLog::kMaxEntries);
   EXPECT_EQ(diag::VelDebugLog::Total(), diag::VelDebugLog::kMaxEntries + 5);
   EXPECT_EQ(diag::VelDebugLog::Entries().front().text, AString(L"5"));

@@ -1,9 +1,9 @@
-#include "kxcore/string/AString.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "kxcore/string/AString.h"
 
 namespace {
 

@@ -29,8 +29,7 @@ TEST_F(GeomFrame, OrthonormalFrameFromDirectionAndNormal) {
   EXPECT_NEAR(m.Element(1, 1), 0.6, 1e-15);
   EXPECT_NEAR(m.Element(2, 2), 1.0, 1e-15);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      EXPECT_NEAR(m.Row(r).Dot(m.Row(c)), r == c ? 1.0 : 0.0, 1e-15);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(m.Row(r).Dot(m.Row(c)), r == c ? 1.0 : 0.0, 1e-15);
   // Local and global coordinates convert both ways.
   const CPos3D_T<double> p(4, 6, 3);  // origin + 5 along the direction
   const CPos3D_T<double> local = frame.ToLocal(p);
@@ -50,7 +49,8 @@ TEST_F(GeomFrame, NormalNotPerpendicularIsMadePerpendicular) {
 
 TEST_F(GeomFrame, DegenerateAxesStillGiveAFrame) {
   // Parallel axes and a zero direction are reported; the frame stays orthonormal.
-  for (const auto& z : {CUnitVector3D_T<double>(2, 0, 0), CUnitVector3D_T<double>(CVec3D_T<double>())}) {
+  for (const auto& z :
+       {CUnitVector3D_T<double>(2, 0, 0), CUnitVector3D_T<double>(CVec3D_T<double>())}) {
     const coordinate_transf frame(CPos3D_T<double>(), CUnitVector3D_T<double>(1, 0, 0), z);
     const CMatrix3x3& m = frame.GetMatrix();
     for (int r = 0; r < 3; ++r) EXPECT_NEAR(m.Row(r).Length(), 1.0, 1e-15);
@@ -77,7 +77,8 @@ TEST(GeomTwoCircles, ArcInsideTheOtherDisc) {
   // Generic placement: the returned arc is inside, its continuation is outside.
   ASSERT_TRUE(core::TwoCirclesIntersect(2, -1, 1.5, 0.5, 0.7, 2.0, a1, a2));
   EXPECT_LE(a1, a2);
-  for (int k = 0; k <= 10; ++k) EXPECT_TRUE(Inside(2, -1, 1.5, 0.5, 0.7, 2.0, a1 + (a2 - a1) * k / 10));
+  for (int k = 0; k <= 10; ++k)
+    EXPECT_TRUE(Inside(2, -1, 1.5, 0.5, 0.7, 2.0, a1 + (a2 - a1) * k / 10));
   EXPECT_FALSE(Inside(2, -1, 1.5, 0.5, 0.7, 2.0, a2 + 0.05));
   EXPECT_FALSE(Inside(2, -1, 1.5, 0.5, 0.7, 2.0, a1 - 0.05));
 }

@@ -1,4 +1,9 @@
 // Token streams on real files and the block-object base (Read, Write, RecordError, scripting).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
@@ -9,11 +14,6 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/LongFileName.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <vector>
 
 using namespace io;
 

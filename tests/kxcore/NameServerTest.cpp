@@ -62,9 +62,9 @@ TEST(VelmarNameServer, UniquenessIgnoresCaseAndValidityGivesAReason) {
     const wchar_t* name;
     bool valid;
   };
-  for (const Case& c : {Case{L"m1", true}, Case{L"Rise_1", true}, Case{L"a b", true}, Case{L"", false},
-                        Case{L" m1", false}, Case{L"m1\t", false}, Case{L"m\n1", false},
-                        Case{L"plot:m1", false}}) {
+  for (const Case& c :
+       {Case{L"m1", true}, Case{L"Rise_1", true}, Case{L"a b", true}, Case{L"", false},
+        Case{L" m1", false}, Case{L"m1\t", false}, Case{L"m\n1", false}, Case{L"plot:m1", false}}) {
     AString reason;
     EXPECT_EQ(s.IsNameValid(c.name, reason), c.valid) << AString(c.name).ToUtf8();
     EXPECT_EQ(reason.empty(), c.valid);
@@ -75,7 +75,8 @@ TEST(VelmarNameServerCompare, OrdersNumbersByValueAndTextWithoutCase) {
   // Ties in number and case-folded text fall back to plain order ("M2" before "m02").
   std::vector<AString> names = {L"m10", L"M2", L"m1", L"Note", L"m02", L"m", L"a10b", L"a9c"};
   std::sort(names.begin(), names.end(), VelmarNameServerCompare());
-  EXPECT_EQ(names, (std::vector<AString>{L"a9c", L"a10b", L"m", L"m1", L"M2", L"m02", L"m10", L"Note"}));
+  EXPECT_EQ(names,
+            (std::vector<AString>{L"a9c", L"a10b", L"m", L"m1", L"M2", L"m02", L"m10", L"Note"}));
   EXPECT_EQ(VelmarNameServerCompare::Compare(L"m1", L"m1"), 0);
   EXPECT_NE(VelmarNameServerCompare::Compare(L"M1", L"m1"), 0);  // total: ties broken by case
   EXPECT_LT(VelmarNameServerCompare::Compare(L"1", L"a"), 0);

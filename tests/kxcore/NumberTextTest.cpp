@@ -1,8 +1,3 @@
-#include "kxcore/string/NumberText.h"
-#include "kxcore/units/Units.h"
-#include "kxcore/units/Value.h"
-#include "support/CommaLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -14,11 +9,24 @@
 #include <random>
 #include <string>
 
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
+#include "support/CommaLocale.h"
+
 TEST(NumberText, ShortestTextReadsBackExactly) {
-  struct Case { double v; const wchar_t* text; };
+  struct Case {
+    double v;
+    const wchar_t* text;
+  };
   const Case cases[] = {
-      {0.1, L"0.1"}, {-2.5e-7, L"-2.5e-07"}, {1e20, L"1e+20"}, {0.0, L"0"}, {-0.0, L"-0"},
-      {123456.0, L"123456"}, {1.0 / 3, L"0.3333333333333333"},
+      {0.1, L"0.1"},
+      {-2.5e-7, L"-2.5e-07"},
+      {1e20, L"1e+20"},
+      {0.0, L"0"},
+      {-0.0, L"-0"},
+      {123456.0, L"123456"},
+      {1.0 / 3, L"0.3333333333333333"},
       {std::numeric_limits<double>::infinity(), L"inf"},
       {-std::numeric_limits<double>::infinity(), L"-inf"},
       {std::numeric_limits<double>::quiet_NaN(), L"nan"},
@@ -37,8 +45,11 @@ TEST(NumberText, ShortestTextReadsBackExactly) {
   // Random bit patterns, subnormals and extremes included.
   std::mt19937_64 rng(42);
   const double special[] = {std::numeric_limits<double>::denorm_min(),
-                            std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-                            std::numeric_limits<double>::lowest(), 5e-324, 1.7976931348623157e308};
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::lowest(),
+                            5e-324,
+                            1.7976931348623157e308};
   for (double v : special) {
     double back = 0;
     ASSERT_TRUE(NumberText::FromText(NumberText::ToText(v).str(), back));
@@ -57,11 +68,15 @@ TEST(NumberText, ShortestTextReadsBackExactly) {
 
 TEST(NumberText, ParsingIsStrictAndBounded) {
   double v = 99;
-  struct Case { const wchar_t* text; std::size_t used; double value; };
+  struct Case {
+    const wchar_t* text;
+    std::size_t used;
+    double value;
+  };
   const Case prefixes[] = {
-      {L"5s", 1, 5},         {L"1e3m", 3, 1000},   {L"1e", 1, 1},      {L"-.5x", 3, -0.5},
-      {L"+2.", 3, 2},        {L"1E-3", 4, 1e-3},   {L"1e999", 5, HUGE_VAL},
-      {L"1e-999", 6, 0.0},   {L"0.000001e-400", 13, 0.0},
+      {L"5s", 1, 5},           {L"1e3m", 3, 1000},  {L"1e", 1, 1},
+      {L"-.5x", 3, -0.5},      {L"+2.", 3, 2},      {L"1E-3", 4, 1e-3},
+      {L"1e999", 5, HUGE_VAL}, {L"1e-999", 6, 0.0}, {L"0.000001e-400", 13, 0.0},
   };
   for (const auto& c : prefixes) {
     v = 99;
@@ -95,9 +110,7 @@ struct CommaPunctW : std::numpunct<wchar_t> {
   std::string do_grouping() const override { return "\3"; }
 };
 
-std::string ExpectedFormatted() {
-  return "1.5|2.250000|1.000000e+05|1e-07|12345.5";
-}
+std::string ExpectedFormatted() { return "1.5|2.250000|1.000000e+05|1e-07|12345.5"; }
 
 std::string Formatted() {
   return AString::Format(L"%g|%f|%e|%g|%.1f", 1.5, 2.25, 1e5, 1e-7, 12345.5).ToUtf8();
@@ -107,8 +120,8 @@ std::string Formatted() {
 
 // Values print and parse in the C locale whatever the process locale says.
 TEST(NumberText, IndependentOfTheProcessLocale) {
-  const std::locale oldGlobal = std::locale::global(std::locale(
-      std::locale(std::locale::classic(), new CommaPunct), new CommaPunctW));
+  const std::locale oldGlobal = std::locale::global(
+      std::locale(std::locale(std::locale::classic(), new CommaPunct), new CommaPunctW));
   const std::string oldC = std::setlocale(LC_ALL, nullptr);
   const bool cLocaleSwitched = SwitchToCommaLocale();
   if (cLocaleSwitched) {

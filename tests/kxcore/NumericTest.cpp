@@ -29,14 +29,14 @@ using NumericTolerance = ProcessStateTest;
 
 TEST_F(NumericTolerance, IsEqualWithinToleranceTable) {
   const EqualCase cases[] = {
-      {1.0, 1.0 + 1e-15, 1.0, 1e-14, 0.0, true},    // relative
+      {1.0, 1.0 + 1e-15, 1.0, 1e-14, 0.0, true},  // relative
       {1.0, 1.0 + 1e-13, 1.0, 1e-14, 0.0, false},
-      {1.0, 1.0 + 1e-13, 1.0, 0.0, 1e-12, true},    // absolute difference
-      {1e-20, -1e-20, 0.0, 0.0, 1e-18, true},       // both near zero
-      {1.0, 1.0 + 1e-13, 1.0, 0.0, 0.0, false},     // relTol 0 disables the relative test
-      {100.0, 100.5, 100.0, 0.01, 0.0, true},       // scale taken as given
+      {1.0, 1.0 + 1e-13, 1.0, 0.0, 1e-12, true},  // absolute difference
+      {1e-20, -1e-20, 0.0, 0.0, 1e-18, true},     // both near zero
+      {1.0, 1.0 + 1e-13, 1.0, 0.0, 0.0, false},   // relTol 0 disables the relative test
+      {100.0, 100.5, 100.0, 0.01, 0.0, true},     // scale taken as given
       {100.0, 100.5, 1.0, 0.01, 0.0, false},
-      {kNaN, kNaN, 1.0, 1.0, 1.0, false},           // non-finite: only ==
+      {kNaN, kNaN, 1.0, 1.0, 1.0, false},  // non-finite: only ==
       {kInf, kInf, 1.0, 0.0, 0.0, true},
       {kInf, -kInf, 1.0, 1.0, kInf, false},
       {kInf, 1.0, 1.0, 1.0, kInf, false},
@@ -51,7 +51,7 @@ TEST_F(NumericTolerance, IsEqualUsesTheLargerMagnitude) {
   EXPECT_TRUE(core::IsEqual(1e6, 1e6 * (1 + 5e-15), 1e-14, 0.0));
   EXPECT_FALSE(core::IsEqual(-1e6, 1e6, 1e-14, 0.0));
   EXPECT_TRUE(core::IsEqual(-2.0, -2.0 - 1e-14, 1e-14, 0.0));
-  EXPECT_TRUE(core::NumbersEqualGivenMax2(5.0, 5.0 + 1e-12, 1e3));   // 1e-14 * 1e3 = 1e-11
+  EXPECT_TRUE(core::NumbersEqualGivenMax2(5.0, 5.0 + 1e-12, 1e3));  // 1e-14 * 1e3 = 1e-11
   EXPECT_FALSE(core::NumbersEqualGivenMax2(5.0, 5.0 + 1e-12, 1.0));
 }
 
@@ -147,7 +147,8 @@ void ExpectExtremesKept(const std::vector<double>& x, const std::vector<double>&
   }
   int extremes = 0;
   for (std::size_t i = 1; i + 1 < y.size(); ++i) {
-    const bool extreme = (y[i] > y[i - 1] && y[i] > y[i + 1]) || (y[i] < y[i - 1] && y[i] < y[i + 1]);
+    const bool extreme =
+        (y[i] > y[i - 1] && y[i] > y[i + 1]) || (y[i] < y[i - 1] && y[i] < y[i + 1]);
     if (!extreme) continue;
     ++extremes;
     EXPECT_TRUE(kept.count(i)) << "extreme at sample " << i;

@@ -21,7 +21,9 @@ TEST(RecordsEnumSet, BitsAndRawValue) {
   EXPECT_FALSE(s.Has(kManualUnits));
   s.Clear(kManualMin);
   EXPECT_EQ(s, base::EnumSet_T<TestFlag>(kManualMax));
-  EXPECT_EQ((base::EnumSet_T<TestFlag>::FromRaw(11) & base::EnumSet_T<TestFlag>(kManualTick)).GetRaw(), 2u);
+  EXPECT_EQ(
+      (base::EnumSet_T<TestFlag>::FromRaw(11) & base::EnumSet_T<TestFlag>(kManualTick)).GetRaw(),
+      2u);
 }
 
 struct A {};

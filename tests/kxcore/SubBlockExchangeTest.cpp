@@ -1,10 +1,9 @@
 // The sub-block frame: found or appended by name, a missing one answers 2 and runs nothing,
 // and the object form names the block after the object and records the result on it.
-#include "kxcore/io/SubBlockExchange.h"
-
 #include <gtest/gtest.h>
 
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
 
 namespace {
 

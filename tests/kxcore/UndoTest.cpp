@@ -21,8 +21,11 @@ namespace {
 // An undoable setting that streams itself as a block, as the plot's attributes do.
 class Setting : public MUndoableObject, public io::CStreamio_block_object {
  public:
-  Setting(const AString& name, double value) : m_name(name), m_value(value) { ReadUndoableFromStorage(); }
-  Setting(const Setting& o) : MUndoableObject(o), io::CStreamio_block_object(o), m_name(o.m_name), m_value(o.m_value) {
+  Setting(const AString& name, double value) : m_name(name), m_value(value) {
+    ReadUndoableFromStorage();
+  }
+  Setting(const Setting& o)
+      : MUndoableObject(o), io::CStreamio_block_object(o), m_name(o.m_name), m_value(o.m_value) {
     ReadUndoableFromStorage();
   }
   Setting& operator=(const Setting&) = default;
@@ -215,7 +218,8 @@ namespace {
 // different object and gets its own snapshot.
 class ReplaceInPlaceCmd : public VelmarCommand {
  public:
-  explicit ReplaceInPlaceCmd(void* storage) : VelmarCommand(VelmarCommandContext()), m_storage(storage) {}
+  explicit ReplaceInPlaceCmd(void* storage)
+      : VelmarCommand(VelmarCommandContext()), m_storage(storage) {}
   bool DoIt() override {
     auto* first = new (m_storage) Setting(L"first", 1.0);
     AddObjectToUndo(first);

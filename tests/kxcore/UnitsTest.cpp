@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "support/ProcessStateTest.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 static_assert(id::invalidID == -1, "defaults are stored under -1 and looked up with invalidID");
 static_assert(id::initialID != id::invalidID);
@@ -28,17 +28,22 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fmax(1.0
 }  // namespace
 
 TEST_F(UnitsTest, CodesNamedByThePlotModule) {
-  struct Case { int code; Units::UnitType type; const wchar_t* text; double siOfOne; };
+  struct Case {
+    int code;
+    Units::UnitType type;
+    const wchar_t* text;
+    double siOfOne;
+  };
   const Case cases[] = {
-      {90, Units::kNoneType, L"", 1},            // knone: no unit
-      {36, Units::kLengthType, L"mm", 1e-3},     // scroller thumb height, axis default unit
-      {40, Units::kLengthType, L"in", 0.0254},   // the inch: thumb height x 72 gives points
-      {46, Units::kTimeType, L"s", 1},           // digital record time axis
-      {49, Units::kTimeType, L"ns", 1e-9},       // eye mask X unit
+      {90, Units::kNoneType, L"", 1},           // knone: no unit
+      {36, Units::kLengthType, L"mm", 1e-3},    // scroller thumb height, axis default unit
+      {40, Units::kLengthType, L"in", 0.0254},  // the inch: thumb height x 72 gives points
+      {46, Units::kTimeType, L"s", 1},          // digital record time axis
+      {49, Units::kTimeType, L"ns", 1e-9},      // eye mask X unit
       {51, Units::kAngleType, L"deg", M_PI / 180},
-      {67, Units::kVoltageType, L"V", 1},        // eye mask Y unit
-      {68, Units::kVoltageType, L"mV", 1e-3},    // eye mask Y offset
-      {0, Units::kNumberType, L"", 1},           // plain number of the scale family
+      {67, Units::kVoltageType, L"V", 1},      // eye mask Y unit
+      {68, Units::kVoltageType, L"mV", 1e-3},  // eye mask Y offset
+      {0, Units::kNumberType, L"", 1},         // plain number of the scale family
   };
   for (const auto& c : cases) {
     auto unit = static_cast<Units::FullUnitType>(c.code);
@@ -114,8 +119,8 @@ TEST_F(UnitsTest, OffsetUnitsConvertTheirZeroPoints) {
   EXPECT_DOUBLE_EQ(Units::ConvertToSI(0, Units::kCelsius), 273.15);
   EXPECT_DOUBLE_EQ(Units::ConvertToSI(32, Units::kFahrenheit), 273.15);
   EXPECT_DOUBLE_EQ(Units::ConvertToSI(212, Units::kFahrenheit), 373.15);
-  EXPECT_DOUBLE_EQ(Units::ConvertFromSI(Units::ConvertToSI(-40, Units::kCelsius), Units::kFahrenheit),
-                   -40);
+  EXPECT_DOUBLE_EQ(
+      Units::ConvertFromSI(Units::ConvertToSI(-40, Units::kCelsius), Units::kFahrenheit), -40);
   EXPECT_FALSE(Units::GetUnitDef(Units::kCelsius)->HasSimpleFactorConversion());
   EXPECT_FALSE(Units::GetUnitDef(Units::kFahrenheit)->HasSimpleFactorConversion());
   EXPECT_TRUE(Units::GetUnitDef(Units::kKelvin)->HasSimpleFactorConversion());
@@ -148,7 +153,11 @@ TEST_F(UnitsTest, FamiliesChoicesAndDefaults) {
 }
 
 TEST_F(UnitsTest, ScaleUnitsPickAnEngineeringPrefix) {
-  struct Case { Units::FullUnitType unit; double lo, hi; Units::FullUnitType expected; };
+  struct Case {
+    Units::FullUnitType unit;
+    double lo, hi;
+    Units::FullUnitType expected;
+  };
   const double nan = std::nan("");
   const Case cases[] = {
       {Units::kHertz, 0, 2.5e9, Units::kGigahertz},
@@ -160,7 +169,7 @@ TEST_F(UnitsTest, ScaleUnitsPickAnEngineeringPrefix) {
       {Units::kNumber, 1000, 1000, Units::kNumberKilo},
       {Units::kNumber, 2, 2, Units::kNumber},
       {Units::kNumber, 0.001, 0.001, Units::kNumberMilli},
-      {Units::kInch, 1, 100, Units::kInch},                 // no metric qualifiers
+      {Units::kInch, 1, 100, Units::kInch},  // no metric qualifiers
       {Units::kDegree, 0, 1e6, Units::kDegree},
       {Units::knone, 0, 1e6, Units::knone},
       {Units::kSecond, 0, 0, Units::kSecond},
@@ -190,7 +199,8 @@ TEST_F(UnitsTest, FloatToText) {
 
   // The legend's scale text: a prefixed number against the plain one.
   auto scaleText = [](double factor) {
-    const UnitDefinition* d = Units::GetUnitDef(Units::GetScaleUnits(Units::kNumber, factor, factor));
+    const UnitDefinition* d =
+        Units::GetUnitDef(Units::GetScaleUnits(Units::kNumber, factor, factor));
     Units::FullUnitType u = Units::GetFullUnitType(Units::kNumberType, d->GetQualifier());
     return Units::FloatToText(factor, u, L" x %g", true);
   };

@@ -1,10 +1,10 @@
-#include "kxcore/units/Units.h"
-#include "kxcore/units/Value.h"
-#include "support/ProcessStateTest.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
+#include "support/ProcessStateTest.h"
 
 namespace {
 
@@ -43,7 +43,12 @@ TEST_F(ValueTest, Equality) {
 }
 
 TEST_F(ValueTest, TextsInTheDefaultFormat) {
-  struct Case { const wchar_t* format; Value value; const wchar_t* with; const wchar_t* without; };
+  struct Case {
+    const wchar_t* format;
+    Value value;
+    const wchar_t* with;
+    const wchar_t* without;
+  };
   const Case cases[] = {
       {L"", Value(0.0025, Units::kMillimeter), L"2.5mm", L"2.5"},
       {L"", Value(0.1, Units::knone), L"0.1", L"0.1"},
@@ -52,10 +57,9 @@ TEST_F(ValueTest, TextsInTheDefaultFormat) {
       {L"%.10G", Value(1.5e-7, Units::kSecond), L"1.5E-07s", L"1.5E-07"},
       {L"%g", Value(M_PI, Units::kDegree), L"180deg", L"180"},
       {L"%g", Value(std::complex<double>(1, -2), Units::knone), L"1-2j", L"1-2j"},
-      {L"%5.1f", Value(std::complex<double>(0.001, 0.002), Units::kMillivolt),
-       L"(  1.0+2.0j)mV", L"  1.0+2.0j"},
-      {L"%g", Value(std::complex<double>(373.15, 1), Units::kCelsius), L"(100+1j)degC",
-       L"100+1j"},
+      {L"%5.1f", Value(std::complex<double>(0.001, 0.002), Units::kMillivolt), L"(  1.0+2.0j)mV",
+       L"  1.0+2.0j"},
+      {L"%g", Value(std::complex<double>(373.15, 1), Units::kCelsius), L"(100+1j)degC", L"100+1j"},
   };
   for (const auto& c : cases) {
     Units::SetDefaultDoubleFormat(c.format);
@@ -79,7 +83,7 @@ TEST_F(ValueTest, SetValueTextReadsNumbersAndUnits) {
       {Units::kVolt, L"0 s", 0, Units::kSecond},
       {Units::kSecond, L"5 \u00b5s", 5e-6, Units::kMicrosecond},
       {Units::kCelsius, L"100", 373.15, Units::kCelsius},
-      {Units::kNumber, L"2m", 2e-3, Units::kNumberMilli},        // the family in force decides
+      {Units::kNumber, L"2m", 2e-3, Units::kNumberMilli},  // the family in force decides
       {Units::knone, L"2m", 2, Units::kMeter},
   };
   for (const auto& c : good) {
@@ -90,8 +94,8 @@ TEST_F(ValueTest, SetValueTextReadsNumbersAndUnits) {
     EXPECT_EQ(v.GetUnits(), c.unit) << AString(c.text).ToUtf8();
   }
 
-  const wchar_t* bad[] = {L"", L"   ", L"abc", L"1,5", L"2 furlongs", L"1e999", L"nan",
-                          L"inf", L"1 2", L"ghz", L"s 5"};
+  const wchar_t* bad[] = {L"",    L"   ", L"abc", L"1,5", L"2 furlongs", L"1e999",
+                          L"nan", L"inf", L"1 2", L"ghz", L"s 5"};
   for (const wchar_t* text : bad) {
     Value v(std::complex<double>(4, 5), Units::kVolt);
     EXPECT_FALSE(v.IsValidText(text)) << AString(text).ToUtf8();

@@ -51,13 +51,15 @@ TEST_F(VariationKey, MapsAndBadFormats) {
   const VariationKeyVariableServer server(AString(L"L=2mm W=3mm"));
   const std::map<AString, AString> values = {{AString(L"W"), AString(L"wide")}};
   const std::map<AString, AString> units = {{AString(L"L"), AString(L"meter")}};
-  EXPECT_EQ(VariableValues::BuildVariationKey(server.GetVariables(), AString(L"%g"), &values, &units),
-            AString(L"L=2meter W=wide"));
+  EXPECT_EQ(
+      VariableValues::BuildVariationKey(server.GetVariables(), AString(L"%g"), &values, &units),
+      AString(L"L=2meter W=wide"));
   // A format that is not one floating conversion is reported and never handed to printf.
   diag::AssertSink::Reset();
   for (const wchar_t* bad : {L"%s%n", L"%g %g", L"%d", L"no conversion", L"%"})
     EXPECT_EQ(VariableValues::BuildVariationKey(server.GetVariables(), AString(bad)),
-              AString(L"L=2mm W=3mm")) << bad;
+              AString(L"L=2mm W=3mm"))
+        << bad;
   EXPECT_TRUE(diag::AssertSink::Has("IsSingleFloatFormat(numberFormat.str())"));
   diag::AssertSink::Reset();
   EXPECT_EQ(VariableValues::BuildVariationKey(server.GetVariables(), AString(L"[%8.3f]")),

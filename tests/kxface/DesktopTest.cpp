@@ -6,6 +6,7 @@
 #include "kxappbase/app/CVelmarApp.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/message/MessageManagerStrings.h"
+#include "kxcore/records/LongFileName.h"
 #include "kxface/app/KxfaceDll.h"
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/desktop/IDesign.h"
@@ -18,7 +19,6 @@
 #include "kxface/status/CStatusEdit.h"
 #include "kxfacekit/app/KxfacekitDll.h"
 #include "kxfacekit/dialogs/PlotExportDialog.h"
-#include "kxcore/records/LongFileName.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/gdi/CDC.h"
 #include "mfc/gdi/CFont.h"
@@ -95,9 +95,9 @@ TEST_F(DesktopTest, ServicesRecordWhatTheyAreTold) {
 
 TEST_F(DesktopTest, ToolbarServiceReadsButtonRecordsUpToTheEndRecord) {
   const ToolbarRecord records[] = {{45106, 45400, 4, 0, {0, 0}, 0},
-                               {45108, 45401, 4, 0, {0, 0}, 0},
-                               {0, 0, 0, 0, {0, 0}, 0},
-                               {99, 99, 9, 0, {0, 0}, 0}};  // never read
+                                   {45108, 45401, 4, 0, {0, 0}, 0},
+                                   {0, 0, 0, 0, {0, 0}, 0},
+                                   {99, 99, 9, 0, {0, 0}, 0}};  // never read
   const auto* marker = reinterpret_cast<const ToolBarIDs*>(records);
   int resourceTag = 0;
   HINSTANCE res = reinterpret_cast<HINSTANCE>(&resourceTag);
@@ -171,7 +171,8 @@ TEST_F(DesktopTest, StatusEditSendsItsKeyCommandsToItsParent) {
   CommandSink parent;
   ASSERT_TRUE(parent.Create(nullptr, "Status", WS_POPUP, CRect(0, 0, 400, 20), nullptr, 0));
   CStatusEdit edit;
-  ASSERT_TRUE(edit.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &parent, 7));
+  ASSERT_TRUE(
+      edit.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &parent, 7));
   edit.SetCommands(45147, 45148, 45149, 45150);
   edit.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
   edit.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
@@ -212,12 +213,17 @@ TEST_F(DesktopTest, DesktopRegistryKeepsDialogPositionsBelowItsBase) {
   EXPECT_TRUE(reg.WriteRegistryString(0, L"PlotUI", L"45544", L"10,20,300,400"));
   RegistryStore::Reload();
   EXPECT_EQ(reg.GetRegistryString(0, L"PlotUI", L"45544", L""), L"10,20,300,400");
-  EXPECT_EQ(RegistryAccess().GetRegistryString(0, L"Desktop\\PlotUI", L"45544", L""), L"10,20,300,400");
+  EXPECT_EQ(RegistryAccess().GetRegistryString(0, L"Desktop\\PlotUI", L"45544", L""),
+            L"10,20,300,400");
 }
 
 TEST(WindowTitle, JoinsWhatIsThere) {
-  struct P : IProject { AString GetName() const override { return L"Proj"; } } project;
-  struct D : IDesign { AString GetName() const override { return L"Des"; } } design;
+  struct P : IProject {
+    AString GetName() const override { return L"Proj"; }
+  } project;
+  struct D : IDesign {
+    AString GetName() const override { return L"Des"; }
+  } design;
   EXPECT_EQ(GetFormattedWindowTitle(L"XY Plot 1[Plot1]", &project, &design, nullptr, nullptr),
             L"Proj - Des - XY Plot 1[Plot1]");
   EXPECT_EQ(GetFormattedWindowTitle(L"T", nullptr, &design, nullptr, nullptr), L"Des - T");
@@ -294,7 +300,8 @@ TEST_F(ExportDialogTest, ChoosesAFileAndItsExportType) {
   PlotExportDialog dlg(nullptr, L"*.csv");
   dlg.SetSupportedFileExportTypes({1, 2});
   EXPECT_EQ(dlg.GetDefaultExtension(), L"csv");
-  EXPECT_EQ(dlg.GetFilter(), L"Comma Separated Values (*.csv)|*.csv|Tab Separated Text (*.tab)|*.tab||");
+  EXPECT_EQ(dlg.GetFilter(),
+            L"Comma Separated Values (*.csv)|*.csv|Tab Separated Text (*.tab)|*.tab||");
   std::string initialDir;
   ModalDriver::QueueFileDialog([&](CFileDialog& fd) {
     initialDir = fd.m_ofn.lpstrInitialDir ? fd.m_ofn.lpstrInitialDir : "";

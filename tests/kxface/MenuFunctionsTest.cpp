@@ -40,14 +40,17 @@ std::string Dump(const CMenu& menu) {
 class MenuFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_res.AddMenu(100, {"Context", {Popup("Context", {
-        Item("&Copy", 57634), Sep(),
-        Popup("&View", {Sep(), Item("Fit All", 41076), Sep(), Sep(), Item("Zoom", 41077, MF_CHECKED), Sep()}),
-        Sep(), Sep(), Item("Accum&ulate", 45110), Sep()})}});
+    m_res.AddMenu(100,
+                  {"Context",
+                   {Popup("Context", {Item("&Copy", 57634), Sep(),
+                                      Popup("&View", {Sep(), Item("Fit All", 41076), Sep(), Sep(),
+                                                      Item("Zoom", 41077, MF_CHECKED), Sep()}),
+                                      Sep(), Sep(), Item("Accum&ulate", 45110), Sep()})}});
     m_res.AddMenu(45568, {"FitWindow", {Popup("Fit Window", {Item("Fit X &Window", 45596)})}});
-    m_res.AddMenu(45574, {"BestFit", {Popup("Best Visual Representation",
-                                            {Item("Best Vertical Fit", 45597, MF_GRAYED),
-                                             Popup("More", {Item("Deep", 45598)})})}});
+    m_res.AddMenu(
+        45574, {"BestFit",
+                {Popup("Best Visual Representation", {Item("Best Vertical Fit", 45597, MF_GRAYED),
+                                                      Popup("More", {Item("Deep", 45598)})})}});
     m_previous = AfxGetResourceHandle();
     AfxSetResourceHandle(m_res.Handle());
     ASSERT_TRUE(m_menu.LoadMenu(100));
@@ -139,7 +142,7 @@ TEST_F(MenuFunctionsTest, CleansLeadingTrailingAndDoubleSeparatorsEverywhere) {
 }
 
 TEST_F(MenuFunctionsTest, PrefixesItemTextsByCommandAndByPosition) {
-  EXPECT_TRUE(kxface::ModifyMenuText(&m_menu, 41077, L"Marker "));  // found in a popup
+  EXPECT_TRUE(kxface::ModifyMenuText(&m_menu, 41077, L"Marker "));     // found in a popup
   EXPECT_TRUE(kxface::ModifyMenuTextByPos(m_context, 2, L"Marker "));  // a popup keeps its items
   EXPECT_TRUE(kxface::ModifyMenuTextByPos(m_context, 0, L"\u00B5 "));
   EXPECT_FALSE(kxface::ModifyMenuTextByPos(m_context, 1, L"x"));  // a separator

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,22 +46,27 @@ class RegistryTest : public ProcessStateTest {
 TEST_F(RegistryTest, ValuesAndKeysSurviveReopenFromDisk) {
   {
     RegistryAccess reg(L"Vendor\\Product");
-    EXPECT_TRUE(reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\General", L"HighlightColor", 0x00FF8040));
+    EXPECT_TRUE(
+        reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\General", L"HighlightColor", 0x00FF8040));
     EXPECT_TRUE(reg.WriteRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", -17));
-    EXPECT_TRUE(reg.WriteRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L"Arial"));
+    EXPECT_TRUE(
+        reg.WriteRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L"Arial"));
     EXPECT_TRUE(reg.GetRegistryKey(0, L"Report2D\\EnumDisplay\\Schemes", false));
   }
   RegistryStore::Reload();  // forget the cached tree: everything below comes from the file
   RegistryAccess reg(L"Vendor\\Product");
   EXPECT_EQ(reg.GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"HighlightColor", 0), 0x00FF8040);
   EXPECT_EQ(reg.GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", 0), -17);
-  EXPECT_EQ(reg.GetRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L""), L"Arial");
+  EXPECT_EQ(reg.GetRegistryString(0, L"Report2D\\VelPlot\\Note\\NoteFont", L"facename", L""),
+            L"Arial");
   EXPECT_TRUE(reg.GetRegistryKey(0, L"Report2D\\EnumDisplay\\Schemes", true));  // empty key kept
-  EXPECT_EQ(reg.GetSubkeyNames(0, L"Report2D"),
-            (std::vector<AString>{L"EnumDisplay", L"VelPlot"}));
+  EXPECT_EQ(reg.GetSubkeyNames(0, L"Report2D"), (std::vector<AString>{L"EnumDisplay", L"VelPlot"}));
   // Another base sees none of it; the raw tree has it below the base.
-  EXPECT_EQ(RegistryAccess(L"Other").GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", 5), 5);
-  EXPECT_EQ(RegistryAccess().GetRegistryInt(0, L"Vendor\\Product\\Report2D\\VelPlot\\General", L"Negative", 5), -17);
+  EXPECT_EQ(
+      RegistryAccess(L"Other").GetRegistryInt(0, L"Report2D\\VelPlot\\General", L"Negative", 5), 5);
+  EXPECT_EQ(RegistryAccess().GetRegistryInt(0, L"Vendor\\Product\\Report2D\\VelPlot\\General",
+                                            L"Negative", 5),
+            -17);
   EXPECT_FALSE(fs::exists(m_dir + "/registry.txt.damaged"));
 }
 
@@ -110,11 +114,13 @@ TEST_F(RegistryTest, EnumerationIsInCaseInsensitiveNameOrderAndChecksTheBuffer) 
     ASSERT_TRUE(reg.GetRegistryKey(0, AString(L"S\\") + k, false));
   ASSERT_TRUE(reg.GetRegistryKey(0, L"S\\beta\\child", false));
   RegistryKey key = reg.GetRegistryKey(0, L"s", true);
-  EXPECT_EQ(Enumerate(key), (std::vector<std::string>{"10", "9", "Alpha", "a\xC3\xA9", "beta", "gamma"}));
+  EXPECT_EQ(Enumerate(key),
+            (std::vector<std::string>{"10", "9", "Alpha", "a\xC3\xA9", "beta", "gamma"}));
 
   char small[4];
   DWORD len = 4;
-  EXPECT_EQ(RegEnumKeyExA(key, 2, small, &len, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  EXPECT_EQ(RegEnumKeyExA(key, 2, small, &len, nullptr, nullptr, nullptr, nullptr),
+            ERROR_MORE_DATA);
   len = 6;
   char fits[6];
   EXPECT_EQ(RegEnumKeyExA(key, 2, fits, &len, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
@@ -131,18 +137,19 @@ TEST_F(RegistryTest, EnumerationIsInCaseInsensitiveNameOrderAndChecksTheBuffer) 
   EXPECT_EQ(SHDeleteKeyA(parent, "missing"), ERROR_SUCCESS);
   char buf[260];
   len = 260;
-  EXPECT_EQ(RegEnumKeyExA(made, 0, buf, &len, nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegEnumKeyExA(made, 0, buf, &len, nullptr, nullptr, nullptr, nullptr),
+            ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(RegistryTest, ReadsFallBackToTheDefault) {
   RegistryAccess reg(L"B");
   ASSERT_TRUE(reg.WriteRegistryString(0, L"K", L"text", L"12"));
   ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"num", 3));
-  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"text", -1), -1);          // other kind
+  EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"text", -1), -1);  // other kind
   EXPECT_EQ(reg.GetRegistryString(0, L"K", L"num", L"tempDefault"), L"tempDefault");
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"absent", 42), 42);
   EXPECT_EQ(reg.GetRegistryInt(0, L"NoSuchKey", L"num", 42), 42);
-  EXPECT_EQ(reg.GetRegistryInt(1, L"K", L"num", 42), 42);            // another tree
+  EXPECT_EQ(reg.GetRegistryInt(1, L"K", L"num", 42), 42);  // another tree
   // A value changes kind when written with the other kind.
   ASSERT_TRUE(reg.WriteRegistryInt(0, L"K", L"TEXT", 5));
   EXPECT_EQ(reg.GetRegistryInt(0, L"K", L"text", -1), 5);
@@ -309,7 +316,8 @@ TEST_F(RegistryStoreProcesses, TwoWritersLoseNoValue) {
         bool ok = true;
         for (int i = 0; i < kValues; ++i)
           ok = reg.WriteRegistryInt(0, AString::Format(L"Writer%d", w), AString::Format(L"v%d", i),
-                                    i) && ok;
+                                    i) &&
+               ok;
         _exit(ok ? 0 : 1);
       }
       writers.push_back(pid);

@@ -26,7 +26,9 @@ class NamingVisitor : public Column::Visitor {
   bool VisitEnumColumn(const EnumColumn&) override { return Set("enum"); }
   bool VisitCharColumn(const CharColumn&) override { return Set("char"); }
   bool VisitIntColumn(const IntColumn&) override { return Set("int"); }
-  bool VisitComplexMatrixColumn(const ComplexMatrixColumn&) override { return Set("complex matrix"); }
+  bool VisitComplexMatrixColumn(const ComplexMatrixColumn&) override {
+    return Set("complex matrix");
+  }
   bool VisitDoubleMatrixColumn(const DoubleMatrixColumn&) override { return Set("double matrix"); }
   bool VisitTextMatrixColumn(const TextMatrixColumn&) override { return Set("text matrix"); }
   bool VisitTextColumn(const TextColumn&) override { return Set("text"); }
@@ -56,7 +58,8 @@ TEST_F(Columns, CreateColumn2MakesEachKindEmptyAndDispatchesItsVisit) {
                {val::kIntParam, "int"},       {val::kCharParam, "char"},
                {val::kEnumParam, "enum"}};
   for (const auto& k : kinds) {
-    auto col = Column::CreateColumn2(k.kind, Units::knone, nullptr, AString(L"n"), AString(L"d"), true, true);
+    auto col = Column::CreateColumn2(k.kind, Units::knone, nullptr, AString(L"n"), AString(L"d"),
+                                     true, true);
     ASSERT_TRUE(col) << k.visit;
     EXPECT_EQ(col->GetParameterType(), k.kind);
     EXPECT_EQ(col->GetUnits(), Units::knone);
@@ -72,7 +75,8 @@ TEST_F(Columns, CreateColumn2MakesEachKindEmptyAndDispatchesItsVisit) {
             nullptr);
   EXPECT_TRUE(diag::AssertSink::Has("!\"Unsupported column kind\""));
   diag::AssertSink::Reset();
-  auto real = Column::CreateColumn2(val::kDoubleParam, Units::kSecond, nullptr, AString(), AString(), true, true);
+  auto real = Column::CreateColumn2(val::kDoubleParam, Units::kSecond, nullptr, AString(),
+                                    AString(), true, true);
   EXPECT_NE(dynamic_cast<DoubleColumn*>(real.get()), nullptr);
   EXPECT_EQ(real->GetUnits(), Units::kSecond);
 }

@@ -65,12 +65,10 @@ std::vector<Proj> Cases() {
   const double eye2[3] = {3, -4, 50}, target2[3] = {1, 2, -1}, up2[3] = {0.2, 1, 0.1};
   return {
       Make(Matrix4::Identity(), Matrix4::Ortho(0, 1, 0, 1, -100, -0.0), 200, 150, 400, 300),
-      Make(Matrix4::LookAt(eye, target, up), Matrix4::Ortho(-2, 7, -1, 5, 1, 300), 0, 0, 800,
-           600),
+      Make(Matrix4::LookAt(eye, target, up), Matrix4::Ortho(-2, 7, -1, 5, 1, 300), 0, 0, 800, 600),
       Make(Matrix4::LookAt(eye2, target2, up2) * Matrix4::Scale(2, 0.5, 3),
            Frustum(-1, 1, -0.75, 0.75, 1, 500), 10, 20, 640, 480),
-      Make(Matrix4::Translate(5, -3, 2), Matrix4::Ortho(0, 800, 0, 600, -100, 100), 0, 0, 800,
-           600),
+      Make(Matrix4::Translate(5, -3, 2), Matrix4::Ortho(0, 800, 0, 600, -100, 100), 0, 0, 800, 600),
   };
 }
 
@@ -253,8 +251,8 @@ TEST(Glu, RefusesSingularAndDegenerateInput) {
 TEST(Glu, AgreesWithSystemLibrary) {
   void* lib = dlopen("libGLU.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!lib) GTEST_SKIP() << "libGLU is not installed";
-  using ProjFn = int (*)(double, double, double, const double*, const double*, const int*,
-                         double*, double*, double*);
+  using ProjFn = int (*)(double, double, double, const double*, const double*, const int*, double*,
+                         double*, double*);
   auto project = reinterpret_cast<ProjFn>(dlsym(lib, "gluProject"));
   auto unproject = reinterpret_cast<ProjFn>(dlsym(lib, "gluUnProject"));
   ASSERT_TRUE(project && unproject);

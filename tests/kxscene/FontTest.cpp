@@ -147,8 +147,8 @@ TEST(FontRealMetric, ArialMeasuresAsItsMetricTwin) {
   EXPECT_NEAR(f.GetLength(L"Hello", 0.5f), 113.9, 0.3);
   EXPECT_NEAR(f.GetCharHeight(1.0f), 111.7, 1.0);
   // A cell height of 20 pixels gives a character height of 20.
-  EXPECT_NEAR(VKIFont(Font(20), nullptr, true, &VKIFontMetrics::Real()).GetCharHeight(1.0f),
-              20.0, 0.05);
+  EXPECT_NEAR(VKIFont(Font(20), nullptr, true, &VKIFontMetrics::Real()).GetCharHeight(1.0f), 20.0,
+              0.05);
   // Bold is wider.
   LOGFONTA bold = Font(-100);
   bold.lfWeight = 700;

@@ -25,9 +25,9 @@
 #include "kxscene/view/IVelContext.h"
 #include "kxscene/view/View3DCommands.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "mfc/gdi/CPrintInfo.h"
 #include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
-#include "mfc/gdi/CPrintInfo.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
 #include "win32/WinClipboard.h"
@@ -105,9 +105,7 @@ class FakeDrawing : public INamedDrawing3D {
   }
   bool GetBoundingBox(double[3], double[3]) const override { return false; }
   int GetDrawPriority() const override { return m_priority; }
-  ISubViewRenderController* GetSubViewController(IView3DContext*) const override {
-    return m_svrc;
-  }
+  ISubViewRenderController* GetSubViewController(IView3DContext*) const override { return m_svrc; }
   AString GetName() const override { return AString::FromUtf8(m_name); }
   AString GetTypeName() const override { return L"fake"; }
   bool IsSelected() const override { return m_selected; }
@@ -192,8 +190,8 @@ class ViewFixture : public ProcessStateTest {
     view = new TestView(&log);
     CCreateContext ctx;
     ctx.m_pCurrentDoc = &doc;
-    ASSERT_TRUE(view->Create(nullptr, "view", WS_OVERLAPPED, RECT{0, 0, 800, 600}, nullptr, 1,
-                             &ctx));
+    ASSERT_TRUE(
+        view->Create(nullptr, "view", WS_OVERLAPPED, RECT{0, 0, 800, 600}, nullptr, 1, &ctx));
     log.clear();
   }
   // A view deletes itself when its window goes, as MFC views do.
@@ -222,8 +220,8 @@ TEST_F(ViewFixture, PassesRunInOrderOverShownDrawings) {
   view->HideDrawing(std::vector<INamedDrawing3D*>{&b});
   log.clear();
   ASSERT_NE(Paint(), nullptr);
-  EXPECT_EQ(log, Log({"a:opaque", "c:opaque", "a:transparent", "c:transparent", "a:pass2",
-                      "c:pass2"}));
+  EXPECT_EQ(log,
+            Log({"a:opaque", "c:opaque", "a:transparent", "c:transparent", "a:pass2", "c:pass2"}));
 }
 
 TEST_F(ViewFixture, SortingOrdersByPriority) {

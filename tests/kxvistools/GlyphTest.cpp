@@ -80,7 +80,7 @@ TEST(Glyph, TipAtThePositionAndMissingPieces) {
   const float triad[3][3] = {{0, 1, 0}, {0, 0, 0}, {0, 0, 1}};
   vis_GlyphSetOrientTriad(&g, triad);
   vis_GlyphArrow2D(&g, triad[0], 1, 1, 1, 0, 1, 0, 1, 0, 0);  // no draw function yet
-  vis_GlyphSetObject(&g, 2010, &rec);                          // not a draw function
+  vis_GlyphSetObject(&g, 2010, &rec);                         // not a draw function
   vis_GlyphArrow2D(&g, triad[0], 1, 1, 1, 0, 1, 0, 1, 0, 0);
   EXPECT_TRUE(rec.Calls().empty());
   vis_GlyphSetObject(&g, vgl_DrawFun::kObjectDrawFun, &rec);

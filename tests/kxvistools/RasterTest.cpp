@@ -71,8 +71,8 @@ TEST(Raster, DeviceOffsetBoxAtScaleTwoCoversSixPixelsAroundItsPoint) {
 
   // The symbol painter scales the ±3 box by the device's factor; the offsets are pixels.
   const int s = devicePointSize;
-  const int box[4][3] = {{-3 * s, -3 * s, 0}, {3 * s, -3 * s, 0}, {3 * s, 3 * s, 0},
-                         {-3 * s, 3 * s, 0}};
+  const int box[4][3] = {
+      {-3 * s, -3 * s, 0}, {3 * s, -3 * s, 0}, {3 * s, 3 * s, 0}, {-3 * s, 3 * s, 0}};
   const float at[3] = {50, 40, 0};
   const float red[3] = {1, 0, 0};
   img.Color(red);
@@ -293,8 +293,7 @@ TEST(Raster, WritesPngSvgAndAPdfPagePerPrintedPage) {
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
 

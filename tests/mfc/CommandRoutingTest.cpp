@@ -20,7 +20,7 @@ class BaseDoc : public CDocument {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(BaseDoc, CDocument)
-  ON_COMMAND(120, OnBaseOnly)
+ON_COMMAND(120, OnBaseOnly)
 END_MESSAGE_MAP()
 
 class TestDoc : public BaseDoc {
@@ -33,12 +33,12 @@ class TestDoc : public BaseDoc {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestDoc, BaseDoc)
-  ON_COMMAND(kDocOnly, OnDocOnly)
-  ON_UPDATE_COMMAND_UI(kDocOnly, OnUpdateDocOnly)
-  ON_COMMAND(kBoth, OnBoth)
-  ON_COMMAND(kChecked, OnDocOnly)
-  ON_UPDATE_COMMAND_UI(kChecked, OnUpdateChecked)
-  ON_COMMAND_RANGE(kRangeFirst, kRangeLast, OnRange)
+ON_COMMAND(kDocOnly, OnDocOnly)
+ON_UPDATE_COMMAND_UI(kDocOnly, OnUpdateDocOnly)
+ON_COMMAND(kBoth, OnBoth)
+ON_COMMAND(kChecked, OnDocOnly)
+ON_UPDATE_COMMAND_UI(kChecked, OnUpdateChecked)
+ON_COMMAND_RANGE(kRangeFirst, kRangeLast, OnRange)
 END_MESSAGE_MAP()
 
 class TestView : public CView {
@@ -49,19 +49,21 @@ class TestView : public CView {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestView, CView)
-  ON_COMMAND(kBoth, OnBoth)
+ON_COMMAND(kBoth, OnBoth)
 END_MESSAGE_MAP()
 
 class CommandRouting : public MfcTest {
  protected:
   void SetUp() override {
     MfcTest::SetUp();
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, "host", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
     view = new TestView;
     view->calls = &doc.calls;
     CCreateContext ctx;
     ctx.m_pCurrentDoc = &doc;
-    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, 999, &ctx));
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100),
+                             &parent, 999, &ctx));
   }
   void TearDown() override {
     parent.DestroyWindow();  // the view dies with its window
@@ -75,10 +77,10 @@ class CommandRouting : public MfcTest {
 TEST_F(CommandRouting, ViewWithoutHandlerPassesTheCommandToItsDocument) {
   EXPECT_EQ(view->GetDocument(), &doc);
   EXPECT_TRUE(view->SendMessage(WM_COMMAND, kDocOnly, 0));
-  EXPECT_TRUE(view->SendMessage(WM_COMMAND, kBoth, 0));      // the view's own handler comes first
-  EXPECT_TRUE(view->SendMessage(WM_COMMAND, 120, 0));        // found in the document's base map
-  EXPECT_TRUE(view->SendMessage(WM_COMMAND, 113, 0));        // inside a range
-  EXPECT_FALSE(view->SendMessage(WM_COMMAND, kNobody, 0));   // no handler anywhere
+  EXPECT_TRUE(view->SendMessage(WM_COMMAND, kBoth, 0));     // the view's own handler comes first
+  EXPECT_TRUE(view->SendMessage(WM_COMMAND, 120, 0));       // found in the document's base map
+  EXPECT_TRUE(view->SendMessage(WM_COMMAND, 113, 0));       // inside a range
+  EXPECT_FALSE(view->SendMessage(WM_COMMAND, kNobody, 0));  // no handler anywhere
   EXPECT_EQ(doc.calls, (std::vector<std::string>{"doc", "view-both", "base", "range 113"}));
 }
 
@@ -137,15 +139,19 @@ class GridPage : public CDialog {
   std::vector<std::string> seen;
 
  protected:
-  void OnGridEdited(long row, long col) { seen.push_back("edit " + std::to_string(row) + "," + std::to_string(col)); }
+  void OnGridEdited(long row, long col) {
+    seen.push_back("edit " + std::to_string(row) + "," + std::to_string(col));
+  }
   void OnRightClick(BOOL flag, long row, long col, long x, long y) {
-    if (flag) seen.push_back("menu " + std::to_string(row) + "," + std::to_string(col) + " at " + std::to_string(x) + "," + std::to_string(y));
+    if (flag)
+      seen.push_back("menu " + std::to_string(row) + "," + std::to_string(col) + " at " +
+                     std::to_string(x) + "," + std::to_string(y));
   }
   DECLARE_EVENTSINK_MAP()
 };
 BEGIN_EVENTSINK_MAP(GridPage, CDialog)
-  ON_EVENT(GridPage, 45429, 1, OnGridEdited, VTS_I4 VTS_I4)
-  ON_EVENT(GridPage, 45429, 9, OnRightClick, VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+ON_EVENT(GridPage, 45429, 1, OnGridEdited, VTS_I4 VTS_I4)
+ON_EVENT(GridPage, 45429, 9, OnRightClick, VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 TEST(EventSinkMap, ControlEventsReachTheirHandlersWithTheirArguments) {

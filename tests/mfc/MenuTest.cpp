@@ -21,7 +21,8 @@ ResMenuItem Popup(const char* text, std::vector<ResMenuItem> items) {
 void Cleanup(CMenu& m) {
   bool prevSep = true;
   for (int i = 0; i < m.GetMenuItemCount();) {
-    const bool sep = (m.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_POPUP)) == MF_SEPARATOR;
+    const bool sep = (m.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) &
+                      (MF_SEPARATOR | MF_POPUP)) == MF_SEPARATOR;
     if (sep && prevSep) {
       m.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
       continue;
@@ -42,9 +43,9 @@ class Owner : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Owner, CWnd)
-  ON_COMMAND(45102, OnPick)
-  ON_COMMAND(45110, OnPick)
-  ON_UPDATE_COMMAND_UI(45110, OnUpdateOff)
+ON_COMMAND(45102, OnPick)
+ON_COMMAND(45110, OnPick)
+ON_UPDATE_COMMAND_UI(45110, OnUpdateOff)
 END_MESSAGE_MAP()
 
 class MenuTest : public MfcTest {
@@ -53,9 +54,10 @@ class MenuTest : public MfcTest {
     MfcTest::SetUp();
     ResMenu ctx;
     ctx.name = "Ctx";
-    ctx.items.push_back(Popup("Ctx", {Popup("&Marker", {Item(45570, "Dummy Place Holder")}), Item(45102, "Add Note ..."),
-                                      Sep(), Item(45110, "Accum&ulate"), Sep(), Popup("&Edit", {Item(45526, "Dummy")}),
-                                      Sep()}));
+    ctx.items.push_back(Popup(
+        "Ctx",
+        {Popup("&Marker", {Item(45570, "Dummy Place Holder")}), Item(45102, "Add Note ..."), Sep(),
+         Item(45110, "Accum&ulate"), Sep(), Popup("&Edit", {Item(45526, "Dummy")}), Sep()}));
     m_res.AddMenu(45100, ctx);
     ResMenu copy;
     copy.items.push_back(Popup("Copy", {Item(45170, "Copy &Image")}));
@@ -95,13 +97,17 @@ TEST_F(MenuTest, LoadedMenuCanBeSearchedExtendedAndCleaned) {
   CMenu extra;
   extra.CreatePopupMenu();
   extra.AppendMenu(MF_STRING | MF_CHECKED, 7, "Seven");
-  ASSERT_TRUE(popup->InsertMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(extra.Detach()), "Extra"));
+  ASSERT_TRUE(popup->InsertMenu(1, MF_BYPOSITION | MF_POPUP,
+                                reinterpret_cast<UINT_PTR>(extra.Detach()), "Extra"));
 
   // Remove the accumulate item: two separators meet, which the clean-up merges.
   popup->DeleteMenu(45110, MF_BYCOMMAND);
-  EXPECT_EQ(menu.Describe(), "Ctx{&Marker{Add &Marker|-}|Extra{Seven*}|Add Note ...|-|-|&Edit{Dummy}|-|Copy &Image}");
+  EXPECT_EQ(
+      menu.Describe(),
+      "Ctx{&Marker{Add &Marker|-}|Extra{Seven*}|Add Note ...|-|-|&Edit{Dummy}|-|Copy &Image}");
   Cleanup(menu);
-  EXPECT_EQ(menu.Describe(), "Ctx{&Marker{Add &Marker}|Extra{Seven*}|Add Note ...|-|&Edit{Dummy}|-|Copy &Image}");
+  EXPECT_EQ(menu.Describe(),
+            "Ctx{&Marker{Add &Marker}|Extra{Seven*}|Add Note ...|-|&Edit{Dummy}|-|Copy &Image}");
 }
 
 TEST_F(MenuTest, StatesAndTheLifetimeOfPopups) {

@@ -45,7 +45,7 @@ class SettingsDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(SettingsDlg, CDialog)
-  ON_EN_CHANGE(kName, OnNameChange)
+ON_EN_CHANGE(kName, OnNameChange)
 END_MESSAGE_MAP()
 
 class ModalTest : public MfcTest {
@@ -56,9 +56,9 @@ class ModalTest : public MfcTest {
     d.caption = "Settings";
     d.width = 200;
     d.height = 100;
-    d.controls = {{kName, "EDIT", ""},          {kCount, "EDIT", ""},         {kScale, "EDIT", ""},
-                  {kFlag, "CHECKBOX", "Flag"},  {kKind, "COMBOBOX", ""},      {kRadio, "RADIO", "A"},
-                  {kRadio + 1, "RADIO", "B"},   {kRadio + 2, "RADIO", "C"},   {IDOK, "BUTTON", "OK"},
+    d.controls = {{kName, "EDIT", ""},           {kCount, "EDIT", ""},       {kScale, "EDIT", ""},
+                  {kFlag, "CHECKBOX", "Flag"},   {kKind, "COMBOBOX", ""},    {kRadio, "RADIO", "A"},
+                  {kRadio + 1, "RADIO", "B"},    {kRadio + 2, "RADIO", "C"}, {IDOK, "BUTTON", "OK"},
                   {IDCANCEL, "BUTTON", "Cancel"}};
     m_res.AddDialog(kDlg, d);
   }
@@ -94,7 +94,7 @@ TEST_F(ModalTest, QueuedHandlerExchangesDataBothWays) {
   EXPECT_EQ(dlg.m_flag, 0);
   EXPECT_EQ(dlg.m_kind, 2);
   EXPECT_EQ(dlg.m_radio, 2);
-  EXPECT_EQ(dlg.changes, 1);  // EN_CHANGE reached the map
+  EXPECT_EQ(dlg.changes, 1);       // EN_CHANGE reached the map
   EXPECT_EQ(dlg.m_hWnd, nullptr);  // the window is gone after DoModal
   ASSERT_EQ(ModalDriver::History().size(), 1u);
   EXPECT_EQ(ModalDriver::History()[0].caption, "Settings");
@@ -157,7 +157,8 @@ TEST_F(ModalTest, UnansweredOrMismatchedModalsFailLoudly) {
   EXPECT_THROW(d.DoModal(), ModalFailure);
   EXPECT_EQ(ModalDriver::FailureLog().size(), 4u);
   // A handler that did not match stays queued, to be reported.
-  EXPECT_EQ(ModalDriver::DescribePending(), (std::vector<std::string>{"Dialog 4242", "MessageBox"}));
+  EXPECT_EQ(ModalDriver::DescribePending(),
+            (std::vector<std::string>{"Dialog 4242", "MessageBox"}));
   ModalDriver::Reset();
 
   std::string told;
@@ -180,7 +181,9 @@ class Page : public CPropertyPage {
     m_log->push_back("init " + std::to_string(GetTemplateId()));
     return CPropertyPage::OnInitDialog();
   }
-  void OnOK() override { m_log->push_back("ok " + std::to_string(GetTemplateId()) + " " + m_text.str()); }
+  void OnOK() override {
+    m_log->push_back("ok " + std::to_string(GetTemplateId()) + " " + m_text.str());
+  }
   std::vector<std::string>* m_log;
 };
 
@@ -224,7 +227,8 @@ TEST_F(ModalTest, FileDialogsAddTheExtensionAndAskBeforeReplacing) {
   const std::string existing = (dir / "table.csv").string();
   std::ofstream(existing) << "x";
 
-  CFileDialog save(FALSE, ".csv", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "CSV (*.csv)|*.csv||");
+  CFileDialog save(FALSE, ".csv", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                   "CSV (*.csv)|*.csv||");
   ModalDriver::QueueFileChoice((dir / "new").string());
   ASSERT_EQ(save.DoModal(), IDOK);
   EXPECT_EQ(save.GetPathName(), CString((dir / "new.csv").string()));

@@ -8,7 +8,8 @@ class RectTrackerTest : public MfcTest {
   void SetUp() override {
     MfcTest::SetUp();
     ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &top, 999));
+    ASSERT_TRUE(
+        view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &top, 999));
   }
   void TearDown() override {
     top.DestroyWindow();

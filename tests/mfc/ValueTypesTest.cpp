@@ -31,8 +31,13 @@ TEST(CStringTest, EditingSearchingAndFormatting) {
   EXPECT_EQ(f, "1.234568e+04|q|\xc2\xb0|%");
 
   // The format's own text is UTF-8, around and between conversions.
-  f.Format("%d \xc2\xb0" "C", 5);
-  EXPECT_EQ(f, "5 \xc2\xb0" "C");
+  f.Format(
+      "%d \xc2\xb0"
+      "C",
+      5);
+  EXPECT_EQ(f,
+            "5 \xc2\xb0"
+            "C");
   f.Format("\xce\xa9=%s \xe2\x86\x92 %.1f\xe2\x80\xaf%%", "\xc3\x9f", 2.5);
   EXPECT_EQ(f, "\xce\xa9=\xc3\x9f \xe2\x86\x92 2.5\xe2\x80\xaf%");
   f.AppendFormat(" \xf0\x9f\x98\x80");
@@ -41,12 +46,15 @@ TEST(CStringTest, EditingSearchingAndFormatting) {
   int pos = 0;
   CString csv("a,,b,c");
   std::vector<std::string> parts;
-  for (CString t = csv.Tokenize(",", pos); pos >= 0; t = csv.Tokenize(",", pos)) parts.push_back(t.str());
+  for (CString t = csv.Tokenize(",", pos); pos >= 0; t = csv.Tokenize(",", pos))
+    parts.push_back(t.str());
   EXPECT_EQ(parts, (std::vector<std::string>{"a", "b", "c"}));
 
   // Wide text round-trips through UTF-8.
   const CString wide(L"\u00b0C \u03a9");
-  EXPECT_EQ(wide.str(), "\xc2\xb0" "C \xce\xa9");
+  EXPECT_EQ(wide.str(),
+            "\xc2\xb0"
+            "C \xce\xa9");
   EXPECT_EQ(wide.ToWide(), std::wstring(L"\u00b0C \u03a9"));
 
   CString buf;

@@ -15,7 +15,9 @@ class Recorder : public CWnd {
   afx_msg void OnLButtonDown(UINT flags, CPoint p) { Log("down", flags, p); }
   afx_msg void OnLButtonUp(UINT flags, CPoint p) { Log("up", flags, p); }
   afx_msg void OnMouseMove(UINT flags, CPoint p) { Log("move", flags, p); }
-  afx_msg void OnSize(UINT, int cx, int cy) { log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+  afx_msg void OnSize(UINT, int cx, int cy) {
+    log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+  }
   afx_msg BOOL OnSetCursor(CWnd*, UINT hit, UINT msg) {
     log.push_back("setcursor " + std::to_string(hit) + " " + std::to_string(msg));
     return cursorAnswer;
@@ -34,7 +36,8 @@ class Recorder : public CWnd {
     for (;;) {
       GetMessage(&msg, nullptr, 0, 0);
       if (msg.message == WM_MOUSEMOVE) ++moves;
-      if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)) break;
+      if (msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
+        break;
       DispatchMessage(&msg);
     }
     ReleaseCapture();
@@ -45,28 +48,30 @@ class Recorder : public CWnd {
 
  private:
   void Log(const char* what, UINT flags, CPoint p) {
-    log.push_back(std::string(what) + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," +
-                  std::to_string(p.y));
+    log.push_back(std::string(what) + " " + std::to_string(flags) + " " + std::to_string(p.x) +
+                  "," + std::to_string(p.y));
   }
 };
 BEGIN_MESSAGE_MAP(Recorder, CWnd)
-  ON_WM_CREATE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONUP()
-  ON_WM_MOUSEMOVE()
-  ON_WM_SIZE()
-  ON_WM_SETCURSOR()
-  ON_WM_MOUSEWHEEL()
-  ON_WM_KEYDOWN()
+ON_WM_CREATE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_SIZE()
+ON_WM_SETCURSOR()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 using WindowTest = MfcTest;
 
 TEST_F(WindowTest, CreationSendsCreateAndSizeAndCanFail) {
   CWnd top;
-  ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(100, 50, 500, 350), nullptr, 0));
+  ASSERT_TRUE(
+      top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(100, 50, 500, 350), nullptr, 0));
   Recorder child;
-  ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 999));
+  ASSERT_TRUE(
+      child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 999));
   EXPECT_EQ(child.log, (std::vector<std::string>{"size 100x50"}));
   EXPECT_EQ(child.GetDlgCtrlID(), 999);
   EXPECT_EQ(top.GetWindow(GW_CHILD), &child);
@@ -83,14 +88,16 @@ TEST_F(WindowTest, CreationSendsCreateAndSizeAndCanFail) {
   EXPECT_TRUE(injected.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1, 1), &top, 2));
 
   CWnd orphan;
-  EXPECT_FALSE(orphan.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1, 1), nullptr, 3));  // a child needs a parent
+  EXPECT_FALSE(orphan.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1, 1), nullptr,
+                             3));  // a child needs a parent
   top.DestroyWindow();
   EXPECT_EQ(child.m_hWnd, nullptr);  // children go with their parent
 }
 
 TEST_F(WindowTest, GeometryZOrderAndVisibility) {
   CWnd top;
-  ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(100, 50, 500, 350), nullptr, 0));
+  ASSERT_TRUE(
+      top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, CRect(100, 50, 500, 350), nullptr, 0));
   Recorder a, b;
   ASSERT_TRUE(a.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 1));
   ASSERT_TRUE(b.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 5, 5), &top, 2));
@@ -139,10 +146,12 @@ TEST_F(WindowTest, MessagesReachTheMapWithDecodedArguments) {
   // Set-cursor: the handler's answer decides; an unhandled child asks its parent, then the
   // arrow is shown.
   w.cursorAnswer = TRUE;
-  EXPECT_TRUE(w.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(w.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+  EXPECT_TRUE(w.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(w.m_hWnd),
+                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
   CWnd plain;
   ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 5, 5), &top, 2));
-  EXPECT_FALSE(plain.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(plain.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+  EXPECT_FALSE(plain.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(plain.m_hWnd),
+                                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
   top.DestroyWindow();
 }

@@ -32,8 +32,8 @@ class AccumulateTest : public PlotModuleTest {
   }
   long Update(long trace = 7, long curve = 1) {
     return m_plot->UpdateTrace(-1, L"", L"y", L"", 3, kX.begin(), kY.begin(), Units::knone,
-                               static_cast<rep::YAxis>(1), TRACE_CONTINUOUS, 0, false, false,
-                               trace, curve, false, nullptr);
+                               static_cast<rep::YAxis>(1), TRACE_CONTINUOUS, 0, false, false, trace,
+                               curve, false, nullptr);
   }
   std::vector<long> Curves() {
     std::vector<long> ids;

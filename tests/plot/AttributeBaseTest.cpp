@@ -27,7 +27,7 @@ TEST_F(AttributeBaseTest, AssignFromAnotherClassIsReportedAndChangesNothing) {
 
 TEST_F(AttributeBaseTest, DocumentAttributesAreNoViewAttributes) {
   std::unique_ptr<IPlotAttribute> all[] = {
-      std::make_unique<CurveRenderAttribute>(), std::make_unique<CurveCartesianAttribute>(),
+      std::make_unique<CurveRenderAttribute>(),  std::make_unique<CurveCartesianAttribute>(),
       std::make_unique<CurveDigitalAttribute>(), std::make_unique<FontAttribute>(),
       std::make_unique<LineRenderAttribute>(),   std::make_unique<LineAxisRenderAttribute>()};
   for (const auto& a : all) EXPECT_FALSE(a->IsViewAttribute()) << a->GetItemName().ToUtf8();

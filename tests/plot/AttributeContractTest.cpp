@@ -14,10 +14,6 @@
 
 #include "AttributeTestFixture.h"
 #include "attributes/BasicLayoutAttribute.h"
-#include "attributes/CartesianAxisLayoutAttribute.h"
-#include "attributes/CartesianCurveGroupLayoutAttribute.h"
-#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
-#include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -29,6 +25,10 @@
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/CTableColumnAttribute.h"
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/DockableOverlayLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
@@ -57,9 +57,9 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayRenderAttribute.h"
-#include "plot/PlotRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotRenderAttribute.h"
 #include "plot/SavedAttributeRegistry.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
@@ -140,10 +140,19 @@ void SampleEdit(CurveRenderAttribute& a) {
 
 template <>
 void SampleEdit(FontAttribute& a) {
-  a.Set(LOGFONTA{.lfHeight = -20, .lfWidth = 3, .lfEscapement = 900, .lfOrientation = 450,
-                 .lfWeight = 700, .lfItalic = 1, .lfStrikeOut = 1, .lfCharSet = 2,
-                 .lfOutPrecision = 3, .lfClipPrecision = 4, .lfQuality = 5,
-                 .lfPitchAndFamily = 0x31, .lfFaceName = "Cx"});
+  a.Set(LOGFONTA{.lfHeight = -20,
+                 .lfWidth = 3,
+                 .lfEscapement = 900,
+                 .lfOrientation = 450,
+                 .lfWeight = 700,
+                 .lfItalic = 1,
+                 .lfStrikeOut = 1,
+                 .lfCharSet = 2,
+                 .lfOutPrecision = 3,
+                 .lfClipPrecision = 4,
+                 .lfQuality = 5,
+                 .lfPitchAndFamily = 0x31,
+                 .lfFaceName = "Cx"});
   a.SetColor(0x00102030);
 }
 

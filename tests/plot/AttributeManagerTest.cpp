@@ -14,8 +14,8 @@ namespace {
 using AttributeManagerTest = AttributeTest;
 
 // A layout attribute kept per view, for the view paths.
-class TestLayoutAttribute : public PlotAttributeImpl<TestLayoutAttribute, BasePlotViewAttribute,
-                                                     L"TestLayoutAttribute"> {
+class TestLayoutAttribute
+    : public PlotAttributeImpl<TestLayoutAttribute, BasePlotViewAttribute, L"TestLayoutAttribute"> {
  public:
   TestLayoutAttribute* CloneAttribute() const override { return NewCopy(); }
   int m_value = 0;

@@ -138,13 +138,13 @@ TEST_F(AttributeStoreTest, EmptyStoreWritesAnEmptyMapAndReadsBackEmpty) {
 // orders the types.
 TEST_F(AttributeStoreTest, SavesClassesInRegistryRowOrderAndReadsThemBack) {
   PlotAttributeStore store;
-  store.SetAttrib(new CurveDigitalAttribute(), 3);       // row 40
-  store.SetAttrib(new LineRenderAttribute(), 3);         // row 15
-  store.SetAttrib(Curve(6), 4);                          // row 6
+  store.SetAttrib(new CurveDigitalAttribute(), 3);  // row 40
+  store.SetAttrib(new LineRenderAttribute(), 3);    // row 15
+  store.SetAttrib(Curve(6), 4);                     // row 6
   store.SetAttrib(Curve(5), 2);
-  store.SetAttrib(new FontAttribute(), 3);               // row 11
-  store.SetAttrib(new LineAxisRenderAttribute(), 3);     // row 14
-  store.SetAttrib(new CurveCartesianAttribute(), 3);     // row 5
+  store.SetAttrib(new FontAttribute(), 3);            // row 11
+  store.SetAttrib(new LineAxisRenderAttribute(), 3);  // row 14
+  store.SetAttrib(new CurveCartesianAttribute(), 3);  // row 5
   io::CBlock block(L"Parent");
   store.DoDataExchange(block, false);
 

@@ -41,7 +41,7 @@ TEST_F(AxisDisplayPolicyTest, RecomputedLimitsWithoutALimit) {
       {0, 0, -1, 1, 8},                 // opened to -1..1
       {2e13, 2e13, 1.8e13, 2.2e13, 8},  // large: opened by 10 % of the value
       {-2e13, -2e13, -2.2e13, -1.8e13, 8},
-      {0, 360, 0, 375, 3},  // the 12.5 step of the table wins
+      {0, 360, 0, 375, 3},        // the 12.5 step of the table wins
       {-0.01, 100, -20, 100, 6},  // a one-division fit does not stop the search
       {0.3, 9.7, 0, 10, 8},
       {1e6, 1e6 + 1e-3, 999999, 1000001.25, 9},  // tiny span: opened by a millionth
@@ -117,9 +117,7 @@ std::vector<ReferenceRow> ReadReference() {
 }
 
 // The step's digits before its power of ten (steps a rounding below a decade count as 1).
-double Mantissa(double step) {
-  return step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-}
+double Mantissa(double step) { return step / std::pow(10.0, std::floor(std::log10(step) + 1e-9)); }
 
 TEST_F(AxisDisplayPolicyTest, ListedRangesMatchTheReferenceExactly) {
   const std::vector<ReferenceRow> rows = ReadReference();

@@ -6,18 +6,18 @@
 #include <list>
 #include <string>
 
-#include "kxcore/diag/AssertSink.h"
-#include "plot/CurveDataSource.h"
-#include "kxcore/id/Ids.h"
-#include "kxcore/io/CBlock.h"
-#include "kxcore/io/CBlock_named_value.h"
-#include "kxcore/io/DataExchange.h"
-#include "plot/IMarkerLegendDataSource.h"
-#include "plot/IPlotDataSource.h"
 #include "document/CMarkerLegendDataSource.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotHeaderDataSource.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/CurveDataSource.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotDataSource.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 
@@ -144,11 +144,10 @@ TEST_F(BlockIOTest, FontRoundTripWithItalicAsShortItem) {
   io::CBlock block(L"Attr");
   EXPECT_EQ(DoDataExchangeFont(block, false, L"Font", font), 0);
   io::CBlock sub = SubBlock(block, L"Font");
-  EXPECT_EQ(BlockKeys(sub),
-            (std::vector<std::wstring>{L"Height", L"Width", L"Escapement", L"Orientation",
-                                       L"Weight", L"Italic", L"Underline", L"StrikeOut",
-                                       L"CharSet", L"OutPrecision", L"ClipPrecision", L"Quality",
-                                       L"PitchAndFamily", L"FaceName"}));
+  EXPECT_EQ(BlockKeys(sub), (std::vector<std::wstring>{
+                                L"Height", L"Width", L"Escapement", L"Orientation", L"Weight",
+                                L"Italic", L"Underline", L"StrikeOut", L"CharSet", L"OutPrecision",
+                                L"ClipPrecision", L"Quality", L"PitchAndFamily", L"FaceName"}));
   const io::CBlock_named_value* italic = sub.FindValue(L"Italic");
   ASSERT_NE(italic, nullptr);
   EXPECT_EQ(italic->GetBlockValue().GetType(), io::CBlock_value::kInt16);
@@ -214,10 +213,9 @@ TEST_F(BlockIOTest, KindsWithoutAClassYetReadAsUnknown) {
   // The stock kinds and the legend create nothing; the marker, delta-marker and x-marker
   // kinds join with their classes.
   const wchar_t* const kinds[] = {
-      L"LegendDataSource",       L"CartesianGridDataSource", L"CartesianLineAxisDataSource",
-      L"PolarGridDataSource",    L"MarkerDataSource",
-      L"DeltaMarkerDataSource",  L"CartesianXMarkerDataSource", L"NoSuchDataSource",
-      L"notedatasource"};
+      L"LegendDataSource",           L"CartesianGridDataSource", L"CartesianLineAxisDataSource",
+      L"PolarGridDataSource",        L"MarkerDataSource",        L"DeltaMarkerDataSource",
+      L"CartesianXMarkerDataSource", L"NoSuchDataSource",        L"notedatasource"};
   for (const wchar_t* kind : kinds) {
     io::CBlock block = ListOf({kind});
     std::list<IPlotDataSource*> sources;
@@ -282,8 +280,7 @@ TEST_F(BlockIOTest, SourceListRoundTripKeepsOrderAndKinds) {
 TEST_F(BlockIOTest, SourceListReadAppendsSkipsBadEntriesAndToleratesAMissingList) {
   std::list<IPlotDataSource*> sources{new NoteDataSource(1)};
   io::CBlock empty(L"Parent");
-  EXPECT_EQ(DoDataExchangeSourceList(empty, true, L"SourceList", L"ListItem", sources, nullptr),
-            0);
+  EXPECT_EQ(DoDataExchangeSourceList(empty, true, L"SourceList", L"ListItem", sources, nullptr), 0);
   EXPECT_TRUE(empty.Found());
   EXPECT_EQ(sources.size(), 1u);
 

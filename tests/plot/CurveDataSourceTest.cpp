@@ -72,7 +72,8 @@ TEST_F(CurveDataSourceTest, WrongKindFillTouchesNoColumn) {
   const std::vector<AComplex<double>> yc(2);
   ds.SetCurveData(2, m_x.data(), L"", Units::knone, yc.data(), L"z", Units::knone, L"t", 3, L"",
                   nullptr);
-  EXPECT_TRUE(diag::AssertSink::Has("!\"Incompatible types. Call ColumnTypeModifier::EnsureColumn...\""));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("!\"Incompatible types. Call ColumnTypeModifier::EnsureColumn...\""));
   EXPECT_EQ(ds.GetPointCount(), 3u);
   EXPECT_EQ(ds.GetYName(), L"z");  // the names are taken all the same
 }

@@ -143,10 +143,10 @@ class CurveDigitalSourceTest : public AttributeTest {
     ColumnTypeModifier::EnsureColumn(m_enum, val::kDoubleParam, val::kEnumParam);
     const std::vector<std::int32_t> ints{0, 1, 5};
     const std::vector<char> chars{'a', 'b', 'c'};
-    m_int.SetCurveData(3, m_x.data(), L"t", Units::knone, ints.data(), L"bus", Units::knone, L"",
-                       0, L"", nullptr);
-    m_char.SetCurveData(3, m_x.data(), L"t", Units::knone, chars.data(), L"ch", Units::knone,
-                        L"", 0, L"", nullptr);
+    m_int.SetCurveData(3, m_x.data(), L"t", Units::knone, ints.data(), L"bus", Units::knone, L"", 0,
+                       L"", nullptr);
+    m_char.SetCurveData(3, m_x.data(), L"t", Units::knone, chars.data(), L"ch", Units::knone, L"",
+                        0, L"", nullptr);
     m_enum.SetEnumCurveData(3, m_x.data(), L"t", Units::knone, ints.data(), L"st", Units::knone,
                             L"", L"State", 0, L"", nullptr);
   }

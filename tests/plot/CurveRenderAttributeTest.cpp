@@ -115,8 +115,8 @@ TEST_F(CurveCartesianAttributeTest, PlotsOnY1AndSavesTheAxisByName) {
     rep::YAxis axis;
     const wchar_t* name;
   };
-  for (Case c : {Case{rep::kUnknownAxis, L"Unknown"}, Case{rep::kXAxis, L"X"},
-                 Case{rep::kY4Axis, L"Y4"}}) {
+  for (Case c :
+       {Case{rep::kUnknownAxis, L"Unknown"}, Case{rep::kXAxis, L"X"}, Case{rep::kY4Axis, L"Y4"}}) {
     CurveCartesianAttribute one;
     one.SetYAxis(c.axis);
     io::CBlock b(L"Parent");

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "attributes/PlotUserAttributeManager.h"
+#include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "document/PlotHeaderDataSource.h"
+#include "document/UtilVelmarNameServer.h"
 #include "fakes/FakePlotDefaults.h"
 #include "fakes/FakePlotOwner.h"
 #include "kxcore/diag/AssertSink.h"
@@ -25,11 +30,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
-#include "document/NoteDataSource.h"
-#include "document/PlotBlockIOUtil.h"
-#include "attributes/PlotUserAttributeManager.h"
-#include "document/PlotHeaderDataSource.h"
-#include "document/UtilVelmarNameServer.h"
 #include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
 
@@ -37,7 +37,6 @@ namespace {
 
 class DataManagerTest : public ProcessStateTest {
  protected:
-
   // A saved manager block whose source list holds notes of these names (ids from 100).
   static io::CBlock BlockWithNotes(std::initializer_list<const wchar_t*> names) {
     std::list<IPlotDataSource*> notes;
@@ -264,7 +263,8 @@ TEST_F(DataManagerTest, AccumulateModeIsOffForReportKinds8And12) {
 TEST_F(DataManagerTest, KindPredicates) {
   for (long k : {0L, 6L, 7L, 12L, 13L, 14L})
     EXPECT_FALSE(PlotDisplayDataManager::DoesSupportTraceCharacteristics(k)) << k;
-  for (long k : {1L, 5L, 15L}) EXPECT_TRUE(PlotDisplayDataManager::DoesSupportTraceCharacteristics(k));
+  for (long k : {1L, 5L, 15L})
+    EXPECT_TRUE(PlotDisplayDataManager::DoesSupportTraceCharacteristics(k));
   for (long k : {4L, 6L, 7L, 12L})
     EXPECT_FALSE(PlotDisplayDataManager::DoesSupportDeltaMarkers(k)) << k;
   for (long k : {0L, 5L, 13L}) EXPECT_TRUE(PlotDisplayDataManager::DoesSupportDeltaMarkers(k));
@@ -307,8 +307,7 @@ TEST_F(DataManagerTest, NewCurvesTakeTheNextUserStyleAcrossPlots) {
         &attr, mgr.GetCurveDataSourceID(traceID, curveID)));
     return attr ? attr->GetSymbolColor() : COLORREF(0xFFFFFFFF);
   };
-  for (auto [mgr, curve, style] :
-       std::vector<std::tuple<PlotDisplayDataManager*, long, long>>{
+  for (auto [mgr, curve, style] : std::vector<std::tuple<PlotDisplayDataManager*, long, long>>{
            {&first, 1, 1}, {&second, 1, 2}, {&first, 2, 3}}) {
     const CurveRenderAttribute* expected = nullptr;
     ASSERT_TRUE(user.GetUserAttrib(&expected, style));

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "kxcore/diag/AssertSink.h"
-#include "kxcore/io/CBlock.h"
-#include "kxcore/io/DataExchange.h"
-#include "plot/IPlotDataSourceVisitor.h"
 #include "document/CMarkerLegendDataSource.h"
 #include "document/LegendDataSource.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotHeaderDataSource.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/IPlotDataSourceVisitor.h"
 #include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 
@@ -42,8 +42,8 @@ TEST_F(DataSourceTest, EachKindCallsItsOwnVisit) {
   PlotHeaderDataSource header(5);
   TraceCharacteristicsDataSource traceChars(nullptr);
   KindRecorder rec;
-  for (IPlotDataSource* s : std::vector<IPlotDataSource*>{&legend, &markers, &deltas, &note,
-                                                          &header, &traceChars})
+  for (IPlotDataSource* s :
+       std::vector<IPlotDataSource*>{&legend, &markers, &deltas, &note, &header, &traceChars})
     s->Accept(rec);
   EXPECT_EQ(rec.seen, (std::vector<std::string>{"legend", "markerlegend", "markerlegend", "note",
                                                 "header", "tracechars"}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kxcore/diag/AssertSink.h"
 #include "interaction/DefaultCurveStyle.h"
+#include "kxcore/diag/AssertSink.h"
 #include "support/ProcessStateTest.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManager.h"
 #include "mfc/core/CPoint.h"
 #include "mfc/dlg/CDialog.h"
 #include "mfc/modal/ModalDriver.h"
@@ -84,15 +84,15 @@ TEST_F(SweepTest, IndexFromValue) {
     unsigned index;
   };
   const Case cases[] = {
-      {20, false, true, 1},  {20 + 1e-13, false, true, 1}, {25, false, false, 0},
-      {25, true, true, 1},   {99, true, true, 3},           {99, false, false, 0},
-      {5, true, false, 0},   {5, false, false, 0},          {10, false, true, 0},
+      {20, false, true, 1}, {20 + 1e-13, false, true, 1}, {25, false, false, 0},
+      {25, true, true, 1},  {99, true, true, 3},          {99, false, false, 0},
+      {5, true, false, 0},  {5, false, false, 0},         {10, false, true, 0},
   };
   for (const Case& c : cases) {
     unsigned index = 77;
-    EXPECT_EQ(doc.GetDataIndexFromPrimarySweepValue(index, Value(c.value, Units::knone), m_id,
-                                                    c.nearest),
-              c.found)
+    EXPECT_EQ(
+        doc.GetDataIndexFromPrimarySweepValue(index, Value(c.value, Units::knone), m_id, c.nearest),
+        c.found)
         << c.value << " nearest " << c.nearest;
     if (c.found) {
       EXPECT_EQ(index, c.index) << c.value;

@@ -116,11 +116,11 @@ TEST_F(FontAttributeTest, WrittenAndReadBackKeepsEveryField) {
   saved.DoDataExchange(block, false);
   EXPECT_EQ((std::vector<std::wstring>{L"Font", L"Color"}),
             ItemNames(Sub(block, L"FontAttribute")));
-  EXPECT_EQ((std::vector<std::wstring>{L"Height", L"Width", L"Escapement", L"Orientation",
-                                       L"Weight", L"Italic", L"Underline", L"StrikeOut",
-                                       L"CharSet", L"OutPrecision", L"ClipPrecision", L"Quality",
-                                       L"PitchAndFamily", L"FaceName"}),
-            ItemNames(Sub(Sub(block, L"FontAttribute"), L"Font")));
+  EXPECT_EQ(
+      (std::vector<std::wstring>{L"Height", L"Width", L"Escapement", L"Orientation", L"Weight",
+                                 L"Italic", L"Underline", L"StrikeOut", L"CharSet", L"OutPrecision",
+                                 L"ClipPrecision", L"Quality", L"PitchAndFamily", L"FaceName"}),
+      ItemNames(Sub(Sub(block, L"FontAttribute"), L"Font")));
   io::CBlock text = ThroughText(block);
   FontAttribute read;
   EXPECT_EQ(0, read.DoDataExchange(text, true));

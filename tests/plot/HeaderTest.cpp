@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CUndoableAString.h"
-#include "document/PlotHeaderDataSource.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 

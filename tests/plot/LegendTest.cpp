@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "kxcore/io/CBlock.h"
 #include "document/CMarkerLegendDataSource.h"
 #include "document/LegendDataSource.h"
+#include "kxcore/io/CBlock.h"
 
 namespace {
 

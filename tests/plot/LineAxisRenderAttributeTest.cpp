@@ -52,12 +52,27 @@ TEST_F(LineAxisRenderAttributeTest, DefaultAxisWritesItsItemsInOrder) {
   io::CBlock block(L"Parent");
   axis.DoDataExchange(block, false);
   io::CBlock saved = Sub(block, L"LineAxisRenderAttribute");
-  EXPECT_EQ((std::vector<std::wstring>{
-                L"DecimalFieldWidth", L"DecimalFieldPrecision", L"ManualTitle", L"AxisColor",
-                L"MinScale", L"MaxScale", L"TickSpacing", L"ManualUnits", L"Units",
-                L"AxisScale", L"NumberFormat", L"TextFont", L"InfMapMode", L"InfMapValue",
-                L"AutoRangeMin", L"AutoRangeMax", L"AutoSpacing", L"kNumMinorDivisions",
-                L"ShowAxisTitle", L"vwm", L"viewWndWd"}),
+  EXPECT_EQ((std::vector<std::wstring>{L"DecimalFieldWidth",
+                                       L"DecimalFieldPrecision",
+                                       L"ManualTitle",
+                                       L"AxisColor",
+                                       L"MinScale",
+                                       L"MaxScale",
+                                       L"TickSpacing",
+                                       L"ManualUnits",
+                                       L"Units",
+                                       L"AxisScale",
+                                       L"NumberFormat",
+                                       L"TextFont",
+                                       L"InfMapMode",
+                                       L"InfMapValue",
+                                       L"AutoRangeMin",
+                                       L"AutoRangeMax",
+                                       L"AutoSpacing",
+                                       L"kNumMinorDivisions",
+                                       L"ShowAxisTitle",
+                                       L"vwm",
+                                       L"viewWndWd"}),
             ItemNames(saved));
   int width = 0, precision = 0, divisions = 0;
   AString title(L"x"), scale, format, vwm, units;

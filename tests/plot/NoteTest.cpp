@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "document/NoteDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
-#include "document/NoteDataSource.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 
@@ -37,8 +37,7 @@ TEST_F(NoteTest, DefaultPositionMustLieInTheLogicalExtent) {
     int x = 1, y = 1;
     EXPECT_EQ(note.GetDefaultPosition(x, y), c.ok);
   }
-  EXPECT_TRUE(diag::AssertSink::Has(
-      "!ACHAR(\"Cannot have negative logical qty's for default\")"));
+  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Cannot have negative logical qty's for default\")"));
   EXPECT_TRUE(diag::AssertSink::Has(
       "!ACHAR(\"Cannot have default logical pos greater than extent for default\")"));
 }

@@ -103,8 +103,9 @@ TEST_F(LayoutAttributeTest, LayoutAttributesAreViewAttributesWithoutClassDefault
   EXPECT_FALSE(StackedLayoutModeAttribute().IsViewAttribute());
   EXPECT_FALSE(CDigitalLayoutModeAttribute().IsViewAttribute());
   ASSERT_NE(nullptr, CDigitalLayoutModeAttribute::GetDefault());
-  EXPECT_NE(static_cast<const StackedLayoutModeAttribute*>(CDigitalLayoutModeAttribute::GetDefault()),
-            StackedLayoutModeAttribute::GetDefault());
+  EXPECT_NE(
+      static_cast<const StackedLayoutModeAttribute*>(CDigitalLayoutModeAttribute::GetDefault()),
+      StackedLayoutModeAttribute::GetDefault());
 }
 
 // --- DockableOverlayLayoutAttribute
@@ -214,16 +215,14 @@ TEST_F(LayoutAttributeTest, OverlayPlacementFollowsItsFlagsAndDockMode) {
       {"neither kept", false, false, DM_NONE, false, true, ref},
       {"neither kept, docked", false, false, DM_RIGHT, false, true, ref},
       {"size kept", true, false, DM_NONE, false, true, RECT{2000, 3000, 3000, 3500}},
-      {"size kept, reference width", true, true, DM_NONE, true, true,
-       RECT{2000, 3000, 6000, 3500}},
+      {"size kept, reference width", true, true, DM_NONE, true, true, RECT{2000, 3000, 6000, 3500}},
       {"size kept, docked left", true, false, DM_LEFT, false, true, RECT{2000, 3000, 3000, 9000}},
       {"position kept, floating", false, true, DM_NONE, false, true, RECT{100, 200, 1100, 6200}},
       {"position kept, docked left", false, true, DM_LEFT, false, true,
        RECT{100, 3000, 4100, 9000}},
       {"position kept, docked right", false, true, DM_RIGHT, false, true,
        RECT{-2900, 3000, 1100, 9000}},
-      {"both kept, docked right", true, true, DM_RIGHT, false, true,
-       RECT{2000, 3000, 3000, 9000}},
+      {"both kept, docked right", true, true, DM_RIGHT, false, true, RECT{2000, 3000, 3000, 9000}},
   };
   for (const PlacementCase& c : cases) {
     OverlayLayoutAttribute layout;
@@ -333,11 +332,10 @@ TEST_F(LayoutAttributeTest, StackedModeSavesItsTwoItems) {
 TEST_F(LayoutAttributeTest, DigitalDefaultSavesEveryKindAndNoSingleStackHeight) {
   CDigitalLayoutModeAttribute digital;
   io::CBlock saved = Save(digital);
-  EXPECT_EQ((std::vector<std::wstring>{L"AutoFitStackMode", L"AnalogStackHeightInPix",
-                                       L"DigitalStackHeightInPix_Digital",
-                                       L"DigitalStackHeightInPix_Event",
-                                       L"DigitalStackHeightInPix_Literal",
-                                       L"DigitalStackHeightInPix_Enum"}),
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"AutoFitStackMode", L"AnalogStackHeightInPix", L"DigitalStackHeightInPix_Digital",
+                L"DigitalStackHeightInPix_Event", L"DigitalStackHeightInPix_Literal",
+                L"DigitalStackHeightInPix_Enum"}),
             ItemNames(saved));
   EXPECT_FALSE(Bool(saved, L"AutoFitStackMode"));
   EXPECT_EQ(40, Int(saved, L"AnalogStackHeightInPix"));

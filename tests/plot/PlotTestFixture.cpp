@@ -7,8 +7,8 @@
 void PlotModuleTest::SetUp() {
   ProcessStateTest::SetUp();
   m_parent = std::make_unique<CWnd>();
-  ASSERT_TRUE(m_parent->CreateEx(0, nullptr, "Host", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr,
-                                 0, nullptr));
+  ASSERT_TRUE(m_parent->CreateEx(0, nullptr, "Host", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0,
+                                 nullptr));
 }
 
 void PlotModuleTest::TearDown() {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "attributes/PlotUserAttributeManager.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/registry/RegistryStore.h"
-#include "attributes/PlotUserAttributeManager.h"
 #include "properties/PlotV2Registry.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"

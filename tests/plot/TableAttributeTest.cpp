@@ -169,11 +169,11 @@ TEST_F(TableAttributeTest, ColumnDefaultSavesNeitherWidthNorPosition) {
 TEST_F(TableAttributeTest, DataDefaultSavesItsFormatsByNameAndEndsWithThePareToValue) {
   CDataTableDataAttribute data;
   io::CBlock saved = Save(data);
-  EXPECT_EQ((std::vector<std::wstring>{
-                L"DecimalFieldWidth", L"DecimalFieldPrecision", L"Units", L"NumberFormat",
-                L"ComplexFormat", L"DataRepresentationType", L"SpecifyMin", L"MinSpecified",
-                L"MinValue", L"SpecifyMax", L"MaxSpecified", L"MaxValue", L"PareToType",
-                L"PareToValueSpecified", L"PareToValue"}),
+  EXPECT_EQ((std::vector<std::wstring>{L"DecimalFieldWidth", L"DecimalFieldPrecision", L"Units",
+                                       L"NumberFormat", L"ComplexFormat", L"DataRepresentationType",
+                                       L"SpecifyMin", L"MinSpecified", L"MinValue", L"SpecifyMax",
+                                       L"MaxSpecified", L"MaxValue", L"PareToType",
+                                       L"PareToValueSpecified", L"PareToValue"}),
             ItemNames(saved));
   EXPECT_EQ(AString(L"Decimal"), Text(saved, L"NumberFormat"));
   EXPECT_EQ(AString(L"Real Imaginary"), Text(saved, L"ComplexFormat"));
@@ -266,11 +266,11 @@ TEST_F(TableAttributeTest, DisplayTypeDrawsItsTableWithBorderTwoAndSavesItInASub
   EXPECT_EQ(1, CTableRenderAttribute().GetBorderLineWidth());
   EXPECT_EQ(2500, display.m_numDataPerPage);
   io::CBlock saved = Save(display);
-  EXPECT_EQ((std::vector<std::wstring>{L"DataTableAttrib", L"TransposeTable", L"ShowGlobalMinMax",
-                                       L"ShowLocalMinMax", L"ShowPareTo", L"ShowTraceName",
-                                       L"ShowSolutionName", L"ShowVariationName",
-                                       L"NumDataPerPage"}),
-            ItemNames(saved));
+  EXPECT_EQ(
+      (std::vector<std::wstring>{L"DataTableAttrib", L"TransposeTable", L"ShowGlobalMinMax",
+                                 L"ShowLocalMinMax", L"ShowPareTo", L"ShowTraceName",
+                                 L"ShowSolutionName", L"ShowVariationName", L"NumDataPerPage"}),
+      ItemNames(saved));
   io::CBlock table = Sub(Sub(saved, L"DataTableAttrib"), L"TableRenderAttribute");
   EXPECT_EQ(2, Number(table, L"TableBorderLineWidth"));
 

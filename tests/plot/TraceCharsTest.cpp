@@ -5,12 +5,12 @@
 #include <list>
 #include <vector>
 
+#include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "document/NoteDataSource.h"
-#include "document/PlotBlockIOUtil.h"
 #include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
@@ -19,7 +19,6 @@ namespace {
 
 class TraceCharsTest : public ProcessStateTest {
  protected:
-
   // A "TraceCharacteristicsDataSource" item as a project saves it.
   static io::CBlock Item(long id, const wchar_t* name, const wchar_t* function,
                          const wchar_t* rangeType) {
@@ -65,8 +64,8 @@ TEST_F(TraceCharsTest, WithoutCharacteristicsTheBlockIsEmptyAndAMissingOneIsNoEr
 TEST_F(TraceCharsTest, CharacteristicsReadBackInIdOrderWithTheirDefinitions) {
   PlotDisplayDataManager dm(nullptr, nullptr);
   TraceCharacteristicsMgr mgr(&dm);
-  io::CBlock saved = Saved({Item(9, L"rise", L"RiseTime", L"x markers"),
-                            Item(4, L"EyeHeight", L"EyeHeight", L"Bogus")});
+  io::CBlock saved = Saved(
+      {Item(9, L"rise", L"RiseTime", L"x markers"), Item(4, L"EyeHeight", L"EyeHeight", L"Bogus")});
   EXPECT_EQ(mgr.DoDataExchange(saved, true), 0);
   std::vector<long> ids;
   mgr.GetAllIDs(ids);

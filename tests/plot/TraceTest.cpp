@@ -14,8 +14,8 @@
 #include "kxcore/records/RegionParam.h"
 #include "kxcore/units/Units.h"
 #include "kxpost/column/CharColumn.h"
-#include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/Column.h"
+#include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
@@ -243,9 +243,9 @@ TEST_F(TraceTest, CircleUpdateWithANonCircleTypeCreatesNothing) {
   const std::vector<CircleParam> circles(3, CircleParam({0, 0}, 1));
   const std::vector<RegionParam> regions(3);
   const std::vector<ArcParam> arcs(3);
-  EXPECT_EQ(m_plot->UpdateTrace(-1, L"", L"y", L"", 3, kX.begin(), circles.begin(),
-                                regions.begin(), arcs.begin(), Units::knone, kY1,
-                                TRACE_CONTINUOUS, 0, false, false, 4, 1, false, nullptr),
+  EXPECT_EQ(m_plot->UpdateTrace(-1, L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(),
+                                arcs.begin(), Units::knone, kY1, TRACE_CONTINUOUS, 0, false, false,
+                                4, 1, false, nullptr),
             -1);
   std::vector<long> ids;
   EXPECT_EQ(Doc(*m_plot).GetActiveCurveDataSourceIDs(ids), 0);
@@ -255,9 +255,9 @@ TEST_F(TraceTest, CircleUpdateWithANonCircleTypeCreatesNothing) {
                                    arcs.begin(), Units::knone, kY1, TRACE_CIRC_DATA, 0, false, 4, 1,
                                    false, nullptr);
   ASSERT_NE(id, -1);
-  EXPECT_EQ(m_plot->UpdateTrace(id, L"", L"y", L"", 3, kX.begin(), circles.begin(),
-                                regions.begin(), arcs.begin(), Units::knone, kY1, TRACE_CIRC_DATA,
-                                0, false, false, 4, 1, false, nullptr),
+  EXPECT_EQ(m_plot->UpdateTrace(id, L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(),
+                                arcs.begin(), Units::knone, kY1, TRACE_CIRC_DATA, 0, false, false,
+                                4, 1, false, nullptr),
             id);
   EXPECT_EQ(Curve(id)->GetYColumn()->GetParameterType(), val::kCircleParam);
   EXPECT_EQ(Curve(id)->GetPointCount(), 3u);
@@ -267,15 +267,15 @@ TEST_F(TraceTest, CircleAddOfANonCircleTypeIsUndone) {
   const std::vector<CircleParam> circles(3);
   const std::vector<RegionParam> regions(3);
   const std::vector<ArcParam> arcs(3);
-  EXPECT_EQ(m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(),
-                             arcs.begin(), Units::knone, kY1, TRACE_STEP, 0, false, 4, 1, false,
-                             nullptr),
-            -1);
+  EXPECT_EQ(
+      m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(),
+                       arcs.begin(), Units::knone, kY1, TRACE_STEP, 0, false, 4, 1, false, nullptr),
+      -1);
   std::vector<long> ids;
   EXPECT_EQ(Doc(*m_plot).GetActiveCurveDataSourceIDs(ids), 0);
-  const long arc = m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(),
-                                    regions.begin(), arcs.begin(), Units::knone, kY1,
-                                    TRACE_ARC_DATA, 0, false, 5, 1, false, nullptr);
+  const long arc = m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), circles.begin(), regions.begin(),
+                                    arcs.begin(), Units::knone, kY1, TRACE_ARC_DATA, 0, false, 5, 1,
+                                    false, nullptr);
   EXPECT_EQ(Curve(arc)->GetYColumn()->GetParameterType(), val::kArcParam);
 }
 

@@ -15,7 +15,9 @@ class RecordingManager : public FakeDisplayTypeManager {
   ~RecordingManager() override {
     if (s_last == this) s_last = nullptr;
   }
-  void LinkDataSource(const IPlotDataSource& source) override { m_linked.push_back(source.GetID()); }
+  void LinkDataSource(const IPlotDataSource& source) override {
+    m_linked.push_back(source.GetID());
+  }
   void UnlinkDataSource(const IPlotDataSource& source) override {
     m_unlinked.push_back(source.GetID());
   }

@@ -26,12 +26,10 @@ namespace {
 template <class T>
 class TypedAccessTest : public AttributeTest {};
 
-using AccessTypes =
-    ::testing::Types<OverlayLayoutAttribute, DockableOverlayLayoutAttribute,
-                     DockableLegendSyncLayoutAttribute, StackedLayoutModeAttribute,
-                     CDigitalLayoutModeAttribute, MapAttribute, CTableRenderAttribute,
-                     CTableColumnAttribute, CDataTableDataAttribute,
-                     CDataTableDisplayTypeAttribute>;
+using AccessTypes = ::testing::Types<
+    OverlayLayoutAttribute, DockableOverlayLayoutAttribute, DockableLegendSyncLayoutAttribute,
+    StackedLayoutModeAttribute, CDigitalLayoutModeAttribute, MapAttribute, CTableRenderAttribute,
+    CTableColumnAttribute, CDataTableDataAttribute, CDataTableDisplayTypeAttribute>;
 TYPED_TEST_SUITE(TypedAccessTest, AccessTypes);
 
 constexpr long kView = 100;

@@ -63,7 +63,8 @@ TEST_F(WrapperTest, CurvesAddedBeforeTheTypeAreLinkedWhenTheManagerIsMade) {
   ASSERT_NE(RecordingManager::s_last, nullptr);
   // The curves are linked in ascending id order. (Digital records, linked before them, join
   // this test with the digital plots that make them.)
-  EXPECT_EQ(RecordingManager::s_last->m_linked, (std::vector<long>{std::min(a, b), std::max(a, b)}));
+  EXPECT_EQ(RecordingManager::s_last->m_linked,
+            (std::vector<long>{std::min(a, b), std::max(a, b)}));
   EXPECT_EQ(plot->GetWrapperID(), 7);
 }
 

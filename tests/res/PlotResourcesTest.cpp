@@ -38,10 +38,12 @@ TEST_F(PlotResources, MenusLoadOnlyInTheModuleState) {
   CMenu context;
   ASSERT_TRUE(context.LoadMenu(45100));
   EXPECT_EQ(context.Describe(),
-            "PlotCntxt1{&Marker{Dummy Place Holder}|Add Note ...|-|Accum&ulate|-|&Edit{Dummy Place Holder}|-}");
+            "PlotCntxt1{&Marker{Dummy Place Holder}|Add Note ...|-|Accum&ulate|-|&Edit{Dummy Place "
+            "Holder}|-}");
   CMenu cursor;
   ASSERT_TRUE(cursor.LoadMenu(45159));
-  EXPECT_TRUE(cursor.GetMenuState(45596, MF_BYCOMMAND) & MF_GRAYED);  // "Bring X Marker into view" is inactive
+  EXPECT_TRUE(cursor.GetMenuState(45596, MF_BYCOMMAND) &
+              MF_GRAYED);  // "Bring X Marker into view" is inactive
   AfxGetAppModuleState()->m_hCurrentResourceHandle = appRes;
 }
 
@@ -50,7 +52,9 @@ TEST_F(PlotResources, EveryMenuOfTheDocumentAndViewIsPresent) {
     UINT id;
     const char* described;
   } menus[] = {
-      {45158, "Marker{Add &Marker|Add &Delta Marker|-|Export Marker Table...|Export Delta Marker Table...|-}"},
+      {45158,
+       "Marker{Add &Marker|Add &Delta Marker|-|Export Marker Table...|Export Delta Marker "
+       "Table...|-}"},
       {45559, "MarkerOp{Go To &Start|Go To &Previous\tLeft|Go To &Next\tRight|Go To &End}"},
       {45571, "MarkerCurveOp{Next &Curve\tDown|Previous &Curve\tUp}"},
       {45572, "MinMaxOp{Next &Peak|Next &Minimum|Previous &Peak|Previous &Minumum}"},
@@ -132,7 +136,8 @@ TEST_F(PlotResources, NoteDialogRunsThroughTheModalDriver) {
 TEST_F(PlotResources, OptionPagesAndToolbarBitmapsExist) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   const ResourceModule& res = GetPlotResources();
-  for (UINT id : {45420u, 45421u, 45422u, 45423u, 45424u, 45425u, 45426u, 45427u, 45428u, 45447u, 45568u}) {
+  for (UINT id :
+       {45420u, 45421u, 45422u, 45423u, 45424u, 45425u, 45426u, 45427u, 45428u, 45447u, 45568u}) {
     const ResDialog* d = res.FindDialog(id);
     ASSERT_NE(d, nullptr) << id;
     EXPECT_EQ(d->width, 391);
@@ -140,8 +145,8 @@ TEST_F(PlotResources, OptionPagesAndToolbarBitmapsExist) {
   }
   EXPECT_EQ(res.FindDialog(45427)->caption, "Marker Table");
   EXPECT_EQ(res.FindDialog(45568)->controls[0].id, 45566u);
-  for (UINT id : {45400u, 45401u, 45402u, 45403u, 45404u, 45405u, 45406u, 45408u, 45564u, 45565u, 45566u, 45567u,
-                  45571u}) {
+  for (UINT id : {45400u, 45401u, 45402u, 45403u, 45404u, 45405u, 45406u, 45408u, 45564u, 45565u,
+                  45566u, 45567u, 45571u}) {
     CBitmap b;
     EXPECT_TRUE(b.LoadBitmap(id)) << id;
   }

@@ -22,8 +22,8 @@ bool SwitchToCommaLocale() {
     // Compiled aside and moved into place whole, so a test process running at the same time
     // never sees half a cache.
     TempDir mine("kxcore-test-locales");
-    const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (mine / "de_DE.UTF-8").string() +
-                            "' >/dev/null 2>&1";
+    const std::string cmd =
+        "localedef -i de_DE -f UTF-8 '" + (mine / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) == 0) {
       std::error_code ec;
       fs::rename(mine.Path(), cache, ec);  // another test process may have been first

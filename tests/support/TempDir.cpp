@@ -1,8 +1,7 @@
 #include "support/TempDir.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <iostream>

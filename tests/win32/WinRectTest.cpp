@@ -12,16 +12,34 @@ struct MulDivCase {
 
 TEST(MulDiv, MatchesWindowsRoundingOverflowAndZeroDivisor) {
   const MulDivCase cases[] = {
-      {10, 10, 3, 33},      {5, 1, 3, 2},          {4, 1, 3, 1},           {-5, 1, 3, -2},
-      {1, 1, 2, 1},         {-1, 1, 2, -1},        {1, -1, 2, -1},         {-1, -1, 2, 1},
-      {3, 1, -2, -2},       {3, 1, 2, 2},          {-3, -1, -2, -2},       {0, 5, 7, 0},
-      {12, 96, 72, 16},     {7, 96, 72, 9},        {8, 96, 72, 11},        {9, 96, 72, 12},
-      {1, 1, 0, -1},        {0, 0, 0, -1},         {INT_MAX, 2, 1, -1},    {INT_MIN, 1, -1, -1},
-      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},        {INT_MIN, 1, 1, INT_MIN},
-      {INT_MAX, 2, 2, INT_MAX},                    {65536, 65536, 65536, 65536},
+      {10, 10, 3, 33},
+      {5, 1, 3, 2},
+      {4, 1, 3, 1},
+      {-5, 1, 3, -2},
+      {1, 1, 2, 1},
+      {-1, 1, 2, -1},
+      {1, -1, 2, -1},
+      {-1, -1, 2, 1},
+      {3, 1, -2, -2},
+      {3, 1, 2, 2},
+      {-3, -1, -2, -2},
+      {0, 5, 7, 0},
+      {12, 96, 72, 16},
+      {7, 96, 72, 9},
+      {8, 96, 72, 11},
+      {9, 96, 72, 12},
+      {1, 1, 0, -1},
+      {0, 0, 0, -1},
+      {INT_MAX, 2, 1, -1},
+      {INT_MIN, 1, -1, -1},
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN, 1, 1, INT_MIN},
+      {INT_MAX, 2, 2, INT_MAX},
+      {65536, 65536, 65536, 65536},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << "MulDiv(" << c.a << ", " << c.b << ", " << c.c << ")";
+    EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected)
+        << "MulDiv(" << c.a << ", " << c.b << ", " << c.c << ")";
 }
 
 TEST(PtInRect, ExcludesRightAndBottomEdges) {
@@ -29,8 +47,8 @@ TEST(PtInRect, ExcludesRightAndBottomEdges) {
   struct {
     long x, y;
     bool in;
-  } cases[] = {{0, 0, true},    {9, 19, true},  {10, 5, false}, {5, 20, false}, {-1, 5, false},
-               {5, -1, false},  {10, 20, false}, {0, 19, true},  {9, 0, true}};
+  } cases[] = {{0, 0, true},   {9, 19, true},   {10, 5, false}, {5, 20, false}, {-1, 5, false},
+               {5, -1, false}, {10, 20, false}, {0, 19, true},  {9, 0, true}};
   for (const auto& c : cases) {
     POINT p{c.x, c.y};
     EXPECT_EQ(PtInRect(&r, p) != 0, c.in) << c.x << "," << c.y;

@@ -125,14 +125,17 @@ TEST_F(Win32Test, AcceleratorTablesCopyAndMergeInOrder) {
   EXPECT_EQ(FindAccelerator(merged, FCONTROL, 'A'), 100);  // bound in both: the base wins
   EXPECT_EQ(FindAccelerator(merged, FCONTROL, 'F'), 201);
   EXPECT_EQ(FindAccelerator(merged, 0, 'F'), 0);
-  EXPECT_EQ(CopyAcceleratorTable(merged, check.data(), 2), 2);  // a short buffer gets the first entries
+  EXPECT_EQ(CopyAcceleratorTable(merged, check.data(), 2),
+            2);  // a short buffer gets the first entries
 
   // A key press with Ctrl held becomes the command, sent to the window.
   static WPARAM sent = 0;
-  HWND h = CreateWindowHandle([](HWND, UINT m, WPARAM wp, LPARAM) -> LRESULT {
-    if (m == WM_COMMAND) sent = wp;
-    return 0;
-  }, nullptr);
+  HWND h = CreateWindowHandle(
+      [](HWND, UINT m, WPARAM wp, LPARAM) -> LRESULT {
+        if (m == WM_COMMAND) sent = wp;
+        return 0;
+      },
+      nullptr);
   MSG key;
   key.hwnd = h;
   key.message = WM_KEYDOWN;
@@ -196,10 +199,12 @@ TEST_F(Win32Test, CursorsAreSharedAndTheCurrentOneIsObservable) {
 TEST_F(Win32Test, MessageQueueDeliversInOrderAndNeverBlocks) {
   static std::vector<UINT> seen;
   seen.clear();
-  HWND h = CreateWindowHandle([](HWND, UINT m, WPARAM, LPARAM) -> LRESULT {
-    seen.push_back(m);
-    return 0;
-  }, nullptr);
+  HWND h = CreateWindowHandle(
+      [](HWND, UINT m, WPARAM, LPARAM) -> LRESULT {
+        seen.push_back(m);
+        return 0;
+      },
+      nullptr);
   PostMessage(h, WM_MOUSEMOVE, 0, 0);
   PostMessage(h, WM_LBUTTONUP, 0, 0);
   EXPECT_EQ(GetQueuedMessageCount(), 2);

@@ -46,8 +46,8 @@ class IVelmarCommand {
   virtual bool PreDoIt() = 0;  // false stops the command before DoIt
   virtual bool DoIt() = 0;     // the change itself; answers whether it ran
   virtual void PostDoIt() = 0;
-  virtual bool UndoIt() = 0;   // false when the command is already undone
-  virtual bool RedoIt() = 0;   // false when the command is not undone
+  virtual bool UndoIt() = 0;  // false when the command is already undone
+  virtual bool RedoIt() = 0;  // false when the command is not undone
 
   virtual AString GetUndoString() const = 0;
   virtual AString GetCommandName() const = 0;  // the script command name

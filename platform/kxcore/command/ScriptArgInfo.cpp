@@ -82,7 +82,8 @@ bool ScriptArgInfo::GetData(long& value) const {
 
 bool ScriptArgInfo::GetData(int& value) const {
   long v = 0;
-  if (!GetData(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  if (!GetData(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return false;
   value = static_cast<int>(v);
   return true;
 }
@@ -160,21 +161,28 @@ AString ScriptArgInfo::ToText() const {
   AString out;
   if (!m_name.empty()) out = m_name + L"=";
   switch (m_kind) {
-    case kBool: return out + (m_bool ? L"true" : L"false");
-    case kLong: return out + AString::Format(L"%ld", m_long);
-    case kDouble: return out + Number(m_double);
-    case kText: return out + Quote(m_text);
-    case kBlock: return out + L"{block " + Quote(m_block ? m_block->GetName() : AString()) + L"}";
+    case kBool:
+      return out + (m_bool ? L"true" : L"false");
+    case kLong:
+      return out + AString::Format(L"%ld", m_long);
+    case kDouble:
+      return out + Number(m_double);
+    case kText:
+      return out + Quote(m_text);
+    case kBlock:
+      return out + L"{block " + Quote(m_block ? m_block->GetName() : AString()) + L"}";
     case kDoubleList:
     case kTextList:
     case kList: {
       out += L"[";
       std::size_t n = m_kind == kDoubleList ? m_doubles.size()
-                      : m_kind == kTextList ? m_texts.size() : m_elements.size();
+                      : m_kind == kTextList ? m_texts.size()
+                                            : m_elements.size();
       for (std::size_t i = 0; i < n; ++i) {
         if (i) out += L", ";
         out += m_kind == kDoubleList ? Number(m_doubles[i])
-               : m_kind == kTextList ? Quote(m_texts[i]) : m_elements[i].ToText();
+               : m_kind == kTextList ? Quote(m_texts[i])
+                                     : m_elements[i].ToText();
       }
       return out + L"]";
     }

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "kxcore/command/VelmarCommandInfo.h"
-#include "kxcore/undo/MUndoableObject.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/undo/MUndoableObject.h"
 
 VelmarCommand::VelmarCommand(IProject* project, IDesignEditorInstance* designInstance,
                              const AString& moduleName)
     : m_project(project), m_designInstance(designInstance), m_moduleName(moduleName) {}
 
 VelmarCommand::VelmarCommand(const VelmarCommandContext& context)
-    : VelmarCommand(context.GetProject(), context.GetDesignEditorInstance(), context.GetModuleName()) {}
+    : VelmarCommand(context.GetProject(), context.GetDesignEditorInstance(),
+                    context.GetModuleName()) {}
 
 VelmarCommand::~VelmarCommand() {
   // Newest first, as the changes were made.
@@ -74,7 +75,8 @@ bool VelmarCommand::AddDeltaStateIfUnique(VelmarDeltaState* state) {
   return AddDeltaState(state);
 }
 
-bool VelmarCommand::AddInfoEntry(IDesignEditorInstance* instance, int key, VelmarCommandInfo* info) {
+bool VelmarCommand::AddInfoEntry(IDesignEditorInstance* instance, int key,
+                                 VelmarCommandInfo* info) {
   if (info == nullptr) return false;
   for (const InfoEntry& e : m_infos)
     if (e.info.get() == info) return false;
@@ -88,7 +90,9 @@ VelmarCommandInfo* VelmarCommand::FindInfo(IDesignEditorInstance* instance, int 
   return nullptr;
 }
 
-bool VelmarCommand::AddInfo(int key, VelmarCommandInfo* info) { return AddInfoEntry(nullptr, key, info); }
+bool VelmarCommand::AddInfo(int key, VelmarCommandInfo* info) {
+  return AddInfoEntry(nullptr, key, info);
+}
 
 VelmarCommandInfo* VelmarCommand::GetInfo(int key) const { return FindInfo(nullptr, key); }
 
@@ -111,7 +115,8 @@ bool VelmarCommand::UndoIt() {
   if (m_undone) return false;
   // The states to come back to on redo: every object as the whole command left it.
   for (UndoEntry& e : m_entries)
-    if (e.object != nullptr && !e.after && ObjectExists(e)) e.after.reset(e.object->MakeSnapshotForUndo());
+    if (e.object != nullptr && !e.after && ObjectExists(e))
+      e.after.reset(e.object->MakeSnapshotForUndo());
   for (auto e = m_entries.rbegin(); e != m_entries.rend(); ++e) {
     if (e->state) {
       e->state->UndoIt();
@@ -139,9 +144,11 @@ bool VelmarCommand::RedoIt() {
 }
 
 std::size_t VelmarCommand::GetNumUndoObjects() const {
-  return std::count_if(m_entries.begin(), m_entries.end(), [](const UndoEntry& e) { return e.object != nullptr; });
+  return std::count_if(m_entries.begin(), m_entries.end(),
+                       [](const UndoEntry& e) { return e.object != nullptr; });
 }
 
 std::size_t VelmarCommand::GetNumDeltaStates() const {
-  return std::count_if(m_entries.begin(), m_entries.end(), [](const UndoEntry& e) { return e.state != nullptr; });
+  return std::count_if(m_entries.begin(), m_entries.end(),
+                       [](const UndoEntry& e) { return e.state != nullptr; });
 }

@@ -23,7 +23,8 @@
 
 class VelmarCommand : public IVelmarCommand {
  public:
-  VelmarCommand(IProject* project, IDesignEditorInstance* designInstance, const AString& moduleName);
+  VelmarCommand(IProject* project, IDesignEditorInstance* designInstance,
+                const AString& moduleName);
   explicit VelmarCommand(const VelmarCommandContext& context);
   ~VelmarCommand() override;
 
@@ -72,11 +73,11 @@ class VelmarCommand : public IVelmarCommand {
 
  private:
   struct UndoEntry {
-    MUndoableObject* object = nullptr;            // not owned
-    std::uint64_t serial = 0;                     // to tell whether it still exists
-    std::unique_ptr<UndoableSnapshot> before;     // state when registered
-    std::unique_ptr<UndoableSnapshot> after;      // state when first undone
-    std::unique_ptr<VelmarDeltaState> state;      // or a delta state
+    MUndoableObject* object = nullptr;         // not owned
+    std::uint64_t serial = 0;                  // to tell whether it still exists
+    std::unique_ptr<UndoableSnapshot> before;  // state when registered
+    std::unique_ptr<UndoableSnapshot> after;   // state when first undone
+    std::unique_ptr<VelmarDeltaState> state;   // or a delta state
   };
   struct InfoEntry {
     IDesignEditorInstance* instance;

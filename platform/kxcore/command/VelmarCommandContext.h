@@ -12,7 +12,10 @@ class VelmarCommandContext {
   VelmarCommandContext() = default;
   VelmarCommandContext(IProject* project, IEditor* editor, IDesignEditorInstance* designInstance,
                        const AString& moduleName)
-      : m_project(project), m_editor(editor), m_designInstance(designInstance), m_moduleName(moduleName) {}
+      : m_project(project),
+        m_editor(editor),
+        m_designInstance(designInstance),
+        m_moduleName(moduleName) {}
 
   IProject* GetProject() const { return m_project; }
   IEditor* GetEditor() const { return m_editor; }

@@ -14,7 +14,8 @@ class VelmarCommandInfo {
   enum : InfoSubType { kObjectEdited = 4, kObjectDeleted = 8, kObjectCreated = 16 };
 
   VelmarCommandInfo() = default;
-  VelmarCommandInfo(InfoType type, InfoSubType subType) : m_infoType(type), m_infoSubType(subType) {}
+  VelmarCommandInfo(InfoType type, InfoSubType subType)
+      : m_infoType(type), m_infoSubType(subType) {}
   virtual ~VelmarCommandInfo();
 
   // Merges another record into this one: the union of the type and sub-type bits and of the

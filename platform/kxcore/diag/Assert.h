@@ -41,21 +41,21 @@ consteval bool IsBareCheckText(const char* text) {
 
 // Evaluates to the check's truth, so call sites can take the neutral path on failure. A bare
 // KX_ASSERT(0) does not compile: it would report only "0".
-#define KX_ASSERT(expr)                                                        \
-  ([&]() -> bool {                                                             \
+#define KX_ASSERT(expr)                                                                   \
+  ([&]() -> bool {                                                                        \
     static_assert(!::diag::IsBareCheckText(#expr), "a check says why: KX_FAIL(\"why\")"); \
-    if (static_cast<bool>(expr)) return true;                                  \
-    static ::diag::AssertSite kx_assert_site;                                  \
-    ::ProcessAssertFailure_G(__FILE__, __LINE__, #expr, kx_assert_site);       \
-    return false;                                                              \
+    if (static_cast<bool>(expr)) return true;                                             \
+    static ::diag::AssertSite kx_assert_site;                                             \
+    ::ProcessAssertFailure_G(__FILE__, __LINE__, #expr, kx_assert_site);                  \
+    return false;                                                                         \
   }())
 
 // A check that fails wherever it is reached: reports `why` (a string literal, at least two
 // characters) as its text, once per site, and evaluates to false.
-#define KX_FAIL(why)                                                           \
-  ([]() -> bool {                                                              \
-    static_assert(sizeof(why) > 2, "a check says why");                        \
-    static ::diag::AssertSite kx_assert_site;                                  \
-    ::ProcessAssertFailure_G(__FILE__, __LINE__, "" why, kx_assert_site);      \
-    return false;                                                              \
+#define KX_FAIL(why)                                                      \
+  ([]() -> bool {                                                         \
+    static_assert(sizeof(why) > 2, "a check says why");                   \
+    static ::diag::AssertSite kx_assert_site;                             \
+    ::ProcessAssertFailure_G(__FILE__, __LINE__, "" why, kx_assert_site); \
+    return false;                                                         \
   }())

@@ -54,4 +54,6 @@ void MemoryTimeProfiler::Reset() {
 
 }  // namespace diag
 
-IMemoryTimeProfiler& IMemoryTimeProfiler::Instance() { return diag::MemoryTimeProfiler::Recorder(); }
+IMemoryTimeProfiler& IMemoryTimeProfiler::Instance() {
+  return diag::MemoryTimeProfiler::Recorder();
+}

@@ -1,12 +1,12 @@
 #pragma once
 // The recorder behind IMemoryTimeProfiler::Instance(): per scope name, how often it began and
 // ended and the time spent inside; and the latest kMaxEvents begin/end events in order.
-#include "kxcore/diag/IMemoryTimeProfiler.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
+
+#include "kxcore/diag/IMemoryTimeProfiler.h"
 
 namespace diag {
 

@@ -1,9 +1,9 @@
 #include "kxcore/diag/VelDebug.h"
 
+#include <cstdarg>
+
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxcore/string/AString.h"
-
-#include <cstdarg>
 
 void VelDebug(int channel, int level, const wchar_t* format, ...) {
   va_list args;

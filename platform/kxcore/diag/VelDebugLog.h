@@ -1,9 +1,9 @@
 #pragma once
 // The record of VelDebug calls, for tests. It keeps the latest kMaxEntries entries.
-#include "kxcore/string/AString.h"
-
 #include <cstddef>
 #include <deque>
+
+#include "kxcore/string/AString.h"
 
 namespace diag {
 

@@ -11,7 +11,9 @@ class CPos2D {
   constexpr CPos2D() = default;
   constexpr CPos2D(double px, double py) : x(px), y(py) {}
 
-  friend constexpr bool operator==(const CPos2D& a, const CPos2D& b) { return a.x == b.x && a.y == b.y; }
+  friend constexpr bool operator==(const CPos2D& a, const CPos2D& b) {
+    return a.x == b.x && a.y == b.y;
+  }
 };
 
 }  // namespace geom

@@ -16,8 +16,16 @@ class CVec3D_T {
     return CVec3D_T(y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x);
   }
 
-  friend constexpr CVec3D_T operator+(const CVec3D_T& a, const CVec3D_T& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-  friend constexpr CVec3D_T operator-(const CVec3D_T& a, const CVec3D_T& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-  friend constexpr CVec3D_T operator*(const CVec3D_T& a, T s) { return {a.x * s, a.y * s, a.z * s}; }
-  friend constexpr bool operator==(const CVec3D_T& a, const CVec3D_T& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  friend constexpr CVec3D_T operator+(const CVec3D_T& a, const CVec3D_T& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+  }
+  friend constexpr CVec3D_T operator-(const CVec3D_T& a, const CVec3D_T& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+  }
+  friend constexpr CVec3D_T operator*(const CVec3D_T& a, T s) {
+    return {a.x * s, a.y * s, a.z * s};
+  }
+  friend constexpr bool operator==(const CVec3D_T& a, const CVec3D_T& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+  }
 };

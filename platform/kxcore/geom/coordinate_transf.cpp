@@ -23,7 +23,8 @@ coordinate_transf::coordinate_transf(const CPos3D_T<double>& origin,
   CVec3D_T<double> y = zAxis.AsVector().Cross(x);
   if (!KX_ASSERT(xAxis.IsValid() && zAxis.IsValid() && y.Length() > 1e-12)) {
     // Any axis not parallel to x gives a perpendicular.
-    const CVec3D_T<double> helper = std::fabs(x.x) < 0.9 ? CVec3D_T<double>(1, 0, 0) : CVec3D_T<double>(0, 1, 0);
+    const CVec3D_T<double> helper =
+        std::fabs(x.x) < 0.9 ? CVec3D_T<double>(1, 0, 0) : CVec3D_T<double>(0, 1, 0);
     y = helper.Cross(x);
   }
   y = Normalized(y);

@@ -5,12 +5,12 @@
 //
 // Look-ups (>>) find the first child of the asked kind with the target's name and record on
 // this block whether they found it (Found()). A miss leaves the target as it was.
-#include "kxcore/io/CBlock_item.h"
-#include "kxcore/io/CBlock_ptr.h"
-
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "kxcore/io/CBlock_item.h"
+#include "kxcore/io/CBlock_ptr.h"
 
 namespace io {
 

@@ -1,11 +1,5 @@
 #include "kxcore/io/CBlockText.h"
 
-#include "kxcore/io/CBlock.h"
-#include "kxcore/io/CBlock_func.h"
-#include "kxcore/io/CBlock_named_value.h"
-#include "kxcore/io/CBlock_vec.h"
-#include "kxcore/string/NumberText.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +7,12 @@
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CBlock_vec.h"
+#include "kxcore/string/NumberText.h"
 
 namespace io {
 namespace {
@@ -26,11 +26,21 @@ void PutQuoted(const AString& s, std::string& out) {
   for (wchar_t wc : s.str()) {
     auto c = static_cast<std::uint32_t>(wc);
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (c >= 0x20 && c < 0x7F) {
           out += static_cast<char>(c);
@@ -70,18 +80,41 @@ void PutReal(double v, int precision, std::string& out) {
 
 void PutTyped(const CBlock_value& v, int precision, std::string& out) {
   switch (v.GetType()) {
-    case CBlock_value::kBool: out += v.GetSignedBits() ? "bool yes" : "bool no"; break;
-    case CBlock_value::kInt16: out += "i16 "; PutInt(v.GetSignedBits(), out); break;
-    case CBlock_value::kInt32: out += "i32 "; PutInt(v.GetSignedBits(), out); break;
-    case CBlock_value::kLong: out += "i64 "; PutInt(v.GetSignedBits(), out); break;
-    case CBlock_value::kUInt32: out += "u32 "; PutInt(v.GetUnsignedBits(), out); break;
-    case CBlock_value::kULong: out += "u64 "; PutInt(v.GetUnsignedBits(), out); break;
+    case CBlock_value::kBool:
+      out += v.GetSignedBits() ? "bool yes" : "bool no";
+      break;
+    case CBlock_value::kInt16:
+      out += "i16 ";
+      PutInt(v.GetSignedBits(), out);
+      break;
+    case CBlock_value::kInt32:
+      out += "i32 ";
+      PutInt(v.GetSignedBits(), out);
+      break;
+    case CBlock_value::kLong:
+      out += "i64 ";
+      PutInt(v.GetSignedBits(), out);
+      break;
+    case CBlock_value::kUInt32:
+      out += "u32 ";
+      PutInt(v.GetUnsignedBits(), out);
+      break;
+    case CBlock_value::kULong:
+      out += "u64 ";
+      PutInt(v.GetUnsignedBits(), out);
+      break;
     case CBlock_value::kFloat:
       out += "f32 ";
       PutReal(static_cast<double>(static_cast<float>(v.GetReal())), precision, out);
       break;
-    case CBlock_value::kDouble: out += "f64 "; PutReal(v.GetReal(), precision, out); break;
-    case CBlock_value::kString: out += "str "; PutQuoted(v.GetText(), out); break;
+    case CBlock_value::kDouble:
+      out += "f64 ";
+      PutReal(v.GetReal(), precision, out);
+      break;
+    case CBlock_value::kString:
+      out += "str ";
+      PutQuoted(v.GetText(), out);
+      break;
     case CBlock_value::kRGB: {
       static const char kHex[] = "0123456789ABCDEF";
       out += "rgb ";
@@ -104,8 +137,7 @@ void PutTyped(const CBlock_value& v, int precision, std::string& out) {
   }
 }
 
-bool PutItem(const CBlock_item& item, bool isArgument, int depth, int precision,
-             std::string& out) {
+bool PutItem(const CBlock_item& item, bool isArgument, int depth, int precision, std::string& out) {
   out.append(static_cast<std::size_t>(2 * (depth - 1)), ' ');
   switch (item.GetKind()) {
     case CBlock_item::kValueItem: {
@@ -214,11 +246,21 @@ class LineParser {
       if (m_pos >= m_s.size()) return Fail(std::string(what) + " ends inside an escape");
       char e = m_s[m_pos++];
       switch (e) {
-        case '\\': text += L'\\'; break;
-        case '"': text += L'"'; break;
-        case 'n': text += L'\n'; break;
-        case 't': text += L'\t'; break;
-        case 'r': text += L'\r'; break;
+        case '\\':
+          text += L'\\';
+          break;
+        case '"':
+          text += L'"';
+          break;
+        case 'n':
+          text += L'\n';
+          break;
+        case 't':
+          text += L'\t';
+          break;
+        case 'r':
+          text += L'\r';
+          break;
         case '{': {
           std::uint32_t code = 0;
           int digits = 0;
@@ -234,7 +276,8 @@ class LineParser {
           text += static_cast<wchar_t>(code);
           break;
         }
-        default: return Fail(std::string("unknown escape \\") + Printable(e) + " in " + what);
+        default:
+          return Fail(std::string("unknown escape \\") + Printable(e) + " in " + what);
       }
     }
     flush();
@@ -256,9 +299,8 @@ class LineParser {
     std::string_view w = Word();
     // Only what the writer produces: an optional minus, then a digit or inf/nan.
     std::size_t lead = (!w.empty() && w[0] == '-') ? 1 : 0;
-    bool shape = w.size() > lead &&
-                 ((w[lead] >= '0' && w[lead] <= '9') || w.substr(lead) == "inf" ||
-                  w.substr(lead) == "nan");
+    bool shape = w.size() > lead && ((w[lead] >= '0' && w[lead] <= '9') ||
+                                     w.substr(lead) == "inf" || w.substr(lead) == "nan");
     auto r = std::from_chars(w.data(), w.data() + w.size(), out);
     if (!shape || r.ec != std::errc() || r.ptr != w.data() + w.size())
       return Fail("expected a real number, found '" + Shown(w) + "'");
@@ -303,9 +345,12 @@ bool ParseTyped(LineParser& p, CBlock_value& out) {
   std::string_view tag = p.Word();
   if (tag == "bool") {
     std::string_view w = p.Word();
-    if (w == "yes") out = CBlock_value(true);
-    else if (w == "no") out = CBlock_value(false);
-    else return p.Fail("expected yes or no, found '" + LineParser::Shown(w) + "'");
+    if (w == "yes")
+      out = CBlock_value(true);
+    else if (w == "no")
+      out = CBlock_value(false);
+    else
+      return p.Fail("expected yes or no, found '" + LineParser::Shown(w) + "'");
   } else if (tag == "i16") {
     short v = 0;
     if (!p.Integer(v, "a 16-bit integer")) return false;
@@ -483,8 +528,8 @@ bool CBlockText::Reader::ReadBlock(CBlock& block, Error* error) {
     char sigil = p.Take();
     if (sigil != '+' && sigil != '-' && sigil != '*' && sigil != ';' && sigil != '.' &&
         sigil != ':' && sigil != '#')
-      return fail(m_line, "unexpected '" + LineParser::Printable(sigil) +
-                              "' at the start of a line");
+      return fail(m_line,
+                  "unexpected '" + LineParser::Printable(sigil) + "' at the start of a line");
     if (open.empty() && sigil != '+')
       return fail(m_line, "expected a block ('+') before '" + std::string(1, sigil) + "'");
 
@@ -500,8 +545,8 @@ bool CBlockText::Reader::ReadBlock(CBlock& block, Error* error) {
       if (!p.Quoted(name, sigil == '+' ? "a block name" : "a function name") || !endOfLine())
         return fail(m_line, p.ErrorText());
       if (static_cast<int>(open.size()) >= kMaxDepth)
-        return fail(m_line, "blocks and functions nest deeper than " +
-                                std::to_string(kMaxDepth) + " levels");
+        return fail(m_line, "blocks and functions nest deeper than " + std::to_string(kMaxDepth) +
+                                " levels");
       if (sigil == '+') {
         if (top == nullptr) {
           if (!block.GetName().empty() && block.GetName() != name)
@@ -520,8 +565,10 @@ bool CBlockText::Reader::ReadBlock(CBlock& block, Error* error) {
       } else {
         auto child = std::make_unique<CBlock_func>(name);
         CBlock_func* raw = child.get();
-        if (top->IsBlock()) top->AsBlock()->Add(std::move(child));
-        else top->AsFunction()->Add(std::move(child));
+        if (top->IsBlock())
+          top->AsBlock()->Add(std::move(child));
+        else
+          top->AsFunction()->Add(std::move(child));
         open.push_back({raw, m_line});
       }
     } else if (sigil == '-' || sigil == ';') {
@@ -581,9 +628,8 @@ bool CBlockText::Reader::ReadBlock(CBlock& block, Error* error) {
     err = Error();  // clean end: no further block
     return false;
   }
-  return fail(m_line == 0 ? 1 : m_line,
-              "the text ends inside " + Describe(*open.back().item) + " opened at line " +
-                  std::to_string(open.back().line));
+  return fail(m_line == 0 ? 1 : m_line, "the text ends inside " + Describe(*open.back().item) +
+                                            " opened at line " + std::to_string(open.back().line));
 }
 
 }  // namespace io

@@ -2,10 +2,10 @@
 // The block text format (docs/block-format.md): line based, ASCII only, locale independent and
 // deterministic. Reading never trusts the input: nesting is bounded, counts are checked against
 // the text that holds them, and on any error the caller's block is left as it was.
-#include "kxcore/io/ReadError.h"
-
 #include <string>
 #include <string_view>
+
+#include "kxcore/io/ReadError.h"
 
 namespace io {
 

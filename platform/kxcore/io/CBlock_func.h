@@ -5,13 +5,13 @@
 // >> reads the next argument as the asked type: on success the read position moves on and
 // Found() is true; on a missing argument or another type family Found() is false and the read
 // position stays. >> into a function pointer looks a nested function up by name instead.
-#include "kxcore/io/CBlock_item.h"
-#include "kxcore/io/CBlock_ptr.h"
-#include "kxcore/io/CBlock_value.h"
-
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "kxcore/io/CBlock_item.h"
+#include "kxcore/io/CBlock_ptr.h"
+#include "kxcore/io/CBlock_value.h"
 
 namespace io {
 

@@ -27,10 +27,10 @@ const CBlock_named_value* CBlock_item::AsValue() const {
   return IsValue() ? static_cast<const CBlock_named_value*>(this) : nullptr;
 }
 
-#define KX_ITEM_GET(T)                                        \
-  bool CBlock_item::GetValue(T& v) const {                    \
-    const CBlock_named_value* nv = AsValue();                 \
-    return nv != nullptr && nv->GetBlockValue().GetValue(v);  \
+#define KX_ITEM_GET(T)                                       \
+  bool CBlock_item::GetValue(T& v) const {                   \
+    const CBlock_named_value* nv = AsValue();                \
+    return nv != nullptr && nv->GetBlockValue().GetValue(v); \
   }
 KX_ITEM_GET(bool)
 KX_ITEM_GET(short)

@@ -1,9 +1,9 @@
 #pragma once
 // Base of everything a block holds: named values, function items, vectors and sub-blocks.
 // Every item has a name (possibly empty for function arguments).
-#include "kxcore/string/AString.h"
-
 #include <memory>
+
+#include "kxcore/string/AString.h"
 
 class Value;
 

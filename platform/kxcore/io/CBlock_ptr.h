@@ -2,10 +2,10 @@
 // Owns one block item made with a name: CBlockPtr p(L"Name") is a new empty block "Name", and
 // *p is the block. Copying copies the item. A block's >> fills the pointed item with a copy of
 // the child of the same name; << appends a copy of it.
-#include "kxcore/string/AString.h"
-
 #include <memory>
 #include <utility>
+
+#include "kxcore/string/AString.h"
 
 namespace io {
 

@@ -1,13 +1,12 @@
 #include "kxcore/io/CBlock_value.h"
 
-#include "kxcore/units/Value.h"
-
-#include "kxcore/units/UnitDefinition.h"
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Value.h"
 
 namespace io {
 
@@ -56,8 +55,15 @@ bool CBlock_value::IsSigned() const {
 
 bool CBlock_value::IntegerFamily() const {
   switch (m_type) {
-    case kInt16: case kInt32: case kUInt32: case kLong: case kULong: case kRGB: return true;
-    default: return false;
+    case kInt16:
+    case kInt32:
+    case kUInt32:
+    case kLong:
+    case kULong:
+    case kRGB:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -2,11 +2,11 @@
 // One typed scalar of a block: the value part of a named value item or of a function argument.
 // Reading is typed by family: bool, integers (any width, also colours, when the value fits),
 // reals (float or double), text and Value. A query of another family answers false.
-#include "kxcore/string/AString.h"
-#include "win32/WinTypes.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "kxcore/string/AString.h"
+#include "win32/WinTypes.h"
 
 class Value;
 
@@ -15,7 +15,17 @@ namespace io {
 class CBlock_value {
  public:
   enum Type : int {
-    kBool, kInt16, kInt32, kUInt32, kLong, kULong, kFloat, kDouble, kString, kRGB, kValue
+    kBool,
+    kInt16,
+    kInt32,
+    kUInt32,
+    kLong,
+    kULong,
+    kFloat,
+    kDouble,
+    kString,
+    kRGB,
+    kValue
   };
 
   CBlock_value() = default;  // bool false
@@ -68,12 +78,12 @@ class CBlock_value {
   bool GetInteger(std::int64_t lo, std::uint64_t hi, std::int64_t& out) const;
 
   Type m_type = kBool;
-  std::int64_t m_int = 0;     // signed integers, bool
-  std::uint64_t m_uint = 0;   // unsigned integers, colours
-  double m_real = 0.0;        // reals, Value real part
-  double m_imag = 0.0;        // Value imaginary part
-  int m_unit = 0;             // Value unit code
-  AString m_text;             // strings, Value unit text
+  std::int64_t m_int = 0;    // signed integers, bool
+  std::uint64_t m_uint = 0;  // unsigned integers, colours
+  double m_real = 0.0;       // reals, Value real part
+  double m_imag = 0.0;       // Value imaginary part
+  int m_unit = 0;            // Value unit code
+  AString m_text;            // strings, Value unit text
 };
 
 }  // namespace io

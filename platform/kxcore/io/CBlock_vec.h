@@ -1,10 +1,10 @@
 #pragma once
 // A vector item: a name and a list of longs.
-#include "kxcore/io/CBlock_item.h"
-
 #include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "kxcore/io/CBlock_item.h"
 
 namespace io {
 

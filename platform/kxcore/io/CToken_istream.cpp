@@ -1,12 +1,12 @@
 #include "kxcore/io/CToken_istream.h"
 
-#include "kxcore/io/CBlock.h"
-#include "kxcore/io/CBlockText.h"
-#include "kxcore/records/LongFileName.h"
-
 #include <fstream>
 #include <iterator>
 #include <optional>
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
+#include "kxcore/records/LongFileName.h"
 
 namespace io {
 
@@ -15,18 +15,18 @@ struct CToken_istream::Impl {
   std::optional<CBlockText::Reader> reader;
 };
 
-CToken_istream::CToken_istream() : m_impl(std::make_unique<Impl>()) {
-  Fail(0, "no file is open");
-}
+CToken_istream::CToken_istream() : m_impl(std::make_unique<Impl>()) { Fail(0, "no file is open"); }
 
-CToken_istream::CToken_istream(const AString& path, int mode)
-    : m_impl(std::make_unique<Impl>()) {
+CToken_istream::CToken_istream(const AString& path, int mode) : m_impl(std::make_unique<Impl>()) {
   Open(path, mode);
 }
 
-CToken_istream::CToken_istream(const LongFileName& path, int mode) : CToken_istream(path.FilePath(), mode) {}
+CToken_istream::CToken_istream(const LongFileName& path, int mode)
+    : CToken_istream(path.FilePath(), mode) {}
 
-bool CToken_istream::Open(const LongFileName& path, int mode) { return Open(path.FilePath(), mode); }
+bool CToken_istream::Open(const LongFileName& path, int mode) {
+  return Open(path.FilePath(), mode);
+}
 
 CToken_istream::~CToken_istream() = default;
 
@@ -80,8 +80,8 @@ CToken_istream& CToken_istream::operator>>(CBlock& block) {
   CBlockText::Error error;
   if (!m_impl->reader->ReadBlock(block, &error)) {
     if (error.line == 0)
-      Fail(m_impl->reader->Line(), "line " + std::to_string(m_impl->reader->Line()) +
-                                       ": no further block in the file");
+      Fail(m_impl->reader->Line(),
+           "line " + std::to_string(m_impl->reader->Line()) + ": no further block in the file");
     else
       Fail(error.line, error.message);
   }

@@ -2,11 +2,11 @@
 // Reads blocks from a file in the block text format. The file is read whole when it opens
 // (files above kMaxFileSize are refused). A read that fails leaves the caller's block as it
 // was, sets fail() and keeps the reason with its line.
-#include "kxcore/io/CAbstract_istream.h"
-#include "kxcore/string/AString.h"
-
 #include <cstddef>
 #include <memory>
+
+#include "kxcore/io/CAbstract_istream.h"
+#include "kxcore/string/AString.h"
 
 class LongFileName;
 #include <string>

@@ -1,10 +1,10 @@
 #include "kxcore/io/CToken_ostream.h"
 
+#include <fstream>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/records/LongFileName.h"
-
-#include <fstream>
 
 namespace io {
 
@@ -18,9 +18,12 @@ CToken_ostream::CToken_ostream(const AString& path, int mode) : m_impl(std::make
   Open(path, mode);
 }
 
-CToken_ostream::CToken_ostream(const LongFileName& path, int mode) : CToken_ostream(path.FilePath(), mode) {}
+CToken_ostream::CToken_ostream(const LongFileName& path, int mode)
+    : CToken_ostream(path.FilePath(), mode) {}
 
-bool CToken_ostream::Open(const LongFileName& path, int mode) { return Open(path.FilePath(), mode); }
+bool CToken_ostream::Open(const LongFileName& path, int mode) {
+  return Open(path.FilePath(), mode);
+}
 
 CToken_ostream::~CToken_ostream() { Close(); }
 

@@ -2,10 +2,10 @@
 // A text file of blocks (the block text format) or of plain lines (table exports). UTF-8,
 // "\n" line ends. Failures are sticky: fail() stays true once a write failed or the file did
 // not open.
+#include <memory>
+
 #include "kxcore/io/CAbstract_ostream.h"
 #include "kxcore/string/AString.h"
-
-#include <memory>
 
 class LongFileName;
 

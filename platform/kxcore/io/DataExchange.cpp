@@ -66,10 +66,9 @@ ReadError ExchangeName(CBlock& block, bool reading, const AString& key, int coun
 
 }  // namespace
 
-#define KX_EXCHANGE(T)                                                                   \
-  ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, T& v,        \
-                           TExcRq rq) {                                                  \
-    return Exchange(block, reading, key, v, rq);                                         \
+#define KX_EXCHANGE(T)                                                                         \
+  ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, T& v, TExcRq rq) { \
+    return Exchange(block, reading, key, v, rq);                                               \
   }
 KX_EXCHANGE(bool)
 KX_EXCHANGE(short)
@@ -117,9 +116,8 @@ ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key, in
   return Result(r, rq);
 }
 
-ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key,
-                             EnumFirstValue first, int count, const AString* names, int& value,
-                             TExcRq rq) {
+ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key, EnumFirstValue first,
+                             int count, const AString* names, int& value, TExcRq rq) {
   int index = value - first.first;
   ReadError r = ExchangeName(block, reading, key, count, names, index);
   if (reading && index >= 0) value = first.first + index;

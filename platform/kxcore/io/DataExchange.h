@@ -7,12 +7,12 @@
 //
 // Call these qualified (io::DoDataExchange): inside a class that has its own DoDataExchange
 // member an unqualified call would find the member.
+#include <type_traits>
+#include <vector>
+
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "win32/WinTypes.h"
-
-#include <type_traits>
-#include <vector>
 
 class Value;
 
@@ -29,8 +29,7 @@ ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, long& 
 ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, unsigned long& v,
                          TExcRq rq = 0);
 ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, float& v, TExcRq rq = 0);
-ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, double& v,
-                         TExcRq rq = 0);
+ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, double& v, TExcRq rq = 0);
 ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, AString& v,
                          TExcRq rq = 0);
 ReadError DoDataExchange(CBlock& block, bool reading, const AString& key, Value& v, TExcRq rq = 0);
@@ -55,15 +54,15 @@ ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key, in
 struct EnumFirstValue {
   int first;
 };
-ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key,
-                             EnumFirstValue first, int count, const AString* names, int& value,
-                             TExcRq rq = 0);
+ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key, EnumFirstValue first,
+                             int count, const AString* names, int& value, TExcRq rq = 0);
 
 // Enum-typed fields, through an int.
 template <class E, class P>
-  requires std::is_enum_v<E>
-ReadError DoDataExchangeEnum(CBlock& block, bool reading, const AString& key, P fallbackOrFirst,
-                             int count, const AString* names, E& value, TExcRq rq = 0) {
+requires std::is_enum_v<E> ReadError DoDataExchangeEnum(CBlock& block, bool reading,
+                                                        const AString& key, P fallbackOrFirst,
+                                                        int count, const AString* names, E& value,
+                                                        TExcRq rq = 0) {
   int v = static_cast<int>(value);
   ReadError r = DoDataExchangeEnum(block, reading, key, fallbackOrFirst, count, names, v, rq);
   value = static_cast<E>(v);

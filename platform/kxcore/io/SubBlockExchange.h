@@ -33,8 +33,8 @@ ReadError DoDataExchangeSubBlock(CBlock& parent, bool reading, const AString& na
 // The same for an object saved under its own name (GetItemName). The fields' result is also
 // recorded on the object (RecordError); a missing sub-block records nothing.
 template <class Fields>
-ReadError DoDataExchangeSubBlock(CBlock& parent, bool reading,
-                                 const CStreamio_block_object& object, Fields&& fields) {
+ReadError DoDataExchangeSubBlock(CBlock& parent, bool reading, const CStreamio_block_object& object,
+                                 Fields&& fields) {
   return DoDataExchangeSubBlock(parent, reading, object.GetItemName(), [&](CBlock& sub) {
     ReadError result = fields(sub);
     object.RecordError(result);

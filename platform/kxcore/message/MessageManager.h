@@ -15,7 +15,9 @@ class MessageManager : public IMessageManager {
   void AddMessage(const VelmarMessage& message, bool show = true) override;
 
   std::size_t GetNumMessages() const { return m_messages.size(); }
-  const VelmarMessage& GetPostedMessage(std::size_t index) const { return *m_messages.at(index).message; }
+  const VelmarMessage& GetPostedMessage(std::size_t index) const {
+    return *m_messages.at(index).message;
+  }
   bool WasShown(std::size_t index) const { return m_messages.at(index).show; }
   const VelmarMessage* GetLastMessage() const {
     return m_messages.empty() ? nullptr : m_messages.back().message.get();

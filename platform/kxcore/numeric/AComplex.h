@@ -36,5 +36,7 @@ class AComplex {
   friend constexpr AComplex operator*(const AComplex& a, const AComplex& b) {
     return AComplex(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
   }
-  friend constexpr AComplex operator*(const AComplex& a, T s) { return AComplex(a.re * s, a.im * s); }
+  friend constexpr AComplex operator*(const AComplex& a, T s) {
+    return AComplex(a.re * s, a.im * s);
+  }
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kxcore/numeric/FitLinear.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/numeric/FitLinear.h"
 
 namespace core {
 namespace {
@@ -46,9 +46,8 @@ bool interpolate_with_peaks(const std::vector<double>& x, const std::vector<doub
     lo = static_cast<std::size_t>(std::lower_bound(x.begin(), xEnd, xMin) - x.begin());
     hi = static_cast<std::size_t>(std::upper_bound(x.begin(), xEnd, xMax) - x.begin());
   }
-  const bool gridUsable = ascending && std::isfinite(step) && step > 0.0 &&
-                          std::isfinite(xMin) && std::isfinite(xMax) &&
-                          (xMax - xMin) / step < kMaxGridPoints;
+  const bool gridUsable = ascending && std::isfinite(step) && step > 0.0 && std::isfinite(xMin) &&
+                          std::isfinite(xMax) && (xMax - xMin) / step < kMaxGridPoints;
   if (!gridUsable) {
     for (std::size_t i = 0; i < n; ++i)
       if (x[i] >= xMin && x[i] <= xMax) emit(x[i], y[i], i);

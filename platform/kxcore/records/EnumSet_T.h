@@ -23,13 +23,23 @@ class EnumSet_T {
     const auto b = static_cast<std::uint32_t>(flag);
     return (m_bits & b) == b;
   }
-  constexpr EnumSet_T& Set(E flag) { m_bits |= static_cast<std::uint32_t>(flag); return *this; }
-  constexpr EnumSet_T& Clear(E flag) { m_bits &= ~static_cast<std::uint32_t>(flag); return *this; }
+  constexpr EnumSet_T& Set(E flag) {
+    m_bits |= static_cast<std::uint32_t>(flag);
+    return *this;
+  }
+  constexpr EnumSet_T& Clear(E flag) {
+    m_bits &= ~static_cast<std::uint32_t>(flag);
+    return *this;
+  }
   constexpr EnumSet_T& Set(E flag, bool on) { return on ? Set(flag) : Clear(flag); }
   constexpr void ClearAll() { m_bits = 0; }
 
-  friend constexpr EnumSet_T operator|(EnumSet_T a, EnumSet_T b) { return FromRaw(a.m_bits | b.m_bits); }
-  friend constexpr EnumSet_T operator&(EnumSet_T a, EnumSet_T b) { return FromRaw(a.m_bits & b.m_bits); }
+  friend constexpr EnumSet_T operator|(EnumSet_T a, EnumSet_T b) {
+    return FromRaw(a.m_bits | b.m_bits);
+  }
+  friend constexpr EnumSet_T operator&(EnumSet_T a, EnumSet_T b) {
+    return FromRaw(a.m_bits & b.m_bits);
+  }
   friend constexpr bool operator==(EnumSet_T a, EnumSet_T b) { return a.m_bits == b.m_bits; }
 
  private:

@@ -8,9 +8,9 @@ class IProgressMonitor {
  public:
   virtual ~IProgressMonitor() = default;
 
-  virtual void SetTitle(const AString& /*title*/) {}        // e.g. "Building Eye Measurements"
-  virtual void SetCurrentStep(const AString& /*step*/) {}   // e.g. "Binning/Calculating"
-  virtual void ShowText(const AString& /*text*/) {}         // e.g. "Adding curve: " + name
-  virtual void SetPercentDone(int /*percent*/) {}           // 0 to 100
-  virtual void Tick() {}                                    // some work was done
+  virtual void SetTitle(const AString& /*title*/) {}       // e.g. "Building Eye Measurements"
+  virtual void SetCurrentStep(const AString& /*step*/) {}  // e.g. "Binning/Calculating"
+  virtual void ShowText(const AString& /*text*/) {}        // e.g. "Adding curve: " + name
+  virtual void SetPercentDone(int /*percent*/) {}          // 0 to 100
+  virtual void Tick() {}                                   // some work was done
 };

@@ -11,7 +11,9 @@ class LongFileName {
   std::string Utf8Path() const { return m_path.ToUtf8(); }
   bool IsEmpty() const { return m_path.IsEmpty(); }
 
-  friend bool operator==(const LongFileName& a, const LongFileName& b) { return a.m_path == b.m_path; }
+  friend bool operator==(const LongFileName& a, const LongFileName& b) {
+    return a.m_path == b.m_path;
+  }
 
  private:
   AString m_path;

@@ -10,7 +10,9 @@ bool IsSingleFloatFormat(const std::wstring& fmt) {
   for (std::size_t i = 0; i < fmt.size(); ++i) {
     if (fmt[i] != L'%') continue;
     if (++i < fmt.size() && fmt[i] == L'%') continue;
-    while (i < fmt.size() && (fmt[i] == L'-' || fmt[i] == L'+' || fmt[i] == L' ' || fmt[i] == L'#' || fmt[i] == L'0')) ++i;
+    while (i < fmt.size() &&
+           (fmt[i] == L'-' || fmt[i] == L'+' || fmt[i] == L' ' || fmt[i] == L'#' || fmt[i] == L'0'))
+      ++i;
     while (i < fmt.size() && fmt[i] >= L'0' && fmt[i] <= L'9') ++i;
     if (i < fmt.size() && fmt[i] == L'.') {
       ++i;
@@ -19,8 +21,16 @@ bool IsSingleFloatFormat(const std::wstring& fmt) {
     if (i < fmt.size() && fmt[i] == L'l') ++i;
     if (i >= fmt.size()) return false;
     switch (fmt[i]) {
-      case L'e': case L'E': case L'f': case L'F': case L'g': case L'G': ++conversions; break;
-      default: return false;
+      case L'e':
+      case L'E':
+      case L'f':
+      case L'F':
+      case L'g':
+      case L'G':
+        ++conversions;
+        break;
+      default:
+        return false;
     }
   }
   return conversions == 1;

@@ -16,10 +16,10 @@ class VariableValues {
  public:
   struct Variable {
     AString name;
-    AString text;       // the value as written (quotes removed)
+    AString text;  // the value as written (quotes removed)
     bool isNumber = false;
     double number = 0.0;
-    AString unitText;   // what follows the number
+    AString unitText;  // what follows the number
   };
 
   void Add(const Variable& v) { m_vars.push_back(v); }

@@ -1,13 +1,14 @@
 #include "kxcore/string/AString.h"
 
-#include "kxcore/string/NumberText.h"
+#include <locale.h>
+#include <wctype.h>
 
 #include <charconv>
 #include <climits>
 #include <cwctype>
-#include <locale.h>
-#include <wctype.h>
 #include <ostream>
+
+#include "kxcore/string/NumberText.h"
 
 namespace {
 
@@ -67,19 +68,40 @@ AString AString::FromUtf8(std::string_view s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
     int extra = 0;
-    if (c < 0x80) { cp = c; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-    else { out += L'\xFFFD'; ++i; continue; }
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      extra = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size()) { ok = false; break; }
+      if (i + k >= s.size()) {
+        ok = false;
+        break;
+      }
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (!ok) { out += L'\xFFFD'; ++i; continue; }
+    if (!ok) {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
     static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
     if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
       out += L'\xFFFD';
@@ -183,7 +205,8 @@ void AString::TokenizeString(const AString& delimiters, std::vector<AString>& ou
   std::size_t start = 0;
   while (true) {
     std::size_t p = m_str.find_first_of(delimiters.m_str, start);
-    std::wstring token = m_str.substr(start, p == std::wstring::npos ? std::wstring::npos : p - start);
+    std::wstring token =
+        m_str.substr(start, p == std::wstring::npos ? std::wstring::npos : p - start);
     if (keepEmpty || !token.empty()) out.emplace_back(std::move(token));
     if (p == std::wstring::npos) break;
     start = p + 1;
@@ -207,17 +230,26 @@ bool AString::IsNumber(int base) const {
     return true;
   }
   bool digits = false;
-  while (i < n && isDigit(m_str[i])) { ++i; digits = true; }
+  while (i < n && isDigit(m_str[i])) {
+    ++i;
+    digits = true;
+  }
   if (i < n && m_str[i] == L'.') {
     ++i;
-    while (i < n && isDigit(m_str[i])) { ++i; digits = true; }
+    while (i < n && isDigit(m_str[i])) {
+      ++i;
+      digits = true;
+    }
   }
   if (!digits) return false;
   if (i < n && (m_str[i] == L'e' || m_str[i] == L'E')) {
     ++i;
     if (i < n && (m_str[i] == L'+' || m_str[i] == L'-')) ++i;
     bool expDigits = false;
-    while (i < n && isDigit(m_str[i])) { ++i; expDigits = true; }
+    while (i < n && isDigit(m_str[i])) {
+      ++i;
+      expDigits = true;
+    }
     if (!expDigits) return false;
   }
   return i == n;

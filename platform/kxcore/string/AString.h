@@ -43,11 +43,26 @@ class AString {
   wchar_t operator[](std::size_t i) const { return m_str[i]; }
   wchar_t& operator[](std::size_t i) { return m_str[i]; }
 
-  AString& operator+=(const AString& o) { m_str += o.m_str; return *this; }
-  AString& operator+=(const wchar_t* o) { m_str += o; return *this; }
-  AString& operator+=(wchar_t c) { m_str += c; return *this; }
-  friend AString operator+(AString a, const AString& b) { a += b; return a; }
-  friend AString operator+(AString a, const wchar_t* b) { a += b; return a; }
+  AString& operator+=(const AString& o) {
+    m_str += o.m_str;
+    return *this;
+  }
+  AString& operator+=(const wchar_t* o) {
+    m_str += o;
+    return *this;
+  }
+  AString& operator+=(wchar_t c) {
+    m_str += c;
+    return *this;
+  }
+  friend AString operator+(AString a, const AString& b) {
+    a += b;
+    return a;
+  }
+  friend AString operator+(AString a, const wchar_t* b) {
+    a += b;
+    return a;
+  }
   friend AString operator+(const wchar_t* a, const AString& b) { return AString(a) += b; }
 
   friend bool operator==(const AString& a, const AString& b) { return a.m_str == b.m_str; }
@@ -63,7 +78,7 @@ class AString {
 
   AString& MakeUpper();
   AString& MakeLower();
-  AString& Trim();       // both ends: space, tab, CR, LF, VT, FF
+  AString& Trim();  // both ends: space, tab, CR, LF, VT, FF
   AString& TrimLeft();
   AString& TrimRight();
 
@@ -122,5 +137,7 @@ AString MakeNumberString(long value);
 
 template <>
 struct std::hash<AString> {
-  std::size_t operator()(const AString& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
+  std::size_t operator()(const AString& s) const noexcept {
+    return std::hash<std::wstring>()(s.str());
+  }
 };

@@ -8,13 +8,13 @@
 // %n is refused (it would let a format text write to memory): its pointer is consumed, never
 // written through, and it prints nothing.
 // An unknown conversion is copied to the output as it stands.
-#include "kxcore/string/AString.h"
-#include "kxcore/string/NumberText.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <string>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/string/NumberText.h"
 
 namespace {
 
@@ -77,9 +77,12 @@ void FormatInteger(std::wstring& out, const Spec& s, std::uint64_t mag, bool neg
 
   std::wstring prefix;
   if (isSigned) {
-    if (negative) prefix = L"-";
-    else if (HasFlag(s, L'+')) prefix = L"+";
-    else if (HasFlag(s, L' ')) prefix = L" ";
+    if (negative)
+      prefix = L"-";
+    else if (HasFlag(s, L'+'))
+      prefix = L"+";
+    else if (HasFlag(s, L' '))
+      prefix = L" ";
   }
   if (HasFlag(s, L'#') && mag != 0) {
     if (s.conv == L'x') prefix = L"0x";
@@ -90,8 +93,7 @@ void FormatInteger(std::wstring& out, const Spec& s, std::uint64_t mag, bool neg
 
   // Zero padding goes between the sign or prefix and the digits; a precision turns it off.
   std::size_t w = s.width > 0 ? static_cast<std::size_t>(s.width) : 0;
-  if (HasFlag(s, L'0') && !HasFlag(s, L'-') && s.precision < 0 &&
-      prefix.size() + digits.size() < w)
+  if (HasFlag(s, L'0') && !HasFlag(s, L'-') && s.precision < 0 && prefix.size() + digits.size() < w)
     digits.insert(0, w - prefix.size() - digits.size(), L'0');
   Spec plain = s;
   plain.flags.clear();
@@ -167,17 +169,40 @@ AString AString::FormatV(const wchar_t* fmt, va_list args) {
         while (*p >= L'0' && *p <= L'9') s.precision = ClampField(s.precision * 10 + (*p++ - L'0'));
       }
     }
-    if (p[0] == L'h' && p[1] == L'h') { s.len = Len::kHH; p += 2; }
-    else if (p[0] == L'h') { s.len = Len::kH; ++p; }
-    else if (p[0] == L'l' && p[1] == L'l') { s.len = Len::kLL; p += 2; }
-    else if (p[0] == L'l' || p[0] == L'w') { s.len = Len::kL; ++p; }
-    else if (p[0] == L'L') { s.len = Len::kBigL; ++p; }
-    else if (p[0] == L'j') { s.len = Len::kJ; ++p; }
-    else if (p[0] == L'z') { s.len = Len::kZ; ++p; }
-    else if (p[0] == L't') { s.len = Len::kT; ++p; }
-    else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') { s.len = Len::kI64; p += 3; }
-    else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') { s.len = Len::kI32; p += 3; }
-    else if (p[0] == L'I') { s.len = Len::kZ; ++p; }
+    if (p[0] == L'h' && p[1] == L'h') {
+      s.len = Len::kHH;
+      p += 2;
+    } else if (p[0] == L'h') {
+      s.len = Len::kH;
+      ++p;
+    } else if (p[0] == L'l' && p[1] == L'l') {
+      s.len = Len::kLL;
+      p += 2;
+    } else if (p[0] == L'l' || p[0] == L'w') {
+      s.len = Len::kL;
+      ++p;
+    } else if (p[0] == L'L') {
+      s.len = Len::kBigL;
+      ++p;
+    } else if (p[0] == L'j') {
+      s.len = Len::kJ;
+      ++p;
+    } else if (p[0] == L'z') {
+      s.len = Len::kZ;
+      ++p;
+    } else if (p[0] == L't') {
+      s.len = Len::kT;
+      ++p;
+    } else if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
+      s.len = Len::kI64;
+      p += 3;
+    } else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') {
+      s.len = Len::kI32;
+      p += 3;
+    } else if (p[0] == L'I') {
+      s.len = Len::kZ;
+      ++p;
+    }
     s.conv = *p;
     if (s.conv == L'\0') {  // a format ending inside a conversion: copy it
       out.append(start, p);
@@ -189,14 +214,30 @@ AString AString::FormatV(const wchar_t* fmt, va_list args) {
       case L'i': {
         std::int64_t v = 0;
         switch (s.len) {
-          case Len::kHH: v = static_cast<signed char>(va_arg(ap, int)); break;
-          case Len::kH: v = static_cast<short>(va_arg(ap, int)); break;
-          case Len::kL: v = va_arg(ap, long); break;
-          case Len::kLL: case Len::kI64: case Len::kJ: v = va_arg(ap, long long); break;
-          case Len::kZ: case Len::kT: v = va_arg(ap, std::ptrdiff_t); break;
-          default: v = va_arg(ap, int); break;
+          case Len::kHH:
+            v = static_cast<signed char>(va_arg(ap, int));
+            break;
+          case Len::kH:
+            v = static_cast<short>(va_arg(ap, int));
+            break;
+          case Len::kL:
+            v = va_arg(ap, long);
+            break;
+          case Len::kLL:
+          case Len::kI64:
+          case Len::kJ:
+            v = va_arg(ap, long long);
+            break;
+          case Len::kZ:
+          case Len::kT:
+            v = va_arg(ap, std::ptrdiff_t);
+            break;
+          default:
+            v = va_arg(ap, int);
+            break;
         }
-        std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        std::uint64_t mag =
+            v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
         FormatInteger(out, s, mag, v < 0);
         break;
       }
@@ -206,12 +247,27 @@ AString AString::FormatV(const wchar_t* fmt, va_list args) {
       case L'X': {
         std::uint64_t v = 0;
         switch (s.len) {
-          case Len::kHH: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
-          case Len::kH: v = static_cast<unsigned short>(va_arg(ap, unsigned)); break;
-          case Len::kL: v = va_arg(ap, unsigned long); break;
-          case Len::kLL: case Len::kI64: case Len::kJ: v = va_arg(ap, unsigned long long); break;
-          case Len::kZ: case Len::kT: v = va_arg(ap, std::size_t); break;
-          default: v = va_arg(ap, unsigned); break;
+          case Len::kHH:
+            v = static_cast<unsigned char>(va_arg(ap, unsigned));
+            break;
+          case Len::kH:
+            v = static_cast<unsigned short>(va_arg(ap, unsigned));
+            break;
+          case Len::kL:
+            v = va_arg(ap, unsigned long);
+            break;
+          case Len::kLL:
+          case Len::kI64:
+          case Len::kJ:
+            v = va_arg(ap, unsigned long long);
+            break;
+          case Len::kZ:
+          case Len::kT:
+            v = va_arg(ap, std::size_t);
+            break;
+          default:
+            v = va_arg(ap, unsigned);
+            break;
         }
         FormatInteger(out, s, v, false);
         break;
@@ -224,9 +280,14 @@ AString AString::FormatV(const wchar_t* fmt, va_list args) {
         FormatInteger(out, ps, reinterpret_cast<std::uintptr_t>(v), false);
         break;
       }
-      case L'e': case L'E': case L'f': case L'F': case L'g': case L'G': {
-        double v = s.len == Len::kBigL ? static_cast<double>(va_arg(ap, long double))
-                                       : va_arg(ap, double);
+      case L'e':
+      case L'E':
+      case L'f':
+      case L'F':
+      case L'g':
+      case L'G': {
+        double v =
+            s.len == Len::kBigL ? static_cast<double>(va_arg(ap, long double)) : va_arg(ap, double);
         out += NumberText::FormatDouble(v, s.conv, s.flags, static_cast<int>(s.width),
                                         static_cast<int>(s.precision));
         break;
@@ -235,8 +296,8 @@ AString AString::FormatV(const wchar_t* fmt, va_list args) {
       case L'C': {
         bool narrow = s.conv == L'C' ? s.len != Len::kL : (s.len == Len::kH || s.len == Len::kHH);
         int v = va_arg(ap, int);
-        wchar_t c = narrow ? static_cast<wchar_t>(static_cast<unsigned char>(v))
-                           : static_cast<wchar_t>(v);
+        wchar_t c =
+            narrow ? static_cast<wchar_t>(static_cast<unsigned char>(v)) : static_cast<wchar_t>(v);
         Pad(out, s, std::wstring(1, c), true);
         break;
       }

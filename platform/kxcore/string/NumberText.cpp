@@ -116,9 +116,12 @@ std::wstring NumberText::FormatDouble(double value, wchar_t conv, std::wstring_v
     for (auto& c : body) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
 
   std::wstring sign;
-  if (negative) sign = L"-";
-  else if (Has(flags, L'+')) sign = L"+";
-  else if (Has(flags, L' ')) sign = L" ";
+  if (negative)
+    sign = L"-";
+  else if (Has(flags, L'+'))
+    sign = L"+";
+  else if (Has(flags, L' '))
+    sign = L" ";
 
   std::wstring digits(body.begin(), body.end());
   const std::size_t len = sign.size() + digits.size();

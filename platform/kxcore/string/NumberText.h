@@ -2,10 +2,10 @@
 // The one number formatter: every number the module writes goes through here or through
 // AString::Format, which uses it. C locale always (point as decimal separator, no grouping),
 // exponents with at least two digits, "inf"/"nan" for non-finite values.
-#include "kxcore/string/AString.h"
-
 #include <string>
 #include <string_view>
+
+#include "kxcore/string/AString.h"
 
 class NumberText {
  public:
@@ -16,8 +16,8 @@ class NumberText {
 
   // One printf conversion of a double. conv is one of f F e E g G; flags any of "-+ #0";
   // width 0 for none; precision -1 for the default (6).
-  static std::wstring FormatDouble(double value, wchar_t conv, std::wstring_view flags,
-                                   int width, int precision);
+  static std::wstring FormatDouble(double value, wchar_t conv, std::wstring_view flags, int width,
+                                   int precision);
 
   // Reads a number in C syntax at the start of text ([+-]digits[.digits][e[+-]digits],
   // ".5", "5.", "inf", "infinity", "nan", any case); no leading blanks. Returns the count of

@@ -38,7 +38,9 @@ class ListDeltaState : public VelmarDeltaState {
       : VelmarDeltaState(changeDone), m_srcList(srcList), m_ownsNodes(ownsNodes) {}
   ~ListDeltaState() override { DeleteOrphans(); }
 
-  void AddRecord(T node, std::size_t nodePos, EListOp op) { m_records.push_back({node, nodePos, op}); }
+  void AddRecord(T node, std::size_t nodePos, EListOp op) {
+    m_records.push_back({node, nodePos, op});
+  }
   void AddInsertRecord(T node, std::size_t nodePos) { AddRecord(node, nodePos, kInsert); }
   void AddRemoveRecord(T node, std::size_t nodePos) { AddRecord(node, nodePos, kRemove); }
   const std::vector<Record>& GetRecords() const { return m_records; }
@@ -69,15 +71,15 @@ class ListDeltaState : public VelmarDeltaState {
       PreInsertHook(node);
       KX_ASSERT(nodePos <= m_srcList.size());
       // A position past the end appends: the node is kept rather than lost.
-      auto listIter = nodePos <= m_srcList.size() ? std::next(m_srcList.begin(), nodePos)
-                                                  : m_srcList.end();
+      auto listIter =
+          nodePos <= m_srcList.size() ? std::next(m_srcList.begin(), nodePos) : m_srcList.end();
       m_srcList.insert(listIter, node);
       return;
     }
     PreRemoveHook(node);
     KX_ASSERT(nodePos < m_srcList.size());
-    auto listIter = nodePos < m_srcList.size() ? std::next(m_srcList.begin(), nodePos)
-                                               : m_srcList.end();
+    auto listIter =
+        nodePos < m_srcList.size() ? std::next(m_srcList.begin(), nodePos) : m_srcList.end();
     KX_ASSERT(listIter != m_srcList.end());
     if (listIter != m_srcList.end()) KX_ASSERT(node == (*listIter));
     // Never erase another node: fall back to the node's actual place, if it has one.

@@ -1,9 +1,9 @@
 #include "kxcore/undo/MUndoableObject.h"
 
+#include <typeinfo>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CStreamio_block_object.h"
-
-#include <typeinfo>
 
 MUndoableObject::~MUndoableObject() = default;
 

@@ -11,7 +11,7 @@
 class MUndoableObject : public UndoableSnapshot, public Undoable {
  public:
   MUndoableObject() = default;
-  MUndoableObject(const MUndoableObject&) = default;  // the copy starts unregistered
+  MUndoableObject(const MUndoableObject&) = default;             // the copy starts unregistered
   MUndoableObject& operator=(const MUndoableObject&) = default;  // keeps its registration
   ~MUndoableObject() override;
 

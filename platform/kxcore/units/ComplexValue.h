@@ -1,7 +1,7 @@
 #pragma once
-#include "kxcore/units/ValueBase.h"
-
 #include <complex>
+
+#include "kxcore/units/ValueBase.h"
 
 // A complex SI number.
 class ComplexValue : public ValueBase {

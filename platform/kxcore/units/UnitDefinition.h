@@ -1,18 +1,23 @@
 #pragma once
 // One row of the unit table: SI = value * numerator / denominator + offset. Prefixes below one
 // divide by an exact power of ten, so "2.5" mm is exactly the double nearest 0.0025 m.
+#include <vector>
+
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
-
-#include <vector>
 
 class UnitDefinition {
  public:
   UnitDefinition(Units::FullUnitType unit, Units::UnitType type, const wchar_t* text,
-                 double numerator, double denominator, double offset, bool metric,
-                 int qualifier)
-      : m_unit(unit), m_type(type), m_text(text), m_num(numerator), m_den(denominator),
-        m_offset(offset), m_metric(metric), m_qualifier(qualifier) {}
+                 double numerator, double denominator, double offset, bool metric, int qualifier)
+      : m_unit(unit),
+        m_type(type),
+        m_text(text),
+        m_num(numerator),
+        m_den(denominator),
+        m_offset(offset),
+        m_metric(metric),
+        m_qualifier(qualifier) {}
 
   Units::FullUnitType GetFullUnitType() const { return m_unit; }
   Units::UnitType GetUnitType() const { return m_type; }

@@ -1,9 +1,9 @@
 #include "kxcore/units/Units.h"
 
+#include <cmath>
+
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/UnitDefinition.h"
-
-#include <cmath>
 
 namespace {
 
@@ -13,58 +13,59 @@ constexpr double kPi = 3.14159265358979323846;
 // The unit table, the one place where codes get their meaning. Within a family the rows run
 // from the smallest unit to the largest (the order of GetTypeChoices). The bare prefixes of
 // the number family come last, so that text lookups find physical units first.
-//            code                 family                text     num         den     offset  metric qual
+//            code                 family                text     num         den     offset  metric
+//            qual
 const std::vector<UnitDefinition>& Table() {
   static const std::vector<UnitDefinition> table = {
-      {U::knone,        U::kNoneType,        L"",     1,          1,      0,      false, 0},
+      {U::knone, U::kNoneType, L"", 1, 1, 0, false, 0},
       // Angle: the SI unit is the radian; 51 is the degree.
-      {U::kDegree,      U::kAngleType,       L"deg",  kPi,        180,    0,      false, 0},
-      {U::kRadian,      U::kAngleType,       L"rad",  1,          1,      0,      false, 0},
+      {U::kDegree, U::kAngleType, L"deg", kPi, 180, 0, false, 0},
+      {U::kRadian, U::kAngleType, L"rad", 1, 1, 0, false, 0},
       // Frequency.
-      {U::kMillihertz,  U::kFrequencyType,   L"mHz",  1,          1e3,    0,      true,  -3},
-      {U::kHertz,       U::kFrequencyType,   L"Hz",   1,          1,      0,      true,  0},
-      {U::kKilohertz,   U::kFrequencyType,   L"kHz",  1e3,        1,      0,      true,  3},
-      {U::kMegahertz,   U::kFrequencyType,   L"MHz",  1e6,        1,      0,      true,  6},
-      {U::kGigahertz,   U::kFrequencyType,   L"GHz",  1e9,        1,      0,      true,  9},
-      {U::kTerahertz,   U::kFrequencyType,   L"THz",  1e12,       1,      0,      true,  12},
+      {U::kMillihertz, U::kFrequencyType, L"mHz", 1, 1e3, 0, true, -3},
+      {U::kHertz, U::kFrequencyType, L"Hz", 1, 1, 0, true, 0},
+      {U::kKilohertz, U::kFrequencyType, L"kHz", 1e3, 1, 0, true, 3},
+      {U::kMegahertz, U::kFrequencyType, L"MHz", 1e6, 1, 0, true, 6},
+      {U::kGigahertz, U::kFrequencyType, L"GHz", 1e9, 1, 0, true, 9},
+      {U::kTerahertz, U::kFrequencyType, L"THz", 1e12, 1, 0, true, 12},
       // Temperature: offset units, SI = kelvin.
-      {U::kKelvin,      U::kTemperatureType, L"K",    1,          1,      0,      false, 0},
-      {U::kFahrenheit,  U::kTemperatureType, L"degF", 5,          9,      459.67 * 5 / 9, false, 0},
-      {U::kCelsius,     U::kTemperatureType, L"degC", 1,          1,      273.15, false, 0},
+      {U::kKelvin, U::kTemperatureType, L"K", 1, 1, 0, false, 0},
+      {U::kFahrenheit, U::kTemperatureType, L"degF", 5, 9, 459.67 * 5 / 9, false, 0},
+      {U::kCelsius, U::kTemperatureType, L"degC", 1, 1, 273.15, false, 0},
       // Voltage: 67 is the volt, 68 the millivolt.
-      {U::kNanovolt,    U::kVoltageType,     L"nV",   1,          1e9,    0,      true,  -9},
-      {U::kMicrovolt,   U::kVoltageType,     L"uV",   1,          1e6,    0,      true,  -6},
-      {U::kMillivolt,   U::kVoltageType,     L"mV",   1,          1e3,    0,      true,  -3},
-      {U::kVolt,        U::kVoltageType,     L"V",    1,          1,      0,      true,  0},
-      {U::kKilovolt,    U::kVoltageType,     L"kV",   1e3,        1,      0,      true,  3},
+      {U::kNanovolt, U::kVoltageType, L"nV", 1, 1e9, 0, true, -9},
+      {U::kMicrovolt, U::kVoltageType, L"uV", 1, 1e6, 0, true, -6},
+      {U::kMillivolt, U::kVoltageType, L"mV", 1, 1e3, 0, true, -3},
+      {U::kVolt, U::kVoltageType, L"V", 1, 1, 0, true, 0},
+      {U::kKilovolt, U::kVoltageType, L"kV", 1e3, 1, 0, true, 3},
       // Length (family 5): 36 is the millimetre, 40 the inch.
-      {U::kNanometer,   U::kLengthType,      L"nm",   1,          1e9,    0,      true,  -9},
-      {U::kMicrometer,  U::kLengthType,      L"um",   1,          1e6,    0,      true,  -6},
-      {U::kMil,         U::kLengthType,      L"mil",  0.0000254,  1,      0,      false, 0},
-      {U::kMillimeter,  U::kLengthType,      L"mm",   1,          1e3,    0,      true,  -3},
-      {U::kInch,        U::kLengthType,      L"in",   0.0254,     1,      0,      false, 0},
-      {U::kMeter,       U::kLengthType,      L"m",    1,          1,      0,      true,  0},
-      {U::kKilometer,   U::kLengthType,      L"km",   1e3,        1,      0,      true,  3},
+      {U::kNanometer, U::kLengthType, L"nm", 1, 1e9, 0, true, -9},
+      {U::kMicrometer, U::kLengthType, L"um", 1, 1e6, 0, true, -6},
+      {U::kMil, U::kLengthType, L"mil", 0.0000254, 1, 0, false, 0},
+      {U::kMillimeter, U::kLengthType, L"mm", 1, 1e3, 0, true, -3},
+      {U::kInch, U::kLengthType, L"in", 0.0254, 1, 0, false, 0},
+      {U::kMeter, U::kLengthType, L"m", 1, 1, 0, true, 0},
+      {U::kKilometer, U::kLengthType, L"km", 1e3, 1, 0, true, 3},
       // Time (family 6): 46 is the second, 49 the nanosecond.
-      {U::kFemtosecond, U::kTimeType,        L"fs",   1,          1e15,   0,      true,  -15},
-      {U::kPicosecond,  U::kTimeType,        L"ps",   1,          1e12,   0,      true,  -12},
-      {U::kNanosecond,  U::kTimeType,        L"ns",   1,          1e9,    0,      true,  -9},
-      {U::kMicrosecond, U::kTimeType,        L"us",   1,          1e6,    0,      true,  -6},
-      {U::kMillisecond, U::kTimeType,        L"ms",   1,          1e3,    0,      true,  -3},
-      {U::kSecond,      U::kTimeType,        L"s",    1,          1,      0,      true,  0},
-      {U::kMinute,      U::kTimeType,        L"min",  60,         1,      0,      false, 0},
-      {U::kHour,        U::kTimeType,        L"h",    3600,       1,      0,      false, 0},
+      {U::kFemtosecond, U::kTimeType, L"fs", 1, 1e15, 0, true, -15},
+      {U::kPicosecond, U::kTimeType, L"ps", 1, 1e12, 0, true, -12},
+      {U::kNanosecond, U::kTimeType, L"ns", 1, 1e9, 0, true, -9},
+      {U::kMicrosecond, U::kTimeType, L"us", 1, 1e6, 0, true, -6},
+      {U::kMillisecond, U::kTimeType, L"ms", 1, 1e3, 0, true, -3},
+      {U::kSecond, U::kTimeType, L"s", 1, 1, 0, true, 0},
+      {U::kMinute, U::kTimeType, L"min", 60, 1, 0, false, 0},
+      {U::kHour, U::kTimeType, L"h", 3600, 1, 0, false, 0},
       // Dimensionless numbers with a prefix (family 15): the scale texts " x 1k".
-      {U::kNumberFemto, U::kNumberType,      L"f",    1,          1e15,   0,      true,  -15},
-      {U::kNumberPico,  U::kNumberType,      L"p",    1,          1e12,   0,      true,  -12},
-      {U::kNumberNano,  U::kNumberType,      L"n",    1,          1e9,    0,      true,  -9},
-      {U::kNumberMicro, U::kNumberType,      L"u",    1,          1e6,    0,      true,  -6},
-      {U::kNumberMilli, U::kNumberType,      L"m",    1,          1e3,    0,      true,  -3},
-      {U::kNumber,      U::kNumberType,      L"",     1,          1,      0,      true,  0},
-      {U::kNumberKilo,  U::kNumberType,      L"k",    1e3,        1,      0,      true,  3},
-      {U::kNumberMega,  U::kNumberType,      L"M",    1e6,        1,      0,      true,  6},
-      {U::kNumberGiga,  U::kNumberType,      L"G",    1e9,        1,      0,      true,  9},
-      {U::kNumberTera,  U::kNumberType,      L"T",    1e12,       1,      0,      true,  12},
+      {U::kNumberFemto, U::kNumberType, L"f", 1, 1e15, 0, true, -15},
+      {U::kNumberPico, U::kNumberType, L"p", 1, 1e12, 0, true, -12},
+      {U::kNumberNano, U::kNumberType, L"n", 1, 1e9, 0, true, -9},
+      {U::kNumberMicro, U::kNumberType, L"u", 1, 1e6, 0, true, -6},
+      {U::kNumberMilli, U::kNumberType, L"m", 1, 1e3, 0, true, -3},
+      {U::kNumber, U::kNumberType, L"", 1, 1, 0, true, 0},
+      {U::kNumberKilo, U::kNumberType, L"k", 1e3, 1, 0, true, 3},
+      {U::kNumberMega, U::kNumberType, L"M", 1e6, 1, 0, true, 6},
+      {U::kNumberGiga, U::kNumberType, L"G", 1e9, 1, 0, true, 9},
+      {U::kNumberTera, U::kNumberType, L"T", 1e12, 1, 0, true, 12},
   };
   return table;
 }

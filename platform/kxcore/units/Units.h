@@ -2,9 +2,9 @@
 // Unit codes, unit families and the conversions between a quantity's SI value and the unit it
 // is shown in. Every quantity is kept in SI; a unit only changes how it is read and written.
 // The whole unit table lives in Units.cpp.
-#include "kxcore/string/AString.h"
-
 #include <vector>
+
+#include "kxcore/string/AString.h"
 
 class UnitDefinition;
 
@@ -13,23 +13,53 @@ class Units {
   // A specific unit. Codes not in the table (e.g. kUnitNotFound) have no definition.
   enum FullUnitType : int {
     // Dimensionless numbers with a metric qualifier (family kNumberType); used for scale texts.
-    kNumber = 0, kNumberFemto = 1, kNumberPico = 2, kNumberNano = 3, kNumberMicro = 4,
-    kNumberMilli = 5, kNumberKilo = 6, kNumberMega = 7, kNumberGiga = 8, kNumberTera = 9,
+    kNumber = 0,
+    kNumberFemto = 1,
+    kNumberPico = 2,
+    kNumberNano = 3,
+    kNumberMicro = 4,
+    kNumberMilli = 5,
+    kNumberKilo = 6,
+    kNumberMega = 7,
+    kNumberGiga = 8,
+    kNumberTera = 9,
     // Frequency.
-    kMillihertz = 10, kHertz = 11, kKilohertz = 12, kMegahertz = 13, kGigahertz = 14,
+    kMillihertz = 10,
+    kHertz = 11,
+    kKilohertz = 12,
+    kMegahertz = 13,
+    kGigahertz = 14,
     kTerahertz = 15,
     // Length.
-    kNanometer = 33, kMicrometer = 34, kMillimeter = 36, kMeter = 37, kKilometer = 38,
-    kMil = 39, kInch = 40,
+    kNanometer = 33,
+    kMicrometer = 34,
+    kMillimeter = 36,
+    kMeter = 37,
+    kKilometer = 38,
+    kMil = 39,
+    kInch = 40,
     // Time.
-    kSecond = 46, kMillisecond = 47, kMicrosecond = 48, kNanosecond = 49, kPicosecond = 50,
-    kFemtosecond = 52, kMinute = 53, kHour = 54,
+    kSecond = 46,
+    kMillisecond = 47,
+    kMicrosecond = 48,
+    kNanosecond = 49,
+    kPicosecond = 50,
+    kFemtosecond = 52,
+    kMinute = 53,
+    kHour = 54,
     // Angle.
-    kDegree = 51, kRadian = 55,
+    kDegree = 51,
+    kRadian = 55,
     // Temperature (offset units).
-    kKelvin = 60, kCelsius = 61, kFahrenheit = 62,
+    kKelvin = 60,
+    kCelsius = 61,
+    kFahrenheit = 62,
     // Voltage.
-    kNanovolt = 65, kMicrovolt = 66, kVolt = 67, kMillivolt = 68, kKilovolt = 69,
+    kNanovolt = 65,
+    kMicrovolt = 66,
+    kVolt = 67,
+    kMillivolt = 68,
+    kKilovolt = 69,
     // No unit: the number is shown as it is.
     knone = 90,
     // The answer of lookups that found nothing; it has no definition.
@@ -90,8 +120,7 @@ class Units {
   static void FloatToText(double si, FullUnitType unit, AString& text);  // default format, flag
   static void FloatToText(double si, FullUnitType unit, AString& text, const AString& format,
                           bool writeUnits);
-  static AString FloatToText(double si, FullUnitType unit, const AString& format,
-                             bool writeUnits);
+  static AString FloatToText(double si, FullUnitType unit, const AString& format, bool writeUnits);
 
   // Unit texts of the family, smallest unit first. allChoices false lists the family's
   // default unit only.

@@ -1,9 +1,9 @@
 #include "kxcore/units/Value.h"
 
+#include <cmath>
+
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/UnitDefinition.h"
-
-#include <cmath>
 
 namespace {
 

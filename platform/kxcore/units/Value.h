@@ -1,11 +1,11 @@
 #pragma once
 // A number with a unit: kept in SI, shown in its unit. Real or complex.
+#include <complex>
+
 #include "kxcore/string/AString.h"
 #include "kxcore/units/ComplexValue.h"
 #include "kxcore/units/FloatValue.h"
 #include "kxcore/units/Units.h"
-
-#include <complex>
 
 class Value {
  public:

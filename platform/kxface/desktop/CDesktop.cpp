@@ -58,13 +58,13 @@ int CDesktop::MessageBox(const AString& text, UINT type) {
 
 bool CDesktop::RegisterToolbar(const std::wstring& toolbarName, const ToolBarIDs* buttons,
                                const std::wstring& contextName, HINSTANCE resources, int flags) {
-  m_toolbarCalls.push_back({false, toolbarName, contextName, ReadButtons(buttons), resources, flags});
+  m_toolbarCalls.push_back(
+      {false, toolbarName, contextName, ReadButtons(buttons), resources, flags});
   return buttons != nullptr;
 }
 
 bool CDesktop::AttachToolbarToContext(const std::wstring& contextName,
-                                      const std::wstring& toolbarName,
-                                      const ToolBarIDs* buttons) {
+                                      const std::wstring& toolbarName, const ToolBarIDs* buttons) {
   m_toolbarCalls.push_back({true, toolbarName, contextName, ReadButtons(buttons), nullptr, 0});
   return buttons != nullptr;
 }

@@ -69,14 +69,18 @@ class CDesktop : public IDesktop,
   IPropEditor* GetPropertyWindow() override { return m_pPropertyWindow; }
   IPropEditor* GetPropertyDialog() override { return m_pPropertyDialog; }
   IPropertyRefresh* GetPropertyRefresh() override { return m_hasPropertyRefresh ? this : nullptr; }
-  IReportSetupTestApp* GetReportSetupTestApp() override { return m_regressionTestMode ? this : nullptr; }
+  IReportSetupTestApp* GetReportSetupTestApp() override {
+    return m_regressionTestMode ? this : nullptr;
+  }
   RegistryAccess& GetRegistryAccess() override { return m_registry; }
   AString GetWorkingDirectory() const override { return m_workingDirectory; }
   // Through the modal driver (a queued answer); the box is recorded there.
   int MessageBox(const AString& text, UINT type) override;
 
   // --- IUIService
-  void UpdateContext(const VelmarCommandContext& context) override { m_contexts.push_back(context); }
+  void UpdateContext(const VelmarCommandContext& context) override {
+    m_contexts.push_back(context);
+  }
   void ShowMessages(int a, int b, int c, const AString& text) override {
     m_messageDisplays.push_back({a, b, c, text});
   }
@@ -102,7 +106,10 @@ class CDesktop : public IDesktop,
   // --- Set-up
   // The message manager handed out (null: none); until set, the process-wide one
   // (GetGlobalIMessageManager).
-  void SetMessageManager(IMessageManager* manager) { m_pMessageManager = manager; m_managerSet = true; }
+  void SetMessageManager(IMessageManager* manager) {
+    m_pMessageManager = manager;
+    m_managerSet = true;
+  }
   void SetPropertyWindow(IPropEditor* editor) { m_pPropertyWindow = editor; }
   void SetPropertyDialog(IPropEditor* editor) { m_pPropertyDialog = editor; }
   void SetWorkingDirectory(const AString& dir) { m_workingDirectory = dir; }

@@ -12,8 +12,7 @@ class IToolbarService {
  public:
   virtual ~IToolbarService() = default;
   virtual bool RegisterToolbar(const std::wstring& toolbarName, const ToolBarIDs* buttons,
-                               const std::wstring& contextName, HINSTANCE resources,
-                               int flags) = 0;
+                               const std::wstring& contextName, HINSTANCE resources, int flags) = 0;
   virtual bool AttachToolbarToContext(const std::wstring& contextName,
                                       const std::wstring& toolbarName,
                                       const ToolBarIDs* buttons) = 0;

@@ -3,11 +3,11 @@
 #include "kxface/desktop/IDesign.h"
 #include "kxface/desktop/IProject.h"
 
-AString GetFormattedWindowTitle(const AString& text, IProject* project, IDesign* design,
-                                IEditor*, CView*) {
+AString GetFormattedWindowTitle(const AString& text, IProject* project, IDesign* design, IEditor*,
+                                CView*) {
   AString title;
-  for (const AString& part : {project ? project->GetName() : AString(),
-                              design ? design->GetName() : AString(), text}) {
+  for (const AString& part :
+       {project ? project->GetName() : AString(), design ? design->GetName() : AString(), text}) {
     if (part.empty()) continue;
     if (!title.empty()) title += L" - ";
     title += part;

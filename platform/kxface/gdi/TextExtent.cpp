@@ -9,7 +9,8 @@ namespace i18n {
 BOOL ACharGetTextExtentPoint32(CDC* dc, const AString& text, int length, SIZE* size) {
   if (!dc || !size) return FALSE;
   std::wstring s = text.str();
-  if (length >= 0 && static_cast<std::size_t>(length) < s.size()) s.resize(static_cast<std::size_t>(length));
+  if (length >= 0 && static_cast<std::size_t>(length) < s.size())
+    s.resize(static_cast<std::size_t>(length));
   CSize extent = dc->GetTextExtentW(s);
   size->cx = extent.cx;
   size->cy = extent.cy;

@@ -29,14 +29,14 @@ bool CopyItem(const CMenu& source, int srcPos, CMenu& target, int dstPos) {
     for (int i = 0; i < sub->GetMenuItemCount(); ++i)
       if (!CopyItem(*sub, i, copy, i)) return false;
     HMENU popup = copy.Detach();
-    if (target.InsertMenu(at, MF_BYPOSITION | MF_POPUP | kept,
-                          reinterpret_cast<UINT_PTR>(popup), text) != FALSE)
+    if (target.InsertMenu(at, MF_BYPOSITION | MF_POPUP | kept, reinterpret_cast<UINT_PTR>(popup),
+                          text) != FALSE)
       return true;
     copy.Attach(popup);  // destroyed with the wrapper
     return false;
   }
-  return target.InsertMenu(at, MF_BYPOSITION | MF_STRING | kept,
-                           source.GetMenuItemID(srcPos), text) != FALSE;
+  return target.InsertMenu(at, MF_BYPOSITION | MF_STRING | kept, source.GetMenuItemID(srcPos),
+                           text) != FALSE;
 }
 
 bool PrefixItem(CMenu& menu, int pos, const AString& prefix) {
@@ -103,7 +103,8 @@ void CleanupSeparators(CMenu* menu) {
     ++i;
   }
   int last = menu->GetMenuItemCount() - 1;
-  if (last >= 0 && IsSeparator(*menu, last)) menu->RemoveMenu(static_cast<UINT>(last), MF_BYPOSITION);
+  if (last >= 0 && IsSeparator(*menu, last))
+    menu->RemoveMenu(static_cast<UINT>(last), MF_BYPOSITION);
 }
 
 namespace kxface {

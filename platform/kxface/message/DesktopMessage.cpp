@@ -5,7 +5,9 @@ DesktopMessage::DesktopMessage(int severity, int group, int id, int itemIndex, I
                                const AString& itemName, int code, const AString& text1,
                                const AString& text2, bool flag)
     : VelmarMessage(severity, group, id, itemIndex, code, text1, text2, flag),
-      m_pProject(project), m_pDesignInstance(designInstance), m_pEditor(editor),
+      m_pProject(project),
+      m_pDesignInstance(designInstance),
+      m_pEditor(editor),
       m_itemName(itemName) {}
 
 DesktopMessage::~DesktopMessage() = default;

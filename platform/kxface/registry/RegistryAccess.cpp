@@ -121,8 +121,7 @@ bool RegistryAccess::DeleteRegistryKey(RegKeyTree tree, const AString& keyPath) 
   });
 }
 
-std::vector<AString> RegistryAccess::GetSubkeyNames(RegKeyTree tree,
-                                                    const AString& keyPath) const {
+std::vector<AString> RegistryAccess::GetSubkeyNames(RegKeyTree tree, const AString& keyPath) const {
   const RegistryStore::Tree& t = RegistryStore::Instance().Get();
   Address a = Resolve(tree, FullPath(keyPath));
   if (!t.count(a.folded)) return {};

@@ -26,7 +26,11 @@ class RegistryKey {
   operator HKEY() const& { return m_key; }
   operator HKEY() const&& = delete;
   HKEY Get() const { return m_key; }
-  HKEY Release() { HKEY k = m_key; m_key = nullptr; return k; }
+  HKEY Release() {
+    HKEY k = m_key;
+    m_key = nullptr;
+    return k;
+  }
 
  private:
   HKEY m_key = nullptr;

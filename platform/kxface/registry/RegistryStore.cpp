@@ -68,11 +68,20 @@ std::string Escape(const AString& s) {
   std::string out;
   for (char c : s.ToUtf8()) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -81,14 +90,26 @@ std::string Escape(const AString& s) {
 bool Unescape(const std::string& s, AString& out) {
   std::string raw;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') { raw += s[i]; continue; }
+    if (s[i] != '\\') {
+      raw += s[i];
+      continue;
+    }
     if (++i == s.size()) return false;
     switch (s[i]) {
-      case '\\': raw += '\\'; break;
-      case 't': raw += '\t'; break;
-      case 'n': raw += '\n'; break;
-      case 'r': raw += '\r'; break;
-      default: return false;
+      case '\\':
+        raw += '\\';
+        break;
+      case 't':
+        raw += '\t';
+        break;
+      case 'n':
+        raw += '\n';
+        break;
+      case 'r':
+        raw += '\r';
+        break;
+      default:
+        return false;
     }
   }
   out = AString::FromUtf8(raw);
@@ -181,9 +202,7 @@ void RegistryStore::SetErrorStream(std::ostream* err) {
   Instance().m_errSet = true;
 }
 
-std::string RegistryStore::Folder() const {
-  return m_folder.empty() ? DefaultFolder() : m_folder;
-}
+std::string RegistryStore::Folder() const { return m_folder.empty() ? DefaultFolder() : m_folder; }
 
 std::string RegistryStore::FilePath() { return Instance().Folder() + "/" + kFileName; }
 
@@ -338,8 +357,10 @@ void RegistryStore::LoadFrom(int folderFd) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (first) {
       first = false;
-      if (line != kHeader) { m_damaged = true; }
-      else continue;
+      if (line != kHeader) {
+        m_damaged = true;
+      } else
+        continue;
     }
     if (line.empty()) continue;
     std::vector<std::string> f = SplitTabs(line);
@@ -418,15 +439,17 @@ bool RegistryStore::Store(int folderFd, const Tree& t) {
     for (const AString& part : key.parts) text << '\t' << Escape(part);
     text << '\n';
     for (const auto& [vf, v] : key.values) {
-      if (v.isInt) text << "I\t" << Escape(v.name) << '\t' << v.intValue << '\n';
-      else text << "S\t" << Escape(v.name) << '\t' << Escape(v.text) << '\n';
+      if (v.isInt)
+        text << "I\t" << Escape(v.name) << '\t' << v.intValue << '\n';
+      else
+        text << "S\t" << Escape(v.name) << '\t' << Escape(v.text) << '\n';
     }
   }
   // Written beside the file, made durable, then put in its place in one step.
   const std::string tmp = std::string(kFileName) + "." + std::to_string(::getpid()) + ".tmp";
   ::unlinkat(folderFd, tmp.c_str(), 0);  // left by a crashed run of the same process id
-  Fd out(::openat(folderFd, tmp.c_str(),
-                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  Fd out(
+      ::openat(folderFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (out.get() < 0) return Fail("cannot write " + FilePath(), errno);
   int error = 0;
   if (!WriteAll(out.get(), text.str()) || ::fsync(out.get()) != 0) error = errno;

@@ -42,8 +42,8 @@ class RegistryStore {
   };
   struct Key {
     int tree = 0;
-    std::vector<AString> parts;        // as created
-    std::map<AString, Value> values;   // by folded name
+    std::vector<AString> parts;       // as created
+    std::map<AString, Value> values;  // by folded name
   };
   // Keys by folded path "tree\part\part"; a tree's root is "tree".
   using Tree = std::map<AString, Key>;

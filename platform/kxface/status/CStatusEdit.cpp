@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CStatusEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CStatusEdit, CEdit)
-  ON_WM_KEYDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CStatusEdit::CStatusEdit() = default;
@@ -22,10 +22,17 @@ void CStatusEdit::SetCommands(UINT enter, UINT escape, UINT shiftTab, UINT tab) 
 void CStatusEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   UINT command = 0;
   switch (key) {
-    case VK_RETURN: command = m_enter; break;
-    case VK_ESCAPE: command = m_escape; break;
-    case VK_TAB: command = (GetKeyState(VK_SHIFT) & 0x8000) ? m_shiftTab : m_tab; break;
-    default: break;
+    case VK_RETURN:
+      command = m_enter;
+      break;
+    case VK_ESCAPE:
+      command = m_escape;
+      break;
+    case VK_TAB:
+      command = (GetKeyState(VK_SHIFT) & 0x8000) ? m_shiftTab : m_tab;
+      break;
+    default:
+      break;
   }
   CWnd* parent = GetParent();
   if (command != 0 && parent) {

@@ -5,6 +5,7 @@
 
 class ArcColumn : public TypedColumn_T<ArcParam> {
  public:
-  explicit ArcColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kArcParam, unit) {}
+  explicit ArcColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kArcParam, unit) {}
   bool Accept(Visitor& visitor) const override;
 };

@@ -4,7 +4,8 @@
 
 class CharColumn : public TypedColumn_T<char> {
  public:
-  explicit CharColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kCharParam, unit) {}
+  explicit CharColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kCharParam, unit) {}
   bool Accept(Visitor& visitor) const override;
   bool GetDoubleValues(std::vector<double>& out) const override;
 };

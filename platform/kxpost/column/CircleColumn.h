@@ -5,6 +5,7 @@
 
 class CircleColumn : public TypedColumn_T<CircleParam> {
  public:
-  explicit CircleColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kCircleParam, unit) {}
+  explicit CircleColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kCircleParam, unit) {}
   bool Accept(Visitor& visitor) const override;
 };

@@ -23,15 +23,33 @@ std::unique_ptr<Column> Column::CreateColumn2(val::ParameterType kind, Units::Fu
                                               bool /*flag1*/, bool /*flag2*/) {
   std::unique_ptr<Column> col;
   switch (kind) {
-    case val::kDoubleParam: col = std::make_unique<DoubleColumn>(unit); break;
-    case val::kComplexParam: col = std::make_unique<ComplexColumn>(unit); break;
-    case val::kCircleParam: col = std::make_unique<CircleColumn>(unit); break;
-    case val::kArcParam: col = std::make_unique<ArcColumn>(unit); break;
-    case val::kRegionParam: col = std::make_unique<RegionColumn>(unit); break;
-    case val::kRecordParam: col = std::make_unique<TextMatrixColumn>(unit); break;
-    case val::kIntParam: col = std::make_unique<IntColumn>(unit); break;
-    case val::kCharParam: col = std::make_unique<CharColumn>(unit); break;
-    case val::kEnumParam: col = std::make_unique<EnumColumn>(unit); break;
+    case val::kDoubleParam:
+      col = std::make_unique<DoubleColumn>(unit);
+      break;
+    case val::kComplexParam:
+      col = std::make_unique<ComplexColumn>(unit);
+      break;
+    case val::kCircleParam:
+      col = std::make_unique<CircleColumn>(unit);
+      break;
+    case val::kArcParam:
+      col = std::make_unique<ArcColumn>(unit);
+      break;
+    case val::kRegionParam:
+      col = std::make_unique<RegionColumn>(unit);
+      break;
+    case val::kRecordParam:
+      col = std::make_unique<TextMatrixColumn>(unit);
+      break;
+    case val::kIntParam:
+      col = std::make_unique<IntColumn>(unit);
+      break;
+    case val::kCharParam:
+      col = std::make_unique<CharColumn>(unit);
+      break;
+    case val::kEnumParam:
+      col = std::make_unique<EnumColumn>(unit);
+      break;
     default:
       KX_ASSERT(!"Unsupported column kind");
       return nullptr;

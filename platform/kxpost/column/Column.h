@@ -61,9 +61,8 @@ class Column {
   // stores; this in-memory store accepts and ignores them. Another kind is reported and
   // gives null.
   static std::unique_ptr<Column> CreateColumn2(val::ParameterType kind, Units::FullUnitType unit,
-                                               IFileColumnService* fileService,
-                                               const AString& name, const AString& description,
-                                               bool flag1, bool flag2);
+                                               IFileColumnService* fileService, const AString& name,
+                                               const AString& description, bool flag1, bool flag2);
 
   val::ParameterType GetParameterType() const { return m_kind; }
   Units::FullUnitType GetUnits() const { return m_unit; }

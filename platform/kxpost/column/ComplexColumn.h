@@ -5,6 +5,7 @@
 
 class ComplexColumn : public TypedColumn_T<AComplex<double>> {
  public:
-  explicit ComplexColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kComplexParam, unit) {}
+  explicit ComplexColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kComplexParam, unit) {}
   bool Accept(Visitor& visitor) const override;
 };

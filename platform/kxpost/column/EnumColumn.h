@@ -10,7 +10,8 @@ class EnumTypeInfo;
 
 class EnumColumn : public TypedColumn_T<std::int32_t> {
  public:
-  explicit EnumColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kEnumParam, unit) {}
+  explicit EnumColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kEnumParam, unit) {}
   bool Accept(Visitor& visitor) const override;
   bool GetDoubleValues(std::vector<double>& out) const override;
 

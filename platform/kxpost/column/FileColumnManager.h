@@ -22,7 +22,8 @@ class FileColumnManager {
     // Null columns are skipped; a column given twice is held once. The progress monitor
     // (may be null) is accepted for file-backed stores; loading here is immediate.
     explicit LoadAndOptionallyUnloadCtxt(const Column& col, IProgressMonitor* monitor = nullptr);
-    LoadAndOptionallyUnloadCtxt(const Column& a, const Column& b, IProgressMonitor* monitor = nullptr);
+    LoadAndOptionallyUnloadCtxt(const Column& a, const Column& b,
+                                IProgressMonitor* monitor = nullptr);
     LoadAndOptionallyUnloadCtxt(const Column& a, const Column& b, const Column& c,
                                 IProgressMonitor* monitor = nullptr);
     LoadAndOptionallyUnloadCtxt(std::initializer_list<const Column*> cols,

@@ -5,6 +5,7 @@
 
 class RegionColumn : public TypedColumn_T<RegionParam> {
  public:
-  explicit RegionColumn(Units::FullUnitType unit = Units::knone) : TypedColumn_T(val::kRegionParam, unit) {}
+  explicit RegionColumn(Units::FullUnitType unit = Units::knone)
+      : TypedColumn_T(val::kRegionParam, unit) {}
   bool Accept(Visitor& visitor) const override;
 };

@@ -1,3 +1,5 @@
 #include "kxpost/column/TextMatrixColumn.h"
 
-bool TextMatrixColumn::Accept(Visitor& visitor) const { return visitor.VisitTextMatrixColumn(*this); }
+bool TextMatrixColumn::Accept(Visitor& visitor) const {
+  return visitor.VisitTextMatrixColumn(*this);
+}

@@ -10,7 +10,10 @@ class CDataTableAttributeForDataDump {
   void SetBorderLineWidth(int w) { m_borderWidth = w; }
   void SetGridLineColor(COLORREF c) { m_gridColor = c; }
   void SetGridLineWidth(int w) { m_gridWidth = w; }
-  void SetFont(const AString& faceName, int size) { m_fontFace = faceName; m_fontSize = size; }
+  void SetFont(const AString& faceName, int size) {
+    m_fontFace = faceName;
+    m_fontSize = size;
+  }
   void SetTranspose(bool b) { m_transpose = b; }
   void SetShowGlobalMinMax(bool b) { m_showGlobalMinMax = b; }
   void SetShowLocalMinMax(bool b) { m_showLocalMinMax = b; }

@@ -5,7 +5,8 @@
 using namespace datadump_text;
 
 AString CDataTableForDataDump::ToText(const AString& indent) const {
-  AString t = indent + L"DataTable rows=" + Int(m_numRows) + L" columns=" + Int(m_numColumns) + L"\n";
+  AString t =
+      indent + L"DataTable rows=" + Int(m_numRows) + L" columns=" + Int(m_numColumns) + L"\n";
   const AString in2 = indent + L"  ";
   t += in2 + m_attribute.ToText() + L"\n";
   t += in2 + L"PlotInfo " + List(m_plotInfo) + L"\n";

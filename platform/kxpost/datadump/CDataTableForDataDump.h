@@ -14,7 +14,9 @@ class CDataTableForDataDump {
   void SetPlotInfoString(const std::vector<AString>& perTrace) { m_plotInfo = perTrace; }
   void SetPrimarySweepName(const AString& name) { m_sweepName = name; }
   void SetPrimarySweep(const std::vector<AString>& values) { m_sweep = values; }
-  void AddDataAttribute(const CDataTableDataAttributeForDataDump& a) { m_dataAttributes.push_back(a); }
+  void AddDataAttribute(const CDataTableDataAttributeForDataDump& a) {
+    m_dataAttributes.push_back(a);
+  }
   void AddColumnData(const std::vector<AString>& cells) { m_lines.push_back(cells); }
 
   int GetNumRows() const { return m_numRows; }
@@ -23,7 +25,9 @@ class CDataTableForDataDump {
   const std::vector<AString>& GetPlotInfoStrings() const { return m_plotInfo; }
   const AString& GetPrimarySweepName() const { return m_sweepName; }
   const std::vector<AString>& GetPrimarySweep() const { return m_sweep; }
-  const std::vector<CDataTableDataAttributeForDataDump>& GetDataAttributes() const { return m_dataAttributes; }
+  const std::vector<CDataTableDataAttributeForDataDump>& GetDataAttributes() const {
+    return m_dataAttributes;
+  }
   const std::vector<std::vector<AString>>& GetColumnData() const { return m_lines; }
 
   // Lines, each ending in "\n", indented by `indent`.

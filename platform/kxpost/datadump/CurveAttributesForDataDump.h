@@ -6,11 +6,18 @@
 class CurveAttributesForDataDump {
  public:
   CurveAttributesForDataDump(const AString& name, int lineStyle, int lineWidth, COLORREF lineColor,
-                             int traceType, int symbol, COLORREF symbolColor, bool hasSymbolFrequency,
-                             int showSymbols, bool showArrows)
-      : m_name(name), m_lineStyle(lineStyle), m_lineWidth(lineWidth), m_lineColor(lineColor),
-        m_traceType(traceType), m_symbol(symbol), m_symbolColor(symbolColor),
-        m_hasSymbolFrequency(hasSymbolFrequency), m_showSymbols(showSymbols), m_showArrows(showArrows) {}
+                             int traceType, int symbol, COLORREF symbolColor,
+                             bool hasSymbolFrequency, int showSymbols, bool showArrows)
+      : m_name(name),
+        m_lineStyle(lineStyle),
+        m_lineWidth(lineWidth),
+        m_lineColor(lineColor),
+        m_traceType(traceType),
+        m_symbol(symbol),
+        m_symbolColor(symbolColor),
+        m_hasSymbolFrequency(hasSymbolFrequency),
+        m_showSymbols(showSymbols),
+        m_showArrows(showArrows) {}
 
   const AString& GetName() const { return m_name; }
   int GetLineStyle() const { return m_lineStyle; }

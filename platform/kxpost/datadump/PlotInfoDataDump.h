@@ -14,11 +14,17 @@ class PlotInfoDataDump {
   void SetDataTableForDataDump(const CDataTableForDataDump& t) { m_dataTable = t; }
   void SetTraceCharsForDataDump(const TraceCharsForDataDump& t) { m_traceChars = t; }
   void SetMarkersForDataDump(const MarkersForDataDump& m) { m_markers = m; }
-  void SetCurveAttributesForDataDump(const std::vector<CurveAttributesForDataDump>& c) { m_curves = c; }
+  void SetCurveAttributesForDataDump(const std::vector<CurveAttributesForDataDump>& c) {
+    m_curves = c;
+  }
 
   // Null until set.
-  const CDataTableForDataDump* GetDataTable() const { return m_dataTable ? &*m_dataTable : nullptr; }
-  const TraceCharsForDataDump* GetTraceChars() const { return m_traceChars ? &*m_traceChars : nullptr; }
+  const CDataTableForDataDump* GetDataTable() const {
+    return m_dataTable ? &*m_dataTable : nullptr;
+  }
+  const TraceCharsForDataDump* GetTraceChars() const {
+    return m_traceChars ? &*m_traceChars : nullptr;
+  }
   const MarkersForDataDump* GetMarkers() const { return m_markers ? &*m_markers : nullptr; }
   const std::vector<CurveAttributesForDataDump>* GetCurveAttributes() const {
     return m_curves ? &*m_curves : nullptr;

@@ -8,10 +8,14 @@
 class TraceCharsForDataDump {
  public:
   void SetTraceCharNames(const std::vector<AString>& names) { m_names = names; }
-  void SetTraceCharsValsPerCurve(const std::map<AString, std::vector<AString>>& vals) { m_vals = vals; }
+  void SetTraceCharsValsPerCurve(const std::map<AString, std::vector<AString>>& vals) {
+    m_vals = vals;
+  }
 
   const std::vector<AString>& GetTraceCharNames() const { return m_names; }
-  const std::map<AString, std::vector<AString>>& GetTraceCharsValsPerCurve() const { return m_vals; }
+  const std::map<AString, std::vector<AString>>& GetTraceCharsValsPerCurve() const {
+    return m_vals;
+  }
 
   AString ToText(const AString& indent) const;
 

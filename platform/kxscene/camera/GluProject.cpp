@@ -2,9 +2,8 @@
 
 #include "kxscene/camera/Matrix4.h"
 
-int gluProject(double objX, double objY, double objZ, const double model[16],
-               const double proj[16], const int view[4], double* winX, double* winY,
-               double* winZ) {
+int gluProject(double objX, double objY, double objZ, const double model[16], const double proj[16],
+               const int view[4], double* winX, double* winY, double* winZ) {
   if (!model || !proj || !view || !winX || !winY || !winZ) return 0;
   const double in[4] = {objX, objY, objZ, 1.0};
   double eye[4], clip[4];

@@ -5,9 +5,7 @@
 namespace viewport_math {
 
 namespace {
-long Scale(long size, long v) {
-  return static_cast<long>(static_cast<double>(size * v) / 10000.0);
-}
+long Scale(long size, long v) { return static_cast<long>(static_cast<double>(size * v) / 10000.0); }
 }  // namespace
 
 RECT LogicalToDeviceRect(long width, long height, const RECT& logical) {

@@ -9,7 +9,6 @@
 #include "mfc/wnd/CWnd.h"
 #include "win32/WinSystem.h"
 
-
 CGDI3DDevice::CGDI3DDevice(CDC* dc, CWnd* wnd) : m_pDC(dc) {
   vgl_CairoDrawFun::Kind kind = vgl_CairoDrawFun::Kind::SVG;
   const int screenDpi = GetScreenConfig().logPixelsX > 0 ? GetScreenConfig().logPixelsX : 96;

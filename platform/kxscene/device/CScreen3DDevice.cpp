@@ -24,8 +24,8 @@ bool CScreen3DDevice::Resize(long width, long height) {
   m_width = 0;
   m_height = 0;
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return false;
-  auto image = std::make_unique<vgl_CairoDrawFun>(static_cast<int>(width),
-                                                  static_cast<int>(height));
+  auto image =
+      std::make_unique<vgl_CairoDrawFun>(static_cast<int>(width), static_cast<int>(height));
   if (!image->IsOk()) return false;
   m_pImage = std::move(image);
   m_width = width;

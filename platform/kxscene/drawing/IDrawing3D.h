@@ -12,8 +12,7 @@ class IDrawing3D {
   virtual ~IDrawing3D() = default;
 
   // Extra passes; the view calls it with kOverlayPass after the scene. Default: nothing.
-  virtual bool DrawPass(IDraw3DDevice* device, int reserved, IView3DContext* context,
-                        int passKind);
+  virtual bool DrawPass(IDraw3DDevice* device, int reserved, IView3DContext* context, int passKind);
   virtual bool Draw(IDraw3DDevice* device, IView3DContext* context, bool opaquePass) = 0;
   // False when the drawing has no extent.
   virtual bool GetBoundingBox(double min[3], double max[3]) const = 0;

@@ -21,8 +21,7 @@ class INamedDrawing3D : public IDrawing3D {
   virtual AString GetCategoryName() const;
   // A legend entry (text, colour, line style); none by default.
   virtual void GetLegendEntry(AString& text, COLORREF& color, int& lineStyle) const;
-  virtual bool GetNamedViewBoundingBox(IView3DContext* context, double min[3],
-                                       double max[3]) const;
+  virtual bool GetNamedViewBoundingBox(IView3DContext* context, double min[3], double max[3]) const;
   virtual bool GetNamedBoundingBox(double min[3], double max[3]) const;
   virtual bool IsShownInView(IView3DContext* context) const;
   virtual void OnVisibilityChanged(bool visible);

@@ -96,15 +96,19 @@ RECT VKIFont::Measure(const AString& text, long x, long y, float scale, int dire
   const double w = GetLength(text, scale), h = GetCharHeight(scale);
   const double px = static_cast<double>(x), py = static_cast<double>(y);
   switch (direction & 3) {
-    case kDirUp: return ToRect(px - h, py, px, py + w);
-    case kDirLeft: return ToRect(px - w, py - h, px, py);
-    case kDirDown: return ToRect(px, py - w, px + h, py);
-    default: return ToRect(px, py, px + w, py + h);
+    case kDirUp:
+      return ToRect(px - h, py, px, py + w);
+    case kDirLeft:
+      return ToRect(px - w, py - h, px, py);
+    case kDirDown:
+      return ToRect(px, py - w, px + h, py);
+    default:
+      return ToRect(px, py, px + w, py + h);
   }
 }
 
-int VKIFont::Draw(const AString& text, const RECT& rect, float depth, int vertAlign,
-                  int horizAlign, vgl_DrawFun* df, float scale, RECT* drawn) const {
+int VKIFont::Draw(const AString& text, const RECT& rect, float depth, int vertAlign, int horizAlign,
+                  vgl_DrawFun* df, float scale, RECT* drawn) const {
   const Box b = Place(GetLength(text, scale), GetCharHeight(scale), rect, vertAlign, horizAlign);
   const RECT r = ToRect(b.left, b.bottom, b.left + b.width, b.bottom + b.height);
   if (drawn) *drawn = r;
@@ -116,18 +120,28 @@ int VKIFont::Draw(const AString& text, const RECT& rect, float depth, int vertAl
   return static_cast<int>(r.top - r.bottom);
 }
 
-RECT VKIFont::Draw(const AString& text, long x, long y, float depth, int direction,
-                   vgl_DrawFun* df, float scale) const {
+RECT VKIFont::Draw(const AString& text, long x, long y, float depth, int direction, vgl_DrawFun* df,
+                   float scale) const {
   const RECT r = Measure(text, x, y, scale, direction);
   if (df && !text.empty()) {
     const double d = m_descent * Scale(scale);
     const double px = static_cast<double>(x), py = static_cast<double>(y);
     double ax = px, ay = py + d;  // the baseline's start: the lower-left corner lifted by d
     switch (direction & 3) {
-      case kDirUp: ax = px - d; ay = py; break;
-      case kDirLeft: ax = px; ay = py - d; break;
-      case kDirDown: ax = px + d; ay = py; break;
-      default: break;
+      case kDirUp:
+        ax = px - d;
+        ay = py;
+        break;
+      case kDirLeft:
+        ax = px;
+        ay = py - d;
+        break;
+      case kDirDown:
+        ax = px + d;
+        ay = py;
+        break;
+      default:
+        break;
     }
     vgl_TextStyle s = GetStyle(scale);
     s.angle = 90.0f * static_cast<float>(direction & 3);

@@ -29,8 +29,7 @@ void VKITestFontMetrics::GetExtents(const vgl_TextStyle& style, double& ascent,
   descent = style.size - ascent;
 }
 
-double VKITestFontMetrics::GetAdvance(const vgl_TextStyle& style,
-                                      const std::string& utf8) const {
+double VKITestFontMetrics::GetAdvance(const vgl_TextStyle& style, const std::string& utf8) const {
   long n = 0;
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;  // count code points, not bytes
@@ -45,8 +44,7 @@ void VKIRealFontMetrics::GetExtents(const vgl_TextStyle& style, double& ascent,
   descent = m.descent;
 }
 
-double VKIRealFontMetrics::GetAdvance(const vgl_TextStyle& style,
-                                      const std::string& utf8) const {
+double VKIRealFontMetrics::GetAdvance(const vgl_TextStyle& style, const std::string& utf8) const {
   vgl_TextMetrics m;
   vgl_MeasureText(style, utf8.c_str(), m);
   return m.advance;

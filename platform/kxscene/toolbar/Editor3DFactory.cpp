@@ -19,9 +19,9 @@ const ToolBarIDs kVisibility[] = {Button(view3d::kCmdHideSelectionActiveView),
                                   Button(view3d::kCmdHideSelectionAllViews),
                                   Button(view3d::kCmdShowAll), ToolBarIDs{}};
 
-const ToolBarIDs k2DInteraction[] = {Button(view3d::kCmdDragSelect),
-                                     Button(view3d::kCmdDragZoom), Button(view3d::kCmdDragPan),
-                                     Button(view3d::kCmdFitAll), ToolBarIDs{}};
+const ToolBarIDs k2DInteraction[] = {Button(view3d::kCmdDragSelect), Button(view3d::kCmdDragZoom),
+                                     Button(view3d::kCmdDragPan), Button(view3d::kCmdFitAll),
+                                     ToolBarIDs{}};
 }  // namespace
 
 HACCEL LoadBaseAccelerator() {

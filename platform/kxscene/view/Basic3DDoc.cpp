@@ -19,18 +19,14 @@ END_MESSAGE_MAP()
 Basic3DDoc::Basic3DDoc() = default;
 Basic3DDoc::~Basic3DDoc() = default;
 
-void Basic3DDoc::GetPlainBakColor(float rgb[3]) {
-  std::copy(m_bakColor, m_bakColor + 3, rgb);
-}
+void Basic3DDoc::GetPlainBakColor(float rgb[3]) { std::copy(m_bakColor, m_bakColor + 3, rgb); }
 
 void Basic3DDoc::SetPlainBakColor(float rgb[3]) {
   for (int i = 0; i < 3; ++i)
     m_bakColor[i] = std::isfinite(rgb[i]) ? std::clamp(rgb[i], 0.0f, 1.0f) : 0.0f;
 }
 
-CView3D* Basic3DDoc::Get3DViewFromActiveView(CView* view) {
-  return dynamic_cast<CView3D*>(view);
-}
+CView3D* Basic3DDoc::Get3DViewFromActiveView(CView* view) { return dynamic_cast<CView3D*>(view); }
 
 CView3D* Basic3DDoc::GetActive3DView() {
   for (CView* v : m_views) {

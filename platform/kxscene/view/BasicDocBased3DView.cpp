@@ -130,7 +130,6 @@ void BasicDocBased3DView::OnFitAll() {
   Repaint();
 }
 
-
 void BasicDocBased3DView::OnCopyToClipboard() {
   IDraw3DDevice* screen = GetScreenDevice();
   long w = 0, h = 0;

@@ -11,9 +11,7 @@
 
 class INamedDrawing3D;
 
-class BasicDocBased3DView : public CView3D,
-                            public IDrawing3DSink,
-                            public ISubViewRenderController {
+class BasicDocBased3DView : public CView3D, public IDrawing3DSink, public ISubViewRenderController {
   DECLARE_DYNAMIC(BasicDocBased3DView)
 
  public:

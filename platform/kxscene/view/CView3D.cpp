@@ -116,8 +116,7 @@ void CView3D::TriggerDrawingSorting(const IDrawing3D* drawing) {
 }
 
 unsigned CView3D::GetSupportedDragModes() const {
-  return view3d::kDragRotateBit | view3d::kDragSpinBit | view3d::kDragZoomBit |
-         view3d::kDragPanBit;
+  return view3d::kDragRotateBit | view3d::kDragSpinBit | view3d::kDragZoomBit | view3d::kDragPanBit;
 }
 
 void CView3D::SortDrawingList(std::list<const IDrawing3D*>& drawings, const IDrawing3D*) {
@@ -203,8 +202,8 @@ bool CView3D::RefreshTo(IDraw3DDevice* device) {
   // The view's default transforms: device pixels, looked at from the view's eye.
   VKIViewportContext viewport(df, 0, 0, static_cast<int>(w), static_cast<int>(h));
   const double dist = std::max(1.0, std::abs(m_eye[2] - m_target[2]));
-  VKIOrthoTransformationContext ortho(df, 0, static_cast<double>(w), 0, static_cast<double>(h),
-                                      0, 2 * dist);
+  VKIOrthoTransformationContext ortho(df, 0, static_cast<double>(w), 0, static_cast<double>(h), 0,
+                                      2 * dist);
   VKIModelViewContext modelView(df, true);
   float f[16];
   Matrix4::LookAt(m_eye, m_target, m_up).ToFloats(f);

@@ -112,8 +112,7 @@ class CView3D : public CView, public IView3D {
   // The drag modes offered (view3d::kDrag*Bit).
   virtual unsigned GetSupportedDragModes() const;
   // Orders a drawing list; `drawing` is the one that changed. Default: stable by priority.
-  virtual void SortDrawingList(std::list<const IDrawing3D*>& drawings,
-                               const IDrawing3D* drawing);
+  virtual void SortDrawingList(std::list<const IDrawing3D*>& drawings, const IDrawing3D* drawing);
   // The shown drawings changed: `added` became visible, `removed` stopped being visible.
   virtual void OnDrawingListChanged(const std::list<const IDrawing3D*>& added,
                                     const std::list<const IDrawing3D*>& removed);

@@ -44,8 +44,7 @@ void vgl_DList::Attach(vgl_DrawFun* df) {
   if (!df) return;
   if (df->m_pList && df->m_pList != this) df->m_pList->Detach(df);
   df->m_pList = this;
-  if (std::find(m_writers.begin(), m_writers.end(), df) == m_writers.end())
-    m_writers.push_back(df);
+  if (std::find(m_writers.begin(), m_writers.end(), df) == m_writers.end()) m_writers.push_back(df);
 }
 
 void vgl_DList::Detach(vgl_DrawFun* df) {

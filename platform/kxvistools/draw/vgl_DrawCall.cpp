@@ -13,27 +13,44 @@ P3 Pts(const std::vector<float>& f, std::size_t at = 0) {
 
 const char* vgl_OpName(vgl_Op op) {
   static const char* const kNames[] = {
-      "Clear", "Color", "PointSize", "LineStyle", "LineWidth", "Trans", "PolyPoint",
-      "PolyLine", "Polygon", "PolygonColor", "PolyLineDC", "PolygonDC", "Text", "Flush",
-      "SetMode", "GetMode", "SetInteger", "GetInteger", "SetFloat", "GetFloat",
-      "BitmapDefine", "BitmapSelect"};
+      "Clear",     "Color",    "PointSize",    "LineStyle",    "LineWidth",  "Trans",
+      "PolyPoint", "PolyLine", "Polygon",      "PolygonColor", "PolyLineDC", "PolygonDC",
+      "Text",      "Flush",    "SetMode",      "GetMode",      "SetInteger", "GetInteger",
+      "SetFloat",  "GetFloat", "BitmapDefine", "BitmapSelect"};
   return kNames[static_cast<int>(op)];
 }
 
 void vgl_DrawCall::Play(vgl_DrawFun& df) const {
   switch (op) {
-    case vgl_Op::Clear: df.Clear(f.data()); break;
-    case vgl_Op::Color: df.Color(f.data()); break;
-    case vgl_Op::PointSize: df.PointSize(i[0]); break;
-    case vgl_Op::LineStyle: df.LineStyle(i[0]); break;
-    case vgl_Op::LineWidth: df.LineWidth(f[0]); break;
-    case vgl_Op::Trans: df.Trans(f[0]); break;
-    case vgl_Op::PolyPoint: df.PolyPoint(i[0], Pts(f)); break;
-    case vgl_Op::PolyLine: df.PolyLine(i[0], i[1], Pts(f)); break;
-    case vgl_Op::Polygon: df.Polygon(i[0], i[1], Pts(f), 0, nullptr); break;
+    case vgl_Op::Clear:
+      df.Clear(f.data());
+      break;
+    case vgl_Op::Color:
+      df.Color(f.data());
+      break;
+    case vgl_Op::PointSize:
+      df.PointSize(i[0]);
+      break;
+    case vgl_Op::LineStyle:
+      df.LineStyle(i[0]);
+      break;
+    case vgl_Op::LineWidth:
+      df.LineWidth(f[0]);
+      break;
+    case vgl_Op::Trans:
+      df.Trans(f[0]);
+      break;
+    case vgl_Op::PolyPoint:
+      df.PolyPoint(i[0], Pts(f));
+      break;
+    case vgl_Op::PolyLine:
+      df.PolyLine(i[0], i[1], Pts(f));
+      break;
+    case vgl_Op::Polygon:
+      df.Polygon(i[0], i[1], Pts(f), 0, nullptr);
+      break;
     case vgl_Op::PolygonColor:
-      df.PolygonColor(i[0], i[1], Pts(f), Pts(f, 3 * static_cast<std::size_t>(i[1])), 0,
-                      nullptr);
+      df.PolygonColor(i[0], i[1], Pts(f), Pts(f, 3 * static_cast<std::size_t>(i[1])), 0, nullptr);
       break;
     case vgl_Op::PolyLineDC:
       df.PolyLineDC(i[0], i[1], f.data(), reinterpret_cast<I3>(i.data() + 2));
@@ -41,15 +58,30 @@ void vgl_DrawCall::Play(vgl_DrawFun& df) const {
     case vgl_Op::PolygonDC:
       df.PolygonDC(i[0], i[1], f.data(), reinterpret_cast<I3>(i.data() + 2));
       break;
-    case vgl_Op::Text: df.Text(f.data(), text.c_str(), style); break;
-    case vgl_Op::Flush: df.Flush(); break;
-    case vgl_Op::SetMode: df.SetMode(i[0], i[1]); break;
-    case vgl_Op::SetInteger: df.SetInteger(i[0], i.data() + 1); break;
-    case vgl_Op::SetFloat: df.SetFloat(i[0], f.data()); break;
-    case vgl_Op::BitmapDefine: df.BitmapDefine(i[0], &bitmap); break;
-    case vgl_Op::BitmapSelect: df.BitmapSelect(i[0]); break;
+    case vgl_Op::Text:
+      df.Text(f.data(), text.c_str(), style);
+      break;
+    case vgl_Op::Flush:
+      df.Flush();
+      break;
+    case vgl_Op::SetMode:
+      df.SetMode(i[0], i[1]);
+      break;
+    case vgl_Op::SetInteger:
+      df.SetInteger(i[0], i.data() + 1);
+      break;
+    case vgl_Op::SetFloat:
+      df.SetFloat(i[0], f.data());
+      break;
+    case vgl_Op::BitmapDefine:
+      df.BitmapDefine(i[0], &bitmap);
+      break;
+    case vgl_Op::BitmapSelect:
+      df.BitmapSelect(i[0]);
+      break;
     case vgl_Op::GetMode:
     case vgl_Op::GetInteger:
-    case vgl_Op::GetFloat: break;  // queries are not replayed
+    case vgl_Op::GetFloat:
+      break;  // queries are not replayed
   }
 }

@@ -17,9 +17,28 @@
 #include "kxvistools/draw/vgl_DrawFun.h"
 
 enum class vgl_Op {
-  Clear, Color, PointSize, LineStyle, LineWidth, Trans, PolyPoint, PolyLine, Polygon,
-  PolygonColor, PolyLineDC, PolygonDC, Text, Flush, SetMode, GetMode, SetInteger, GetInteger,
-  SetFloat, GetFloat, BitmapDefine, BitmapSelect
+  Clear,
+  Color,
+  PointSize,
+  LineStyle,
+  LineWidth,
+  Trans,
+  PolyPoint,
+  PolyLine,
+  Polygon,
+  PolygonColor,
+  PolyLineDC,
+  PolygonDC,
+  Text,
+  Flush,
+  SetMode,
+  GetMode,
+  SetInteger,
+  GetInteger,
+  SetFloat,
+  GetFloat,
+  BitmapDefine,
+  BitmapSelect
 };
 
 const char* vgl_OpName(vgl_Op op);

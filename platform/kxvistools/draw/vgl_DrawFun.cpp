@@ -14,23 +14,30 @@ void Identity(float m[16]) {
 
 int IntCount(int type) {
   switch (type) {
-    case vgl_DrawFun::kIntViewport: return 4;
+    case vgl_DrawFun::kIntViewport:
+      return 4;
     case vgl_DrawFun::kIntPointSize:
     case vgl_DrawFun::kIntDevicePointSize:
     case vgl_DrawFun::kIntLineStyle:
-    case vgl_DrawFun::kIntBitmap: return 1;
-    default: return 0;
+    case vgl_DrawFun::kIntBitmap:
+      return 1;
+    default:
+      return 0;
   }
 }
 
 int FloatCount(int type) {
   switch (type) {
     case vgl_DrawFun::kFloatModelView:
-    case vgl_DrawFun::kFloatProjection: return 16;
-    case vgl_DrawFun::kFloatColor: return 3;
+    case vgl_DrawFun::kFloatProjection:
+      return 16;
+    case vgl_DrawFun::kFloatColor:
+      return 3;
     case vgl_DrawFun::kFloatLineWidth:
-    case vgl_DrawFun::kFloatTrans: return 1;
-    default: return 0;
+    case vgl_DrawFun::kFloatTrans:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -109,11 +116,9 @@ void vgl_DrawFun::PolyLine(int type, int npts, const float x[][3]) {
     Log({vgl_Op::PolyLine, {type, npts}, std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
 }
 
-void vgl_DrawFun::Polygon(int type, int npts, const float x[][3], int vtflag,
-                          const float[][3]) {
+void vgl_DrawFun::Polygon(int type, int npts, const float x[][3], int vtflag, const float[][3]) {
   if (!Points(npts, x) || !Logging()) return;
-  Log({vgl_Op::Polygon, {type, npts, vtflag},
-       std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
+  Log({vgl_Op::Polygon, {type, npts, vtflag}, std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
 }
 
 void vgl_DrawFun::PolygonColor(int type, int npts, const float x[][3], const float c[][3],
@@ -149,9 +154,7 @@ void vgl_DrawFun::Flush() {
   if (Logging()) Log({vgl_Op::Flush, {}, {}});
 }
 
-int vgl_DrawFun::Mode(int mode) const {
-  return (mode > 0 && mode < kNumModes) ? m_modes[mode] : 0;
-}
+int vgl_DrawFun::Mode(int mode) const { return (mode > 0 && mode < kNumModes) ? m_modes[mode] : 0; }
 
 void vgl_DrawFun::SetMode(int mode, int value) {
   if (mode > 0 && mode < kNumModes) m_modes[mode] = value;
@@ -168,10 +171,17 @@ void vgl_DrawFun::SetInteger(int type, const int* values) {
   const int n = IntCount(type);
   if (!values || n == 0) return;
   switch (type) {
-    case kIntViewport: std::memcpy(m_viewport, values, sizeof m_viewport); break;
-    case kIntPointSize: m_pointSize = values[0] < 1 ? 1 : values[0]; break;
-    case kIntLineStyle: m_lineStyle = (values[0] < 0 || values[0] > 8) ? 0 : values[0]; break;
-    default: return;  // read-only
+    case kIntViewport:
+      std::memcpy(m_viewport, values, sizeof m_viewport);
+      break;
+    case kIntPointSize:
+      m_pointSize = values[0] < 1 ? 1 : values[0];
+      break;
+    case kIntLineStyle:
+      m_lineStyle = (values[0] < 0 || values[0] > 8) ? 0 : values[0];
+      break;
+    default:
+      return;  // read-only
   }
   if (Logging()) {
     std::vector<int> i{type};
@@ -184,12 +194,23 @@ void vgl_DrawFun::GetInteger(int type, int* values) {
   const int n = IntCount(type);
   if (!values || n == 0) return;  // unknown queries leave the caller's preset alone
   switch (type) {
-    case kIntViewport: std::memcpy(values, m_viewport, sizeof m_viewport); break;
-    case kIntPointSize: values[0] = m_pointSize; break;
-    case kIntDevicePointSize: values[0] = DevicePointSize(); break;
-    case kIntLineStyle: values[0] = m_lineStyle; break;
-    case kIntBitmap: values[0] = m_bitmapIndex; break;
-    default: break;
+    case kIntViewport:
+      std::memcpy(values, m_viewport, sizeof m_viewport);
+      break;
+    case kIntPointSize:
+      values[0] = m_pointSize;
+      break;
+    case kIntDevicePointSize:
+      values[0] = DevicePointSize();
+      break;
+    case kIntLineStyle:
+      values[0] = m_lineStyle;
+      break;
+    case kIntBitmap:
+      values[0] = m_bitmapIndex;
+      break;
+    default:
+      break;
   }
   if (Logging()) {
     std::vector<int> i{type};
@@ -202,14 +223,23 @@ void vgl_DrawFun::SetFloat(int type, const float* values) {
   const int n = FloatCount(type);
   if (!values || n == 0) return;
   switch (type) {
-    case kFloatModelView: std::memcpy(m_modelView, values, sizeof m_modelView); break;
-    case kFloatProjection: std::memcpy(m_projection, values, sizeof m_projection); break;
-    case kFloatColor: std::memcpy(m_color, values, sizeof m_color); break;
-    case kFloatLineWidth: m_lineWidth = values[0] > 0.0f ? values[0] : 1.0f; break;
+    case kFloatModelView:
+      std::memcpy(m_modelView, values, sizeof m_modelView);
+      break;
+    case kFloatProjection:
+      std::memcpy(m_projection, values, sizeof m_projection);
+      break;
+    case kFloatColor:
+      std::memcpy(m_color, values, sizeof m_color);
+      break;
+    case kFloatLineWidth:
+      m_lineWidth = values[0] > 0.0f ? values[0] : 1.0f;
+      break;
     case kFloatTrans:
       m_trans = values[0] < 0.0f ? 0.0f : (values[0] > 1.0f ? 1.0f : values[0]);
       break;
-    default: return;
+    default:
+      return;
   }
   if (Logging()) Log({vgl_Op::SetFloat, {type}, std::vector<float>(values, values + n)});
 }
@@ -218,12 +248,23 @@ void vgl_DrawFun::GetFloat(int type, float* values) {
   const int n = FloatCount(type);
   if (!values || n == 0) return;
   switch (type) {
-    case kFloatModelView: std::memcpy(values, m_modelView, sizeof m_modelView); break;
-    case kFloatProjection: std::memcpy(values, m_projection, sizeof m_projection); break;
-    case kFloatColor: std::memcpy(values, m_color, sizeof m_color); break;
-    case kFloatLineWidth: values[0] = m_lineWidth; break;
-    case kFloatTrans: values[0] = m_trans; break;
-    default: break;
+    case kFloatModelView:
+      std::memcpy(values, m_modelView, sizeof m_modelView);
+      break;
+    case kFloatProjection:
+      std::memcpy(values, m_projection, sizeof m_projection);
+      break;
+    case kFloatColor:
+      std::memcpy(values, m_color, sizeof m_color);
+      break;
+    case kFloatLineWidth:
+      values[0] = m_lineWidth;
+      break;
+    case kFloatTrans:
+      values[0] = m_trans;
+      break;
+    default:
+      break;
   }
   if (Logging()) Log({vgl_Op::GetFloat, {type}, std::vector<float>(values, values + n)});
 }

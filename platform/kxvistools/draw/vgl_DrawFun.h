@@ -21,13 +21,13 @@ using vgl_PolyLineFunc = void (*)(void* obj, int type, int npts, const float x[]
 
 // The font a text call is drawn with; filled by the 3D view library's fonts.
 struct vgl_TextStyle {
-  char face[32] = {};     // family name as asked for ("Arial" resolves to Liberation Sans)
-  float size = 12.0f;     // em size in device pixels
-  int weight = 400;       // 400 normal, 600 and above bold
+  char face[32] = {};  // family name as asked for ("Arial" resolves to Liberation Sans)
+  float size = 12.0f;  // em size in device pixels
+  int weight = 400;    // 400 normal, 600 and above bold
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;
-  float angle = 0.0f;     // degrees, counter-clockwise
+  float angle = 0.0f;  // degrees, counter-clockwise
 };
 
 class vgl_DrawFun {
@@ -84,8 +84,8 @@ class vgl_DrawFun {
   // type 0; the trailing flag and array (normals) are accepted and ignored.
   virtual void Polygon(int type, int npts, const float x[][3], int vtflag, const float vt[][3]);
   // One colour per corner, interpolated across the polygon.
-  virtual void PolygonColor(int type, int npts, const float x[][3], const float c[][3],
-                            int vtflag, const float vt[][3]);
+  virtual void PolygonColor(int type, int npts, const float x[][3], const float c[][3], int vtflag,
+                            const float vt[][3]);
   virtual void PolyLineDC(int type, int npts, const float x[3], const int dc[][3]);
   virtual void PolygonDC(int type, int npts, const float x[3], const int dc[][3]);
   // UTF-8 text with its baseline starting at the projected point.

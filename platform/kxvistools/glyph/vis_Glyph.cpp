@@ -13,8 +13,7 @@ bool Normalize(double v[3]) {
   return true;
 }
 
-void At(const float x[3], const double d[3], double t, const double s[3], double u,
-        float out[3]) {
+void At(const float x[3], const double d[3], double t, const double s[3], double u, float out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = static_cast<float>(x[k] + t * d[k] + u * s[k]);
 }
 

@@ -20,15 +20,15 @@ struct Dashes {
   double d[6];
 };
 const Dashes kStyles[9] = {
-    {0, {}},                      // Solid
-    {2, {1, 2}},                  // Dot
-    {2, {3, 3}},                  // ShortDash
-    {4, {1, 2, 3, 2}},            // DotShortDash
-    {2, {6, 3}},                  // Dash
-    {4, {1, 2, 6, 2}},            // DotDash
-    {4, {1, 2, 1, 5}},            // DotDot
-    {6, {1, 2, 1, 2, 6, 2}},      // DotDotDash
-    {2, {12, 4}},                 // LongDash
+    {0, {}},                  // Solid
+    {2, {1, 2}},              // Dot
+    {2, {3, 3}},              // ShortDash
+    {4, {1, 2, 3, 2}},        // DotShortDash
+    {2, {6, 3}},              // Dash
+    {4, {1, 2, 6, 2}},        // DotDash
+    {4, {1, 2, 1, 5}},        // DotDot
+    {6, {1, 2, 1, 2, 6, 2}},  // DotDotDash
+    {2, {12, 4}},             // LongDash
 };
 
 std::uint8_t ToByte(float v) {
@@ -80,10 +80,14 @@ std::vector<T> ClipPolygon(const T* p, int n) {
   for (int edge = 0; edge < 4; ++edge) {
     auto inside = [edge](const T& v) {
       switch (edge) {
-        case 0: return v.x >= -kFar;
-        case 1: return v.x <= kFar;
-        case 2: return v.y >= -kFar;
-        default: return v.y <= kFar;
+        case 0:
+          return v.x >= -kFar;
+        case 1:
+          return v.x <= kFar;
+        case 2:
+          return v.y >= -kFar;
+        default:
+          return v.y <= kFar;
       }
     };
     auto cross = [edge](const T& a, const T& b) {

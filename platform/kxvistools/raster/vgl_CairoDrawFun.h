@@ -58,8 +58,7 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   void Clear(const float c[3]) override;
   void PolyPoint(int npts, const float x[][3]) override;
   void PolyLine(int type, int npts, const float x[][3]) override;
-  void Polygon(int type, int npts, const float x[][3], int vtflag,
-               const float vt[][3]) override;
+  void Polygon(int type, int npts, const float x[][3], int vtflag, const float vt[][3]) override;
   void PolygonColor(int type, int npts, const float x[][3], const float c[][3], int vtflag,
                     const float vt[][3]) override;
   void PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) override;
@@ -75,7 +74,7 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
     double x, y;  // cairo user space: x right, y down from the top-left corner
   };
   void Init(Kind kind, const std::string& path, int width, int height);
-  void ClearShadow();  // the raster copy of a vector page: white
+  void ClearShadow();                                  // the raster copy of a vector page: white
   void PaintShadowRegion(int x, int y, int w, int h);  // into the picture, as an image
   bool Begin(bool lineLike);  // save, clip, XOR target; false when nothing is to be drawn
   void End();                 // applies an XOR mask, restores

@@ -51,8 +51,9 @@ cairo_font_face_t* FindFace(const std::string& family, bool bold, bool italic) {
   if (!face || cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
     if (face) cairo_font_face_destroy(face);
     // No font at all: cairo's own fallback face keeps text measurable.
-    face = cairo_toy_font_face_create("", italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    face =
+        cairo_toy_font_face_create("", italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                   bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   }
   Faces().push_back({family, bold, italic, face});
   return face;

@@ -20,12 +20,14 @@ CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
 }
 
 CWinApp::~CWinApp() {
-  if (m_pModuleState && m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
+  if (m_pModuleState && m_pModuleState->m_pCurrentWinApp == this)
+    m_pModuleState->m_pCurrentWinApp = nullptr;
 }
 
 void CWinApp::BindModuleState(AFX_MODULE_STATE* state) {
   if (!state || state == m_pModuleState) return;
-  if (m_pModuleState && m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
+  if (m_pModuleState && m_pModuleState->m_pCurrentWinApp == this)
+    m_pModuleState->m_pCurrentWinApp = nullptr;
   m_pModuleState = state;
   state->m_pCurrentWinApp = this;
   if (!m_hInstance) m_hInstance = state->m_hCurrentInstanceHandle;

@@ -21,13 +21,20 @@ bool Holds(HINSTANCE inst, UINT id, UINT kind) {
   const ResourceModule* m = ResourceModule::FromHandle(inst);
   if (!m) return false;
   switch (kind) {
-    case 1: return m->FindCursor(id) != nullptr;
-    case 2: return m->FindBitmap(id) != nullptr;
-    case 4: return m->FindMenu(id) != nullptr;
-    case 5: return m->FindDialog(id) != nullptr;
-    case 6: return m->FindString(id) != nullptr;
-    case 9: return m->FindAccelerators(id) != nullptr;
-    default: return false;
+    case 1:
+      return m->FindCursor(id) != nullptr;
+    case 2:
+      return m->FindBitmap(id) != nullptr;
+    case 4:
+      return m->FindMenu(id) != nullptr;
+    case 5:
+      return m->FindDialog(id) != nullptr;
+    case 6:
+      return m->FindString(id) != nullptr;
+    case 9:
+      return m->FindAccelerators(id) != nullptr;
+    default:
+      return false;
   }
 }
 
@@ -46,7 +53,8 @@ AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* state) {
   return prev;
 }
 
-AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state) : m_pPrev(AfxSetModuleState(state)) {
+AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state)
+    : m_pPrev(AfxSetModuleState(state)) {
   ++S().depth;
 }
 
@@ -71,7 +79,8 @@ HINSTANCE AfxFindResourceHandle(LPCSTR id, LPCSTR kind) {
   const UINT k = static_cast<UINT>(reinterpret_cast<UINT_PTR>(kind));
   // The current state's module, then the host's libraries; another state's module is not
   // searched (the plot module's tables are reachable only inside its own state).
-  if (Holds(S().current->m_hCurrentResourceHandle, n, k)) return S().current->m_hCurrentResourceHandle;
+  if (Holds(S().current->m_hCurrentResourceHandle, n, k))
+    return S().current->m_hCurrentResourceHandle;
   for (HINSTANCE extra : AfxGetExtraResourceModules())
     if (Holds(extra, n, k)) return extra;
   return nullptr;

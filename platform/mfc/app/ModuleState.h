@@ -16,9 +16,9 @@ struct AFX_MODULE_STATE {
   HINSTANCE m_hCurrentResourceHandle = nullptr;
 };
 
-AFX_MODULE_STATE* AfxGetModuleState();        // the current one
-AFX_MODULE_STATE* AfxGetAppModuleState();     // the host application's
-AFX_MODULE_STATE* AfxGetStaticModuleState();  // the plot module's
+AFX_MODULE_STATE* AfxGetModuleState();                         // the current one
+AFX_MODULE_STATE* AfxGetAppModuleState();                      // the host application's
+AFX_MODULE_STATE* AfxGetStaticModuleState();                   // the plot module's
 AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* state);  // answers the previous one
 
 // Makes state current for its lifetime and restores the previous one after.

@@ -8,7 +8,8 @@ void CCmdUI::Enable(BOOL on) {
   m_bEnableChanged = true;
   m_bEnabled = on != 0;
   if (m_pMenu)
-    m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+    m_pMenu->EnableMenuItem(m_nIndex,
+                            MF_BYPOSITION | (on ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
   else if (m_pOther)
     m_pOther->EnableWindow(on);
 }
@@ -25,8 +26,9 @@ void CCmdUI::SetRadio(BOOL on) { SetCheck(on ? 1 : 0); }
 void CCmdUI::SetText(const char* text) {
   if (m_pMenu) {
     const UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
-    m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
-                        m_nID, text);
+    m_pMenu->ModifyMenu(
+        m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
+        m_nID, text);
   } else if (m_pOther) {
     m_pOther->SetWindowText(text);
   }

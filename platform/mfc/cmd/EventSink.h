@@ -26,12 +26,14 @@ struct AFX_EVENTSINKMAP {
 
 // Calls a handler with as many arguments as it takes; an event with too few is ignored.
 template <class C, class R, class... A, std::size_t... I>
-void AfxCallEventHandlerImpl(C* obj, R (C::*fn)(A...), const AfxEventArgs& a, std::index_sequence<I...>) {
+void AfxCallEventHandlerImpl(C* obj, R (C::*fn)(A...), const AfxEventArgs& a,
+                             std::index_sequence<I...>) {
   (obj->*fn)(static_cast<A>(a[I])...);
 }
 template <class C, class R, class... A>
 void AfxCallEventHandler(C* obj, R (C::*fn)(A...), const AfxEventArgs& a) {
-  if (a.size() >= sizeof...(A)) AfxCallEventHandlerImpl(obj, fn, a, std::index_sequence_for<A...>{});
+  if (a.size() >= sizeof...(A))
+    AfxCallEventHandlerImpl(obj, fn, a, std::index_sequence_for<A...>{});
 }
 
 // Parameter-kind strings of the framework; the arguments' types come from the handler.
@@ -41,12 +43,12 @@ void AfxCallEventHandler(C* obj, R (C::*fn)(A...), const AfxEventArgs& a) {
 #define VTS_BOOL "\x0B"
 #define VTS_PI4 "\x43"
 
-#define DECLARE_EVENTSINK_MAP()                              \
- protected:                                                  \
-  static const AFX_EVENTSINKMAP* GetThisEventSinkMap();      \
-  const AFX_EVENTSINKMAP* GetEventSinkMap() const override;  \
-                                                             \
- public:                                                     \
+#define DECLARE_EVENTSINK_MAP()                             \
+ protected:                                                 \
+  static const AFX_EVENTSINKMAP* GetThisEventSinkMap();     \
+  const AFX_EVENTSINKMAP* GetEventSinkMap() const override; \
+                                                            \
+ public:                                                    \
   static const AFX_EVENTSINKMAP* GetStaticEventSinkMap() { return GetThisEventSinkMap(); }
 
 #define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                              \
@@ -54,14 +56,16 @@ void AfxCallEventHandler(C* obj, R (C::*fn)(A...), const AfxEventArgs& a) {
   const AFX_EVENTSINKMAP* theClass::GetThisEventSinkMap() {                                   \
     using TheSinkBase = baseClass;                                                            \
     static const AFX_EVENTSINKMAP_ENTRY _eventEntries[] = {
-
-#define ON_EVENT(theClass, id, dispid, pfnHandler, vtsParams)                                   \
+#define ON_EVENT(theClass, id, dispid, pfnHandler, vtsParams)                                     \
   {static_cast<UINT>(id), static_cast<DISPID>(dispid), [](CCmdTarget* t, const AfxEventArgs& a) { \
-     AfxCallEventHandler(static_cast<theClass*>(t), &theClass::pfnHandler, a);                  \
+     AfxCallEventHandler(static_cast<theClass*>(t), &theClass::pfnHandler, a);                    \
    }},
 
-#define END_EVENTSINK_MAP()                                                                          \
-  {0, 0, nullptr}};                                                                                  \
-  static const AFX_EVENTSINKMAP sinkMap = {&TheSinkBase::GetStaticEventSinkMap, &_eventEntries[0]}; \
-  return &sinkMap;                                                                                   \
+#define END_EVENTSINK_MAP()                                                     \
+  { 0, 0, nullptr }                                                             \
+  }                                                                             \
+  ;                                                                             \
+  static const AFX_EVENTSINKMAP sinkMap = {&TheSinkBase::GetStaticEventSinkMap, \
+                                           &_eventEntries[0]};                  \
+  return &sinkMap;                                                              \
   }

@@ -31,25 +31,25 @@ class CObject {
 
 #define RUNTIME_CLASS(cls) (&cls::class##cls)
 
-#define DECLARE_DYNAMIC(cls)                              \
- public:                                                  \
-  static const CRuntimeClass class##cls;                  \
+#define DECLARE_DYNAMIC(cls)             \
+ public:                                 \
+  static const CRuntimeClass class##cls; \
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(cls) \
   DECLARE_DYNAMIC(cls)         \
   static CObject* CreateObject();
 
-#define IMPLEMENT_DYNAMIC(cls, base)                                             \
+#define IMPLEMENT_DYNAMIC(cls, base)                                                   \
   const CRuntimeClass cls::class##cls = {#cls, static_cast<int>(sizeof(cls)), nullptr, \
-                                         RUNTIME_CLASS(base)};                   \
+                                         RUNTIME_CLASS(base)};                         \
   const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
 
-#define IMPLEMENT_DYNCREATE(cls, base)                                           \
-  CObject* cls::CreateObject() { return new cls; }                               \
-  const CRuntimeClass cls::class##cls = {#cls, static_cast<int>(sizeof(cls)),    \
-                                         &cls::CreateObject, RUNTIME_CLASS(base)}; \
-  static const bool afx_registered_##cls = AfxRegisterClass(RUNTIME_CLASS(cls)); \
+#define IMPLEMENT_DYNCREATE(cls, base)                                                            \
+  CObject* cls::CreateObject() { return new cls; }                                                \
+  const CRuntimeClass cls::class##cls = {#cls, static_cast<int>(sizeof(cls)), &cls::CreateObject, \
+                                         RUNTIME_CLASS(base)};                                    \
+  static const bool afx_registered_##cls = AfxRegisterClass(RUNTIME_CLASS(cls));                  \
   const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
 
 #define IMPLEMENT_SERIAL(cls, base, schema) IMPLEMENT_DYNCREATE(cls, base)

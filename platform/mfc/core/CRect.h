@@ -8,7 +8,12 @@
 class CRect : public RECT {
  public:
   CRect() = default;
-  CRect(long l, long t, long r, long b) { left = l; top = t; right = r; bottom = b; }
+  CRect(long l, long t, long r, long b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+  }
   CRect(const RECT& r) : RECT(r) {}
   CRect(const RECT* r) : RECT(*r) {}
   CRect(POINT topLeft, SIZE size);
@@ -29,7 +34,12 @@ class CRect : public RECT {
   bool PtInRect(POINT p) const;
   bool EqualRect(const RECT* r) const;
 
-  void SetRect(long l, long t, long r, long b) { left = l; top = t; right = r; bottom = b; }
+  void SetRect(long l, long t, long r, long b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+  }
   void SetRect(POINT topLeft, POINT bottomRight);
   void SetRectEmpty() { SetRect(0, 0, 0, 0); }
   void CopyRect(const RECT* r) { *static_cast<RECT*>(this) = *r; }
@@ -44,9 +54,18 @@ class CRect : public RECT {
   void OffsetRect(long dx, long dy);
   void OffsetRect(POINT p) { OffsetRect(p.x, p.y); }
   void OffsetRect(SIZE s) { OffsetRect(s.cx, s.cy); }
-  void MoveToX(long x) { right = x + Width(); left = x; }
-  void MoveToY(long y) { bottom = y + Height(); top = y; }
-  void MoveToXY(long x, long y) { MoveToX(x); MoveToY(y); }
+  void MoveToX(long x) {
+    right = x + Width();
+    left = x;
+  }
+  void MoveToY(long y) {
+    bottom = y + Height();
+    top = y;
+  }
+  void MoveToXY(long x, long y) {
+    MoveToX(x);
+    MoveToY(y);
+  }
   void MoveToXY(POINT p) { MoveToXY(p.x, p.y); }
   void NormalizeRect();  // swaps sides so that left <= right and top <= bottom
   bool IntersectRect(const RECT* a, const RECT* b);
@@ -54,12 +73,40 @@ class CRect : public RECT {
 
   bool operator==(const RECT& r) const { return EqualRect(&r); }
   bool operator!=(const RECT& r) const { return !EqualRect(&r); }
-  CRect& operator+=(POINT p) { OffsetRect(p); return *this; }
-  CRect& operator-=(POINT p) { OffsetRect(-p.x, -p.y); return *this; }
-  CRect& operator&=(const RECT& r) { IntersectRect(this, &r); return *this; }
-  CRect& operator|=(const RECT& r) { UnionRect(this, &r); return *this; }
-  CRect operator+(POINT p) const { CRect r(*this); r.OffsetRect(p); return r; }
-  CRect operator-(POINT p) const { CRect r(*this); r.OffsetRect(-p.x, -p.y); return r; }
-  CRect operator&(const RECT& o) const { CRect r; r.IntersectRect(this, &o); return r; }
-  CRect operator|(const RECT& o) const { CRect r; r.UnionRect(this, &o); return r; }
+  CRect& operator+=(POINT p) {
+    OffsetRect(p);
+    return *this;
+  }
+  CRect& operator-=(POINT p) {
+    OffsetRect(-p.x, -p.y);
+    return *this;
+  }
+  CRect& operator&=(const RECT& r) {
+    IntersectRect(this, &r);
+    return *this;
+  }
+  CRect& operator|=(const RECT& r) {
+    UnionRect(this, &r);
+    return *this;
+  }
+  CRect operator+(POINT p) const {
+    CRect r(*this);
+    r.OffsetRect(p);
+    return r;
+  }
+  CRect operator-(POINT p) const {
+    CRect r(*this);
+    r.OffsetRect(-p.x, -p.y);
+    return r;
+  }
+  CRect operator&(const RECT& o) const {
+    CRect r;
+    r.IntersectRect(this, &o);
+    return r;
+  }
+  CRect operator|(const RECT& o) const {
+    CRect r;
+    r.UnionRect(this, &o);
+    return r;
+  }
 };

@@ -29,11 +29,18 @@ std::string VFormat(const char* fmt, va_list args) {
       continue;
     }
     wide += L'%';
-    if (p[1] == '%') { wide += L'%'; ++p; continue; }
+    if (p[1] == '%') {
+      wide += L'%';
+      ++p;
+      continue;
+    }
     const char* q = p + 1;
     while (*q && std::strchr("-+ #0123456789.*", *q)) wide += static_cast<wchar_t>(*q++);
     bool hasLength = false;
-    while (*q && std::strchr("hlLwIjzt", *q)) { hasLength = true; wide += static_cast<wchar_t>(*q++); }
+    while (*q && std::strchr("hlLwIjzt", *q)) {
+      hasLength = true;
+      wide += static_cast<wchar_t>(*q++);
+    }
     if (!hasLength && (*q == 's' || *q == 'c')) wide += L'h';
     if (!*q) break;
     wide += static_cast<wchar_t>(*q);

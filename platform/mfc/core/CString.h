@@ -30,22 +30,36 @@ class CString {
   void SetAt(int i, char c) { m_s.at(static_cast<std::size_t>(i)) = c; }
   char operator[](int i) const { return GetAt(i); }
 
-  CString& operator=(const char* s) { m_s = s ? s : ""; return *this; }
+  CString& operator=(const char* s) {
+    m_s = s ? s : "";
+    return *this;
+  }
   CString& operator=(const wchar_t* s) { return *this = CString(s); }
-  CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
-  CString& operator+=(const char* s) { if (s) m_s += s; return *this; }
-  CString& operator+=(char c) { m_s += c; return *this; }
+  CString& operator+=(const CString& s) {
+    m_s += s.m_s;
+    return *this;
+  }
+  CString& operator+=(const char* s) {
+    if (s) m_s += s;
+    return *this;
+  }
+  CString& operator+=(char c) {
+    m_s += c;
+    return *this;
+  }
   friend CString operator+(const CString& a, const CString& b) { return CString(a.m_s + b.m_s); }
   friend CString operator+(const CString& a, const char* b) { return a + CString(b); }
   friend CString operator+(const char* a, const CString& b) { return CString(a) + b; }
   friend CString operator+(const CString& a, char c) { return CString(a.m_s + c); }
   friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
   friend bool operator==(const CString& a, const char* b) { return a.m_s == (b ? b : ""); }
-  friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_s <=> b.m_s; }
+  friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
+    return a.m_s <=> b.m_s;
+  }
 
-  int Compare(const char* s) const;         // <0, 0, >0
-  int CompareNoCase(const char* s) const;   // ASCII case folding
-  int Find(char c, int start = 0) const;    // -1 when absent
+  int Compare(const char* s) const;        // <0, 0, >0
+  int CompareNoCase(const char* s) const;  // ASCII case folding
+  int Find(char c, int start = 0) const;   // -1 when absent
   int Find(const char* s, int start = 0) const;
   int ReverseFind(char c) const;
   int FindOneOf(const char* chars) const;

@@ -8,21 +8,24 @@ class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 
  public:
-  int AddString(const char* text);  // appends; answers the index
+  int AddString(const char* text);                // appends; answers the index
   int InsertString(int index, const char* text);  // -1 appends
-  int DeleteString(UINT index);     // answers the remaining count
+  int DeleteString(UINT index);                   // answers the remaining count
   void ResetContent();
   int GetCount() const;
   int GetCurSel() const;
-  int SetCurSel(int index);         // -1 clears; CB_ERR for a bad index (selection cleared)
+  int SetCurSel(int index);  // -1 clears; CB_ERR for a bad index (selection cleared)
   int GetLBText(int index, CString& text) const;
   int GetLBTextLen(int index) const;
-  int FindString(int startAfter, const char* prefix) const;  // case-insensitive prefix
+  int FindString(int startAfter, const char* prefix) const;     // case-insensitive prefix
   int FindStringExact(int startAfter, const char* text) const;  // case-insensitive
   int SelectString(int startAfter, const char* prefix);
   int SetItemData(int index, DWORD_PTR data);
   DWORD_PTR GetItemData(int index) const;
-  int SetDroppedWidth(UINT width) { m_droppedWidth = static_cast<int>(width); return m_droppedWidth; }
+  int SetDroppedWidth(UINT width) {
+    m_droppedWidth = static_cast<int>(width);
+    return m_droppedWidth;
+  }
   int GetDroppedWidth() const { return m_droppedWidth; }
 
  private:

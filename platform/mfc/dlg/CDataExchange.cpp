@@ -10,8 +10,8 @@ HWND CDataExchange::PrepareCtrl(int id) {
   CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
   if (!c) {
     const auto* dlg = dynamic_cast<const CDialog*>(m_pDlgWnd);
-    throw std::logic_error("dialog " + std::to_string(dlg ? dlg->GetTemplateId() : 0) + " has no control " +
-                           std::to_string(id));
+    throw std::logic_error("dialog " + std::to_string(dlg ? dlg->GetTemplateId() : 0) +
+                           " has no control " + std::to_string(id));
   }
   m_idLastControl = static_cast<UINT>(id);
   m_bEditLastControl = FALSE;
@@ -26,6 +26,7 @@ HWND CDataExchange::PrepareEditCtrl(int id) {
 
 void CDataExchange::Fail() {
   // The control at fault gets the focus so that the user can mend it.
-  if (CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(static_cast<int>(m_idLastControl)) : nullptr) c->SetFocus();
+  if (CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(static_cast<int>(m_idLastControl)) : nullptr)
+    c->SetFocus();
   throw CUserException{};
 }

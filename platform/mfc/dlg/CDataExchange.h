@@ -8,7 +8,8 @@ class CWnd;
 
 class CDataExchange {
  public:
-  CDataExchange(CWnd* dlg, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
+  CDataExchange(CWnd* dlg, BOOL saveAndValidate)
+      : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
   BOOL m_bSaveAndValidate;
   CWnd* m_pDlgWnd;
   UINT m_idLastControl = 0;

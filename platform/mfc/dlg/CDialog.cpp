@@ -11,14 +11,15 @@
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-  ON_COMMAND(IDOK, OnOK)
-  ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
     : m_nIDHelp(templateId), m_pParentWnd(parent), m_nIDTemplate(templateId) {}
 
-CDialog::CDialog(const char* templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {
+CDialog::CDialog(const char* templateName, CWnd* parent)
+    : m_lpszTemplateName(templateName), m_pParentWnd(parent) {
   if (templateName && IS_INTRESOURCE(templateName))
     m_nIDTemplate = m_nIDHelp = static_cast<UINT>(reinterpret_cast<UINT_PTR>(templateName));
 }
@@ -43,7 +44,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, DWORD style) {
   for (const ResControl& rc : tmpl->controls) {
     auto* ctl = new CWnd;
     m_ownedControls.push_back(ctl);
-    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE, CRect(), this, rc.id)) {
+    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE, CRect(), this,
+                     rc.id)) {
       DestroyWindow();
       return FALSE;
     }
@@ -126,8 +128,9 @@ namespace {
 
 CWnd* UsableControl(CDialog& dlg, int id, const char* action) {
   CWnd* c = dlg.GetDlgItem(id);
-  if (!c) ModalDriver::Fail(std::string(action) + ": dialog " + std::to_string(dlg.GetTemplateId()) +
-                            " has no control " + std::to_string(id));
+  if (!c)
+    ModalDriver::Fail(std::string(action) + ": dialog " + std::to_string(dlg.GetTemplateId()) +
+                      " has no control " + std::to_string(id));
   if (!c->IsWindowEnabled())
     ModalDriver::Fail(std::string(action) + ": control " + std::to_string(id) + " of dialog " +
                       std::to_string(dlg.GetTemplateId()) + " is disabled");
@@ -135,7 +138,8 @@ CWnd* UsableControl(CDialog& dlg, int id, const char* action) {
 }
 
 void Notify(CDialog& dlg, CWnd* ctl, int id, int code) {
-  dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), ctl ? reinterpret_cast<LPARAM>(ctl->m_hWnd) : 0);
+  dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, code),
+                  ctl ? reinterpret_cast<LPARAM>(ctl->m_hWnd) : 0);
 }
 
 }  // namespace
@@ -162,7 +166,8 @@ void CDialog::ClickButton(int id) {
 
 void CDialog::EnterText(int id, const char* text) {
   CWnd* c = UsableControl(*this, id, "EnterText");
-  if (c->m_ctl.readOnly) ModalDriver::Fail("EnterText: control " + std::to_string(id) + " is read-only");
+  if (c->m_ctl.readOnly)
+    ModalDriver::Fail("EnterText: control " + std::to_string(id) + " is read-only");
   c->SetWindowText(text);
   Notify(*this, c, id, EN_CHANGE);
 }
@@ -176,8 +181,10 @@ void CDialog::SetCheckBox(int id, int check) {
 void CDialog::SelectListItem(int id, int index) {
   CWnd* c = UsableControl(*this, id, "SelectListItem");
   if (index < 0 || index >= static_cast<int>(c->m_ctl.items.size()))
-    ModalDriver::Fail("SelectListItem: control " + std::to_string(id) + " has no item " + std::to_string(index));
+    ModalDriver::Fail("SelectListItem: control " + std::to_string(id) + " has no item " +
+                      std::to_string(index));
   c->m_ctl.curSel = index;
-  if (c->m_ctl.kind == "COMBOBOX") c->SetWindowText(c->m_ctl.items[static_cast<std::size_t>(index)].c_str());
+  if (c->m_ctl.kind == "COMBOBOX")
+    c->SetWindowText(c->m_ctl.items[static_cast<std::size_t>(index)].c_str());
   Notify(*this, c, id, c->m_ctl.kind == "LISTBOX" ? LBN_SELCHANGE : CBN_SELCHANGE);
 }

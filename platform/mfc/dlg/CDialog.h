@@ -26,7 +26,9 @@ class CDialog : public CWnd {
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx);
   void NextDlgCtrl() const {}
-  void GotoDlgCtrl(CWnd* ctrl) { if (ctrl) ctrl->SetFocus(); }
+  void GotoDlgCtrl(CWnd* ctrl) {
+    if (ctrl) ctrl->SetFocus();
+  }
   void SetDefID(UINT id) { m_defId = id; }
   void MapDialogRect(RECT* r) const;  // dialog units to pixels (8 px per 4 units across, 8 down)
 
@@ -36,10 +38,10 @@ class CDialog : public CWnd {
   int GetEndResult() const { return m_nModalResult; }
 
   // What a user does, for modal handlers: each sends the notification a real control sends.
-  void ClickButton(int id);                          // check boxes toggle, radios check; BN_CLICKED
-  void EnterText(int id, const char* text);          // sets the text; EN_CHANGE
-  void SetCheckBox(int id, int check);               // sets the state; BN_CLICKED
-  void SelectListItem(int id, int index);            // combo or list box; CBN/LBN_SELCHANGE
+  void ClickButton(int id);                  // check boxes toggle, radios check; BN_CLICKED
+  void EnterText(int id, const char* text);  // sets the text; EN_CHANGE
+  void SetCheckBox(int id, int check);       // sets the state; BN_CLICKED
+  void SelectListItem(int id, int index);    // combo or list box; CBN/LBN_SELCHANGE
   void PressOK() { ClickButton(IDOK); }
   void PressCancel() { ClickButton(IDCANCEL); }
 

@@ -12,7 +12,9 @@ CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(template
 }
 
 CPropertyPage::CPropertyPage(const char* templateName, UINT captionId)
-    : CPropertyPage(IS_INTRESOURCE(templateName) ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(templateName)) : 0,
+    : CPropertyPage(IS_INTRESOURCE(templateName)
+                        ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(templateName))
+                        : 0,
                     captionId) {}
 
 BOOL CPropertyPage::OnSetActive() { return TRUE; }

@@ -13,7 +13,8 @@ CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPag
   m_psh.nStartPage = selectPage;
 }
 
-CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage) : m_pParentWnd(parent) {
+CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
+    : m_pParentWnd(parent) {
   m_strCaption.LoadString(captionId);
   m_psh.pszCaption = m_strCaption.GetString();
   m_psh.nStartPage = selectPage;
@@ -41,8 +42,10 @@ void CPropertySheet::RemovePage(int index) {
   p->m_pSheet = nullptr;
   m_pages.erase(m_pages.begin() + index);
   m_created.erase(m_created.begin() + index);
-  if (m_nActive == index) m_nActive = -1;
-  else if (m_nActive > index) --m_nActive;
+  if (m_nActive == index)
+    m_nActive = -1;
+  else if (m_nActive > index)
+    --m_nActive;
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {
@@ -74,7 +77,8 @@ BOOL CPropertySheet::ActivatePage(int index) {
   CPropertyPage* page = m_pages[static_cast<std::size_t>(index)];
   if (!m_created[static_cast<std::size_t>(index)]) {
     if (!page->CreateFromTemplate(this, WS_CHILD))
-      ModalDriver::Fail("property page " + std::to_string(page->GetTemplateId()) + " has no dialog template");
+      ModalDriver::Fail("property page " + std::to_string(page->GetTemplateId()) +
+                        " has no dialog template");
     m_created[static_cast<std::size_t>(index)] = true;
     page->OnInitDialog();
   }
@@ -90,8 +94,8 @@ INT_PTR CPropertySheet::DoModal() {
   m_nResult = IDCANCEL;
   m_nActive = -1;
   std::fill(m_created.begin(), m_created.end(), false);
-  if (!CreateEx(0, "#32770", m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, CRect(0, 0, 400, 300),
-                m_pParentWnd, 0))
+  if (!CreateEx(0, "#32770", m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                CRect(0, 0, 400, 300), m_pParentWnd, 0))
     return -1;
   try {
     OnInitDialog();

@@ -49,7 +49,10 @@ class CPropertySheet : public CWnd {
   // FALSE when the active page refuses to give up or the index is bad.
   BOOL SetActivePage(int index);
   BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
-  void SetTitle(const char* title, UINT style = 0) { m_strCaption = title; (void)style; }
+  void SetTitle(const char* title, UINT style = 0) {
+    m_strCaption = title;
+    (void)style;
+  }
   const CString& GetTitle() const { return m_strCaption; }
 
   virtual INT_PTR DoModal();

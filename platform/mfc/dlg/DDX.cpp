@@ -1,9 +1,9 @@
 #include "mfc/dlg/DDX.h"
 
 #include <cerrno>
-#include <cmath>
 #include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -50,7 +50,8 @@ void ExchangeInteger(CDataExchange* dx, int id, T& value) {
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   T out{};
   const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (v.empty() || ec != std::errc() || p != v.data() + v.size()) Refuse(dx, "Please enter an integer.");
+  if (v.empty() || ec != std::errc() || p != v.data() + v.size())
+    Refuse(dx, "Please enter an integer.");
   value = out;
 }
 
@@ -69,7 +70,8 @@ void ExchangeFloat(CDataExchange* dx, int id, T& value, int digits) {
   double out = 0;
   const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
   if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !std::isfinite(out) ||
-      (sizeof(T) < sizeof(double) && (out > std::numeric_limits<T>::max() || out < -std::numeric_limits<T>::max())))
+      (sizeof(T) < sizeof(double) &&
+       (out > std::numeric_limits<T>::max() || out < -std::numeric_limits<T>::max())))
     Refuse(dx, "Please enter a number.");
   value = static_cast<T>(out);
 }
@@ -80,24 +82,29 @@ void CheckRange(CDataExchange* dx, T value, T minVal, T maxVal, bool integer) {
   std::string lo, hi;
   if constexpr (std::is_floating_point_v<T>) {
     char a[64], b[64];
-    std::snprintf(a, sizeof a, "%.*g", std::is_same_v<T, float> ? 6 : 15, static_cast<double>(minVal));
-    std::snprintf(b, sizeof b, "%.*g", std::is_same_v<T, float> ? 6 : 15, static_cast<double>(maxVal));
+    std::snprintf(a, sizeof a, "%.*g", std::is_same_v<T, float> ? 6 : 15,
+                  static_cast<double>(minVal));
+    std::snprintf(b, sizeof b, "%.*g", std::is_same_v<T, float> ? 6 : 15,
+                  static_cast<double>(maxVal));
     lo = a;
     hi = b;
   } else {
     lo = std::to_string(minVal);
     hi = std::to_string(maxVal);
   }
-  Refuse(dx, std::string(integer ? "Please enter an integer between " : "Please enter a number between ") + lo +
-                 " and " + hi + ".");
+  Refuse(dx, std::string(integer ? "Please enter an integer between "
+                                 : "Please enter a number between ") +
+                 lo + " and " + hi + ".");
 }
 
 }  // namespace
 
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   CWnd* c = Ctrl(dx, id, true);
-  if (dx->m_bSaveAndValidate) c->GetWindowText(value);
-  else c->SetWindowText(value);
+  if (dx->m_bSaveAndValidate)
+    c->GetWindowText(value);
+  else
+    c->SetWindowText(value);
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeInteger(dx, id, value); }
@@ -144,7 +151,8 @@ namespace {
 int FindItem(const CWnd* c, const CString& text, bool exact) {
   for (std::size_t i = 0; i < c->m_ctl.items.size(); ++i) {
     const CString item(c->m_ctl.items[i]);
-    if (exact ? item.CompareNoCase(text) == 0 : item.Left(text.GetLength()).CompareNoCase(text) == 0)
+    if (exact ? item.CompareNoCase(text) == 0
+              : item.Left(text.GetLength()).CompareNoCase(text) == 0)
       return static_cast<int>(i);
   }
   return -1;
@@ -154,18 +162,25 @@ void ExchangeCBString(CDataExchange* dx, int id, CString& value, bool exact) {
   CWnd* c = Ctrl(dx, id, false);
   if (dx->m_bSaveAndValidate) {
     const int sel = c->m_ctl.curSel;
-    if (sel >= 0 && sel < static_cast<int>(c->m_ctl.items.size())) value = c->m_ctl.items[static_cast<std::size_t>(sel)];
-    else c->GetWindowText(value);
+    if (sel >= 0 && sel < static_cast<int>(c->m_ctl.items.size()))
+      value = c->m_ctl.items[static_cast<std::size_t>(sel)];
+    else
+      c->GetWindowText(value);
     return;
   }
   const int found = value.IsEmpty() ? -1 : FindItem(c, value, exact);
   c->m_ctl.curSel = found;
-  c->SetWindowText(found >= 0 ? c->m_ctl.items[static_cast<std::size_t>(found)].c_str() : value.GetString());
+  c->SetWindowText(found >= 0 ? c->m_ctl.items[static_cast<std::size_t>(found)].c_str()
+                              : value.GetString());
 }
 }  // namespace
 
-void DDX_CBString(CDataExchange* dx, int id, CString& value) { ExchangeCBString(dx, id, value, false); }
-void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) { ExchangeCBString(dx, id, value, true); }
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+  ExchangeCBString(dx, id, value, false);
+}
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
+  ExchangeCBString(dx, id, value, true);
+}
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) { DDX_CBIndex(dx, id, index); }
 
@@ -173,8 +188,9 @@ void DDX_LBString(CDataExchange* dx, int id, CString& value) {
   CWnd* c = Ctrl(dx, id, false);
   if (dx->m_bSaveAndValidate) {
     const int sel = c->m_ctl.curSel;
-    value = (sel >= 0 && sel < static_cast<int>(c->m_ctl.items.size())) ? CString(c->m_ctl.items[static_cast<std::size_t>(sel)])
-                                                                         : CString();
+    value = (sel >= 0 && sel < static_cast<int>(c->m_ctl.items.size()))
+                ? CString(c->m_ctl.items[static_cast<std::size_t>(sel)])
+                : CString();
   } else {
     c->m_ctl.curSel = value.IsEmpty() ? -1 : FindItem(c, value, false);
   }
@@ -186,10 +202,18 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd);
 }
 
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) { CheckRange(dx, value, minVal, maxVal, true); }
-void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minVal, UINT maxVal) { CheckRange(dx, value, minVal, maxVal, true); }
-void DDV_MinMaxLong(CDataExchange* dx, long value, long minVal, long maxVal) { CheckRange(dx, value, minVal, maxVal, true); }
-void DDV_MinMaxShort(CDataExchange* dx, short value, short minVal, short maxVal) { CheckRange(dx, value, minVal, maxVal, true); }
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
+  CheckRange(dx, value, minVal, maxVal, true);
+}
+void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minVal, UINT maxVal) {
+  CheckRange(dx, value, minVal, maxVal, true);
+}
+void DDV_MinMaxLong(CDataExchange* dx, long value, long minVal, long maxVal) {
+  CheckRange(dx, value, minVal, maxVal, true);
+}
+void DDV_MinMaxShort(CDataExchange* dx, short value, short minVal, short maxVal) {
+  CheckRange(dx, value, minVal, maxVal, true);
+}
 void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minVal, double maxVal) {
   CheckRange(dx, value, minVal, maxVal, false);
 }

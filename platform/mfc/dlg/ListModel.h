@@ -23,8 +23,10 @@ struct ListOps {
     if (!Valid(i)) return -1;
     c.items.erase(c.items.begin() + i);
     c.itemData.erase(c.itemData.begin() + i);
-    if (c.curSel == i) c.curSel = -1;
-    else if (c.curSel > i) --c.curSel;
+    if (c.curSel == i)
+      c.curSel = -1;
+    else if (c.curSel > i)
+      --c.curSel;
     return Count();
   }
   void Reset() {
@@ -51,7 +53,8 @@ struct ListOps {
     for (int k = 1; k <= n; ++k) {
       const int i = (startAfter + k + n) % n;  // wraps, starting after startAfter
       const CString item(c.items[static_cast<std::size_t>(i)]);
-      if (exact ? item.CompareNoCase(t) == 0 : item.Left(t.GetLength()).CompareNoCase(t) == 0) return i;
+      if (exact ? item.CompareNoCase(t) == 0 : item.Left(t.GetLength()).CompareNoCase(t) == 0)
+        return i;
     }
     return -1;
   }

@@ -55,7 +55,9 @@ BOOL CDC::CreateCompatibleDC(CDC* dc) {
   return TRUE;
 }
 
-BOOL CDC::CreateDC(const char*, const char*, const char*, const void*) { return CreateCompatibleDC(nullptr); }
+BOOL CDC::CreateDC(const char*, const char*, const char*, const void*) {
+  return CreateCompatibleDC(nullptr);
+}
 
 BOOL CDC::DeleteDC() {
   if (!m_hDC) return FALSE;
@@ -106,7 +108,8 @@ CBitmap* CDC::SelectObject(CBitmap* bmp) {
 }
 
 int CDC::SaveDC() {
-  m_saved.push_back({m_pFont, m_pPen, m_pBrush, m_pBitmap, m_textColor, m_bkColor, m_bkMode, m_rop2});
+  m_saved.push_back(
+      {m_pFont, m_pPen, m_pBrush, m_pBitmap, m_textColor, m_bkColor, m_bkMode, m_rop2});
   return static_cast<int>(m_saved.size());
 }
 
@@ -179,37 +182,42 @@ BOOL CDC::Ellipse(int l, int t, int r, int b) {
 void CDC::FillSolidRect(const RECT* r, COLORREF c) {
   if (!r) return;
   m_bkColor = c;  // as the framework's does
-  Log("FillSolidRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom) + " " + Num(c));
+  Log("FillSolidRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " +
+      Num(r->bottom) + " " + Num(c));
 }
 
 void CDC::FillRect(const RECT* r, CBrush* brush) {
   if (!r) return;
-  Log("FillRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom) + " " +
-      Num(brush ? static_cast<long>(brush->m_color) : 0));
+  Log("FillRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom) +
+      " " + Num(brush ? static_cast<long>(brush->m_color) : 0));
 }
 
 BOOL CDC::InvertRect(const RECT* r) {
   if (!r) return FALSE;
-  Log("InvertRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom));
+  Log("InvertRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " +
+      Num(r->bottom));
   return TRUE;
 }
 
 void CDC::DrawFocusRect(const RECT* r) {
-  if (r) Log("DrawFocusRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom));
+  if (r)
+    Log("DrawFocusRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " +
+        Num(r->bottom));
 }
 
 void CDC::DrawDragRect(const RECT* r, SIZE size, const RECT* last, SIZE lastSize) {
   if (!r) return;
-  std::string line = "DrawDragRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) + " " + Num(r->bottom) +
-                     " " + Num(size.cx);
+  std::string line = "DrawDragRect " + Num(r->left) + " " + Num(r->top) + " " + Num(r->right) +
+                     " " + Num(r->bottom) + " " + Num(size.cx);
   if (last && lastSize.cx > 0)
-    line += " erase " + Num(last->left) + " " + Num(last->top) + " " + Num(last->right) + " " + Num(last->bottom);
+    line += " erase " + Num(last->left) + " " + Num(last->top) + " " + Num(last->right) + " " +
+            Num(last->bottom);
   Log(line);
 }
 
 BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop) {
-  Log("BitBlt " + Num(x) + " " + Num(y) + " " + Num(w) + " " + Num(h) + " " + Num(sx) + " " + Num(sy) + " " +
-      Num(static_cast<long>(rop)));
+  Log("BitBlt " + Num(x) + " " + Num(y) + " " + Num(w) + " " + Num(h) + " " + Num(sx) + " " +
+      Num(sy) + " " + Num(static_cast<long>(rop)));
   // Copies pixels between selected bitmaps when both sides have one.
   BitmapData* dst = m_pBitmap ? m_pBitmap->GetData() : nullptr;
   BitmapData* from = src && src->m_pBitmap ? src->m_pBitmap->GetData() : nullptr;
@@ -277,7 +285,8 @@ int CDC::DrawText(const CString& text, RECT* r, UINT format) {
 
 int CDC::DrawTextW(const wchar_t* text, int count, RECT* r, UINT format) {
   if (!text || !r || !m_hDC) return 0;
-  std::wstring s = count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
+  std::wstring s =
+      count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
   const int h = CellHeight();
   const int adv = h / 2 > 0 ? h / 2 : 1;
   // Lines: explicit breaks, and word wrapping to the rectangle's width with DT_WORDBREAK.

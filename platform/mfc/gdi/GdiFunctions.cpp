@@ -60,6 +60,7 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* tm) {
 BOOL GetTextExtentPoint32W(HDC dc, const wchar_t* text, int count, SIZE* size) {
   CDC* d = CDC::FromHandle(dc);
   if (!d || !text || !size) return FALSE;
-  *size = d->GetTextExtentW(count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count)));
+  *size = d->GetTextExtentW(count < 0 ? std::wstring(text)
+                                      : std::wstring(text, static_cast<std::size_t>(count)));
   return TRUE;
 }

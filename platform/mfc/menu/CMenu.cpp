@@ -22,8 +22,8 @@ struct HMENU__ {
   };
   std::vector<Item> items;
   HMENU parent = nullptr;
-  CMenu* owner = nullptr;             // the object that will destroy it
-  std::unique_ptr<CMenu> wrapper;     // handed out by FromHandle when there is no owner
+  CMenu* owner = nullptr;          // the object that will destroy it
+  std::unique_ptr<CMenu> wrapper;  // handed out by FromHandle when there is no owner
 };
 
 namespace {
@@ -53,7 +53,8 @@ void DestroyNode(HMENU h) {
   h->items.clear();
   if (h->parent && IsLive(h->parent)) {
     auto& sib = h->parent->items;
-    sib.erase(std::remove_if(sib.begin(), sib.end(), [h](const HMENU__::Item& i) { return i.popup == h; }),
+    sib.erase(std::remove_if(sib.begin(), sib.end(),
+                             [h](const HMENU__::Item& i) { return i.popup == h; }),
               sib.end());
   }
   if (h->owner) h->owner->m_hMenu = nullptr;
@@ -167,7 +168,8 @@ BOOL CMenu::LoadMenu(const char* id) {
   if (m_hMenu) return FALSE;
   HINSTANCE inst = AfxFindResourceHandle(id, RT_MENU);
   const ResourceModule* mod = ResourceModule::FromHandle(inst);
-  const ResMenu* res = mod ? mod->FindMenu(static_cast<UINT>(reinterpret_cast<UINT_PTR>(id))) : nullptr;
+  const ResMenu* res =
+      mod ? mod->FindMenu(static_cast<UINT>(reinterpret_cast<UINT_PTR>(id))) : nullptr;
   if (!res) return FALSE;
   return Attach(BuildFrom(res->items, false));
 }
@@ -201,7 +203,8 @@ int CMenu::GetMenuItemCount() const {
 }
 
 UINT CMenu::GetMenuItemID(int pos) const {
-  if (!IsLive(m_hMenu) || pos < 0 || pos >= static_cast<int>(m_hMenu->items.size())) return static_cast<UINT>(-1);
+  if (!IsLive(m_hMenu) || pos < 0 || pos >= static_cast<int>(m_hMenu->items.size()))
+    return static_cast<UINT>(-1);
   const auto& it = m_hMenu->items[static_cast<std::size_t>(pos)];
   if (it.popup) return static_cast<UINT>(-1);
   if (it.flags & MF_SEPARATOR) return 0;
@@ -336,8 +339,10 @@ BOOL CMenu::CheckMenuRadioItem(UINT first, UINT last, UINT item, UINT flags) {
     const bool inRange = (flags & MF_BYPOSITION) ? (i >= first && i <= last)
                                                  : (!it.popup && it.id >= first && it.id <= last);
     if (!inRange || (it.flags & MF_SEPARATOR)) continue;
-    if (static_cast<int>(i) == index) it.flags |= MF_CHECKED;
-    else it.flags &= ~MF_CHECKED;
+    if (static_cast<int>(i) == index)
+      it.flags |= MF_CHECKED;
+    else
+      it.flags &= ~MF_CHECKED;
   }
   return TRUE;
 }
@@ -375,7 +380,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* wnd, const RECT* rect
     if (state == static_cast<UINT>(-1))
       ModalDriver::Fail("popup menu has no command " + std::to_string(cmd) + ": " + Describe());
     if (state & (MF_GRAYED | MF_DISABLED))
-      ModalDriver::Fail("popup menu command " + std::to_string(cmd) + " is disabled: " + Describe());
+      ModalDriver::Fail("popup menu command " + std::to_string(cmd) +
+                        " is disabled: " + Describe());
   }
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(cmd);
   if (cmd != 0 && wnd && !(flags & TPM_NONOTIFY)) wnd->SendMessage(WM_COMMAND, cmd, 0);

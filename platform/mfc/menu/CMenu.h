@@ -34,7 +34,7 @@ class CMenu : public CObject {
   // module holds the menu or this object already has one.
   BOOL LoadMenu(UINT id);
   BOOL LoadMenu(const char* id);
-  BOOL DestroyMenu();  // the menu and its popups
+  BOOL DestroyMenu();       // the menu and its popups
   BOOL Attach(HMENU menu);  // takes ownership
   HMENU Detach();           // gives it up
 

@@ -59,11 +59,16 @@ Entry Take(ModalKind kind, UINT id, const std::string& shown) {
 
 const char* ModalKindName(ModalKind kind) {
   switch (kind) {
-    case ModalKind::Dialog: return "Dialog";
-    case ModalKind::PropertySheet: return "PropertySheet";
-    case ModalKind::PopupMenu: return "PopupMenu";
-    case ModalKind::FileDialog: return "FileDialog";
-    case ModalKind::MessageBox: return "MessageBox";
+    case ModalKind::Dialog:
+      return "Dialog";
+    case ModalKind::PropertySheet:
+      return "PropertySheet";
+    case ModalKind::PopupMenu:
+      return "PopupMenu";
+    case ModalKind::FileDialog:
+      return "FileDialog";
+    case ModalKind::MessageBox:
+      return "MessageBox";
   }
   return "?";
 }
@@ -78,9 +83,12 @@ void ModalDriver::QueueDialog(UINT templateId, DialogHandler handler) {
 
 void ModalDriver::QueueDialogResult(UINT templateId, int result) {
   QueueDialog(templateId, [result](CDialog& dlg) {
-    if (result == IDOK) dlg.PressOK();
-    else if (result == IDCANCEL) dlg.PressCancel();
-    else dlg.EndDialog(result);
+    if (result == IDOK)
+      dlg.PressOK();
+    else if (result == IDCANCEL)
+      dlg.PressCancel();
+    else
+      dlg.EndDialog(result);
   });
 }
 
@@ -92,7 +100,9 @@ void ModalDriver::QueueSheet(SheetHandler handler) {
 }
 
 void ModalDriver::QueueSheetResult(int result) {
-  QueueSheet([result](CPropertySheet& sheet) { sheet.PressButton(result == IDOK ? PSBTN_OK : PSBTN_CANCEL); });
+  QueueSheet([result](CPropertySheet& sheet) {
+    sheet.PressButton(result == IDOK ? PSBTN_OK : PSBTN_CANCEL);
+  });
 }
 
 void ModalDriver::QueueMenu(MenuHandler handler) {
@@ -148,7 +158,9 @@ void ModalDriver::Reset() {
   D().failures.clear();
 }
 
-void ModalDriver::SetFailureHook(std::function<void(const std::string&)> hook) { D().hook = std::move(hook); }
+void ModalDriver::SetFailureHook(std::function<void(const std::string&)> hook) {
+  D().hook = std::move(hook);
+}
 
 const std::vector<std::string>& ModalDriver::FailureLog() { return D().failures; }
 
@@ -201,7 +213,8 @@ UINT ModalDriver::RunMenu(CMenu& menu) {
 
 INT_PTR ModalDriver::RunFileDialog(CFileDialog& dlg) {
   const char* title = dlg.m_ofn.lpstrTitle;
-  Entry e = Take(ModalKind::FileDialog, 0, std::string("FileDialog") + (title ? std::string(" \"") + title + "\"" : ""));
+  Entry e = Take(ModalKind::FileDialog, 0,
+                 std::string("FileDialog") + (title ? std::string(" \"") + title + "\"" : ""));
   const INT_PTR result = e.file ? e.file(dlg) : IDCANCEL;
   ModalRecord rec;
   rec.kind = ModalKind::FileDialog;

@@ -50,7 +50,8 @@ class ModalDriver {
   using DialogHandler = std::function<void(CDialog&)>;
   using SheetHandler = std::function<void(CPropertySheet&)>;
   using MenuHandler = std::function<UINT(CMenu&)>;  // the chosen command, 0 for none
-  using FileHandler = std::function<INT_PTR(CFileDialog&)>;  // IDOK (after SetChosenPath) or IDCANCEL
+  using FileHandler =
+      std::function<INT_PTR(CFileDialog&)>;  // IDOK (after SetChosenPath) or IDCANCEL
   using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 
   // Queueing. Dialogs are matched by template id (kAnyId matches any dialog).

@@ -22,18 +22,22 @@ struct HandleInfo {
   int invertX, invertY;
 };
 constexpr HandleInfo kHandles[8] = {
-    {kLeft, kTop, 0, 0, 0, 0, 1, 3},      {kRight, kTop, 0, 0, -1, 0, 0, 2},
+    {kLeft, kTop, 0, 0, 0, 0, 1, 3},       {kRight, kTop, 0, 0, -1, 0, 0, 2},
     {kRight, kBottom, 0, 0, -1, -1, 3, 1}, {kLeft, kBottom, 0, 0, 0, -1, 2, 0},
-    {kLeft, kTop, 1, 0, 0, 0, 4, 6},      {kRight, kTop, 0, 1, -1, 0, 7, 5},
-    {kLeft, kBottom, 1, 0, 0, -1, 6, 4},  {kLeft, kTop, 0, 1, 0, 0, 5, 7},
+    {kLeft, kTop, 1, 0, 0, 0, 4, 6},       {kRight, kTop, 0, 1, -1, 0, 7, 5},
+    {kLeft, kBottom, 1, 0, 0, -1, 6, 4},   {kLeft, kTop, 0, 1, 0, 0, 5, 7},
 };
 
 long& SideOf(RECT& r, Side s) {
   switch (s) {
-    case kLeft: return r.left;
-    case kTop: return r.top;
-    case kRight: return r.right;
-    default: return r.bottom;
+    case kLeft:
+      return r.left;
+    case kTop:
+      return r.top;
+    case kRight:
+      return r.right;
+    default:
+      return r.bottom;
   }
 }
 
@@ -148,14 +152,23 @@ BOOL CRectTracker::SetCursor(CWnd* wnd, UINT hitTest) const {
   LPCSTR id = IDC_SIZEALL;
   switch (handle) {
     case hitTopLeft:
-    case hitBottomRight: id = IDC_SIZENWSE; break;
+    case hitBottomRight:
+      id = IDC_SIZENWSE;
+      break;
     case hitTopRight:
-    case hitBottomLeft: id = IDC_SIZENESW; break;
+    case hitBottomLeft:
+      id = IDC_SIZENESW;
+      break;
     case hitTop:
-    case hitBottom: id = IDC_SIZENS; break;
+    case hitBottom:
+      id = IDC_SIZENS;
+      break;
     case hitLeft:
-    case hitRight: id = IDC_SIZEWE; break;
-    default: break;
+    case hitRight:
+      id = IDC_SIZEWE;
+      break;
+    default:
+      break;
   }
   ::SetCursor(::LoadCursor(nullptr, id));
   return TRUE;
@@ -191,15 +204,19 @@ void CRectTracker::AdjustRect(int handle, RECT*) {
   const long absWidth = m_bAllowInvert ? std::labs(width) : width;
   if (px && absWidth < m_sizeMin.cx) {
     const long sign = absWidth != 0 ? width / absWidth : 1;
-    if (px == &m_rect.left) m_rect.left = m_rect.right - sign * m_sizeMin.cx;
-    else m_rect.right = m_rect.left + sign * m_sizeMin.cx;
+    if (px == &m_rect.left)
+      m_rect.left = m_rect.right - sign * m_sizeMin.cx;
+    else
+      m_rect.right = m_rect.left + sign * m_sizeMin.cx;
   }
   const long height = m_rect.Height();
   const long absHeight = m_bAllowInvert ? std::labs(height) : height;
   if (py && absHeight < m_sizeMin.cy) {
     const long sign = absHeight != 0 ? height / absHeight : 1;
-    if (py == &m_rect.top) m_rect.top = m_rect.bottom - sign * m_sizeMin.cy;
-    else m_rect.bottom = m_rect.top + sign * m_sizeMin.cy;
+    if (py == &m_rect.top)
+      m_rect.top = m_rect.bottom - sign * m_sizeMin.cy;
+    else
+      m_rect.bottom = m_rect.top + sign * m_sizeMin.cy;
   }
 }
 

@@ -17,7 +17,7 @@ class CDocument : public CCmdTarget {
   CDocument();
   ~CDocument() override;  // views still attached are told the document is gone
 
-  virtual void AddView(CView* view);     // a view already attached elsewhere moves here
+  virtual void AddView(CView* view);  // a view already attached elsewhere moves here
   virtual void RemoveView(CView* view);
   POSITION GetFirstViewPosition() const;
   CView* GetNextView(POSITION& pos) const;  // pos becomes null after the last view

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-  ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -51,7 +51,8 @@ int CView::PrintTo(CDC* dc, CPrintInfo* info) {
   dc->SetPrinting(TRUE);
   OnBeginPrinting(dc, info);
   int pages = 0;
-  const UINT from = info->GetFromPage() > info->GetMinPage() ? info->GetFromPage() : info->GetMinPage();
+  const UINT from =
+      info->GetFromPage() > info->GetMinPage() ? info->GetFromPage() : info->GetMinPage();
   const UINT to = info->GetToPage() < info->GetMaxPage() ? info->GetToPage() : info->GetMaxPage();
   for (UINT page = from; page <= to; ++page) {
     info->m_nCurPage = page;

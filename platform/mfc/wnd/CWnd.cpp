@@ -155,7 +155,8 @@ BOOL CWnd::Attach(HWND hwnd) {
   m_pOwner = prev->m_pOwner;
   m_children = prev->m_children;
   for (CWnd* c : m_children) c->m_pParent = this;
-  if (m_pParent) std::replace(m_pParent->m_children.begin(), m_pParent->m_children.end(), prev, this);
+  if (m_pParent)
+    std::replace(m_pParent->m_children.begin(), m_pParent->m_children.end(), prev, this);
   prev->m_children.clear();
   prev->m_pParent = nullptr;
   prev->m_hWnd = nullptr;
@@ -176,7 +177,9 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   return item ? Attach(item->m_hWnd) : FALSE;
 }
 
-LRESULT CWnd::SendMessage(UINT msg, WPARAM wp, LPARAM lp) { return ::SendMessage(m_hWnd, msg, wp, lp); }
+LRESULT CWnd::SendMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  return ::SendMessage(m_hWnd, msg, wp, lp);
+}
 
 BOOL CWnd::PostMessage(UINT msg, WPARAM wp, LPARAM lp) {
   return m_hWnd ? ::PostMessage(m_hWnd, msg, wp, lp) : FALSE;
@@ -224,7 +227,8 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SETCURSOR:
       // A child asks its parent first; otherwise the class cursor (the arrow) is shown.
-      if ((m_style & WS_CHILD) && m_pParent && m_pParent->SendMessage(WM_SETCURSOR, wp, lp)) return TRUE;
+      if ((m_style & WS_CHILD) && m_pParent && m_pParent->SendMessage(WM_SETCURSOR, wp, lp))
+        return TRUE;
       if (LOWORD(lp) == HTCLIENT) ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       return FALSE;
     case WM_CONTEXTMENU:
@@ -294,8 +298,9 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
 }
 
 void CWnd::MoveWindow(const RECT* r, BOOL repaint) {
-  if (r) MoveWindow(static_cast<int>(r->left), static_cast<int>(r->top),
-                    static_cast<int>(r->right - r->left), static_cast<int>(r->bottom - r->top), repaint);
+  if (r)
+    MoveWindow(static_cast<int>(r->left), static_cast<int>(r->top),
+               static_cast<int>(r->right - r->left), static_cast<int>(r->bottom - r->top), repaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -305,8 +310,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     std::erase(sib, this);
     if (insertAfter == &wndBottom) {
       sib.push_back(this);
-    } else if (insertAfter == &wndTop || insertAfter == &wndTopMost || insertAfter == &wndNoTopMost ||
-               !insertAfter) {
+    } else if (insertAfter == &wndTop || insertAfter == &wndTopMost ||
+               insertAfter == &wndNoTopMost || !insertAfter) {
       sib.insert(sib.begin(), this);
     } else {
       auto it = std::find(sib.begin(), sib.end(), insertAfter);
@@ -389,10 +394,14 @@ void CWnd::InvalidateRect(const RECT* r, BOOL) {
   if (!m_hWnd) return;
   ++m_invalidateCount;
   CRect area;
-  if (r) area = *r;
-  else GetClientRect(&area);
-  if (m_hasInvalid) m_invalid.UnionRect(&m_invalid, &area);
-  else m_invalid = area;
+  if (r)
+    area = *r;
+  else
+    GetClientRect(&area);
+  if (m_hasInvalid)
+    m_invalid.UnionRect(&m_invalid, &area);
+  else
+    m_invalid = area;
   m_hasInvalid = !m_invalid.IsRectEmpty();
 }
 
@@ -441,10 +450,13 @@ int CWnd::ReleaseDC(CDC* dc) {
 // State.
 BOOL CWnd::ShowWindow(int cmd) {
   const BOOL wasVisible = (m_style & WS_VISIBLE) ? TRUE : FALSE;
-  if (cmd == SW_HIDE) m_style &= ~WS_VISIBLE;
-  else m_style |= WS_VISIBLE;
+  if (cmd == SW_HIDE)
+    m_style &= ~WS_VISIBLE;
+  else
+    m_style |= WS_VISIBLE;
   const BOOL nowVisible = (m_style & WS_VISIBLE) ? TRUE : FALSE;
-  if (m_hWnd && wasVisible != nowVisible) SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(nowVisible), 0);
+  if (m_hWnd && wasVisible != nowVisible)
+    SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(nowVisible), 0);
   return wasVisible;
 }
 
@@ -457,8 +469,10 @@ BOOL CWnd::IsWindowVisible() const {
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   const BOOL wasDisabled = (m_style & WS_DISABLED) ? TRUE : FALSE;
-  if (enable) m_style &= ~WS_DISABLED;
-  else m_style |= WS_DISABLED;
+  if (enable)
+    m_style &= ~WS_DISABLED;
+  else
+    m_style |= WS_DISABLED;
   return wasDisabled;
 }
 
@@ -534,11 +548,16 @@ CWnd* CWnd::GetWindow(UINT relation) const {
   auto it = std::find(sib.begin(), sib.end(), this);
   if (it == sib.end()) return nullptr;
   switch (relation) {
-    case GW_HWNDFIRST: return sib.front();
-    case GW_HWNDLAST: return sib.back();
-    case GW_HWNDNEXT: return it + 1 == sib.end() ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return it == sib.begin() ? nullptr : *(it - 1);
-    default: return nullptr;
+    case GW_HWNDFIRST:
+      return sib.front();
+    case GW_HWNDLAST:
+      return sib.back();
+    case GW_HWNDNEXT:
+      return it + 1 == sib.end() ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+      return it == sib.begin() ? nullptr : *(it - 1);
+    default:
+      return nullptr;
   }
 }
 
@@ -564,7 +583,9 @@ CWnd* CWnd::GetCapture() { return FromHandle(::GetCapture()); }
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 BOOL CWnd::CreateCaret(HBITMAP bmp) { return ::CreateCaret(m_hWnd, bmp, 0, 0); }
-void CWnd::CreateSolidCaret(int width, int height) { ::CreateCaret(m_hWnd, nullptr, width, height); }
+void CWnd::CreateSolidCaret(int width, int height) {
+  ::CreateCaret(m_hWnd, nullptr, width, height);
+}
 void CWnd::ShowCaret() { ::ShowCaret(m_hWnd); }
 void CWnd::HideCaret() { ::HideCaret(m_hWnd); }
 void CWnd::SetCaretPos(POINT p) { ::SetCaretPos(static_cast<int>(p.x), static_cast<int>(p.y)); }
@@ -592,8 +613,10 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
 
 void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
   CString s;
-  if (isSigned) s.Format("%d", static_cast<int>(value));
-  else s.Format("%u", value);
+  if (isSigned)
+    s.Format("%d", static_cast<int>(value));
+  else
+    s.Format("%u", value);
   SetDlgItemText(id, s);
 }
 
@@ -603,9 +626,11 @@ UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
   s.Trim();
   char* end = nullptr;
   const char* p = s.GetString();
-  long long v = isSigned ? std::strtoll(p, &end, 10) : static_cast<long long>(std::strtoull(p, &end, 10));
+  long long v =
+      isSigned ? std::strtoll(p, &end, 10) : static_cast<long long>(std::strtoull(p, &end, 10));
   const bool ok = !s.IsEmpty() && end && *end == '\0' && (isSigned || p[0] != '-') &&
-                  (isSigned ? (v >= INT32_MIN && v <= INT32_MAX) : (v >= 0 && v <= static_cast<long long>(UINT32_MAX)));
+                  (isSigned ? (v >= INT32_MIN && v <= INT32_MAX)
+                            : (v >= 0 && v <= static_cast<long long>(UINT32_MAX)));
   if (translated) *translated = ok ? TRUE : FALSE;
   return ok ? static_cast<UINT>(v) : 0;
 }

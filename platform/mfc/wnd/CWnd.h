@@ -123,13 +123,12 @@ class CWnd : public CCmdTarget {
   // Creation. rect is in the parent's client coordinates. Fails (FALSE, no window) when a
   // failure was injected, when a child style has no parent, or when OnCreate answers -1.
   // Sends WM_CREATE, then WM_SIZE with the client size.
-  virtual BOOL Create(const char* className, const char* windowName, DWORD style,
-                      const RECT& rect, CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, CCreateContext* context = nullptr);
   BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                 const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
-  BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
-                int x, int y, int width, int height, HWND parent, HMENU idOrMenu,
-                void* param = nullptr);
+  BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x,
+                int y, int width, int height, HWND parent, HMENU idOrMenu, void* param = nullptr);
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual BOOL DestroyWindow();  // sends WM_DESTROY, destroys children first
   virtual void PostNcDestroy() {}
@@ -186,7 +185,7 @@ class CWnd : public CCmdTarget {
 
   // State.
   BOOL ShowWindow(int cmd);
-  BOOL IsWindowVisible() const;  // this window and every ancestor
+  BOOL IsWindowVisible() const;           // this window and every ancestor
   BOOL EnableWindow(BOOL enable = TRUE);  // answers whether it was disabled
   BOOL IsWindowEnabled() const;
   DWORD GetStyle() const { return m_style; }
@@ -199,7 +198,10 @@ class CWnd : public CCmdTarget {
   void GetWindowText(CString& text) const;
   int GetWindowText(char* buf, int max) const;
   int GetWindowTextLength() const;
-  void SetFont(CFont* font, BOOL redraw = TRUE) { m_pFont = font; (void)redraw; }
+  void SetFont(CFont* font, BOOL redraw = TRUE) {
+    m_pFont = font;
+    (void)redraw;
+  }
   CFont* GetFont() const { return m_pFont; }
 
   // Tree and z-order (the first child is the top one).
@@ -242,7 +244,10 @@ class CWnd : public CCmdTarget {
 
   // The menu of a top-level window.
   CMenu* GetMenu() const { return m_pMenu; }
-  BOOL SetMenu(CMenu* menu) { m_pMenu = menu; return TRUE; }
+  BOOL SetMenu(CMenu* menu) {
+    m_pMenu = menu;
+    return TRUE;
+  }
 
   // Window-message handlers; each does the default handling.
   void OnLButtonDown(UINT flags, CPoint pt);
@@ -292,7 +297,6 @@ class CWnd : public CCmdTarget {
   ControlState m_ctl;
 
  protected:
-
   static LRESULT AfxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
   DECLARE_MESSAGE_MAP()

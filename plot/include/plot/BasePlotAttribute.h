@@ -5,9 +5,9 @@
 // Every concrete class follows one pattern (saved name kItemName, class default GetDefault,
 // CloneAttribute, Assign through AssignAttribute below, DoDataExchange in a sub-block named
 // by its saved name), written once in PlotAttributeImpl.
-#include "plot/PlotApi.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotAttribute.h"
+#include "plot/PlotApi.h"
 
 class PLOT_API BasePlotAttribute : public IPlotAttribute {
  public:

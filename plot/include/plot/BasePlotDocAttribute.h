@@ -1,7 +1,7 @@
 #pragma once
 // A document attribute: kept per owner id in the document's stores.
-#include "plot/PlotApi.h"
 #include "plot/BasePlotAttribute.h"
+#include "plot/PlotApi.h"
 
 class PLOT_API BasePlotDocAttribute : public BasePlotAttribute {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // A view attribute (layout): kept in the store of one view.
-#include "plot/PlotApi.h"
 #include "plot/BasePlotAttribute.h"
+#include "plot/PlotApi.h"
 
 class PLOT_API BasePlotViewAttribute : public BasePlotAttribute {
  public:

@@ -10,8 +10,8 @@
 #include "win32/WinTypes.h"
 
 class PLOT_API CTableRenderAttribute
-    : public PlotAttributeImpl<CTableRenderAttribute, BasePlotDocAttribute,
-                               L"TableRenderAttribute", PlotAttributeDefault::kNeverFreed> {
+    : public PlotAttributeImpl<CTableRenderAttribute, BasePlotDocAttribute, L"TableRenderAttribute",
+                               PlotAttributeDefault::kNeverFreed> {
  public:
   // 8-point weight-400 fonts, border 1 black, grid 1 grey, white background, light grey
   // header, margin (4, 4).

@@ -1,9 +1,9 @@
 #pragma once
 // The Y axis a curve of a rectangular plot is drawn against. Saved as
 // "CurveCartesianAttribute" with "YAxis" by name ("Unknown", "X", "Y1" ... "Y4").
-#include "plot/PlotApi.h"
 #include "kxcore/records/YAxis.h"
 #include "plot/BasePlotDocAttribute.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 
 class PLOT_API CurveCartesianAttribute

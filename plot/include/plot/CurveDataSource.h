@@ -54,33 +54,33 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
   // (ColumnTypeModifier::EnsureColumn); otherwise only the names, texts and tag change.
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const double* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const AComplex<double>* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const CircleParam* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const ArcParam* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const RegionParam* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   // Integer signals (kind 13) and, with SetEnumCurveData, enum signals (kind 15).
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const std::int32_t* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const char* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag,
-                    const AString& text2, IProgressMonitor* monitor);
+                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
+                    IProgressMonitor* monitor);
   void SetEnumCurveData(unsigned count, const double* x, const AString& xName,
                         Units::FullUnitType xUnit, const std::int32_t* y, const AString& yName,
                         Units::FullUnitType yUnit, const AString& text1, const AString& enumName,

@@ -2,13 +2,13 @@
 // How the signals of a digital (logic) trace are drawn and how their values are written, kept
 // per parameter type of the trace's y data (13 integer, 14 character, 15 enum signals, 10
 // records). Saved as "CurveDigitalAttribute" with the sub-blocks "DRTBlock" and "DTTBlock".
-#include "plot/PlotApi.h"
 #include <map>
 
 #include "kxcore/records/ParameterType.h"
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/DataRepresentationType.h"
 #include "plot/DigitalTraceType.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 
 class ICurveDataSource;

@@ -1,10 +1,10 @@
 #pragma once
 // How one curve is drawn: its line, trace type, symbols and direction arrows. Saved as
 // "CurveRenderAttribute"; kept per curve data-source id.
-#include "plot/PlotApi.h"
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/ECurveSymbol.h"
 #include "plot/LineRenderAttribute.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 #include "plot/TraceType.h"
 #include "win32/WinTypes.h"

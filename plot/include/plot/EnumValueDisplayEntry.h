@@ -5,9 +5,9 @@
 #include "win32/WinTypes.h"
 
 struct EnumValueDisplayEntry {
-  COLORREF m_color = 255;            // pure red
-  int m_lineStyle = 0;               // ELineStyle, "Solid"
-  double m_relativeLineHeight = 0.5; // fraction of the signal's row
+  COLORREF m_color = 255;               // pure red
+  int m_lineStyle = 0;                  // ELineStyle, "Solid"
+  double m_relativeLineHeight = 0.5;    // fraction of the signal's row
   std::int32_t m_busContribution = -1;  // -1: none
 
   friend bool operator==(const EnumValueDisplayEntry&, const EnumValueDisplayEntry&) = default;

@@ -3,8 +3,8 @@
 // a text colour. The underline flag is never used: it is cleared whenever a log font is set,
 // assigned or exchanged. Saved as "FontAttribute" with "Font" (every LOGFONT field by name)
 // and "Color".
-#include "plot/PlotApi.h"
 #include "plot/BasePlotDocAttribute.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 

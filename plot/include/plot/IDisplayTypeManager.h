@@ -1,7 +1,6 @@
 #pragma once
 // The per-plot-kind wiring of data sources to drawings, selection and layout. One per plot;
 // the plot's wrapper holds it and deletes it through this interface.
-#include "plot/PlotApi.h"
 #include <list>
 #include <set>
 
@@ -9,6 +8,7 @@
 #include "plot/IPlotDataLink.h"
 #include "plot/IPlotDrawingSorter.h"
 #include "plot/ISourceDrawingMapper.h"
+#include "plot/PlotApi.h"
 
 class CWnd;
 class IDisplayTypeManagerVisitor;
@@ -22,9 +22,9 @@ class CBlock;
 }
 
 class PLOT_API IDisplayTypeManager : public IPlotDataLink,
-                            public IPlotDrawingSorter,
-                            public ISourceDrawingMapper,
-                            public IInterfaceQueriable {
+                                     public IPlotDrawingSorter,
+                                     public ISourceDrawingMapper,
+                                     public IInterfaceQueriable {
  public:
   // Block "DispType" inside the given parent block.
   virtual bool ReadDisplayTypeBlock(io::CBlock& parent) = 0;

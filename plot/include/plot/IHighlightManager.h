@@ -1,7 +1,8 @@
 #pragma once
 // The plot's highlighted drawings (hover feedback), each with its highlight information.
-#include "plot/PlotApi.h"
 #include <memory>
+
+#include "plot/PlotApi.h"
 
 class CDrawingHighlightContext;
 class IInterfaceQueriable;

@@ -2,9 +2,9 @@
 // Every plot setting: an undoable object (snapshot undo through MUndoableObject) that streams
 // itself as one named block (io::CStreamio_block_object). GetItemName is the class's saved
 // name; DoDataExchange exchanges its fields in a sub-block of that name.
-#include "plot/PlotApi.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/undo/MUndoableObject.h"
+#include "plot/PlotApi.h"
 
 class PLOT_API IPlotAttribute : public MUndoableObject, public io::CStreamio_block_object {
  public:

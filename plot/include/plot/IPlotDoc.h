@@ -1,13 +1,13 @@
 #pragma once
 // The plot document as every part of the module reaches it: data, views, selection, drawing
 // sink, ids, coordinate bar, host messages, property servers and host-command updates.
-#include "plot/PlotApi.h"
 #include <list>
 #include <utility>
 #include <vector>
 
 #include "kxcore/string/AString.h"
 #include "plot/IPlotDataLink.h"
+#include "plot/PlotApi.h"
 
 class BasePlotView;
 class CPoint;
@@ -61,8 +61,7 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual const IPlotCoordinate* GetPlotCoordinate() const = 0;
   virtual const IDisplayTypeManager* GetDisplayTypeManager() const = 0;
   virtual IDisplayTypeManager* GetDisplayTypeManager() = 0;
-  virtual unsigned GetAllSources(std::list<const IPlotDataSource*>& out,
-                                 bool withCurves) const = 0;
+  virtual unsigned GetAllSources(std::list<const IPlotDataSource*>& out, bool withCurves) const = 0;
   virtual long GetIDForStockSource(const AString& name) = 0;
   virtual long GetDrawingIDForSource(const IPlotDataSource& source, long index) const = 0;
   virtual IPlotOwner* GetPlotOwner() const = 0;
@@ -82,12 +81,12 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual void GetAllViewsForEdit(std::list<BasePlotView*>& out) = 0;
   virtual long GetCurveDataSourceID(long traceID, long curveID, long subID) = 0;
   virtual long GetCurveDataSourceID(long traceID, long curveID) = 0;
-  virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
-                                                       long& subID, long sourceID) const = 0;
+  virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long& subID,
+                                                       long sourceID) const = 0;
   virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                        long sourceID) const = 0;
-  virtual bool GetDataIndexFromPrimarySweepValue(unsigned& index, const Value& value,
-                                                 long sourceID, bool nearest) const = 0;
+  virtual bool GetDataIndexFromPrimarySweepValue(unsigned& index, const Value& value, long sourceID,
+                                                 bool nearest) const = 0;
   virtual bool GetPrimarySweepValueFromDataIndex(Value& value, unsigned index,
                                                  long sourceID) const = 0;
   virtual AString GetPrimarySweepName(long sourceID) const = 0;
@@ -100,8 +99,8 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual void SetValueToCoordinateBar(const std::vector<Value>& values, long sourceID,
                                        const IPlotCoordinate* coordinate) = 0;
   virtual void ResetCoordinateBar() = 0;
-  virtual void AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a,
-                          int b, int c) const = 0;
+  virtual void AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a, int b,
+                          int c) const = 0;
   virtual IPropServer* GetPlotIPropServer(const AString& name) = 0;
   virtual int GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>& out,
                                           const AString& traceName, bool select) = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // A visual item of a plot, seen by the 3D view library as a named drawing. Only the operations
 // the document relies on so far are declared; the drawing classes complete the interface.
-#include "plot/PlotApi.h"
 #include "kxcore/string/AString.h"
 #include "kxscene/drawing/INamedDrawing3D.h"
+#include "plot/PlotApi.h"
 
 class IPlotDataSource;
 class IPropServer;

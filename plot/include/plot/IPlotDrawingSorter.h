@@ -1,7 +1,8 @@
 #pragma once
 // Sorts a drawing list for a drawing (which drawings go on top of which).
-#include "plot/PlotApi.h"
 #include <list>
+
+#include "plot/PlotApi.h"
 
 class IPlotDrawing;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The face of every plot view (the first two operations answer probes).
-#include "plot/PlotApi.h"
 #include <list>
 #include <memory>
+
+#include "plot/PlotApi.h"
 
 class CDrawingHighlightContext;
 class IDrawing3D;

@@ -1,9 +1,9 @@
 #pragma once
 // The host's interface for logic signals of a plot, reached through DoGetInterface.
-#include "plot/PlotApi.h"
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
 
 class IProgressMonitor;
 
@@ -20,21 +20,18 @@ class PLOT_API IPlotWrapperDigitalExtension {
   virtual long AddIntDigitalSignalTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, RealIter x,
                                         IntIter values, long traceID, long variationIdx,
-                                        IProgressMonitor* monitor, long itemID,
-                                        long parentItemID, long tag, bool flag,
-                                        bool refresh) = 0;
+                                        IProgressMonitor* monitor, long itemID, long parentItemID,
+                                        long tag, bool flag, bool refresh) = 0;
   virtual long AddCharDigitalSignalTrace(const AString& text1, const AString& yName,
                                          const AString& text2, unsigned count, RealIter x,
                                          CharIter values, long traceID, long variationIdx,
-                                         IProgressMonitor* monitor, long itemID,
-                                         long parentItemID, long tag, bool flag,
-                                         bool refresh) = 0;
+                                         IProgressMonitor* monitor, long itemID, long parentItemID,
+                                         long tag, bool flag, bool refresh) = 0;
   virtual long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName,
                                          const AString& text2, unsigned count, RealIter x,
                                          IntIter values, const AString& enumName, long traceID,
-                                         long variationIdx, IProgressMonitor* monitor,
-                                         long itemID, long parentItemID, long tag, bool flag,
-                                         bool refresh) = 0;
+                                         long variationIdx, IProgressMonitor* monitor, long itemID,
+                                         long parentItemID, long tag, bool flag, bool refresh) = 0;
   virtual long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName,
                                            const AString& text2, unsigned count, RealIter x,
                                            IntIter values, long traceID, long variationIdx,

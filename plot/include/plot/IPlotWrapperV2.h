@@ -1,7 +1,6 @@
 #pragma once
 // The host's interface to one plot: set-up, traces, axes, grids, menus and commands, updates
 // and saving. The operations are declared in the host's slot order.
-#include "plot/PlotApi.h"
 #include <vector>
 
 #include "kxcore/records/YAxis.h"
@@ -9,6 +8,7 @@
 #include "kxcore/units/Units.h"
 #include "mfc/core/CString.h"
 #include "plot/IPlotWrapper.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "win32/WinTypes.h"
 
@@ -85,14 +85,14 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
   // failure.
   virtual long AddTrace(const AString& text1, const AString& yName, const AString& text2,
                         unsigned count, ComplexIter x, CircleIter circles, RegionIter regions,
-                        ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                        TraceType type, long tag, bool flag, long traceID, long curveID,
-                        bool refresh, IProgressMonitor* monitor) = 0;
+                        ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                        long tag, bool flag, long traceID, long curveID, bool refresh,
+                        IProgressMonitor* monitor) = 0;
   virtual long AddTrace(const AString& text1, const AString& yName, const AString& text2,
                         unsigned count, RealIter x, CircleIter circles, RegionIter regions,
-                        ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                        TraceType type, long tag, bool flag, long traceID, long curveID,
-                        bool refresh, IProgressMonitor* monitor) = 0;
+                        ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                        long tag, bool flag, long traceID, long curveID, bool refresh,
+                        IProgressMonitor* monitor) = 0;
   virtual long AddTrace(const AString& text1, const AString& yName, const AString& text2,
                         unsigned count, ComplexIter x, ComplexIter y, Units::FullUnitType yUnit,
                         rep::YAxis yAxis, TraceType type, long tag, bool flag, long traceID,
@@ -110,17 +110,15 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
                         rep::YAxis yAxis, TraceType type, long tag, bool flag, long traceID,
                         long curveID, bool refresh, IProgressMonitor* monitor) = 0;
   virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                           const AString& text2, unsigned count, ComplexIter x,
-                           CircleIter circles, RegionIter regions, ArcIter arcs,
-                           Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-                           bool flag, bool inPlace, long traceID, long curveID, bool refresh,
-                           IProgressMonitor* monitor) = 0;
+                           const AString& text2, unsigned count, ComplexIter x, CircleIter circles,
+                           RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
+                           rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                           long traceID, long curveID, bool refresh, IProgressMonitor* monitor) = 0;
   virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
                            const AString& text2, unsigned count, RealIter x, CircleIter circles,
                            RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
                            rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
-                           long traceID, long curveID, bool refresh,
-                           IProgressMonitor* monitor) = 0;
+                           long traceID, long curveID, bool refresh, IProgressMonitor* monitor) = 0;
   virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
                            const AString& text2, unsigned count, ComplexIter x, ComplexIter y,
                            Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
@@ -151,11 +149,11 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
                                long curveID, bool refresh, IProgressMonitor* monitor) = 0;
   virtual long UpdateContourGraph(long sourceID, const AString& text1, const AString& yName,
                                   const AString& text2, const std::vector<double>& x,
-                                  const std::vector<double>& y,
-                                  const std::vector<double>& values, Units::FullUnitType yUnit,
-                                  rep::YAxis yAxis, Units::FullUnitType valueUnit,
-                                  TraceType type, long tag, bool inPlace, long traceID,
-                                  long curveID, bool refresh, IProgressMonitor* monitor) = 0;
+                                  const std::vector<double>& y, const std::vector<double>& values,
+                                  Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                  Units::FullUnitType valueUnit, TraceType type, long tag,
+                                  bool inPlace, long traceID, long curveID, bool refresh,
+                                  IProgressMonitor* monitor) = 0;
   virtual long AddEyeTrace(const AString& text1, const AString& yName, const AString& text2,
                            unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
                            rep::YAxis yAxis, long tag, bool flag, int n, double d, long traceID,
@@ -190,8 +188,8 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
   virtual void SetAccumulateOption(bool on, short depth) = 0;
   virtual void SetAxisAutoScale(short axis, bool on, bool refresh) = 0;
   virtual void SetAxisRescaleInfo(short axis, double min, double max, long a, long b) = 0;
-  virtual void GetAxisRescaleInfo(short axis, double* min, double* max, long* a, long* b,
-                                  bool* c, bool* d) = 0;
+  virtual void GetAxisRescaleInfo(short axis, double* min, double* max, long* a, long* b, bool* c,
+                                  bool* d) = 0;
   virtual void SetGridsVisibility(bool major, bool minor, bool axes) = 0;
   virtual void SetTraceValidity(long traceID, long curveID, bool valid) = 0;
   virtual void SetTraceValidity(long traceID, bool valid, bool refresh) = 0;

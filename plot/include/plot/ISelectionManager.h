@@ -1,7 +1,8 @@
 #pragma once
 // The plot's selection of drawings.
-#include "plot/PlotApi.h"
 #include <list>
+
+#include "plot/PlotApi.h"
 
 class IPlotDataSource;
 class IPlotDrawing;

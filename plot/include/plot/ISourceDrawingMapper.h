@@ -1,8 +1,9 @@
 #pragma once
 // The drawings built from each data source, by source id.
-#include "plot/PlotApi.h"
 #include <list>
 #include <map>
+
+#include "plot/PlotApi.h"
 
 class IPlotDrawing;
 class IPlotRefreshContext;

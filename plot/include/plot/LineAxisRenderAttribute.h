@@ -3,13 +3,13 @@
 // units, number format, text font, scale, infinity mapping and the scrolling view window of
 // an X axis. Ranges, spacing, the infinity value and the window width are in SI units.
 // Saved as "LineAxisRenderAttribute".
-#include "plot/PlotApi.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/ECartesianAxisScale.h"
 #include "plot/ENumberFormat.h"
 #include "plot/EViewWindowMode.h"
 #include "plot/FontAttribute.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 

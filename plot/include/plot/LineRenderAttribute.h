@@ -1,9 +1,9 @@
 #pragma once
 // The look of one line (a curve, a grid line, an x-marker): style, width in pixels, colour.
 // Saved as "LineRenderAttribute" with "LineStyle" (by name), "LineWidth" and "LineColor".
-#include "plot/PlotApi.h"
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/ELineStyle.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 #include "win32/WinTypes.h"
 

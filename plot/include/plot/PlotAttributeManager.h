@@ -6,7 +6,6 @@
 // fallback: a for-edit lookup first stores a clone of the inherited attribute for the id.
 //
 // Attributes handed out belong to their store (or class); callers never delete them.
-#include "plot/PlotApi.h"
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CStreamio_block_object.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeStore.h"
 
 class IPlotTracePasteContext;

@@ -3,11 +3,11 @@
 // edit attributes. A document server uses the document chain; a view server looks in its
 // view's store first and keeps view attributes there. Saved as "IsViewAttribServer" and
 // "ViewID" in the block it is given.
-#include "plot/PlotApi.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/CStreamio_block_object.h"
+#include "plot/PlotApi.h"
 #include "plot/PlotAttributeManager.h"
 
 class LineAxisRenderAttribute;
@@ -15,7 +15,7 @@ class CurveCartesianAttribute;
 
 class PLOT_API PlotAttributeServer : public io::CStreamio_block_object {
  public:
-  explicit PlotAttributeServer(PlotAttributeManager* manager);   // document server
+  explicit PlotAttributeServer(PlotAttributeManager* manager);      // document server
   PlotAttributeServer(PlotAttributeManager* manager, long viewID);  // view server
   ~PlotAttributeServer() override;
 

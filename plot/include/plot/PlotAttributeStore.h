@@ -7,7 +7,6 @@
 // Saved form: "PlotAttributeStoreMap" > one "MainMapItem" per class (in the order of the
 // saved-type registry's rows) > one "SubMapItem" per id (ascending) holding "DataSourceID"
 // and the attribute's own block.
-#include "plot/PlotApi.h"
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -17,6 +16,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "plot/IPlotAttribute.h"
+#include "plot/PlotApi.h"
 
 class IPlotTracePasteContext;
 namespace io {

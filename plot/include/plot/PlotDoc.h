@@ -121,8 +121,8 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   void AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a, int b,
                   int c) const override;
   IPropServer* GetPlotIPropServer(const AString& name) override;
-  int GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>& out,
-                                  const AString& traceName, bool select) override;
+  int GetAllCurveDrawingsForTrace(std::vector<const IPlotDrawing*>& out, const AString& traceName,
+                                  bool select) override;
   void DeselectTraces() const override;
   void SelectTracesOfSelectedCurveDrawings() override;
   bool GetAccumulateMode() const override;

@@ -28,9 +28,9 @@ class IPlotDoc;
 class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                                           public IPlotWrapperDigitalExtension {
  public:
-  using IPlotWrapperV2::RealIter;
   using IPlotWrapperDigitalExtension::CharIter;
   using IPlotWrapperDigitalExtension::IntIter;
+  using IPlotWrapperV2::RealIter;
 
   explicit PlotDocPlotWrapperV2Impl(IPlotDoc& document);
   ~PlotDocPlotWrapperV2Impl() override;
@@ -90,39 +90,35 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                 TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
                 IProgressMonitor* monitor) override;
   long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
-                RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                long tag, bool flag, long traceID, long curveID, bool refresh,
                 IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, ComplexIter x, CircleIter circles,
-                   RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                   TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
-                   bool refresh, IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, RealIter x, CircleIter circles,
-                   RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                   TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
-                   bool refresh, IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, ComplexIter x, ComplexIter y,
-                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, ComplexIter x, CircleIter circles, RegionIter regions,
+                   ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                   long tag, bool flag, bool inPlace, long traceID, long curveID, bool refresh,
                    IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, ComplexIter x, RealIter y,
-                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs,
+                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
+                   bool inPlace, long traceID, long curveID, bool refresh,
                    IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, RealIter x, ComplexIter y,
-                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
-                   IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
-                   const AString& text2, unsigned count, RealIter x, RealIter y,
-                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-                   bool flag, bool inPlace, long traceID, long curveID, bool refresh,
-                   IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, ComplexIter x, ComplexIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, ComplexIter x, RealIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, ComplexIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
   long AddContourGraph(const AString& text1, const AString& yName, const AString& text2,
                        const std::vector<double>& x, const std::vector<double>& y,
                        const std::vector<double>& values, Units::FullUnitType yUnit,
@@ -136,15 +132,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                           Units::FullUnitType valueUnit, TraceType type, long tag, bool inPlace,
                           long traceID, long curveID, bool refresh,
                           IProgressMonitor* monitor) override;
-  long AddEyeTrace(const AString& text1, const AString& yName, const AString& text2,
-                   unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
-                   rep::YAxis yAxis, long tag, bool flag, int n, double d, long traceID,
-                   long curveID, bool refresh, IProgressMonitor* monitor) override;
-  long AddEyePMFTrace(const AString& text1, const AString& yName, const AString& text2,
-                      RealIter x, unsigned xCount, RealIter y, unsigned yCount,
-                      RealIter probabilities, unsigned pCount, Units::FullUnitType yUnit,
-                      rep::YAxis yAxis, long tag, long traceID, long curveID,
-                      IProgressMonitor* monitor) override;
+  long AddEyeTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                   RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, long tag,
+                   bool flag, int n, double d, long traceID, long curveID, bool refresh,
+                   IProgressMonitor* monitor) override;
+  long AddEyePMFTrace(const AString& text1, const AString& yName, const AString& text2, RealIter x,
+                      unsigned xCount, RealIter y, unsigned yCount, RealIter probabilities,
+                      unsigned pCount, Units::FullUnitType yUnit, rep::YAxis yAxis, long tag,
+                      long traceID, long curveID, IProgressMonitor* monitor) override;
   long UpdateEyePMFTrace(long sourceID, const AString& text1, const AString& yName,
                          const AString& text2, RealIter x, unsigned xCount, RealIter y,
                          unsigned yCount, RealIter probabilities, unsigned pCount,
@@ -189,29 +184,26 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void OnExitInPlaceEditModeOfReportOnEditor() override;
 
   // --- IPlotWrapperDigitalExtension
-  long AddDigitalRecordTrace(const AString& recordName, const AString& yName,
-                             const AString& text2, long traceID, long variationIdx,
-                             IProgressMonitor* monitor, long itemID, long parentItemID, long tag,
-                             bool refresh) override;
+  long AddDigitalRecordTrace(const AString& recordName, const AString& yName, const AString& text2,
+                             long traceID, long variationIdx, IProgressMonitor* monitor,
+                             long itemID, long parentItemID, long tag, bool refresh) override;
   long AddIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
                                 unsigned count, RealIter x, IntIter values, long traceID,
                                 long variationIdx, IProgressMonitor* monitor, long itemID,
                                 long parentItemID, long tag, bool flag, bool refresh) override;
-  long AddCharDigitalSignalTrace(const AString& text1, const AString& yName,
-                                 const AString& text2, unsigned count, RealIter x,
-                                 CharIter values, long traceID, long variationIdx,
-                                 IProgressMonitor* monitor, long itemID, long parentItemID,
-                                 long tag, bool flag, bool refresh) override;
-  long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName,
-                                 const AString& text2, unsigned count, RealIter x,
-                                 IntIter values, const AString& enumName, long traceID,
+  long AddCharDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                 unsigned count, RealIter x, CharIter values, long traceID,
                                  long variationIdx, IProgressMonitor* monitor, long itemID,
                                  long parentItemID, long tag, bool flag, bool refresh) override;
-  long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName,
-                                   const AString& text2, unsigned count, RealIter x,
-                                   IntIter values, long traceID, long variationIdx,
-                                   IProgressMonitor* monitor, long itemID, long parentItemID,
-                                   long tag, bool flag, bool refresh) override;
+  long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                 unsigned count, RealIter x, IntIter values,
+                                 const AString& enumName, long traceID, long variationIdx,
+                                 IProgressMonitor* monitor, long itemID, long parentItemID,
+                                 long tag, bool flag, bool refresh) override;
+  long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                   unsigned count, RealIter x, IntIter values, long traceID,
+                                   long variationIdx, IProgressMonitor* monitor, long itemID,
+                                   long parentItemID, long tag, bool flag, bool refresh) override;
   long UpdateCharDigitalSignalTrace(const AString& text1, const AString& yName,
                                     const AString& text2, unsigned count, RealIter x,
                                     CharIter values, long traceID, long variationIdx,
@@ -256,8 +248,7 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   bool FillCurve(CurveDataSource& curve, const TraceFill& fill, TraceType type);
   ICurveDataSource* GetCurveForAddTrace(bool& isNew, long traceID, long curveID);
   ICurveDataSource* GetCurveForUpdate(bool& isNew, long traceID, long curveID, bool inPlace);
-  void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID,
-                             bool inPlace);
+  void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID, bool inPlace);
   ICurveDataSource* DoGetNewCurve(bool& newAttribs, long sourceID);
   bool GetTraceTypeFromCurveRenderAttribute(TraceType& type, long traceID, long curveID);
   void UpdateCurveAttribs(const ICurveDataSource& source, TraceType type, rep::YAxis yAxis,

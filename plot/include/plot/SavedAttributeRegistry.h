@@ -3,12 +3,12 @@
 // on reading by the name of their block (the class's kItemName). One table binds each saved
 // name to its class, in a fixed order of rows; a row whose class is not in this build makes
 // nothing and its name reads as unrecognised.
+#include <optional>
+
 #include "kxcore/io/CReadError.h"
-#include "plot/PlotApi.h"
 #include "kxcore/records/VelmarTypeInfo.h"
 #include "kxcore/string/AString.h"
-
-#include <optional>
+#include "plot/PlotApi.h"
 
 class IPlotAttribute;
 class PlotAttributeManager;
@@ -40,7 +40,7 @@ PLOT_API IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CRe
 // document's explicit attribute of the stock source (created from the inherited one when
 // absent).
 PLOT_API int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
-                                 PlotAttributeManager& manager);
+                                          PlotAttributeManager& manager);
 // The document's lookup chain for the class of a saved name, for callers that know a class
 // only by that name (the host): the id's own attribute, then the document default, the user
 // default and the class default; without an id the chain starts at the document default.

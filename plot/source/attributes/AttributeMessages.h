@@ -4,7 +4,7 @@
 // travel.
 namespace AttributeMessages {
 
-inline constexpr int kSymbolNoneReadAsBox = 45132;   // a saved curve symbol "None"
+inline constexpr int kSymbolNoneReadAsBox = 45132;  // a saved curve symbol "None"
 inline constexpr int kSymbolFrequencyBelowOne = 45133;
 inline constexpr int kViewWindowWidthNotPositive = 45152;
 inline constexpr int kStackHeightTooSmall = 45147;  // argument: the smallest height

@@ -28,10 +28,9 @@ bool CDataTableDisplayTypeAttribute::IsValid() const {
 io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                    bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeSubBlock(block, reading, AString(L"DataTableAttrib"),
-                                    [&](io::CBlock& sub) {
-                                      return m_tableRenderAttribute.DoDataExchange(sub, reading);
-                                    });
+  err += io::DoDataExchangeSubBlock(
+      block, reading, AString(L"DataTableAttrib"),
+      [&](io::CBlock& sub) { return m_tableRenderAttribute.DoDataExchange(sub, reading); });
   err += io::DoDataExchange(block, reading, L"TransposeTable", m_transposeTable);
   err += io::DoDataExchange(block, reading, L"ShowGlobalMinMax", m_showGlobalMinMax);
   err += io::DoDataExchange(block, reading, L"ShowLocalMinMax", m_showLocalMinMax);

@@ -7,7 +7,10 @@
 #include "plot/PlotNameTables.h"
 
 CDigitalLayoutModeAttribute::CDigitalLayoutModeAttribute()
-    : m_digitalStackHeights{{kDTT_DIGITAL, 30}, {kDTT_EVENT, 20}, {kDTT_LITERAL, 25}, {kDTT_ENUM, 30}},
+    : m_digitalStackHeights{{kDTT_DIGITAL, 30},
+                            {kDTT_EVENT, 20},
+                            {kDTT_LITERAL, 25},
+                            {kDTT_ENUM, 30}},
       m_analogStackHeight(40) {
   SetAutoFitMode(false);
 }

@@ -76,7 +76,6 @@ io::ReadError CTableRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += io::DoDataExchange(block, reading, L"TableGridLineWidth", m_gridLineWidth);
   err += io::DoDataExchange(block, reading, L"TableGridLineColor", m_gridLineColor);
   err += io::DoDataExchange(block, reading, L"TableBackgroundColor", m_backgroundColor);
-  err += io::DoDataExchange(block, reading, L"TableHeaderBackgroundColor",
-                            m_headerBackgroundColor);
+  err += io::DoDataExchange(block, reading, L"TableHeaderBackgroundColor", m_headerBackgroundColor);
   return err;
 }

@@ -14,9 +14,9 @@ io::ReadError CurveCartesianAttribute::DoDataExchangeFields(io::CBlock& block, b
   io::CReadError err;
   // A missing or unknown name keeps the axis.
   int axis = reading ? -1 : static_cast<int>(m_yAxis);
-  io::ReadError r = io::DoDataExchangeEnum(block, reading, L"YAxis",
-                                           io::EnumFirstValue{kFirstYAxisValue}, kNumYAxisNames,
-                                           YAxisNames(), axis);
+  io::ReadError r =
+      io::DoDataExchangeEnum(block, reading, L"YAxis", io::EnumFirstValue{kFirstYAxisValue},
+                             kNumYAxisNames, YAxisNames(), axis);
   err += r;
   if (reading && r == io::kReadOK) m_yAxis = static_cast<rep::YAxis>(axis);
   return err;

@@ -1,10 +1,10 @@
 #include "plot/CurveRenderAttribute.h"
 
+#include "attributes/AttributeMessages.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "attributes/AttributeMessages.h"
-#include "engine/PlotUtils.h"
 #include "plot/PlotNameTables.h"
 
 CurveRenderAttribute::CurveRenderAttribute()

@@ -69,8 +69,7 @@ void FontAttribute::Set(const LOGFONTA& logFont) {
 void FontAttribute::Set(const AString& face, int points) {
   ClearLogFont();
   m_logFont.lfHeight = PtsToPixels(points);
-  if (face.ToUtf8().size() <= static_cast<std::size_t>(kMaxFaceChars))
-    SetFaceName(m_logFont, face);
+  if (face.ToUtf8().size() <= static_cast<std::size_t>(kMaxFaceChars)) SetFaceName(m_logFont, face);
 }
 
 void FontAttribute::Set(const FontAttribute& other) {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "attributes/AttributeMessages.h"
+#include "attributes/BlockValueExchange.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
-#include "attributes/AttributeMessages.h"
-#include "attributes/BlockValueExchange.h"
-#include "engine/PlotUtils.h"
 #include "plot/PlotNameTables.h"
 
 namespace {
@@ -122,8 +122,7 @@ bool LineAxisRenderAttribute::IsValid() const {
   bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
   // NaN passes: only a width known to be 0 or less is refused.
   if (moving && m_viewWindowWidth <= 0.0) {
-    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1, {},
-                           nullptr);
+    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1, {}, nullptr);
     return false;
   }
   return true;
@@ -141,8 +140,8 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchange(block, reading, L"TickSpacing", m_manualTickSpacing);
   err += io::DoDataExchange(block, reading, L"ManualUnits", m_manualUnitsOn);
   err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
-  err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback,
-                                kNumAxisScaleNames, AxisScaleNames(), m_axisScale);
+  err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
+                                AxisScaleNames(), m_axisScale);
   // Any axis read back has its scale settled, even an old one without "AxisScale".
   if (reading) m_initializedWithNiceAxisScale = true;
   err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
@@ -160,9 +159,8 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);
   err += io::DoDataExchange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions);
   err += io::DoDataExchange(block, reading, L"ShowAxisTitle", m_showAxisTitle);
-  err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback,
-                                kNumViewWindowModeNames, ViewWindowModeNames(),
-                                m_viewWindowMode);
+  err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
+                                ViewWindowModeNames(), m_viewWindowMode);
   err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);
   return err;
 }

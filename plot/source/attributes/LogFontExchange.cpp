@@ -50,8 +50,7 @@ io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key,
 
 }  // namespace
 
-io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key,
-                                 BYTE& value) {
+io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key, BYTE& value) {
   short v = reading ? 0 : static_cast<short>(value);
   io::ReadError r = io::DoDataExchange(block, reading, key, v);
   if (reading) value = static_cast<BYTE>(v & 0xFF);

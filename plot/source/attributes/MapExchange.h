@@ -18,7 +18,8 @@ io::ReadError DoDataExchangeMap(io::CBlock& block, bool reading, const AString& 
                                 std::map<AString, V, Compare>& map, io::TExcRq rq = 0) {
   if (!reading) {
     io::CBlockFuncPtr func(key);
-    for (const auto& [name, value] : map) *func << io::CBlock_named_value(name, io::CBlock_value(value));
+    for (const auto& [name, value] : map)
+      *func << io::CBlock_named_value(name, io::CBlock_value(value));
     block << func;
     return io::kReadOK;
   }

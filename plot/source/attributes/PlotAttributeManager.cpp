@@ -1,9 +1,9 @@
 #include "plot/PlotAttributeManager.h"
 
+#include "attributes/PlotUserAttributeManager.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "attributes/PlotUserAttributeManager.h"
 
 PlotAttributeManager::PlotAttributeManager()
     : m_pDocStore(new PlotAttributeStore()), m_pDocDefaultStore(new PlotAttributeStore()) {
@@ -19,7 +19,7 @@ PlotAttributeManager::~PlotAttributeManager() {
 }
 
 const IPlotAttribute* PlotAttributeManager::FindUserDefault(const std::type_info& type,
-                                                           long index) const {
+                                                            long index) const {
   return PlotUserAttributeManager::Instance().FindUserAttrib(type, index);
 }
 

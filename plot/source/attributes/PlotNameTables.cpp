@@ -3,41 +3,40 @@
 namespace PlotNameTables {
 
 const AString* LineStyleNames() {
-  static const AString k[kNumLineStyleNames] = {L"Solid",      L"Dot",     L"ShortDash",
-                                                L"DotShortDash", L"Dash",  L"DotDash",
-                                                L"DotDot",     L"DotDotDash", L"LongDash"};
+  static const AString k[kNumLineStyleNames] = {L"Solid",        L"Dot",        L"ShortDash",
+                                                L"DotShortDash", L"Dash",       L"DotDash",
+                                                L"DotDot",       L"DotDotDash", L"LongDash"};
   return k;
 }
 
 const AString* TraceTypeNames() {
   static const AString k[kNumTraceTypeNames] = {
-      L"Continuous", L"Discrete", L"Bar Zero", L"Bar Infinity", L"Stick Zero",
-      L"Stick Infinity", L"Histogram", L"Step", L"Stair", L"PhasePlane",
-      L"CircData", L"CircReg", L"ArcData", L"Digital"};
+      L"Continuous",     L"Discrete",  L"Bar Zero", L"Bar Infinity", L"Stick Zero",
+      L"Stick Infinity", L"Histogram", L"Step",     L"Stair",        L"PhasePlane",
+      L"CircData",       L"CircReg",   L"ArcData",  L"Digital"};
   return k;
 }
 
 const AString* CurveSymbolNames() {
-  static const AString k[kNumCurveSymbolNames] = {
-      L"None",
-      L"Box",
-      L"Circle",
-      L"HorizontalEllipse",
-      L"VerticalEllipse",
-      L"VerticalUpTriangle",
-      L"VerticalDownTriangle",
-      L"HorizontalRightTriangle",
-      L"HorizontalLeftTriangle",
-      L"Separator",
-      L"HollowBox",
-      L"HollowCircle",
-      L"HollowHorizontalEllipse",
-      L"HollowVerticalEllipse",
-      L"HollowVerticalUpTriangle",
-      L"HollowVerticalDownTriangle",
-      L"HollowHorizontalRightTriangle",
-      L"HollowHorizontalLeftTriangle",
-      L"END"};
+  static const AString k[kNumCurveSymbolNames] = {L"None",
+                                                  L"Box",
+                                                  L"Circle",
+                                                  L"HorizontalEllipse",
+                                                  L"VerticalEllipse",
+                                                  L"VerticalUpTriangle",
+                                                  L"VerticalDownTriangle",
+                                                  L"HorizontalRightTriangle",
+                                                  L"HorizontalLeftTriangle",
+                                                  L"Separator",
+                                                  L"HollowBox",
+                                                  L"HollowCircle",
+                                                  L"HollowHorizontalEllipse",
+                                                  L"HollowVerticalEllipse",
+                                                  L"HollowVerticalUpTriangle",
+                                                  L"HollowVerticalDownTriangle",
+                                                  L"HollowHorizontalRightTriangle",
+                                                  L"HollowHorizontalLeftTriangle",
+                                                  L"END"};
   return k;
 }
 
@@ -57,8 +56,7 @@ const AString* NumberFormatNames() {
 }
 
 const AString* ViewWindowModeNames() {
-  static const AString k[kNumViewWindowModeNames] = {L"FullWnd", L"ContMvngWnd",
-                                                     L"StepMvngWnd"};
+  static const AString k[kNumViewWindowModeNames] = {L"FullWnd", L"ContMvngWnd", L"StepMvngWnd"};
   return k;
 }
 
@@ -79,14 +77,13 @@ const AString* ParetoTypeNames() {
 
 const AString* DigitalRepresentationNames() {
   static const AString k[kNumDigitalRepresentationNames] = {
-      L"Binary", L"Octal", L"UnsignedDecimal", L"SignedDecimal",
-      L"Hexadecimal", L"ASCII", L"Symbolic", L"Default"};
+      L"Binary",      L"Octal", L"UnsignedDecimal", L"SignedDecimal",
+      L"Hexadecimal", L"ASCII", L"Symbolic",        L"Default"};
   return k;
 }
 
 const AString* DigitalTraceTypeNames() {
-  static const AString k[kNumDigitalTraceTypeNames] = {L"Digital", L"Event", L"Literal",
-                                                       L"Enum"};
+  static const AString k[kNumDigitalTraceTypeNames] = {L"Digital", L"Event", L"Literal", L"Enum"};
   return k;
 }
 

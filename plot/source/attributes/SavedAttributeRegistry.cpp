@@ -5,10 +5,6 @@
 #include <vector>
 
 #include "attributes/BasicLayoutAttribute.h"
-#include "attributes/CartesianAxisLayoutAttribute.h"
-#include "attributes/CartesianCurveGroupLayoutAttribute.h"
-#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
-#include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -20,6 +16,10 @@
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/CTableColumnAttribute.h"
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/DockableOverlayLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
@@ -30,6 +30,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CTableRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
@@ -38,7 +39,6 @@
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
-#include "plot/CTableRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -140,9 +140,9 @@ const IPlotAttribute* LookUpChain(const PlotAttributeManager& manager, std::opti
     return nullptr;
   }
   const C* user = nullptr;
-  level = isDocDefault                                           ? "document default"
+  level = isDocDefault                                         ? "document default"
           : manager.GetUserDefaultAttrib(&user, id::invalidID) ? "user default"
-                                                                 : "class default";
+                                                               : "class default";
   return found;
 }
 

@@ -5,8 +5,7 @@
 #include "plot/BasePlotDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
 
-class PLOT_API CMarkerLegendDataSource : public IMarkerLegendDataSource,
-                                         public BasePlotDataSource {
+class PLOT_API CMarkerLegendDataSource : public IMarkerLegendDataSource, public BasePlotDataSource {
  public:
   CMarkerLegendDataSource(long id, int kind);
   ~CMarkerLegendDataSource() override;

@@ -6,7 +6,6 @@
 
 const wchar_t* const CPlotHeaderData::kDefaultCompanyName = L"Velmar LLC";
 
-
 CPlotHeaderData::CPlotHeaderData() : m_companyName(kDefaultCompanyName) {
   ReadUndoableFromStorage();
 }

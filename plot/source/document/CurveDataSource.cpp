@@ -4,8 +4,8 @@
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
-#include "kxcore/io/DataExchange.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
@@ -119,10 +119,9 @@ void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, co
 }
 
 void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const double* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
+                                   Units::FullUnitType xUnit, const double* y, const AString& yName,
+                                   Units::FullUnitType yUnit, const AString& text1, long tag,
+                                   const AString& text2, IProgressMonitor* monitor) {
   DoSetCurveData<DoubleColumn>(val::kDoubleParam, count, x, xName, xUnit, y, yName, yUnit, text1,
                                tag, text2, monitor);
 }
@@ -132,8 +131,8 @@ void CurveDataSource::SetCurveData(unsigned count, const double* x, const AStrin
                                    const AString& yName, Units::FullUnitType yUnit,
                                    const AString& text1, long tag, const AString& text2,
                                    IProgressMonitor* monitor) {
-  DoSetCurveData<ComplexColumn>(val::kComplexParam, count, x, xName, xUnit, y, yName, yUnit,
-                                text1, tag, text2, monitor);
+  DoSetCurveData<ComplexColumn>(val::kComplexParam, count, x, xName, xUnit, y, yName, yUnit, text1,
+                                tag, text2, monitor);
 }
 
 void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,

@@ -3,8 +3,8 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
-#include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 NoteDataSource::NoteDataSource(long id) : BasePlotDataSource(id, L"Unnamed") {}

@@ -49,16 +49,11 @@ IPlotDataSource* MakeCurve(PlotDisplayDataManager* manager) {
 // Not yet: the x-marker, marker and delta-marker rows get their makers with those classes;
 // until then they read as unknown kinds.
 const SourceKind kSourceKinds[] = {
-    {L"CartesianGridDataSource", nullptr},
-    {L"CartesianLineAxisDataSource", nullptr},
-    {L"CartesianXMarkerDataSource", nullptr},
-    {L"CurveDataSource", &MakeCurve},
-    {L"DeltaMarkerDataSource", nullptr},
-    {L"LegendDataSource", nullptr},
-    {L"MarkerDataSource", nullptr},
-    {L"MarkerLegendDataSource", &MakeMarkerLegend},
-    {L"NoteDataSource", &MakeNote},
-    {L"PolarGridDataSource", nullptr},
+    {L"CartesianGridDataSource", nullptr},    {L"CartesianLineAxisDataSource", nullptr},
+    {L"CartesianXMarkerDataSource", nullptr}, {L"CurveDataSource", &MakeCurve},
+    {L"DeltaMarkerDataSource", nullptr},      {L"LegendDataSource", nullptr},
+    {L"MarkerDataSource", nullptr},           {L"MarkerLegendDataSource", &MakeMarkerLegend},
+    {L"NoteDataSource", &MakeNote},           {L"PolarGridDataSource", nullptr},
     {L"PlotHeaderDataSource", &MakeHeader},
 };
 
@@ -73,7 +68,7 @@ AString GetPlotItemName(int kind) {
 }
 
 AString GetCartesianItemName(int kind) {
-  static const wchar_t* const kNames[] = {L"AxisX",  L"AxisY1", L"AxisY2",        L"AxisY3",
+  static const wchar_t* const kNames[] = {L"AxisX",  L"AxisY1", L"AxisY2",         L"AxisY3",
                                           L"AxisY4", L"Grid",   L"XYHorizScroller"};
   AString name = ItemName(kind, 7, kNames);
   KX_ASSERT(!name.empty());
@@ -134,8 +129,7 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
 }
 
 io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AString& listKey,
-                                       const AString& itemKey,
-                                       std::list<IPlotDataSource*>& sources,
+                                       const AString& itemKey, std::list<IPlotDataSource*>& sources,
                                        PlotDisplayDataManager* manager) {
   io::CBlockPtr list(listKey);
   if (!reading) {

@@ -15,12 +15,12 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/CartesianGridDescAttribute.h"
+#include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
-#include "plot/CartesianGridDescAttribute.h"
-#include "plot/CurveRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
@@ -191,8 +191,7 @@ bool PlotDisplayDataManager::DoGetTraceAndCurveIDFromCurveDataSourceID(
   return false;
 }
 
-bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID,
-                                                                     long& curveID,
+bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                                      long sourceID) const {
   SCurveID key;
   if (!DoGetTraceAndCurveIDFromCurveDataSourceID(key, sourceID, true)) return false;
@@ -201,8 +200,8 @@ bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& trace
   return true;
 }
 
-bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID,
-                                                                     long& curveID, long& subID,
+bool PlotDisplayDataManager::GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
+                                                                     long& subID,
                                                                      long sourceID) const {
   SCurveID key;
   if (!DoGetTraceAndCurveIDFromCurveDataSourceID(key, sourceID, !IsOwnerDigitalPlot()))
@@ -328,8 +327,7 @@ long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
   return it->second;
 }
 
-long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType,
-                                                   const IPlotDataSource& source,
+long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                                                    long transformationKey) {
   auto ptIter = m_transformationSrcDwgIDMap.find(plotType);
   if (ptIter == m_transformationSrcDwgIDMap.end()) {
@@ -422,7 +420,12 @@ void PlotDisplayDataManager::SetAccumulateOption(bool on, int depth) {
 
 bool PlotDisplayDataManager::DoesSupportTraceCharacteristics(long kind) {
   switch (kind) {
-    case 0: case 6: case 7: case 12: case 13: case 14:
+    case 0:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
       return false;
     default:
       return true;
@@ -431,7 +434,10 @@ bool PlotDisplayDataManager::DoesSupportTraceCharacteristics(long kind) {
 
 bool PlotDisplayDataManager::DoesSupportDeltaMarkers(long kind) {
   switch (kind) {
-    case 4: case 6: case 7: case 12:
+    case 4:
+    case 6:
+    case 7:
+    case 12:
       return false;
     default:
       return true;
@@ -601,8 +607,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
         continue;
       io::CBlock_func func = static_cast<const io::CBlock_func&>(*entry);
       const io::CBlock_func* trFuncBlock = &func;
-      if (!KX_ASSERT(trFuncBlock->Size() >= 1) ||
-          !KX_ASSERT((trFuncBlock->Size() - 1) % 2 == 0))
+      if (!KX_ASSERT(trFuncBlock->Size() >= 1) || !KX_ASSERT((trFuncBlock->Size() - 1) % 2 == 0))
         return io::kReadNotTaken;
       long trKey = 0;
       func >> trKey;

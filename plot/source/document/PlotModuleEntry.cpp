@@ -1,15 +1,14 @@
 // The module's one exported C entry point and its process-wide state for the host and tests.
 #include <new>
 
+#include "attributes/PlotUserAttributeManager.h"
 #include "document/PlotFactory.h"
 #include "plot/IPlotFactory.h"
-#include "plot/PlotKinds.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotKinds.h"
 #include "plot/PlotModuleState.h"
 #include "properties/PlotRegistryRoot.h"
-#include "attributes/PlotUserAttributeManager.h"
 #include "properties/PlotV2Registry.h"
-
 
 extern "C" PLOT_API IPlotFactory* KxDllGetFactoryInterface() {
   // Made once; a failed allocation answers null then and on every later call.

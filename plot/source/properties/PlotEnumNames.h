@@ -16,8 +16,8 @@
 #include "plot/ELineStyle.h"
 #include "plot/ENumberFormat.h"
 #include "plot/PlotApi.h"
-#include "plot/TraceType.h"
 #include "plot/PlotNameTables.h"
+#include "plot/TraceType.h"
 
 inline constexpr int NPIU_DIGITAL_TRACE_TYPE_SIZE = PlotNameTables::kNumDigitalTraceTypeNames;
 

@@ -83,7 +83,8 @@ void PlotUserDefaultsLoader::LoadAll(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadCurves(PlotUserAttributeManager& users) {
-  users.RegisterDefaultCount(typeid(CurveRenderAttribute), PlotUserAttributeManager::kNumCurveDefaults);
+  users.RegisterDefaultCount(typeid(CurveRenderAttribute),
+                             PlotUserAttributeManager::kNumCurveDefaults);
   PlotV2Registry& registry = PlotV2Registry::Instance();
   for (int i = 0; i < PlotUserAttributeManager::kNumCurveDefaults; ++i) {
     PlotV2Registry::CurveDefaults record;
@@ -104,7 +105,8 @@ void PlotUserDefaultsLoader::LoadCurves(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadAxes(PlotUserAttributeManager& users) {
-  users.RegisterDefaultCount(typeid(LineAxisRenderAttribute), PlotUserAttributeManager::kNumAxisDefaults);
+  users.RegisterDefaultCount(typeid(LineAxisRenderAttribute),
+                             PlotUserAttributeManager::kNumAxisDefaults);
   PlotV2Registry& registry = PlotV2Registry::Instance();
   for (int i = 0; i < PlotUserAttributeManager::kNumAxisDefaults; ++i) {
     PlotV2Registry::AxisDefaults record;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "interaction/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/FontAttribute.h"
-#include "interaction/DefaultCurveStyle.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotRegistryRoot.h"
 

@@ -38,8 +38,7 @@ bool DigitalHeirarchyMgr::AddChild(long traceID, long curveID, long itemID, long
 void DigitalHeirarchyMgr::AddChildToParent(long parentCurveDataSourceID,
                                            long childCurveDataSoureID) {
   if (!KX_ASSERT(childCurveDataSoureID != id::invalidID)) return;
-  if (!KX_ASSERT(m_srcIDRecordMap.find(parentCurveDataSourceID) != m_srcIDRecordMap.end()))
-    return;
+  if (!KX_ASSERT(m_srcIDRecordMap.find(parentCurveDataSourceID) != m_srcIDRecordMap.end())) return;
   m_childParentSrcIDMap[childCurveDataSoureID] = parentCurveDataSourceID;
   m_parentChildSrcIDListMap[parentCurveDataSourceID].push_back(childCurveDataSoureID);
 }

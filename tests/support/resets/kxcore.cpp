@@ -16,8 +16,6 @@ void ResetProfiler() { diag::MemoryTimeProfiler::Recorder().Reset(); }
     TestStateResets::Register("message manager", TestStateResets::kCore,
                               &ResetGlobalIMessageManager) &&
     TestStateResets::Register("profiler", TestStateResets::kCore, &ResetProfiler) &&
-    TestStateResets::Register("developer log", TestStateResets::kCore,
-                              &diag::VelDebugLog::Reset) &&
-    TestStateResets::Register("assertion record", TestStateResets::kCore,
-                              &diag::AssertSink::Reset);
+    TestStateResets::Register("developer log", TestStateResets::kCore, &diag::VelDebugLog::Reset) &&
+    TestStateResets::Register("assertion record", TestStateResets::kCore, &diag::AssertSink::Reset);
 }  // namespace

@@ -6,6 +6,5 @@
 namespace {
 [[maybe_unused]] const bool kRegistered =
     TestStateResets::Register("modal driver", TestStateResets::kMfc, &ModalDriver::Reset) &&
-    TestStateResets::Register("module state", TestStateResets::kMfc,
-                              &AfxResetModuleStateForTests);
+    TestStateResets::Register("module state", TestStateResets::kMfc, &AfxResetModuleStateForTests);
 }  // namespace
