@@ -50,7 +50,8 @@ function(plot_test_suite folder)
     PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
   # Tests never see the user's own configuration (the registry file lives under it).
-  gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST
+  # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.
+  gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT
                        "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
 endfunction()
