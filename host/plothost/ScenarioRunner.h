@@ -59,6 +59,8 @@ class ScenarioRunner {
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
+  // The largest side of a host window, in pixels.
+  static constexpr int kMaxWindowSide = 10000;
   // A colour or any 32-bit value as 0x followed by eight hex digits.
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.

@@ -14,7 +14,6 @@
 #include "plot/IPlotWrapperV2.h"
 
 namespace {
-constexpr int kMaxWindowSide = 10000;
 constexpr std::size_t kMaxBlockFileSize = 64u << 20;
 constexpr const char* kOutFolder = "the output folder";
 }  // namespace

@@ -5,10 +5,6 @@
 #include "mfc/wnd/CWnd.h"
 #include "plot/IPlotWrapperV2.h"
 
-namespace {
-constexpr int kMaxWindowSide = 10000;
-}  // namespace
-
 void ScenarioRunner::AddPlotVerbs() {
   Add("create", 1, 1, "create NAME", &ScenarioRunner::Create);
   Add("init", 4, 4, "init NAME TYPE WIDTH HEIGHT", &ScenarioRunner::Init);

@@ -239,11 +239,12 @@ void ScenarioRunner::Curves(const Args& a) {
     if (cra) {
       const LineRenderAttribute& line = cra->GetLineRenderAttrib();
       const int symbol = static_cast<int>(cra->GetCurveSymbol());
-      m_out << ", line " << Hex(line.GetColor()) << " width " << line.GetWidth() << ", symbol "
-            << (symbol >= 0 && symbol < PlotNameTables::kNumCurveSymbolNames
-                    ? PlotNameTables::CurveSymbolNames()[symbol].ToUtf8()
-                    : "#" + std::to_string(symbol))
-            << (cra->GetShowcurveSymbols() ? " shown" : " hidden");
+      m_out << ", line " << Hex(line.GetColor()) << " width " << line.GetWidth() << ", symbol ";
+      if (symbol >= 0 && symbol < PlotNameTables::kNumCurveSymbolNames)
+        m_out << PlotNameTables::CurveSymbolNames()[symbol].ToUtf8();
+      else
+        m_out << '#' << symbol;
+      m_out << (cra->GetShowcurveSymbols() ? " shown" : " hidden");
     }
     m_out << "\n";
   }

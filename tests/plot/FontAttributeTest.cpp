@@ -19,6 +19,32 @@ class FontAttributeTest : public AttributeTest {
     SetScreenConfig(ScreenConfig{});
     AttributeTest::TearDown();
   }
+
+  // The font saved into a parent block, with the item `key` of its "Font" record replaced by
+  // what `put` writes.
+  template <class Put>
+  static io::CBlock SavedWithLogFontItem(const FontAttribute& font, const wchar_t* key, Put put) {
+    io::CBlock saved(L"Parent");
+    EXPECT_TRUE(font.Write(saved));
+    io::CBlock edited(L"FontAttribute");
+    for (const auto& item : Sub(saved, L"FontAttribute")) {
+      if (item->GetName() != AString(L"Font")) {
+        edited.Add(item->Clone());
+        continue;
+      }
+      io::CBlock logFont(L"Font");
+      for (const auto& field : *item->AsBlock()) {
+        if (field->GetName() == AString(key))
+          put(logFont);
+        else
+          logFont.Add(field->Clone());
+      }
+      edited << logFont;
+    }
+    io::CBlock parent(L"Parent");
+    parent << edited;
+    return parent;
+  }
 };
 
 TEST_F(FontAttributeTest, DefaultFontAt96Dpi) {
@@ -60,26 +86,10 @@ TEST_F(FontAttributeTest, UnderlineIsClearedBySetAssignAndRead) {
   EXPECT_EQ(1, assigned.GetLogFont().lfItalic);
 
   // A saved "Underline" of 1 reads as 0.
-  io::CBlock block(L"Parent");
-  font.DoDataExchange(block, false);
-  io::CBlock fontBlock = Sub(block, L"FontAttribute");
-  io::CBlock logFont = Sub(fontBlock, L"Font");
-  io::CBlock editedLogFont(L"Font");
-  for (const auto& item : logFont) {
-    if (item->GetName() == AString(L"Underline")) {
-      short one = 1;
-      io::DoDataExchange(editedLogFont, false, L"Underline", one);
-    } else {
-      editedLogFont.Add(item->Clone());
-    }
-  }
-  io::CBlock editedFont(L"FontAttribute");
-  editedFont << editedLogFont;
-  for (const auto& item : fontBlock) {
-    if (item->GetName() != AString(L"Font")) editedFont.Add(item->Clone());
-  }
-  io::CBlock parent(L"Parent");
-  parent << editedFont;
+  io::CBlock parent = SavedWithLogFontItem(font, L"Underline", [](io::CBlock& logFont) {
+    short one = 1;
+    io::DoDataExchange(logFont, false, L"Underline", one);
+  });
   FontAttribute read;
   EXPECT_EQ(0, read.DoDataExchange(parent, true));
   EXPECT_EQ(0, read.GetLogFont().lfUnderline);
@@ -95,25 +105,10 @@ TEST_F(FontAttributeTest, FaceLongerThan31CharactersIsNotSet) {
   EXPECT_EQ(31u, std::strlen(font.GetLogFont().lfFaceName));
 }
 
-TEST_F(FontAttributeTest, WrittenAndReadBackKeepsEveryField) {
-  LOGFONTA lf{};
-  lf.lfHeight = -20;
-  lf.lfWidth = 3;
-  lf.lfEscapement = 900;
-  lf.lfOrientation = 450;
-  lf.lfWeight = 700;
-  lf.lfItalic = 1;
-  lf.lfStrikeOut = 1;
-  lf.lfCharSet = 2;
-  lf.lfOutPrecision = 3;
-  lf.lfClipPrecision = 4;
-  lf.lfQuality = 5;
-  lf.lfPitchAndFamily = 0x31;
-  std::strcpy(lf.lfFaceName, "Liberation Sans");
-  FontAttribute saved(lf);
-  saved.SetColor(0x00102030);
+// The reading and writing of every field runs in the attribute contract; here, the names.
+TEST_F(FontAttributeTest, SavesTheLogFontFieldByFieldThenTheColor) {
   io::CBlock block(L"Parent");
-  saved.DoDataExchange(block, false);
+  FontAttribute().DoDataExchange(block, false);
   EXPECT_EQ((std::vector<std::wstring>{L"Font", L"Color"}),
             ItemNames(Sub(block, L"FontAttribute")));
   EXPECT_EQ(
@@ -121,35 +116,14 @@ TEST_F(FontAttributeTest, WrittenAndReadBackKeepsEveryField) {
                                  L"Italic", L"Underline", L"StrikeOut", L"CharSet", L"OutPrecision",
                                  L"ClipPrecision", L"Quality", L"PitchAndFamily", L"FaceName"}),
       ItemNames(Sub(Sub(block, L"FontAttribute"), L"Font")));
-  io::CBlock text = ThroughText(block);
-  FontAttribute read;
-  EXPECT_EQ(0, read.DoDataExchange(text, true));
-  EXPECT_EQ(0, std::memcmp(&saved.GetLogFont(), &read.GetLogFont(), sizeof(LOGFONTA)));
-  EXPECT_EQ(0x00102030u, read.GetColor());
 }
 
 // A saved face name longer than the field is cut to fit instead of overrunning it.
 TEST_F(FontAttributeTest, SavedFaceNameLongerThanTheFieldIsCut) {
-  FontAttribute saved;
-  io::CBlock block(L"Parent");
-  saved.DoDataExchange(block, false);
-  io::CBlock fontBlock = Sub(block, L"FontAttribute");
-  io::CBlock logFont = Sub(fontBlock, L"Font");
-  io::CBlock editedLogFont(L"Font");
-  for (const auto& item : logFont) {
-    if (item->GetName() == AString(L"FaceName")) {
-      AString longFace(std::wstring(40, L'x'));
-      io::DoDataExchange(editedLogFont, false, L"FaceName", longFace);
-    } else {
-      editedLogFont.Add(item->Clone());
-    }
-  }
-  io::CBlock editedFont(L"FontAttribute");
-  editedFont << editedLogFont;
-  COLORREF color = 0;
-  io::DoDataExchangeRGB(editedFont, false, L"Color", color);
-  io::CBlock parent(L"Parent");
-  parent << editedFont;
+  io::CBlock parent = SavedWithLogFontItem(FontAttribute(), L"FaceName", [](io::CBlock& logFont) {
+    AString longFace(std::wstring(40, L'x'));
+    io::DoDataExchange(logFont, false, L"FaceName", longFace);
+  });
 
   FontAttribute read;
   read.DoDataExchange(parent, true);

@@ -26,7 +26,12 @@ class TypedColumn_T : public Column {
     if (CheckLoaded()) m_values.push_back(value);
   }
   void Append(const T* values, std::size_t count) {
-    if (count == 0 || !CheckLoaded() || !CheckPointer(values)) return;
+    if (count == 0 || !CheckLoaded()) return;
+    // Refused here and not in a helper, so the compiler sees that no null pointer is copied.
+    if (values == nullptr) {
+      ReportNullValues();
+      return;
+    }
     m_values.insert(m_values.end(), values, values + count);
   }
   void SetValues(std::vector<T> values) {
@@ -38,7 +43,6 @@ class TypedColumn_T : public Column {
 
  private:
   bool CheckIndex(std::size_t index) const { return index < m_values.size() || ReportBadIndex(); }
-  static bool CheckPointer(const T* p) { return p != nullptr || ReportNullValues(); }
 
   std::vector<T> m_values;
 };

@@ -27,6 +27,11 @@ class PLOT_API BasePlotAttribute : public IPlotAttribute {
   // reports a source that is not a live undoable or is deleted and goes on.
   static bool CheckAssignSource(const MUndoableObject* source);
 
+  // An attribute held by value inside this one, saved in a wrapper sub-block named `key`
+  // around its own block. A wrapper missing on reading leaves it as it was and answers 2.
+  static io::ReadError DoDataExchangeEmbedded(io::CBlock& block, bool reading, const AString& key,
+                                              IPlotAttribute& embedded);
+
   // The Assign of class C: checks the source, casts it to C and copies it with operator=; a
   // source of another class is reported and changes nothing. Answers whether it copied.
   template <class C>

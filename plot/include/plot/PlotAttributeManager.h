@@ -7,6 +7,7 @@
 //
 // Attributes handed out belong to their store (or class); callers never delete them.
 #include <map>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -207,7 +208,7 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // one place where the process-wide user defaults plug into every lookup.
   const IPlotAttribute* FindUserDefault(const std::type_info& type, long index) const;
 
-  PlotAttributeStore* m_pDocStore;
-  PlotAttributeStore* m_pDocDefaultStore;
-  std::map<long, PlotAttributeStore*> m_viewStores;
+  std::unique_ptr<PlotAttributeStore> m_pDocStore;
+  std::unique_ptr<PlotAttributeStore> m_pDocDefaultStore;
+  std::map<long, std::unique_ptr<PlotAttributeStore>> m_viewStores;
 };

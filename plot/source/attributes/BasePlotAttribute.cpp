@@ -1,5 +1,7 @@
 #include "plot/BasePlotAttribute.h"
 
+#include "kxcore/io/SubBlockExchange.h"
+
 BasePlotAttribute::BasePlotAttribute() { ReadUndoableFromStorage(); }
 
 BasePlotAttribute::BasePlotAttribute(const BasePlotAttribute&) : IPlotAttribute() {
@@ -28,4 +30,12 @@ bool BasePlotAttribute::CheckAssignSource(const MUndoableObject* pSrc) {
   KX_ASSERT(true == pSrc->IsAliveUndoable());
   KX_ASSERT(false == pSrc->IsDeleted());
   return true;
+}
+
+io::ReadError BasePlotAttribute::DoDataExchangeEmbedded(io::CBlock& block, bool reading,
+                                                        const AString& key,
+                                                        IPlotAttribute& embedded) {
+  return io::DoDataExchangeSubBlock(block, reading, key, [&](io::CBlock& wrapper) {
+    return embedded.DoDataExchange(wrapper, reading);
+  });
 }

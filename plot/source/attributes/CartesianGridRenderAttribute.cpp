@@ -19,20 +19,8 @@ CartesianGridRenderAttribute::~CartesianGridRenderAttribute() = default;
 
 io::ReadError CartesianGridRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  io::CBlockPtr major(L"MajorGrid");
-  io::CBlockPtr minor(L"MinorGrid");
-  if (reading) {
-    // A missing line block leaves its line as it was and adds the line's own 2.
-    block >> major;
-    block >> minor;
-    err += m_majorGrid.DoDataExchange(*major, true);
-    err += m_minorGrid.DoDataExchange(*minor, true);
-  } else {
-    err += m_majorGrid.DoDataExchange(*major, false);
-    err += m_minorGrid.DoDataExchange(*minor, false);
-    block << major;
-    block << minor;
-  }
+  err += DoDataExchangeEmbedded(block, reading, L"MajorGrid", m_majorGrid);
+  err += DoDataExchangeEmbedded(block, reading, L"MinorGrid", m_minorGrid);
   err += io::DoDataExchangeRGB(block, reading, L"BorderColor", m_borderColor);
   return err;
 }

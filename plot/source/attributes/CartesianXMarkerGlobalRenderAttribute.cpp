@@ -17,20 +17,8 @@ io::ReadError CartesianXMarkerGlobalRenderAttribute::DoDataExchangeFields(io::CB
                                                                           bool reading) {
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"Show", m_show);
-  io::CBlockPtr font(L"FA");
-  io::CBlockPtr line(L"LRA");
-  if (reading) {
-    // A missing block leaves its attribute as it was and adds that attribute's own 2.
-    block >> font;
-    block >> line;
-    err += m_font.DoDataExchange(*font, true);
-    err += m_line.DoDataExchange(*line, true);
-  } else {
-    err += m_font.DoDataExchange(*font, false);
-    err += m_line.DoDataExchange(*line, false);
-    block << font;
-    block << line;
-  }
+  err += DoDataExchangeEmbedded(block, reading, L"FA", m_font);
+  err += DoDataExchangeEmbedded(block, reading, L"LRA", m_line);
   err += io::DoDataExchange(block, reading, L"SnapToV", m_snapToV);
   return err;
 }

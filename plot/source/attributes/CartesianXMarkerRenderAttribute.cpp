@@ -16,23 +16,11 @@ CartesianXMarkerRenderAttribute::~CartesianXMarkerRenderAttribute() = default;
 io::ReadError CartesianXMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                     bool reading) {
   io::CReadError err;
-  io::CBlockPtr font(L"Font");
-  io::CBlockPtr outline(L"CursorOutline");
   err += io::DoDataExchangeRGB(block, reading, L"CursorBoxBg", m_cursorBoxBg);
   err += io::DoDataExchange(block, reading, L"MarkerIsLocked", m_markerIsLocked);
   err += io::DoDataExchange(block, reading, L"ShowCurveIntersectionsOnScreen",
                             m_showCurveIntersectionsOnScreen);
-  if (reading) {
-    // A missing block leaves its attribute as it was and adds that attribute's own 2.
-    block >> font;
-    block >> outline;
-    err += m_font.DoDataExchange(*font, true);
-    err += m_cursorOutline.DoDataExchange(*outline, true);
-  } else {
-    err += m_font.DoDataExchange(*font, false);
-    err += m_cursorOutline.DoDataExchange(*outline, false);
-    block << font;
-    block << outline;
-  }
+  err += DoDataExchangeEmbedded(block, reading, L"Font", m_font);
+  err += DoDataExchangeEmbedded(block, reading, L"CursorOutline", m_cursorOutline);
   return err;
 }

@@ -27,19 +27,7 @@ HeaderRenderAttribute::~HeaderRenderAttribute() = default;
 
 io::ReadError HeaderRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  io::CBlockPtr title(L"TitleFont");
-  io::CBlockPtr subtitle(L"SubtitleFont");
-  if (reading) {
-    // A missing sub-block leaves its font as it was and adds the font's own 2.
-    block >> title;
-    block >> subtitle;
-    err += m_titleFont.DoDataExchange(*title, true);
-    err += m_subtitleFont.DoDataExchange(*subtitle, true);
-  } else {
-    err += m_titleFont.DoDataExchange(*title, false);
-    err += m_subtitleFont.DoDataExchange(*subtitle, false);
-    block << title;
-    block << subtitle;
-  }
+  err += DoDataExchangeEmbedded(block, reading, L"TitleFont", m_titleFont);
+  err += DoDataExchangeEmbedded(block, reading, L"SubtitleFont", m_subtitleFont);
   return err;
 }

@@ -9,7 +9,6 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "kxcore/io/SubBlockExchange.h"
 #include "plot/PlotNameTables.h"
 
 namespace {
@@ -146,9 +145,7 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   if (reading) m_initializedWithNiceAxisScale = true;
   err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
-  err += io::DoDataExchangeSubBlock(block, reading, L"TextFont", [&](io::CBlock& fontBlock) {
-    return m_textFont.DoDataExchange(fontBlock, reading);
-  });
+  err += DoDataExchangeEmbedded(block, reading, L"TextFont", m_textFont);
   err += io::DoDataExchange(block, reading, L"InfMapMode", m_infinityMappingOn);
   double infValue = m_infinityMapValue;
   err += io::DoDataExchange(block, reading, L"InfMapValue", infValue);

@@ -35,20 +35,8 @@ void NoteRenderAttribute::Set(const NoteRenderAttribute& other) {
 
 io::ReadError NoteRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  io::CBlockPtr overlay(L"NoteOverlayAttrib");
-  io::CBlockPtr font(L"NoteFontAttrib");
-  if (reading) {
-    // A missing sub-block leaves its attribute as it was and adds that attribute's own 2.
-    block >> overlay;
-    block >> font;
-    err += m_overlay.DoDataExchange(*overlay, true);
-    err += m_font.DoDataExchange(*font, true);
-  } else {
-    err += m_overlay.DoDataExchange(*overlay, false);
-    err += m_font.DoDataExchange(*font, false);
-    block << overlay;
-    block << font;
-  }
+  err += DoDataExchangeEmbedded(block, reading, L"NoteOverlayAttrib", m_overlay);
+  err += DoDataExchangeEmbedded(block, reading, L"NoteFontAttrib", m_font);
   err += io::DoDataExchange(block, reading, L"WordWrap", m_wordWrap);
   return err;
 }

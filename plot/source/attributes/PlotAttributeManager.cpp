@@ -1,22 +1,20 @@
 #include "plot/PlotAttributeManager.h"
 
+#include <memory>
+
 #include "attributes/PlotUserAttributeManager.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 
 PlotAttributeManager::PlotAttributeManager()
-    : m_pDocStore(new PlotAttributeStore()), m_pDocDefaultStore(new PlotAttributeStore()) {
+    : m_pDocStore(std::make_unique<PlotAttributeStore>()),
+      m_pDocDefaultStore(std::make_unique<PlotAttributeStore>()) {
   // Every new manager sees the registry's current user defaults.
   PlotUserAttributeManager::Instance().LoadAll();
 }
 
-PlotAttributeManager::~PlotAttributeManager() {
-  delete m_pDocStore;
-  delete m_pDocDefaultStore;
-  for (auto& [viewID, store] : m_viewStores) delete store;
-  m_viewStores.clear();
-}
+PlotAttributeManager::~PlotAttributeManager() = default;
 
 const IPlotAttribute* PlotAttributeManager::FindUserDefault(const std::type_info& type,
                                                             long index) const {
@@ -39,27 +37,24 @@ void PlotAttributeManager::SetViewAttribOfType(const std::type_info& type, long 
     return;
   }
   PlotAttributeStore* store =
-      attrib->IsViewAttribute() ? GetViewAttribStore(viewID, true) : m_pDocStore;
+      attrib->IsViewAttribute() ? GetViewAttribStore(viewID, true) : m_pDocStore.get();
   store->SetAttribOfType(type, attrib, id);
 }
 
 PlotAttributeStore* PlotAttributeManager::GetViewAttribStore(long viewID, bool create) {
   if (PlotAttributeStore* store = FindViewAttribStore(viewID)) return store;
   if (!create) return nullptr;
-  auto* store = new PlotAttributeStore();
-  m_viewStores[viewID] = store;
-  return store;
+  return (m_viewStores[viewID] = std::make_unique<PlotAttributeStore>()).get();
 }
 
 PlotAttributeStore* PlotAttributeManager::FindViewAttribStore(long viewID) const {
   auto it = m_viewStores.find(viewID);
-  return it == m_viewStores.end() ? nullptr : it->second;
+  return it == m_viewStores.end() ? nullptr : it->second.get();
 }
 
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {
   auto it = m_viewStores.find(viewID);
   if (it == m_viewStores.end()) return;
-  delete it->second;
   m_viewStores.erase(it);
 }
 
@@ -68,10 +63,10 @@ void PlotAttributeManager::ReassignID(long viewID, long withThisID) {
   if (viewID == withThisID) return;
   auto it = m_viewStores.find(viewID);
   if (it == m_viewStores.end()) return;
-  PlotAttributeStore* moved = it->second;
+  std::unique_ptr<PlotAttributeStore> moved = std::move(it->second);
   m_viewStores.erase(it);
   DeleteViewAttribStore(withThisID);
-  m_viewStores[withThisID] = moved;
+  m_viewStores[withThisID] = std::move(moved);
 }
 
 void PlotAttributeManager::CloneAttribsForID(long sourceID, long targetID) {
@@ -157,10 +152,10 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
     io::CBlock item(*itemBlock);
     long viewID = id::invalidID;
     err += io::DoDataExchange(item, true, L"ItemID", viewID);
-    PlotAttributeStore* store = PlotAttributeStore::CreateFromBlock(item, err);
+    std::unique_ptr<PlotAttributeStore> store(PlotAttributeStore::CreateFromBlock(item, err));
     if (store == nullptr) continue;
     DeleteViewAttribStore(viewID);
-    m_viewStores[viewID] = store;
+    m_viewStores[viewID] = std::move(store);
   }
   return err;
 }

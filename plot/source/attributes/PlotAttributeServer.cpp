@@ -1,5 +1,7 @@
 #include "plot/PlotAttributeServer.h"
 
+#include <memory>
+
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CurveCartesianAttribute.h"
@@ -16,13 +18,12 @@ PlotAttributeServer::~PlotAttributeServer() = default;
 PlotAttributeServer* PlotAttributeServer::CreateFromBlock(PlotAttributeManager* manager,
                                                           const io::CBlock& block,
                                                           io::CReadError& record) {
-  auto* server = new PlotAttributeServer(manager);
+  auto server = std::make_unique<PlotAttributeServer>(manager);
   if (server->Read(block) == io::kReadFailed) {
-    delete server;
     record += io::kReadFailed;
     return nullptr;
   }
-  return server;
+  return server.release();
 }
 
 bool PlotAttributeServer::GetLineAxisRenderAttribute(const LineAxisRenderAttribute** ppFillThis,

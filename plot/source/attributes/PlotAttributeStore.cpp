@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -10,7 +11,7 @@
 #include "plot/IPlotTracePasteContext.h"
 #include "plot/SavedAttributeRegistry.h"
 
-using InnerMap = std::map<long, IPlotAttribute*>;
+using InnerMap = std::map<long, std::unique_ptr<IPlotAttribute>>;
 
 struct PlotAttributeStore::TypeMap {
   std::map<VelmarTypeInfo, InnerMap> classes;
@@ -20,15 +21,12 @@ namespace {
 
 const wchar_t kStoreMapName[] = L"PlotAttributeStoreMap";
 
-void DeleteAll(InnerMap& inner) {
-  for (auto& [id, attrib] : inner) delete attrib;
-  inner.clear();
-}
-
 // Writes the classes in the order of the registry's rows, so saved files do not depend on
-// the compiler's order of types.
-void WriteStoreMap(io::CBlock& parent, const std::map<VelmarTypeInfo, InnerMap>& classes) {
-  std::vector<std::pair<int, const InnerMap*>> ordered;
+// the compiler's order of types. Inner is the store's owning map or a map of pointers to some
+// of its attributes.
+template <class Inner>
+void WriteStoreMap(io::CBlock& parent, const std::map<VelmarTypeInfo, Inner>& classes) {
+  std::vector<std::pair<int, const Inner*>> ordered;
   for (const auto& [type, inner] : classes) {
     ordered.emplace_back(GetSavedAttribRow(type), &inner);
   }
@@ -71,7 +69,6 @@ PlotAttributeStore::~PlotAttributeStore() { Clear(); }
 
 void PlotAttributeStore::Clear() {
   if (!m_pMap) return;
-  for (auto& [type, inner] : m_pMap->classes) DeleteAll(inner);
   m_pMap->classes.clear();
 }
 
@@ -80,7 +77,7 @@ void PlotAttributeStore::CopyFrom(const PlotAttributeStore& other) {
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   for (const auto& [type, inner] : other.m_pMap->classes) {
     InnerMap& target = m_pMap->classes[type];
-    for (const auto& [id, attrib] : inner) target[id] = attrib->CloneAttribute();
+    for (const auto& [id, attrib] : inner) target[id].reset(attrib->CloneAttribute());
   }
 }
 
@@ -89,7 +86,7 @@ IPlotAttribute* PlotAttributeStore::FindAttrib(const std::type_info& type, long 
   auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
   if (cls == m_pMap->classes.end()) return nullptr;
   auto entry = cls->second.find(id);
-  return entry == cls->second.end() ? nullptr : entry->second;
+  return entry == cls->second.end() ? nullptr : entry->second.get();
 }
 
 bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
@@ -102,10 +99,11 @@ bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttrib
   InnerMap& inner = m_pMap->classes[VelmarTypeInfo(type)];
   auto entry = inner.find(id);
   if (entry == inner.end()) {
-    inner.emplace(id, attrib);
-  } else if (entry->second != attrib) {
-    entry->second->Assign(attrib);
-    delete attrib;
+    inner.emplace(id, std::unique_ptr<IPlotAttribute>(attrib));
+  } else if (entry->second.get() != attrib) {
+    // The stored object takes the value; the given one is the store's and goes.
+    const std::unique_ptr<IPlotAttribute> given(attrib);
+    entry->second->Assign(given.get());
   }
   return true;
 }
@@ -115,7 +113,6 @@ void PlotAttributeStore::ClearAllAttribsForID(long id) {
   for (auto& [type, inner] : m_pMap->classes) {
     auto entry = inner.find(id);
     if (entry == inner.end()) continue;
-    delete entry->second;
     inner.erase(entry);
   }
 }
@@ -131,13 +128,12 @@ void PlotAttributeStore::CloneAttribsForID(long sourceID, long targetID) {
     if (source == inner.end()) continue;
     auto target = inner.find(targetID);
     if (target == inner.end()) {
-      inner.emplace(targetID, source->second->CloneAttribute());
+      inner.emplace(targetID, std::unique_ptr<IPlotAttribute>(source->second->CloneAttribute()));
     } else if (typeid(*target->second) == typeid(*source->second)) {
       // The stored object takes the copy's value, so pointers to it stay valid.
-      target->second->Assign(source->second);
+      target->second->Assign(source->second.get());
     } else {
-      delete target->second;
-      target->second = source->second->CloneAttribute();
+      target->second.reset(source->second->CloneAttribute());
     }
   }
 }
@@ -146,24 +142,23 @@ void PlotAttributeStore::UpdateReferredIDs(const IPlotTracePasteContext* context
   if (!m_pMap || context == nullptr) return;
   for (auto& [type, inner] : m_pMap->classes) {
     InnerMap renumbered;
-    for (auto& [id, attrib] : inner) {  // ascending: the lower old id claims a new id first
-      auto [it, inserted] = renumbered.emplace(context->MapID(id), attrib);
-      if (!inserted) delete attrib;
-    }
+    // Ascending: the lower old id claims a new id first; the losers stay behind in the old
+    // map and go with it.
+    for (auto& [id, attrib] : inner) renumbered.try_emplace(context->MapID(id), std::move(attrib));
     inner.swap(renumbered);
   }
 }
 
 int PlotAttributeStore::WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids) {
-  std::map<VelmarTypeInfo, InnerMap> collected;  // not owning
+  std::map<VelmarTypeInfo, std::map<long, IPlotAttribute*>> collected;  // not owning
   if (m_pMap) {
     for (const auto& [type, inner] : m_pMap->classes) {
       for (const auto& [id, attrib] : inner) {
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) collected[type][id] = attrib;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) collected[type][id] = attrib.get();
       }
     }
   }
-  std::map<VelmarTypeInfo, InnerMap>* pAttributeStore = &collected;
+  const auto* pAttributeStore = &collected;
   KX_ASSERT(pAttributeStore->size() > 0);
   WriteStoreMap(block, collected);
   return io::kReadOK;
@@ -199,20 +194,17 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       io::CBlock itemBlock(*subBlock);
       long id = id::invalidID;
       io::DoDataExchange(itemBlock, true, L"DataSourceID", id);
-      IPlotAttribute* attrib = ReadSavedAttribute(itemBlock, record);
+      std::unique_ptr<IPlotAttribute> attrib(ReadSavedAttribute(itemBlock, record));
       if (attrib == nullptr) continue;
-      auto [it, inserted] = fresh.emplace(id, attrib);
-      if (!inserted) {  // a later item of the same id replaces the earlier one
-        delete it->second;
-        it->second = attrib;
-      }
+      fresh[id] = std::move(attrib);  // a later item of the same id replaces the earlier one
     }
     total += record;
     // Each attribute goes under its own saved type; for a well-formed item that is the type
-    // of its first (lowest id) attribute. Attributes already stored stay.
+    // of its first (lowest id) attribute. Attributes already stored stay; a read one that
+    // meets a stored one goes with the read map.
     for (auto& [id, attrib] : fresh) {
       InnerMap& inner = m_pMap->classes[GetSavedAttribType(*attrib)];
-      if (!inner.emplace(id, attrib).second) delete attrib;
+      inner.try_emplace(id, std::move(attrib));
     }
   }
   return total;
@@ -220,13 +212,12 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
 
 PlotAttributeStore* PlotAttributeStore::CreateFromBlock(const io::CBlock& block,
                                                         io::CReadError& record) {
-  auto* store = new PlotAttributeStore();
+  auto store = std::make_unique<PlotAttributeStore>();
   if (store->Read(block) == io::kReadFailed) {
-    delete store;
     record += io::kReadFailed;
     return nullptr;
   }
-  return store;
+  return store.release();
 }
 
 AString PlotAttributeStore::GetItemName() const { return AString(L"PlotAttributeStore"); }

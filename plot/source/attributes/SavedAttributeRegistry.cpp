@@ -1,5 +1,6 @@
 #include "plot/SavedAttributeRegistry.h"
 
+#include <memory>
 #include <new>
 #include <typeinfo>
 #include <vector>
@@ -259,8 +260,8 @@ IPlotAttribute* CreateSavedAttribute(const AString& savedName) {
 IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& record) {
   std::vector<const io::CBlock*> subBlocks;
   io::GetSubBlocks_G(itemBlock, subBlocks);
-  IPlotAttribute* attribute =
-      subBlocks.empty() ? nullptr : CreateSavedAttribute(subBlocks.front()->GetName());
+  std::unique_ptr<IPlotAttribute> attribute(
+      subBlocks.empty() ? nullptr : CreateSavedAttribute(subBlocks.front()->GetName()));
   if (attribute == nullptr) {
     KX_ASSERT(!"Can not recognize saved attribute!!!");
     record += io::kReadUnknown;
@@ -269,11 +270,8 @@ IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& 
   // Judged by this attribute's own result, so one failed item never drops the next ones.
   io::ReadError result = attribute->Read(itemBlock);
   record += result;
-  if (result == io::kReadFailed) {
-    delete attribute;
-    return nullptr;
-  }
-  return attribute;
+  if (result == io::kReadFailed) return nullptr;
+  return attribute.release();
 }
 
 int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "document/CMarkerLegendDataSource.h"
@@ -111,7 +112,7 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
       }
     }
   }
-  IPlotDataSource* source = make ? make(manager) : nullptr;
+  std::unique_ptr<IPlotDataSource> source(make ? make(manager) : nullptr);
   if (!source) {
     collected += io::kReadUnknown;
     result = collected;
@@ -121,11 +122,8 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   collected += own;
   result = collected;
   // Judged by its own result: an earlier item's failure must not drop later good sources.
-  if (own == io::kReadFailed) {
-    delete source;
-    return nullptr;
-  }
-  return source;
+  if (own == io::kReadFailed) return nullptr;
+  return source.release();
 }
 
 io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AString& listKey,

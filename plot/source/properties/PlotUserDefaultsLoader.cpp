@@ -191,8 +191,8 @@ void PlotUserDefaultsLoader::LoadLegend(PlotUserAttributeManager& users) {
 void PlotUserDefaultsLoader::LoadMarkerTables(PlotUserAttributeManager& users) {
   PlotV2Registry::MarkerTableDefaults record;
   PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
-  // The Cartesian and Bode marker tables come first, the Cartesian and Bode delta-marker tables
-  // before the Nyquist one, with their classes.
+  // Not yet: no Cartesian or Bode marker-table default; those classes load first among the
+  // marker tables and first among the delta-marker tables once they exist.
   LoadMarkerTable<CNyquistMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CPolarMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CSmithMarkerRenderAttribute>(users, record);

@@ -1,0 +1,67 @@
+// The check of a scenario's "# expect:" lines against what it printed.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "ScenarioCheck.h"
+
+namespace {
+
+const char* const kScenario =
+    "create P\n"
+    "# expect: create P: ok\n"
+    "init P 1 640 480\n"
+    "  # expect:   init P type 1 640x480: false  \n"
+    "#expect: a comment, not an expectation\n"
+    "destroy P\n"
+    "# expect: destroy P: ok\n";
+
+TEST(ScenarioCheck, ReadsTheExpectationsInOrder) {
+  const auto e = ScenarioCheck::Read(kScenario);
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].line, 2);
+  EXPECT_EQ(e[0].text, "create P: ok");
+  EXPECT_EQ(e[1].line, 4);  // blanks before the mark and around the text do not count
+  EXPECT_EQ(e[1].text, "init P type 1 640x480: false");
+  EXPECT_EQ(e[2].line, 7);
+  EXPECT_EQ(e[2].text, "destroy P: ok");
+}
+
+TEST(ScenarioCheck, PassesOnlyWhenEveryExpectationIsFoundInOrder) {
+  const std::vector<ScenarioCheck::Expectation> e = {{2, "create P: ok"}, {7, "destroy P: ok"}};
+  struct Case {
+    std::string output;
+    bool ranToEnd;
+    bool ok;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"create P: ok\ninit P ...\ndestroy P: ok\n", true, true, ""},
+      {"create P: ok\n", true, false,
+       "s.scn:7: expected output not found after output line 1: "
+       "destroy P: ok\n"},
+      {"destroy P: ok\ncreate P: ok\n", true, false,
+       "s.scn:7: expected output not found after output line 2: destroy P: ok\n"},
+      // Stopped at an error no expectation names.
+      {"create P: ok\ndestroy P: ok\ns.scn:9: error: unknown verb 'x'\nstopped at s.scn:9\n", false,
+       false,
+       "s.scn: stopped at an error no expectation names: s.scn:9: error: unknown "
+       "verb 'x'\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream report;
+    EXPECT_EQ(ScenarioCheck::Check("s.scn", e, c.output, c.ranToEnd, report), c.ok) << c.output;
+    EXPECT_EQ(report.str(), c.report) << c.output;
+  }
+  // An error the scenario expects is a pass.
+  std::ostringstream report;
+  EXPECT_TRUE(ScenarioCheck::Check("s.scn", {{3, "s.scn:2: error: unknown verb 'x'"}},
+                                   "create P: ok\ns.scn:2: error: unknown verb 'x'\nstopped\n",
+                                   false, report));
+  // A scenario without expectations does not pass.
+  EXPECT_FALSE(ScenarioCheck::Check("s.scn", {}, "create P: ok\n", true, report));
+  EXPECT_NE(report.str().find("no '# expect:' lines"), std::string::npos);
+}
+
+}  // namespace
