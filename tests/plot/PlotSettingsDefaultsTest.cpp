@@ -23,13 +23,11 @@ namespace {
 
 using PlotSettingsDefaultsTest = StoredDefaultsTest;
 
+// The plot-wide attribute a new plot answers: the user's default, not the class default.
 template <class T>
-const T* PlotWide(const PlotAttributeManager& manager) {
-  const T* found = nullptr;
-  bool isExplicit = true;
-  manager.GetDocAttrib(&found, id::invalidID, isExplicit);
-  EXPECT_FALSE(isExplicit);
-  EXPECT_NE(T::GetDefault(), found);  // the user's default, not the class default
+const T* UserDefault(const PlotAttributeManager& manager) {
+  const T* found = PlotWide<T>(manager);
+  EXPECT_NE(T::GetDefault(), found);
   return found;
 }
 
@@ -46,7 +44,7 @@ void WriteFontWeight(RegistryAccess& raw, const wchar_t* fontKey, int weight) {
 
 template <class T>
 void ExpectClassDefault(const PlotAttributeManager& manager) {
-  const T* user = PlotWide<T>(manager);
+  const T* user = UserDefault<T>(manager);
   ASSERT_NE(nullptr, user) << T::kItemName.ToUtf8();
   EXPECT_EQ(Text(*T::GetDefault()), Text(*user)) << T::kItemName.ToUtf8();
 }
@@ -76,7 +74,7 @@ TEST_F(PlotSettingsDefaultsTest, GeneralValuesReachThePlotWideLook) {
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"General", L"Precision", 5));
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"General", L"ScientificNotation", 1));
   PlotAttributeManager manager;
-  const auto* plot = PlotWide<PlotRenderAttribute>(manager);
+  const auto* plot = UserDefault<PlotRenderAttribute>(manager);
   ASSERT_NE(nullptr, plot);
   EXPECT_EQ(0x101010u, plot->GetBackgroundColor());
   EXPECT_EQ(0x202020u, plot->GetContrastColor());
@@ -107,7 +105,7 @@ TEST_F(PlotSettingsDefaultsTest, HeaderValuesReachBothFonts) {
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Header", L"SubtitleColor", 0x00FF00));
   WriteFontWeight(raw, L"Header\\subtitleFont", 300);
   PlotAttributeManager manager;
-  const auto* header = PlotWide<HeaderRenderAttribute>(manager);
+  const auto* header = UserDefault<HeaderRenderAttribute>(manager);
   ASSERT_NE(nullptr, header);
   EXPECT_EQ(0x0000FFu, header->GetTitleFontAttribute().GetColor());
   EXPECT_EQ(700, header->GetTitleFontAttribute().GetLogFont().lfWeight);
@@ -126,7 +124,7 @@ TEST_F(PlotSettingsDefaultsTest, NoteValuesReachTheFontAndTheBox) {
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Note", L"BorderVisibility", 0));
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Note", L"BorderLineWidth", 3));
   PlotAttributeManager manager;
-  const auto* note = PlotWide<NoteRenderAttribute>(manager);
+  const auto* note = UserDefault<NoteRenderAttribute>(manager);
   ASSERT_NE(nullptr, note);
   EXPECT_EQ(0x0000FFu, note->GetFontAttribute().GetColor());
   EXPECT_EQ(700, note->GetFontAttribute().GetLogFont().lfWeight);
@@ -151,7 +149,7 @@ TEST_F(PlotSettingsDefaultsTest, LegendValuesReachTheSwitchesAndTheTable) {
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Legend", L"BorderLineWidth", 2));
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Legend", L"GridColor", 0x404040));
   PlotAttributeManager manager;
-  const auto* legend = PlotWide<LegendRenderAttribute>(manager);
+  const auto* legend = UserDefault<LegendRenderAttribute>(manager);
   ASSERT_NE(nullptr, legend);
   EXPECT_FALSE(legend->GetShowTraceName());
   EXPECT_TRUE(legend->GetShowSolutionName());
@@ -170,7 +168,7 @@ TEST_F(PlotSettingsDefaultsTest, LegendValuesReachTheSwitchesAndTheTable) {
 template <class T>
 void ExpectMarkerTableFonts(const PlotAttributeManager& manager) {
   SCOPED_TRACE(T::kItemName.ToUtf8());
-  const T* marker = PlotWide<T>(manager);
+  const T* marker = UserDefault<T>(manager);
   ASSERT_NE(nullptr, marker);
   const CTableRenderAttribute& table = marker->GetTableAttribute();
   EXPECT_EQ(0x0000FFu, table.GetFontAttribute().GetColor());
@@ -203,15 +201,15 @@ TEST_F(PlotSettingsDefaultsTest, MarkerTableFontsReachEveryMarkerAndDeltaMarkerT
 // is created, because the stored object takes it in place.
 TEST_F(PlotSettingsDefaultsTest, DefaultsHandedOutEarlierFollowTheNextReload) {
   PlotAttributeManager first;
-  const auto* note = PlotWide<NoteRenderAttribute>(first);
-  const auto* marker = PlotWide<CSmithMarkerRenderAttribute>(first);
+  const auto* note = UserDefault<NoteRenderAttribute>(first);
+  const auto* marker = UserDefault<CSmithMarkerRenderAttribute>(first);
   ASSERT_NE(nullptr, note);
   ASSERT_NE(nullptr, marker);
   RegistryAccess raw = Raw();
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"Note", L"BGColor", 0x00C0FF));
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"MarkerTable", L"TextColor", 0x0000C0));
   PlotAttributeManager second;
-  EXPECT_EQ(note, PlotWide<NoteRenderAttribute>(second));
+  EXPECT_EQ(note, UserDefault<NoteRenderAttribute>(second));
   EXPECT_EQ(0x00C0FFu, note->GetOverlayAttribute().GetBackgroundColor());
   EXPECT_EQ(0x0000C0u, marker->GetTableAttribute().GetFontAttribute().GetColor());
 }

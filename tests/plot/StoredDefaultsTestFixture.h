@@ -8,9 +8,20 @@
 #include "attributes/PlotUserAttributeManager.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/registry/RegistryStore.h"
+#include "plot/PlotAttributeManager.h"
 #include "properties/PlotV2Registry.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
+
+// The plot-wide attribute of class T that a new plot answers: never an explicit one.
+template <class T>
+const T* PlotWide(const PlotAttributeManager& manager) {
+  const T* found = nullptr;
+  bool isExplicit = true;
+  manager.GetDocAttrib(&found, id::invalidID, isExplicit);
+  EXPECT_FALSE(isExplicit);
+  return found;
+}
 
 class StoredDefaultsTest : public ProcessStateTest {
  protected:

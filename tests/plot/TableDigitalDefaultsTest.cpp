@@ -12,15 +12,6 @@ namespace {
 
 using TableDigitalDefaultsTest = StoredDefaultsTest;
 
-template <class T>
-const T* PlotWide(const PlotAttributeManager& manager) {
-  const T* found = nullptr;
-  bool isExplicit = true;
-  manager.GetDocAttrib(&found, id::invalidID, isExplicit);
-  EXPECT_FALSE(isExplicit);
-  return found;
-}
-
 TEST_F(TableDigitalDefaultsTest, BuiltInTableRecordGivesTheRegistrysLook) {
   PlotAttributeManager manager;
   const auto* display = PlotWide<CDataTableDisplayTypeAttribute>(manager);

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "cartesian/CartesianAxisOverride.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/AxisDisplayPolicy.h"
@@ -44,11 +43,7 @@ AString DefaultAxisName(CartesianAxisType axisType) {
 
 // An information message of the plot catalogue with one number as its argument.
 void PostMovedEnd(int id, double value) {
-  IMessageManager* manager = GetGlobalIMessageManager();
-  if (manager == nullptr) return;
-  VelmarMessage message(0, 15, id, -1, 6);
-  message.AddArg(0, AString::Format(L"%.5g", value));
-  manager->AddMessage(message);
+  PlotUtils::PostMessage(0, id, -1, {AString::Format(L"%.5g", value)}, nullptr);
 }
 
 using Policy = AxisDisplayPolicy;
