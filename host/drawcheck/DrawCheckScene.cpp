@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/drawing/ColorKeyPainter.h"
+#include "kxscene/drawing/IColorKey.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/font/VKIFontMetrics.h"
+#include "kxscene/render/RubberBand.h"
 #include "kxvistools/draw/vgl_Bitmap.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "kxvistools/glyph/vis_Glyph.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "kxvistools/vis/vis_Levels.h"
 
 namespace {
 
@@ -239,12 +245,13 @@ void Curve(vgl_DrawFun& df) {
 }
 
 // XOR: bands over coloured stripes; one drawn twice leaves nothing, the others show inverted.
+// The zoom band is the library's rubber band, drawn, erased and drawn again elsewhere.
 void Xor(vgl_DrawFun& df) {
   const float stripes[4][3] = {
       {0.9f, 0.3f, 0.3f}, {0.3f, 0.8f, 0.3f}, {0.3f, 0.4f, 0.9f}, {0.95f, 0.85f, 0.2f}};
   for (int k = 0; k < 4; ++k) {
     df.Color(stripes[k]);
-    Rect(df, 550.0f + 55.0f * k, 70, 605.0f + 55.0f * k, 270);
+    Rect(df, 550.0f + 25.0f * k, 70, 575.0f + 25.0f * k, 270);
   }
   int saved[3];
   const int modes[3] = {vgl_DrawFun::kModeXOR, vgl_DrawFun::kModeZBuffer,
@@ -254,15 +261,48 @@ void Xor(vgl_DrawFun& df) {
   df.SetMode(vgl_DrawFun::kModeZBuffer, 0);
   df.SetMode(vgl_DrawFun::kModeFrontBuffer, 1);
   Color(df, 1, 1, 1);
-  const float band[2][3] = {{560, 90, 0}, {760, 250, 0}};
+  const float band[2][3] = {{560, 90, 0}, {640, 250, 0}};
   df.PolyLine(vgl_DrawFun::kLineStrip, 2, band);
   df.Flush();
   df.PolyLine(vgl_DrawFun::kLineStrip, 2, band);  // erased again
-  const float box[4][3] = {{570, 110, 0}, {740, 110, 0}, {740, 150, 0}, {570, 150, 0}};
+  const float box[4][3] = {{556, 100, 0}, {644, 100, 0}, {644, 130, 0}, {556, 130, 0}};
   df.PolyLine(vgl_DrawFun::kLineLoop, 4, box);
-  Rect(df, 600, 190, 710, 230);
+  Rect(df, 565, 142, 635, 172);
   df.Flush();
   for (int k = 0; k < 3; ++k) df.SetMode(modes[k], saved[k]);
+  RubberBand::Draw(&df, 557.5f, 182.5f, 642.5f, 262.5f, 0);
+  RubberBand::Draw(&df, 557.5f, 182.5f, 642.5f, 262.5f, 0);  // erased again
+  RubberBand::Draw(&df, 562.5f, 188.5f, 637.5f, 255.5f, 0);
+}
+
+// A colour key of six levels over 0..3 volts in the rainbow's seven colours, with its title.
+class CheckKey : public IColorKey {
+ public:
+  AString GetTitle(AString& out) const override { return out = L"Field"; }
+  void SetupLevelsAndColorMap(vis_Levels* levels, vis_ColorMap* map) override {
+    levels->Def(vis_Levels::kLinear, 6);
+    levels->SetMinMax(0.5f, 3.0f);
+    levels->Generate(0);
+    map->SetType(1);
+    map->Ramp(7, 0, vis_ColorMap::kRainbow);
+  }
+  void GetDrawings(std::vector<const IDrawing3D*>&) const override {}
+  void OnDoubleClick() override {}
+  bool IsShownByDefault() const override { return true; }
+  bool AreLevelsAutomatic() const override { return true; }
+  void OnLevelsChanged() override {}
+  bool ShowTitle() const override { return true; }
+  int GetLabelPrecision() const override { return 1; }
+  bool GetUnitText(AString& out) const override {
+    out = L" [V] ";
+    return true;
+  }
+};
+
+void Key(vgl_DrawFun& df) {
+  CheckKey key;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, kDrawCheckWidth, kDrawCheckHeight);
+  ColorKeyPainter::Draw(key, RECT{674, 280, 776, 66}, &device);
 }
 
 void Texts(vgl_DrawFun& df, const VKIFont& font) {
@@ -295,7 +335,7 @@ void DrawCheckScene(vgl_DrawFun& df) {
   df.Clear(bg);
   Color(df, 0.1f, 0.1f, 0.25f);
   const RECT top{0, 596, kDrawCheckWidth, 566};
-  title.Draw(L"drawcheck: lines, polygons, gradients, XOR, symbols, arrows, text", top, 0.0f,
+  title.Draw(L"drawcheck: lines, polygons, gradients, XOR, symbols, arrows, keys, text", top, 0.0f,
              VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, &df, 1.0f);
 
   Panel(df, caption, 20, 330, 270, 555, L"Lines");
@@ -310,6 +350,8 @@ void DrawCheckScene(vgl_DrawFun& df) {
   Curve(df);
   Panel(df, caption, kXorPanel[0], kXorPanel[1], kXorPanel[2], kXorPanel[3], L"XOR");
   Xor(df);
+  Panel(df, caption, 670, 60, 780, 310, L"Colour key");
+  Key(df);
   Texts(df, text);
   df.Flush();
 }

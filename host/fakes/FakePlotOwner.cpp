@@ -86,6 +86,11 @@ bool FakePlotOwner::IsTraceInError(long traceID) const {
   return t && t->inError;
 }
 
+bool FakePlotOwner::RemoveTrace(long traceID) {
+  std::erase(m_traceOrder, traceID);
+  return m_traces.erase(traceID) != 0;
+}
+
 void FakePlotOwner::GetTraceIDs(std::vector<long>& traceIDs) const {
   traceIDs.insert(traceIDs.end(), m_traceOrder.begin(), m_traceOrder.end());
 }
@@ -136,6 +141,7 @@ void FakePlotOwner::AddCommandInfo(IVelmarCommand* command, VelmarCommandInfo* i
 }
 
 VelmarCommandInfo* FakePlotOwner::GetCommandInfo(IVelmarCommand* command, int key) const {
+  ++m_commandInfoLookups;
   return command ? command->GetInfo(key) : nullptr;
 }
 

@@ -120,12 +120,16 @@ class FakePlotOwner : public IPlotOwner {
   // --- Set-up
   // Adds a trace (kept in adding order) or answers the existing one.
   Trace& AddTrace(long traceID, const AString& name);
+  // As the host deletes a trace; false for an unknown id.
+  bool RemoveTrace(long traceID);
   Trace* FindTrace(long traceID);
   const Trace* FindTrace(long traceID) const;
   // The design editor instance; with false the owner answers none.
   FakeDesignEditorInstance& DesignEditorInstance() { return m_designEditorInstance; }
   void SetHasDesignEditorInstance(bool has) { m_hasDesignEditorInstance = has; }
   void SetDisplayDataManager(PlotDisplayDataManager* mgr) { m_pDataMgr = mgr; }
+  void SetID(long id) { m_id = id; }
+  void SetName(const AString& name) { m_name = name; }
   void SetInPlaceEditing(IPlotInPlaceEditing* editing) { m_pInPlaceEditing = editing; }
   void SetFunctionCatalogue(IPlotFunctionCatalogue* catalogue) { m_pFunctionCatalogue = catalogue; }
   // Answers GetEnumTypeInfo (postp::EnumTypeInfo is the data library's).
@@ -162,6 +166,7 @@ class FakePlotOwner : public IPlotOwner {
   int m_selectionClearedCount = 0;
   int m_editMenuCalls = 0;
   int m_executeCount = 0;
+  mutable int m_commandInfoLookups = 0;
   std::vector<std::set<long>> m_selectCalls;
   std::vector<std::set<long>> m_deleteCalls;
   std::vector<std::vector<const IPlotDrawing*>> m_doubleClicks;

@@ -6,21 +6,41 @@
 #include <cerrno>
 #include <cstring>
 
+#include "kxcore/command/VelmarCommandProcessor.h"
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/IPlotFactory.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotDisplayDataManager.h"
 
 PlotHost::PlotHost() = default;
 
-// Plots go before their windows. The module stays loaded until the process ends, as its
-// process-wide factory does.
+// Plots go before their reports and windows. The module stays loaded until the process ends,
+// as its process-wide factory does.
 PlotHost::~PlotHost() {
-  for (auto& [name, plot] : m_plots) {
-    plot.wrapper.reset();
-    plot.window.reset();
-  }
-  m_plots.clear();
+  while (!m_plots.empty()) Destroy(m_plots.begin()->first);
+}
+
+PlotHost::Report::Report(long id, const std::string& name) {
+  owner.SetID(id);
+  if (!name.empty()) owner.SetName(AString(std::wstring(name.begin(), name.end())));
+  owner.SetCommandStepHook([this](IVelmarCommand& command, VelmarCommandProcessor::EStep step) {
+    if (plots.empty()) return;
+    IPlotWrapperV2* plot = plots.front();
+    if (step == VelmarCommandProcessor::EStep::kDo) plot->DoUpdate(&command);
+    plot->DoSynchronize(&command);
+  });
+}
+
+// The commands own the sources they took out; they go before the data manager they refer to.
+PlotHost::Report::~Report() {
+  owner.GetCommandProcessor().Clear();
+  owner.SetDisplayDataManager(nullptr);
+  dataMgr.reset();
+}
+
+std::shared_ptr<PlotHost::Report> PlotHost::MakeReport(const std::string& name) {
+  return std::make_shared<Report>(m_nextReportID++, name);
 }
 
 bool PlotHost::Load(const std::string& modulePath, std::string& error) {
@@ -64,13 +84,25 @@ bool PlotHost::Load(const std::string& modulePath, std::string& error) {
   return true;
 }
 
-PlotHost::Plot* PlotHost::Create(const std::string& name) {
+PlotHost::Plot* PlotHost::Create(const std::string& name, const std::string& shared) {
   if (m_plots.count(name)) return nullptr;
+  std::shared_ptr<Report> report;
+  if (!shared.empty()) report = m_sharedReports[shared].lock();
+  if (!report) {
+    report = MakeReport(shared);
+    if (!shared.empty()) {
+      report->dataMgr = std::make_unique<PlotDisplayDataManager>(&report->owner, &m_plotDefaults);
+      report->owner.SetDisplayDataManager(report->dataMgr.get());
+      m_sharedReports[shared] = report;
+    }
+  }
   std::unique_ptr<IPlotWrapperV2> wrapper =
-      m_pFactory->CreatePlot(&m_owner, &m_viewDefaults, &m_customizer);
+      m_pFactory->CreatePlot(&report->owner, &m_viewDefaults, &m_customizer);
   if (!wrapper) return nullptr;
   Plot& plot = m_plots[name];
+  plot.report = report;
   plot.wrapper = std::move(wrapper);
+  report->plots.push_back(plot.wrapper.get());
   return &plot;
 }
 
@@ -82,9 +114,13 @@ PlotHost::Plot* PlotHost::Find(const std::string& name) {
 bool PlotHost::Destroy(const std::string& name) {
   auto it = m_plots.find(name);
   if (it == m_plots.end()) return false;
-  it->second.wrapper.reset();
-  it->second.window.reset();
+  Plot& plot = it->second;
+  std::erase(plot.report->plots, plot.wrapper.get());
+  plot.wrapper.reset();
+  plot.report.reset();
+  plot.window.reset();
   m_plots.erase(it);
+  std::erase_if(m_sharedReports, [](const auto& e) { return e.second.expired(); });
   return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The desktop application as the module sees it: it loads the module library at run time,
 // takes the factory from the exported entry point and keeps the plots it made, each with its
-// host window and the reference owner, view defaults and render customizer.
+// host window and its report (the owner, with its undo stack), and the view defaults and
+// render customizer all plots share. Plots created on one shared data manager form one report.
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fakes/FakePlotDefaults.h"
 #include "fakes/FakePlotOwner.h"
@@ -14,11 +16,26 @@
 class CWnd;
 class IPlotFactory;
 class IPlotWrapperV2;
+class PlotDisplayDataManager;
 
 class PlotHost {
  public:
+  // The owner of one or more plots. After each command it runs, the first plot updates the
+  // data manager while the command is first done, then synchronises it (after undo and redo
+  // only the synchronisation runs).
+  struct Report {
+    // A report of shared plots is named after the shared name; others keep the owner's name.
+    Report(long id, const std::string& name);
+    ~Report();  // commands first, then the shared data manager
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+    FakePlotOwner owner;
+    std::unique_ptr<PlotDisplayDataManager> dataMgr;  // only when its plots share one
+    std::vector<IPlotWrapperV2*> plots;               // in creation order
+  };
   struct Plot {
     std::unique_ptr<CWnd> window;  // the host window the plot's view lives in
+    std::shared_ptr<Report> report;
     std::unique_ptr<IPlotWrapperV2> wrapper;
   };
 
@@ -33,24 +50,28 @@ class PlotHost {
   IPlotFactory& Factory() { return *m_pFactory; }
 
   // Plots by name. Create answers null when the name is taken or the factory made nothing.
-  Plot* Create(const std::string& name);
+  // With a shared name, the plot joins the report of that name and its data manager, made
+  // with the first such plot and deleted after the last.
+  Plot* Create(const std::string& name, const std::string& shared = std::string());
   Plot* Find(const std::string& name);
   bool Destroy(const std::string& name);
   // A host window of the size for a plot (replacing the one it had).
   CWnd& MakeWindow(Plot& plot, int width, int height);
 
-  FakePlotOwner& Owner() { return m_owner; }
   FakePlotViewDefaults& ViewDefaults() { return m_viewDefaults; }
   FakePlotRenderCustomizer& Customizer() { return m_customizer; }
   // The plot defaults given to the data managers the host makes.
   FakePlotDefaults& PlotDefaults() { return m_plotDefaults; }
 
  private:
-  FakePlotOwner m_owner;
+  std::shared_ptr<Report> MakeReport(const std::string& name);
+
   FakePlotViewDefaults m_viewDefaults;
   FakePlotRenderCustomizer m_customizer;
   FakePlotDefaults m_plotDefaults;
   void* m_handle = nullptr;
   IPlotFactory* m_pFactory = nullptr;
   std::map<std::string, Plot> m_plots;
+  std::map<std::string, std::weak_ptr<Report>> m_sharedReports;
+  long m_nextReportID = 1;
 };

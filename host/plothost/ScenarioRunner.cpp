@@ -28,6 +28,14 @@ void ScenarioRunner::AddVerbs() {
   AddDefaultsVerbs();
   AddNiceValueVerbs();
   AddAttributeVerbs();
+  AddInputVerbs();
+  AddUndoVerbs();
+  AddMarkerVerbs();
+  AddDrawingVerbs();
+  AddAxesDigitalVerbs();
+  AddCameraVerbs();
+  AddSelectionVerbs();
+  AddScreenVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

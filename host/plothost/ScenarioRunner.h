@@ -4,18 +4,24 @@
 // a scenario says can crash the host or reach outside its folders.
 //
 // The verbs live in files by subsystem (VerbsPlots.cpp, VerbsFiles.cpp, VerbsDesktop.cpp,
-// VerbsTraces.cpp, VerbsDefaults.cpp, VerbsNiceValues.cpp, VerbsAttributes.cpp); each adds its
-// rows to the one verb table.
+// VerbsTraces.cpp, VerbsDefaults.cpp, VerbsNiceValues.cpp, VerbsAttributes.cpp,
+// VerbsInput.cpp, VerbsDrawings.cpp, VerbsAxesDigital.cpp, VerbsSelection.cpp); each adds
+// its rows to the one verb table.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "PlotHost.h"
+
+class CWnd;
+
+class PlotDisplayDataManager;
 
 class ScenarioRunner {
  public:
@@ -55,6 +61,14 @@ class ScenarioRunner {
   void AddDefaultsVerbs();
   void AddNiceValueVerbs();
   void AddAttributeVerbs();
+  void AddUndoVerbs();
+  void AddMarkerVerbs();
+  void AddDrawingVerbs();
+  void AddInputVerbs();
+  void AddAxesDigitalVerbs();
+  void AddCameraVerbs();
+  void AddSelectionVerbs();
+  void AddScreenVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -66,6 +80,27 @@ class ScenarioRunner {
   // The plot of that name; throws when there is none.
   PlotHost::Plot& Need(const std::string& name);
 
+  // Undoable changes and their listings (VerbsUndo.cpp).
+  void AddNote(const Args& a);
+  void DeleteSource(const Args& a);
+  void Undo(const Args& a);
+  void Redo(const Args& a);
+  void Sources(const Args& a);
+  void History(const Args& a);
+  void Changes(const Args& a);
+  // The data manager of a plot; throws when the plot is none of this module's.
+  PlotDisplayDataManager& DataManagerOf(const std::string& name);
+  // Scripted markers and notes (VerbsMarkers.cpp).
+  void AddMarker(const Args& a);
+  void EditMarker(const Args& a);
+  void AddDeltaMarker(const Args& a);
+  void ClearMarkers(const Args& a);
+  void ScriptNote(const Args& a);
+  void Markers(const Args& a);
+  // The result and error text of a scripted command, and the script arguments of the command
+  // it ran (when the undo stack grew past `undoBefore`).
+  void PrintCommandResult(const std::string& verb, const std::string& plot, int result,
+                          const AString& error, std::size_t undoBefore);
   // Plots (VerbsPlots.cpp).
   void Create(const Args& a);
   void Init(const Args& a);
@@ -88,6 +123,12 @@ class ScenarioRunner {
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
   void Curves(const Args& a);
+  // The screen the module measures (VerbsScreen.cpp).
+  void ScreenWidth(const Args& a);
+  void RegressionMode(const Args& a);
+  void ForgetUnusedTraces(PlotHost::Plot& plot);
+  // The plot's drawings in drawing order (VerbsDrawings.cpp).
+  void Drawings(const Args& a);
   // Stored plot defaults (VerbsDefaults.cpp).
   void RegistryRoot(const Args& a);
   void DefaultInt(const Args& a);
@@ -95,6 +136,37 @@ class ScenarioRunner {
   // Plot attributes and the host's plot defaults (VerbsAttributes.cpp).
   void Attribute(const Args& a);
   void PlotDefaults(const Args& a);
+  // The selection, the highlight and the host's trace selection (VerbsSelection.cpp).
+  void Select(const Args& a);
+  void Deselect(const Args& a);
+  void SelectionListing(const Args& a);
+  void Highlight(const Args& a);
+  void TracesSelected(const Args& a);
+  // Sub-view cameras (VerbsCameras.cpp).
+  void Cameras(const Args& a);
+  void Camera(const Args& a);
+  // Input to a plot's view (VerbsInput.cpp); NeedView throws when the plot has none.
+  CWnd& NeedView(const std::string& name);
+  void Command(const Args& a);
+  void Mouse(const Args& a);
+  void Key(const Args& a);
+  // Axes, titles, trace styles, digital records and signals, eye probability traces
+  // (VerbsAxesDigital.cpp).
+  void Axis(const Args& a);
+  void XAxis(const Args& a);
+  void PlotTitle(const Args& a);
+  void DesignName(const Args& a);
+  void TraceStyle(const Args& a);
+  void TraceColor(const Args& a);
+  void AddRecord(const Args& a);
+  void AddSignal(const Args& a);
+  void UpdateSignal(const Args& a);
+  void SignalCommon(const Args& a, bool update);
+  void DeleteRecord(const Args& a);
+  void DigitalListing(const Args& a);
+  void AddEyePMF(const Args& a);
+  void UpdateEyePMF(const Args& a);
+  void EyePMFCommon(const Args& a, bool update);
   // Nice axis values of the exported policy (VerbsNiceValues.cpp).
   void ShowNiceValues(const Args& a);
   void ShowNiceLog(const Args& a);
@@ -116,4 +188,6 @@ class ScenarioRunner {
   std::string m_registryRoot;
   // The source id each plot's host curve last got, by (plot, trace, curve), as a host keeps it.
   std::map<std::tuple<std::string, long, long>, long> m_sourceIDs;
+  // The plots on which the host holds the left mouse button down.
+  std::set<std::string> m_buttonsDown;
 };

@@ -6,15 +6,19 @@
 #include "plot/IPlotWrapperV2.h"
 
 void ScenarioRunner::AddPlotVerbs() {
-  Add("create", 1, 1, "create NAME", &ScenarioRunner::Create);
+  Add("create", 1, 3, "create NAME [shared MGR]", &ScenarioRunner::Create);
   Add("init", 4, 4, "init NAME TYPE WIDTH HEIGHT", &ScenarioRunner::Init);
   Add("destroy", 1, 1, "destroy NAME", &ScenarioRunner::Destroy);
 }
 
+// Plots created with one shared name share their report and its data manager.
 void ScenarioRunner::Create(const Args& a) {
+  if (a.size() == 2 || (a.size() == 3 && a[1] != "shared"))
+    throw Error("usage: create NAME [shared MGR]");
+  const std::string shared = a.size() == 3 ? a[2] : std::string();
   if (m_host.Find(a[0])) throw Error("a plot named '" + a[0] + "' exists already");
-  if (!m_host.Create(a[0])) throw Error("the factory made no plot");
-  m_out << "create " << a[0] << ": ok\n";
+  if (!m_host.Create(a[0], shared)) throw Error("the factory made no plot");
+  m_out << "create " << a[0] << (shared.empty() ? "" : " shared " + shared) << ": ok\n";
 }
 
 void ScenarioRunner::Init(const Args& a) {
@@ -33,5 +37,6 @@ void ScenarioRunner::Init(const Args& a) {
 void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  m_buttonsDown.erase(a[0]);
   m_out << "destroy " << a[0] << ": ok\n";
 }

@@ -2,6 +2,7 @@
 // generated or read from CSV columns in the scenario's own folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <list>
@@ -16,6 +17,8 @@
 #include "kxcore/units/Units.h"
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/ICurveDrawing.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -175,10 +178,27 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
                 : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.circles.begin(),
                              d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
                              traceID, curveID, false, nullptr);
-  if (id != -1) m_sourceIDs[key] = id;
+  if (id != -1) {
+    m_sourceIDs[key] = id;
+    // The report knows its traces, as the host's report does: a saved plot keeps what they show.
+    plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+  }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
         << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
         << " point(s): source id " << id << "\n";
+}
+
+// The report forgets a trace once none of its plots shows a curve of it.
+void ScenarioRunner::ForgetUnusedTraces(PlotHost::Plot& plot) {
+  std::vector<long> traceIDs;
+  plot.report->owner.GetTraceIDs(traceIDs);
+  for (long traceID : traceIDs) {
+    const bool used = std::any_of(m_sourceIDs.begin(), m_sourceIDs.end(), [&](const auto& e) {
+      const PlotHost::Plot* other = m_host.Find(std::get<0>(e.first));
+      return other && other->report == plot.report && std::get<1>(e.first) == traceID;
+    });
+    if (!used) plot.report->owner.RemoveTrace(traceID);
+  }
 }
 
 void ScenarioRunner::Accumulate(const Args& a) {
@@ -199,6 +219,7 @@ void ScenarioRunner::DeleteTrace(const Args& a) {
   const long id = it->second;
   m_sourceIDs.erase(it);
   const bool answer = plot.wrapper->DeleteTrace(id, true);
+  ForgetUnusedTraces(plot);
   m_out << "delete-trace " << a[0] << " trace " << traceID << " curve " << curveID << " (source id "
         << id << "): " << (answer ? "true" : "false") << "\n";
 }
@@ -207,6 +228,7 @@ void ScenarioRunner::DeleteAllTraces(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   plot.wrapper->DeleteAllTraces(true);
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  ForgetUnusedTraces(plot);
   m_out << "delete-all-traces " << a[0] << ": done\n";
 }
 
@@ -232,9 +254,14 @@ void ScenarioRunner::Curves(const Args& a) {
     const CurveRenderAttribute* cra = nullptr;
     doc->GetDocAttribServer().GetAttrib(&cra, id);
     const int type = cra ? static_cast<int>(cra->GetTraceType()) : -1;
-    m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", "
-          << curve->GetPointCount() << " point(s), "
-          << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")
+    m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", ";
+    // A probability grid has no point count: its X and Y ranges instead.
+    if (const auto* pmf = dynamic_cast<const EyeDiagramPMFDataSource*>(curve))
+      m_out << "eye PMF x " << pmf->GetXMin() << " .. " << pmf->GetXMax() << " y " << pmf->GetYMin()
+            << " .. " << pmf->GetYMax() << ", ";
+    else
+      m_out << curve->GetPointCount() << " point(s), ";
+    m_out << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")
           << (doc->IsAccumulateCurve(id) ? ", accumulated" : "");
     if (cra) {
       const LineRenderAttribute& line = cra->GetLineRenderAttrib();
@@ -245,6 +272,16 @@ void ScenarioRunner::Curves(const Args& a) {
       else
         m_out << '#' << symbol;
       m_out << (cra->GetShowcurveSymbols() ? " shown" : " hidden");
+    }
+    // What the curve's drawings were given to draw.
+    std::list<const IPlotDrawing*> drawings;
+    doc->GetDrawings(id, drawings);
+    for (const IPlotDrawing* drawing : drawings) {
+      const auto* drawn = dynamic_cast<const ICurveDrawing*>(drawing);
+      if (!drawn) continue;
+      std::vector<double> xs, ys;
+      m_out << ", " << drawn->GetNumSegments() << " segment(s), " << drawn->GetAllPoints(xs, ys)
+            << " drawn point(s)";
     }
     m_out << "\n";
   }

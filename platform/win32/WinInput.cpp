@@ -26,9 +26,11 @@ struct InputState {
   std::map<HCURSOR, std::unique_ptr<HCURSOR__>> made;
 };
 
+// Never destroyed: process-wide objects of the module (the stored defaults' highlight cursor)
+// give their cursors back from their own destructors at exit, which may run after this one.
 InputState& State() {
-  static InputState s;
-  return s;
+  static InputState* s = new InputState;
+  return *s;
 }
 
 bool IsSystemCursorId(int id) {

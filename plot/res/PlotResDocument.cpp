@@ -39,6 +39,12 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45159, "Move marker to next data point or transition\nGo to next");
   res.AddString(45163, "Clear all the markers\nClear all markers");
   res.AddString(57632, "Delete the current selection\nDelete");
+  // Undo texts of the marker commands and the error text of failed scripted commands.
+  res.AddString(45202, "Add Point Marker");
+  res.AddString(45203, "Add Delta Marker");
+  res.AddString(45204, "Clear All Markers");
+  res.AddString(45205, "Edit Marker");
+  res.AddString(45305, "Command execution error, see details in message window");
 
   // The "Add Note" dialog.
   ResDialog note;

@@ -11,6 +11,7 @@ ResourceModule& Build() {
     AddFactoryResources(res);
     AddDocumentResources(res);
     AddViewResources(res);
+    AddDrawingResources(res);
   }
   return res;
 }

@@ -15,3 +15,4 @@ void InstallPlotResources();
 void AddDocumentResources(ResourceModule& res);
 void AddViewResources(ResourceModule& res);
 void AddFactoryResources(ResourceModule& res);
+void AddDrawingResources(ResourceModule& res);

@@ -136,50 +136,54 @@ TEST(NumericFitLinear, Lines) {
   EXPECT_DOUBLE_EQ(core::fit_linear(4.0, 2.0, 5.0, 2.0, 9.0), 5.0);     // vertical edge
 }
 
-// Every strict local extreme of the input, with its sample index, is in the output.
-void ExpectExtremesKept(const std::vector<double>& x, const std::vector<double>& y,
-                        const std::vector<double>& ox, const std::vector<double>& oy,
-                        const std::map<unsigned, unsigned>& map) {
-  std::set<std::size_t> kept;  // samples output exactly as they are
-  for (std::size_t k = 0; k < ox.size(); ++k) {
-    const std::size_t i = map.at(static_cast<unsigned>(k));
-    if (ox[k] == x[i] && oy[k] == y[i]) kept.insert(i);
-  }
-  int extremes = 0;
-  for (std::size_t i = 1; i + 1 < y.size(); ++i) {
-    const bool extreme =
-        (y[i] > y[i - 1] && y[i] > y[i + 1]) || (y[i] < y[i - 1] && y[i] < y[i + 1]);
-    if (!extreme) continue;
-    ++extremes;
-    EXPECT_TRUE(kept.count(i)) << "extreme at sample " << i;
-  }
-  EXPECT_GT(extremes, 100);
-}
-
 using NumericInterpolateWithPeaks = ProcessStateTest;
 
-TEST_F(NumericInterpolateWithPeaks, KeepsEveryLocalExtreme) {
+TEST_F(NumericInterpolateWithPeaks, KeepsEachStepsExtremesAndEveryFlagOnly) {
+  // A noisy sine: most samples are local extremes, so keeping them all would keep most of the
+  // curve. Per step only the first, last, least, greatest and flagged samples survive.
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> noise(-1.0, 1.0);
   std::vector<double> x, y;
-  for (int i = 0; i < 5000; ++i) {
+  std::vector<char> flags(20000, 0);
+  for (int i = 0; i < 20000; ++i) {
     x.push_back(i * 0.001);
     y.push_back(std::sin(i * 0.01) + 0.3 * noise(gen));
   }
+  for (int i : {5, 777, 12345}) flags[i] = 1;
+  y[9000] = 50.0;  // a one-sample spike
+  const double step = x.back() / 100;
   std::vector<double> ox, oy;
   std::map<unsigned, unsigned> map;
-  ASSERT_TRUE(core::interpolate_with_peaks(x, y, {}, 0.0, x.back(), x.back() / 100, ox, oy, map));
-  ExpectExtremesKept(x, y, ox, oy, map);
+  ASSERT_TRUE(core::interpolate_with_peaks(x, y, flags, 0.0, x.back(), step, ox, oy, map));
   ASSERT_EQ(ox.size(), oy.size());
   ASSERT_EQ(map.size(), ox.size());
-  for (std::size_t k = 1; k < ox.size(); ++k) {
-    EXPECT_LE(ox[k - 1], ox[k]);
-    EXPECT_LE(map.at(k - 1), map.at(k));  // sample indices never go back
+  EXPECT_LE(ox.size(), 4u * 101 + 3);
+  std::set<unsigned> kept;
+  for (std::size_t k = 0; k < ox.size(); ++k) {
+    const unsigned i = map.at(static_cast<unsigned>(k));
+    EXPECT_EQ(ox[k], x[i]);  // samples, never resampled
+    EXPECT_EQ(oy[k], y[i]);
+    if (k > 0) {
+      EXPECT_LT(map.at(static_cast<unsigned>(k - 1)), i);
+    }
+    kept.insert(i);
+  }
+  for (unsigned i : {5u, 777u, 12345u, 9000u, 0u, 19999u}) EXPECT_TRUE(kept.count(i)) << i;
+  // Each step's least and greatest y are kept.
+  for (int b = 0; b < 100; ++b) {
+    std::size_t minI = SIZE_MAX, maxI = SIZE_MAX;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (std::floor(x[i] / step) != b) continue;
+      if (minI == SIZE_MAX || y[i] < y[minI]) minI = i;
+      if (maxI == SIZE_MAX || y[i] > y[maxI]) maxI = i;
+    }
+    if (minI == SIZE_MAX) continue;
+    EXPECT_TRUE(kept.count(static_cast<unsigned>(minI))) << "step " << b;
+    EXPECT_TRUE(kept.count(static_cast<unsigned>(maxI))) << "step " << b;
   }
 }
 
-TEST_F(NumericInterpolateWithPeaks, ResamplesSmoothCurveOnGrid) {
-  // A straight rising line has no extremes: the output is the grid plus the ends.
+TEST_F(NumericInterpolateWithPeaks, KeepsOnlyTheVisibleRange) {
   std::vector<double> x, y;
   for (int i = 0; i <= 1000; ++i) {
     x.push_back(i);
@@ -189,13 +193,12 @@ TEST_F(NumericInterpolateWithPeaks, ResamplesSmoothCurveOnGrid) {
   std::map<unsigned, unsigned> map;
   core::interpolate_with_peaks(x, y, {}, 100.5, 300.5, 10.0, ox, oy, map);
   ASSERT_FALSE(ox.empty());
-  // Samples 101 (first in range) and 300 (last in range), grid 100.5 ... 300.5 clipped to data.
-  EXPECT_DOUBLE_EQ(ox.front(), 100.5);
-  EXPECT_DOUBLE_EQ(oy.front(), 202.0);
-  EXPECT_EQ(map.at(0), 100u);
-  EXPECT_DOUBLE_EQ(ox.back(), 300.5);
-  EXPECT_LE(ox.size(), 25u);
-  for (std::size_t k = 0; k < ox.size(); ++k) EXPECT_DOUBLE_EQ(oy[k], 2.0 * ox[k] + 1.0);
+  // A rising line: each step keeps its first and last sample.
+  EXPECT_EQ(ox.front(), 101.0);
+  EXPECT_EQ(map.at(0), 101u);
+  EXPECT_EQ(ox.back(), 300.0);
+  EXPECT_LE(ox.size(), 42u);
+  for (std::size_t k = 0; k < ox.size(); ++k) EXPECT_EQ(oy[k], 2.0 * ox[k] + 1.0);
 }
 
 TEST_F(NumericInterpolateWithPeaks, FlaggedSamplesAreKept) {
@@ -207,9 +210,10 @@ TEST_F(NumericInterpolateWithPeaks, FlaggedSamplesAreKept) {
   std::vector<double> ox, oy;
   std::map<unsigned, unsigned> map;
   core::interpolate_with_peaks(x, y, flags, 0.0, 10.0, 5.0, ox, oy, map);
-  EXPECT_EQ(ox, (std::vector<double>{0, 3, 5, 7, 10}));
+  // Steps [0, 5), [5, 10) and [10, 15): first, flagged, last.
+  EXPECT_EQ(ox, (std::vector<double>{0, 3, 4, 5, 7, 9, 10}));
   EXPECT_EQ(map.at(1), 3u);
-  EXPECT_EQ(map.at(3), 7u);
+  EXPECT_EQ(map.at(4), 7u);
 }
 
 TEST_F(NumericInterpolateWithPeaks, UnusableInputs) {

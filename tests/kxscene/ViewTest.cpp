@@ -421,13 +421,11 @@ TEST_F(ViewFixture, ContextMenuChoosesTheDragMode) {
   EXPECT_EQ(ModalDriver::PendingCount(), 0u);
   EXPECT_NE(checked, 0u);
   EXPECT_EQ(view->GetDragMode(), view3d::kCmdDragZoom);
-  // The derived view saw the menu before it was shown: select, zoom, pan, fit all,
-  // separator, copy.
-  EXPECT_EQ(log, Log({"menu items 6"}));
-  // In zoom mode a press starts the library's own drag.
+  // The derived view saw the menu before it was shown: select, zoom, pan, separator, fit
+  // all, separator, copy.
+  EXPECT_EQ(log, Log({"menu items 7"}));
+  // In zoom mode a press over no sub-view starts no drag (DragTest.cpp drags sub-views).
   view->OnLButtonDown(0, CPoint(100, 100));
-  EXPECT_FALSE(view->IsInNormalState());
-  EXPECT_TRUE(view->ProcessKey(27, 1, 0));
   EXPECT_TRUE(view->IsInNormalState());
 }
 

@@ -13,7 +13,6 @@
 #include <typeinfo>
 
 #include "AttributeTestFixture.h"
-#include "attributes/BasicLayoutAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -32,7 +31,6 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/DockableOverlayLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
-#include "attributes/LegendRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/OverlayLayoutAttribute.h"
 #include "attributes/PolarPlotRenderAttribute.h"
@@ -41,6 +39,7 @@
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/undo/Undoable.h"
 #include "kxcore/units/Units.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianGridRenderAttribute.h"
@@ -53,6 +52,7 @@
 #include "plot/DigitalTraceType.h"
 #include "plot/EDockMode.h"
 #include "plot/FontAttribute.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"

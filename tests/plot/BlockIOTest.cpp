@@ -210,12 +210,11 @@ TEST_F(BlockIOTest, LongFaceNameIsCutToTheRecordWithoutSplittingACharacter) {
 }
 
 TEST_F(BlockIOTest, KindsWithoutAClassYetReadAsUnknown) {
-  // The stock kinds and the legend create nothing; the marker, delta-marker and x-marker
-  // kinds join with their classes.
+  // The stock kinds and the legend create nothing; the x-marker kind joins with its class.
   const wchar_t* const kinds[] = {
-      L"LegendDataSource",           L"CartesianGridDataSource", L"CartesianLineAxisDataSource",
-      L"PolarGridDataSource",        L"MarkerDataSource",        L"DeltaMarkerDataSource",
-      L"CartesianXMarkerDataSource", L"NoSuchDataSource",        L"notedatasource"};
+      L"LegendDataSource",    L"CartesianGridDataSource",    L"CartesianLineAxisDataSource",
+      L"PolarGridDataSource", L"CartesianXMarkerDataSource", L"NoSuchDataSource",
+      L"notedatasource"};
   for (const wchar_t* kind : kinds) {
     io::CBlock block = ListOf({kind});
     std::list<IPlotDataSource*> sources;

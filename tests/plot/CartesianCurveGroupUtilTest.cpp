@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "cartesian/CartesianAxisDetails.h"
 #include "cartesian/CartesianAxisOverride.h"
 #include "cartesian/CartesianCurveAggregate.h"
 #include "cartesian/CartesianCurveDetails.h"
@@ -14,6 +13,7 @@
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxscene/view/ISubViewRenderController.h"
+#include "plot/CartesianAxisDetails.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "support/ProcessStateTest.h"
 

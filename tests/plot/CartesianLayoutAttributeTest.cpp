@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "AttributeTestFixture.h"
-#include "attributes/BasicLayoutAttribute.h"
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "attributes/CartesianHorizScrollerLayoutAttribute.h"
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/BasicLayoutAttribute.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "stacked/DigitalUtil.h"
 #include "stacked/DigitalValueFormatting.h"
+#include "support/samplekind/SampleCurveDrawing.h"
 
 namespace {
 
@@ -238,6 +239,26 @@ TEST_F(CurveDigitalSourceTest, SourceWithoutYColumnIsReportedAndChangesNothing) 
   digital.DoDataExchange(block, false);
   EXPECT_EQ(4u, ItemNames(Sub(Sub(block, L"CurveDigitalAttribute"), L"DTTBlock")).size());
   EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(val::kUnknownParam));
+}
+
+// The drawing forms go through the drawing's curve data source.
+TEST_F(CurveDigitalSourceTest, DrawingFormsUseTheDrawingsSource) {
+  SampleCurveDrawing enumCurve(1, &m_enum), noSource(2);
+  CurveDigitalAttribute digital;
+  EXPECT_EQ(kDTT_ENUM, digital.GetDigitalTraceType(enumCurve));
+  digital.SetDigitalTraceType(kDTT_EVENT, enumCurve);
+  EXPECT_EQ(kDTT_EVENT, digital.GetDigitalTraceType(val::kEnumParam));
+  digital.SetDataRepresentation(kDRT_HEXADECIMAL, enumCurve);
+  EXPECT_EQ(kDRT_HEXADECIMAL, digital.GetDataRepresentation(val::kEnumParam));
+  EXPECT_EQ(kDRT_HEXADECIMAL, digital.GetDataRepresentation(enumCurve));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+
+  EXPECT_EQ(kDTT_LITERAL, digital.GetDigitalTraceType(noSource));
+  EXPECT_EQ(kDRT_DEFAULT, digital.GetDataRepresentation(noSource));
+  digital.SetDataRepresentation(kDRT_OCTAL, noSource);
+  EXPECT_TRUE(
+      diag::AssertSink::Has("source != nullptr && \"the curve drawing has a data source\""));
+  EXPECT_EQ(kDRT_HEXADECIMAL, digital.GetDataRepresentation(val::kEnumParam));
 }
 
 using AttributeDigitalUtilTest = AttributeTest;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "document/CMarkerLegendDataSource.h"
-#include "document/LegendDataSource.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/LegendDataSource.h"
 #include "support/ProcessStateTest.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 

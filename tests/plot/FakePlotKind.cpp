@@ -1,6 +1,7 @@
 #include "FakePlotKind.h"
 
 #include "kxcore/io/CBlock.h"
+#include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotKinds.h"
 
@@ -67,3 +68,15 @@ ScopedFakePlotKind::ScopedFakePlotKind(int plotType) : m_plotType(plotType) {
 }
 
 ScopedFakePlotKind::~ScopedFakePlotKind() { SetPlotKindOverride(m_plotType, nullptr); }
+
+void FakeDisplayTypeManager::LinkDataSource(const IPlotDataSource& source) {
+  m_linked.push_back(source.GetID());
+}
+
+void FakeDisplayTypeManager::UnlinkDataSource(const IPlotDataSource& source) {
+  std::erase(m_linked, source.GetID());
+}
+
+void FakeDisplayTypeManager::RefreshOutput(const IPlotDataSource& source, bool) {
+  m_refreshed.push_back(source.GetID());
+}

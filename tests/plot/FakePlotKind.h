@@ -7,27 +7,17 @@
 
 #include "kxscene/view/BasicDocBased3DView.h"
 #include "plot/IDisplayTypeManager.h"
-#include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotView.h"
+#include "support/samplekind/SampleDrawing.h"
 
 class IPlotDoc;
 
 // A plot drawing with an id.
-class FakeDrawing : public IPlotDrawing {
+class FakeDrawing : public SampleDrawing {
  public:
-  explicit FakeDrawing(long id) : m_id(id) {}
-  bool Draw(IDraw3DDevice*, IView3DContext*, bool) override { return true; }
-  bool GetBoundingBox(double[3], double[3]) const override { return false; }
-  AString GetName() const override { return AString(L"d") + std::to_wstring(m_id); }
-  AString GetTypeName() const override { return L"FakeDrawing"; }
-  long GetDrawingID() const override { return m_id; }
-  const IPlotDataSource* GetDataSource() const override { return nullptr; }
-  IPropServer* GetPropServer(const AString&) override { return nullptr; }
-  bool IsDeletable() const override { return true; }
-
- private:
-  long m_id;
+  explicit FakeDrawing(long id)
+      : SampleDrawing(id, nullptr, nullptr, Kind::kOther, L"FakeDrawing") {}
 };
 
 class FakeDisplayTypeManager : public IDisplayTypeManager {
@@ -35,9 +25,10 @@ class FakeDisplayTypeManager : public IDisplayTypeManager {
   FakeDisplayTypeManager(IPlotDoc& doc, int plotType) : m_doc(doc), m_plotType(plotType) {}
   ~FakeDisplayTypeManager() override;
 
-  void LinkDataSource(const IPlotDataSource&) override {}
-  void UnlinkDataSource(const IPlotDataSource&) override {}
-  void RefreshOutput(const IPlotDataSource&, bool) override {}
+  // Linked source ids in link order; unlinking takes the id out.
+  void LinkDataSource(const IPlotDataSource& source) override;
+  void UnlinkDataSource(const IPlotDataSource& source) override;
+  void RefreshOutput(const IPlotDataSource& source, bool) override;
   void SortDrawings(std::list<const IPlotDrawing*>&, const IPlotDrawing*) const override {}
   unsigned GetDrawings(long, std::list<const IPlotDrawing*>& out) const override {
     return static_cast<unsigned>(out.size());
@@ -59,10 +50,16 @@ class FakeDisplayTypeManager : public IDisplayTypeManager {
   void Accept(IDisplayTypeManagerVisitor&) override {}
   long GetPlotType() const override { return m_plotType; }
   void CreateCoordinateBar(CWnd* parent) override;
-  bool BroadcastToDrawings(IVelmarCommand*) override { return true; }
-  bool SynchronizeTraceStates(IVelmarCommand*) override { return true; }
+  bool BroadcastToDrawings(IVelmarCommand*) override {
+    ++m_broadcastCalls;
+    return true;
+  }
+  bool SynchronizeTraceStates(IVelmarCommand*) override {
+    ++m_traceStateCalls;
+    return true;
+  }
   IPlotPropertyServer* GetDisplayTypeProperty() override { return nullptr; }
-  void SynchronizeCurveData(IProgressMonitor*) override {}
+  void SynchronizeCurveData(IProgressMonitor*) override { ++m_curveDataCalls; }
   void RefreshLegend() override {}
   void CreateStockSources() override { ++m_stockSourceCalls; }
   int GetDefaultLegendDockMode() const override { return 0; }
@@ -76,11 +73,60 @@ class FakeDisplayTypeManager : public IDisplayTypeManager {
   bool ShowDrawingInViews(const IPlotDrawing&) const override { return true; }
   void NotifySelectionChanged(bool) override {}
   bool IsCurveReducible(long) const override { return false; }
+  bool CanSelectTogether(const std::list<const IPlotDrawing*>&,
+                         const IPlotDrawing&) const override {
+    return true;
+  }
+  unsigned GetCurveDefinitions(std::vector<long>& out, long) const override {
+    out.clear();
+    return 0;
+  }
+  long CheckCurve(long) const override { return kNoCurveDefinition; }
+  long GetCurveDrawingID(long, long) const override { return -1; }
+  const ICurveMediator* GetCurveContainer() const override { return nullptr; }
+  ICurveMediator* GetCurveContainerForEdit() override { return nullptr; }
+  const ICurveDrawing* FindCurveDrawing(long) const override { return nullptr; }
+  ICurveDrawing* FindCurveDrawingForEdit(long) override { return nullptr; }
+  unsigned GetAllCurveSourceIDs(std::vector<long>& out) const override {
+    out.clear();
+    return 0;
+  }
+  long GetCurveSourceIDByName(const AString&) const override { return -1; }
+  unsigned GetAllCurveNames(std::vector<AString>& out) const override {
+    out.clear();
+    return 0;
+  }
+  AString GetCurveName(long) const override { return AString(); }
+  const ICurveDataSource* GetCurveSource(long) const override { return nullptr; }
+  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
+    return nullptr;
+  }
+  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
+                                      long) override {
+    out.clear();
+  }
+  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>& out,
+                                long) const override {
+    out.clear();
+  }
+  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>& out,
+                                   long) override {
+    out.clear();
+  }
+  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>& out,
+                                   long) const override {
+    out.clear();
+  }
 
   IPlotDoc& m_doc;
   int m_plotType;
   int m_stockSourceCalls = 0;
   bool m_readDispType = false;  // whether the saved "DispType" block was found
+  std::vector<long> m_linked;
+  std::vector<long> m_refreshed;
+  int m_broadcastCalls = 0;
+  int m_traceStateCalls = 0;
+  int m_curveDataCalls = 0;
 };
 
 class FakePlotView : public BasicDocBased3DView, public IPlotView {
@@ -93,8 +139,8 @@ class FakePlotView : public BasicDocBased3DView, public IPlotView {
   void ReadViewInfo(const io::CBlock* block) override;
   void WriteViewInfo(io::CBlock& block) const override;
   CView3D* GetView3D() override { return this; }
-  void UpdateForCommand(IVelmarCommand*) override {}
-  void UpdateLayout(bool) override {}
+  void UpdateForCommand(IVelmarCommand*) override { ++m_updateCalls; }
+  void UpdateLayout(bool) override { ++m_layoutUpdates; }
   void SynchronizeDrawings() override {}
   void DrawHighlights(const CDrawingHighlightContext&) override {}
   void RefreshDrawings(const std::list<const IPlotDrawing*>&, bool) override {}
@@ -113,6 +159,8 @@ class FakePlotView : public BasicDocBased3DView, public IPlotView {
   bool m_active = false;
   bool m_readViewInfo = false;
   bool m_readViewInfoBlock = false;  // whether it was given a block
+  int m_updateCalls = 0;
+  int m_layoutUpdates = 0;
 };
 
 // Installs the fake kind for a plot type for the lifetime of the object; counts what it made.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "document/CMarkerLegendDataSource.h"
-#include "document/LegendDataSource.h"
 #include "kxcore/io/CBlock.h"
+#include "plot/LegendDataSource.h"
 
 namespace {
 

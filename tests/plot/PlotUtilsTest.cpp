@@ -1,11 +1,28 @@
-// The plot's message poster: catalogue 15, kind 6, the arguments in order, the owner's place
-// in the host when there is an owner, nothing without a message manager.
+// The plot utilities: the message poster (catalogue 15, kind 6, the arguments in order, the
+// owner's place in the host), key state, length scaling, id sets, axis value formatting and the
+// checks on axis settings before they are applied.
+#include <cmath>
+#include <limits>
+#include <list>
+#include <set>
 #include <vector>
 
 #include "AttributeTestFixture.h"
+#include "PlotTestFixture.h"
 #include "engine/PlotUtils.h"
+#include "engine/ProbeEdge.h"
 #include "fakes/FakePlotOwner.h"
+#include "kxcore/units/Value.h"
 #include "kxface/message/DesktopMessage.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisValueService.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/PlotRenderAttribute.h"
+#include "win32/WinInput.h"
+#include "win32/WinMessages.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
@@ -54,6 +71,203 @@ TEST_F(PlotUtilsTest, WithoutAMessageManagerNothingIsPosted) {
   SetGlobalIMessageManager(nullptr);
   PlotUtils::PostMessage(1, 45147, -1, {AString(L"10")}, nullptr);  // no crash, no post
   EXPECT_EQ(0u, GetRecordingMessageManager().GetNumMessages());
+}
+
+TEST_F(PlotUtilsTest, KeysCountAsHeldByTheUpperByteOfTheirState) {
+  EXPECT_FALSE(PlotUtils::IsControlKeyDown());
+  SetKeyDown(VK_CONTROL, true);
+  EXPECT_TRUE(PlotUtils::IsControlKeyDown());
+  EXPECT_FALSE(PlotUtils::IsKeyDown(VK_SHIFT));
+  SetKeyToggled(VK_SHIFT, true);  // the toggle bit alone is not "held"
+  EXPECT_FALSE(PlotUtils::IsKeyDown(VK_SHIFT));
+  SetKeyDown(VK_CONTROL, false);
+}
+
+TEST_F(PlotUtilsTest, TheScreenWidthComesFromTheScreenDeviceContext) {
+  ScreenConfig screen = GetScreenConfig();
+  screen.horzRes = 1234;
+  SetScreenConfig(screen);
+  EXPECT_EQ(1234, PlotUtils::GetScreenWidthInPixels());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(PlotUtilsTest, LengthsShrinkWithThePlotScaleFactorOnly) {
+  EXPECT_EQ(4, PlotUtils::ScaleLength(7.4, 0.5, 0));
+  EXPECT_EQ(3, PlotUtils::ScaleLength(7.4, 0.5, 1));
+  EXPECT_EQ(7, PlotUtils::ScaleLength(7.4, 3.0, 1));
+  EXPECT_EQ(10.0, PlotUtils::ScaleByFactor(10, 2));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+  EXPECT_DOUBLE_EQ(0.01, PlotUtils::ScaleByFactor(10, 0));
+  EXPECT_TRUE(diag::AssertSink::Has("the plot scale factor is not zero"));
+  EXPECT_EQ(3, PlotUtils::ScaleLength(7.4, 0.5, 2));
+  EXPECT_TRUE(diag::AssertSink::Has("length scaling mode is 0 (round) or 1 (truncate)"));
+}
+
+TEST_F(PlotUtilsTest, IdSetsCompareWithoutDuplicates) {
+  EXPECT_TRUE(PlotUtils::HaveSameIDs(std::vector<long>{1, 2, 2}, std::list<long>{2, 1}));
+  EXPECT_FALSE(PlotUtils::HaveSameIDs(std::vector<long>{1}, std::vector<long>{1, 2}));
+  EXPECT_FALSE(PlotUtils::HaveSameIDs(std::set<long>{1, 3}, std::set<long>{1, 2}));
+  EXPECT_TRUE(PlotUtils::HaveSameIDs(std::vector<long>{}, std::set<long>{}));
+}
+
+TEST_F(PlotUtilsTest, ProbeEdgesStoreCoordinatePairs) {
+  ProbeEdge edge;
+  EXPECT_EQ(0.0f, edge.m_z1);
+  edge.AssignFromPoints(1, 2, 3, 4, 5, 6);
+  const float got[] = {edge.m_x0, edge.m_x1, edge.m_y0, edge.m_y1, edge.m_z0, edge.m_z1};
+  const float expected[] = {1, 4, 2, 5, 3, 6};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(expected[i], got[i]) << i;
+}
+
+// A Cartesian group's value service with one Y1 axis showing 0 .. 10.
+class FakeAxisValues : public ICartesianAxisValueService {
+ public:
+  FakeAxisValues() {
+    m_details.m_dataMinUN = 0;
+    m_details.m_dataMaxUN = 10;
+  }
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override {
+    return axis == AXIS_Y1 ? &m_details : nullptr;
+  }
+  double NormalizedToSI(CartesianAxisType, double n) const override { return n; }
+
+  CartesianAxisDetails m_details;
+};
+
+class PlotUtilsDocTest : public PlotModuleTest {
+ protected:
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    m_plot = CreatePlot(&m_owner);
+    ASSERT_NE(nullptr, m_plot);
+    m_attribute.SetAutoRangeMode(true);
+    m_attribute.SetAutoTickSpacingMode(true);
+    m_attribute.SetInfinityMappingMode(false);
+    m_attribute.SetAxisScale(AXIS_LINEAR);
+    m_attribute.SetNumMinorDivisions(4);
+  }
+  void TearDown() override {
+    m_plot.reset();
+    PlotModuleTest::TearDown();
+  }
+  const IPlotDoc& Doc() { return PlotModuleTest::Doc(*m_plot); }
+  bool Check() { return PlotUtils::CheckAxisSettings(m_group, AXIS_Y1, m_attribute, Doc()); }
+  static std::vector<int> Posted() { return GetRecordingMessageManager().GetMessageIDs(); }
+
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+  FakeAxisValues m_group;
+  LineAxisRenderAttribute m_attribute;
+};
+
+TEST_F(PlotUtilsDocTest, AxisValuesAreFormattedInThePlotNumberFormat) {
+  PlotRenderAttribute* plot = nullptr;
+  bool created = false;
+  ASSERT_TRUE(PlotModuleTest::Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &plot,
+                                                                                 id::invalidID));
+  plot->SetFieldWidth(7);
+  plot->SetPrecision(2);
+  plot->SetUseScientificNotation(false);
+  const AString before = Units::GetDefaultDoubleFormat();
+  std::vector<AString> texts{AString(L"stale")};
+  EXPECT_EQ(2, PlotUtils::FormatAxisValues(
+                   texts, {Value(1.5, Units::knone), Value(-20, Units::knone)}, Doc()));
+  EXPECT_EQ((std::vector<AString>{AString(L"   1.50"), AString(L" -20.00")}), texts);
+  EXPECT_EQ(before, Units::GetDefaultDoubleFormat());
+  // A saved plot may carry any integer: -1 formats in the clamped width.
+  plot->SetFieldWidth(-1);
+  plot->SetUseScientificNotation(true);
+  AString text;
+  PlotUtils::FormatAxisValue(text, Value(1500, Units::knone), Doc());
+  EXPECT_EQ(AString(L"1.50E+03"), text);
+  EXPECT_EQ(0, PlotUtils::FormatAxisValues(texts, {}, Doc()));
+  EXPECT_TRUE(texts.empty());
+
+  Value scaled;
+  PlotUtils::ScaleValue(scaled, Value(3.0, Units::knone), 1, Doc());
+  EXPECT_EQ(Value(3.0, Units::knone), scaled);  // every axis has the factor 1 so far
+}
+
+TEST_F(PlotUtilsDocTest, AxisSettingsAreCheckedStepByStep) {
+  EXPECT_TRUE(Check());
+  m_attribute.SetNumMinorDivisions(20);
+  EXPECT_TRUE(Check());
+  EXPECT_TRUE(Posted().empty());
+  m_attribute.SetNumMinorDivisions(21);
+  EXPECT_FALSE(Check());
+  ASSERT_EQ(std::vector<int>{45142}, Posted());
+  const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
+  EXPECT_EQ((std::vector<AString>{AString(L"20")}), message->GetArgs());
+  EXPECT_EQ(1, message->GetSeverity());
+  EXPECT_NE(nullptr, dynamic_cast<const DesktopMessage*>(message));  // with the plot owner
+}
+
+TEST_F(PlotUtilsDocTest, EachRefusedSettingPostsItsMessage) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    bool autoMin, autoMax;
+    double min, max;
+    bool autoTicks;
+    double spacing;
+    bool infinityOn;
+    double infinity;
+    int expected;  // 0: accepted without message
+  };
+  const Case cases[] = {
+      {"equal manual ends", false, false, 5, 5, true, 1, false, 0, 45139},
+      {"auto min, max not above min", true, false, 5, 4, true, 1, false, 0, 45141},
+      {"auto max, max not above min", false, true, 5, 4, true, 1, false, 0, 45140},
+      {"NaN manual maximum", false, false, 0, kNaN, true, 1, false, 0, 45139},
+      {"infinite manual minimum", false, false, -kInf, 1, true, 1, false, 0, 45139},
+      {"NaN maximum with auto min", true, false, 0, kNaN, true, 1, false, 0, 45141},
+      {"zero tick spacing", true, true, 0, 1, false, 0, false, 0, 45136},
+      {"NaN tick spacing", true, true, 0, 1, false, kNaN, false, 0, 45136},
+      {"negative infinity value", true, true, 0, 1, true, 1, true, -1, 45137},
+      {"good manual range", false, false, 1, 2, false, 0.5, true, 20, 0},
+  };
+  for (const Case& c : cases) {
+    GetRecordingMessageManager().Clear();
+    m_attribute.SetAutoRangeMinMode(c.autoMin);
+    m_attribute.SetAutoRangeMaxMode(c.autoMax);
+    m_attribute.SetManualRangeMin(c.min);
+    m_attribute.SetManualRangeMax(c.max);
+    m_attribute.SetAutoTickSpacingMode(c.autoTicks);
+    m_attribute.SetManualTickSpacing(c.spacing);
+    m_attribute.SetInfinityMappingMode(c.infinityOn);
+    m_attribute.SetInfinityMapValue(c.infinity);
+    if (c.expected == 0) {
+      EXPECT_TRUE(Check()) << c.what;
+      EXPECT_TRUE(Posted().empty()) << c.what;
+    } else {
+      EXPECT_FALSE(Check()) << c.what;
+      EXPECT_EQ(std::vector<int>{c.expected}, Posted()) << c.what;
+    }
+  }
+}
+
+TEST_F(PlotUtilsDocTest, WarningsLeaveTheSettingsAccepted) {
+  // An infinity value below the axis maximum (10) is only a warning.
+  m_attribute.SetInfinityMappingMode(true);
+  m_attribute.SetInfinityMapValue(5);
+  EXPECT_TRUE(Check());
+  EXPECT_EQ(std::vector<int>{45138}, Posted());
+  EXPECT_EQ(0, GetRecordingMessageManager().GetLastMessage()->GetSeverity());
+
+  // A logarithmic axis whose ends cannot show positive data.
+  GetRecordingMessageManager().Clear();
+  m_attribute.SetInfinityMappingMode(false);
+  m_attribute.SetAxisScale(AXIS_LOGARTHMIC);
+  m_group.m_details.m_dataMinUN = -5;
+  m_group.m_details.m_dataMaxUN = -1;
+  EXPECT_TRUE(Check());
+  EXPECT_EQ(std::vector<int>{45131}, Posted());
+
+  // Without the axis's detail record nothing can be checked.
+  GetRecordingMessageManager().Clear();
+  EXPECT_FALSE(PlotUtils::CheckAxisSettings(m_group, AXIS_Y2, m_attribute, Doc()));
+  EXPECT_TRUE(diag::AssertSink::Has("pAxisDet"));
+  EXPECT_TRUE(Posted().empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "attributes/HeaderRenderAttribute.h"
-#include "attributes/LegendRenderAttribute.h"
 #include "attributes/LogFontExchange.h"
 #include "attributes/PolarPlotRenderAttribute.h"
 #include "kxcore/diag/AssertSink.h"
@@ -15,6 +14,7 @@
 #include "kxcore/message/MessageManager.h"
 #include "plot/EDockMode.h"
 #include "plot/FontAttribute.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayRenderAttribute.h"
 #include "plot/PlotRenderAttribute.h"

@@ -4,9 +4,11 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
+#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/Units.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
 
@@ -61,10 +63,12 @@ TEST_F(WrapperTest, CurvesAddedBeforeTheTypeAreLinkedWhenTheManagerIsMade) {
   ASSERT_NE(b, -1);
   ASSERT_TRUE(plot->InitPlot(&Parent(), 1, "P", nullptr, nullptr));
   ASSERT_NE(RecordingManager::s_last, nullptr);
-  // The curves are linked in ascending id order. (Digital records, linked before them, join
-  // this test with the digital plots that make them.)
+  // The curves are linked in ascending id order; the data manager's sources (the header) follow
+  // when the document registers with it. (Digital records, linked before the curves, join this
+  // test with the digital plots that make them.)
+  const long header = Doc(*plot).GetDisplayDataManager().GetHeaderDataSource()->GetID();
   EXPECT_EQ(RecordingManager::s_last->m_linked,
-            (std::vector<long>{std::min(a, b), std::max(a, b)}));
+            (std::vector<long>{std::min(a, b), std::max(a, b), header}));
   EXPECT_EQ(plot->GetWrapperID(), 7);
 }
 

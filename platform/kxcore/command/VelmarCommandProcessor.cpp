@@ -75,6 +75,18 @@ void VelmarCommandProcessor::Clear() {
   Destroy(m_undo);
 }
 
+std::vector<const IVelmarCommand*> VelmarCommandProcessor::GetUndoCommands() const {
+  std::vector<const IVelmarCommand*> commands;
+  for (const auto& cmd : m_undo) commands.push_back(cmd.get());
+  return commands;
+}
+
+std::vector<const IVelmarCommand*> VelmarCommandProcessor::GetRedoCommands() const {
+  std::vector<const IVelmarCommand*> commands;
+  for (auto it = m_redo.rbegin(); it != m_redo.rend(); ++it) commands.push_back(it->get());
+  return commands;
+}
+
 IVelmarCommand* VelmarCommandProcessor::GetUndoCommand() const {
   return m_undo.empty() ? nullptr : m_undo.back().get();
 }

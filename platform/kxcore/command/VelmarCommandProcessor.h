@@ -48,7 +48,11 @@ class VelmarCommandProcessor {
   std::size_t GetRedoCount() const { return m_redo.size(); }
   IVelmarCommand* GetUndoCommand() const;  // the one Undo would undo, or null
   IVelmarCommand* GetRedoCommand() const;  // the one Redo would redo, or null
-  AString GetUndoString() const;           // empty when none
+  // The stacks as the host lists them: the undo stack oldest first, the redo stack next to
+  // redo first.
+  std::vector<const IVelmarCommand*> GetUndoCommands() const;
+  std::vector<const IVelmarCommand*> GetRedoCommands() const;
+  AString GetUndoString() const;  // empty when none
   AString GetRedoString() const;
 
  private:

@@ -4,19 +4,12 @@
 #include <cmath>
 
 #include "kxcore/diag/Assert.h"
-#include "kxcore/numeric/FitLinear.h"
 
 namespace core {
 namespace {
 
-// More grid points than this per call means the step is meaningless for the range.
-constexpr double kMaxGridPoints = 1.0e7;
-
-bool IsExtreme(const std::vector<double>& y, std::size_t i, std::size_t n) {
-  if (i == 0 || i + 1 >= n) return false;
-  const double prev = y[i - 1], cur = y[i], next = y[i + 1];
-  return (cur > prev && cur >= next) || (cur < prev && cur <= next);
-}
+// More steps than this per call means the step is meaningless for the range.
+constexpr double kMaxSteps = 1.0e8;
 
 }  // namespace
 
@@ -31,64 +24,56 @@ bool interpolate_with_peaks(const std::vector<double>& x, const std::vector<doub
   const std::size_t n = std::min(x.size(), y.size());
   if (n == 0 || !(xMin <= xMax)) return sizesAgree;
 
-  auto emit = [&](double px, double py, std::size_t sample) {
-    idxMap.emplace(static_cast<unsigned>(outX.size()), static_cast<unsigned>(sample));
-    outX.push_back(px);
-    outY.push_back(py);
+  auto emit = [&](std::size_t sample) {
+    idxMap.emplace_hint(idxMap.end(), static_cast<unsigned>(outX.size()),
+                        static_cast<unsigned>(sample));
+    outX.push_back(x[sample]);
+    outY.push_back(y[sample]);
   };
-
-  // Samples in range: [lo, hi).
-  const auto xEnd = x.begin() + static_cast<std::ptrdiff_t>(n);
-  const bool ascending = std::all_of(x.begin(), xEnd, [](double v) { return std::isfinite(v); }) &&
-                         std::is_sorted(x.begin(), xEnd);
-  std::size_t lo = 0, hi = n;
-  if (ascending) {
-    lo = static_cast<std::size_t>(std::lower_bound(x.begin(), xEnd, xMin) - x.begin());
-    hi = static_cast<std::size_t>(std::upper_bound(x.begin(), xEnd, xMax) - x.begin());
-  }
-  const bool gridUsable = ascending && std::isfinite(step) && step > 0.0 && std::isfinite(xMin) &&
-                          std::isfinite(xMax) && (xMax - xMin) / step < kMaxGridPoints;
-  if (!gridUsable) {
+  const bool stepUsable = std::isfinite(step) && step > 0.0 && std::isfinite(xMin) &&
+                          std::isfinite(xMax) && (xMax - xMin) / step < kMaxSteps;
+  if (!stepUsable) {
     for (std::size_t i = 0; i < n; ++i)
-      if (x[i] >= xMin && x[i] <= xMax) emit(x[i], y[i], i);
+      if (x[i] >= xMin && x[i] <= xMax) emit(i);
     return sizesAgree;
   }
 
-  auto keep = [&](std::size_t i) {
-    return i == lo || i + 1 == hi || (i < flags.size() && flags[i] != 0) || IsExtreme(y, i, n);
-  };
-
-  // Grid limited to the data's own x range, closed by its upper end.
-  const double gLo = std::max(xMin, x[0]);
-  const double gHi = std::min(xMax, x[n - 1]);
-  std::vector<double> grid;
-  if (gLo <= gHi) {
-    for (double k = std::ceil((gLo - xMin) / step);; k += 1.0) {
-      const double g = xMin + k * step;
-      if (g > gHi) break;
-      grid.push_back(g);
-    }
-    if (grid.empty() || grid.back() < gHi) grid.push_back(gHi);
-  }
-
-  std::size_t s = lo;   // next in-range sample to consider
-  std::size_t j = 0;    // next grid point
-  std::size_t seg = 0;  // interpolation bracket: x[seg] <= grid point
-  for (;;) {
-    while (s < hi && !keep(s)) ++s;
-    const bool sampleLeft = s < hi;
-    const bool gridLeft = j < grid.size();
-    if (!sampleLeft && !gridLeft) break;
-    if (sampleLeft && (!gridLeft || x[s] <= grid[j])) {
-      emit(x[s], y[s], s);
-      while (j < grid.size() && grid[j] <= x[s]) ++j;  // the sample stands in for it
-      ++s;
+  const double inverse = 1.0 / step;
+  const std::size_t numFlags = std::min(flags.size(), n);
+  std::vector<std::size_t> keep;  // one stretch's kept samples, reused
+  std::size_t i = 0;
+  while (i < n) {
+    if (!(x[i] >= xMin && x[i] <= xMax)) {
+      ++i;
       continue;
     }
-    const double g = grid[j++];
-    while (seg + 1 < n && x[seg + 1] <= g) ++seg;
-    const double gy = seg + 1 < n ? fit_linear(g, x[seg], y[seg], x[seg + 1], y[seg + 1]) : y[seg];
-    emit(g, gy, seg);
+    // One stretch: consecutive samples in range and in the same step [lower, upper].
+    const double bucket = std::floor((x[i] - xMin) * inverse);
+    const double stepEnd = xMin + (bucket + 1) * step;
+    const double lower = std::max(xMin, std::min(xMin + bucket * step, x[i]));
+    const double upper = stepEnd > xMax ? xMax : std::nextafter(stepEnd, -HUGE_VAL);
+    const std::size_t first = i;
+    std::size_t minY = i, maxY = i;
+    // An undefined first y loses to any defined one.
+    double least = std::isnan(y[i]) ? HUGE_VAL : y[i];
+    double greatest = std::isnan(y[i]) ? -HUGE_VAL : y[i];
+    keep.clear();
+    if (i < numFlags && flags[i] != 0) keep.push_back(i);
+    for (++i; i < n; ++i) {
+      const double xi = x[i];
+      if (!(xi >= lower && xi <= upper)) break;
+      const double yi = y[i];
+      if (yi < least) least = yi, minY = i;
+      if (yi > greatest) greatest = yi, maxY = i;
+      if (i < numFlags && flags[i] != 0) keep.push_back(i);
+    }
+    keep.push_back(first);
+    keep.push_back(minY);
+    keep.push_back(maxY);
+    keep.push_back(i - 1);
+    std::sort(keep.begin(), keep.end());
+    keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
+    for (std::size_t k : keep) emit(k);
   }
   return sizesAgree;
 }

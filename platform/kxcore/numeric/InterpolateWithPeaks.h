@@ -1,19 +1,19 @@
 #pragma once
-// Peak-preserving resampling of a whole curve for drawing at screen resolution.
+// Peak-preserving thinning of a whole curve for drawing at screen resolution.
 #include <map>
 #include <vector>
 
 namespace core {
 
-// Resamples the part of the curve (x ascending, y) that lies in [xMin, xMax] on the grid
-// xMin, xMin + step, ... (and xMax itself), interpolating y linearly, and merges in every
-// sample of that range that must survive: each local extreme of y (a sample above or below its
-// predecessor and not beaten by its successor), each sample whose flag is non-zero (flags may
-// be shorter than x, missing flags count as zero), and the first and last sample in range.
-// Outputs are in increasing x; idxMap maps each output index to the sample at or before it.
-// When the grid cannot be used (step not positive or too fine for the range, x not ascending)
-// every sample in range is output unchanged. Answers false only for x and y of different
-// lengths, after reporting it and using the common length.
+// Thins the samples whose x lies in [xMin, xMax] (NaN x counts as outside) to a few per step:
+// the range is cut into steps of width `step` from xMin, and of each stretch of consecutive
+// samples in one step it keeps the first and last sample, every flagged sample (flag non-zero;
+// flags may be shorter than x, missing flags count as zero) and the samples of least and
+// greatest y (first occurrence). Kept samples are output unchanged in index order; idxMap maps
+// each output index to its sample. So every spike survives, and a curve of millions of samples
+// gives a few points per step. When the step cannot be used (not positive and finite, or too
+// fine for the range) every sample in range is output. Answers false only for x and y of
+// different lengths, after reporting it and using the common length.
 bool interpolate_with_peaks(const std::vector<double>& x, const std::vector<double>& y,
                             const std::vector<char>& flags, double xMin, double xMax, double step,
                             std::vector<double>& outX, std::vector<double>& outY,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kxscene/app/KxsceneResources.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/device/CGDI3DDevice.h"
 #include "kxscene/device/TempFile.h"
@@ -107,20 +108,20 @@ void BasicDocBased3DView::RefreshView() {
 }
 
 void BasicDocBased3DView::OnContextMenu(CWnd*, CPoint screenPoint) {
-  CMenu menu;
-  if (!menu.CreatePopupMenu()) return;
+  // The library's view menu, then its copy command.
+  KxsceneResources::Install();
+  CMenu bar;
+  if (!bar.LoadMenu(KxsceneResources::kMenuDragModes)) return;
+  CMenu* menu = bar.GetSubMenu(0);
+  if (!menu) return;
   const unsigned modes = GetSupportedDragModes();
-  auto item = [&](UINT id, const char* text) {
-    menu.AppendMenu(MF_STRING | (GetDragMode() == id ? MF_CHECKED : 0), id, text);
-  };
-  item(view3d::kCmdDragSelect, "&Select");
-  if (modes & view3d::kDragZoomBit) item(view3d::kCmdDragZoom, "&Zoom");
-  if (modes & view3d::kDragPanBit) item(view3d::kCmdDragPan, "&Pan");
-  menu.AppendMenu(MF_STRING, view3d::kCmdFitAll, "&Fit All");
-  menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, view3d::kCmdCopyToClipboard, "&Copy Image");
-  UpdateContextMenu(&menu);
-  menu.TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+  if (!(modes & view3d::kDragZoomBit)) menu->DeleteMenu(view3d::kCmdDragZoom, MF_BYCOMMAND);
+  if (!(modes & view3d::kDragPanBit)) menu->DeleteMenu(view3d::kCmdDragPan, MF_BYCOMMAND);
+  menu->CheckMenuItem(GetDragMode(), MF_BYCOMMAND | MF_CHECKED);
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, view3d::kCmdCopyToClipboard, "&Copy Image");
+  UpdateContextMenu(menu);
+  menu->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
 void BasicDocBased3DView::OnDragMode(UINT commandId) { SetDragMode(commandId); }

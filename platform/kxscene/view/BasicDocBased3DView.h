@@ -48,10 +48,12 @@ class BasicDocBased3DView : public CView3D, public IDrawing3DSink, public ISubVi
   // Repaints the view now.
   void RefreshView();
 
-  // The library's context menu at a screen point.
+  // The library's context menu at a screen point: menu 4039 (the drag modes the view supports,
+  // the current one checked, and Fit All), a separator and Copy Image.
   afx_msg void OnContextMenu(CWnd* wnd, CPoint screenPoint);
   // Copies the view, as shown, to the clipboard.
   afx_msg void OnCopyToClipboard();
+  // Commands 41001 to 41003 choose the drag mode; 41004 fits all sub-views.
   afx_msg void OnDragMode(UINT commandId);
   afx_msg void OnFitAll();
 

@@ -1,6 +1,8 @@
 #include "kxscene/view/CView3D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "kxscene/camera/Matrix4.h"
 #include "kxscene/camera/VKIModelViewContext.h"
@@ -8,12 +10,15 @@
 #include "kxscene/camera/VKIViewportContext.h"
 #include "kxscene/device/CGDI3DDevice.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/drawing/ColorKeyPainter.h"
 #include "kxscene/drawing/IColorKey.h"
 #include "kxscene/drawing/IDrawing3D.h"
+#include "kxscene/render/RubberBand.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "kxscene/view/Basic3DDoc.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "kxscene/view/IVelContext.h"
+#include "kxscene/view/IViewRenderController.h"
 #include "kxscene/view/View3DCommands.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/gdi/CPrintInfo.h"
@@ -32,9 +37,19 @@ END_MESSAGE_MAP()
 
 namespace {
 // Colour keys: a column down the right edge of the view.
-constexpr long kKeyWidth = 80;
+constexpr long kKeyWidth = 110;
 constexpr long kKeyMargin = 10;
 constexpr long kKeyMaxHeight = 300;
+// A zoom band with a side of at most this many pixels zooms nothing along that side.
+constexpr int kMinZoomPixels = 3;
+constexpr UINT kEscape = 27;
+
+bool UsesSubView(const std::list<const IDrawing3D*>& drawings, ISubViewRenderController* svrc,
+                 IView3DContext* context) {
+  for (const IDrawing3D* d : drawings)
+    if (d && d->GetSubViewController(context) == svrc) return true;
+  return false;
+}
 }  // namespace
 
 CView3D::CView3D() : m_context(this), m_dragMode(view3d::kCmdDragSelect) {}
@@ -74,6 +89,9 @@ bool CView3D::AddDrawings(const std::list<const IDrawing3D*>& drawings, bool ref
 }
 
 bool CView3D::RemoveDrawings(const std::list<const IDrawing3D*>& drawings, bool refresh) {
+  // A drag over a sub-view that goes away ends while its controller is still there.
+  if (m_state == State::Dragging && UsesSubView(drawings, m_drag.svrc, GetView3DContext()))
+    EndDrag(false);
   std::list<const IDrawing3D*> removed;
   for (const IDrawing3D* d : drawings) {
     auto it = std::find(m_drawings.begin(), m_drawings.end(), d);
@@ -92,6 +110,9 @@ bool CView3D::RemoveAllDrawings(bool refresh) {
 
 bool CView3D::SetDrawingsShown(const std::list<const IDrawing3D*>& drawings, bool shown,
                                bool refresh) {
+  if (!shown && m_state == State::Dragging &&
+      UsesSubView(drawings, m_drag.svrc, GetView3DContext()))
+    EndDrag(false);
   std::list<const IDrawing3D*> changed;
   for (const IDrawing3D* d : drawings) {
     if (std::find(m_drawings.begin(), m_drawings.end(), d) == m_drawings.end()) continue;
@@ -192,6 +213,8 @@ void CView3D::OnDraw(CDC*) {
   screen->MakeCurrent();
   DrawBackground(screen);
   RefreshTo(screen);
+  // A zoom band in progress stays on the new picture, so that the next move erases it.
+  if (m_drag.bandShown) XorBand(m_drag.last);
 }
 
 bool CView3D::RefreshTo(IDraw3DDevice* device) {
@@ -257,6 +280,7 @@ bool CView3D::RemoveColorKeyFromView(IColorKey* key) {
   if (it == m_colorKeys.end()) return false;
   m_colorKeys.erase(it);
   m_hiddenKeys.erase(key);
+  // A key removed while pressed gets no click.
   if (m_pPressedKey == key) {
     m_pPressedKey = nullptr;
     m_state = State::Normal;
@@ -316,42 +340,34 @@ void CView3D::DrawColorKeys(IDraw3DDevice* device) {
     dw = w;
     dh = h;
   }
-  // Keys are laid out in client pixels (y down) and scaled to the device.
+  // Keys are laid out in client pixels (y down) and drawn in device pixels (y up).
   VKIViewportContext viewport(df, 0, 0, static_cast<int>(dw), static_cast<int>(dh));
-  VKIOrthoTransformationContext ortho(df, 0, static_cast<double>(w), 0, static_cast<double>(h),
+  VKIOrthoTransformationContext ortho(df, 0, static_cast<double>(dw), 0, static_cast<double>(dh),
                                       -100, 100);
   VKIModelViewContext modelView(df, true);
-  VKIRenderContext rc(df);
-  rc.SetPolygonMode(1);
-  rc.SetColor(RGB(0, 0, 0));
+  const double sx = static_cast<double>(dw) / static_cast<double>(w);
+  const double sy = static_cast<double>(dh) / static_cast<double>(h);
   for (IColorKey* key : m_colorKeys) {
     RECT r;
     if (!GetColorKeyRect(key, r)) continue;
-    const float x0 = static_cast<float>(r.left), x1 = static_cast<float>(r.right);
-    const float y0 = static_cast<float>(h - r.bottom), y1 = static_cast<float>(h - r.top);
-    const float box[4][3] = {{x0, y0, 99}, {x1, y0, 99}, {x1, y1, 99}, {x0, y1, 99}};
-    df->Polygon(0, 4, box, 0, nullptr);
-    AString title;
-    key->GetTitle(title);
-    if (!title.empty()) {
-      vgl_TextStyle style;
-      style.size = 11;
-      const float at[3] = {x0 + 4, y1 - 14, 99};
-      df->Text(at, title.ToUtf8().c_str(), style);
-    }
+    const RECT onDevice{static_cast<long>(std::lround(r.left * sx)),
+                        static_cast<long>(std::lround((h - r.top) * sy)),
+                        static_cast<long>(std::lround(r.right * sx)),
+                        static_cast<long>(std::lround((h - r.bottom) * sy))};
+    ColorKeyPainter::Draw(*key, onDevice, device);
   }
 }
 
 // Input ------------------------------------------------------------------------------------
 
 void CView3D::OnLButtonDown(UINT, CPoint point) {
+  if (m_state != State::Normal) return;
   if (IColorKey* key = GetColorKeyHit(point)) {
     m_pPressedKey = key;
     m_state = State::KeyPressed;
     return;
   }
-  if (m_dragMode == view3d::kCmdDragZoom || m_dragMode == view3d::kCmdDragPan)
-    m_state = State::Dragging;
+  if (m_dragMode == view3d::kCmdDragZoom || m_dragMode == view3d::kCmdDragPan) BeginDrag(point);
 }
 
 void CView3D::OnLButtonUp(UINT, CPoint point) {
@@ -362,13 +378,31 @@ void CView3D::OnLButtonUp(UINT, CPoint point) {
     if (key && GetColorKeyHit(point) == key) key->OnClick();
     return;
   }
-  m_state = State::Normal;
+  if (m_state != State::Dragging) return;
+  if (m_drag.mode == view3d::kCmdDragZoom)
+    FinishZoom(point);
+  else
+    PanTo(point);
+  EndDrag(false);
 }
 
-void CView3D::OnMouseMove2(UINT, CPoint, bool) {}
+void CView3D::OnMouseMove2(UINT, CPoint point, bool) {
+  if (m_state != State::Dragging || point == m_drag.last) return;
+  if (m_drag.mode == view3d::kCmdDragPan) {
+    PanTo(point);
+    return;
+  }
+  if (m_drag.bandShown) XorBand(m_drag.last);  // erases the previous band
+  m_drag.last = point;
+  XorBand(point);
+  m_drag.bandShown = true;
+}
 
 bool CView3D::OnButtonDblClick(UINT, CPoint point) {
+  if (m_state == State::Dragging) return false;
   if (IColorKey* key = GetColorKeyHit(point)) {
+    m_pPressedKey = nullptr;
+    m_state = State::Normal;
     key->OnDoubleClick();
     return true;
   }
@@ -378,17 +412,145 @@ bool CView3D::OnButtonDblClick(UINT, CPoint point) {
 void CView3D::OnKeyDown(UINT ch, UINT repeat, UINT flags) { ProcessKey(ch, repeat, flags); }
 
 bool CView3D::ProcessKey(UINT ch, UINT, UINT) {
-  if (ch == 27 && m_state != State::Normal) {
-    m_state = State::Normal;
-    m_pPressedKey = nullptr;
+  if (ch != kEscape || m_state == State::Normal) return false;
+  if (m_state == State::Dragging) {
+    EndDrag(true);
     return true;
   }
-  return false;
+  m_state = State::Normal;
+  m_pPressedKey = nullptr;
+  return true;
+}
+
+// Zoom and pan ----------------------------------------------------------------------------
+
+bool CView3D::SubViewViewport(ISubViewRenderController* svrc, double viewport[4]) {
+  IDraw3DDevice* screen = GetScreenDevice();
+  CRect r;
+  if (!svrc || !screen || !svrc->GetViewportOfSubView(r, screen)) return false;
+  viewport[0] = std::min(r.left, r.right);
+  viewport[1] = std::min(r.top, r.bottom);
+  viewport[2] = std::max(r.left, r.right);
+  viewport[3] = std::max(r.top, r.bottom);
+  return viewport[2] > viewport[0] && viewport[3] > viewport[1];
+}
+
+ISubViewRenderController* CView3D::SubViewAt(CPoint point, double viewport[4]) {
+  long w, h;
+  if (!ClientSize(w, h)) return nullptr;
+  const double x = point.x, y = static_cast<double>(h - point.y);  // bottom-up
+  std::list<const IDrawing3D*> shown;
+  GetVisibleDrawings(shown);
+  // The drawing drawn last is on top.
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    ISubViewRenderController* svrc = (*it)->GetSubViewController(GetView3DContext());
+    if (!svrc || !svrc->IsInteractionEnabled() || !SubViewViewport(svrc, viewport)) continue;
+    if (x >= viewport[0] && x < viewport[2] && y >= viewport[1] && y < viewport[3]) return svrc;
+  }
+  return nullptr;
+}
+
+bool CView3D::BeginDrag(CPoint point) {
+  auto* rc = dynamic_cast<IViewRenderController*>(this);
+  double viewport[4];
+  ISubViewRenderController* svrc = rc ? SubViewAt(point, viewport) : nullptr;
+  if (!svrc) return false;
+  m_drag = Drag{m_dragMode, svrc, point, point, false};
+  m_state = State::Dragging;
+  rc->BeginInteractiveDrag(svrc);
+  return true;
+}
+
+void CView3D::PanTo(CPoint point) {
+  auto* rc = dynamic_cast<IViewRenderController*>(this);
+  double vp[4];
+  if (!rc || point == m_drag.last || !SubViewViewport(m_drag.svrc, vp)) return;
+  float x0, x1, y0, y1, z0, z1;
+  m_drag.svrc->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  // The picture follows the pointer: the camera moves against it (client y grows down).
+  const double dx = -(point.x - m_drag.last.x) / (vp[2] - vp[0]) * (x1 - x0);
+  const double dy = (point.y - m_drag.last.y) / (vp[3] - vp[1]) * (y1 - y0);
+  m_drag.last = point;
+  rc->SetSubViewCamera(static_cast<float>(x0 + dx), static_cast<float>(x1 + dx),
+                       static_cast<float>(y0 + dy), static_cast<float>(y1 + dy), z0, z1,
+                       m_drag.svrc, true, true, false);
+  Repaint();
+}
+
+void CView3D::FinishZoom(CPoint point) {
+  if (m_drag.bandShown) XorBand(m_drag.last);
+  m_drag.bandShown = false;
+  auto* rc = dynamic_cast<IViewRenderController*>(this);
+  long w, h;
+  double vp[4];
+  if (!rc || !ClientSize(w, h) || !SubViewViewport(m_drag.svrc, vp)) return;
+  const bool applyX = std::abs(point.x - m_drag.start.x) > kMinZoomPixels;
+  const bool applyY = std::abs(point.y - m_drag.start.y) > kMinZoomPixels;
+  if (!applyX && !applyY) return;
+  float x0, x1, y0, y1, z0, z1;
+  m_drag.svrc->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  // The band's corners through the sub-view's camera (bottom-up pixels to camera units).
+  auto camX = [&](double px) { return x0 + (px - vp[0]) / (vp[2] - vp[0]) * (x1 - x0); };
+  auto camY = [&](double py) {
+    return y0 + (static_cast<double>(h) - py - vp[1]) / (vp[3] - vp[1]) * (y1 - y0);
+  };
+  const double ax = camX(m_drag.start.x), bx = camX(point.x);
+  const double ay = camY(m_drag.start.y), by = camY(point.y);
+  float nx0 = x0, nx1 = x1, ny0 = y0, ny1 = y1;
+  if (applyX) {
+    nx0 = static_cast<float>(std::min(ax, bx));
+    nx1 = static_cast<float>(std::max(ax, bx));
+  }
+  if (applyY) {
+    ny0 = static_cast<float>(std::min(ay, by));
+    ny1 = static_cast<float>(std::max(ay, by));
+  }
+  rc->SetSubViewCamera(nx0, nx1, ny0, ny1, z0, z1, m_drag.svrc, applyX, applyY, false);
+}
+
+void CView3D::EndDrag(bool restore) {
+  if (m_state != State::Dragging) return;
+  if (m_drag.bandShown) XorBand(m_drag.last);
+  ISubViewRenderController* svrc = m_drag.svrc;
+  const UINT mode = m_drag.mode;
+  m_drag = Drag{};
+  m_state = State::Normal;
+  auto* rc = dynamic_cast<IViewRenderController*>(this);
+  if (!rc) return;
+  if (restore && mode == view3d::kCmdDragPan) {
+    float x0, x1, y0, y1, z0, z1;
+    rc->GetInteractiveDragCamera(x0, x1, y0, y1, z0, z1, svrc);
+    rc->SetSubViewCamera(x0, x1, y0, y1, z0, z1, svrc, true, true, false);
+  }
+  rc->EndInteractiveDrag(svrc);
+  Repaint();
+}
+
+void CView3D::XorBand(CPoint to) {
+  IDraw3DDevice* screen = GetScreenDevice();
+  vgl_DrawFun* df = screen ? screen->GetDrawFun() : nullptr;
+  long w, h;
+  if (!df || !ClientSize(w, h)) return;
+  screen->MakeCurrent();
+  screen->BeginFrontBufferDrawing();
+  {
+    VKIViewportContext viewport(df, 0, 0, static_cast<int>(w), static_cast<int>(h));
+    VKIOrthoTransformationContext ortho(df, 0, static_cast<double>(w), 0, static_cast<double>(h),
+                                        -100, 100);
+    VKIModelViewContext modelView(df, true);
+    // Pixel centres, so the one-pixel lines cover whole pixels.
+    RubberBand::Draw(df, static_cast<float>(m_drag.start.x) + 0.5f,
+                     static_cast<float>(h - m_drag.start.y) - 0.5f, static_cast<float>(to.x) + 0.5f,
+                     static_cast<float>(h - to.y) - 0.5f, 99.0f);
+  }
+  screen->EndFrontBufferDrawing();
 }
 
 BOOL CView3D::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
 
 void CView3D::OnSize(UINT, int, int) {
+  // A new screen image holds no band to erase.
+  m_drag.bandShown = false;
   if (m_pScreen) GetScreen3DDevice();
 }
 

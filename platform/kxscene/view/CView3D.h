@@ -7,6 +7,14 @@
 // `Refresh2D`, which draws every shown drawing in the opaque pass, then the transparent pass,
 // then the overlay pass, then the colour keys. A drawing with a sub-view controller is drawn
 // under the context its controller sets up (and not at all when it sets up none).
+//
+// Zoom and pan: in those drag modes a button press over a sub-view (a shown drawing whose
+// sub-view controller's viewport holds the point) begins an interactive drag through the view's
+// IViewRenderController, and the view leaves its normal state until the release or Escape.
+// Cameras change only through that controller. Zoom draws an XOR band on the screen's front
+// buffer and, on release, zooms the sub-view to the band (an axis whose band side is at most 3
+// pixels keeps its camera); pan moves the camera with the pointer, and Escape puts back the
+// camera of the drag's start. The wheel is not used.
 #include <list>
 #include <memory>
 #include <set>
@@ -23,6 +31,7 @@ class CGDI3DDevice;
 class IColorKey;
 class IDraw3DDevice;
 class IDrawing3D;
+class ISubViewRenderController;
 
 class CView3D : public CView, public IView3D {
   DECLARE_DYNAMIC(CView3D)
@@ -67,7 +76,7 @@ class CView3D : public CView, public IView3D {
   void GetLookAt(double eye[3], double target[3], double up[3]) const;
 
   // Interaction state: not normal while the library runs a drag of its own (zoom, pan) or a
-  // colour key is pressed.
+  // colour key is pressed. The drag mode is one of view3d::kCmdDrag*.
   bool IsInNormalState() const { return m_state == State::Normal; }
   UINT GetDragMode() const { return m_dragMode; }
   void SetDragMode(UINT commandId) { m_dragMode = commandId; }
@@ -78,12 +87,13 @@ class CView3D : public CView, public IView3D {
   const std::vector<IColorKey*>& GetColorKeys() const { return m_colorKeys; }
   void SetColorKeyShown(IColorKey* key, bool shown);
   bool IsColorKeyShown(const IColorKey* key) const;
-  // The shown key under a client point (pixels, y down), or null.
+  // The shown key under a client point (pixels, y down), or null. A pressed key answers clicks
+  // on its bar; a double click on it reaches the key at once.
   IColorKey* GetColorKeyHit(CPoint clientPoint) const;
   // The client rectangle (pixels, y down) of a shown key; false when it is not laid out.
   bool GetColorKeyRect(const IColorKey* key, RECT& out) const;
 
-  // The library's input handling.
+  // The library's input handling (client pixels, y down).
   void OnLButtonDown(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point) { OnMouseMove2(flags, point, false); }
@@ -92,7 +102,7 @@ class CView3D : public CView, public IView3D {
   // True when the library used the double click (a colour key).
   bool OnButtonDblClick(UINT flags, CPoint point);
   void OnKeyDown(UINT ch, UINT repeat, UINT flags);
-  // The library's own keys (Escape ends its drag); false when it declines the key.
+  // The library's own keys (Escape cancels its drag); false when it declines the key.
   bool ProcessKey(UINT ch, UINT repeat, UINT flags);
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
   void OnSize(UINT type, int cx, int cy);
@@ -132,9 +142,30 @@ class CView3D : public CView, public IView3D {
 
  private:
   enum class State { Normal, Dragging, KeyPressed };
+  // A zoom or pan drag of the library over one sub-view.
+  struct Drag {
+    UINT mode = 0;
+    ISubViewRenderController* svrc = nullptr;
+    CPoint start;
+    CPoint last;
+    bool bandShown = false;  // the XOR band from start to last is on the screen
+  };
   void DrawPass(IDraw3DDevice* device, IView3DContext* context, int pass);
   void DrawColorKeys(IDraw3DDevice* device);
   bool ClientSize(long& width, long& height) const;
+  // The sub-view under a client point whose controller allows interaction, or null; its
+  // viewport (bottom-up device pixels: left, bottom, right, top) in `viewport`.
+  ISubViewRenderController* SubViewAt(CPoint point, double viewport[4]);
+  bool SubViewViewport(ISubViewRenderController* svrc, double viewport[4]);
+  bool BeginDrag(CPoint point);
+  void PanTo(CPoint point);
+  void FinishZoom(CPoint point);
+  // Ends the drag: the band goes, the controller ends the drag; with `restore` a pan's start
+  // camera is put back first.
+  void EndDrag(bool restore);
+  // Draws the zoom band from the drag's start to `to` in XOR on the screen's front buffer;
+  // drawn twice it leaves no trace.
+  void XorBand(CPoint to);
 
   CView3DContext m_context;
   std::list<const IDrawing3D*> m_drawings;
@@ -152,4 +183,5 @@ class CView3D : public CView, public IView3D {
   State m_state = State::Normal;
   UINT m_dragMode;
   IColorKey* m_pPressedKey = nullptr;
+  Drag m_drag;
 };

@@ -158,6 +158,33 @@ BOOL CDC::Polyline(const POINT* pts, int count) {
   std::string line = "Polyline";
   for (int i = 0; i < count; ++i) AppendPoint(line, pts[i]);
   Log(line);
+  // With R2_NOT on a selected bitmap every pixel of the line is inverted once, so drawing the
+  // same line twice leaves the image as it was.
+  BitmapData* d = m_pBitmap ? m_pBitmap->GetData() : nullptr;
+  if (d && m_rop2 == R2_NOT) {
+    std::set<std::pair<int, int>> pixels;
+    for (int i = 1; i < count; ++i) {
+      int x = pts[i - 1].x;
+      int y = pts[i - 1].y;
+      const int dx = std::abs(pts[i].x - x);
+      const int dy = -std::abs(pts[i].y - y);
+      const int sx = x < pts[i].x ? 1 : -1;
+      const int sy = y < pts[i].y ? 1 : -1;
+      int err = dx + dy;
+      for (;;) {
+        pixels.emplace(x, y);
+        if (x == pts[i].x && y == pts[i].y) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+      }
+    }
+    for (const auto& [x, y] : pixels) {
+      if (x < 0 || y < 0 || x >= d->width || y >= d->height) continue;
+      COLORREF& p = d->pixels[static_cast<std::size_t>(y * d->width + x)];
+      p = ~p & 0xFFFFFF;
+    }
+  }
   return TRUE;
 }
 

@@ -12,6 +12,7 @@
 #include "plot/PlotAttributeImpl.h"
 
 class ICurveDataSource;
+class ICurveDrawing;
 
 class PLOT_API CurveDigitalAttribute
     : public PlotAttributeImpl<CurveDigitalAttribute, BasePlotDocAttribute,
@@ -29,9 +30,14 @@ class PLOT_API CurveDigitalAttribute
   // the getter answers Literal, the setter stores nothing.
   DigitalTraceType GetDigitalTraceType(const ICurveDataSource& source) const;
   void SetDigitalTraceType(DigitalTraceType traceType, const ICurveDataSource& source);
+  // By the drawing's curve data source; a drawing without one is reported as above.
+  DigitalTraceType GetDigitalTraceType(const ICurveDrawing& drawing) const;
+  void SetDigitalTraceType(DigitalTraceType traceType, const ICurveDrawing& drawing);
   // Default for a type without an entry.
   DataRepresentationType GetDataRepresentation(val::ParameterType type) const;
   void SetDataRepresentation(DataRepresentationType representation, val::ParameterType type);
+  DataRepresentationType GetDataRepresentation(const ICurveDrawing& drawing) const;
+  void SetDataRepresentation(DataRepresentationType representation, const ICurveDrawing& drawing);
 
   CurveDigitalAttribute* CloneAttribute() const override { return NewCopy(); }
   // Every entry must be allowed for its parameter type.

@@ -4,10 +4,14 @@
 #include <list>
 #include <set>
 
+#include "plot/ICurveManager.h"
 #include "plot/IInterfaceQueriable.h"
+#include "plot/IMultiSelectionPolicy.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDataLink.h"
 #include "plot/IPlotDrawingSorter.h"
 #include "plot/ISourceDrawingMapper.h"
+#include "plot/IViewSubViewProvider.h"
 #include "plot/PlotApi.h"
 
 class CWnd;
@@ -23,8 +27,12 @@ class CBlock;
 
 class PLOT_API IDisplayTypeManager : public IPlotDataLink,
                                      public IPlotDrawingSorter,
+                                     public IMultiSelectionPolicy,
                                      public ISourceDrawingMapper,
-                                     public IInterfaceQueriable {
+                                     public IInterfaceQueriable,
+                                     public IPlotCoordinate,
+                                     public ICurveManager,
+                                     public IViewSubViewProvider {
  public:
   // Block "DispType" inside the given parent block.
   virtual bool ReadDisplayTypeBlock(io::CBlock& parent) = 0;

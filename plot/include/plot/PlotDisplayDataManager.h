@@ -13,13 +13,32 @@
 
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/names/VelmarNameServer.h"
+#include "kxcore/records/YAxis.h"
 #include "kxcore/string/AString.h"
+#include "plot/ECartesianAxisScale.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "plot/SCurveID.h"
+#include "plot/TraceType.h"
 
+class BasePlotView;
+class CPlotVelmarCommandInfo;
 class EnumDisplaySchemeManager;
+class ICurveManager;
 class IIDServer;
+class IPlotCoordinate;
+class IPlotDrawing;
+class IPlotWrapperV2;
+class IPropServer;
+class IVelmarCommand;
+class MarkerMgr;
+class MUndoableObject;
+class NotesMgr;
+class VelmarCommand;
+namespace rep {
+class IReportDefinitionCmdInfo;
+}
+class IPlotVelmarCommandInfo;
 class IPlotDataSource;
 class IPlotDefaults;
 class IPlotDoc;
@@ -49,11 +68,29 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // Edits the document defaults (not the explicit attributes) from the host's defaults.
   void InitializePlotDefaults(const IPlotDefaults* defaults);
 
-  // --- Managed documents: synchronisation, refresh and undo reach each of them. Registering a
-  // document twice keeps one entry; stopping an unknown one does nothing.
+  // --- Managed documents: synchronisation, refresh and undo reach each of them. A newly
+  // managed document gets every source linked; registering it twice changes nothing; stopping
+  // leaves its drawings in place (an unknown document is an internal check).
   void StartManagingPlotDoc(IPlotDoc& doc);
   void StopManagerPlotDoc(IPlotDoc& doc);
   const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
+  void GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const;
+  void GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const;
+  // The wrapper of the first document with an active view, or null.
+  IPlotWrapperV2* GetActiveView() const;
+  // Fan-out to every managed document, in the order they were registered.
+  void RefreshAllManagedDocs() const;
+  void InvalidateLayoutInAllManagedDocs(bool repaint) const;
+  void InvalidateLayoutInAllManagedDocs(const std::list<const IPlotDrawing*>& drawings,
+                                        bool repaint) const;
+  void DeselectAllCurves() const;
+  bool OwnsPropWin() const;
+  bool OwnsPropDlg() const;
+  // Asked of the first managed document; nothing, null or 0 while none is managed.
+  void ClearSelection() const;
+  const ICurveManager* GetCurveManager() const;
+  const IPlotCoordinate* GetPlotCoordinate() const;
+  IPropServer* GetPlotIPropServer(const AString& name) const;
 
   // --- Members handed out
   const PlotAttributeServer* GetDocAttrServer() const { return m_pDocAttrServer.get(); }
@@ -68,6 +105,12 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   }
   EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }
   AString GetDesignName() const { return m_designName; }
+  // With a header source the name stays as it was: the header's cached layout is emptied
+  // (and, when asked, every managed document's layout invalidated) and the answer is true.
+  // Without one the name is stored and the answer is false.
+  bool SetDesignName(const AString& name, bool invalidate);
+  // True, after emptying the header's cached layout, when there is a header source.
+  bool SetPlotTitle(const AString& title);
   // A view server on the attribute manager; the caller owns it.
   std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
 
@@ -112,9 +155,43 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   const PlotHeaderDataSource* GetHeaderDataSource() const { return m_pHeaderDs.get(); }
   PlotHeaderDataSource* GetHeaderDataSourceForEdit() { return m_pHeaderDs.get(); }
   // The explicit sources in list order; the manager owns those in the list.
-  // Not yet: adding sources under undo comes with the synchronisation of the documents; until
-  // then the list is filled only by reading a saved plot.
   const std::list<IPlotDataSource*>& GetSourceList() const { return m_sourceList; }
+
+  // --- Changing sources. Under a command every change is undoable and noted in the command's
+  // change record; the manager then owns the source (a state of the command owns it while it
+  // is out of the list).
+  enum ESourceOp { kAddSource, kRemoveSource };
+  // A source of the plot's own set-up, added without undo and not linked here.
+  bool AddDefaultDataSource(IPlotDataSource* source);
+  bool OnNewDataSource(IPlotDataSource* source, IVelmarCommand* command);
+  // True when at least one source was removed; unknown ids are skipped.
+  bool OnDeleteDataSource(const std::vector<long>& ids, IVelmarCommand* command);
+  // Registers the target with the command, then assigns the new state to it; the caller keeps
+  // the new state.
+  bool OnEditDataSource(MUndoableObject* target, MUndoableObject& newState,
+                        IVelmarCommand* command) const;
+  // Links the source into, or unlinks it from, every managed document.
+  void DoSourceOp(const IPlotDataSource& source, ESourceOp op);
+  // Deletes sources on request through a host command run by the owner.
+  void DeleteDataSources(const std::vector<long>& ids);
+  CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
+      IVelmarCommand* command) const;
+
+  // --- After a host command (done, undone or redone) or a host refresh (null command)
+  bool Update(IVelmarCommand* command);
+  void Synchronize(IVelmarCommand* command);
+
+  // --- Edits the host makes directly, under its command
+  void SetTraceType(const std::vector<long>& traceIDs, TraceType type, VelmarCommand* command);
+  void SetCartesianAxisScale(rep::YAxis axis, ECartesianAxisScale scale, VelmarCommand* command);
+
+  const NotesMgr& GetNotesMgr() const { return *m_pNotesMgr; }
+  NotesMgr& GetNotesMgrForEdit() { return *m_pNotesMgr; }
+  const MarkerMgr& GetMarkerMgr() const { return *m_markerMgr; }
+  MarkerMgr& GetMarkerMgrForEdit() { return *m_markerMgr; }
+  // Markers follow new curve data: the marker tables are synchronised and every marker and
+  // delta marker refreshed.
+  void SynchronizeMarkersAndMarkerTables();
 
   // --- Names: the listed sources', the reserved ones, the trace characteristics'
   void GetAllNames(std::list<AString>& names) const override;
@@ -141,11 +218,38 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   io::ReadError DoDataExchange(io::CBlock& parent, bool reading) override;
 
  private:
+  // The marker manager refreshes sources and places translated markers in the list.
+  friend class MarkerMgr;
+
   void CreateStockSources();
   bool DoesIDExistForStockSource(const AString& name, long& id) const;
   bool DoGetTraceAndCurveIDFromCurveDataSourceID(SCurveID& key, long sourceID,
                                                  bool allowAccumulated) const;
   int GetOwnerReportKind() const;  // -1 without an owner
+
+  // Source-list changes and the documents they reach.
+  void DoSourceOp(ESourceOp op);
+  void DoSourceOp(IPlotDoc* doc, ESourceOp op);
+  void DoSourceOp(const std::list<const IPlotDataSource*>& sources,
+                  const std::vector<IPlotDoc*>& docs, ESourceOp op);
+  // Takes one listed source out under the command (its own owning delta state).
+  void RemoveSourceUnderCommand(IPlotDataSource& source, IVelmarCommand& command);
+  void RefreshOutput(IPlotDataSource* source);
+  void AddCmdInfoForEditedDataSource(VelmarCommand* command, long id, int infoType,
+                                     int infoSubType);
+  void SynchronizePlotInfo(IPlotVelmarCommandInfo* record);
+  void SynchronizeOwnerInfo(rep::IReportDefinitionCmdInfo* record);
+
+  // What deleted curves and sources left behind, dropped before a full save.
+  void GarbageCollect();
+  void GarbageCollectTreeOpenCloseStates();
+  void GarbageCollectCurveAttributes();
+  void GarbageCollectExplicitAttributes();
+  void GarbageCollectEnumDisplaySchemes();
+  void GetAllDeletedCurveDataSourceIDs(std::vector<long>& ids) const;
+  void GetAllActiveExplicitDataSourceIDs(std::vector<long>& ids) const;
+  void GetAllDeletedExplicitDataSourceIDs(std::vector<long>& ids) const;
+  void DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids);
   bool IsOwnerDigitalPlot() const;
 
   io::ReadError DoDataExchangeStockNameIDMap(io::CBlock& block, bool reading);
@@ -176,4 +280,6 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   std::unique_ptr<TraceCharacteristicsMgr> m_traceCharsMgr;
   std::unique_ptr<EnumDisplaySchemeManager> m_pEnumSchemeMgr;
   std::set<long> m_closedRecords;
+  std::unique_ptr<NotesMgr> m_pNotesMgr;
+  std::unique_ptr<MarkerMgr> m_markerMgr;
 };

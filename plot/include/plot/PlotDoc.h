@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kxscene/view/Basic3DDoc.h"
+#include "plot/CDrawingHighlightContext.h"
 #include "plot/IDocDrawing3DSink.h"
 #include "plot/IHighlightManager.h"
 #include "plot/IPlotDoc.h"
@@ -24,6 +25,7 @@ class CPlotCoordinateBar;
 class CPlotPropertyServerManager;
 class IDrawing3DSink;
 class INamedDrawing3D;
+class IPlotPropertyServerManager;
 
 class PLOT_API PlotDoc : public Basic3DDoc,
                          public PlotDocPlotWrapperV2Impl,
@@ -195,6 +197,16 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   // Gives a new view every drawing (leaving out hidden ones) and every colour key.
   void AddAllDrawingsTo(IDrawing3DSink* sink);
   void AddAllColorKeysTo(IDrawing3DSink* sink);
+  // The first drawing given to the document with that drawing id, or null.
+  const IPlotDrawing* GetDrawingByID(long drawingID) const;
+  // Selects (or, adding, toggles) the drawing and those selected together with it, without
+  // notification; answers whether the selection changed.
+  bool SetSelectionImpl(const IPlotDrawing& drawing, bool add);
+  // Every view re-sorts its drawings with this one on top.
+  void BubbleSelectedDrawingToTop(const IPlotDrawing& drawing);
+  // Puts another property server manager in place of the document's own (tests record what
+  // reaches it); without one, selection changes reach no property editor.
+  void SetPropertyServerManager(std::unique_ptr<CPlotPropertyServerManager> manager);
   // The views that are plot views, in the document's order.
   void GetPlotViews(std::list<IPlotView*>& out) const;
   // The restored hidden-drawing ids and whether a list was restored.
@@ -218,9 +230,14 @@ class PLOT_API PlotDoc : public Basic3DDoc,
 
  private:
   void CreateAccelerators();
+  // The property editor's side of the selection; null when there is none.
+  IPlotPropertyServerManager* GetPropertyServerManager() const;
+  // Eye-diagram plots count their own kinds of curve drawings.
+  bool IsAnyEyeCurveSelected() const;
 
   std::set<const IPlotDrawing*> m_selection;
   std::list<const IPlotDrawing*> m_selectionOrder;
+  CDrawingHighlightContext m_highlightContext;
   std::list<const IDrawing3D*> m_drawings;
   // The data manager the document made when its owner had none; null when it is borrowed.
   std::unique_ptr<PlotDisplayDataManager> m_ownedDataMgr;

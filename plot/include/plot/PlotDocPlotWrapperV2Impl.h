@@ -19,6 +19,7 @@
 class CurveCartesianAttribute;
 class CurveDataSource;
 class CurveRenderAttribute;
+class DigitalRecordDataSource;
 class ICartesianAxisGridController;
 class ICurveDataSource;
 class IDisplayTypeManager;
@@ -259,6 +260,26 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void CloneAttributesFrom(const ICurveDataSource& from, const ICurveDataSource& to);
   // Takes a deleted curve's id out of every accumulate history.
   void ForgetAccumulatedID(long sourceID);
+
+  // Axes: the controller when the plot has one and the index names an axis (0 to 4).
+  ICartesianAxisGridController* GetAxisController(short axis) const;
+
+  // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
+  struct DigitalSignalFill;
+  long DoAddDigitalSignal(const DigitalSignalFill& fill);
+  long DoUpdateDigitalSignal(const DigitalSignalFill& fill);
+  void FillDigitalSignal(CurveDataSource& curve, const DigitalSignalFill& fill,
+                         const AString& enumName);
+  DigitalRecordDataSource* GetDigitalRecordDataSourceForAddTrace(const AString& name, long traceID,
+                                                                 long variationIdx, long itemID,
+                                                                 long parentItemID);
+  CurveDataSource* GetDigitalCurveForAddTrace(val::ParameterType kind, long traceID,
+                                              long variationIdx, long itemID);
+  CurveDataSource* GetCurveForDigitalUpdate(val::ParameterType kind, long traceID,
+                                            long variationIdx, long itemID);
+  void InvalidateAllParentComposites(long sourceID);
+  bool DeleteDigitalRecordDetails(long sourceID);
+  void DeleteAllDigitalArraysAndRecords();
 
   IPlotDoc& m_document;
   std::unique_ptr<IDisplayTypeManager> m_pDisplayMgr;

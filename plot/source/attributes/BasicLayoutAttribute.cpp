@@ -1,4 +1,4 @@
-#include "attributes/BasicLayoutAttribute.h"
+#include "plot/BasicLayoutAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
 #include "kxcore/io/CBlock.h"

@@ -8,6 +8,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxpost/column/Column.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
 #include "stacked/DigitalUtil.h"
 #include "stacked/DigitalValueFormatting.h"
 
@@ -43,6 +44,12 @@ bool YParameterType(const ICurveDataSource& source, val::ParameterType& type) {
   if (!KX_ASSERT(yCol != nullptr)) return false;
   type = yCol->GetParameterType();
   return true;
+}
+
+bool YParameterType(const ICurveDrawing& drawing, val::ParameterType& type) {
+  const ICurveDataSource* source = drawing.GetCurveDataSource();
+  if (!KX_ASSERT(source != nullptr && "the curve drawing has a data source")) return false;
+  return YParameterType(*source, type);
 }
 
 template <class Map>
@@ -116,6 +123,29 @@ void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
                                                 const ICurveDataSource& source) {
   val::ParameterType type = val::kUnknownParam;
   if (YParameterType(source, type)) SetDigitalTraceType(traceType, type);
+}
+
+DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(const ICurveDrawing& drawing) const {
+  val::ParameterType type = val::kUnknownParam;
+  return YParameterType(drawing, type) ? GetDigitalTraceType(type) : kDTT_LITERAL;
+}
+
+void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
+                                                const ICurveDrawing& drawing) {
+  val::ParameterType type = val::kUnknownParam;
+  if (YParameterType(drawing, type)) SetDigitalTraceType(traceType, type);
+}
+
+DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(
+    const ICurveDrawing& drawing) const {
+  val::ParameterType type = val::kUnknownParam;
+  return YParameterType(drawing, type) ? GetDataRepresentation(type) : kDRT_DEFAULT;
+}
+
+void CurveDigitalAttribute::SetDataRepresentation(DataRepresentationType representation,
+                                                  const ICurveDrawing& drawing) {
+  val::ParameterType type = val::kUnknownParam;
+  if (YParameterType(drawing, type)) SetDataRepresentation(representation, type);
 }
 
 DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(val::ParameterType type) const {

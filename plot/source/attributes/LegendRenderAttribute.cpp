@@ -1,4 +1,4 @@
-#include "attributes/LegendRenderAttribute.h"
+#include "plot/LegendRenderAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -5,7 +5,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "attributes/BasicLayoutAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -24,12 +23,12 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/DockableOverlayLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
-#include "attributes/LegendRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/OverlayLayoutAttribute.h"
 #include "attributes/PolarPlotRenderAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
@@ -42,6 +41,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotAttribute.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"

@@ -1,4 +1,4 @@
-#include "cartesian/CartesianAxisDetails.h"
+#include "plot/CartesianAxisDetails.h"
 
 #include <limits>
 

@@ -3,9 +3,9 @@
 // names, units and data ranges of the axis's curves into it, applies the axis's settings
 // (LineAxisRenderAttribute) and overrides, and computes the nice range, tick spacing,
 // logarithmic ends and label format.
-#include "cartesian/CartesianAxisDetails.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
+#include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/PlotApi.h"
 

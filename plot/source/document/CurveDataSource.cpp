@@ -26,6 +26,16 @@
 
 ICurveDataSource::~ICurveDataSource() = default;
 
+const AString& ICurveDataSource::GetVariationText() const {
+  static const AString kNone;
+  return kNone;
+}
+
+const AString& ICurveDataSource::GetSolutionName() const {
+  static const AString kNone;
+  return kNone;
+}
+
 namespace {
 
 std::unique_ptr<Column> NewColumn(val::ParameterType kind) {

@@ -1,4 +1,4 @@
-#include "document/LegendDataSource.h"
+#include "plot/LegendDataSource.h"
 
 #include <algorithm>
 

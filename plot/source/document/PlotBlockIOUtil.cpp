@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "document/CDeltaMarkerDataSource.h"
+#include "document/CMarkerDataSource.h"
 #include "document/CMarkerLegendDataSource.h"
 #include "document/NoteDataSource.h"
 #include "document/PlotHeaderDataSource.h"
@@ -15,7 +17,9 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "plot/CurveDataSource.h"
+#include "plot/ICurveManager.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
 
 namespace {
 
@@ -46,15 +50,27 @@ IPlotDataSource* MakeCurve(PlotDisplayDataManager* manager) {
   return new CurveDataSource(id::invalidID, manager);
 }
 
+IPlotDataSource* MakeMarker(PlotDisplayDataManager* manager) {
+  return new CMarkerDataSource(id::invalidID, manager);
+}
+IPlotDataSource* MakeDeltaMarker(PlotDisplayDataManager* manager) {
+  return new CDeltaMarkerDataSource(id::invalidID, manager);
+}
+
 // The kinds a saved source list may hold.
-// Not yet: the x-marker, marker and delta-marker rows get their makers with those classes;
-// until then they read as unknown kinds.
+// Not yet: the x-marker row gets its maker with the x-marker class; until then it reads as an
+// unknown kind.
 const SourceKind kSourceKinds[] = {
-    {L"CartesianGridDataSource", nullptr},    {L"CartesianLineAxisDataSource", nullptr},
-    {L"CartesianXMarkerDataSource", nullptr}, {L"CurveDataSource", &MakeCurve},
-    {L"DeltaMarkerDataSource", nullptr},      {L"LegendDataSource", nullptr},
-    {L"MarkerDataSource", nullptr},           {L"MarkerLegendDataSource", &MakeMarkerLegend},
-    {L"NoteDataSource", &MakeNote},           {L"PolarGridDataSource", nullptr},
+    {L"CartesianGridDataSource", nullptr},
+    {L"CartesianLineAxisDataSource", nullptr},
+    {L"CartesianXMarkerDataSource", nullptr},
+    {L"CurveDataSource", &MakeCurve},
+    {L"DeltaMarkerDataSource", &MakeDeltaMarker},
+    {L"LegendDataSource", nullptr},
+    {L"MarkerDataSource", &MakeMarker},
+    {L"MarkerLegendDataSource", &MakeMarkerLegend},
+    {L"NoteDataSource", &MakeNote},
+    {L"PolarGridDataSource", nullptr},
     {L"PlotHeaderDataSource", &MakeHeader},
 };
 
@@ -158,10 +174,26 @@ io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AS
   return result;
 }
 
-void PlaceTranslatedMarkers(IPlotDoc&, std::list<IPlotDataSource*>& translated,
-                            std::list<IPlotDataSource*>&) {
-  // Not yet: marker sources come with their own classes; until then no translated entry can be
-  // an attached marker, so none is placed and the list is emptied.
-  for (IPlotDataSource* source : translated) delete source;
+void PlaceTranslatedMarkers(IPlotDoc& doc, std::list<IPlotDataSource*>& translated,
+                            std::list<IPlotDataSource*>& sourceList) {
+  std::vector<long> curveIDs;
+  if (const ICurveManager* curves = doc.GetCurveManager()) curves->GetAllCurveSourceIDs(curveIDs);
+  for (IPlotDataSource* source : translated) {
+    std::unique_ptr<IPlotDataSource> owned(source);
+    auto* marker = dynamic_cast<CMarkerDataSource*>(source);
+    if (!marker || !marker->IsAttachedToDrawing()) continue;
+    // The curve field holds the curve's index, the first value the point's index.
+    const long curveIndex = marker->GetCurveID();
+    if (curveIndex < 0 || curveIndex >= static_cast<long>(curveIDs.size())) continue;
+    const double point = marker->GetPrimarySweepValue().GetValue();
+    if (point < 0) continue;
+    const long curveID = curveIDs[static_cast<std::size_t>(curveIndex)];
+    Value sweep(0.0, static_cast<Units::FullUnitType>(90));
+    if (!doc.GetPrimarySweepValueFromDataIndex(sweep, static_cast<unsigned>(point), curveID))
+      continue;
+    marker->SetCurveID(curveID);
+    marker->SetPrimarySweepValue(sweep);
+    sourceList.push_back(owned.release());
+  }
   translated.clear();
 }

@@ -18,10 +18,13 @@
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/MarkerMgr.h"
+#include "plot/NotesMgr.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PlotV2Registry.h"
@@ -34,9 +37,11 @@ PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDef
       m_xAxisStackID(id::invalidID),
       m_plotOwner(owner),
       m_pPlotDefaults(defaults),
-      m_traceCharsMgr(std::make_unique<TraceCharacteristicsMgr>(this)) {
-  // Not yet: the plot and trace-characteristics command targets, the x-marker, note and marker
-  // managers and the dump builder come with their classes; until then the manager has none.
+      m_traceCharsMgr(std::make_unique<TraceCharacteristicsMgr>(this)),
+      m_pNotesMgr(std::make_unique<NotesMgr>(*this)),
+      m_markerMgr(std::make_unique<MarkerMgr>(*this)) {
+  // Not yet: the plot and trace-characteristics command targets, the x-marker manager and the
+  // dump builder come with their classes; until then the manager has none.
   m_pDocAttrServer = std::make_unique<PlotAttributeServer>(m_pAttrManager.get());
   CreateStockSources();
   UpdatePlotOptions();
@@ -57,6 +62,13 @@ PlotDisplayDataManager::~PlotDisplayDataManager() {
       for (long id : ids) doc->UnlinkDataSource(*m_traceCharsMgr->GetDataSource(id));
     }
   }
+  for (IPlotDoc* doc : m_managedDocs) {
+    for (const IPlotDataSource* table :
+         {static_cast<const IPlotDataSource*>(m_markerMgr->GetMarkerLegend()),
+          static_cast<const IPlotDataSource*>(m_markerMgr->GetDeltaMarkerLegend())})
+      if (table) doc->UnlinkDataSource(*table);
+  }
+  m_markerMgr.reset();
   m_traceCharsMgr.reset();
   // The explicit sources still listed belong to the manager; nothing else deletes them.
   for (IPlotDataSource* source : m_sourceList) delete source;
@@ -108,18 +120,6 @@ void PlotDisplayDataManager::UpdatePlotOptions() {
   GeneralPlotDefaults general;
   PlotV2Registry::Instance().ReadGeneralDefaults(general);
   m_accumulateDepth = general.m_accumulateDepth;
-}
-
-// --- Managed documents
-
-void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
-  if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) == m_managedDocs.end())
-    m_managedDocs.push_back(&doc);
-}
-
-void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
-  m_managedDocs.erase(std::remove(m_managedDocs.begin(), m_managedDocs.end(), &doc),
-                      m_managedDocs.end());
 }
 
 // --- Members handed out
@@ -376,6 +376,21 @@ void PlotDisplayDataManager::GetAllNames(std::list<AString>& names) const {
   if (m_traceCharsMgr) m_traceCharsMgr->GetAllNames(names);
 }
 
+// --- Design name and plot title
+
+// Not yet: the header drawings and their cached layout come with the plot kinds' headers; until
+// then a header source has no drawing whose layout could be emptied.
+bool PlotDisplayDataManager::SetDesignName(const AString& name, bool invalidate) {
+  if (!m_pHeaderDs) {
+    m_designName = name;
+    return false;
+  }
+  if (invalidate) InvalidateLayoutInAllManagedDocs(true);
+  return true;
+}
+
+bool PlotDisplayDataManager::SetPlotTitle(const AString&) { return m_pHeaderDs != nullptr; }
+
 // --- Digital records
 
 bool PlotDisplayDataManager::GetRecordExpandedState(long recordID) const {
@@ -452,9 +467,11 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, bool re
   return DoDataExchange(parent, 1, reading);
 }
 
-io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int, bool reading) {
-  // Not yet: the garbage collection before a full save comes with the synchronisation code;
-  // until then everything held is written.
+io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int readMethod,
+                                                     bool reading) {
+  // A full save (method 1) holds only what the plot still shows; other methods (copies of
+  // traces) write what is held.
+  if (!reading && readMethod == 1) GarbageCollect();
   return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& b) {
     io::CReadError result;
     if (reading)

@@ -19,11 +19,13 @@
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CView.h"
+#include "plot/BasicDrawingStats.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRenderCustomizer.h"
 #include "plot/IPlotView.h"
+#include "plot/IPlotViewDefaults.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotKinds.h"
 #include "properties/CMiscPlotProperty.h"
@@ -35,6 +37,16 @@
 namespace {
 constexpr UINT kPlotAcceleratorID = 45532;
 constexpr UINT kViewControlID = 999;
+
+// Whether the host's view defaults keep the drawing out of views: the legend when the legend
+// is not shown, the header when the header is not shown.
+bool HiddenByViewDefaults(const IDrawing3D* drawing, bool legendShown, bool headerShown) {
+  auto* plotDrawing = dynamic_cast<const IPlotDrawing*>(drawing);
+  if (!plotDrawing || (legendShown && headerShown)) return false;
+  BasicDrawingStats stats;
+  stats.CollectStats({plotDrawing});
+  return (!legendShown && stats.m_pLegend) || (!headerShown && stats.m_pPlotHeader);
+}
 }  // namespace
 
 // --- Construction and destruction
@@ -78,11 +90,11 @@ PlotDoc::~PlotDoc() {
   DeleteAllTraces(false);
   m_pDataMgr->StopManagerPlotDoc(*this);
   UnInitialize();
-  m_plotPropertyServerManager->UnregisterFromPropertyWindow();
+  if (m_plotPropertyServerManager) m_plotPropertyServerManager->UnregisterFromPropertyWindow();
   // A data manager borrowed from the owner stays with the owner.
   m_pDataMgr = nullptr;
   m_ownedDataMgr.reset();
-  m_plotPropertyServerManager->CleanUp();
+  if (m_plotPropertyServerManager) m_plotPropertyServerManager->CleanUp();
   m_plotPropertyServerManager.reset();
 
   // Only a document counted among the bar's users gives its use back, once.
@@ -209,16 +221,41 @@ CView3D* PlotDoc::Get3DViewFromActiveView(CView* view) {
 
 void PlotDoc::DoRefreshViews() { RefreshAllViews(false, false); }
 
-void PlotDoc::RefreshAllViews(bool, bool) const {
-  for (CView* view : GetViews()) view->Invalidate(TRUE);
+void PlotDoc::RefreshAllViews(bool allManagedDocs, bool erase) const {
+  if (allManagedDocs && m_pDataMgr) {
+    m_pDataMgr->RefreshAllManagedDocs();
+    return;
+  }
+  for (CView* view : GetViews()) view->Invalidate(erase ? TRUE : FALSE);
+}
+
+void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>& drawings,
+                                         bool allManagedDocs, bool repaint) const {
+  if (allManagedDocs && m_pDataMgr) {
+    m_pDataMgr->InvalidateLayoutInAllManagedDocs(drawings, repaint);
+    return;
+  }
+  // Not yet: only the listed drawings are relaid once views lay drawings out one by one; until
+  // then the whole layout is invalidated.
+  std::list<IPlotView*> views;
+  GetPlotViews(views);
+  for (IPlotView* view : views) view->InvalidateLayout(repaint);
+}
+
+void PlotDoc::InvalidateLayoutInAllViews(bool allManagedDocs, bool repaint) const {
+  if (allManagedDocs && m_pDataMgr) {
+    m_pDataMgr->InvalidateLayoutInAllManagedDocs(repaint);
+    return;
+  }
+  std::list<IPlotView*> views;
+  GetPlotViews(views);
+  for (IPlotView* view : views) view->InvalidateLayout(repaint);
 }
 
 // Not yet: the plot views' base class, their layout and the X fit come with the display
 // engine; until then no view is found or listed and invalidating or fitting changes nothing.
 const BasePlotView* PlotDoc::GetActiveView(bool) const { return nullptr; }
 BasePlotView* PlotDoc::GetActiveViewForEdit(bool) { return nullptr; }
-void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>&, bool, bool) const {}
-void PlotDoc::InvalidateLayoutInAllViews(bool, bool) const {}
 const BasePlotView* PlotDoc::GetView(long) const { return nullptr; }
 BasePlotView* PlotDoc::GetViewForEdit(long) { return nullptr; }
 void PlotDoc::GetAllViews(std::list<const BasePlotView*>& out) const { out.clear(); }
@@ -296,6 +333,14 @@ bool PlotDoc::AddDrawObject2(const std::list<const IDrawing3D*>& drawings, bool 
       auto* pd = dynamic_cast<const IPlotDrawing*>(d);
       return pd && m_hiddenDrawingIDs.count(pd->GetDrawingID()) > 0;
     });
+  } else if (m_pPlotViewDefaults) {
+    // Only the first legend or header of the list is held back.
+    const bool legendShown = m_pPlotViewDefaults->IsLegendShown();
+    const bool headerShown = m_pPlotViewDefaults->IsHeaderShown();
+    auto first = std::find_if(toShow.begin(), toShow.end(), [&](const IDrawing3D* d) {
+      return HiddenByViewDefaults(d, legendShown, headerShown);
+    });
+    if (first != toShow.end()) toShow.erase(first);
   }
   if (addToViews && !toShow.empty()) {
     for (CView* view : GetViews()) {
@@ -314,6 +359,7 @@ bool PlotDoc::RemoveDrawObject(const IDrawing3D* drawing, bool refresh) {
   if (auto* pd = dynamic_cast<const IPlotDrawing*>(drawing)) {
     wasSelected = m_selection.erase(pd) > 0;
     m_selectionOrder.remove(pd);
+    m_highlightContext.Remove(pd);
   }
   for (CView* view : GetViews()) {
     if (auto* sink = dynamic_cast<IDrawing3DSink*>(view)) {
@@ -328,6 +374,7 @@ bool PlotDoc::RemoveDrawObject(const IDrawing3D* drawing, bool refresh) {
 bool PlotDoc::RemoveAllDrawObjects(bool refresh) {
   m_drawings.clear();
   ClearSelectionList();
+  m_highlightContext.Clear();
   for (CView* view : GetViews()) {
     if (auto* sink = dynamic_cast<IDrawing3DSink*>(view)) {
       bool bStatus = sink->RemoveAllDrawObjects(refresh);
@@ -368,7 +415,10 @@ void PlotDoc::AddAllDrawingsTo(IDrawing3DSink* sink) {
     return;
   }
   const IDisplayTypeManager* mgr = GetDisplayMgr();
+  const bool legendShown = !m_pPlotViewDefaults || m_pPlotViewDefaults->IsLegendShown();
+  const bool headerShown = !m_pPlotViewDefaults || m_pPlotViewDefaults->IsHeaderShown();
   for (const IDrawing3D* d : m_drawings) {
+    if (HiddenByViewDefaults(d, legendShown, headerShown)) continue;
     auto* pd = dynamic_cast<const IPlotDrawing*>(d);
     if (pd && mgr && !mgr->ShowDrawingInViews(*pd)) continue;
     sink->AddDrawObject(d, true);

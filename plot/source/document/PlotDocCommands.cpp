@@ -2,26 +2,70 @@
 
 // The document's commands: menus, synchronisation with the host's commands, marker moves,
 // notes and the deletion of the selection.
+#include <memory>
+
+#include "document/CPlotCmdExecManager.h"
+#include "document/NoteDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/IMemoryTimeProfiler.h"
+#include "kxcore/id/Ids.h"
+#include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/dlg/CDialog.h"
 #include "mfc/dlg/DDX.h"
 #include "mfc/modal/ModalDriver.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "win32/WinSystem.h"
 
 // --- Synchronisation
 
-void PlotDoc::SynchronizePlotDerivedData(bool, IProgressMonitor*) {
+void PlotDoc::SynchronizeCurveData(bool invalidate, IProgressMonitor* monitor) {
+  MemoryTimeProfilerScope scope(L"PlotDoc::SynchronizeCurveData");
+  if (IDisplayTypeManager* mgr = GetDisplayMgr()) {
+    mgr->SynchronizeCurveData(monitor);
+    std::list<IPlotView*> views;
+    GetPlotViews(views);
+    for (IPlotView* view : views) {
+      view->SynchronizeDrawings();
+      if (!invalidate) continue;
+      if (CView3D* view3D = view->GetView3D()) view3D->Invalidate(TRUE);
+    }
+  }
+  GetDisplayDataManager().SynchronizeMarkersAndMarkerTables();
+}
+
+void PlotDoc::SynchronizePlotDerivedData(bool invalidate, IProgressMonitor* monitor) {
+  SynchronizeCurveData(invalidate, monitor);
+  // From now on drawings are shown as the view defaults say: the hidden list of a restored
+  // plot applied only to the drawings it was saved with.
   m_bHiddenDrawingsRestored = false;
   m_hiddenDrawingIDs.clear();
 }
 
-// Not yet: menus, synchronisation with the host's commands and the legend come with the
-// plot's commands; until then no menu is given and nothing is synchronised.
+void PlotDoc::Update(IVelmarCommand* command) {
+  if (IDisplayTypeManager* mgr = GetDisplayMgr()) mgr->BroadcastToDrawings(command);
+  std::list<IPlotView*> views;
+  GetPlotViews(views);
+  for (IPlotView* view : views) view->UpdateForCommand(command);
+}
+
+void PlotDoc::Synchronize(IVelmarCommand* command) {
+  if (IDisplayTypeManager* mgr = GetDisplayMgr()) mgr->SynchronizeTraceStates(command);
+  if (!command) return;
+  std::list<IPlotView*> views;
+  GetPlotViews(views);
+  for (IPlotView* view : views) view->UpdateLayout(false);
+}
+
+void PlotDoc::SynchronizeLegend() {
+  IDisplayTypeManager* mgr = GetDisplayMgr();
+  if (KX_ASSERT(mgr && "The legend belongs to the display-type manager")) mgr->RefreshLegend();
+}
+
+// Not yet: the plot's menus come with the plot's commands; until then no menu is given.
 bool PlotDoc::GetMenu(CMenu&, std::vector<CCmdTarget*>&, MenuType) { return false; }
-void PlotDoc::SynchronizeCurveData(bool, IProgressMonitor*) {}
-void PlotDoc::Update(IVelmarCommand*) {}
-void PlotDoc::Synchronize(IVelmarCommand*) {}
-void PlotDoc::SynchronizeLegend() {}
 
 // --- Markers and the selection
 
@@ -67,6 +111,11 @@ void PlotDoc::AddNote(CPoint point) {
   AddNote(point, text);
 }
 
-// Not yet: the note joins the plot through the scripted add-note command, which comes with the
-// command executor; until then nothing is added.
-void PlotDoc::AddNote(CPoint, const AString&) {}
+void PlotDoc::AddNote(CPoint point, const AString& text) {
+  const long invalid = id::invalidID;
+  auto note = std::make_unique<NoteDataSource>(invalid);
+  note->SetText(text);
+  note->SetDefaultPosition(point.x, point.y);
+  AString unusedError;
+  CPlotCmdExecManager(GetDisplayDataManager()).ExecuteAddNote(unusedError, std::move(note));
+}

@@ -12,6 +12,8 @@
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IUIService.h"
+#include "plot/DigitalHeirarchyMgr.h"
+#include "plot/DigitalRecordDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -20,7 +22,6 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotKinds.h"
-#include "stacked/DigitalHeirarchyMgr.h"
 
 PlotDocPlotWrapperV2Impl::PlotDocPlotWrapperV2Impl(IPlotDoc& document)
     : m_document(document), m_pDigitalMgr(std::make_unique<DigitalHeirarchyMgr>(&document)) {}
@@ -91,11 +92,9 @@ void PlotDocPlotWrapperV2Impl::SetPlotType(int plotType, const io::CBlock* saved
 
 void PlotDocPlotWrapperV2Impl::LinkAllCurves() {
   // Digital records first.
-  // Not yet: record objects and their links come with the digital plots
-  // (DigitalRecordDataSource); until then the hierarchy holds none and only curves are linked.
   std::vector<DigitalRecordDataSource*> records;
   m_pDigitalMgr->GetAllDigitalRecords(records);
-  KX_ASSERT(records.empty());
+  for (DigitalRecordDataSource* record : records) LinkDataSource(record, false);
   for (const auto& [id, curve] : m_idCurveSrcMap) LinkDataSource(curve.get(), false);
   SynchronizeCurveData(true, nullptr);
 }
@@ -125,8 +124,3 @@ void PlotDocPlotWrapperV2Impl::UnInitialize() {
   m_pAxisController = nullptr;
   DeleteAllTraces(false);
 }
-
-// Not yet: the design name goes to the data manager's header and a move to the document's
-// view; until then both requests change nothing.
-void PlotDocPlotWrapperV2Impl::SetDesignName(const CString&, bool) {}
-void PlotDocPlotWrapperV2Impl::Move(RECT*, int) {}

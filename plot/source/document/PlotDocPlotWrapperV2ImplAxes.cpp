@@ -4,11 +4,18 @@
 // attributes of the curves the wrapper makes.
 #include "interaction/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/records/ParameterType.h"
+#include "kxpost/column/Column.h"
+#include "mfc/core/CString.h"
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/TraceType.h"
 
 // --- Trace styles
@@ -72,25 +79,133 @@ void PlotDocPlotWrapperV2Impl::CloneAttributesFrom(const ICurveDataSource& from,
 
 // --- Axes and grids
 
-// Not yet: axes, grids, the X view window and the trace line styles come with the Cartesian
-// plots; until then the requests change nothing, AddXAxis answers false and the read-backs
-// leave their outputs as they are.
-bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString&, Units::FullUnitType, bool) { return false; }
-void PlotDocPlotWrapperV2Impl::SetAxisName(short, CString, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisLogScale(short, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisLinearScale(short, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisScientificNotation(short, bool, bool) {}
+ICartesianAxisGridController* PlotDocPlotWrapperV2Impl::GetAxisController(short axis) const {
+  // Read as unsigned, so negative indexes are refused with the large ones.
+  if (static_cast<unsigned short>(axis) > AXIS_Y4) return nullptr;
+  return m_pAxisController;
+}
+
+bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString& title, Units::FullUnitType unit,
+                                        bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(AXIS_X)) {
+    controller->SetAxisTitle(AXIS_X, title, false);
+    controller->SetAxisUnits(AXIS_X, unit, refresh);
+  }
+  return true;
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisName(short axis, CString title, bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(axis))
+    controller->SetAxisTitle(static_cast<CartesianAxisType>(axis), i18n::AStr(title.GetString()),
+                             refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisLogScale(short axis, bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(axis))
+    controller->SetAxisScale(static_cast<CartesianAxisType>(axis), AXIS_LOGARTHMIC, refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisLinearScale(short axis, bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(axis))
+    controller->SetAxisScale(static_cast<CartesianAxisType>(axis), AXIS_LINEAR, refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisScientificNotation(short axis, bool on, bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(axis))
+    controller->SetAxisNumberFormat(static_cast<CartesianAxisType>(axis),
+                                    on ? FORMAT_SCIENTIFIC : FORMAT_AUTO, refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisUnitInfo(short axis, short first, short second,
+                                               Units::FullUnitType unit, bool refresh) {
+  ICartesianAxisGridController* controller = GetAxisController(axis);
+  if (!controller) return;
+  const auto a = static_cast<CartesianAxisType>(axis);
+  controller->SetAxisNumberFormatFields(a, first, second, false);
+  controller->SetAxisUnits(a, unit, refresh);
+}
+
+// The host's flag is not consulted: the request always returns the axis to its automatic range.
+void PlotDocPlotWrapperV2Impl::SetAxisAutoScale(short axis, bool, bool refresh) {
+  if (ICartesianAxisGridController* controller = GetAxisController(axis))
+    controller->SetAxisAutoRange(static_cast<CartesianAxisType>(axis), refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetAxisRescaleInfo(short axis, double min, double max, long first,
+                                                  long second) {
+  ICartesianAxisGridController* controller = GetAxisController(axis);
+  if (!controller) return;
+  const auto a = static_cast<CartesianAxisType>(axis);
+  controller->SetAxisRange(a, min, max, true);
+  controller->SetAxisDivisions(a, first, second);
+}
+
+void PlotDocPlotWrapperV2Impl::SetXAxisViewWindow(EViewWindowMode mode, double width) {
+  if (m_pAxisController) m_pAxisController->SetXAxisViewWindow(mode, width);
+}
+
+void PlotDocPlotWrapperV2Impl::FitXAxisViewWindow() { DoFitXInView(); }
+
+// Requests that have no effect in this module: the arguments are not read and the outputs are
+// left as the caller set them.
 void PlotDocPlotWrapperV2Impl::SetAxisSide(short, short, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisUnitInfo(short, short, short, Units::FullUnitType, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisAutoScale(short, bool, bool) {}
-void PlotDocPlotWrapperV2Impl::SetAxisRescaleInfo(short, double, double, long, long) {}
-void PlotDocPlotWrapperV2Impl::GetAxisRescaleInfo(short, double*, double*, long*, long*, bool*,
-                                                  bool*) {}
 void PlotDocPlotWrapperV2Impl::AddGrid(short, float*, long) {}
 void PlotDocPlotWrapperV2Impl::GetGridsVisibility(bool*, bool*, bool*) {}
 void PlotDocPlotWrapperV2Impl::SetGridsVisibility(bool, bool, bool) {}
-void PlotDocPlotWrapperV2Impl::SetXAxisViewWindow(EViewWindowMode, double) {}
-void PlotDocPlotWrapperV2Impl::FitXAxisViewWindow() {}
 void PlotDocPlotWrapperV2Impl::SetTraceState(long, int, long, bool) {}
-void PlotDocPlotWrapperV2Impl::SetTraceLineStyle(long, int, int, bool) {}
-void PlotDocPlotWrapperV2Impl::SetTraceLineColor(long, unsigned long, bool) {}
+
+void PlotDocPlotWrapperV2Impl::GetAxisRescaleInfo(short, double*, double*, long*, long*, bool*,
+                                                  bool*) {
+  KX_FAIL("The axis rescale information cannot be read back");
+}
+
+short PlotDocPlotWrapperV2Impl::SetLabel(short, short, const AString&, long, long) {
+  KX_FAIL("Labels are not supported by this module");
+  return -1;
+}
+
+short PlotDocPlotWrapperV2Impl::SetTag(short, short, short, short, long, long, long, long, short) {
+  KX_FAIL("Tags are not supported by this module");
+  return -1;
+}
+
+// --- Title, design name and window
+
+void PlotDocPlotWrapperV2Impl::SetDesignName(const CString& name, bool refresh) {
+  GetDisplayDataManager().SetDesignName(i18n::AStr(name.GetString()), refresh);
+}
+
+void PlotDocPlotWrapperV2Impl::SetPlotTitle(const AString& title, bool refresh) {
+  if (GetDisplayDataManager().SetPlotTitle(title) && refresh) DoRefreshViews();
+}
+
+void PlotDocPlotWrapperV2Impl::Move(RECT* rect, int repaint) { DoMoveWindow(rect, repaint); }
+
+// --- Line styles of traces
+
+void PlotDocPlotWrapperV2Impl::SetTraceLineStyle(long sourceID, int style, int width,
+                                                 bool refresh) {
+  if (static_cast<unsigned>(style) <= static_cast<unsigned>(LINESTYLE_LONGDASH)) {
+    if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(sourceID)) {
+      LineRenderAttribute& line = cra->GetLineRenderAttribForEdit();
+      line.SetStyle(static_cast<ELineStyle>(style));
+      line.SetWidth(static_cast<unsigned>(width));
+    }
+  }
+  if (refresh) DoRefreshViews();
+}
+
+void PlotDocPlotWrapperV2Impl::SetTraceLineColor(long sourceID, unsigned long color, bool refresh) {
+  if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(sourceID))
+    cra->GetLineRenderAttribForEdit().SetColor(static_cast<COLORREF>(color));
+  if (refresh) DoRefreshViews();
+}
+
+val::ParameterType PlotDocPlotWrapperV2Impl::GetTraceYParamType(long traceID, long curveID,
+                                                                long subID) {
+  const long id = m_document.GetCurveDataSourceID(traceID, curveID, subID);
+  if (id == id::invalidID) return val::kUnknownParam;
+  const ICurveDataSource* source = GetCurveForID(id);
+  if (!source || !source->GetYColumn()) return val::kUnknownParam;
+  return source->GetYColumn()->GetParameterType();
+}

@@ -2,12 +2,63 @@
 
 // The host's other kinds of trace: contour graphs, eye traces and digital traces (records and
 // their integer, character and enum signals).
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-// Not yet: each kind comes with its data source and plot kind; until then an add or update
-// answers -1 (no source), a read-back false, and the other requests change nothing.
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/records/IProgressMonitor.h"
+#include "kxcore/records/ParameterType.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/EnumColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/CurveDataSource.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalHeirarchyMgr.h"
+#include "plot/DigitalRecordDataSource.h"
+#include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
+#include "plot/TraceType.h"
+
+namespace {
+
+template <class It>
+auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
+  return count ? std::to_address(it) : nullptr;
+}
+
+const rep::YAxis kDigitalYAxis = static_cast<rep::YAxis>(1);
+
+}  // namespace
+
+// One host request for a digital signal: its kind, texts, values and keys.
+struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
+  val::ParameterType kind = val::kIntParam;
+  const AString* text1 = nullptr;
+  const AString* yName = nullptr;
+  const AString* text2 = nullptr;
+  unsigned count = 0;
+  const double* x = nullptr;
+  const std::int32_t* ints = nullptr;  // integer and enum signals
+  const char* chars = nullptr;         // character signals
+  const AString* enumName = nullptr;   // enum signals added; updates take the column's
+  long traceID = id::invalidID;
+  long variationIdx = id::invalidID;
+  long itemID = id::invalidID;
+  long parentItemID = id::invalidID;
+  long tag = 0;
+  bool refresh = false;
+  IProgressMonitor* monitor = nullptr;
+};
 
 // --- Contour graphs
 
+// Not yet: contour sources come with the contour plots; until then an add or update answers
+// -1 (no source).
 long PlotDocPlotWrapperV2Impl::AddContourGraph(const AString&, const AString&, const AString&,
                                                const std::vector<double>&,
                                                const std::vector<double>&,
@@ -25,75 +76,396 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(long, const AString&, const AS
                                                   bool, long, long, bool, IProgressMonitor*) {
   return -1;
 }
+
 bool PlotDocPlotWrapperV2Impl::GetContourValues(long, double*, double*, double*, double*) {
+  KX_FAIL("Contour values cannot be read back through the plot wrapper");
   return false;
 }
 
 // --- Eye traces
 
-long PlotDocPlotWrapperV2Impl::AddEyeTrace(const AString&, const AString&, const AString&, unsigned,
-                                           RealIter, RealIter, Units::FullUnitType, rep::YAxis,
-                                           long, bool, int, double, long, long, bool,
-                                           IProgressMonitor*) {
-  return -1;
+long PlotDocPlotWrapperV2Impl::AddEyeTrace(const AString& text1, const AString& yName,
+                                           const AString& text2, unsigned count, RealIter x,
+                                           RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           long tag, bool, int, double, long traceID, long curveID,
+                                           bool refresh, IProgressMonitor*) {
+  return AddTrace(text1, yName, text2, count, x, y, yUnit, yAxis, TRACE_CONTINUOUS, tag, false,
+                  traceID, curveID, refresh, nullptr);
 }
-long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString&, const AString&, const AString&,
-                                              RealIter, unsigned, RealIter, unsigned, RealIter,
-                                              unsigned, Units::FullUnitType, rep::YAxis, long, long,
-                                              long, IProgressMonitor*) {
-  return -1;
+
+long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AString& yName,
+                                              const AString& text2, RealIter x, unsigned xCount,
+                                              RealIter y, unsigned yCount, RealIter probabilities,
+                                              unsigned pCount, Units::FullUnitType yUnit,
+                                              rep::YAxis, long tag, long traceID, long curveID,
+                                              IProgressMonitor* monitor) {
+  if (monitor) monitor->ShowText(AString(L"Adding curve: ") + yName);
+  const long id = m_document.GetCurveDataSourceID(traceID, curveID);
+  EyeDiagramPMFDataSource* pmf = nullptr;
+  if (ICurveDataSource* existing = GetCurveForID(id)) {
+    // A repeated add refills the source it made before: a second source under the same id
+    // would replace the linked one.
+    pmf = dynamic_cast<EyeDiagramPMFDataSource*>(existing);
+    if (!KX_ASSERT(pmf && "Another kind of trace holds this trace and curve")) return -1;
+  } else {
+    auto made = std::make_unique<EyeDiagramPMFDataSource>(id);
+    pmf = made.get();
+    pmf->SetCurveID(curveID);
+    m_idCurveSrcMap[id] = std::move(made);
+
+    const int index = m_nextCurveIndex++;
+    bool created = false;
+    CurveRenderAttribute* cra = nullptr;
+    m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, id, index);
+    if (created && cra) cra->GetLineRenderAttribForEdit().SetWidth(3);
+  }
+  pmf->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
+                  FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
+  LinkDataSource(pmf, false);
+  return id;
 }
-long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString&, const AString&,
-                                                 const AString&, RealIter, unsigned, RealIter,
-                                                 unsigned, RealIter, unsigned, Units::FullUnitType,
-                                                 rep::YAxis, long, bool, long, long,
-                                                 IProgressMonitor*) {
-  return -1;
+
+long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, const AString& yName,
+                                                 const AString& text2, RealIter x, unsigned xCount,
+                                                 RealIter y, unsigned yCount,
+                                                 RealIter probabilities, unsigned pCount,
+                                                 Units::FullUnitType yUnit, rep::YAxis, long tag,
+                                                 bool inPlace, long traceID, long curveID,
+                                                 IProgressMonitor* monitor) {
+  if (monitor) monitor->ShowText(AString(L"Updating curve: ") + yName);
+  bool isNew = false;
+  long id = id::invalidID;
+  PrepareForCurveUpdate(isNew, id, traceID, curveID, inPlace);
+  EyeDiagramPMFDataSource* pPMFCurve = nullptr;
+  if (isNew) {
+    auto made = std::make_unique<EyeDiagramPMFDataSource>(id);
+    pPMFCurve = made.get();
+    pPMFCurve->SetCurveID(curveID);
+    m_idCurveSrcMap[id] = std::move(made);
+  } else {
+    pPMFCurve = dynamic_cast<EyeDiagramPMFDataSource*>(GetCurveForID(id));
+  }
+  if (!KX_ASSERT(pPMFCurve)) return -1;
+  pPMFCurve->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
+                        FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
+  LinkDataSource(pPMFCurve, false);
+  return id;
 }
+
 void PlotDocPlotWrapperV2Impl::SetEyeDiagramPeriod(long, short, double) {}
 
-// --- Digital traces
+// --- Digital records
 
-long PlotDocPlotWrapperV2Impl::AddDigitalRecordTrace(const AString&, const AString&, const AString&,
-                                                     long, long, IProgressMonitor*, long, long,
-                                                     long, bool) {
-  return -1;
+DigitalRecordDataSource* PlotDocPlotWrapperV2Impl::GetDigitalRecordDataSourceForAddTrace(
+    const AString& name, long traceID, long variationIdx, long itemID, long parentItemID) {
+  const long id = m_pDigitalMgr->GetCurveDataSourceID(traceID, variationIdx, itemID);
+  if (DigitalRecordDataSource* existing = m_pDigitalMgr->GetRecordDataSourceForEdit(id))
+    return existing;
+  DigitalRecordDataSource* record =
+      m_pDigitalMgr->CreateRecord(name, traceID, variationIdx, itemID, parentItemID);
+  if (!record) return nullptr;
+  const int index = m_nextCurveIndex++;
+  bool created = false;
+  CurveRenderAttribute* cra = nullptr;
+  m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, record->GetID(),
+                                                                     index);
+  if (created && cra) {
+    cra->SetTraceType(TRACE_CONTINUOUS);
+    cra->SetCurveSymbolFrequency(1);
+    cra->SetShowcurveSymbols(false);
+    cra->SetShowArrows(false);
+  }
+  return record;
 }
-long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(const AString&, const AString&,
-                                                        const AString&, unsigned, RealIter, IntIter,
-                                                        long, long, IProgressMonitor*, long, long,
-                                                        long, bool, bool) {
-  return -1;
+
+long PlotDocPlotWrapperV2Impl::AddDigitalRecordTrace(const AString& recordName,
+                                                     const AString& yName, const AString& text2,
+                                                     long traceID, long variationIdx,
+                                                     IProgressMonitor*, long itemID,
+                                                     long parentItemID, long tag, bool refresh) {
+  DigitalRecordDataSource* record = GetDigitalRecordDataSourceForAddTrace(
+      recordName, traceID, variationIdx, itemID, parentItemID);
+  if (!record) return id::invalidID;
+  InvalidateAllParentComposites(record->GetID());
+  record->SetTraceInfo(yName, text2, tag);
+  LinkDataSource(record, refresh);
+  return record->GetID();
 }
-long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(const AString&, const AString&,
-                                                         const AString&, unsigned, RealIter,
-                                                         CharIter, long, long, IProgressMonitor*,
-                                                         long, long, long, bool, bool) {
-  return -1;
+
+void PlotDocPlotWrapperV2Impl::InvalidateAllParentComposites(long sourceID) {
+  long id = sourceID;
+  while (DigitalRecordDataSource* parent = m_pDigitalMgr->GetParentRecordForEdit(id)) {
+    parent->InvalidateComposite();
+    id = parent->GetID();
+  }
 }
-long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(const AString&, const AString&,
-                                                         const AString&, unsigned, RealIter,
-                                                         IntIter, const AString&, long, long,
-                                                         IProgressMonitor*, long, long, long, bool,
-                                                         bool) {
-  return -1;
+
+void PlotDocPlotWrapperV2Impl::DeleteRecordAndChildren(long traceID, long variationIdx,
+                                                       long itemID) {
+  const long id = m_document.GetCurveDataSourceID(traceID, variationIdx, itemID);
+  if (id == id::invalidID) {
+    KX_FAIL("No record for this trace, variation and item");
+    return;
+  }
+  m_pDigitalMgr->DeleteRecordAndChildren(id);
 }
-long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(const AString&, const AString&,
-                                                           const AString&, unsigned, RealIter,
-                                                           IntIter, long, long, IProgressMonitor*,
-                                                           long, long, long, bool, bool) {
-  return -1;
+
+bool PlotDocPlotWrapperV2Impl::DeleteDigitalRecordDetails(long sourceID) {
+  if (m_pDigitalMgr->HasNoChildRecords(sourceID)) {
+    // Unlinked first: the plot's drawings must not outlive the record they show.
+    UnlinkDataSource(m_pDigitalMgr->GetRecordDataSourceForEdit(sourceID), false);
+    m_pDigitalMgr->DeleteDigitalRecord(sourceID);
+  }
+  return true;
 }
-long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(const AString&, const AString&,
-                                                            const AString&, unsigned, RealIter,
-                                                            CharIter, long, long, IProgressMonitor*,
-                                                            long, long, long, bool, bool) {
-  return -1;
+
+void PlotDocPlotWrapperV2Impl::DeleteAllDigitalArraysAndRecords() {
+  // Records without children first, so that no record is deleted while another still lists it.
+  std::vector<DigitalRecordDataSource*> records;
+  bool leavesOnly = true;
+  while (m_pDigitalMgr->GetAllDigitalRecords(records) > 0) {
+    bool deleted = false;
+    for (DigitalRecordDataSource* record : records) {
+      const long id = record->GetID();
+      if (leavesOnly && !m_pDigitalMgr->IsDigitalRecordDeletable(id)) continue;
+      UnlinkDataSource(record, false);
+      m_pDigitalMgr->DeleteDigitalRecord(id);
+      deleted = true;
+    }
+    // Children that are not deleted with the traces keep their records: the rest go as they are.
+    if (!deleted) leavesOnly = false;
+  }
 }
-long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(const AString&, const AString&,
-                                                            const AString&, unsigned, RealIter,
-                                                            IntIter, long, long, IProgressMonitor*,
-                                                            long, long, long, bool, bool) {
-  return -1;
+
+// --- Digital signals
+
+CurveDataSource* PlotDocPlotWrapperV2Impl::GetDigitalCurveForAddTrace(val::ParameterType paramType,
+                                                                      long traceID,
+                                                                      long variationIdx,
+                                                                      long itemID) {
+  const long id = m_pDigitalMgr->GetCurveDataSourceID(traceID, variationIdx, itemID);
+  if (ICurveDataSource* existing = GetCurveForID(id)) {
+    auto* pCurve = dynamic_cast<CurveDataSource*>(existing);
+    if (!KX_ASSERT(pCurve && "Another kind of trace holds this digital item")) return nullptr;
+    KX_ASSERT(pCurve->GetYColumn()->GetParameterType() == paramType);
+    return pCurve;
+  }
+  bool newAttribs = false;
+  auto* pCurve = dynamic_cast<CurveDataSource*>(DoGetNewCurve(newAttribs, id));
+  if (!pCurve) return nullptr;
+  if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(id)) {
+    cra->SetTraceType(TRACE_CONTINUOUS);
+    cra->SetCurveSymbolFrequency(1);
+    cra->SetShowcurveSymbols(false);
+    cra->SetShowArrows(false);
+  }
+  return pCurve;
 }
-void PlotDocPlotWrapperV2Impl::DeleteRecordAndChildren(long, long, long) {}
+
+void PlotDocPlotWrapperV2Impl::FillDigitalSignal(CurveDataSource& curve,
+                                                 const DigitalSignalFill& fill,
+                                                 const AString& enumName) {
+  {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
+                                                         fill.monitor);
+    const AString noName;
+    switch (fill.kind) {
+      case val::kIntParam:
+        curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.ints, *fill.yName,
+                           Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+        break;
+      case val::kCharParam:
+        curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.chars, *fill.yName,
+                           Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+        break;
+      default:
+        curve.SetEnumCurveData(fill.count, fill.x, noName, Units::knone, fill.ints, *fill.yName,
+                               Units::knone, *fill.text1, enumName, fill.tag, *fill.text2,
+                               fill.monitor);
+        break;
+    }
+  }
+  UpdateCurveAttribs(curve, TRACE_DIGITAL, kDigitalYAxis, false);
+}
+
+long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill) {
+  if (fill.parentItemID != id::invalidID &&
+      !m_pDigitalMgr->IsValidParent(fill.traceID, fill.variationIdx, fill.parentItemID)) {
+    switch (fill.kind) {
+      case val::kIntParam:
+        KX_ASSERT(!"Invalid parent for intSignal child");
+        break;
+      case val::kCharParam:
+        KX_ASSERT(!"Invalid parent for charSignal child");
+        break;
+      default:
+        KX_ASSERT(!"Invalid parent for enumSignal child");
+        break;
+    }
+    return id::invalidID;
+  }
+  const long id = m_pDigitalMgr->GetCurveDataSourceID(fill.traceID, fill.variationIdx, fill.itemID);
+  const bool isNew = GetCurveForID(id) == nullptr;
+  CurveDataSource* curve =
+      GetDigitalCurveForAddTrace(fill.kind, fill.traceID, fill.variationIdx, fill.itemID);
+  if (!curve) return id::invalidID;
+  ColumnTypeModifier::EnsureColumn(*curve, val::kDoubleParam, fill.kind);
+  FillDigitalSignal(*curve, fill, fill.enumName ? *fill.enumName : AString());
+  // A repeated add refills the signal; listing it twice under its parent would show it twice.
+  if (isNew)
+    m_pDigitalMgr->AddChild(fill.traceID, fill.variationIdx, fill.itemID, fill.parentItemID);
+  if (fill.parentItemID != id::invalidID) InvalidateAllParentComposites(curve->GetID());
+  LinkDataSource(curve, fill.refresh);
+  return curve->GetID();
+}
+
+CurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForDigitalUpdate(val::ParameterType kind,
+                                                                    long traceID, long variationIdx,
+                                                                    long itemID) {
+  KX_ASSERT(m_initedPlotType == static_cast<int>(kPTDigitalPlot) ||
+            m_initedPlotType == static_cast<int>(kPTDataTable));
+  const bool bAccumulateMode = GetDisplayDataManager().GetAccumulateMode();
+  KX_ASSERT(bAccumulateMode == false);
+  const long id = m_pDigitalMgr->GetCurveDataSourceID(traceID, variationIdx, itemID);
+  if (ICurveDataSource* existing = GetCurveForID(id))
+    return dynamic_cast<CurveDataSource*>(existing);
+  return GetDigitalCurveForAddTrace(kind, traceID, variationIdx, itemID);
+}
+
+long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fill) {
+  const long traceID = fill.traceID;
+  const long variationIdx = fill.variationIdx;
+  KX_ASSERT(traceID != id::invalidID);
+  KX_ASSERT(variationIdx != id::invalidID);
+  CurveDataSource* pcurve = GetCurveForDigitalUpdate(fill.kind, traceID, variationIdx, fill.itemID);
+  if (!KX_ASSERT(pcurve)) return -1;
+  const long id = pcurve->GetID();
+  InvalidateAllParentComposites(id);
+  AString enumName;
+  if (fill.kind == val::kEnumParam) {
+    const auto* pECol = dynamic_cast<const EnumColumn*>(pcurve->GetYColumn());
+    if (!KX_ASSERT(pECol)) return id;
+    enumName = pECol->GetEnumName();
+  }
+  FillDigitalSignal(*pcurve, fill, enumName);
+  LinkDataSource(pcurve, fill.refresh);
+  return id;
+}
+
+long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
+    long parentItemID, long tag, bool, bool refresh) {
+  return DoAddDigitalSignal({.kind = val::kIntParam,
+                             .text1 = &text1,
+                             .yName = &yName,
+                             .text2 = &text2,
+                             .count = count,
+                             .x = FirstOf(x, count),
+                             .ints = FirstOf(values, count),
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID,
+                             .tag = tag,
+                             .refresh = refresh,
+                             .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
+    long parentItemID, long tag, bool, bool refresh) {
+  return DoAddDigitalSignal({.kind = val::kCharParam,
+                             .text1 = &text1,
+                             .yName = &yName,
+                             .text2 = &text2,
+                             .count = count,
+                             .x = FirstOf(x, count),
+                             .chars = FirstOf(values, count),
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID,
+                             .tag = tag,
+                             .refresh = refresh,
+                             .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, const AString& enumName, long traceID, long variationIdx,
+    IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool, bool refresh) {
+  return DoAddDigitalSignal({.kind = val::kEnumParam,
+                             .text1 = &text1,
+                             .yName = &yName,
+                             .text2 = &text2,
+                             .count = count,
+                             .x = FirstOf(x, count),
+                             .ints = FirstOf(values, count),
+                             .enumName = &enumName,
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID,
+                             .tag = tag,
+                             .refresh = refresh,
+                             .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.kind = val::kIntParam,
+                                .text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = FirstOf(x, count),
+                                .ints = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID,
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.kind = val::kCharParam,
+                                .text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = FirstOf(x, count),
+                                .chars = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID,
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.kind = val::kEnumParam,
+                                .text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = FirstOf(x, count),
+                                .ints = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID,
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor});
+}

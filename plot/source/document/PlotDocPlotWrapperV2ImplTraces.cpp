@@ -21,12 +21,12 @@
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalHeirarchyMgr.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "stacked/DigitalHeirarchyMgr.h"
 
 namespace {
 
@@ -575,10 +575,8 @@ void PlotDocPlotWrapperV2Impl::ForgetAccumulatedID(long sourceID) {
 }
 
 bool PlotDocPlotWrapperV2Impl::DeleteTrace(long curveid, bool refresh) {
-  // Records are deleted with DeleteRecordAndChildren.
-  // Not yet: the details of deleting records come with the digital plots; until then a record
-  // id is only reported.
-  KX_ASSERT(!m_pDigitalMgr->IsDigitalRecord(curveid));
+  // Records are deleted with DeleteRecordAndChildren; a childless one goes here all the same.
+  if (!KX_ASSERT(!m_pDigitalMgr->IsDigitalRecord(curveid))) DeleteDigitalRecordDetails(curveid);
   auto it = m_idCurveSrcMap.find(curveid);
   if (it != m_idCurveSrcMap.end()) {
     std::unique_ptr<ICurveDataSource> source = std::move(it->second);
@@ -604,7 +602,7 @@ void PlotDocPlotWrapperV2Impl::DeleteAllTraces(bool refresh) {
     }
     while (!m_idCurveSrcMap.empty()) DeleteTrace(m_idCurveSrcMap.begin()->first, false);
   }
-  // Digital record sources are unlinked and deleted here once the digital plots make them.
+  DeleteAllDigitalArraysAndRecords();
   if (refresh) SynchronizeCurveData(true, nullptr);
   m_accumulateHistory.clear();
   KX_ASSERT(m_idCurveSrcMap.size() == 0);
@@ -641,12 +639,8 @@ bool PlotDocPlotWrapperV2Impl::IsAccumulatedCurve(long traceID, long curveID, lo
 
 // --- Trace states
 
-// Not yet: the Y kind of a host curve, trace validity and special trace information; until
-// then the kind is 0 (unknown) and the others change nothing.
+// Not yet: trace validity and special trace information; until then they change nothing.
 
-val::ParameterType PlotDocPlotWrapperV2Impl::GetTraceYParamType(long, long, long) {
-  return val::kUnknownParam;
-}
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, long, bool) {}
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, bool, bool) {}
 void PlotDocPlotWrapperV2Impl::SetSpecialTraceInfo(long, short, long, bool) {}

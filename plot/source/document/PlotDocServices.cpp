@@ -121,8 +121,18 @@ void PlotDoc::UnlinkDataSource(const IPlotDataSource& source) {
     KX_FAIL("No display-type manager to unlink the source from");
 }
 
-// Not yet: a source's output is refreshed by the display engine; until then nothing happens.
-void PlotDoc::RefreshOutput(const IPlotDataSource&, bool) {}
+void PlotDoc::RefreshOutput(const IPlotDataSource& source, bool notify) {
+  IDisplayTypeManager* mgr = GetDisplayMgr();
+  if (!mgr) {
+    KX_FAIL("A source's output is refreshed by the display-type manager");
+    return;
+  }
+  mgr->RefreshOutput(source, notify);
+  // Drawings shown by the other documents of the data manager change with it.
+  std::list<const IPlotDrawing*> drawings;
+  if (mgr->GetDrawings(source.GetID(), drawings) > 0)
+    m_pDataMgr->InvalidateLayoutInAllManagedDocs(drawings, true);
+}
 
 // --- Property owner, curve manager and property servers
 
@@ -140,15 +150,18 @@ IPropOwner& PlotDoc::GetPropOwnerForEdit() {
   return inert;
 }
 
+// The plot kind's display-type manager answers the curve and coordinate queries.
 const ICurveManager* PlotDoc::GetCurveManager() const {
-  KX_ASSERT(GetDisplayTypeManager());
-  return nullptr;
+  const IDisplayTypeManager* mgr = GetDisplayTypeManager();
+  KX_ASSERT(mgr && "curves are managed by the plot kind's display-type manager");
+  return mgr;
 }
 ICurveManager* PlotDoc::GetCurveManagerForEdit() {
-  KX_ASSERT(GetDisplayTypeManager());
-  return nullptr;
+  IDisplayTypeManager* mgr = GetDisplayTypeManager();
+  KX_ASSERT(mgr && "curves are managed by the plot kind's display-type manager");
+  return mgr;
 }
-const IPlotCoordinate* PlotDoc::GetPlotCoordinate() const { return nullptr; }
+const IPlotCoordinate* PlotDoc::GetPlotCoordinate() const { return GetDisplayTypeManager(); }
 
 // Not yet: the property servers, property windows and colour keys of curves come with the
 // property subsystem and the plot kinds; until then none is found, owned or added.

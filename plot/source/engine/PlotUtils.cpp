@@ -1,18 +1,100 @@
 #include "engine/PlotUtils.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "engine/DataUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManagerStrings.h"
 #include "kxcore/message/VelmarMessage.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/message/DesktopMessage.h"
+#include "mfc/gdi/GdiFunctions.h"
+#include "plot/AxisDisplayPolicy.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisValueService.h"
+#include "plot/ICoordinateMapper.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotRenderAttribute.h"
+#include "win32/WinInput.h"
+#include "win32/WinMessages.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
 constexpr int kPlotCatalogue = 15;
 constexpr int kPlotMessageKind = 6;
+constexpr int kMaxMinorDivisions = 20;
+
+bool IsHeld(SHORT state) { return (static_cast<unsigned short>(state) & 0xFF00u) != 0; }
 
 }  // namespace
+
+bool PlotUtils::IsControlKeyDown() { return IsHeld(GetAsyncKeyState(VK_CONTROL)); }
+
+bool PlotUtils::IsKeyDown(int virtualKey) { return IsHeld(GetAsyncKeyState(virtualKey)); }
+
+int PlotUtils::GetScreenWidthInPixels() {
+  HDC screen = GetDC(GetDesktopWindow());
+  if (!KX_ASSERT(screen != nullptr && "hDCScreen != 0")) return 0;
+  const int width = GetDeviceCaps(screen, HORZRES);
+  ReleaseDC(GetDesktopWindow(), screen);
+  return width;
+}
+
+int PlotUtils::OffsetLogicalYByPixels(int pixels, int logicalY, const IDraw3DDevice* device,
+                                      const ICoordinateMapper& mapper) {
+  int y = logicalY;
+  mapper.LogicalToScreenY(device, y);
+  y += pixels;
+  mapper.ScreenToLogicalY(device, y);
+  return y;
+}
+
+int PlotUtils::OffsetLogicalXByPixels(int pixels, int logicalX, const IDraw3DDevice* device,
+                                      const ICoordinateMapper& mapper) {
+  int x = logicalX;
+  mapper.LogicalToScreenX(device, x);
+  x += pixels;
+  mapper.ScreenToLogicalX(device, x);
+  return x;
+}
+
+double PlotUtils::ScaleByFactor(double x, double factor) {
+  if (std::fabs(factor) < DBL_MIN) {
+    KX_FAIL("the plot scale factor is not zero");
+    return x * 0.001;
+  }
+  if (factor > 1.0) return x;
+  return x * factor;
+}
+
+int PlotUtils::ScaleLength(double x, double factor, int mode) {
+  if (std::fabs(factor) < DBL_MIN) {
+    KX_FAIL("the length scale factor is not zero");
+    factor = 0.001;
+  }
+  const double r = ScaleByFactor(x, factor);
+  switch (mode) {
+    case 0:
+      return static_cast<int>(r + 0.500001);
+    case 1:
+      return static_cast<int>(r);
+    default:
+      KX_FAIL("length scaling mode is 0 (round) or 1 (truncate)");
+      return static_cast<int>(r);
+  }
+}
+
+int PlotUtils::ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode) {
+  return ScaleLength(x, doc.GetGlobalPlotScaleFactor(), mode);
+}
 
 void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                             const IPlotOwner* owner) {
@@ -33,4 +115,93 @@ void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<A
     VelmarMessage message(severity, kPlotCatalogue, id, third, kPlotMessageKind, none, none);
     post(message);
   }
+}
+
+double PlotUtils::GetAxisScaleFactor(const IPlotDoc& /*doc*/, int /*axis*/) {
+  // Not yet: the Cartesian mediator's Y-axis overriders come with the Cartesian plot kind;
+  // until then every axis has the factor 1.
+  return 1.0;
+}
+
+void PlotUtils::ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc& doc) {
+  const double factor = GetAxisScaleFactor(doc, axis);
+  if (factor == 1.0) {
+    out = in;
+    return;
+  }
+  if (!KX_ASSERT(dynamic_cast<const FloatValue*>(&in.GetValueBase()))) {
+    out = in;
+    return;
+  }
+  out = Value(in.GetValue() / factor, in.GetUnits());
+}
+
+void PlotUtils::FormatAxisValue(AString& out, const Value& value, const IPlotDoc& doc) {
+  const PlotRenderAttribute* pPRA = nullptr;
+  doc.GetDocAttribServer().GetAttrib(&pPRA, id::invalidID);
+  if (!KX_ASSERT(pPRA)) {
+    out = value.GetValueTextWithoutUnits();
+    return;
+  }
+  const AString format = DataUtil::MakeFloatFormat(pPRA->GetUseScientificNotation(),
+                                                   pPRA->GetFieldWidth(), pPRA->GetPrecision());
+  const AString previous = Units::SetDefaultDoubleFormat(format);
+  out = value.GetValueTextWithoutUnits();
+  Units::SetDefaultDoubleFormat(previous);
+}
+
+int PlotUtils::FormatAxisValues(std::vector<AString>& out, const std::vector<Value>& values,
+                                const IPlotDoc& doc) {
+  out.clear();
+  for (const Value& v : values) {
+    AString text;
+    FormatAxisValue(text, v, doc);
+    out.push_back(text);
+  }
+  return static_cast<int>(values.size());
+}
+
+bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
+                                  const LineAxisRenderAttribute& attribute, const IPlotDoc& doc) {
+  const CartesianAxisDetails* pAxisDet = group.GetAxisDetails(static_cast<CartesianAxisType>(axis));
+  if (!KX_ASSERT(pAxisDet)) return false;
+  const IPlotOwner* owner = doc.GetPlotOwner();
+  auto refuse = [owner](int id, std::vector<AString> args = {}) {
+    PostMessage(1, id, -1, args, owner);
+    return false;
+  };
+
+  const int divisions = attribute.GetNumMinorDivisions();
+  if (divisions <= 0) return refuse(45135);
+  if (divisions > kMaxMinorDivisions) {
+    return refuse(45142, {AString::Format(L"%d", kMaxMinorDivisions)});
+  }
+
+  double min = 0, max = 0;
+  bool autoMin = true, autoMax = true;
+  attribute.GetManualDataRange(min, autoMin, max, autoMax);
+  // Every comparison with NaN is false, so the ends are checked for being finite first.
+  const bool badRange = !std::isfinite(min) || !std::isfinite(max) || max <= min;
+  if ((!autoMin || !autoMax) && badRange) {
+    return refuse(autoMin ? 45141 : (autoMax ? 45140 : 45139));
+  }
+
+  double spacing = 0;
+  attribute.GetManualTickSpacing(spacing);
+  if (!attribute.GetAutoTickSpacingMode() && !(std::isfinite(spacing) && spacing > 0)) {
+    return refuse(45136);
+  }
+
+  if (attribute.GetInfinityMappingMode()) {
+    const double mapValue = attribute.GetInfinityMapValue();
+    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137);
+    if (mapValue < pAxisDet->m_dataMaxUN) PostMessage(0, 45138, -1, {}, owner);
+  }
+
+  if (attribute.GetAxisScale() == AXIS_LOGARTHMIC &&
+      !AxisDisplayPolicy::WillEndValuesResultInPopulatedLogCurve(pAxisDet->m_dataMinUN,
+                                                                 pAxisDet->m_dataMaxUN)) {
+    PostMessage(1, 45131, -1, {}, owner);
+  }
+  return true;
 }

@@ -1,19 +1,77 @@
 #pragma once
-// Free functions shared by the plot kinds, the attributes and the interaction code. Only the
-// message poster so far.
+// Free functions shared by the plot kinds, the attributes and the interaction code: key state,
+// the screen width, pixel offsets in logical space, the plot's global scale factor, host
+// messages, axis value scaling and formatting, and the checks on axis settings before they are
+// applied.
+#include <set>
 #include <vector>
 
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
+class ICartesianAxisValueService;
+class ICoordinateMapper;
+class IDraw3DDevice;
+class IPlotDoc;
 class IPlotOwner;
+class LineAxisRenderAttribute;
+class Value;
 
 namespace PlotUtils {
+
+// A key counts as held when any bit of the upper byte of its async state is set.
+PLOT_API bool IsControlKeyDown();
+PLOT_API bool IsKeyDown(int virtualKey);
+
+// The screen's width in pixels; 0 (reported) when the screen has no device context.
+PLOT_API int GetScreenWidthInPixels();
+
+// A logical coordinate moved by a number of screen pixels on the device.
+PLOT_API int OffsetLogicalYByPixels(int pixels, int logicalY, const IDraw3DDevice* device,
+                                    const ICoordinateMapper& mapper);
+PLOT_API int OffsetLogicalXByPixels(int pixels, int logicalX, const IDraw3DDevice* device,
+                                    const ICoordinateMapper& mapper);
+
+// Lengths under the plot's global scale factor, which only ever shrinks them. A factor of zero
+// is reported and taken as 0.001.
+PLOT_API double ScaleByFactor(double x, double factor);
+// Mode 0 rounds half up, mode 1 truncates; another mode is reported and truncates.
+PLOT_API int ScaleLength(double x, double factor, int mode);
+PLOT_API int ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode);
 
 // Posts a plot message (catalogue 15, kind 6) to the host's message manager; nothing when the
 // host has none. With an owner the message carries the owner's project, design instance and
 // name; arguments fill the host text's places in order. Callers pass -1 as `third`.
 PLOT_API void PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                           const IPlotOwner* owner);
+
+// The visual scale factor of an axis, by which displayed values are divided.
+PLOT_API double GetAxisScaleFactor(const IPlotDoc& doc, int axis);
+// `in` divided by the axis's scale factor, in `in`'s unit.
+PLOT_API void ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc& doc);
+// The value's text without units in the plot's number format (width, precision, scientific).
+PLOT_API void FormatAxisValue(AString& out, const Value& value, const IPlotDoc& doc);
+// Replaces `out` with the texts of every value; returns their number.
+PLOT_API int FormatAxisValues(std::vector<AString>& out, const std::vector<Value>& values,
+                              const IPlotDoc& doc);
+
+// Checks edited settings of an axis of a Cartesian group before they are applied and posts the
+// message of the first refused step to the host; false keeps the old settings. A non-finite
+// manual end, tick spacing or infinity value is refused like an out-of-order one.
+PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
+                                const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
+
+// Whether the two containers hold the same set of ids (duplicates collapse).
+template <class A, class B>
+bool HaveSameIDs(const A& a, const B& b) {
+  const std::set<long> first(a.begin(), a.end());
+  std::set<long> second(b.begin(), b.end());
+  if (first.size() != second.size()) return false;
+  bool missing = false;
+  for (long id : first) {
+    if (second.erase(id) == 0) missing = true;
+  }
+  return !missing && second.empty();
+}
 
 }  // namespace PlotUtils

@@ -9,3 +9,8 @@ CPlotPropertyServerManager::~CPlotPropertyServerManager() { CleanUp(); }
 void CPlotPropertyServerManager::UnregisterFromPropertyWindow() {}
 
 void CPlotPropertyServerManager::CleanUp() {}
+
+// Not yet: the property servers of drawings come with property editing; until then the
+// property window and dialog are left as they are.
+void CPlotPropertyServerManager::ShowSelectionProperties(const std::list<const IPlotDrawing*>&,
+                                                         bool) {}

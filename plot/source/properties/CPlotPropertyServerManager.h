@@ -1,8 +1,11 @@
 #pragma once
 // Fills the host's property editor with the properties of the plot's selection.
+#include "plot/IPlotPropertyServerManager.h"
+#include "plot/PlotApi.h"
+
 class IPlotDoc;
 
-class CPlotPropertyServerManager {
+class PLOT_API CPlotPropertyServerManager : public IPlotPropertyServerManager {
  public:
   explicit CPlotPropertyServerManager(IPlotDoc& doc);
   virtual ~CPlotPropertyServerManager();
@@ -14,6 +17,8 @@ class CPlotPropertyServerManager {
   void UnregisterFromPropertyWindow();
   // Drops the property servers it made for the selection.
   void CleanUp();
+  void ShowSelectionProperties(const std::list<const IPlotDrawing*>& selection,
+                               bool showDialog) override;
 
  private:
   IPlotDoc& m_doc;

@@ -12,13 +12,14 @@
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
-#include "attributes/LegendRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
 #include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/CurveUtil.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotRenderAttribute.h"
@@ -59,8 +60,18 @@ COLORREF ReadStoredHighlightColor() {
   return general.m_highlightColor;
 }
 
+// The stored tooltip switches, read afresh for every curve tooltip.
+CurveUtil::TooltipOptions ReadStoredTooltipOptions() {
+  GeneralPlotDefaults general;
+  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  return {.showTraceName = general.m_tooltipShowTraceName,
+          .showVariationKey = general.m_tooltipShowVariationKey,
+          .showSolutionName = general.m_tooltipShowSolutionName};
+}
+
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
+  CurveUtil::SetTooltipOptionsReader(&ReadStoredTooltipOptions);
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);
   PlotRenderAttribute::SetHighlightColorReader(&ReadStoredHighlightColor);
   return true;

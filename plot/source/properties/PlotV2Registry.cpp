@@ -6,9 +6,11 @@
 
 #include "interaction/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/CursorUtil.h"
 #include "plot/FontAttribute.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotRegistryRoot.h"
+#include "win32/WinInput.h"
 
 namespace {
 
@@ -444,9 +446,18 @@ void PlotV2Registry::ResetForTests() { Holder().reset(); }
 PlotV2Registry::PlotV2Registry()
     : RegistryAccess(GetPlotRegistryRootImpl()), m_root(L"Report2D\\VelPlot") {
   BuiltIn();  // completes the built-in curve rows
+  GeneralPlotDefaults general;
+  ReadGeneralDefaults(general);
+  UpdateHighlightCursor(general);
 }
 
+// The highlight cursor is left to the process: the registry may outlive the cursor table at exit.
 PlotV2Registry::~PlotV2Registry() = default;
+
+void PlotV2Registry::UpdateHighlightCursor(const GeneralPlotDefaults& record) {
+  if (m_highlightCursor) DestroyCursor(m_highlightCursor);
+  m_highlightCursor = CursorUtil::CreateColoredCursor(record.m_highlightColor);
+}
 
 AString PlotV2Registry::FullKey(const AString& key) const { return SubKey(m_root, key.c_str()); }
 
@@ -585,7 +596,9 @@ void PlotV2Registry::ReadGeneralDefaults(GeneralPlotDefaults& record) const {
 }
 
 bool PlotV2Registry::WriteGeneralDefaults(const GeneralPlotDefaults& record) {
-  return WriteRecord(*this, record);
+  const bool written = WriteRecord(*this, record);
+  UpdateHighlightCursor(record);
+  return written;
 }
 
 bool PlotV2Registry::RestoreGeneralDefaults() { return WriteGeneralDefaults(BuiltIn().general); }

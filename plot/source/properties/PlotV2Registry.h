@@ -186,6 +186,9 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
 
   // "TooltipShowCurveName" is read but never written.
   void ReadGeneralDefaults(GeneralPlotDefaults& record) const;
+  // The cursor coloured with the stored "HighlightColor" (may be null); follows every write of
+  // the General defaults.
+  HCURSOR GetHighlightCursor() const { return m_highlightCursor; }
   bool WriteGeneralDefaults(const GeneralPlotDefaults& record);
   bool RestoreGeneralDefaults();
 
@@ -219,6 +222,8 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
 
  private:
   PlotV2Registry();
+  void UpdateHighlightCursor(const GeneralPlotDefaults& record);
 
   AString m_root;  // "Report2D\VelPlot"
+  HCURSOR m_highlightCursor = nullptr;
 };

@@ -1,0 +1,234 @@
+// Building and reducing a curve of 10,000,000 points (a noisy sine with single-sample spikes
+// and one NaN gap) must stay within 3 times one min/max pass over the same X and Y columns
+// (std::minmax_element over each, in the same run), in bucket mode and in whole-curve mode with
+// sparse interpolation flags; and every spike must be among the points handed to drawing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fakes/FakePlotOwner.h"
+#include "fakes/FakePlotRenderCustomizer.h"
+#include "fakes/FakePlotViewDefaults.h"
+#include "kxpost/column/CharColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/CurveBuilder.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotFactory.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/IViewSubViewProvider.h"
+#include "plot/PlotAttributeServer.h"
+#include "support/samplekind/SampleCurveDrawing.h"
+#include "support/samplekind/ScopedSamplePlotKind.h"
+
+namespace {
+
+constexpr std::size_t kPoints = 10000000;
+constexpr std::size_t kGap = 6000000;  // the one NaN
+constexpr std::size_t kSpikeEvery = 99991;
+constexpr std::size_t kFlagEvery = 50000;
+constexpr long kSourceID = 4242;
+constexpr double kLimit = 3.0;
+
+// The trace's columns, filled once.
+class BenchSource : public ICurveDataSource {
+ public:
+  BenchSource() {
+    std::vector<double> x(kPoints), y(kPoints);
+    std::vector<char> flags(kPoints, 0);
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+      x[i] = static_cast<double>(i) * 1e-3;
+      y[i] = std::sin(static_cast<double>(i) * 2 * std::numbers::pi / 20000) + noise(random);
+      if (i % kSpikeEvery == kSpikeEvery / 2) {
+        y[i] += (i / kSpikeEvery) % 2 ? 3.0 : -3.0;
+        m_spikes.insert(static_cast<unsigned>(i));
+      }
+      if (i % kFlagEvery == 0) flags[i] = 1;
+    }
+    y[kGap] = std::nan("");
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope({&m_x, &m_y, &m_flags});
+    m_x.SetValues(std::move(x));
+    m_y.SetValues(std::move(y));
+    m_flags.SetValues(std::move(flags));
+  }
+  AString GetTraceName() const override { return L"bench"; }
+  Units::FullUnitType GetYUnits() const override { return Units::knone; }
+  AString GetXName() const override { return L"x"; }
+  Units::FullUnitType GetXUnits() const override { return Units::knone; }
+  const AString& GetFirstTraceText() const override { return m_text; }
+  long GetTraceTag() const override { return 0; }
+  const AString& GetSecondTraceText() const override { return m_text; }
+  unsigned GetPointCount() const override { return static_cast<unsigned>(kPoints); }
+  const DoubleColumn* GetXColumn() const override { return &m_x; }
+  const Column* GetYColumn() const override { return &m_y; }
+  const CharColumn* GetInterpolationColumn() const override { return &m_flags; }
+  AString GetItemName() const override { return L"BenchSource"; }
+  void Accept(IPlotDataSourceVisitor&) override {}
+  long GetID() const override { return kSourceID; }
+  void SetID(long) override {}
+  void UpdateReferredIDs(IPlotTracePasteContext*) override {}
+  io::ReadError DoDataExchange(io::CBlock&, bool) override { return 0; }
+
+  const std::set<unsigned>& Spikes() const { return m_spikes; }
+  DoubleColumn m_x;
+  DoubleColumn m_y;
+  CharColumn m_flags;
+
+ private:
+  AString m_text;
+  std::set<unsigned> m_spikes;
+};
+
+// No views: the whole data range is visible, ratio 1.
+class NoCameras : public IViewSubViewProvider {
+ public:
+  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
+    return nullptr;
+  }
+  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
+                                      long) override {
+    out.clear();
+  }
+  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>&, long) const override {}
+  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>&, long) override {}
+  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>&,
+                                   long) const override {}
+};
+
+// A plot of the sample kind, for the curve's trace type.
+struct Plot {
+  Plot() : kind(1) {
+    owner.AddTrace(7, L"t");
+    wrapper = KxDllGetFactoryInterface()->CreatePlot(&owner, &viewDefaults, &customizer);
+    wrapper->SetPlotType(1);
+    doc = dynamic_cast<IPlotDoc*>(wrapper.get());
+    bool created = false;
+    CurveRenderAttribute* cra = nullptr;
+    doc->GetDocAttribServer().GetAttribForEdit(created, &cra, kSourceID);
+    cra->SetTraceType(TRACE_CONTINUOUS);
+  }
+  ScopedSamplePlotKind kind;
+  FakePlotOwner owner;
+  FakePlotViewDefaults viewDefaults;
+  FakePlotRenderCustomizer customizer;
+  std::unique_ptr<IPlotWrapperV2> wrapper;
+  IPlotDoc* doc = nullptr;
+};
+
+BenchSource& Source() {
+  static BenchSource source;
+  return source;
+}
+Plot& ThePlot() {
+  static Plot plot;
+  return plot;
+}
+
+std::size_t g_drawn[2] = {0, 0};
+bool g_spikesKept[2] = {false, false};
+
+void MinMaxPass(benchmark::State& state) {
+  const BenchSource& s = Source();
+  for (auto _ : state) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
+    const std::vector<double>& x = s.m_x.GetValues();
+    const std::vector<double>& y = s.m_y.GetValues();
+    auto mx = std::minmax_element(x.begin(), x.end());
+    auto my = std::minmax_element(y.begin(), y.end());
+    benchmark::DoNotOptimize(mx);
+    benchmark::DoNotOptimize(my);
+  }
+}
+
+void BuildAndReduce(benchmark::State& state, bool wholeCurve) {
+  BenchSource& s = Source();
+  CurveBuilder builder;
+  builder.SetNormalization(false, 0.0, (kPoints - 1) * 1e-3);
+  builder.SetNormalization(true, -4.2, 4.2);
+  NoCameras none;
+  builder.SetupDataReduction(none, 1);
+  if (wholeCurve) builder.WholeCurveInterpolationOn();
+  SampleCurveDrawing drawing(1, &s, ThePlot().doc);
+  // The builder keeps its run vectors between builds: time the builds after the first.
+  builder.Build(drawing, nullptr, nullptr);
+  for (auto _ : state) {
+    builder.Build(drawing, nullptr, nullptr);
+    benchmark::DoNotOptimize(drawing.m_segments.data());
+  }
+  std::set<unsigned> kept;
+  std::size_t drawn = 0;
+  for (const auto& seg : drawing.m_segments) {
+    drawn += seg.x.size();
+    for (const auto& [k, sample] : seg.map) kept.insert(sample);
+    if (!seg.reduced)
+      for (std::size_t k = 0; k < seg.x.size(); ++k)
+        kept.insert(static_cast<unsigned>(seg.offset + static_cast<long>(k)));
+  }
+  g_drawn[wholeCurve] = drawn;
+  g_spikesKept[wholeCurve] =
+      std::includes(kept.begin(), kept.end(), s.Spikes().begin(), s.Spikes().end());
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+
+void BucketMode(benchmark::State& state) { BuildAndReduce(state, false); }
+void WholeCurveMode(benchmark::State& state) { BuildAndReduce(state, true); }
+
+BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BucketMode)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(WholeCurveMode)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Prints as the console does and keeps each benchmark's real time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+  }
+  double Time(const std::string& name) const {
+    auto it = m_times.find(name);
+    return it == m_times.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Source();  // made before any timing
+  ThePlot();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double baseline = reporter.Time("MinMaxPass");
+  bool ok = baseline > 0;
+  for (const char* mode : {"BucketMode", "WholeCurveMode"}) {
+    const double measured = reporter.Time(mode);
+    const double ratio = baseline > 0 ? measured / baseline : 0;
+    const bool fast = measured > 0 && ratio <= kLimit;
+    std::printf("%s / min-max pass: %.2f (limit %.1f): %s\n", mode, ratio, kLimit,
+                fast ? "ok" : "TOO SLOW");
+    ok = ok && fast;
+  }
+  for (int mode = 0; mode < 2; ++mode) {
+    std::printf("%s: %zu points drawn, every spike kept: %s\n",
+                mode ? "whole-curve mode" : "bucket mode", g_drawn[mode],
+                g_spikesKept[mode] ? "yes" : "NO");
+    ok = ok && g_spikesKept[mode];
+  }
+  return ok ? 0 : 1;
+}

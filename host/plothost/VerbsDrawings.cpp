@@ -1,0 +1,34 @@
+// Verbs of drawings: the drawings of a plot, as its kind has built them from the sources.
+#include <list>
+
+#include "ScenarioRunner.h"
+#include "kxcore/id/Ids.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/PlotDoc.h"
+
+void ScenarioRunner::AddDrawingVerbs() {
+  Add("drawings", 1, 1, "drawings NAME", &ScenarioRunner::Drawings);
+}
+
+// One line per drawing, in drawing order (later lines are drawn over earlier ones): the source
+// it shows, its id, its type name and its category name.
+void ScenarioRunner::Drawings(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  if (!doc->GetDisplayTypeManager()) throw Error("plot '" + a[0] + "' has no plot type");
+  ISourceDrawingMapper::DrawingMap bySource;
+  doc->GetAllDrawings(bySource);
+  std::list<const IPlotDrawing*> drawings;
+  for (const auto& [id, list] : bySource) drawings.insert(drawings.end(), list.begin(), list.end());
+  doc->SortDrawings(drawings, nullptr);
+  m_out << "drawings " << a[0] << ": " << drawings.size() << "\n";
+  for (const IPlotDrawing* drawing : drawings) {
+    const IPlotDataSource* source = drawing->GetDataSource();
+    m_out << "  source " << (source ? source->GetID() : id::invalidID) << " drawing "
+          << drawing->GetDrawingID() << ": " << drawing->GetTypeName().ToUtf8() << " ("
+          << drawing->GetCategoryName().ToUtf8() << ")\n";
+  }
+}

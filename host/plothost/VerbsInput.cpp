@@ -1,0 +1,69 @@
+// Verbs of input to a plot's view: window commands, the mouse's left button and keys, at the
+// view's client pixels, as the desktop delivers them.
+#include "ScenarioRunner.h"
+#include "mfc/wnd/CView.h"
+#include "mfc/wnd/CWnd.h"
+#include "win32/WinMessages.h"
+
+namespace {
+
+// The plot's view: the view window among the children of the plot's host window.
+CWnd* ViewOf(PlotHost::Plot& plot) {
+  if (!plot.window) return nullptr;
+  for (CWnd* child : plot.window->GetChildren())
+    if (dynamic_cast<CView*>(child)) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+void ScenarioRunner::AddInputVerbs() {
+  Add("command", 2, 2, "command NAME ID", &ScenarioRunner::Command);
+  Add("mouse", 4, 4, "mouse NAME down|move|up|dblclick X Y", &ScenarioRunner::Mouse);
+  Add("key", 2, 2, "key NAME CODE", &ScenarioRunner::Key);
+}
+
+CWnd& ScenarioRunner::NeedView(const std::string& name) {
+  CWnd* view = ViewOf(Need(name));
+  if (!view) throw Error("plot '" + name + "' has no view");
+  return *view;
+}
+
+void ScenarioRunner::Command(const Args& a) {
+  const int id = ToInt(a[1], "ID", 1, 0xFFFF);
+  CWnd& view = NeedView(a[0]);
+  const bool handled = view.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
+  m_out << "command " << a[0] << " " << id << ": " << (handled ? "handled" : "not handled") << "\n";
+}
+
+void ScenarioRunner::Mouse(const Args& a) {
+  const std::string& what = a[1];
+  if (what != "down" && what != "move" && what != "up" && what != "dblclick")
+    throw Error("mouse input must be down, move, up or dblclick, not '" + what + "'");
+  const int x = ToInt(a[2], "X", -kMaxWindowSide, kMaxWindowSide);
+  const int y = ToInt(a[3], "Y", -kMaxWindowSide, kMaxWindowSide);
+  CWnd& view = NeedView(a[0]);
+  const LPARAM at = MAKELPARAM(x, y);
+  // Moves carry the button while the host holds it down on that plot.
+  if (what == "down") {
+    m_buttonsDown.insert(a[0]);
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  } else if (what == "move") {
+    view.SendMessage(WM_MOUSEMOVE, m_buttonsDown.count(a[0]) ? MK_LBUTTON : 0, at);
+  } else if (what == "up") {
+    m_buttonsDown.erase(a[0]);
+    view.SendMessage(WM_LBUTTONUP, 0, at);
+  } else {
+    view.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  }
+  m_out << "mouse " << a[0] << " " << what << " " << x << " " << y << ": sent\n";
+}
+
+void ScenarioRunner::Key(const Args& a) {
+  const int code = ToInt(a[1], "CODE", 1, 254);
+  CWnd& view = NeedView(a[0]);
+  // One press: down with a repeat count of 1, then up.
+  view.SendMessage(WM_KEYDOWN, static_cast<WPARAM>(code), 1);
+  view.SendMessage(WM_KEYUP, static_cast<WPARAM>(code), 1);
+  m_out << "key " << a[0] << " " << code << ": sent\n";
+}

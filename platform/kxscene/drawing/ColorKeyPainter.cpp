@@ -1,0 +1,148 @@
+#include "kxscene/drawing/ColorKeyPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "kxcore/string/NumberText.h"
+#include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/drawing/IColorKey.h"
+#include "kxscene/font/VKIFont.h"
+#include "kxscene/render/VKIRenderContext.h"
+#include "kxvistools/draw/vgl_DrawFun.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "kxvistools/vis/vis_Levels.h"
+
+namespace {
+
+constexpr int kMaxPrecision = 10;
+constexpr float kDepth = 99.0f;
+// Sizes at scale 1, in pixels.
+constexpr double kPad = 4.0;
+constexpr double kBarWidth = 16.0;
+constexpr double kTick = 3.0;
+constexpr double kGap = 5.0;
+
+LOGFONTA Arial(LONG pixels) {
+  LOGFONTA lf;
+  lf.lfHeight = -pixels;
+  lf.lfWeight = 400;
+  std::strcpy(lf.lfFaceName, "Arial");
+  return lf;
+}
+
+void Box(vgl_DrawFun* df, double x0, double y0, double x1, double y1) {
+  const float p[4][3] = {{static_cast<float>(x0), static_cast<float>(y0), kDepth},
+                         {static_cast<float>(x1), static_cast<float>(y0), kDepth},
+                         {static_cast<float>(x1), static_cast<float>(y1), kDepth},
+                         {static_cast<float>(x0), static_cast<float>(y1), kDepth}};
+  df->Polygon(0, 4, p, 0, nullptr);
+}
+
+RECT Rect(double left, double top, double right, double bottom) {
+  return RECT{std::lround(left), std::lround(top), std::lround(right), std::lround(bottom)};
+}
+
+}  // namespace
+
+AString ColorKeyPainter::FormatLabel(double value, int precision, bool logScale,
+                                     const AString& unit) {
+  const int p = std::clamp(precision, 0, kMaxPrecision);
+  const double a = std::fabs(value);
+  const bool exponent = logScale || a >= 1e6 || (a > 0.0 && a < 0.5 * std::pow(10.0, -p));
+  AString text(NumberText::FormatDouble(value, exponent ? L'e' : L'f', L"", 0, p));
+  text += unit;
+  text.TrimRight();
+  return text;
+}
+
+ColorKeyPainter::Content ColorKeyPainter::Gather(IColorKey& key) {
+  Content c;
+  c.showTitle = key.ShowTitle();
+  if (c.showTitle) key.GetTitle(c.title);
+  if (!key.GetFonts(c.titleFont, c.labelFont)) {
+    c.titleFont = Arial(12);  // 9 points
+    c.labelFont = Arial(11);  // 8 points
+  }
+
+  vis_Levels levels;
+  vis_ColorMap map;
+  key.SetupLevelsAndColorMap(&levels, &map);
+  const int colors = map.GetNumColors();
+  c.colors.resize(static_cast<std::size_t>(colors));
+  if (colors > 0) map.GetRGB(colors, 0, reinterpret_cast<float(*)[3]>(c.colors.data()));
+
+  const int n = levels.GetNumLevels();
+  int wanted = 15;
+  key.GetNumLabels(wanted);
+  if (n <= 0 || wanted <= 0) return c;
+  const int step = n <= wanted ? 1 : (n + wanted - 1) / wanted;
+  AString unit;
+  key.GetUnitText(unit);
+  const int precision = key.GetLabelPrecision();
+  const bool log = key.IsLogScale();
+  for (int i = 1; i <= n; i += step) {
+    Label l;
+    levels.GetValue(i, &l.value);
+    const double at = colors > 0 ? (i - (n + 1 - colors) / 2.0) / colors : (i - 0.5) / n;
+    l.position = static_cast<float>(std::clamp(at, 0.0, 1.0));
+    l.text = FormatLabel(l.value, precision, log, unit);
+    c.labels.push_back(std::move(l));
+  }
+  return c;
+}
+
+void ColorKeyPainter::Draw(IColorKey& key, const RECT& rect, IDraw3DDevice* device) {
+  vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
+  if (!df) return;
+  const Content c = Gather(key);
+  double s = device->GetScaleFactor();
+  if (!(s > 0.0) || !std::isfinite(s)) s = 1.0;
+  const VKIFont titleFont(c.titleFont, device, true);
+  const VKIFont labelFont(c.labelFont, device, true);
+  const double left = rect.left, right = rect.right;
+  const double top = std::max(rect.top, rect.bottom), bottom = std::min(rect.top, rect.bottom);
+
+  VKIRenderContext rc(df);
+  rc.SetLineStyle(0);
+  rc.SetLineWidth2(1.0, device, 1.0);
+  rc.SetPolygonMode(0);
+  rc.SetColor(RGB(255, 255, 255));
+  Box(df, left, bottom, right, top);
+  rc.SetColor(RGB(0, 0, 0));
+
+  double barTop = top - kPad * s;
+  if (c.showTitle && !c.title.empty()) {
+    const double h = titleFont.GetCharHeight(1.0f);
+    titleFont.Draw(c.title, Rect(left + kPad * s, barTop, right - kPad * s, barTop - h), kDepth,
+                   VKIFont::kAlignTop, VKIFont::kAlignHCenter, df, 1.0f);
+    barTop -= h + kPad * s;
+  }
+  const double half = labelFont.GetCharHeight(1.0f) / 2.0;
+  barTop -= half;
+  const double barBottom = bottom + kPad * s + half;
+  const double barLeft = left + kPad * s, barRight = barLeft + kBarWidth * s;
+  if (barTop <= barBottom) return;
+
+  // The cells, then the bar's frame over them.
+  const double cell = c.colors.empty() ? 0.0 : (barTop - barBottom) / c.colors.size();
+  for (std::size_t k = 0; k < c.colors.size(); ++k) {
+    rc.SetColor(c.colors[k].data());
+    Box(df, barLeft, barBottom + k * cell, barRight, barBottom + (k + 1) * cell);
+  }
+  rc.SetColor(RGB(0, 0, 0));
+  rc.SetPolygonMode(1);
+  Box(df, barLeft, barBottom, barRight, barTop);
+  rc.SetPolygonMode(0);
+
+  for (const Label& l : c.labels) {
+    const double y = barBottom + l.position * (barTop - barBottom);
+    const float tick[2][3] = {
+        {static_cast<float>(barRight), static_cast<float>(y), kDepth},
+        {static_cast<float>(barRight + kTick * s), static_cast<float>(y), kDepth}};
+    df->PolyLine(vgl_DrawFun::kLineStrip, 2, tick);
+    labelFont.Draw(l.text,
+                   Rect(barRight + (kTick + kGap) * s, y + half, right - kPad * s, y - half),
+                   kDepth, VKIFont::kAlignVCenter, VKIFont::kAlignLeft, df, 1.0f);
+  }
+}

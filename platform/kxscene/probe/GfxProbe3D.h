@@ -1,0 +1,70 @@
+#pragma once
+// The probe engine: vertices, polylines and triangles stored under part ids with entity ids,
+// and queries for what lies near a screen point, along a screen ray, near a world point or
+// along a world ray. Without a transformation context screen probes take the stored
+// coordinates as device pixels (x right, y down), which is how the plot's 2D probes register
+// them. Answers are ordered by distance; a tie keeps the order of registration.
+#include <list>
+#include <map>
+#include <vector>
+
+#include "kxcore/geom/CPos3D_T.h"
+#include "kxscene/probe/CPolyline.h"
+#include "kxscene/probe/EGfxProbeEntityType.h"
+#include "kxscene/probe/ProbeInfo.h"
+
+class IDraw3DDevice;
+class IProgressMonitor;
+class IVelContext;
+
+class GfxProbe3D {
+ public:
+  using Pos = CPos3D_T<double>;
+
+  GfxProbe3D();
+  ~GfxProbe3D();
+  GfxProbe3D(const GfxProbe3D&) = delete;
+  GfxProbe3D& operator=(const GfxProbe3D&) = delete;
+
+  void Vertices(long partID, const std::map<long, Pos>& vertices);
+  void Edges(long partID, const std::map<long, CPolyline>& edges);
+  // Nine coordinates (three points) per id.
+  void Triangles(long partID, const std::vector<long>& ids, const std::vector<double>& coords);
+
+  // Marks every entity of the part; DeleteMarkedEntities removes the marked ones.
+  void MarkDelete(long partID);
+  void DeleteMarkedEntities(IProgressMonitor* monitor);
+  void CleanUp();
+
+  // Sets up the screen probes: the mode is accepted for the host's engines (the plot always
+  // passes 4); the tolerance is in pixels, negative counts as zero.
+  void Open(int mode, int tolerance);
+  bool Probing(IDraw3DDevice* device, int x, int y, std::list<ProbeInfo>& out,
+               const IVelContext* transformation);
+  bool RayProbing(IDraw3DDevice* device, double x0, double y0, double x1, double y1,
+                  std::list<ProbeInfo>& out, const IVelContext* transformation);
+  // World queries over one kind of entity.
+  bool Interrogate(EGfxProbeEntityType kind, const Pos& pos, double tolerance,
+                   std::list<ProbeInfo>& out) const;
+  bool RayInterrogate(EGfxProbeEntityType kind, const Pos& from, const Pos& to, double tolerance,
+                      std::list<ProbeInfo>& out) const;
+
+  std::size_t GetNumEntities() const { return m_entities.size(); }
+
+ private:
+  struct Entity {
+    long part = 0;
+    long id = 0;
+    EGfxProbeEntityType kind = kGfxProbeVertex;
+    std::vector<Pos> points;
+    bool marked = false;
+  };
+
+  // Every entity (of `kind`, or all with kind < 0) within the tolerance of the point or of
+  // the segment from `from` to `to`.
+  bool Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance, bool flat,
+               std::list<ProbeInfo>& out) const;
+
+  std::vector<Entity> m_entities;
+  int m_tolerance = 0;
+};

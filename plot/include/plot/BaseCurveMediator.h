@@ -1,0 +1,102 @@
+#pragma once
+// The common base of the plot kinds' curve mediators. It owns the plot's stock legend source and
+// refreshes the legend after curve data or host commands change, carries an interactive zoom or
+// pan drag over the linked sub-views of one view, applies camera requests, and saves every
+// view's sub-view cameras in "CurveMed". Cameras read from a plot wait until their view makes
+// the sub-view's controller and are applied to it once. The curve groups belong to the kind,
+// which lists them in a fixed order.
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "plot/ICurveMediator.h"
+#include "plot/PlotApi.h"
+
+class ICurveGroup;
+class IDisplayTypeManager;
+class IPlotDoc;
+class IPlotView;
+class LegendDataSource;
+namespace io {
+class CBlock_func;
+}
+
+class PLOT_API BaseCurveMediator : public ICurveMediator {
+ public:
+  using svBlkFuncMap = std::map<long, std::unique_ptr<io::CBlock_func>>;
+
+  // The state of an interactive drag; idle between drags.
+  struct SvrcDragState {
+    bool m_bInDrag = false;
+    long m_viewID;
+    float m_camera[6] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 10.0f};
+    std::set<ICurveGroup*> m_groups;
+    SvrcDragState();
+  };
+
+  BaseCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
+  ~BaseCurveMediator() override;
+  BaseCurveMediator(const BaseCurveMediator&) = delete;
+  BaseCurveMediator& operator=(const BaseCurveMediator&) = delete;
+
+  bool ReadCameraBlock(io::CBlock& block) override;
+  bool WriteCameraBlock(io::CBlock& block) const override;
+  void SynchronizeCurveData(IProgressMonitor* monitor) override;
+  bool Synchronize(IVelmarCommand* command) override;
+  int GetNumManagedCurves() const override;
+  bool IsInInteractiveDrag(const IPlotSubViewRenderController& svrc,
+                           const IPlotRefreshContext& viewCtxt) const override;
+  void BeginInteractiveDrag(IPlotSubViewRenderController& svrc,
+                            const IPlotRefreshContext& viewCtxt) override;
+  void EndInteractiveDrag(IPlotSubViewRenderController& svrc,
+                          const IPlotRefreshContext& viewCtxt) override;
+  bool GetInteractiveDragCamera(float& x0, float& x1, float& y0, float& y1, float& z0, float& z1,
+                                const IPlotSubViewRenderController& svrc,
+                                const IPlotRefreshContext& viewCtxt) const override;
+  void FitAllSubViews(const IPlotRefreshContext& viewCtxt) override;
+  void SetCameraSettings(const CameraSettingsRequest& request) override;
+
+  // Makes the stock legend source (with the document's stock id of "Legend") and links it.
+  virtual void CreateLegendDataSource();
+  // The kind's curve groups, in the fixed order the camera block follows.
+  virtual void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const = 0;
+  virtual void EndDragForGroups(const std::set<ICurveGroup*>& groups,
+                                IPlotSubViewRenderController& svrc,
+                                const IPlotRefreshContext& viewCtxt);
+  // Every group synchronises itself; `changed` becomes true when any group reports a change.
+  virtual void SynchronizeGroups(IVelmarCommand* command, bool& changed);
+  // The kind's own curve-data synchronisation, run before the legend refresh.
+  virtual void DoSynchronizeCurveData(IProgressMonitor* monitor) = 0;
+  // The groups that move with `group` in the view, and whether their x and y ranges follow.
+  virtual void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                               ICurveGroup& group, const IPlotRefreshContext& viewCtxt) = 0;
+
+  const IPlotDoc* GetPlotDoc() const { return m_pDoc; }
+  IPlotDoc* GetPlotDocForEdit() { return m_pDoc; }
+  IDisplayTypeManager* GetDisplayTypeManager() const { return m_pDispMgr; }
+  // Both report a missing legend source.
+  const LegendDataSource* GetLegendDataSource() const;
+  LegendDataSource* GetLegendDataSourceForEdit();
+  // Refreshes the legend's output when there is a legend source.
+  void RefreshLegend();
+  ICurveGroup* FindCurveGroupBySubViewID(long subViewID) const;
+  // Every group of another sub-view; x follows, y does not.
+  void GetOtherCurveGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                           const ICurveGroup& group) const;
+  // Reads the saved camera of (view, sub-view) into the controller and forgets it; false when
+  // there is none (the controller keeps its own camera).
+  bool ApplySavedCamera(IPlotSubViewRenderController& controller, const IPlotView& view,
+                        long subViewID);
+  // A second camera for one (view, sub-view) pair is refused and dropped.
+  void StoreSavedCamera(long viewID, long subViewID, std::unique_ptr<io::CBlock_func> camera);
+  void ClearSavedCameras();
+  const SvrcDragState& GetDragState() const { return m_svrcDragState; }
+
+ private:
+  SvrcDragState m_svrcDragState;
+  IPlotDoc* m_pDoc;
+  std::unique_ptr<LegendDataSource> m_pLegendDs;
+  IDisplayTypeManager* m_pDispMgr;
+  std::map<long, svBlkFuncMap> m_savedCameras;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Puts a view's drawings into drawing order (later ones are drawn over earlier ones), by
+// category: docked legends, header and background drawings, stage 0, curves, stage 1,
+// annotations, floating legends, stage 2. The front drawing (the one just selected) is lifted
+// above the other annotations or floating legends; a docked one keeps its place. Within a
+// category the input order holds. Each plot kind's sorter files its own drawings in VisitDrawing.
+#include <list>
+
+#include "plot/IPlotDrawingSorter.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/PlotApi.h"
+
+class PLOT_API BaseDrawingSorter : public IPlotDrawingSorter, public virtual IPlotDrawingVisitor {
+ public:
+  using DrawingList = std::list<const IPlotDrawing*>;
+
+  BaseDrawingSorter();
+  void SortDrawings(DrawingList& drawings, const IPlotDrawing* front) const override;
+  ~BaseDrawingSorter() override;
+  virtual void Reset();
+  virtual void AppendCurveDrawings(DrawingList& out) const;
+
+  void VisitTraceCharacteristicsDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitPlotHeaderDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitStageDrawing(const IPlotDrawing& drawing) override;
+  void VisitLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitCurveDrawing(const ICurveDrawing& drawing) override;
+  void VisitNoteDrawing(const IPlotDrawing& drawing) override;
+
+ protected:
+  void AddToHeaderList(const IPlotDrawing& drawing);
+  void AddToDockedList(const IPlotDrawing& drawing);
+  void AddToStageZeroList(const IPlotDrawing& drawing);
+  void AddToLateList(const IPlotDrawing& drawing);
+  // An annotation: held back when it is the front drawing.
+  void AddToAnnotationList(const IPlotDrawing& drawing);
+
+ private:
+  void FileLegend(const IPlotDrawing& drawing);
+
+  DrawingList m_curveList;
+  DrawingList m_dockedList;
+  DrawingList m_headerList;
+  DrawingList m_annotationList;
+  DrawingList m_floatingList;
+  DrawingList m_stageList0;
+  DrawingList m_stageList1;
+  DrawingList m_stageList2;
+  // 0 when the front drawing is an annotation, 1 when it is a floating legend.
+  int m_frontPlace = 0;
+  bool m_frontSeen = false;
+  const IPlotDrawing* m_pFrontDrawing = nullptr;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The probe of the curves of a curve group: curve points and segments registered per curve
+// (the part id), and engine answers turned back into curve point indices.
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "plot/PlotApi.h"
+
+class IDraw3DDevice;
+class Plot3DProbe;
+
+class PLOT_API CurveProbe {
+ public:
+  // One hit: an edge or triangle (curve flag true) or a vertex with its curve point.
+  struct Result {
+    bool isCurve = false;
+    long partID = 0;
+    double x = 0.0, y = 0.0, z = 0.0;
+    long segmentTag = 0;
+    long indexInSegment = 0;
+    long pointIndex = 0;
+  };
+  using IndexMap = std::map<unsigned, int>;
+
+  CurveProbe();
+  ~CurveProbe();
+  CurveProbe(const CurveProbe&) = delete;
+  CurveProbe& operator=(const CurveProbe&) = delete;
+
+  // One edge per segment (connected: 0-1, 1-2, ...; else 0-1, 2-3, ...); the number of values
+  // less one.
+  int AddCurveSegments(long partID, const std::vector<double>& xVals,
+                       const std::vector<double>& yVals, double z, bool connected);
+  // The values as vertices and, unless skipped, one edge through them all.
+  void AddCurve(long partID, long segmentTag, const IndexMap* indexMap, int startIndex,
+                const std::vector<double>& xVals, const std::vector<double>& yVals, double z,
+                bool skipEdge);
+  void AddCurve(long partID, long segmentTag, const IndexMap* indexMap,
+                const std::vector<double>& xVals, const std::vector<double>& yVals, double z);
+  void AddCurve(long partID, long segmentTag, int startIndex, const std::vector<double>& xVals,
+                const std::vector<double>& yVals, double z);
+  void AddCurveVertices(long partID, const std::vector<double>& xVals,
+                        const std::vector<double>& yVals, double z);
+  void AddTriangles(long partID, const std::vector<double>& xVals, const std::vector<double>& yVals,
+                    double z);
+  void AddTriangle(long partID, double x0, double y0, double x1, double y1, double x2, double y2,
+                   double z);
+  void AddRectangle(long partID, double x0, double y0, double x1, double y1, double z);
+  void RemoveProbeDataForPart(long partID);
+  // The engine forgets its geometry; the part records stay (callers remove a part before they
+  // register it again).
+  void ClearProbe();
+
+  bool ProbeScreenPoint(std::list<Result>& out, IDraw3DDevice* device, int x, int y, int tolerance);
+  bool ProbeScreenVerticalLine(std::list<Result>& out, IDraw3DDevice* device, int x, int tolerance);
+  bool ProbeVertical(std::list<Result>& out, IDraw3DDevice* device, double x, double z,
+                     double tolerance);
+
+  bool HasPart(long partID) const { return m_parts.count(partID) != 0; }
+
+ private:
+  struct Record {
+    long entityID = 0;
+    long segmentTag = 0;
+    int count = 0;
+    long firstVertexID = 0;
+    bool hasIndexMap = false;
+    int startIndex = 0;
+    IndexMap indexMap;
+  };
+  template <class Infos>
+  bool Translate(const Infos& infos, std::list<Result>& out) const;
+
+  std::map<long, std::vector<Record>> m_parts;
+  std::unique_ptr<Plot3DProbe> m_probe;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The render controller of one sub-view in one view: its viewport from the sub-view's layout
+// rectangle, its fit-all and current cameras in normalised curve coordinates, and a drawing
+// context per drawing pass. Zooms narrower than single precision can show are widened; the
+// cameras travel with saved plots as "XYCam".
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/PlotApi.h"
+
+class ICurveGroup;
+class PlotAttributeServer;
+class BasicLayoutAttribute;
+
+class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
+ public:
+  // The "Plot" debug channel on which restricted zooms are logged.
+  static constexpr int kPlotDebugChannel = 0;
+
+  PlotSubViewController(long subViewID, PlotAttributeServer* attrServer, ICurveGroup* curveGroup,
+                        IPlotView* view, bool maintainAspectRatio);
+  ~PlotSubViewController() override;
+
+  void* GetInterface(const std::type_info& type) override;
+  long GetControllerViewID() const override;
+  long GetSubViewID() const override { return m_subViewID; }
+  IVelContext* SetupDrawFun(IDraw3DDevice* device) override;
+  // The depth pair: the smallest positive float, and z1 left as the caller set it.
+  void GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
+                               float& z1) const override;
+  // The depth pair is 0, 1.
+  void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
+                                float& z1) const override;
+  bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override;
+  bool MaintainProjectionAspectRatioWhileInteracting() const override {
+    return m_bMaintainAspectRatio;
+  }
+  bool IsInteractionEnabled() const override { return m_bGeneralFlag; }
+  void WriteCamera(io::CBlock_func& cam) const override;
+  void ReadCamera(io::CBlock_func& cam) override;
+  void SetFitAllCameraSettings(float x0, float x1, float y0, float y1, bool resetCurrent) override;
+  void SetCurrentCameraSettings(float x0, float x1, float y0, float y1, float z0, float z1,
+                                bool honourZoomFlags) override;
+  void ResetToFitAll() override;
+  IPlotView* GetView() const override { return m_pView; }
+  // Sub-views are not clipped: an empty rectangle and false.
+  bool GetClipRect(RECT& out) const override;
+
+  void SetGeneralFlag(bool flag) { m_bGeneralFlag = flag; }
+  void SetXZoomEnabled(bool enabled) { m_bXZoomEnabled = enabled; }
+  void SetYZoomEnabled(bool enabled) { m_bYZoomEnabled = enabled; }
+  bool IsXZoomEnabled() const { return m_bXZoomEnabled; }
+  bool IsYZoomEnabled() const { return m_bYZoomEnabled; }
+  ICurveGroup* GetCurveGroup() const { return m_pCurveGroup; }
+
+ private:
+  struct Camera {
+    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
+  };
+
+  const BasicLayoutAttribute* GetLayoutAttribute() const;
+
+  bool m_bMaintainAspectRatio;
+  ICurveGroup* m_pCurveGroup;
+  long m_subViewID;
+  PlotAttributeServer* m_pAttrServer;
+  IPlotView* m_pView;
+  bool m_bGeneralFlag = true;
+  bool m_bXZoomEnabled = true;
+  bool m_bYZoomEnabled = true;
+  float m_reserved[2] = {0.0f, 0.0f};
+  Camera m_fitAll;
+  Camera m_current;
+};

@@ -1,0 +1,38 @@
+// The drawings' category names and the bitmap of the coloured plot cursors.
+#include "res/PlotResources.h"
+
+namespace {
+
+constexpr COLORREF kTransparentMark = 0x0000FF;  // pure red
+constexpr COLORREF kColoredMark = 0x00FF00;      // pure green
+constexpr COLORREF kOutline = 0x000000;
+
+// A pointer with its tip at the top-left pixel: a black outline around the area that takes the
+// requested colour, everything else transparent.
+ResBitmap ColoredCursorBitmap() {
+  ResBitmap b;
+  b.width = 32;
+  b.height = 32;
+  b.bitsPixel = 4;
+  b.pixels.assign(32 * 32, kTransparentMark);
+  constexpr int kHeight = 16;
+  for (int y = 0; y < kHeight; ++y) {
+    const int right = (y * 2) / 3;
+    for (int x = 0; x <= right; ++x) {
+      const bool edge = x == 0 || x == right || y == kHeight - 1;
+      b.pixels[static_cast<std::size_t>(y * 32 + x)] = edge ? kOutline : kColoredMark;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+void AddDrawingResources(ResourceModule& res) {
+  res.AddString(45415, "Traces");
+  res.AddString(45416, "Notes");
+  res.AddString(45417, "Markers");
+  res.AddString(45418, "Graph Drawings");
+  res.AddString(45419, "Legends");
+  res.AddBitmap(45123, ColoredCursorBitmap());
+}

@@ -1,0 +1,3 @@
+#include "plot/ICartesianAxisGridController.h"
+
+ICartesianAxisGridController::~ICartesianAxisGridController() = default;

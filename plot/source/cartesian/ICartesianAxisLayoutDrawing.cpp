@@ -1,0 +1,3 @@
+#include "plot/ICartesianAxisLayoutDrawing.h"
+
+ICartesianAxisLayoutDrawing::~ICartesianAxisLayoutDrawing() = default;

@@ -1,0 +1,3 @@
+#include "plot/ICartesianAxisValueService.h"
+
+ICartesianAxisValueService::~ICartesianAxisValueService() = default;

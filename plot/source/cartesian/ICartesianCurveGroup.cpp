@@ -1,0 +1,3 @@
+#include "plot/ICartesianCurveGroup.h"
+
+ICartesianCurveGroup::~ICartesianCurveGroup() = default;

@@ -1,0 +1,3 @@
+#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
+
+ICartesianHorizScrollerLayoutDrawing::~ICartesianHorizScrollerLayoutDrawing() = default;

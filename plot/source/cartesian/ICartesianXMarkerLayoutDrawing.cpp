@@ -1,0 +1,3 @@
+#include "plot/ICartesianXMarkerLayoutDrawing.h"
+
+ICartesianXMarkerLayoutDrawing::~ICartesianXMarkerLayoutDrawing() = default;

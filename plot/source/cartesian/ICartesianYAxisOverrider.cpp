@@ -1,0 +1,3 @@
+#include "plot/ICartesianYAxisOverrider.h"
+
+ICartesianYAxisOverrider::~ICartesianYAxisOverrider() = default;

@@ -1,0 +1,188 @@
+#include "document/CMarkerDataSource.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "document/UtilVelmarNameServer.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotTracePasteContext.h"
+#include "plot/IReportDefinitionCmdInfo.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+// Values of markers carry no unit of their own.
+constexpr auto kNoUnit = static_cast<Units::FullUnitType>(90);
+
+const AString kCurveDefinitionNames[CMarkerDataSource::kNumCurveDefinitions] = {
+    L"Cartesian", L"Polar", L"Magnitude", L"Phase", L"Eye", L"Histogram", L"Invalid"};
+
+// Only the views a marker can sit on are saved by name.
+constexpr int kNumExchangedDefinitions = 5;
+
+}  // namespace
+
+AString CMarkerDataSource::GetCurveDefinitionName(int definition) {
+  if (definition < 0 || definition >= kNumCurveDefinitions) return AString();
+  return kCurveDefinitionNames[definition];
+}
+
+CMarkerDataSource::CMarkerDataSource(const long& id, PlotDisplayDataManager* owner)
+    : m_id(id),
+      m_curveID(id::invalidID),
+      m_primarySweepValue(0.0, kNoUnit),
+      m_owner(owner),
+      m_secondarySweepValue(0.0, kNoUnit) {
+  ReadUndoableFromStorage();
+}
+
+CMarkerDataSource::CMarkerDataSource(const CMarkerDataSource& other)
+    : CMarkerDataSource(other.m_id, other.m_owner) {
+  Assign(&other);
+}
+
+CMarkerDataSource::~CMarkerDataSource() = default;
+
+void CMarkerDataSource::SetCurveID(long curveID) {
+  m_curveID = curveID;
+  m_bAttached = true;
+}
+
+bool CMarkerDataSource::IsSame(const IBaseMarkerDataSource* other) const {
+  const auto* marker = dynamic_cast<const CMarkerDataSource*>(other);
+  if (!marker || marker->m_bAttached != m_bAttached) return false;
+  if (!(marker->m_primarySweepValue == m_primarySweepValue)) return false;
+  if (m_bAttached)
+    return marker->m_curveID == m_curveID && marker->m_curveDefinition == m_curveDefinition;
+  return marker->m_secondarySweepValue == m_secondarySweepValue;
+}
+
+MUndoableObject* CMarkerDataSource::Clone() const { return new CMarkerDataSource(*this); }
+
+void CMarkerDataSource::Assign(const MUndoableObject* source) {
+  const auto* other = dynamic_cast<const CMarkerDataSource*>(source);
+  if (!other || other == this) return;
+  m_id = other->m_id;
+  m_bAttached = other->m_bAttached;
+  m_name = other->m_name;
+  m_curveID = other->m_curveID;
+  m_primarySweepValue = other->m_primarySweepValue;
+  m_curveDefinition = other->m_curveDefinition;
+  m_secondarySweepValue = other->m_secondarySweepValue;
+}
+
+AString CMarkerDataSource::GetItemName() const { return L"MarkerDataSource"; }
+
+io::ReadError CMarkerDataSource::DoDataExchange(io::CBlock& block, bool reading) {
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    io::CReadError result;
+    if (!IsInScripting()) result += io::DoDataExchange(sub, reading, L"MarkerID", m_id);
+    result += io::DoDataExchange(sub, reading, L"MarkerName", m_name);
+    // A block without the key comes from a version that only had attached markers.
+    if (reading) m_bAttached = true;
+    result += io::DoDataExchange(sub, reading, L"AttachedToDrawing", m_bAttached);
+    if (m_bAttached) {
+      result += io::DoDataExchange(sub, reading, L"CurveID", m_curveID);
+      // A definition without a name (the default 5) is not written, and a missing key keeps
+      // the definition, so it reads back unchanged; neither counts as an error.
+      if (reading || (m_curveDefinition >= 0 && m_curveDefinition < kNumExchangedDefinitions)) {
+        io::ReadError r = io::DoDataExchangeEnum(sub, reading, L"CurveDefinition",
+                                                 io::EnumFirstValue{0}, kNumExchangedDefinitions,
+                                                 kCurveDefinitionNames, m_curveDefinition);
+        if (r != io::kReadNotFound) result += r;
+      }
+    }
+    result += io::DoDataExchange(sub, reading, L"PrimarySweepValue", m_primarySweepValue);
+    if (!m_bAttached)
+      result += io::DoDataExchange(sub, reading, L"SecondarySweepValue", m_secondarySweepValue);
+    return static_cast<io::ReadError>(result);
+  });
+}
+
+void CMarkerDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitMarker(*this); }
+
+void CMarkerDataSource::ReAssignName(UtilVelmarNameServer& nameServer,
+                                     IPlotTracePasteContext* context) {
+  const AString newName = nameServer.GetUniqueName(m_name);
+  if (context) context->RecordNamePair(m_name, newName);
+  m_name = newName;
+}
+
+void CMarkerDataSource::UpdateReferredIDs(IPlotTracePasteContext* context) {
+  if (context) m_curveID = context->MapID(m_curveID);
+}
+
+bool CMarkerDataSource::UpdateForCommand(IVelmarCommand* command) {
+  IPlotOwner* owner = m_owner ? m_owner->GetIPlotOwner() : nullptr;
+  if (!owner || !command) return false;
+  auto* report = dynamic_cast<rep::IReportDefinitionCmdInfo*>(
+      owner->GetCommandInfo(command, owner->GetReportDefinitionInfoKey()));
+  if (!report) return false;
+
+  long traceID = id::invalidID;
+  long curveID = id::invalidID;
+  m_owner->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, m_curveID);
+  const long ownerID = m_owner->GetOwnerID();
+  std::set<long> traces;
+  report->GetChangedTraceIDs(traces, ownerID);
+  if (traces.count(traceID)) {
+    CPlotVelmarCommandInfo* record = m_owner->GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command);
+    if (!record) return false;
+    record->AddInfoType(VelmarCommandInfo::kObjectChange);
+    record->AddInfoSubType(VelmarCommandInfo::kObjectDeleted);
+    std::vector<long> created;
+    record->GetCreatedMarkers(created, ownerID);
+    if (std::find(created.begin(), created.end(), m_id) == created.end())
+      record->RecordEditedDataSource(this, ownerID);
+    return true;
+  }
+  std::set<long> reports;
+  report->GetChangedReportIDs(reports);
+  if (reports.count(ownerID) && report->GetChangeKind() == 1)
+    AlignCurveDefinition(owner->GetPlotType(), command);
+  return true;
+}
+
+void CMarkerDataSource::AlignCurveDefinition(int plotType, IVelmarCommand* command) {
+  int wanted = m_curveDefinition;
+  switch (plotType) {
+    case 1:
+    case 6:
+    case 7:
+    case 21:
+    case 23:
+    case 24:
+      wanted = 0;
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+      wanted = 1;
+      break;
+    case 5:
+      if (m_curveDefinition != 0 && m_curveDefinition != 4) wanted = 0;
+      break;
+    case 20:
+      if (m_curveDefinition != 2 && m_curveDefinition != 3) wanted = 2;
+      break;
+    default:
+      KX_FAIL("A curve definition is aligned only with a known plot type");
+      return;
+  }
+  if (wanted == m_curveDefinition) return;
+  std::unique_ptr<CMarkerDataSource> changed(new CMarkerDataSource(*this));
+  changed->m_curveDefinition = wanted;
+  m_owner->OnEditDataSource(this, *changed, command);
+}

@@ -1,0 +1,336 @@
+#include "document/CPlotCmdExecManager.h"
+
+#include <vector>
+
+#include "document/CAddDeltaMarkerCmd.h"
+#include "document/CAddMarkerCmd.h"
+#include "document/CAddNoteCmd.h"
+#include "document/CDeleteAllMarkersCmd.h"
+#include "document/CDeltaMarkerDataSource.h"
+#include "document/CEditMarkerCmd.h"
+#include "document/CMarkerDataSource.h"
+#include "document/CPlotDataSourceValidator.h"
+#include "document/NoteDataSource.h"
+#include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManagerStrings.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxcore/names/IIDServer.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/desktop/IUIService.h"
+#include "mfc/app/ModuleState.h"
+#include "mfc/core/CString.h"
+#include "plot/ICurveManager.h"
+#include "plot/IPlotOwner.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+constexpr auto kNoUnit = static_cast<Units::FullUnitType>(90);
+// The name server's index modes: 1 hands out the smallest free index.
+constexpr int kMarkerNameMode = 1;
+constexpr int kNoteNameMode = 1;
+constexpr int kPlotMessageGroup = 15;
+constexpr int kPlotMessageKind = 6;
+// Markers sit on these views of a curve; "Histogram" and "Invalid" are not accepted.
+constexpr int kNumPositionDefinitions = 5;
+
+AString Trim(const AString& text) {
+  const std::wstring& s = text.str();
+  const auto first = s.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return AString();
+  const auto last = s.find_last_not_of(L" \t");
+  return AString(s.substr(first, last - first + 1));
+}
+
+void Post(int severity, int id, const AString* arg = nullptr) {
+  IMessageManager* manager = GetGlobalIMessageManager();
+  if (!manager) return;
+  VelmarMessage message(severity, kPlotMessageGroup, id, -1, kPlotMessageKind,
+                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
+  if (arg) message.AddArg(0, *arg);
+  manager->AddMessage(message);
+}
+
+Value ValueFromText(const AString& text) {
+  Value value(0.0, kNoUnit);
+  value.SetValueText(text);
+  return value;
+}
+
+}  // namespace
+
+CPlotCmdExecManager::CPlotCmdExecManager(PlotDisplayDataManager& dataMgr) : m_dataMgr(dataMgr) {}
+
+CPlotCmdExecManager::~CPlotCmdExecManager() = default;
+
+// --- Shared
+
+AString CPlotCmdExecManager::LoadModuleString(unsigned id) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  CString text;
+  text.LoadString(id);
+  return AString(text.ToWide());
+}
+
+AString CPlotCmdExecManager::GetCommandErrorText() { return LoadModuleString(45305); }
+
+VelmarCommandContext CPlotCmdExecManager::GetOwnerContext(const PlotDisplayDataManager& dataMgr) {
+  const IPlotOwner* owner = dataMgr.GetIPlotOwner();
+  if (!owner) return VelmarCommandContext();
+  IDesignEditorInstance* design = owner->GetDesignEditorInstance();
+  return VelmarCommandContext(design ? design->GetProject() : nullptr, nullptr, design,
+                              owner->GetName());
+}
+
+AString CPlotCmdExecManager::GetPlotName(const PlotDisplayDataManager& dataMgr) {
+  const IPlotOwner* owner = dataMgr.GetIPlotOwner();
+  return owner ? owner->GetScriptName() : AString();
+}
+
+void CPlotCmdExecManager::AppendMarkerArguments(std::vector<ScriptArgInfo>& args,
+                                                const IMarkerDataSource& marker,
+                                                const PlotDisplayDataManager& dataMgr) {
+  args.emplace_back(marker.GetName());
+  if (marker.IsAttachedToDrawing()) {
+    const ICurveManager* curves = dataMgr.GetCurveManager();
+    const AString curve = curves ? curves->GetCurveName(marker.GetCurveID()) : AString();
+    args.emplace_back(curve + L" : " +
+                      CMarkerDataSource::GetCurveDefinitionName(marker.GetCurveDefinition()));
+  }
+  args.emplace_back(marker.GetPrimarySweepValue().GetValueText());
+  if (!marker.IsAttachedToDrawing())
+    args.emplace_back(marker.GetSecondarySweepValue().GetValueText());
+}
+
+bool CPlotCmdExecManager::ParseCurvePosition(const AString& position, AString& curveName,
+                                             int& definition) {
+  std::vector<AString> pieces;
+  const std::wstring& text = position.str();
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t colon = text.find(L':', start);
+    pieces.emplace_back(text.substr(start, colon == std::wstring::npos ? colon : colon - start));
+    if (colon == std::wstring::npos) break;
+    start = colon + 1;
+  }
+  if (pieces.size() < 2) return false;
+  const AString last = Trim(pieces.back());
+  int found = -1;
+  for (int d = 0; d < kNumPositionDefinitions && found < 0; ++d) {
+    if (last.CompareNoCase(CMarkerDataSource::GetCurveDefinitionName(d)) == 0) found = d;
+  }
+  if (found < 0) return false;
+  AString name;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (i) name += L" : ";
+    name += Trim(pieces[i]);
+  }
+  curveName = name;
+  definition = found;
+  return true;
+}
+
+std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(const AString& name,
+                                                                    const AString& position,
+                                                                    const AString& value) const {
+  const long invalid = id::invalidID;
+  auto marker = std::make_unique<CMarkerDataSource>(invalid, &m_dataMgr);
+  marker->SetName(name);
+  AString curveName;
+  int definition = 0;
+  if (ParseCurvePosition(position, curveName, definition)) {
+    const ICurveManager* curves = m_dataMgr.GetCurveManager();
+    marker->SetCurveID(curves ? curves->GetCurveSourceIDByName(curveName) : invalid);
+    marker->SetCurveDefinition(definition);
+    marker->SetPrimarySweepValue(ValueFromText(value));
+  } else {
+    marker->SetPrimarySweepValue(ValueFromText(position));
+    marker->SetSecondarySweepValue(ValueFromText(value));
+  }
+  return marker;
+}
+
+bool CPlotCmdExecManager::HasCurveManager() const {
+  if (m_dataMgr.GetCurveManager()) return true;
+  Post(1, 45150);
+  return false;
+}
+
+bool CPlotCmdExecManager::Run(IVelmarCommand* command) {
+  IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (!owner) {
+    // Without an owner nobody runs or keeps the command.
+    delete command;
+    return false;
+  }
+  return owner->ExecuteCommand(command);
+}
+
+void CPlotCmdExecManager::ShowMessagesForOwner() const {
+  IDesktop* desktop = GetGlobalIDesktop();
+  IUIService* ui = desktop ? desktop->GetUIService() : nullptr;
+  if (ui) ui->UpdateContext(GetOwnerContext(m_dataMgr));
+}
+
+// --- Markers
+
+VelmarCommandError CPlotCmdExecManager::AddMarker(AString& error, const AString& name,
+                                                  const AString& position, const AString& value) {
+  if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
+  std::unique_ptr<CMarkerDataSource> marker = BuildMarker(name, position, value);
+  return ExecuteAddMarker(error, *marker) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteAddMarker(AString& error, CMarkerDataSource& marker) {
+  marker.SetID(m_dataMgr.GetIDServer().GetNewID());
+  if (marker.GetName().empty()) marker.SetName(m_dataMgr.GetUniqueName(L"m", kMarkerNameMode));
+  CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
+                                     m_dataMgr.GetCurveManager(), &m_dataMgr, true);
+  marker.Accept(validator);
+  bool ran = false;
+  if (validator.IsValid()) {
+    Run(new CAddMarkerCmd(marker, m_dataMgr));
+    ran = true;
+  } else {
+    error = GetCommandErrorText();
+  }
+  ShowMessagesForOwner();
+  return ran;
+}
+
+VelmarCommandError CPlotCmdExecManager::EditMarker(AString& error, const AString& name,
+                                                   const AString& position, const AString& value) {
+  if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
+  const long id = m_dataMgr.GetMarkerMgr().GetMarkerIDByName(name);
+  if (id == id::invalidID) return velmar_cmd::kRefused;
+  std::unique_ptr<CMarkerDataSource> state = BuildMarker(name, position, value);
+  state->SetID(id);
+  return ExecuteEditMarker(error, name, *state) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteEditMarker(AString& error, const AString& name,
+                                            CMarkerDataSource& newState) {
+  bool ran = false;
+  const long id = m_dataMgr.GetMarkerMgr().GetMarkerIDByName(name);
+  if (id == id::invalidID) {
+    Post(1, 45122, &name);
+    error = GetCommandErrorText();
+  } else {
+    CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
+                                       m_dataMgr.GetCurveManager(), &m_dataMgr, false);
+    newState.Accept(validator);
+    if (validator.IsValid()) {
+      Run(new CEditMarkerCmd(m_dataMgr, id, newState));
+      ran = true;
+    } else {
+      error = GetCommandErrorText();
+    }
+  }
+  ShowMessagesForOwner();
+  return ran;
+}
+
+VelmarCommandError CPlotCmdExecManager::AddDeltaMarker(AString& error, const AString& name1,
+                                                       const AString& position1,
+                                                       const AString& value1, const AString& name2,
+                                                       const AString& position2,
+                                                       const AString& value2) {
+  if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
+  std::unique_ptr<CMarkerDataSource> first = BuildMarker(name1, position1, value1);
+  std::unique_ptr<CMarkerDataSource> second = BuildMarker(name2, position2, value2);
+  return ExecuteAddDeltaMarker(error, *first, *second) ? velmar_cmd::kSuccess
+                                                       : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteAddDeltaMarker(AString& error, CMarkerDataSource& first,
+                                                CMarkerDataSource& second) {
+  const MarkerMgr& markers = m_dataMgr.GetMarkerMgr();
+  auto settle = [&](CMarkerDataSource& marker, bool reserve) {
+    if (const IMarkerDataSource* existing = markers.DoesMarkerAlreadyExist(marker)) {
+      marker.SetID(existing->GetID());
+      marker.SetName(existing->GetName());
+      return;
+    }
+    marker.SetID(m_dataMgr.GetIDServer().GetNewID());
+    if (!marker.GetName().empty()) return;
+    marker.SetName(m_dataMgr.GetUniqueName(L"m", kMarkerNameMode));
+    if (reserve) m_dataMgr.AddTempName(marker.GetName());
+  };
+  settle(first, true);
+  settle(second, false);
+  m_dataMgr.ClearTempName();
+
+  const long invalid = id::invalidID;
+  CDeltaMarkerDataSource delta(invalid, &m_dataMgr);
+  delta.SetMarkerIDs(first.GetID(), second.GetID());
+  bool ran = false;
+  if (const IDeltaMarkerDataSource* existing = markers.DoesDeltaMarkerAlreadyExist(delta)) {
+    const AString name = existing->GetName();
+    Post(0, 45117, &name);
+    error = GetCommandErrorText();
+  } else {
+    delta.SetID(m_dataMgr.GetIDServer().GetNewID());
+    CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
+                                       m_dataMgr.GetCurveManager(), &m_dataMgr, false);
+    first.Accept(validator);
+    second.Accept(validator);
+    delta.Accept(validator);
+    if (validator.IsValid()) {
+      Run(new CAddDeltaMarkerCmd(delta, first, second, m_dataMgr));
+      ran = true;
+    } else {
+      error = GetCommandErrorText();
+    }
+  }
+  ShowMessagesForOwner();
+  return ran;
+}
+
+VelmarCommandError CPlotCmdExecManager::ClearAllMarkers(AString& error) {
+  // A command the owner did not run changed nothing: the caller must hear so.
+  if (Run(new CDeleteAllMarkersCmd(m_dataMgr))) return velmar_cmd::kSuccess;
+  error = GetCommandErrorText();
+  return velmar_cmd::kRefused;
+}
+
+// --- Notes
+
+VelmarCommandError CPlotCmdExecManager::AddNote(AString& error, const ScriptArgInfo& args) {
+  // The note travels as a block argument: the arguments' own block or the first one among
+  // their elements.
+  const ScriptArgInfo* blockArg = args.GetKind() == ScriptArgInfo::kBlock ? &args : nullptr;
+  for (std::size_t i = 0; !blockArg && i < args.GetNumElements(); ++i) {
+    const ScriptArgInfo* element = args.GetElement(i);
+    if (element && element->GetKind() == ScriptArgInfo::kBlock) blockArg = element;
+  }
+  io::CBlock block;
+  const long invalid = id::invalidID;
+  auto note = std::make_unique<NoteDataSource>(invalid);
+  // A block without the note, or a note that cannot be read, is not added in place of the one
+  // the script asked for; missing keys inside the note keep their defaults.
+  bool hasNote = blockArg && blockArg->GetData(block);
+  if (hasNote) {
+    io::CBlockPtr sub(note->GetItemName());
+    block >> sub;
+    hasNote = block.Found();
+  }
+  if (!hasNote || note->SetScriptArgBlock(block) == io::kReadFailed) {
+    error = GetCommandErrorText();
+    return velmar_cmd::kRefused;
+  }
+  return ExecuteAddNote(error, std::move(note)) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteAddNote(AString&, std::unique_ptr<NoteDataSource> note) {
+  if (!note) return false;
+  note->SetID(m_dataMgr.GetIDServer().GetNewID());
+  if (note->GetName() == AString(L"Unnamed"))
+    note->SetName(m_dataMgr.GetUniqueName(L"Note", kNoteNameMode));
+  Run(new CAddNoteCmd(std::move(note), m_dataMgr));
+  return true;
+}

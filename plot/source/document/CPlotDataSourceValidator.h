@@ -1,0 +1,48 @@
+#pragma once
+// Checks a new or edited marker, or a delta marker with its two markers, before a command may
+// run: visit the markers first, then the delta marker, then read IsValid. Every failed check
+// posts its message and clears the valid flag; checks go on after a failure. A check whose
+// service (name server, curve manager, coordinate service) was not given is skipped.
+#include "kxcore/string/AString.h"
+#include "plot/IPlotDataSourceVisitor.h"
+
+class ICurveManager;
+class IPlotCoordinate;
+class PlotDisplayDataManager;
+class VelmarNameServer;
+
+class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
+ public:
+  CPlotDataSourceValidator(VelmarNameServer* nameServer, bool checkUniqueness);
+  CPlotDataSourceValidator();
+  CPlotDataSourceValidator(VelmarNameServer* nameServer, const IPlotCoordinate* coordinate,
+                           const ICurveManager* curveManager, PlotDisplayDataManager* dataMgr,
+                           bool checkUniqueness);
+  ~CPlotDataSourceValidator() override;
+
+  bool IsValid() const { return m_bValid; }
+
+  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
+  void VisitHeader(IPlotHeaderDataSource&) override {}
+  void VisitMarkerLegend(IMarkerLegendDataSource&) override {}
+  void VisitDeltaMarker(IDeltaMarkerDataSource& source) override;
+  void VisitMarker(IMarkerDataSource& source) override;
+  void VisitLegend(ILegendDataSource&) override {}
+  void VisitCurve(ICurveDataSource&) override {}
+  void VisitStage(IStageDataSource&) override {}
+  void VisitNote(INoteDataSource&) override {}
+
+ private:
+  void Fail(int messageID, const AString& arg0 = AString(), const AString& arg1 = AString(),
+            int numArgs = 0);
+  void CheckUnits(const IMarkerDataSource& first, const IMarkerDataSource& second);
+
+  bool m_bValid = true;
+  bool m_bCheckUniqueness = false;
+  VelmarNameServer* m_pNameServer = nullptr;
+  const IPlotCoordinate* m_pCoordinate = nullptr;
+  const ICurveManager* m_pCurveManager = nullptr;
+  PlotDisplayDataManager* m_pDataMgr = nullptr;
+  IMarkerDataSource* m_pFirstMarker = nullptr;
+  IMarkerDataSource* m_pSecondMarker = nullptr;
+};

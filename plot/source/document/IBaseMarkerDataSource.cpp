@@ -1,0 +1,3 @@
+#include "plot/IBaseMarkerDataSource.h"
+
+IBaseMarkerDataSource::~IBaseMarkerDataSource() = default;

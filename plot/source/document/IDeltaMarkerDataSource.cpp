@@ -1,0 +1,3 @@
+#include "plot/IDeltaMarkerDataSource.h"
+
+IDeltaMarkerDataSource::~IDeltaMarkerDataSource() = default;

@@ -1,0 +1,3 @@
+#include "plot/IMarkerDataSource.h"
+
+IMarkerDataSource::~IMarkerDataSource() = default;

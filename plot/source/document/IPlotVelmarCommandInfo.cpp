@@ -1,0 +1,3 @@
+#include "plot/IPlotVelmarCommandInfo.h"
+
+IPlotVelmarCommandInfo::~IPlotVelmarCommandInfo() = default;

@@ -1,0 +1,89 @@
+#include "plot/PlotDisplayDataManager.h"
+
+// Dropping what deleted curves and sources left behind (ids, open states of digital records,
+// attributes), run before a full save so that a saved plot holds only what it still shows.
+#include <algorithm>
+
+#include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeManager.h"
+
+namespace {
+
+bool Contains(const std::vector<long>& ids, long id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+void PlotDisplayDataManager::GarbageCollect() {
+  // Curves are judged against the host's traces and the document's curves: without a
+  // document nothing is known to be deleted.
+  if (!m_managedDocs.empty()) {
+    GarbageCollectTreeOpenCloseStates();
+    GarbageCollectCurveAttributes();
+  }
+  GarbageCollectExplicitAttributes();
+  if (!m_managedDocs.empty()) GarbageCollectEnumDisplaySchemes();
+}
+
+void PlotDisplayDataManager::GetAllDeletedCurveDataSourceIDs(std::vector<long>& ids) const {
+  // Without an owner the traces are unknown, so no curve counts as deleted.
+  if (!m_plotOwner || m_managedDocs.empty()) return;
+  std::vector<long> traceIDs;
+  m_plotOwner->GetTraceIDs(traceIDs);
+  std::vector<long> activeCurveIDs;
+  m_managedDocs.front()->GetActiveCurveDataSourceIDs(activeCurveIDs);
+  for (const auto& [key, id] : m_curveSourceIDMap) {
+    if (!Contains(traceIDs, key.traceID)) ids.push_back(id);
+  }
+  for (const auto& [key, id] : m_accumulatedCurveMap) {
+    if (!Contains(activeCurveIDs, id)) ids.push_back(id);
+  }
+}
+
+void PlotDisplayDataManager::GarbageCollectTreeOpenCloseStates() {
+  std::vector<long> deleted;
+  GetAllDeletedCurveDataSourceIDs(deleted);
+  for (long id : deleted) m_closedRecords.erase(id);
+}
+
+void PlotDisplayDataManager::GarbageCollectCurveAttributes() {
+  std::vector<long> deleted;
+  GetAllDeletedCurveDataSourceIDs(deleted);
+  for (long id : deleted) m_pAttrManager->ClearAllAttribsForID(id);
+  DeleteCurveDataSourceIDsFromMap(deleted);
+}
+
+void PlotDisplayDataManager::DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids) {
+  std::erase_if(m_curveSourceIDMap, [&](const auto& entry) { return Contains(ids, entry.second); });
+  std::erase_if(m_accumulatedCurveMap,
+                [&](const auto& entry) { return Contains(ids, entry.second); });
+}
+
+void PlotDisplayDataManager::GetAllActiveExplicitDataSourceIDs(std::vector<long>& ids) const {
+  for (const IPlotDataSource* source : m_sourceList) ids.push_back(source->GetID());
+}
+
+void PlotDisplayDataManager::GetAllDeletedExplicitDataSourceIDs(std::vector<long>& ids) const {
+  std::vector<long> active;
+  GetAllActiveExplicitDataSourceIDs(active);
+  for (long id : m_explicitSourceIDs) {
+    if (!Contains(active, id)) ids.push_back(id);
+  }
+}
+
+void PlotDisplayDataManager::GarbageCollectExplicitAttributes() {
+  std::vector<long> deleted;
+  GetAllDeletedExplicitDataSourceIDs(deleted);
+  for (long id : deleted) m_pAttrManager->ClearAllAttribsForID(id);
+  m_explicitSourceIDs.clear();
+  GetAllActiveExplicitDataSourceIDs(m_explicitSourceIDs);
+}
+
+void PlotDisplayDataManager::GarbageCollectEnumDisplaySchemes() {
+  // Not yet: the schemes of deleted traces are dropped once the scheme manager collects them;
+  // until then they are kept and saved.
+}

@@ -1,0 +1,115 @@
+#include "plot/PlotDisplayDataManager.h"
+
+// The documents a data manager serves: registering them, the fan-out of refreshes and layout
+// invalidation, the questions answered by the first document, and deletions on request.
+#include <algorithm>
+#include <memory>
+
+#include "document/CDeleteDataSourceCmd.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/ISelectionManager.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
+
+void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
+  if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
+  // Not yet: the plot's command target binds to the document once it exists.
+  m_managedDocs.push_back(&doc);
+  // The trace characteristics go to every document, as their manager links them.
+  std::vector<long> ids;
+  m_traceCharsMgr->GetAllIDs(ids);
+  for (long id : ids) {
+    if (const TraceCharacteristicsDataSource* source = m_traceCharsMgr->GetDataSource(id))
+      DoSourceOp(*source, kAddSource);
+  }
+  DoSourceOp(&doc, kAddSource);
+}
+
+void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
+  auto it = std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc);
+  if (it == m_managedDocs.end()) {
+    KX_FAIL("Only a managed document stops being managed");
+    return;
+  }
+  // The document's drawings stay: it is going away or re-registers later.
+  m_managedDocs.erase(it);
+}
+
+void PlotDisplayDataManager::GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const {
+  docs.insert(docs.end(), m_managedDocs.begin(), m_managedDocs.end());
+}
+
+void PlotDisplayDataManager::GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const {
+  for (IPlotDoc* doc : m_managedDocs) views.push_back(doc->GetPlotWrapperForEdit());
+}
+
+IPlotWrapperV2* PlotDisplayDataManager::GetActiveView() const {
+  for (IPlotDoc* doc : m_managedDocs) {
+    if (doc->GetActiveView(false)) return doc->GetPlotWrapperForEdit();
+  }
+  return nullptr;
+}
+
+void PlotDisplayDataManager::RefreshAllManagedDocs() const {
+  for (IPlotDoc* doc : m_managedDocs) doc->RefreshAllViews(false, false);
+}
+
+void PlotDisplayDataManager::InvalidateLayoutInAllManagedDocs(bool repaint) const {
+  for (IPlotDoc* doc : m_managedDocs) doc->InvalidateLayoutInAllViews(false, repaint);
+}
+
+void PlotDisplayDataManager::InvalidateLayoutInAllManagedDocs(
+    const std::list<const IPlotDrawing*>& drawings, bool repaint) const {
+  for (IPlotDoc* doc : m_managedDocs) doc->InvalidateLayoutInAllViews(drawings, false, repaint);
+}
+
+void PlotDisplayDataManager::DeselectAllCurves() const {
+  for (IPlotDoc* doc : m_managedDocs) {
+    ISelectionManager& selection = doc->GetSelectionManager();
+    if (!selection.IsAnyCurveSelected()) continue;
+    selection.RemoveAllCurvesFromSelection();
+    selection.OnSelectionChanged();
+  }
+}
+
+bool PlotDisplayDataManager::OwnsPropWin() const {
+  return std::any_of(m_managedDocs.begin(), m_managedDocs.end(),
+                     [](const IPlotDoc* doc) { return doc->OwnsPropWin(); });
+}
+
+bool PlotDisplayDataManager::OwnsPropDlg() const {
+  return std::any_of(m_managedDocs.begin(), m_managedDocs.end(),
+                     [](const IPlotDoc* doc) { return doc->OwnsPropDlg(); });
+}
+
+void PlotDisplayDataManager::ClearSelection() const {
+  if (!m_managedDocs.empty()) m_managedDocs.front()->GetSelectionManager().ClearSelectionList();
+}
+
+const ICurveManager* PlotDisplayDataManager::GetCurveManager() const {
+  return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetCurveManager();
+}
+
+const IPlotCoordinate* PlotDisplayDataManager::GetPlotCoordinate() const {
+  return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotCoordinate();
+}
+
+IPropServer* PlotDisplayDataManager::GetPlotIPropServer(const AString& name) const {
+  // Not yet: the trace characteristics' property servers are asked first once they exist.
+  return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotIPropServer(name);
+}
+
+void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& ids) {
+  if (ids.empty()) return;
+  // Trace characteristics are deleted by their own manager, through its own command.
+  // Not yet: that command comes with the trace characteristics' editing; until then their
+  // ids delete nothing.
+  const bool anyTraceCharacteristics = std::any_of(ids.begin(), ids.end(), [&](long id) {
+    return m_traceCharsMgr->GetDataSource(id) != nullptr;
+  });
+  if (anyTraceCharacteristics) return;
+  if (!m_plotOwner) return;
+  m_plotOwner->ExecuteCommand(new CDeleteDataSourceCmd(ids, m_plotOwner, *this));
+}

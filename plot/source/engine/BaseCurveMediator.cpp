@@ -1,0 +1,346 @@
+#include "plot/BaseCurveMediator.h"
+
+#include <algorithm>
+#include <list>
+#include <utility>
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_ptr.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/LegendDataSource.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+// The stock-source name of the plot's curve legend; its id is the same on every load.
+const wchar_t* const kLegendStockName = L"Legend";
+
+}  // namespace
+
+BaseCurveMediator::SvrcDragState::SvrcDragState() : m_viewID(id::invalidID) {}
+
+BaseCurveMediator::BaseCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc)
+    : m_pDoc(doc), m_pDispMgr(manager) {}
+
+BaseCurveMediator::~BaseCurveMediator() {
+  if (m_pLegendDs && m_pDispMgr != nullptr) m_pDispMgr->UnlinkDataSource(*m_pLegendDs);
+  m_pLegendDs.reset();
+  ClearSavedCameras();
+  m_svrcDragState.m_groups.clear();
+}
+
+void BaseCurveMediator::CreateLegendDataSource() {
+  if (!KX_ASSERT(m_pDoc != nullptr && "a mediator has a document")) return;
+  m_pLegendDs = std::make_unique<LegendDataSource>(m_pDoc->GetIDForStockSource(kLegendStockName));
+  if (KX_ASSERT(m_pDispMgr != nullptr && "a mediator has a display-type manager")) {
+    m_pDispMgr->LinkDataSource(*m_pLegendDs);
+  }
+}
+
+const LegendDataSource* BaseCurveMediator::GetLegendDataSource() const {
+  KX_ASSERT(m_pLegendDs && "the stock legend source exists");
+  return m_pLegendDs.get();
+}
+
+LegendDataSource* BaseCurveMediator::GetLegendDataSourceForEdit() {
+  KX_ASSERT(m_pLegendDs && "the stock legend source exists");
+  return m_pLegendDs.get();
+}
+
+void BaseCurveMediator::RefreshLegend() {
+  if (m_pLegendDs && m_pDoc != nullptr) m_pDoc->RefreshOutput(*m_pLegendDs, true);
+}
+
+ICurveGroup* BaseCurveMediator::FindCurveGroupBySubViewID(long subViewID) const {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* g : groups) {
+    if (g != nullptr && g->GetSubViewID() == subViewID) return g;
+  }
+  return nullptr;
+}
+
+void BaseCurveMediator::GetOtherCurveGroups(std::vector<ICurveGroup*>& out, bool& linkX,
+                                            bool& linkY, const ICurveGroup& group) const {
+  out.clear();
+  linkX = true;
+  linkY = false;
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* g : groups) {
+    if (g != nullptr && g->GetSubViewID() != group.GetSubViewID()) out.push_back(g);
+  }
+}
+
+int BaseCurveMediator::GetNumManagedCurves() const {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  int count = 0;
+  for (const ICurveGroup* g : groups) count += g->GetNumCurves();
+  return count;
+}
+
+void BaseCurveMediator::SynchronizeCurveData(IProgressMonitor* monitor) {
+  DoSynchronizeCurveData(monitor);
+  RefreshLegend();
+}
+
+void BaseCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* g : groups) {
+    if (g->Synchronize(command)) changed = true;
+  }
+}
+
+bool BaseCurveMediator::Synchronize(IVelmarCommand* command) {
+  if (command == nullptr) {
+    RefreshLegend();
+    return true;
+  }
+  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  bool changed = false;
+  SynchronizeGroups(command, changed);
+  if (GetReportDefinitionCmdInfo(command, owner) != nullptr) changed = true;
+  if (record != nullptr && owner != nullptr) {
+    const long ownerID = owner->GetID();
+    std::vector<long> added, edited, deleted;
+    for (auto get : {&CPlotVelmarCommandInfo::GetCreatedMarkers,
+                     &CPlotVelmarCommandInfo::GetCreatedDeltaMarkers,
+                     &CPlotVelmarCommandInfo::GetCreatedXMarkers}) {
+      std::vector<long> ids;
+      (record->*get)(ids, ownerID);
+      added.insert(added.end(), ids.begin(), ids.end());
+    }
+    record->GetAllEditedSources(edited, ownerID);
+    record->GetAllDeletedSources(deleted, ownerID);
+    if ((m_pLegendDs && record->IsSourceEdited(m_pLegendDs->GetID(), ownerID)) ||
+        record->HasAddedTraceCharacteristics(ownerID) ||
+        record->HasEditedTraceCharacteristics(ownerID) ||
+        record->HasDeletedTraceCharacteristics(ownerID)) {
+      changed = true;
+    } else if (!added.empty() || !edited.empty() || !deleted.empty()) {
+      changed = true;
+    }
+  }
+  if (changed) RefreshLegend();
+  return true;
+}
+
+bool BaseCurveMediator::WriteCameraBlock(io::CBlock& block) const {
+  io::CReadError err;
+  io::CBlockPtr curveMed(L"CurveMed");
+  io::CBlockPtr medCamera(L"MedCamera");
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (const ICurveGroup* group : groups) {
+    io::CBlockPtr svrc(L"svrc");
+    long svid = group->GetSubViewID();
+    err += io::DoDataExchange(*svrc, false, L"svid", svid);
+    std::list<IPlotSubViewRenderController*> controllers;
+    if (m_pDispMgr != nullptr) m_pDispMgr->GetSubViewControllerList(controllers, svid);
+    for (const IPlotSubViewRenderController* c : controllers) {
+      io::CBlock_func view(L"view");
+      view << c->GetControllerViewID();
+      io::CBlock_func cam(L"cam");
+      c->WriteCamera(cam);
+      view << cam;
+      *svrc << view;
+    }
+    *medCamera << svrc;
+  }
+  *curveMed << medCamera;
+  block << curveMed;
+  return err.GetValue() == io::kReadOK;
+}
+
+bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
+  ClearSavedCameras();
+  io::CBlockPtr curveMed(L"CurveMed");
+  block >> curveMed;
+  if (!block.Found()) {
+    block.ResetFound();
+    return true;
+  }
+  io::CBlockPtr medCamera(L"MedCamera");
+  *curveMed >> medCamera;
+  if (!curveMed->Found()) return true;
+  io::CReadError err;
+  for (const auto& item : *medCamera) {
+    io::CBlock* svrc = item->AsBlock();
+    if (svrc == nullptr || svrc->GetName() != AString(L"svrc")) continue;
+    long svid = id::invalidID;
+    const io::ReadError svidRead = io::DoDataExchange(*svrc, true, L"svid", svid);
+    err += svidRead;
+    if (!KX_ASSERT(svidRead == io::kReadOK && "a saved sub-view camera names its sub-view")) {
+      svid = id::invalidID;
+    }
+    for (const auto& child : *svrc) {
+      const io::CBlock_func* saved = child->AsFunction();
+      if (saved == nullptr || saved->GetName() != AString(L"view")) continue;
+      io::CBlock_func view(*saved);
+      long viewID = id::invalidID;
+      view >> viewID;
+      if (!view.Found()) {
+        KX_FAIL("a saved camera names its view");
+        err += io::kReadNotFound;
+        viewID = id::invalidID;
+        view.ResetFound();
+      }
+      auto cam = std::make_unique<io::CBlock_func>(L"cam");
+      view >> *cam;
+      if (view.Found()) StoreSavedCamera(viewID, svid, std::move(cam));
+    }
+  }
+  return err.GetValue() == io::kReadOK;
+}
+
+void BaseCurveMediator::StoreSavedCamera(long viewID, long subViewID,
+                                         std::unique_ptr<io::CBlock_func> camera) {
+  if (!KX_ASSERT(camera != nullptr && "a saved camera item")) return;
+  svBlkFuncMap& cameras = m_savedCameras[viewID];
+  // A refused duplicate is dropped here, with its item.
+  if (!KX_ASSERT(cameras.find(subViewID) == cameras.end() &&
+                 "one saved camera per view and sub-view")) {
+    return;
+  }
+  cameras.emplace(subViewID, std::move(camera));
+}
+
+bool BaseCurveMediator::ApplySavedCamera(IPlotSubViewRenderController& controller,
+                                         const IPlotView& view, long subViewID) {
+  auto v = m_savedCameras.find(view.GetViewID());
+  if (v == m_savedCameras.end()) return false;
+  auto s = v->second.find(subViewID);
+  const bool found = s != v->second.end();
+  if (found) {
+    controller.ReadCamera(*s->second);
+    v->second.erase(s);
+  }
+  if (v->second.empty()) m_savedCameras.erase(v);
+  return found;
+}
+
+void BaseCurveMediator::ClearSavedCameras() { m_savedCameras.clear(); }
+
+bool BaseCurveMediator::IsInInteractiveDrag(const IPlotSubViewRenderController& svrc,
+                                            const IPlotRefreshContext& viewCtxt) const {
+  if (!m_svrcDragState.m_bInDrag || viewCtxt.GetViewID() != m_svrcDragState.m_viewID) {
+    return false;
+  }
+  ICurveGroup* group = FindCurveGroupBySubViewID(svrc.GetSubViewID());
+  return group != nullptr && m_svrcDragState.m_groups.count(group) != 0;
+}
+
+void BaseCurveMediator::BeginInteractiveDrag(IPlotSubViewRenderController& svrc,
+                                             const IPlotRefreshContext& viewCtxt) {
+  ICurveGroup* group = FindCurveGroupBySubViewID(svrc.GetSubViewID());
+  if (group == nullptr) return;
+  std::vector<ICurveGroup*> linked;
+  bool linkX = false, linkY = false;
+  GetLinkedGroups(linked, linkX, linkY, *group, viewCtxt);
+  if (!KX_ASSERT(!m_svrcDragState.m_bInDrag && "one interactive drag at a time")) return;
+  m_svrcDragState = SvrcDragState();
+  m_svrcDragState.m_bInDrag = true;
+  m_svrcDragState.m_viewID = viewCtxt.GetViewID();
+  float* c = m_svrcDragState.m_camera;
+  svrc.GetCurrentCameraSettings(c[0], c[1], c[2], c[3], c[4], c[5]);
+  m_svrcDragState.m_groups.insert(group);
+  m_svrcDragState.m_groups.insert(linked.begin(), linked.end());
+  for (ICurveGroup* g : m_svrcDragState.m_groups) g->BeginInteractiveDrag(viewCtxt);
+}
+
+void BaseCurveMediator::EndInteractiveDrag(IPlotSubViewRenderController& svrc,
+                                           const IPlotRefreshContext& viewCtxt) {
+  KX_ASSERT(IsInInteractiveDrag(svrc, viewCtxt) && "ending the drag that runs in this view");
+  if (!m_svrcDragState.m_bInDrag) return;
+  EndDragForGroups(m_svrcDragState.m_groups, svrc, viewCtxt);
+  m_svrcDragState = SvrcDragState();
+}
+
+void BaseCurveMediator::EndDragForGroups(const std::set<ICurveGroup*>& groups,
+                                         IPlotSubViewRenderController& /*svrc*/,
+                                         const IPlotRefreshContext& viewCtxt) {
+  for (ICurveGroup* g : groups) g->EndInteractiveDrag(viewCtxt);
+}
+
+bool BaseCurveMediator::GetInteractiveDragCamera(float& x0, float& x1, float& y0, float& y1,
+                                                 float& z0, float& z1,
+                                                 const IPlotSubViewRenderController& svrc,
+                                                 const IPlotRefreshContext& viewCtxt) const {
+  if (!IsInInteractiveDrag(svrc, viewCtxt)) return false;
+  const float* c = m_svrcDragState.m_camera;
+  x0 = c[0];
+  x1 = c[1];
+  y0 = c[2];
+  y1 = c[3];
+  z0 = c[4];
+  z1 = c[5];
+  return true;
+}
+
+void BaseCurveMediator::FitAllSubViews(const IPlotRefreshContext& viewCtxt) {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* g : groups) {
+    if (IPlotSubViewRenderController* c = g->GetSubViewRenderController(viewCtxt)) {
+      c->ResetToFitAll();
+    }
+    g->OnCameraChanged(viewCtxt, 0);
+  }
+}
+
+void BaseCurveMediator::SetCameraSettings(const CameraSettingsRequest& request) {
+  struct Apply {
+    ICurveGroup* group;
+    bool x, y, z;
+  };
+  if (!KX_ASSERT(request.viewContext != nullptr && "a camera request names its view")) return;
+  const IPlotRefreshContext& viewCtxt = *request.viewContext;
+  std::vector<Apply> entries;
+  auto enter = [&entries](ICurveGroup* g, bool x, bool y, bool z) {
+    const bool known =
+        std::any_of(entries.begin(), entries.end(), [g](const Apply& a) { return a.group == g; });
+    if (!known) entries.push_back(Apply{g, x, y, z});
+  };
+  for (IPlotSubViewRenderController* svrc : request.controllers) {
+    if (svrc == nullptr) continue;
+    ICurveGroup* group = FindCurveGroupBySubViewID(svrc->GetSubViewID());
+    if (group == nullptr) continue;
+    enter(group, request.applyX, request.applyY, request.applyZ);
+    std::vector<ICurveGroup*> linked;
+    bool linkX = false, linkY = false;
+    GetLinkedGroups(linked, linkX, linkY, *group, viewCtxt);
+    for (ICurveGroup* g : linked) {
+      enter(g, linkX && request.applyX, linkY && request.applyY, request.applyZ);
+    }
+  }
+  if (!request.applyX && !request.applyY && !request.applyZ) return;
+  for (const Apply& a : entries) {
+    if (!a.x && !a.y && !a.z) continue;
+    IPlotSubViewRenderController* c = a.group->GetSubViewRenderController(viewCtxt);
+    if (c == nullptr) continue;
+    float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+    c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+    const bool keep = request.keepUnselectedAxes;
+    if (!keep || a.x) x0 = request.x0, x1 = request.x1;
+    if (!keep || a.y) y0 = request.y0, y1 = request.y1;
+    if (!keep || a.z) z0 = request.z0, z1 = request.z1;
+    c->SetCurrentCameraSettings(x0, x1, y0, y1, z0, z1, true);
+    if (!request.noNotice) a.group->OnCameraChanged(viewCtxt, request.noticeArgument);
+  }
+}

@@ -1,0 +1,162 @@
+#include "plot/BaseDataSourceLinkVisitor.h"
+
+#include <set>
+
+#include "kxcore/diag/Assert.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ICurveMediator.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/ILegendDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/INoteDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotHeaderDataSource.h"
+#include "plot/ISourceVisitorManipulator.h"
+#include "plot/IStageDataSource.h"
+#include "plot/ITraceCharacteristicsDataSource.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+
+BaseDataSourceLinkVisitor::BaseDataSourceLinkVisitor(IPlotDoc& doc,
+                                                     ISourceVisitorManipulator& manipulator,
+                                                     ICurveMediator* mediator, float depthMin,
+                                                     float depthMax)
+    : m_doc(doc),
+      m_pMediator(mediator),
+      m_manipulator(manipulator),
+      m_firstDepth(depthMin + (depthMax - depthMin) * 0.1f),
+      m_depthMin(depthMin),
+      m_depthMax(depthMax) {}
+
+BaseDataSourceLinkVisitor::~BaseDataSourceLinkVisitor() = default;
+
+// --- Visits
+
+void BaseDataSourceLinkVisitor::VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) {
+  Link(source, [&] { return CreateTraceCharacteristicsDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitHeader(IPlotHeaderDataSource& source) {
+  Link(source, [&] { return CreateHeaderDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitMarkerLegend(IMarkerLegendDataSource& source) {
+  Link(source, [&] { return CreateMarkerLegendDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitDeltaMarker(IDeltaMarkerDataSource& source) {
+  Link(source, [&] { return CreateDeltaMarkerDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitMarker(IMarkerDataSource& source) {
+  Link(source, [&] { return CreateMarkerDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitLegend(ILegendDataSource& source) {
+  Link(source, [&] { return CreateLegendDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
+  Link(source, [&] { return CreateCurveDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitStage(IStageDataSource& source) {
+  auto* plotSource = dynamic_cast<IPlotDataSource*>(&source);
+  if (!KX_ASSERT(plotSource && "a stage source is a data source")) return;
+  Link(*plotSource, [&] { return CreateStageDrawing(source, m_doc); });
+}
+
+void BaseDataSourceLinkVisitor::VisitNote(INoteDataSource& source) {
+  Link(source, [&] { return CreateNoteDrawing(source, m_doc); });
+}
+
+// --- Factories
+
+// Not yet: the trace-characteristics table, delta-marker, marker, header, legend and note
+// drawings are built with their own drawing classes; until then these factories answer null and
+// their sources stay without drawing.
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateTraceCharacteristicsDrawing(
+    ITraceCharacteristicsDataSource&, IPlotDoc&) {
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateDeltaMarkerDrawing(
+    IDeltaMarkerDataSource&, IPlotDoc&) {
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerDrawing(IMarkerDataSource&,
+                                                                             IPlotDoc&) {
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerLegendDrawing(
+    IMarkerLegendDataSource& source, IPlotDoc&) {
+  // Not yet: the two marker tables are built with their drawing classes; until then the kind's
+  // hook is told with no drawing.
+  std::unique_ptr<IPlotDrawing> drawing;
+  if (source.IsDeltaMarkerLegend())
+    OnDeltaMarkerLegendDrawingCreated(drawing.get());
+  else
+    OnMarkerLegendDrawingCreated(drawing.get());
+  return drawing;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateHeaderDrawing(IPlotHeaderDataSource&,
+                                                                             IPlotDoc&) {
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateLegendDrawing(ILegendDataSource&,
+                                                                             IPlotDoc&) {
+  // Not yet: the legend drawing, and then ValidateLegendBinding of it, come with the legend
+  // drawing class.
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateCurveDrawing(
+    ICurveDataSource& source, IPlotDoc&) {
+  if (!KX_ASSERT(GetCurveGroupForSource(source) && "a curve belongs to a curve group"))
+    return nullptr;
+  // Not yet: the curve drawings (constellation curves for plot type 6) come with the curve
+  // drawing class; until then no curve gets a drawing and the mediator registers none.
+  return nullptr;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateStageDrawing(
+    IStageDataSource& source, IPlotDoc& doc) {
+  std::unique_ptr<IPlotDrawing> drawing = source.CreateStageDrawing(doc);
+  KX_ASSERT(drawing && "a stage source makes its own drawing");
+  return drawing;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateNoteDrawing(INoteDataSource&,
+                                                                           IPlotDoc&) {
+  return nullptr;
+}
+
+// --- Hooks
+
+void BaseDataSourceLinkVisitor::ValidateLegendBinding(IPlotDrawing& legend) {
+  const IDisplayTypeManager* manager = m_doc.GetDisplayTypeManager();
+  if (!KX_ASSERT(manager && "a legend is made for a plot with a display-type manager")) return;
+  const IPlotDataSource* source = legend.GetDataSource();
+  if (!KX_ASSERT(source && "a legend drawing shows its legend source")) return;
+  std::set<int> disallowed;
+  manager->GetDisallowedLegendDockModes(disallowed);
+  bool created = false;
+  LegendRenderAttribute* attribute = nullptr;
+  if (!m_doc.GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID()) ||
+      !attribute)
+    return;
+  if (disallowed.count(attribute->GetDockMode()))
+    attribute->SetDockMode(manager->GetDefaultLegendDockMode());
+}
+
+void BaseDataSourceLinkVisitor::OnMarkerLegendDrawingCreated(IPlotDrawing*) {}
+
+void BaseDataSourceLinkVisitor::OnDeltaMarkerLegendDrawingCreated(IPlotDrawing*) {}

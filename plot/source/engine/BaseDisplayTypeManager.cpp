@@ -1,0 +1,409 @@
+#include "plot/BaseDisplayTypeManager.h"
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxscene/drawing/IDocDrawing3DSink.h"
+#include "plot/BaseDataSourceStats.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ICurveMediator.h"
+#include "plot/ILegendDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
+
+namespace {
+
+const wchar_t kDispTypeBlock[] = L"DispType";
+const wchar_t kPlotTypeKey[] = L"PlotType";
+
+// Sources are visited through non-const faces; the visits here only read them.
+IPlotDataSource& Visitable(const IPlotDataSource& source) {
+  return const_cast<IPlotDataSource&>(source);
+}
+
+}  // namespace
+
+BaseDisplayTypeManager::BaseDisplayTypeManager(IPlotDoc& doc) : m_doc(doc) {}
+
+BaseDisplayTypeManager::~BaseDisplayTypeManager() {
+  // Every kind unlinks its sources in its own destructor; a drawing still registered here is
+  // taken out of the document before it is deleted, so no view keeps a dangling drawing.
+  KX_ASSERT(m_srcDrawingMap.empty() && "the kind's destructor unlinks every source");
+  for (auto& [id, drawings] : m_srcDrawingMap)
+    for (const auto& drawing : drawings)
+      m_doc.GetPlotDrawSink().RemoveDrawObject(drawing.get(), true);
+  m_subViewControllers.clear();
+  m_srcDrawingMap.clear();
+  m_idSrcMap.clear();
+}
+
+// --- Linking and the drawing registry
+
+void BaseDisplayTypeManager::LinkDataSource(const IPlotDataSource& source) {
+  if (HasDrawingForSource(source)) {
+    RefreshOutput(source, true);
+    return;
+  }
+  Visitable(source).Accept(GetLinkVisitor());
+}
+
+void BaseDisplayTypeManager::UnlinkDataSource(const IPlotDataSource& source) {
+  RemoveDrawingsForSource(source);
+  OnUnlinkDataSource(source);
+}
+
+void BaseDisplayTypeManager::RefreshOutput(const IPlotDataSource& source, bool notify) {
+  auto it = m_srcDrawingMap.find(source.GetID());
+  if (it == m_srcDrawingMap.end()) {
+    LinkDataSource(source);
+    return;
+  }
+  for (const auto& drawing : it->second) drawing->Invalidate(notify);
+}
+
+bool BaseDisplayTypeManager::HasDrawingForSource(const IPlotDataSource& source) const {
+  auto it = m_srcDrawingMap.find(source.GetID());
+  return it != m_srcDrawingMap.end() && !it->second.empty();
+}
+
+void BaseDisplayTypeManager::AddDrawingForSource(std::unique_ptr<IPlotDrawing> drawing) {
+  if (!KX_ASSERT(drawing && "a link visitor hands over only drawings it made")) return;
+  const IPlotDataSource* source = drawing->GetDataSource();
+  if (!KX_ASSERT(source && "a registered drawing shows a data source")) return;
+  const long id = source->GetID();
+  m_idSrcMap.try_emplace(id, source);
+  IPlotDrawing* shown = drawing.get();
+  m_srcDrawingMap[id].insert(std::move(drawing));
+  const bool show = ShowDrawingInViews(*shown);
+  m_doc.GetPlotDrawSink().AddDrawObject2(shown, show, show);
+}
+
+unsigned BaseDisplayTypeManager::RemoveDrawingsForSource(const IPlotDataSource& source) {
+  const long id = source.GetID();
+  auto it = m_srcDrawingMap.find(id);
+  if (it != m_srcDrawingMap.end()) {
+    DrawingSet& drawings = it->second;
+    while (!drawings.empty()) {
+      std::unique_ptr<IPlotDrawing> drawing = std::move(drawings.extract(drawings.begin()).value());
+      OnRemoveDrawing(*drawing);
+      m_doc.GetPlotDrawSink().RemoveDrawObject(drawing.get(), true);
+    }
+    m_srcDrawingMap.erase(it);
+  }
+  return static_cast<unsigned>(m_idSrcMap.erase(id));
+}
+
+void BaseDisplayTypeManager::UnlinkAllDataSources() {
+  while (!m_idSrcMap.empty()) RemoveDrawingsForSource(*m_idSrcMap.begin()->second);
+  KX_ASSERT(m_idSrcMap.size() == 0);
+  KX_ASSERT(m_srcDrawingMap.size() == 0);
+}
+
+void BaseDisplayTypeManager::OnUnlinkDataSource(const IPlotDataSource&) {}
+
+unsigned BaseDisplayTypeManager::GetDrawings(long sourceID,
+                                             std::list<const IPlotDrawing*>& out) const {
+  out.clear();
+  auto it = m_srcDrawingMap.find(sourceID);
+  if (it != m_srcDrawingMap.end())
+    for (const auto& drawing : it->second) out.push_back(drawing.get());
+  return static_cast<unsigned>(out.size());
+}
+
+unsigned BaseDisplayTypeManager::GetDrawingsForEdit(long sourceID, std::list<IPlotDrawing*>& out) {
+  out.clear();
+  auto it = m_srcDrawingMap.find(sourceID);
+  if (it != m_srcDrawingMap.end())
+    for (const auto& drawing : it->second) out.push_back(drawing.get());
+  return static_cast<unsigned>(out.size());
+}
+
+unsigned BaseDisplayTypeManager::GetAllDrawings(DrawingMap& out) const {
+  out.clear();
+  unsigned count = 0;
+  for (const auto& [id, drawings] : m_srcDrawingMap) {
+    auto& list = out[id];
+    for (const auto& drawing : drawings) list.push_back(drawing.get());
+    count += static_cast<unsigned>(drawings.size());
+  }
+  return count;
+}
+
+unsigned BaseDisplayTypeManager::GetAllVisibleDrawings(DrawingMap& out,
+                                                       const IPlotRefreshContext& context) const {
+  out.clear();
+  unsigned count = 0;
+  for (const auto& [id, drawings] : m_srcDrawingMap) {
+    std::list<const IPlotDrawing*> visible;
+    for (const auto& drawing : drawings)
+      if (context.IsDrawingVisibleInView(drawing.get())) visible.push_back(drawing.get());
+    if (visible.empty()) continue;
+    count += static_cast<unsigned>(visible.size());
+    out[id] = std::move(visible);
+  }
+  return count;
+}
+
+// --- Display-type block
+
+bool BaseDisplayTypeManager::WriteDisplayTypeBlock(io::CBlock& parent) const {
+  io::CBlock dispType(kDispTypeBlock);
+  int plotType = static_cast<int>(GetPlotType());
+  io::DoDataExchange(dispType, false, kPlotTypeKey, plotType);
+  bool result = true;
+  if (const ICurveMediator* mediator = GetCurveMediator())
+    result = mediator->WriteCameraBlock(dispType);
+  parent << dispType;
+  return result;
+}
+
+bool BaseDisplayTypeManager::ReadDisplayTypeBlock(io::CBlock& parent) {
+  io::CBlock dispType(kDispTypeBlock);
+  parent >> dispType;
+  if (!parent.Found()) {
+    parent.ResetFound();
+    return true;
+  }
+  // A block without "PlotType" reads as no plot type, which no manager has.
+  int nPlotType = -1;
+  io::DoDataExchange(dispType, true, kPlotTypeKey, nPlotType);
+  if (!KX_ASSERT(nPlotType == static_cast<int>(GetPlotType()))) return false;
+  ICurveMediator* mediator = GetCurveMediatorForEdit();
+  return mediator ? mediator->ReadCameraBlock(dispType) : true;
+}
+
+// --- Forwarders and defaults
+
+void BaseDisplayTypeManager::CreateCoordinateBar(CWnd* parent) {
+  m_doc.CreateCoordinateBar(parent);
+}
+
+IPlotPropertyServer* BaseDisplayTypeManager::GetDisplayTypeProperty() { return nullptr; }
+
+void BaseDisplayTypeManager::SynchronizeCurveData(IProgressMonitor* monitor) {
+  if (ICurveMediator* mediator = GetCurveMediatorForEdit()) mediator->SynchronizeCurveData(monitor);
+}
+
+// A mediator synchronised without a command refreshes its legend.
+void BaseDisplayTypeManager::RefreshLegend() {
+  if (ICurveMediator* mediator = GetCurveMediatorForEdit()) mediator->Synchronize(nullptr);
+}
+
+void BaseDisplayTypeManager::CreateStockSources() {
+  if (!KX_ASSERT(!m_bStockSourcesCreated)) return;
+  DoCreateStockSources();
+  m_bStockSourcesCreated = true;
+}
+
+int BaseDisplayTypeManager::GetDefaultLegendDockMode() const { return 0; }
+
+void BaseDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
+  modes.clear();
+}
+
+bool BaseDisplayTypeManager::IsLegendTransposed(const ILegendDataSource& legend) const {
+  const unsigned curves = static_cast<unsigned>(legend.GetCurveCount());
+  const TraceCharacteristicsMgr* traceChars =
+      m_doc.GetDisplayDataManager().GetTraceCharacteristicsMgr();
+  const unsigned characteristics = traceChars ? traceChars->GetNumTraceCharacteristics() : 0;
+  return characteristics >= curves + 4;
+}
+
+bool BaseDisplayTypeManager::SupportsDataReduction() const { return true; }
+
+void BaseDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
+                                                 const IPlotDrawing& drawing) const {
+  out.push_back(&drawing);
+}
+
+bool BaseDisplayTypeManager::ShowDrawingInViews(const IPlotDrawing&) const { return true; }
+
+void BaseDisplayTypeManager::NotifySelectionChanged(bool) {}
+
+bool BaseDisplayTypeManager::CanSelectTogether(const std::list<const IPlotDrawing*>& selection,
+                                               const IPlotDrawing& candidate) const {
+  return GetMultiSelectionPolicy().CanSelectTogether(selection, candidate);
+}
+
+void* BaseDisplayTypeManager::GetInterface(const std::type_info&) { return nullptr; }
+
+// --- Command notices
+
+bool BaseDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (!command) return true;
+  for (const auto& [id, drawings] : m_srcDrawingMap)
+    for (const auto& drawing : drawings) drawing->OnUpdateCommand(command);
+  return true;
+}
+
+bool BaseDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (IPlotOwner* owner = m_doc.GetPlotOwner()) {
+    std::vector<long> traceIDs;
+    owner->GetTraceIDs(traceIDs);
+    for (long traceID : traceIDs) {
+      const AString name = owner->GetTraceName(traceID);
+      const bool flag = !owner->IsTraceInError(traceID);
+      std::vector<const IPlotDrawing*> curves;
+      m_doc.GetAllCurveDrawingsForTrace(curves, name, false);
+      for (const IPlotDrawing* curve : curves) {
+        // The document lists the drawings it shows; the manager owns them and may change them.
+        if (auto* curveDrawing = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(curve)))
+          curveDrawing->SetTraceStateFlag(flag);
+      }
+    }
+  }
+  for (const auto& [id, drawings] : m_srcDrawingMap)
+    for (const auto& drawing : drawings) drawing->NeedsUpdateForCommand(command);
+  return true;
+}
+
+// --- Curve queries
+
+void BaseDisplayTypeManager::CollectCurveSources(std::vector<const ICurveDataSource*>& out) const {
+  out.clear();
+  std::list<const IPlotDataSource*> sources;
+  for (const auto& [id, source] : m_idSrcMap) sources.push_back(source);
+  BaseDataSourceStats stats;
+  stats.CollectStats(sources);
+  out.assign(stats.GetCurveSources().begin(), stats.GetCurveSources().end());
+}
+
+AString BaseDisplayTypeManager::GetCurveLabel(const ICurveDataSource& curve) {
+  AString trace = curve.GetTraceName();
+  trace.Trim();
+  std::vector<AString> parts;
+  trace.TokenizeString(L",", parts, true);
+  AString label;
+  for (const AString& part : parts) label += part + L" ";
+  label.TrimRight();
+  for (AString text : {curve.GetFirstTraceText(), curve.GetSecondTraceText()}) {
+    text.Trim();
+    if (!text.IsEmpty()) label += AString(L" : ") + text;
+  }
+  return label;
+}
+
+const ICurveMediator* BaseDisplayTypeManager::GetCurveContainer() const {
+  return GetCurveMediator();
+}
+
+const ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawing(long) const {
+  // Not yet: the curve groups of the mediator come with the mediator base; until then no curve
+  // drawing is found.
+  return nullptr;
+}
+
+ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawingForEdit(long) {
+  // Not yet: as FindCurveDrawing.
+  return nullptr;
+}
+
+unsigned BaseDisplayTypeManager::GetAllCurveSourceIDs(std::vector<long>& out) const {
+  out.clear();
+  std::vector<const ICurveDataSource*> curves;
+  CollectCurveSources(curves);
+  for (const ICurveDataSource* curve : curves) out.push_back(curve->GetID());
+  return static_cast<unsigned>(out.size());
+}
+
+long BaseDisplayTypeManager::GetCurveSourceIDByName(const AString& name) const {
+  std::vector<const ICurveDataSource*> curves;
+  CollectCurveSources(curves);
+  for (const ICurveDataSource* curve : curves)
+    if (GetCurveLabel(*curve).EqualsNoCase(name)) return curve->GetID();
+  return id::invalidID;
+}
+
+unsigned BaseDisplayTypeManager::GetAllCurveNames(std::vector<AString>& out) const {
+  out.clear();
+  std::vector<const ICurveDataSource*> curves;
+  CollectCurveSources(curves);
+  for (const ICurveDataSource* curve : curves) out.push_back(GetCurveLabel(*curve));
+  return static_cast<unsigned>(out.size());
+}
+
+AString BaseDisplayTypeManager::GetCurveName(long id) const {
+  const ICurveDataSource* curve = GetCurveSource(id);
+  return curve ? GetCurveLabel(*curve) : AString();
+}
+
+const ICurveDataSource* BaseDisplayTypeManager::GetCurveSource(long id) const {
+  std::vector<const ICurveDataSource*> curves;
+  CollectCurveSources(curves);
+  for (const ICurveDataSource* curve : curves)
+    if (curve->GetID() == id) return curve;
+  return nullptr;
+}
+
+unsigned BaseDisplayTypeManager::GetCurveDefinitions(std::vector<long>& out,
+                                                     long curveSourceID) const {
+  if (const ICurveDrawingMapper* mapper = GetCurveDrawingMapper())
+    return mapper->GetCurveDefinitions(out, curveSourceID);
+  KX_FAIL("the plot kind has no curve drawing mapper");
+  out.clear();
+  return 0;
+}
+
+long BaseDisplayTypeManager::CheckCurve(long curveDrawingID) const {
+  if (const ICurveDrawingMapper* mapper = GetCurveDrawingMapper())
+    return mapper->CheckCurve(curveDrawingID);
+  KX_FAIL("the plot kind has no curve drawing mapper");
+  return kNoCurveDefinition;
+}
+
+long BaseDisplayTypeManager::GetCurveDrawingID(long curveSourceID, long curveDefinition) const {
+  if (const ICurveDrawingMapper* mapper = GetCurveDrawingMapper())
+    return mapper->GetCurveDrawingID(curveSourceID, curveDefinition);
+  KX_FAIL("the plot kind has no curve drawing mapper");
+  return id::invalidID;
+}
+
+// --- Sub-view render controllers
+
+IPlotSubViewRenderController* BaseDisplayTypeManager::GetOrCreateSubViewController(IPlotView& view,
+                                                                                   long subViewID) {
+  const std::pair<long, long> key{view.GetViewID(), subViewID};
+  auto it = m_subViewControllers.find(key);
+  if (it != m_subViewControllers.end()) return it->second.get();
+  std::unique_ptr<IPlotSubViewRenderController> controller =
+      CreateSubViewController(subViewID, view);
+  if (!KX_ASSERT(controller && "the plot kind makes a controller for its sub-views"))
+    return nullptr;
+  return m_subViewControllers.emplace(key, std::move(controller)).first->second.get();
+}
+
+void BaseDisplayTypeManager::GetSubViewControllersBySubView(
+    std::map<long, IPlotSubViewRenderController*>& out, long subViewID) {
+  out.clear();
+  for (const auto& [key, controller] : m_subViewControllers)
+    if (key.second == subViewID) out[key.first] = controller.get();
+}
+
+void BaseDisplayTypeManager::GetSubViewControllerList(std::list<IPlotSubViewRenderController*>& out,
+                                                      long subViewID) const {
+  out.clear();
+  for (const auto& [key, controller] : m_subViewControllers)
+    if (controller->GetSubViewID() == subViewID) out.push_back(controller.get());
+}
+
+void BaseDisplayTypeManager::GetSubViewControllersOfView(
+    std::map<long, IPlotSubViewRenderController*>& out, long viewID) {
+  out.clear();
+  for (const auto& [key, controller] : m_subViewControllers)
+    if (key.first == viewID) out[key.second] = controller.get();
+}
+
+void BaseDisplayTypeManager::GetSubViewControllersOfView(
+    std::map<long, const IPlotSubViewRenderController*>& out, long viewID) const {
+  out.clear();
+  for (const auto& [key, controller] : m_subViewControllers)
+    if (key.first == viewID) out[key.second] = controller.get();
+}

@@ -1,0 +1,5 @@
+#include "plot/BasicDrawingStats.h"
+
+BasicDrawingStats::~BasicDrawingStats() = default;
+
+void BasicDrawingStats::VisitDrawing(const IPlotDrawing&) {}

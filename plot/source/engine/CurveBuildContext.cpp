@@ -1,0 +1,37 @@
+#include "engine/CurveBuildContext.h"
+
+#include "engine/DataUtil.h"
+#include "kxcore/records/IProgressMonitor.h"
+#include "plot/ICurveDrawing.h"
+
+CurveBuildContext::CurveBuildContext(const ICurveDataSource& source, bool boundsOnly,
+                                     ICurveDrawing* callback, CurveProbe* probe,
+                                     IProgressMonitor* monitor)
+    : m_source(source),
+      m_boundsOnly(boundsOnly),
+      m_callback(callback),
+      m_probe(probe),
+      m_monitor(monitor) {
+  if (m_callback != nullptr) m_callback->SetSecondaryFlag(false);
+}
+
+void CurveBuildContext::CollectBounds(const std::vector<double>& x, const std::vector<double>& y,
+                                      std::size_t s, std::size_t e) {
+  auto widen = [&](const std::vector<double>& v, double& min, double& minPositive, double& max) {
+    double runMin = 0, runMinPositive = 0, runMax = 0;
+    DataUtil::GetMinMaxRange(v, s, e, runMin, runMinPositive, runMax);
+    if (std::isnan(runMin)) return false;
+    min = std::min(min, runMin);
+    max = std::max(max, runMax);
+    if (std::isfinite(runMinPositive) && (std::isnan(minPositive) || runMinPositive < minPositive))
+      minPositive = runMinPositive;
+    return true;
+  };
+  const bool xFound = widen(x, m_xMin, m_xMinPositive, m_xMax);
+  const bool yFound = widen(y, m_yMin, m_yMinPositive, m_yMax);
+  if (xFound && yFound) m_boundsFound = true;
+}
+
+void CurveBuildContext::Tick() const {
+  if (m_monitor != nullptr) m_monitor->Tick();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The last stage of a sampled build: draws a run as it is, reduced by buckets when it is longer
+// than the screen is wide, or, for one continuous trace drawn whole, thinned by the
+// peak-preserving interpolation. A reduction that fails draws the run unreduced.
+#include <cstddef>
+#include <vector>
+
+#include "plot/PlotApi.h"
+
+class CurveBuildContext;
+
+class PLOT_API CurveBuildDataReducer {
+ public:
+  static void Reduce(CurveBuildContext& ctx, long offset, std::size_t first, std::size_t last,
+                     std::vector<double>& x, std::vector<double>& y);
+};

@@ -1,0 +1,78 @@
+#include "engine/CurveBuildScaler.h"
+
+#include <cmath>
+
+#include "engine/CurveBuildContext.h"
+#include "engine/CurveBuildNormalizer.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/records/YAxis.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianYAxisOverrider.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+
+bool LogRangeUsable(double min, double max) { return min < max && max > 0 && min > 0; }
+
+}  // namespace
+
+double CurveBuildScaler::GetYMultiplier(const CurveBuildContext& ctx) {
+  if (ctx.m_callback == nullptr) return 1.0;
+  const auto* group = dynamic_cast<const ICartesianCurveGroup*>(ctx.m_callback->GetCurveGroup());
+  if (group == nullptr) return 1.0;
+  const ICartesianYAxisOverrider* service = group->GetYAxisOverrider();
+  if (service == nullptr) return 1.0;
+  int axis = rep::kY1Axis;
+  if (IPlotDoc* doc = ctx.m_callback->GetPlotDoc()) {
+    const CurveCartesianAttribute* cca = nullptr;
+    if (doc->GetDocAttribServer().GetCurveCartesianAttribute(&cca, ctx.m_source.GetID()) && cca)
+      axis = cca->GetYAxis();
+  }
+  return service->GetAxisScaleFactor(axis);
+}
+
+void CurveBuildScaler::Scale(CurveBuildContext& ctx, long offset, std::size_t s, std::size_t e,
+                             std::vector<double>& x, std::vector<double>& y) {
+  if (!KX_ASSERT(x.size() == y.size() && "X and Y of a run have the same length")) return;
+  if (!KX_ASSERT(s <= e && e < x.size() && "the run lies inside its vectors")) return;
+  const CurveBuildScalingConfig& cfg = ctx.m_scaling;
+  const bool xLog = cfg.m_xType == CurveBuildScalingConfig::kLogarithmic;
+  const bool yLog = cfg.m_yType == CurveBuildScalingConfig::kLogarithmic;
+  if (!yLog) {
+    const double factor = GetYMultiplier(ctx);
+    if (std::fabs(factor - 1.0) > 1e-14 * std::max(1.0, std::fabs(factor))) {
+      for (std::size_t i = s; i <= e; ++i) y[i] *= factor;
+    }
+  }
+  if (!xLog && !yLog) {
+    CurveBuildNormalizer::Normalize(ctx, offset, s, e, x, y);
+    return;
+  }
+  // A log axis divides by its minimum: the range must be positive, increasing and finite.
+  if (xLog && !KX_ASSERT(LogRangeUsable(cfg.m_xMin, cfg.m_xMax) && "usable log X range")) return;
+  if (yLog && !KX_ASSERT(LogRangeUsable(cfg.m_yMin, cfg.m_yMax) && "usable log Y range")) return;
+  const double xSpan = xLog ? std::log10(cfg.m_xMax / cfg.m_xMin) : 1.0;
+  const double ySpan = yLog ? std::log10(cfg.m_yMax / cfg.m_yMin) : 1.0;
+  auto positive = [&](std::size_t i) { return (!xLog || x[i] > 0) && (!yLog || y[i] > 0); };
+  auto map = [&](std::size_t i) {
+    if (xLog) x[i] = x[i] > 0 ? std::log10(x[i] / cfg.m_xMin) / xSpan : std::nan("");
+    if (yLog) y[i] = y[i] > 0 ? std::log10(y[i] / cfg.m_yMin) / ySpan : std::nan("");
+  };
+  if (!ctx.m_clamp.m_split) {
+    for (std::size_t i = s; i <= e; ++i) map(i);
+    CurveBuildNormalizer::Normalize(ctx, offset, s, e, x, y);
+    return;
+  }
+  std::size_t i = s;
+  while (i <= e) {
+    while (i <= e && !positive(i)) ++i;
+    if (i > e) break;
+    const std::size_t subFirst = i;
+    while (i <= e && positive(i)) map(i++);
+    CurveBuildNormalizer::Normalize(ctx, offset, subFirst, i - 1, x, y);
+  }
+}

@@ -1,0 +1,3 @@
+#include "plot/ICurveDrawingMapper.h"
+
+ICurveDrawingMapper::~ICurveDrawingMapper() = default;

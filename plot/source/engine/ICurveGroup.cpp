@@ -1,0 +1,3 @@
+#include "plot/ICurveGroup.h"
+
+ICurveGroup::~ICurveGroup() = default;

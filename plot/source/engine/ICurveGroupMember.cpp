@@ -1,0 +1,3 @@
+#include "plot/ICurveGroupMember.h"
+
+ICurveGroupMember::~ICurveGroupMember() = default;

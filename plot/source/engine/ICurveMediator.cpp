@@ -1,0 +1,3 @@
+#include "plot/ICurveMediator.h"
+
+ICurveMediator::~ICurveMediator() = default;

@@ -1,0 +1,3 @@
+#include "plot/IDockable.h"
+
+IDockable::~IDockable() = default;

@@ -1,0 +1,3 @@
+#include "plot/IMultiSelectionPolicy.h"
+
+IMultiSelectionPolicy::~IMultiSelectionPolicy() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotCoordinate.h"
+
+IPlotCoordinate::~IPlotCoordinate() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotDrawingVisitor.h"
+
+IPlotDrawingVisitor::~IPlotDrawingVisitor() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotPropServerFactory.h"
+
+IPlotPropServerFactory::~IPlotPropServerFactory() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotPropertyServer.h"
+
+IPlotPropertyServer::~IPlotPropertyServer() = default;

@@ -1,0 +1,3 @@
+#include "plot/IStageDataSource.h"
+
+IStageDataSource::~IStageDataSource() = default;

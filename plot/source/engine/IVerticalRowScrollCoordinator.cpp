@@ -1,0 +1,3 @@
+#include "plot/IVerticalRowScrollCoordinator.h"
+
+IVerticalRowScrollCoordinator::~IVerticalRowScrollCoordinator() = default;

@@ -1,0 +1,229 @@
+#include "engine/PlotDataReducer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/DataReductionResult.h"
+#include "engine/PlotAttributeUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/desktop/IReportSetupTestApp.h"
+#include "plot/DataReductionConfig.h"
+#include "win32/WinSystem.h"
+
+namespace {
+
+// A degenerate visible range is widened so that buckets have a width.
+void Widen(double& min, double& max) {
+  if (std::fabs(max - min) > 1e-14 * std::max(std::fabs(min), std::fabs(max))) return;
+  if (min != 0.0) {
+    const double m = std::fabs(min) * 0.1, n = std::fabs(max) * 0.1;
+    min -= m;
+    max += n;
+  } else {
+    max = 1.0;
+  }
+}
+
+struct Rect {
+  double xMin, xMax, yMin, yMax;
+  int OutCode(double x, double y) const {
+    return PlotAttributeUtil::ComputeOutCode(x, y, xMin, xMax, yMin, yMax);
+  }
+};
+
+// Whether the segment from P (outcode pc) to Q crosses the rectangle.
+bool Crosses(const Rect& r, double px, double py, int pc, double qx, double qy) {
+  if (pc & 3) {
+    const double yEdge = (pc & 1) ? r.yMax : r.yMin;
+    const double x = px + (yEdge - py) * (qx - px) / (qy - py);
+    if (PlotAttributeUtil::IsInOpenRange(x, r.xMin, r.xMax)) return true;
+  }
+  if (pc & 12) {
+    const double xEdge = (pc & 4) ? r.xMax : r.xMin;
+    const double y = py + (xEdge - px) * (qy - py) / (qx - px);
+    if (PlotAttributeUtil::IsInOpenRange(y, r.yMin, r.yMax)) return true;
+  }
+  return false;
+}
+
+// From i: i itself when inside; else the last point outside before the curve comes into view
+// (or crosses it). False when nothing further is visible.
+bool Clip(const Rect& r, const std::vector<double>& x, const std::vector<double>& y, std::size_t i,
+          std::size_t last, std::size_t& stop) {
+  int pc = r.OutCode(x[i], y[i]);
+  if (pc == 0) {
+    stop = i;
+    return true;
+  }
+  for (std::size_t p = i; p < last; ++p) {
+    const std::size_t q = p + 1;
+    const int qc = r.OutCode(x[q], y[q]);
+    if (qc == 0 || ((pc & qc) == 0 && Crosses(r, x[p], y[p], pc, x[q], y[q]))) {
+      stop = p;
+      return true;
+    }
+    pc = qc;
+  }
+  return false;
+}
+
+class Walk {
+ public:
+  Walk(DataReductionResult& result, long offset) : m_result(result), m_offset(offset) {}
+
+  void Emit(std::size_t i, const std::vector<double>& x, const std::vector<double>& y) {
+    const unsigned out = static_cast<unsigned>(m_result.m_x.size());
+    m_map.emplace_hint(m_map.end(), out - m_segStart,
+                       static_cast<unsigned>(m_offset + static_cast<long>(i)));
+    m_result.m_x.push_back(x[i]);
+    m_result.m_y.push_back(y[i]);
+  }
+  void Begin() {
+    m_segStart = static_cast<unsigned>(m_result.m_x.size());
+    m_result.startIdxOfSegs.push_back(m_segStart);
+    m_map.clear();
+    m_open = true;
+  }
+  void Close() {
+    if (!m_open) return;
+    m_result.reducedToOrigIdxMaps.push_back(std::move(m_map));
+    m_map.clear();
+    m_open = false;
+  }
+  bool IsOpen() const { return m_open; }
+
+ private:
+  DataReductionResult& m_result;
+  long m_offset;
+  DataReductionResult::IndexMap m_map;
+  unsigned m_segStart = 0;
+  bool m_open = false;
+};
+
+// One bucket from i along `stride` of `along`: the indices of its extremes (cross coordinate
+// always, stride coordinate too when both), and the first index after it.
+std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& cross,
+                   double stride, std::size_t i, std::size_t last, bool both,
+                   std::size_t (&keep)[4], int& kept) {
+  const double base = along[i];
+  std::size_t minC = i, maxC = i, minA = i, maxA = i;
+  double vMinC = cross[i], vMaxC = cross[i], vMinA = base, vMaxA = base;
+  std::size_t j = i + 1;
+  if (both) {
+    for (; j <= last; ++j) {
+      const double a = along[j];
+      if (!(std::fabs(a - base) < stride)) break;
+      const double c = cross[j];
+      if (c < vMinC) vMinC = c, minC = j;
+      if (c > vMaxC) vMaxC = c, maxC = j;
+      if (a < vMinA) vMinA = a, minA = j;
+      if (a > vMaxA) vMaxA = a, maxA = j;
+    }
+  } else {
+    for (; j <= last; ++j) {
+      if (!(std::fabs(along[j] - base) < stride)) break;
+      const double c = cross[j];
+      if (c < vMinC) vMinC = c, minC = j;
+      if (c > vMaxC) vMaxC = c, maxC = j;
+    }
+  }
+  kept = 0;
+  keep[kept++] = minC;
+  keep[kept++] = maxC;
+  if (both) {
+    keep[kept++] = minA;
+    keep[kept++] = maxA;
+  }
+  std::sort(keep, keep + kept);
+  kept = static_cast<int>(std::unique(keep, keep + kept) - keep);
+  return j;
+}
+
+}  // namespace
+
+bool PlotDataReducer::IsRegressionTestMode() {
+  IDesktop* desktop = GetGlobalIDesktop();
+  IReportSetupTestApp* app = desktop != nullptr ? desktop->GetReportSetupTestApp() : nullptr;
+  return app != nullptr && app->IsRegressionTestMode();
+}
+
+int PlotDataReducer::GetScreenWidth(int channel) {
+  if (IsRegressionTestMode()) {
+    VelDebug(channel, 2,
+             L"Using fixed size screen resolution of %d for regression testing in "
+             L"PlotDataReducer\n",
+             kRegressionScreenWidth);
+    return kRegressionScreenWidth;
+  }
+  return GetDeviceCaps(nullptr, HORZRES);
+}
+
+bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
+                             const DataReductionConfig& config, const std::vector<double>& x,
+                             const std::vector<double>& y, std::size_t first, std::size_t last,
+                             bool reducible) {
+  result.Clear();
+  if (!KX_ASSERT(last >= first && "the run ends after it starts")) return false;
+  if (!KX_ASSERT(last + 1 <= x.size() && "the run ends inside its vectors")) return false;
+  if (x.empty()) return false;
+  if (!KX_ASSERT(x.size() == y.size() && "X and Y of a run have the same length")) return false;
+
+  Rect r{config.m_visibleXMin, config.m_visibleXMax, config.m_visibleYMin, config.m_visibleYMax};
+  Widen(r.xMin, r.xMax);
+  Widen(r.yMin, r.yMax);
+  const double buckets = std::ceil(GetScreenWidth(kPlotDataReducerChannel) * config.m_ratio);
+  const double strideX = (r.xMax - r.xMin) / buckets;
+  const double strideY = (r.yMax - r.yMin) / buckets;
+  // A stride that is not positive and finite (an inverted or NaN camera, a ratio that is not
+  // positive) would make buckets that take no point: the walk would never end.
+  if (!KX_ASSERT(r.xMax > r.xMin && "visible X range positive")) return false;
+  if (!KX_ASSERT(r.yMax > r.yMin && "visible Y range positive")) return false;
+  if (!KX_ASSERT(buckets >= 1 && std::isfinite(buckets) && "bucket count positive and finite"))
+    return false;
+  if (!KX_ASSERT(strideX > 0 && std::isfinite(strideX) && strideY > 0 && std::isfinite(strideY) &&
+                 "strides positive and finite"))
+    return false;
+
+  // No more than the run can emit, whatever the zoom.
+  const double runLength = static_cast<double>(last - first + 1);
+  result.m_x.reserve(static_cast<std::size_t>(std::min(buckets, runLength)));
+  result.m_y.reserve(static_cast<std::size_t>(std::min(buckets, runLength)));
+
+  Walk walk(result, offset);
+  bool alongX = true;
+  std::size_t i = first;
+  std::size_t keep[4];
+  int kept = 0;
+  for (;;) {
+    const std::size_t clipStart = i;
+    std::size_t stop = i;
+    if (!Clip(r, x, y, i, last, stop)) {
+      if (i != first && walk.IsOpen()) walk.Emit(i, x, y);
+      break;
+    }
+    if (clipStart == first && !walk.IsOpen() && result.startIdxOfSegs.empty()) walk.Begin();
+    if (stop > clipStart && clipStart != first) {
+      // The curve left the rectangle at clipStart and comes back after stop.
+      walk.Emit(clipStart, x, y);
+      walk.Close();
+      walk.Begin();
+    }
+    if (r.OutCode(x[stop], y[stop]) != 0) {
+      walk.Emit(stop, x, y);
+      i = stop + 1;
+    } else {
+      i = stop;
+    }
+    if (i > last) break;
+    const std::size_t next = alongX ? Bucket(x, y, strideX, i, last, !reducible, keep, kept)
+                                    : Bucket(y, x, strideY, i, last, !reducible, keep, kept);
+    for (int k = 0; k < kept; ++k) walk.Emit(keep[k], x, y);
+    if (!reducible) alongX = !alongX;
+    i = next;
+    if (i > last) break;
+  }
+  walk.Close();
+  return true;
+}

@@ -1,0 +1,143 @@
+#include "plot/PlotSubViewController.h"
+
+#include <cfloat>
+
+#include "engine/DataUtil.h"
+#include "engine/PlotSubViewContext.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxscene/camera/ViewportMath.h"
+#include "kxscene/device/IDraw3DDevice.h"
+#include "mfc/core/CRect.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotAttributeServer.h"
+
+PlotSubViewController::PlotSubViewController(long subViewID, PlotAttributeServer* attrServer,
+                                             ICurveGroup* curveGroup, IPlotView* view,
+                                             bool maintainAspectRatio)
+    : m_bMaintainAspectRatio(maintainAspectRatio),
+      m_pCurveGroup(curveGroup),
+      m_subViewID(subViewID),
+      m_pAttrServer(attrServer),
+      m_pView(view) {}
+
+PlotSubViewController::~PlotSubViewController() = default;
+
+void* PlotSubViewController::GetInterface(const std::type_info& /*type*/) { return nullptr; }
+
+long PlotSubViewController::GetControllerViewID() const {
+  return m_pView != nullptr ? m_pView->GetViewID() : id::invalidID;
+}
+
+const BasicLayoutAttribute* PlotSubViewController::GetLayoutAttribute() const {
+  const BasicLayoutAttribute* layout = nullptr;
+  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
+  return layout;
+}
+
+IVelContext* PlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
+  if (device == nullptr || device->GetDrawFun() == nullptr) return nullptr;
+  const BasicLayoutAttribute* layout = GetLayoutAttribute();
+  if (layout == nullptr) return nullptr;
+  RECT clip{};
+  const bool clipped = GetClipRect(clip) && clip.left < clip.right && clip.top < clip.bottom;
+  return new PlotSubViewContext(device, layout->GetLayoutRect(), m_current.x0, m_current.x1,
+                                m_current.y0, m_current.y1, clipped ? &clip : nullptr);
+}
+
+void PlotSubViewController::GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1,
+                                                    float& z0, float& /*z1*/) const {
+  x0 = m_fitAll.x0;
+  x1 = m_fitAll.x1;
+  y0 = m_fitAll.y0;
+  y1 = m_fitAll.y1;
+  z0 = FLT_MIN;
+}
+
+void PlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1,
+                                                     float& z0, float& z1) const {
+  x0 = m_current.x0;
+  x1 = m_current.x1;
+  y0 = m_current.y0;
+  y1 = m_current.y1;
+  z0 = 0.0f;
+  z1 = 1.0f;
+}
+
+bool PlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
+  const BasicLayoutAttribute* layout = GetLayoutAttribute();
+  if (!KX_ASSERT(layout != nullptr && "the sub-view has a layout attribute")) return false;
+  long width = 0, height = 0;
+  if (device == nullptr || !device->GetDeviceSize(width, height)) width = height = 0;
+  const RECT r = viewport_math::LogicalToDeviceRect(width, height, layout->GetLayoutRect());
+  KX_ASSERT(r.left <= width && "viewport left inside the device");
+  KX_ASSERT(r.right <= width && "viewport right inside the device");
+  out = CRect(r.left, r.top, r.right, r.bottom);
+  return true;
+}
+
+void PlotSubViewController::WriteCamera(io::CBlock_func& cam) const {
+  io::CBlock_func xy(L"XYCam");
+  xy << m_bMaintainAspectRatio << m_bGeneralFlag << m_bXZoomEnabled << m_bYZoomEnabled;
+  for (float v : {m_current.x0, m_current.x1, m_current.y0, m_current.y1, m_fitAll.x0, m_fitAll.x1,
+                  m_fitAll.y0, m_fitAll.y1, m_reserved[0], m_reserved[1]}) {
+    xy << static_cast<double>(v);
+  }
+  cam << xy;
+}
+
+void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
+  io::CBlock_func xy(L"XYCam");
+  cam >> xy;
+  if (!cam.Found()) {
+    cam.ResetFound();
+    return;
+  }
+  xy >> m_bMaintainAspectRatio >> m_bGeneralFlag >> m_bXZoomEnabled >> m_bYZoomEnabled;
+  for (float* v : {&m_current.x0, &m_current.x1, &m_current.y0, &m_current.y1, &m_fitAll.x0,
+                   &m_fitAll.x1, &m_fitAll.y0, &m_fitAll.y1, &m_reserved[0], &m_reserved[1]}) {
+    double d = *v;
+    xy >> d;
+    *v = static_cast<float>(d);
+  }
+}
+
+void PlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,
+                                                    bool resetCurrent) {
+  m_fitAll = Camera{x0, x1, y0, y1};
+  if (resetCurrent) m_current = m_fitAll;
+}
+
+void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
+                                                     float /*z0*/, float /*z1*/,
+                                                     bool honourZoomFlags) {
+  bool xRestricted = false, yRestricted = false;
+  DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
+  DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
+  if (xRestricted) {
+    VelDebug(kPlotDebugChannel, 1,
+             L"Restricted x-zoom to avoid going out of single precision floating point limit\n");
+  }
+  if (yRestricted) {
+    VelDebug(kPlotDebugChannel, 1,
+             L"Restricted y-zoom to avoid going out of single precision floating point limit\n");
+  }
+  if (!honourZoomFlags || m_bXZoomEnabled) {
+    m_current.x0 = x0;
+    m_current.x1 = x1;
+  }
+  if (!honourZoomFlags || m_bYZoomEnabled) {
+    m_current.y0 = y0;
+    m_current.y1 = y1;
+  }
+}
+
+void PlotSubViewController::ResetToFitAll() { m_current = m_fitAll; }
+
+bool PlotSubViewController::GetClipRect(RECT& out) const {
+  out = RECT{0, 0, 0, 0};
+  return false;
+}

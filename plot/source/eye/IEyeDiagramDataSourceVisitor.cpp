@@ -1,0 +1,3 @@
+#include "plot/IEyeDiagramDataSourceVisitor.h"
+
+IEyeDiagramDataSourceVisitor::~IEyeDiagramDataSourceVisitor() = default;

@@ -1,0 +1,328 @@
+// The curve build pipeline: runs of defined values, clamping, log scaling, normalisation, polar
+// transforms, record columns and bounds queries, as the curve drawing receives them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "CurveBuildTestSource.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/records/ArcParam.h"
+#include "kxcore/records/CircleParam.h"
+#include "kxcore/records/RegionParam.h"
+#include "kxcore/units/Units.h"
+#include "kxpost/column/ArcColumn.h"
+#include "kxpost/column/CircleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "kxpost/column/RegionColumn.h"
+#include "plot/CurveBuilder.h"
+#include "plot/CurveProbe.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianYAxisOverrider.h"
+#include "support/ProcessStateTest.h"
+#include "support/samplekind/SampleCurveDrawing.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+using Segment = SampleCurveDrawing::Segment;
+using CurveBuilderTest = ProcessStateTest;
+
+std::vector<double> Iota(int n) {
+  std::vector<double> v;
+  for (int i = 0; i < n; ++i) v.push_back(i);
+  return v;
+}
+
+// The segments a build hands the drawing.
+std::vector<Segment> Build(CurveBuilder& builder, CurveBuildTestSource& source) {
+  SampleCurveDrawing drawing(1, &source);
+  EXPECT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  return drawing.m_segments;
+}
+
+TEST_F(CurveBuilderTest, DefinedRunsSplitAtNaNUnlessTheOptionIsOff) {
+  std::vector<double> y = Iota(10);
+  y[3] = y[7] = kNaN;
+  CurveBuildTestSource source(Iota(10), y);
+  CurveBuilder builder;
+  std::vector<Segment> segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 3u);
+  const long offsets[] = {0, 4, 8};
+  const std::size_t sizes[] = {3, 3, 2};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(segs[i].offset, offsets[i]);
+    ASSERT_EQ(segs[i].x.size(), sizes[i]);
+    EXPECT_EQ(segs[i].x.front(), offsets[i]);
+    EXPECT_FALSE(segs[i].reduced);
+  }
+  builder.SetOptionFlag(false);
+  segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(segs[0].offset, 0);
+  EXPECT_EQ(segs[0].x.size(), 10u);
+  EXPECT_TRUE(std::isnan(segs[0].y[3]));
+}
+
+TEST_F(CurveBuilderTest, InfinitiesAreClampedOrEndTheFiniteRun) {
+  struct Case {
+    double infinity;
+    bool clamp;
+    std::size_t segments;
+    double third;  // y of point 2 when it stays in its run
+  };
+  const Case cases[] = {{kInf, true, 1, 1000.0},
+                        {-kInf, true, 1, -1000.0},
+                        {kInf, false, 2, 0},
+                        {-kInf, false, 2, 0}};
+  for (const Case& c : cases) {
+    CurveBuildTestSource source(Iota(4), {1, 2, c.infinity, 4});
+    CurveBuilder builder;
+    builder.SetClamp(true, c.clamp, -1000.0);
+    const std::vector<Segment> segs = Build(builder, source);
+    ASSERT_EQ(segs.size(), c.segments) << c.infinity << c.clamp;
+    if (c.clamp) {
+      EXPECT_EQ(segs[0].y[2], c.third);
+    } else {
+      EXPECT_EQ(segs[0].y, (std::vector<double>{1, 2}));
+      EXPECT_EQ(segs[1].offset, 3);
+    }
+  }
+  CurveBuilder builder;
+  builder.SetClamp(true, false, 5.0);
+  EXPECT_EQ(builder.GetClampConfig().m_yClampValue, std::numeric_limits<double>::max());
+}
+
+TEST_F(CurveBuilderTest, LogAxisMapsItsRangeAndCutsAtNonPositiveValues) {
+  CurveBuildTestSource source({1, 10, -5, 100}, {0, 0, 0, 0});
+  CurveBuilder builder;
+  builder.SetLogScaling(false, 1, 100);
+  std::vector<Segment> segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 2u);
+  EXPECT_EQ(segs[0].x, (std::vector<double>{0.0, 0.5}));
+  EXPECT_EQ(segs[0].offset, 0);
+  EXPECT_EQ(segs[1].x, (std::vector<double>{1.0}));
+  EXPECT_EQ(segs[1].offset, 3);
+
+  builder.SetOptionFlag(false);
+  segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 1u);
+  ASSERT_EQ(segs[0].x.size(), 4u);
+  EXPECT_TRUE(std::isnan(segs[0].x[2]));
+  EXPECT_EQ(segs[0].x[3], 1.0);
+  EXPECT_EQ(segs[0].y[2], 0.0);  // the other coordinate is still mapped
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(CurveBuilderTest, LogAxisStartingAtZeroIsReportedAndNotDrawn) {
+  CurveBuildTestSource source({1, 10, 100}, {1, 2, 3});
+  CurveBuilder builder;
+  builder.SetLogScaling(false, 0, 100);
+  EXPECT_TRUE(diag::AssertSink::Has("min > 0 && \"a log axis starts above zero\""));
+  EXPECT_TRUE(Build(builder, source).empty());
+  EXPECT_TRUE(
+      diag::AssertSink::Has("LogRangeUsable(cfg.m_xMin, cfg.m_xMax) && \"usable log X range\""));
+  diag::AssertSink::Reset();
+  builder.SetLogScaling(true, 10, 1);  // inverted
+  EXPECT_TRUE(
+      diag::AssertSink::Has("AxisDisplayPolicy::WillEndValuesResultInPopulatedLogCurve(min, max)"));
+}
+
+TEST_F(CurveBuilderTest, PolarTransformsMapAngleAndMagnitude) {
+  struct Case {
+    bool slice;
+    double min, max, x, y, ex, ey;
+  };
+  const double pi = std::numbers::pi;
+  const Case cases[] = {
+      {true, 0, 2, 0, 1, 0, 0.5},     // straight up at half radius
+      {true, 1, 3, 0, 0.5, 0, 0},     // below the minimum: the centre
+      {true, 0, 2, pi / 2, 2, 1, 0},  // clockwise from the top
+      {false, 0, 2, 0, 2, 1, 0},      // polar: angle from the x axis
+      {false, 0, 2, pi / 2, 1, 0, 0.5},
+  };
+  for (const Case& c : cases) {
+    CurveBuildTestSource source({c.x}, {c.y});
+    CurveBuilder builder;
+    if (c.slice)
+      builder.SetPolarSliceTransform(c.min, c.max);
+    else
+      builder.SetPolarTransform(c.max);
+    const std::vector<Segment> segs = Build(builder, source);
+    ASSERT_EQ(segs.size(), 1u);
+    EXPECT_NEAR(segs[0].x[0], c.ex, 1e-12) << c.x << " " << c.y;
+    EXPECT_NEAR(segs[0].y[0], c.ey, 1e-12) << c.x << " " << c.y;
+  }
+}
+
+TEST_F(CurveBuilderTest, SliceWithoutWidthIsReportedAndDrawsNothing) {
+  CurveBuildTestSource source({0, 1}, {1, 2});
+  CurveBuilder builder;
+  builder.SetPolarSliceTransform(2, 2);
+  EXPECT_TRUE(diag::AssertSink::Has("minMag < maxMag && \"slice minimum below its maximum\""));
+  EXPECT_EQ(builder.GetScreenTransformConfig().m_maxMag, 2.0);  // stored all the same
+  EXPECT_TRUE(Build(builder, source).empty());
+  EXPECT_TRUE(
+      diag::AssertSink::Has("t.m_maxMag > t.m_minMag && \"slice maximum above its minimum\""));
+}
+
+TEST_F(CurveBuilderTest, NormalisationMapsRangesOntoTheUnitSquare) {
+  CurveBuildTestSource source({10, 15, 20}, {-1, 0, 1});
+  CurveBuilder builder;
+  builder.SetNormalization(false, 10, 20);
+  builder.SetNormalization(true, 5, 5);  // zero range: Y left alone
+  const std::vector<Segment> segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(segs[0].x, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(segs[0].y, (std::vector<double>{-1, 0, 1}));
+}
+
+TEST_F(CurveBuilderTest, ComponentsAndUnitsOfComplexData) {
+  auto complex = CurveBuildTestSource::Complex({1, 2}, {{3, 4}, {0, -2}});
+  CurveBuildTestSource& source = *complex;
+  CurveBuilder builder;
+  builder.SetComponentSources({0, 1}, {2, 1});  // X: real part of Y; Y: magnitude
+  std::vector<Segment> segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(segs[0].x, (std::vector<double>{3, 0}));
+  EXPECT_EQ(segs[0].y, (std::vector<double>{5, 2}));
+
+  const Units::FullUnitType milli = Units::GetFullUnitType(L"mV", Units::kVoltageType);
+  ASSERT_NE(milli, Units::knone);
+  builder.SetConvertUnits(true);
+  builder.SetYUnit(milli);
+  segs = Build(builder, source);
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_NEAR(segs[0].y[0], 5000.0, 1e-9);
+}
+
+TEST_F(CurveBuilderTest, BoundsSkipUndefinedValuesAndTellSmallestPositive) {
+  CurveBuilder builder;
+  CurveBuildTestSource negative({-1, 0, -3, kNaN}, {1, 2, 3, 4});
+  double xMin = 0, xPos = 0, xMax = 0, yMin = 0, yPos = 0, yMax = 0;
+  ASSERT_TRUE(builder.GetMinMax(negative, xMin, xPos, xMax, yMin, yPos, yMax, nullptr));
+  EXPECT_EQ(xMin, -3);
+  EXPECT_EQ(xMax, 0);
+  EXPECT_TRUE(std::isnan(xPos));
+  EXPECT_EQ(yPos, 1);
+  EXPECT_EQ(yMax, 3);  // the sample with undefined X is no point
+
+  CurveBuildTestSource empty({1, 2}, {kNaN, kNaN});
+  double a = 42, b = 42, c = 42, d = 42;
+  EXPECT_FALSE(builder.GetMinMax(empty, a, b, c, d, nullptr));
+  EXPECT_EQ(a, 42);
+  EXPECT_EQ(d, 42);
+}
+
+TEST_F(CurveBuilderTest, ABuildLoadsEachColumnOnceAndOnlyWhileBuilding) {
+  CurveBuildTestSource source(Iota(5), Iota(5));
+  const unsigned xLoads = source.m_x.GetLoadCount(), yLoads = source.m_y->GetLoadCount();
+  CurveBuilder builder;
+  Build(builder, source);
+  EXPECT_EQ(source.m_x.GetLoadCount(), xLoads + 1);
+  EXPECT_EQ(source.m_y->GetLoadCount(), yLoads + 1);
+  EXPECT_FALSE(source.m_x.IsLoaded());
+  EXPECT_FALSE(source.m_y->IsLoaded());
+}
+
+TEST_F(CurveBuilderTest, UnacceptedColumnKindsBuildNothing) {
+  auto source = CurveBuildTestSource::WithRecords<CircleColumn>(
+      Iota(1), std::vector<CircleParam>{{{1, 1}, 2}});
+  CurveBuilder builder;
+  SampleCurveDrawing drawing(1, source.get());
+  EXPECT_FALSE(builder.Build(drawing, nullptr, nullptr));
+  EXPECT_EQ(drawing.m_clearCalls, 1);
+  builder.AddColumnKind(3);
+  EXPECT_TRUE(builder.AcceptsSource(*source));
+  builder.ClearColumnKinds();
+  EXPECT_FALSE(builder.AcceptsSource(*source));
+}
+
+TEST_F(CurveBuilderTest, RecordColumnsReachTheDrawingWithRadiiOverTheXRange) {
+  auto circles = CurveBuildTestSource::WithRecords<CircleColumn>(
+      Iota(1), std::vector<CircleParam>{{{2, 1}, 2}});
+  auto arcs = CurveBuildTestSource::WithRecords<ArcColumn>(Iota(1), std::vector<ArcParam>(1));
+  auto regions =
+      CurveBuildTestSource::WithRecords<RegionColumn>(Iota(1), std::vector<RegionParam>(1));
+  CurveBuilder builder;
+  builder.AddColumnKind(3);
+  builder.AddColumnKind(4);
+  builder.AddColumnKind(5);
+  builder.SetNormalization(false, 1, 5);
+  SampleCurveDrawing c(1, circles.get()), a(2, arcs.get()), r(3, regions.get());
+  EXPECT_TRUE(builder.Build(c, nullptr, nullptr));
+  EXPECT_TRUE(builder.Build(a, nullptr, nullptr));
+  EXPECT_TRUE(builder.Build(r, nullptr, nullptr));
+  ASSERT_EQ(c.m_circles.size(), 1u);
+  EXPECT_EQ(c.m_circles[0].GetRadius(), 0.5);
+  EXPECT_EQ(a.m_arcs.size(), 1u);
+  EXPECT_EQ(r.m_regions.size(), 1u);
+  // Bounds of records are not collected.
+  double v = 0;
+  EXPECT_FALSE(builder.GetMinMax(*circles, v, v, v, v, nullptr));
+  EXPECT_TRUE(diag::AssertSink::Has("bounds of record columns come from their own records"));
+}
+
+TEST_F(CurveBuilderTest, ABuildClearsTheDrawingAndItsProbeGeometry) {
+  CurveBuildTestSource source(Iota(3), Iota(3));
+  SampleCurveDrawing drawing(7, &source);
+  CurveProbe probe;
+  probe.AddCurveVertices(7, {1, 2}, {1, 2}, 0);
+  probe.AddCurveVertices(8, {1}, {1}, 0);
+  drawing.SetSecondaryFlag(true);
+  CurveBuilder builder;
+  ASSERT_TRUE(builder.Build(drawing, &probe, nullptr));
+  EXPECT_EQ(drawing.m_clearCalls, 1);
+  EXPECT_FALSE(drawing.m_secondaryFlag);
+  EXPECT_FALSE(probe.HasPart(7));
+  EXPECT_TRUE(probe.HasPart(8));
+  EXPECT_EQ(drawing.m_segments.size(), 1u);
+}
+
+// A Cartesian group whose visual scaling doubles Y.
+class ScalingGroup : public ICartesianCurveGroup, public ICartesianYAxisOverrider {
+ public:
+  long GetSubViewID() const override { return 1; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext&) const override {
+    return nullptr;
+  }
+  void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
+  void EndInteractiveDrag(const IPlotRefreshContext&) override {}
+  void OnCameraChanged(const IPlotRefreshContext&, long) override {}
+  bool Synchronize(IVelmarCommand*) override { return false; }
+  int GetNumCurves() const override { return 1; }
+  void InitializeSubViewController(IPlotSubViewRenderController&) override {}
+  void GetViewWindow(float&, float&, float&, float&, const IPlotRefreshContext&) const override {}
+  bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
+    return false;
+  }
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType) const override { return nullptr; }
+  double NormalizedToSI(CartesianAxisType, double v) const override { return v; }
+  const ICartesianYAxisOverrider* GetYAxisOverrider() const override { return this; }
+  double GetAxisScaleFactor(int) const override { return m_factor; }
+  double m_factor = 2.0;
+};
+
+TEST_F(CurveBuilderTest, YMultiplierAppliesOnceToEveryFiniteRun) {
+  CurveBuildTestSource source(Iota(7), {1, 2, kNaN, 3, kInf, 4, 5});
+  ScalingGroup group;
+  SampleCurveDrawing drawing(1, &source, nullptr, &group);
+  CurveBuilder builder;
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  std::vector<double> x, y;
+  drawing.GetAllPoints(x, y);
+  EXPECT_EQ(drawing.GetNumSegments(), 3u);
+  EXPECT_EQ(y, (std::vector<double>{2, 4, 6, 8, 10}));
+  // Not on a log Y axis.
+  builder.SetLogScaling(true, 1, 100);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  y.clear();
+  drawing.GetAllPoints(x, y);
+  EXPECT_EQ(y.front(), 0.0);
+}
+
+}  // namespace

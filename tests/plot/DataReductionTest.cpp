@@ -1,0 +1,343 @@
+// Data reduction: when a run is thinned, which points survive (each bucket's extremes), how a
+// curve leaving the visible rectangle splits into segments mapped back to its samples, how the
+// zoom ratio follows the sub-view's cameras, and the mended faults (runs that cannot be reduced
+// are drawn whole instead of hanging or reserving millions of points).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "CurveBuildTestSource.h"
+#include "engine/DataReductionResult.h"
+#include "engine/PlotAttributeUtil.h"
+#include "engine/PlotDataReducer.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/diag/VelDebugLog.h"
+#include "kxface/desktop/CDesktop.h"
+#include "kxface/desktop/IDesktop.h"
+#include "plot/CurveBuilder.h"
+#include "plot/DataReductionConfig.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IViewSubViewProvider.h"
+#include "support/ProcessStateTest.h"
+#include "support/samplekind/SampleCurveDrawing.h"
+#include "win32/WinSystem.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const wchar_t kRegressionLine[] =
+    L"Using fixed size screen resolution of 2000 for regression testing in PlotDataReducer\n";
+
+// A controller whose current camera the test sets.
+class CameraController : public IPlotSubViewRenderController {
+ public:
+  CameraController(float x0, float x1, float y0, float y1)
+      : m_x0(x0), m_x1(x1), m_y0(y0), m_y1(y1) {}
+  void* GetInterface(const std::type_info&) override { return nullptr; }
+  long GetControllerViewID() const override { return 0; }
+  long GetSubViewID() const override { return 1; }
+  IVelContext* SetupDrawFun(IDraw3DDevice*) override { return nullptr; }
+  void GetFitAllCameraSettings(float&, float&, float&, float&, float&, float&) const override {}
+  void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float&,
+                                float&) const override {
+    x0 = m_x0, x1 = m_x1, y0 = m_y0, y1 = m_y1;
+  }
+  bool GetViewportOfSubView(CRect&, IDraw3DDevice*) const override { return false; }
+  bool MaintainProjectionAspectRatioWhileInteracting() const override { return false; }
+  bool IsInteractionEnabled() const override { return true; }
+  void WriteCamera(io::CBlock_func&) const override {}
+  void ReadCamera(io::CBlock_func&) override {}
+  void SetFitAllCameraSettings(float, float, float, float, bool) override {}
+  void SetCurrentCameraSettings(float, float, float, float, float, float, bool) override {}
+  void ResetToFitAll() override {}
+  IPlotView* GetView() const override { return nullptr; }
+  bool GetClipRect(RECT&) const override { return false; }
+
+  float m_x0, m_x1, m_y0, m_y1;
+};
+
+// The controllers of sub-view 1, one per view.
+class Provider : public IViewSubViewProvider {
+ public:
+  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
+    return nullptr;
+  }
+  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
+                                      long subViewID) override {
+    out.clear();
+    if (subViewID != 1) return;
+    long view = 0;
+    for (CameraController& c : m_controllers) out[++view] = &c;
+  }
+  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>&, long) const override {}
+  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>&, long) override {}
+  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>&,
+                                   long) const override {}
+
+  std::vector<CameraController> m_controllers;
+};
+
+class DataReductionTest : public ProcessStateTest {
+ protected:
+  void TearDown() override {
+    SetGlobalIDesktop(m_previousDesktop);
+    ProcessStateTest::TearDown();
+  }
+  void RegressionMode() {
+    m_previousDesktop = GetGlobalIDesktop();
+    m_desktop = std::make_unique<CDesktop>();
+    m_desktop->SetRegressionTestMode(true);
+    SetGlobalIDesktop(m_desktop.get());
+  }
+  static DataReductionConfig Visible(double x0, double x1, double y0, double y1,
+                                     double ratio = 1.0) {
+    DataReductionConfig c;
+    c.m_enabled = true;
+    c.m_visibleXMin = x0, c.m_visibleXMax = x1, c.m_visibleYMin = y0, c.m_visibleYMax = y1;
+    c.m_ratio = ratio;
+    return c;
+  }
+  // A builder that reduces over the unit square (no cameras: everything visible, ratio 1).
+  static void EnableReduction(CurveBuilder& builder) {
+    Provider none;
+    builder.SetupDataReduction(none, 1);
+    ASSERT_TRUE(builder.GetDataReductionConfig().m_enabled);
+  }
+  static std::vector<double> Ramp(int n) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back(static_cast<double>(i) / (n - 1));
+    return v;
+  }
+
+  IDesktop* m_previousDesktop = GetGlobalIDesktop();
+  std::unique_ptr<CDesktop> m_desktop;
+};
+
+TEST_F(DataReductionTest, OnlyRunsLongerThanTheScreenAreReduced) {
+  ASSERT_EQ(GetDeviceCaps(nullptr, HORZRES), 1920);
+  struct Case {
+    int points;
+    bool regression;
+    bool reduced;
+  };
+  const Case cases[] = {
+      {1500, false, false}, {1921, false, true}, {2000, true, false}, {2001, true, true}};
+  for (const Case& c : cases) {
+    if (c.regression) RegressionMode();
+    diag::VelDebugLog::Reset();
+    CurveBuildTestSource source(Ramp(c.points), Ramp(c.points));
+    CurveBuilder builder;
+    EnableReduction(builder);
+    SampleCurveDrawing drawing(1, &source);
+    ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+    ASSERT_EQ(drawing.m_segments.size(), 1u) << c.points;
+    EXPECT_EQ(drawing.m_segments[0].reduced, c.reduced) << c.points;
+    EXPECT_EQ(diag::VelDebugLog::Has(kRegressionLine), c.regression) << c.points;
+    if (c.regression) {
+      std::set<int> channels;
+      for (const auto& e : diag::VelDebugLog::Entries()) {
+        if (e.text == AString(kRegressionLine)) {
+          EXPECT_EQ(e.level, 2);
+          channels.insert(e.channel);
+        }
+      }
+      std::set<int> expected = {PlotDataReducer::kCurveBuildDataReducerChannel};
+      if (c.reduced) expected.insert(PlotDataReducer::kPlotDataReducerChannel);
+      EXPECT_EQ(channels, expected);
+    }
+  }
+}
+
+TEST_F(DataReductionTest, ReducibleCurveKeepsEachBucketsLeastAndGreatestY) {
+  RegressionMode();  // 2000 pixels
+  const int n = 1000000;
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.4 * std::sin(i * 0.0003);
+  DataReductionResult r;
+  ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, y, 0, n - 1, true));
+  ASSERT_EQ(r.startIdxOfSegs, (std::vector<unsigned>{0}));
+  ASSERT_EQ(r.reducedToOrigIdxMaps.size(), 1u);
+  const auto& map = r.reducedToOrigIdxMaps[0];
+  ASSERT_EQ(map.size(), r.m_x.size());
+  // Replay the buckets: from each bucket's first point while x stays within one stride.
+  const double stride = 1.0 / 2000;
+  std::vector<unsigned> expected;
+  std::size_t buckets = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n);) {
+    std::size_t j = i, lo = i, hi = i;
+    for (; j < static_cast<std::size_t>(n) && std::fabs(x[j] - x[i]) < stride; ++j) {
+      if (y[j] < y[lo]) lo = j;
+      if (y[j] > y[hi]) hi = j;
+    }
+    expected.push_back(static_cast<unsigned>(std::min(lo, hi)));
+    if (hi != lo) expected.push_back(static_cast<unsigned>(std::max(lo, hi)));
+    ++buckets;
+    i = j;
+  }
+  EXPECT_LE(buckets, 2001u);
+  std::vector<unsigned> kept;
+  for (const auto& [k, sample] : map) kept.push_back(sample);
+  EXPECT_EQ(kept, expected);
+  for (std::size_t k = 0; k < r.m_x.size(); ++k) {
+    EXPECT_EQ(r.m_x[k], x[map.at(static_cast<unsigned>(k))]);
+    EXPECT_EQ(r.m_y[k], y[map.at(static_cast<unsigned>(k))]);
+  }
+}
+
+TEST_F(DataReductionTest, UnreducibleCurveAlsoKeepsStrideExtremesAndAlternates) {
+  RegressionMode();
+  const int n = 10000;
+  std::vector<double> x = Ramp(n), y(n, 0.5);
+  y[5000] = 0.9;
+  DataReductionResult r;
+  ASSERT_TRUE(PlotDataReducer::Reduce(r, 100, Visible(0, 1, 0, 1), x, y, 0, n - 1, false));
+  std::set<unsigned> samples;
+  for (const auto& [k, sample] : r.reducedToOrigIdxMaps.at(0)) samples.insert(sample);
+  EXPECT_TRUE(samples.count(5100));  // the spike, as sample offset + index
+  EXPECT_TRUE(samples.count(100));
+  EXPECT_LT(r.m_x.size(), static_cast<std::size_t>(n));
+}
+
+TEST_F(DataReductionTest, CurveLeavingAndReturningGivesTwoMappedSegments) {
+  const int n = 5000;
+  std::vector<double> x = Ramp(n), y(n, 0.5);
+  for (int i = 2000; i < 3000; ++i) y[i] = 2.0;  // above the visible rectangle
+  y[100] = kNaN;                                 // a first defined run 0..99 and a second from 101
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  // 0..99 is short (drawn whole); 101..4999 leaves and comes back.
+  ASSERT_EQ(drawing.m_segments.size(), 3u);
+  EXPECT_FALSE(drawing.m_segments[0].reduced);
+  const auto& first = drawing.m_segments[1];
+  const auto& second = drawing.m_segments[2];
+  ASSERT_TRUE(first.reduced && second.reduced);
+  EXPECT_EQ(first.map.rbegin()->second, 2000u);  // ends with the first point outside
+  EXPECT_EQ(second.map.begin()->second, 2999u);  // starts with the last one outside
+  EXPECT_EQ(first.map.begin()->second, 101u);
+  EXPECT_EQ(second.map.rbegin()->second, 4999u);
+  for (const auto* s : {&first, &second}) {
+    for (const auto& [k, sample] : s->map) {
+      EXPECT_EQ(s->x.at(k), x[sample]);
+      EXPECT_EQ(s->y.at(k), y[sample]);
+    }
+  }
+  EXPECT_EQ(drawing.m_secondaryCalls, (std::vector<bool>{false, true}));
+}
+
+TEST_F(DataReductionTest, SegmentAcrossACornerIsKeptWithinTheSlack) {
+  struct Case {
+    double lift;
+    std::size_t kept;
+  };
+  // From left of the rectangle to above it, through (or just past) the corner (0, 1).
+  for (const Case& c : {Case{0.0, 2}, Case{5e-14, 2}, Case{1e-9, 0}}) {
+    const std::vector<double> x = {-0.1, 0.2}, y = {0.9 + c.lift, 1.2 + c.lift};
+    DataReductionResult r;
+    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, y, 0, 1, true));
+    EXPECT_EQ(r.m_x.size(), c.kept) << c.lift;
+  }
+  EXPECT_TRUE(PlotAttributeUtil::IsInOpenRange(1.0 + 5e-14, 0, 1));
+  EXPECT_FALSE(PlotAttributeUtil::IsInOpenRange(1.0 + 2e-13, 0, 1));
+  EXPECT_EQ(PlotAttributeUtil::ComputeOutCode(2, 2, 0, 1, 0, 1), 5);
+  EXPECT_EQ(PlotAttributeUtil::ComputeOutCode(-1, -1, 0, 1, 0, 1), 10);
+  EXPECT_EQ(PlotAttributeUtil::ComputeOutCode(1, 0, 0, 1, 0, 1), 0);
+}
+
+TEST_F(DataReductionTest, RatioFollowsTheMostZoomedView) {
+  Provider p;
+  DataReductionConfig c;
+  c.Compute(p, 1);  // no controller: everything visible
+  EXPECT_TRUE(c.m_enabled);
+  EXPECT_EQ(c.m_ratio, 1.0);
+  p.m_controllers = {CameraController(0, 1, 0, 1), CameraController(0, 1, 0, 1)};
+  c.Compute(p, 1);
+  EXPECT_EQ(c.m_ratio, 1.0);
+  p.m_controllers[1] = CameraController(0.2f, 0.3f, 0, 1);
+  c.Compute(p, 1);
+  EXPECT_TRUE(c.m_enabled);
+  EXPECT_NEAR(c.m_ratio, 10.0, 1e-5);
+  EXPECT_EQ(c.m_visibleXMax, 1.0);
+
+  // Ten times the buckets: a fully visible ramp keeps ten times the points.
+  RegressionMode();
+  std::vector<double> x = Ramp(200000), y = x;
+  DataReductionResult one, ten;
+  ASSERT_TRUE(PlotDataReducer::Reduce(one, 0, Visible(0, 1, 0, 1, 1), x, y, 0, 199999, true));
+  ASSERT_TRUE(
+      PlotDataReducer::Reduce(ten, 0, Visible(0, 1, 0, 1, c.m_ratio), x, y, 0, 199999, true));
+  EXPECT_NEAR(static_cast<double>(ten.m_x.size()) / one.m_x.size(), 10.0, 0.1);
+
+  p.m_controllers[1] = CameraController(0.5f, 0.5f, 0, 1);  // zero width
+  c.Compute(p, 1);
+  EXPECT_FALSE(c.m_enabled);
+  EXPECT_TRUE(diag::AssertSink::Has("std::fabs(minDelX) >= DBL_MIN && \"camera width not zero\""));
+}
+
+TEST_F(DataReductionTest, RunsThatCannotBeReducedAreDrawnWholeNotHung) {
+  RegressionMode();
+  const int n = 3000;
+  std::vector<double> x = Ramp(n), y = Ramp(n);
+  struct Case {
+    DataReductionConfig config;
+    const char* check;
+  };
+  const Case cases[] = {
+      {Visible(kNaN, kNaN, 0, 1), "r.xMax > r.xMin && \"visible X range positive\""},
+      {Visible(1, 0, 0, 1), "r.xMax > r.xMin && \"visible X range positive\""},
+      {Visible(0, 1, 1, 0), "r.yMax > r.yMin && \"visible Y range positive\""},
+      {Visible(0, 1, 0, 1, -1),
+       "buckets >= 1 && std::isfinite(buckets) && \"bucket count positive and finite\""},
+      {Visible(0, 1, 0, 1, kNaN),
+       "buckets >= 1 && std::isfinite(buckets) && \"bucket count positive and finite\""},
+  };
+  for (const Case& c : cases) {
+    diag::AssertSink::Reset();
+    DataReductionResult r;
+    EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, c.config, x, y, 0, n - 1, true)) << c.check;
+    EXPECT_TRUE(diag::AssertSink::Has(c.check)) << c.check;
+  }
+  // Through the stage: the run arrives whole.
+  Provider p;
+  p.m_controllers = {CameraController(1, 0, 0, 1)};  // inverted camera
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  builder.SetupDataReduction(p, 1);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 1u);
+  EXPECT_FALSE(drawing.m_segments[0].reduced);
+  EXPECT_EQ(drawing.m_segments[0].x.size(), static_cast<std::size_t>(n));
+  EXPECT_TRUE(diag::AssertSink::Has("the run could not be reduced: it is drawn whole"));
+}
+
+TEST_F(DataReductionTest, DeepZoomReservesNoMoreThanTheRunEmits) {
+  RegressionMode();
+  std::vector<double> x = Ramp(5000), y = x;
+  DataReductionResult r;
+  // A camera 1e-6 wide in a unit view: ratio 1e6, two billion buckets.
+  ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1, 1e6), x, y, 0, 4999, true));
+  EXPECT_LE(r.m_x.capacity(), 5000u);
+  EXPECT_EQ(r.m_x.size(), 5000u);
+}
+
+TEST_F(DataReductionTest, BadRangesAndLengthsAreRefused) {
+  DataReductionResult r;
+  const std::vector<double> x = {0, 1}, y = {0};
+  EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, y, 0, 0, true));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("x.size() == y.size() && \"X and Y of a run have the same length\""));
+  EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, x, 1, 0, true));
+  EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, x, 0, 2, true));
+  EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), {}, {}, 0, 0, true));
+  // A degenerate visible range is widened, not refused.
+  EXPECT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0.5, 0.5), x, x, 0, 1, true));
+}
+
+}  // namespace

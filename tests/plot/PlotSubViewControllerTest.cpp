@@ -1,0 +1,206 @@
+// A sub-view's controller and drawing context: the single-precision zoom guard, zoom flags,
+// viewports from the layout rectangle, clipping, and the "XYCam" camera item.
+#include <cfloat>
+#include <memory>
+
+#include "engine/PlotSubViewContext.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/diag/VelDebugLog.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxvistools/draw/vgl_DrawFun.h"
+#include "mfc/core/CRect.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotSubViewController.h"
+#include "support/ProcessStateTest.h"
+
+namespace {
+
+constexpr long kSubView = 7;
+constexpr long kViewID = 3;
+const wchar_t* const kXMessage =
+    L"Restricted x-zoom to avoid going out of single precision floating point limit\n";
+
+class PlotSubViewControllerTest : public ProcessStateTest {
+ protected:
+  void SetLayout(const RECT& rect) {
+    auto* layout = new BasicLayoutAttribute();
+    layout->SetLayoutRect(rect);
+    m_server.SetAttrib(layout, kSubView);
+  }
+  std::unique_ptr<PlotSubViewController> MakeController() {
+    return std::make_unique<PlotSubViewController>(kSubView, &m_server, nullptr, nullptr, false);
+  }
+  static std::size_t CountLogged(const wchar_t* text) {
+    std::size_t n = 0;
+    for (const auto& e : diag::VelDebugLog::Entries()) {
+      if (e.text == AString(text) && e.channel == PlotSubViewController::kPlotDebugChannel &&
+          e.level == 1) {
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  PlotAttributeManager m_manager;
+  PlotAttributeServer m_server{&m_manager, kViewID};
+  vgl_DrawFun m_df;
+  CDrawFun3DDevice m_device{&m_df, IDraw3DDevice::kScreenDevice, 800, 600};
+};
+
+TEST_F(PlotSubViewControllerTest, ANarrowZoomIsWidenedToWhatSinglePrecisionShows) {
+  auto c = MakeController();
+  c->SetCurrentCameraSettings(0.5f, 0.50001f, 0.25f, 0.75f, 0, 1, true);
+  float x0, x1, y0, y1, z0, z1;
+  c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_NEAR(0.49996, x0, 1e-6);
+  EXPECT_NEAR(0.50005, x1, 1e-6);
+  EXPECT_EQ(0.25f, y0);
+  EXPECT_EQ(0.75f, y1);
+  EXPECT_EQ(0.0f, z0);
+  EXPECT_EQ(1.0f, z1);
+  EXPECT_EQ(1u, CountLogged(kXMessage));
+  EXPECT_EQ(1u, diag::VelDebugLog::Total());
+}
+
+TEST_F(PlotSubViewControllerTest, ZoomFlagsAreHonouredOnlyWhenAsked) {
+  auto c = MakeController();
+  c->SetYZoomEnabled(false);
+  c->SetCurrentCameraSettings(0.2f, 0.4f, 0.3f, 0.6f, 0, 1, true);
+  float x0, x1, y0, y1, z0, z1;
+  c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(0.2f, x0);
+  EXPECT_EQ(0.4f, x1);
+  EXPECT_EQ(0.0f, y0);
+  EXPECT_EQ(1.0f, y1);
+  c->SetCurrentCameraSettings(0.2f, 0.4f, 0.3f, 0.6f, 0, 1, false);
+  c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(0.3f, y0);
+
+  c->SetFitAllCameraSettings(-1, 2, -3, 4, false);
+  c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(0.2f, x0);
+  c->ResetToFitAll();
+  c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(-1.0f, x0);
+  EXPECT_EQ(4.0f, y1);
+  z1 = 42.0f;
+  c->GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(FLT_MIN, z0);
+  EXPECT_EQ(42.0f, z1);  // left as the caller set it
+}
+
+TEST_F(PlotSubViewControllerTest, TheViewportIsTheLayoutRectangleInDevicePixels) {
+  auto c = MakeController();
+  CRect out;
+  EXPECT_FALSE(c->GetViewportOfSubView(out, &m_device));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("layout != nullptr && \"the sub-view has a layout attribute\""));
+  EXPECT_EQ(nullptr, c->SetupDrawFun(&m_device));
+
+  SetLayout(RECT{2500, 2500, 7500, 7500});
+  ASSERT_TRUE(c->GetViewportOfSubView(out, &m_device));
+  EXPECT_EQ(CRect(200, 450, 600, 150), out);
+
+  const int before[4] = {m_df.Viewport()[0], m_df.Viewport()[1], m_df.Viewport()[2],
+                         m_df.Viewport()[3]};
+  std::unique_ptr<IVelContext> context(c->SetupDrawFun(&m_device));
+  ASSERT_NE(nullptr, context);
+  EXPECT_EQ(200, m_df.Viewport()[0]);
+  EXPECT_EQ(150, m_df.Viewport()[1]);
+  EXPECT_EQ(400, m_df.Viewport()[2]);
+  EXPECT_EQ(300, m_df.Viewport()[3]);
+  context.reset();
+  EXPECT_EQ(before[0], m_df.Viewport()[0]);
+  EXPECT_EQ(before[2], m_df.Viewport()[2]);
+}
+
+// The x limits of the orthographic projection on the draw function.
+void ProjectionX(const vgl_DrawFun& df, double& left, double& right) {
+  const float* m = df.Projection();
+  left = (-1.0 - m[12]) / m[0];
+  right = (1.0 - m[12]) / m[0];
+}
+
+TEST_F(PlotSubViewControllerTest, AClipNarrowsViewportAndLimitsTogether) {
+  const RECT whole{0, 0, 10000, 10000};
+  const RECT leftHalf{0, 0, 5000, 10000};
+  {
+    PlotSubViewContext context(&m_device, whole, 0, 1, 0, 1, &leftHalf);
+    double l = 0, r = 0;
+    ProjectionX(m_df, l, r);
+    EXPECT_NEAR(0.0, l, 1e-6);
+    EXPECT_NEAR(0.5, r, 1e-6);
+    EXPECT_EQ(0, m_df.Viewport()[0]);
+    EXPECT_EQ(400, m_df.Viewport()[2]);
+  }
+  struct Case {
+    const char* what;
+    RECT viewport;
+    RECT clip;
+  };
+  const Case offDevice[] = {
+      {"a clip that misses", RECT{0, 0, 5000, 5000}, RECT{6000, 6000, 9000, 9000}},
+      {"an empty viewport", RECT{3000, 3000, 3000, 5000}, whole},
+      {"a viewport of no height", RECT{3000, 4000, 6000, 4000}, whole},
+  };
+  for (const Case& c : offDevice) {
+    PlotSubViewContext context(&m_device, c.viewport, 0, 1, 0, 1, &c.clip);
+    // (W + 10, -10, W + 1000, -100) as x, y, width, height.
+    EXPECT_EQ(810, m_df.Viewport()[0]) << c.what;
+    EXPECT_EQ(-100, m_df.Viewport()[1]) << c.what;
+    EXPECT_EQ(990, m_df.Viewport()[2]) << c.what;
+    EXPECT_EQ(90, m_df.Viewport()[3]) << c.what;
+  }
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(PlotSubViewControllerTest, InitialisingTwiceIsRefused) {
+  PlotSubViewContext context;
+  context.Initialize(&m_device, RECT{10, 110, 60, 10}, 0, 1, 0, 1, -1, 1);
+  EXPECT_EQ(10, m_df.Viewport()[0]);
+  EXPECT_EQ(50, m_df.Viewport()[2]);
+  context.Initialize(&m_device, RECT{0, 600, 800, 0}, 0, 1, 0, 1, -1, 1);
+  EXPECT_EQ(50, m_df.Viewport()[2]);
+  EXPECT_TRUE(diag::AssertSink::Has("!m_modelView && \"a sub-view context is initialised once\""));
+}
+
+TEST_F(PlotSubViewControllerTest, CamerasTravelInXYCam) {
+  auto written = MakeController();
+  written->SetXZoomEnabled(false);
+  written->SetGeneralFlag(false);
+  written->SetFitAllCameraSettings(-0.1f, 1.1f, 0.2f, 0.9f, false);
+  written->SetCurrentCameraSettings(0.25f, 0.3333333f, 0.1f, 0.7f, 0, 1, false);
+  io::CBlock_func cam(L"cam");
+  written->WriteCamera(cam);
+  ASSERT_EQ(1u, cam.Size());
+  EXPECT_EQ(AString(L"XYCam"), cam.Item(0)->GetName());
+  EXPECT_EQ(14u, cam.Item(0)->AsFunction()->Size());
+
+  auto read = std::make_unique<PlotSubViewController>(kSubView, &m_server, nullptr, nullptr, true);
+  read->ReadCamera(cam);
+  EXPECT_FALSE(read->MaintainProjectionAspectRatioWhileInteracting());
+  EXPECT_FALSE(read->IsInteractionEnabled());
+  EXPECT_FALSE(read->IsXZoomEnabled());
+  EXPECT_TRUE(read->IsYZoomEnabled());
+  float a[6], b[6];
+  written->GetCurrentCameraSettings(a[0], a[1], a[2], a[3], a[4], a[5]);
+  read->GetCurrentCameraSettings(b[0], b[1], b[2], b[3], b[4], b[5]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(a[i], b[i]) << i;
+  written->GetFitAllCameraSettings(a[0], a[1], a[2], a[3], a[4], a[5]);
+  read->GetFitAllCameraSettings(b[0], b[1], b[2], b[3], b[4], b[5]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a[i], b[i]) << i;
+
+  io::CBlock_func empty(L"cam");
+  auto untouched = MakeController();
+  untouched->ReadCamera(empty);
+  untouched->GetCurrentCameraSettings(b[0], b[1], b[2], b[3], b[4], b[5]);
+  EXPECT_EQ(0.0f, b[0]);
+  EXPECT_EQ(1.0f, b[1]);
+  EXPECT_TRUE(untouched->IsXZoomEnabled());
+  EXPECT_TRUE(untouched->IsInteractionEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The data-reduction scenario of examples/samplekind, run in-process by the host's scenario
+// runner with the sample plot kind installed, and checked against its "# expect:" lines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ScenarioCheck.h"
+#include "ScenarioRunner.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
+#include "support/samplekind/ScopedSamplePlotKind.h"
+
+namespace {
+
+class ReductionScenarioTest : public ProcessStateTest {
+ protected:
+  // Installed after the process state is reset (which drops plot-kind overrides).
+  void SetUp() override {
+    ProcessStateTest::SetUp();
+    m_kind = std::make_unique<ScopedSamplePlotKind>(1);
+  }
+  void TearDown() override {
+    m_kind.reset();
+    ProcessStateTest::TearDown();
+  }
+
+  std::unique_ptr<ScopedSamplePlotKind> m_kind;
+  TempDir m_out;
+  PlotHost m_host;
+};
+
+TEST_F(ReductionScenarioTest, AMillionPointsAreDrawnAsAFewPerPixelColumn) {
+  const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/25-reduction.scn";
+  std::string error;
+  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  std::ostringstream log;
+  ScenarioRunner runner(m_host, m_out.String(), log, log);
+  const bool ranToEnd = runner.RunFile(path);
+  std::ostringstream text, report;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  EXPECT_TRUE(ScenarioCheck::Check("25-reduction.scn", ScenarioCheck::Read(text.str()), log.str(),
+                                   ranToEnd, report))
+      << report.str() << log.str();
+}
+
+}  // namespace

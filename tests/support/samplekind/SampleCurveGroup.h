@@ -1,0 +1,62 @@
+#pragma once
+// The sample kind's one curve group: one sub-view, whose controller in a view the display-type
+// manager holds. It counts drags and camera notices so tests can see what the mediator did.
+#include <list>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "plot/ICurveGroup.h"
+
+class CurveBuilder;
+class ICurveDrawing;
+class IProgressMonitor;
+class IViewSubViewProvider;
+
+class SampleCurveGroup : public ICurveGroup {
+ public:
+  // Without a provider the group answers the controllers it is given with SetController.
+  SampleCurveGroup(long subViewID, IViewSubViewProvider* provider);
+  ~SampleCurveGroup() override;
+
+  long GetSubViewID() const override { return m_subViewID; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext& view) const override;
+  void BeginInteractiveDrag(const IPlotRefreshContext& view) override;
+  void EndInteractiveDrag(const IPlotRefreshContext& view) override;
+  void OnCameraChanged(const IPlotRefreshContext& view, long argument) override;
+  bool Synchronize(IVelmarCommand*) override { return m_reportsChange; }
+  int GetNumCurves() const override { return m_numCurves; }
+  // A new controller shows the group's whole data: 0 .. 1 each way.
+  void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
+  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                     const IPlotRefreshContext& view) const override;
+  bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
+    return false;
+  }
+
+  // Configures the builder for the curves (linear axes normalised to their joint data range,
+  // data reduction over the sub-view's cameras when the manager supports it) and builds each
+  // curve into its drawing. The number of curves built.
+  int BuildCurves(const std::list<ICurveDrawing*>& curves, bool supportsReduction,
+                  IProgressMonitor* monitor);
+  CurveBuilder& GetBuilder() { return *m_builder; }
+
+  void SetController(long viewID, IPlotSubViewRenderController* controller) {
+    m_controllers[viewID] = controller;
+  }
+
+  bool m_reportsChange = false;
+  int m_numCurves = 0;
+  int m_initialized = 0;
+  std::vector<long> m_dragsBegun;  // view ids
+  std::vector<long> m_dragsEnded;
+  std::vector<std::pair<long, long>> m_cameraNotices;  // (view id, argument)
+
+ private:
+  long m_subViewID;
+  IViewSubViewProvider* m_provider;
+  std::map<long, IPlotSubViewRenderController*> m_controllers;
+  std::unique_ptr<CurveBuilder> m_builder;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The sample kind's sorter: drawings of no base category go with the header.
+#include "plot/BaseDrawingSorter.h"
+
+class SampleDrawingSorter : public BaseDrawingSorter {
+ public:
+  ~SampleDrawingSorter() override;
+  void VisitDrawing(const IPlotDrawing& drawing) override;
+};

@@ -1,0 +1,3 @@
+#include "support/samplekind/SampleMultiSelectionPolicy.h"
+
+SampleMultiSelectionPolicy::~SampleMultiSelectionPolicy() = default;
