@@ -113,8 +113,12 @@ void ScenarioRunner::TracesSelected(const Args& a) {
   const FakePlotOwner& owner = plot.report->owner;
   std::vector<long> traceIDs;
   owner.GetTraceIDs(traceIDs);
-  std::string ids;
-  for (long id : traceIDs)
-    if (owner.IsTraceSelected(id)) ids += (ids.empty() ? "" : " ") + std::to_string(id);
-  m_out << "traces-selected " << a[0] << ": [" << ids << "]\n";
+  m_out << "traces-selected " << a[0] << ": [";
+  const char* separator = "";
+  for (long id : traceIDs) {
+    if (!owner.IsTraceSelected(id)) continue;
+    m_out << separator << id;
+    separator = " ";
+  }
+  m_out << "]\n";
 }
