@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "fakes/FakePlotOwner.h"
 #include "fakes/FakePlotRenderCustomizer.h"
 #include "fakes/FakePlotViewDefaults.h"
@@ -30,6 +31,7 @@
 #include "plot/IViewSubViewProvider.h"
 #include "plot/PlotAttributeServer.h"
 #include "support/samplekind/SampleCurveDrawing.h"
+#include "support/samplekind/SampleNoCameras.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
 
 namespace {
@@ -92,22 +94,6 @@ class BenchSource : public ICurveDataSource {
   std::set<unsigned> m_spikes;
 };
 
-// No views: the whole data range is visible, ratio 1.
-class NoCameras : public IViewSubViewProvider {
- public:
-  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
-    return nullptr;
-  }
-  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
-                                      long) override {
-    out.clear();
-  }
-  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>&, long) const override {}
-  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>&, long) override {}
-  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>&,
-                                   long) const override {}
-};
-
 // A plot of the sample kind, for the curve's trace type.
 struct Plot {
   Plot() : kind(1) {
@@ -158,7 +144,7 @@ void BuildAndReduce(benchmark::State& state, bool wholeCurve) {
   CurveBuilder builder;
   builder.SetNormalization(false, 0.0, (kPoints - 1) * 1e-3);
   builder.SetNormalization(true, -4.2, 4.2);
-  NoCameras none;
+  SampleNoCameras none;
   builder.SetupDataReduction(none, 1);
   if (wholeCurve) builder.WholeCurveInterpolationOn();
   SampleCurveDrawing drawing(1, &s, ThePlot().doc);
@@ -189,22 +175,6 @@ void WholeCurveMode(benchmark::State& state) { BuildAndReduce(state, true); }
 BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BucketMode)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(WholeCurveMode)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Prints as the console does and keeps each benchmark's real time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  double Time(const std::string& name) const {
-    auto it = m_times.find(name);
-    return it == m_times.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "plot/AxisDisplayPolicy.h"
 
 namespace {
@@ -49,22 +50,6 @@ void FindNiceAxisScale(benchmark::State& state) {
 
 BENCHMARK(SortCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FindNiceAxisScale)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Prints as the console does and keeps each benchmark's real time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  double Time(const std::string& name) const {
-    auto it = m_times.find(name);
-    return it == m_times.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "support/samplekind/SampleCurveDrawing.h"
+#include "support/samplekind/SampleNoCameras.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
 #include "win32/WinSystem.h"
 
@@ -57,22 +58,6 @@ class CurveBuildPlotTest : public PlotModuleTest {
 
   std::unique_ptr<ScopedSamplePlotKind> m_kind;
   std::unique_ptr<IPlotWrapperV2> m_plot;
-};
-
-// A provider without cameras: the whole unit square is visible, ratio 1.
-class NoCameras : public IViewSubViewProvider {
- public:
-  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
-    return nullptr;
-  }
-  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
-                                      long) override {
-    out.clear();
-  }
-  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>&, long) const override {}
-  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>&, long) override {}
-  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>&,
-                                   long) const override {}
 };
 
 TEST_F(CurveBuildPlotTest, TheSampleKindBuildsEachCurveNormalisedAndReduced) {
@@ -127,7 +112,7 @@ TEST_F(CurveBuildPlotTest, WholeCurveModeOnlyForAContinuousRunSpanningTheTrace) 
     SetTraceType(77, c.type);
     SampleCurveDrawing drawing(1, &source, &Doc(*m_plot));
     CurveBuilder builder;
-    NoCameras none;
+    SampleNoCameras none;
     builder.SetupDataReduction(none, 1);
     builder.WholeCurveInterpolationOn();
     ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr)) << c.what;
@@ -148,7 +133,7 @@ TEST_F(CurveBuildPlotTest, WholeCurveModeWithoutAUsableStepGoesOnToBuckets) {
   SetTraceType(77, TRACE_CONTINUOUS);
   SampleCurveDrawing drawing(1, &source, &Doc(*m_plot));
   CurveBuilder builder;
-  NoCameras none;
+  SampleNoCameras none;
   builder.SetupDataReduction(none, 1);
   builder.WholeCurveInterpolationOn();
   // A screen without width gives an infinite step: the bucket stage decides, and as it cannot

@@ -239,12 +239,8 @@ void PlotDisplayDataManager::SynchronizeMarkersAndMarkerTables() {
 void PlotDisplayDataManager::SynchronizeOwnerInfo(rep::IReportDefinitionCmdInfo* record) {
   std::set<long> traceIDs;
   record->GetChangedTraceIDs(traceIDs, GetOwnerID());
-  if (traceIDs.empty()) return;
-  std::vector<long> ids;
-  std::map<SCurveID, long> curves;
-  GetAllAffectedDataStructuresForGivenTraces(ids, curves, {traceIDs.begin(), traceIDs.end()});
-  // The sources that depend on those curves (markers on them) are refreshed by their own
-  // synchronisation; no listed source is affected by a trace's definition alone.
+  // The listed sources a trace's definition affects would be refreshed here; none is: the
+  // markers on its curves follow through their own synchronisation.
 }
 
 // --- Edits the host makes directly
