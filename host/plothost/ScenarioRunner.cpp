@@ -36,6 +36,10 @@ void ScenarioRunner::AddVerbs() {
   AddCameraVerbs();
   AddSelectionVerbs();
   AddScreenVerbs();
+  AddRenderVerbs();
+  AddPasteVerbs();
+  AddLayoutVerbs();
+  AddViewVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

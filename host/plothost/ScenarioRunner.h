@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "PlotHost.h"
+#include "kxcore/io/CBlock.h"
 
+class BasePlotView;
 class CWnd;
 
 class PlotDisplayDataManager;
@@ -69,6 +71,10 @@ class ScenarioRunner {
   void AddCameraVerbs();
   void AddSelectionVerbs();
   void AddScreenVerbs();
+  void AddRenderVerbs();
+  void AddPasteVerbs();
+  void AddLayoutVerbs();
+  void AddViewVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -123,6 +129,8 @@ class ScenarioRunner {
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
   void Curves(const Args& a);
+  // Pictures of a plot's view (VerbsRender.cpp).
+  void Render(const Args& a);
   // The screen the module measures (VerbsScreen.cpp).
   void ScreenWidth(const Args& a);
   void RegressionMode(const Args& a);
@@ -150,6 +158,16 @@ class ScenarioRunner {
   void Command(const Args& a);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  // Menus, picture, visibility, probing and snapping of a plot's view (VerbsView.cpp).
+  BasePlotView& NeedPlotView(const std::string& name);
+  void ContextMenu(const Args& a);
+  void MainMenu(const Args& a);
+  void CopyImage(const Args& a);
+  void Hide(const Args& a);
+  void Show(const Args& a);
+  void HideShow(const Args& a, bool hide);
+  void Probe(const Args& a);
+  void Snap(const Args& a);
   // Axes, titles, trace styles, digital records and signals, eye probability traces
   // (VerbsAxesDigital.cpp).
   void Axis(const Args& a);
@@ -167,6 +185,18 @@ class ScenarioRunner {
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
+  // Copying traces and older projects (VerbsPaste.cpp). Block files are read from the output
+  // folder, or from the scenario's folder when the output folder has none of that name.
+  io::CBlock ReadBlockFile(const std::string& file);
+  static std::uint32_t ParseColor(const std::string& text);
+  void CopyTraces(const Args& a);
+  void PasteTraces(const Args& a);
+  void ReadOld(const Args& a);
+  void TranslateCurve(const Args& a);
+  // The owner's header texts, a view's layout and the host window's size (VerbsLayout.cpp).
+  void Owner(const Args& a);
+  void Layout(const Args& a);
+  void Resize(const Args& a);
   // Nice axis values of the exported policy (VerbsNiceValues.cpp).
   void ShowNiceValues(const Args& a);
   void ShowNiceLog(const Args& a);

@@ -1,6 +1,7 @@
-// Verbs of input to a plot's view: window commands, the mouse's left button and keys, at the
-// view's client pixels, as the desktop delivers them.
+// Verbs of input to a plot's view: window commands, the mouse's left button, its wheel and
+// keys, at the view's client pixels, as the desktop delivers them; the view routes them.
 #include "ScenarioRunner.h"
+#include "mfc/core/CPoint.h"
 #include "mfc/wnd/CView.h"
 #include "mfc/wnd/CWnd.h"
 #include "win32/WinMessages.h"
@@ -19,7 +20,8 @@ CWnd* ViewOf(PlotHost::Plot& plot) {
 
 void ScenarioRunner::AddInputVerbs() {
   Add("command", 2, 2, "command NAME ID", &ScenarioRunner::Command);
-  Add("mouse", 4, 4, "mouse NAME down|move|up|dblclick X Y", &ScenarioRunner::Mouse);
+  Add("mouse", 4, 5, "mouse NAME down|move|up|dblclick X Y | mouse NAME wheel X Y DELTA",
+      &ScenarioRunner::Mouse);
   Add("key", 2, 2, "key NAME CODE", &ScenarioRunner::Key);
 }
 
@@ -38,8 +40,10 @@ void ScenarioRunner::Command(const Args& a) {
 
 void ScenarioRunner::Mouse(const Args& a) {
   const std::string& what = a[1];
-  if (what != "down" && what != "move" && what != "up" && what != "dblclick")
-    throw Error("mouse input must be down, move, up or dblclick, not '" + what + "'");
+  if (what != "down" && what != "move" && what != "up" && what != "dblclick" && what != "wheel")
+    throw Error("mouse input must be down, move, up, dblclick or wheel, not '" + what + "'");
+  if ((what == "wheel") != (a.size() == 5))
+    throw Error(what == "wheel" ? "a wheel turn needs its DELTA" : "only a wheel turn has a DELTA");
   const int x = ToInt(a[2], "X", -kMaxWindowSide, kMaxWindowSide);
   const int y = ToInt(a[3], "Y", -kMaxWindowSide, kMaxWindowSide);
   CWnd& view = NeedView(a[0]);
@@ -50,13 +54,22 @@ void ScenarioRunner::Mouse(const Args& a) {
     view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
   } else if (what == "move") {
     view.SendMessage(WM_MOUSEMOVE, m_buttonsDown.count(a[0]) ? MK_LBUTTON : 0, at);
+  } else if (what == "wheel") {
+    // The wheel message carries the delta in the high word and the point in screen pixels.
+    const int delta = ToInt(a[4], "DELTA", -32768, 32767);
+    CPoint screen(x, y);
+    view.ClientToScreen(&screen);
+    view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                     MAKELPARAM(screen.x, screen.y));
   } else if (what == "up") {
     m_buttonsDown.erase(a[0]);
     view.SendMessage(WM_LBUTTONUP, 0, at);
   } else {
     view.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   }
-  m_out << "mouse " << a[0] << " " << what << " " << x << " " << y << ": sent\n";
+  m_out << "mouse " << a[0] << " " << what << " " << x << " " << y;
+  if (what == "wheel") m_out << " " << a[4];
+  m_out << ": sent\n";
 }
 
 void ScenarioRunner::Key(const Args& a) {

@@ -16,6 +16,7 @@
 #include "kxcore/records/RegionParam.h"
 #include "kxcore/units/Units.h"
 #include "plot/CurveDataSource.h"
+#include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -282,6 +283,8 @@ void ScenarioRunner::Curves(const Args& a) {
       std::vector<double> xs, ys;
       m_out << ", " << drawn->GetNumSegments() << " segment(s), " << drawn->GetAllPoints(xs, ys)
             << " drawn point(s)";
+      if (const auto* curve = dynamic_cast<const CurveDrawing*>(drawn))
+        m_out << ", split by reduction: " << (curve->GetSecondaryFlag() ? "yes" : "no");
     }
     m_out << "\n";
   }

@@ -20,6 +20,8 @@ struct ClipboardState {
   std::map<UINT, HGLOBAL> handedOut;  // memory given by GetClipboardData, freed on empty
   std::map<std::string, UINT> names;
   UINT nextFormat = 0xC000;
+  bool failOpen = false;
+  bool failSet = false;
 };
 
 ClipboardState& Clip() {
@@ -46,7 +48,7 @@ void DropHandedOut() {
 
 BOOL OpenClipboard(HWND owner) {
   auto& c = Clip();
-  if (c.open) return FALSE;
+  if (c.open || c.failOpen) return FALSE;
   c.open = true;
   c.openedBy = owner;
   return TRUE;
@@ -83,7 +85,7 @@ int CountClipboardFormats() { return static_cast<int>(Clip().items.size()); }
 
 BOOL SetClipboardBytes(UINT format, const void* data, std::size_t size) {
   auto& c = Clip();
-  if (!c.open || format == 0 || (!data && size)) return FALSE;
+  if (!c.open || c.failSet || format == 0 || (!data && size)) return FALSE;
   const auto* p = static_cast<const unsigned char*>(data);
   auto old = c.handedOut.find(format);
   if (old != c.handedOut.end()) {
@@ -167,6 +169,11 @@ HANDLE GetClipboardData(UINT format) {
     std::memcpy(Block(mem)->bytes.data(), it->second.data(), it->second.size());
   c.handedOut[format] = mem;
   return mem;
+}
+
+void SetClipboardFailures(bool failOpen, bool failSet) {
+  Clip().failOpen = failOpen;
+  Clip().failSet = failSet;
 }
 
 void ResetWin32ClipboardState() {

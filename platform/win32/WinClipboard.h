@@ -42,6 +42,10 @@ HANDLE SetClipboardData(UINT format, HANDLE mem);
 // Memory owned by the clipboard, valid until it is next emptied; null when absent.
 HANDLE GetClipboardData(UINT format);
 
+// Failures tests can make happen: OpenClipboard answers FALSE (as when another program holds
+// the clipboard) and setting data answers FALSE, until cleared or the state is reset.
+void SetClipboardFailures(bool failOpen, bool failSet);
+
 // Text helpers over CF_TEXT (the stored bytes include the terminating NUL).
 BOOL SetClipboardText(const std::string& text);
 bool GetClipboardText(std::string& out);

@@ -1,4 +1,5 @@
-// The drawings' category names and the bitmap of the coloured plot cursors.
+// The drawings' category names, the bitmap of the coloured plot cursors and the table cell
+// bitmap.
 #include "res/PlotResources.h"
 
 namespace {
@@ -26,6 +27,23 @@ ResBitmap ColoredCursorBitmap() {
   return b;
 }
 
+// The bitmap a table's bitmap cell is sized by: a 16 by 12 grid icon.
+ResBitmap TableCellBitmap() {
+  ResBitmap b;
+  b.width = 16;
+  b.height = 12;
+  b.bitsPixel = 4;
+  b.pixels.assign(16 * 12, 0xFFFFFF);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if (y % 4 == 0 || x % 5 == 0 || y == 11 || x == 15) {
+        b.pixels[static_cast<std::size_t>(y * 16 + x)] = 0x808080;
+      }
+    }
+  }
+  return b;
+}
+
 }  // namespace
 
 void AddDrawingResources(ResourceModule& res) {
@@ -35,4 +53,5 @@ void AddDrawingResources(ResourceModule& res) {
   res.AddString(45418, "Graph Drawings");
   res.AddString(45419, "Legends");
   res.AddBitmap(45123, ColoredCursorBitmap());
+  res.AddBitmap(45540, TableCellBitmap());
 }

@@ -13,6 +13,10 @@
 #include <typeinfo>
 
 #include "AttributeTestFixture.h"
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -81,6 +85,7 @@ using AttributeClasses = AttributeList<
     CartesianHorizScrollerLayoutAttribute,
     CurveCartesianAttribute,
     CurveRenderAttribute,
+    CCartesianDeltaMarkerRenderAttribute,
     CPolarDeltaMarkerRenderAttribute,
     CSmithDeltaMarkerRenderAttribute,
     CFloatingMarkerAttribute,
@@ -89,6 +94,7 @@ using AttributeClasses = AttributeList<
     LegendRenderAttribute,
     LineAxisRenderAttribute,
     LineRenderAttribute,
+    CCartesianMarkerRenderAttribute,
     CPolarMarkerRenderAttribute,
     CSmithMarkerRenderAttribute,
     NoteRenderAttribute,
@@ -96,6 +102,8 @@ using AttributeClasses = AttributeList<
     PlotRenderAttribute,
     PolarPlotRenderAttribute,
     CurveDigitalAttribute,
+    CBodeMarkerRenderAttribute,
+    CBodeDeltaMarkerRenderAttribute,
     CNyquistMarkerRenderAttribute,
     CNyquistDeltaMarkerRenderAttribute,
     BasicLayoutAttribute,
@@ -279,6 +287,16 @@ void EditDeltaMarker(CDeltaMarkerRenderAttribute& a) {
 }
 
 template <>
+void SampleEdit(CCartesianMarkerRenderAttribute& a) {
+  EditMarker(a);
+}
+
+template <>
+void SampleEdit(CBodeMarkerRenderAttribute& a) {
+  EditMarker(a);
+}
+
+template <>
 void SampleEdit(CNyquistMarkerRenderAttribute& a) {
   EditMarker(a);
 }
@@ -291,6 +309,16 @@ void SampleEdit(CPolarMarkerRenderAttribute& a) {
 template <>
 void SampleEdit(CSmithMarkerRenderAttribute& a) {
   EditMarker(a);
+}
+
+template <>
+void SampleEdit(CCartesianDeltaMarkerRenderAttribute& a) {
+  EditDeltaMarker(a);
+}
+
+template <>
+void SampleEdit(CBodeDeltaMarkerRenderAttribute& a) {
+  EditDeltaMarker(a);
 }
 
 template <>

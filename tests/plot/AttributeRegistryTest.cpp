@@ -16,9 +16,9 @@ namespace {
 using AttributeRegistryTest = AttributeTest;
 
 // The rows whose classes this build has.
-const std::set<int> kBuiltRows = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14,
-                                  15, 17, 18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 35, 36,
-                                  39, 40, 41, 45, 46, 48, 49, 50, 51, 52, 55, 56};
+const std::set<int> kBuiltRows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                  15, 16, 17, 18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 35, 36,
+                                  39, 40, 41, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56};
 
 TEST_F(AttributeRegistryTest, TableHasTheStockRowsThenTheMarkerRowsThenEnd) {
   EXPECT_STREQ(L"CartesianGridDescAttribute", kSavedAttributeNames[0]);
@@ -53,7 +53,7 @@ TEST_F(AttributeRegistryTest, EveryBuiltRowRoundTripsByNameAndOthersAreUnrecogni
 
 TEST_F(AttributeRegistryTest, EndUnknownAndCaseVariantNamesReadAsUnrecognised) {
   for (const wchar_t* name : {L"END", L"NoSuchAttribute", L"curveRenderAttribute",
-                              L"CURVERENDERATTRIBUTE", L"BodeMarkerRenderAttribute"}) {
+                              L"CURVERENDERATTRIBUTE", L"bodeMarkerRenderAttribute"}) {
     EXPECT_EQ(nullptr, CreateSavedAttribute(AString(name)));
     io::CBlock item(L"SubMapItem");
     item << io::CBlock(AString(name));

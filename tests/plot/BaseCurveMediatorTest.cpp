@@ -122,6 +122,8 @@ class BaseCurveMediatorTest : public PlotModuleTest {
     m_manager = std::make_unique<CameraManager>(Doc(*m_plot));
     m_view1 = std::make_unique<SamplePlotView>(Doc(*m_plot));
     m_view2 = std::make_unique<SamplePlotView>(Doc(*m_plot));
+    m_view1->ReadViewInfo(nullptr);
+    m_view2->ReadViewInfo(nullptr);
   }
   void TearDown() override {
     m_manager.reset();

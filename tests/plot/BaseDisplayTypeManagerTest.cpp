@@ -23,6 +23,7 @@
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SampleCurveMediator.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
+#include "support/samplekind/SampleLinkedCurveDrawing.h"
 #include "support/samplekind/SamplePlotView.h"
 #include "support/samplekind/SampleViewContext.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
@@ -382,6 +383,7 @@ TEST_F(BaseDisplayTypeManagerTest, WithoutCurveMapperQueriesAnswerNeutrally) {
 
 TEST_F(BaseDisplayTypeManagerTest, SubViewControllerIsMadeOncePerViewAndSubView) {
   SamplePlotView view(TheDoc());
+  view.ReadViewInfo(nullptr);
   IPlotSubViewRenderController* first = m_manager->GetOrCreateSubViewController(view, 4);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(m_manager->GetOrCreateSubViewController(view, 4), first);
@@ -402,6 +404,7 @@ TEST_F(BaseDisplayTypeManagerTest, SubViewControllerIsMadeOncePerViewAndSubView)
 
 TEST_F(BaseDisplayTypeManagerTest, NullControllerIsNotStoredAndTheNextRequestTriesAgain) {
   SamplePlotView view(TheDoc());
+  view.ReadViewInfo(nullptr);
   m_manager->m_makeControllers = false;
   EXPECT_EQ(m_manager->GetOrCreateSubViewController(view, 4), nullptr);
   EXPECT_TRUE(diag::AssertSink::Has(
@@ -440,10 +443,10 @@ class SampleKindManagerTest : public PlotModuleTest {
                          static_cast<rep::YAxis>(1), TRACE_CONTINUOUS, 0, false, traceID, 1, false,
                          nullptr);
   }
-  const SampleCurveDrawing* CurveOf(const IPlotDoc& doc, long sourceID) {
+  const SampleLinkedCurveDrawing* CurveOf(const IPlotDoc& doc, long sourceID) {
     std::list<const IPlotDrawing*> drawings;
     doc.GetDisplayTypeManager()->GetDrawings(sourceID, drawings);
-    return drawings.size() == 1 ? dynamic_cast<const SampleCurveDrawing*>(drawings.front())
+    return drawings.size() == 1 ? dynamic_cast<const SampleLinkedCurveDrawing*>(drawings.front())
                                 : nullptr;
   }
   // Installed after the process state is reset (which drops plot-kind overrides).
@@ -489,8 +492,8 @@ TEST_F(SampleKindManagerTest, TraceStatesFollowTheOwnerAndEveryDrawingIsNotified
   doc->SetPlotType(1);
   const long good = AddCurve(*doc, 7, L"", L"");
   const long bad = AddCurve(*doc, 8, L"", L"");
-  auto* goodCurve = const_cast<SampleCurveDrawing*>(CurveOf(*doc, good));
-  auto* badCurve = const_cast<SampleCurveDrawing*>(CurveOf(*doc, bad));
+  auto* goodCurve = const_cast<SampleLinkedCurveDrawing*>(CurveOf(*doc, good));
+  auto* badCurve = const_cast<SampleLinkedCurveDrawing*>(CurveOf(*doc, bad));
   ASSERT_TRUE(goodCurve && badCurve);
   goodCurve->SetTraceStateFlag(false);
   badCurve->SetTraceStateFlag(true);

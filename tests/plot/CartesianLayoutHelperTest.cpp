@@ -312,6 +312,7 @@ class ContextView : public SampleViewContext, public IPlotView {
   long GetViewID() const override { return SampleViewContext::GetViewID(); }
   std::unique_ptr<IPlotProbeHit> ProbeHit(int, int) override { return nullptr; }
   std::unique_ptr<IPlotProbeHit> ProbeTableHit(int, int) override { return nullptr; }
+  CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override { return {}; }
   void ReadViewInfo(const io::CBlock*) override {}
   void WriteViewInfo(io::CBlock&) const override {}
   CView3D* GetView3D() override { return nullptr; }

@@ -14,6 +14,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/YAxis.h"
 #include "plot/CurveBuilder.h"
+#include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -42,11 +43,10 @@ class CurveBuildPlotTest : public PlotModuleTest {
     m_kind.reset();
     PlotModuleTest::TearDown();
   }
-  const SampleCurveDrawing* CurveOf(long sourceID) {
+  const CurveDrawing* CurveOf(long sourceID) {
     std::list<const IPlotDrawing*> drawings;
     Doc(*m_plot).GetDisplayTypeManager()->GetDrawings(sourceID, drawings);
-    return drawings.size() == 1 ? dynamic_cast<const SampleCurveDrawing*>(drawings.front())
-                                : nullptr;
+    return drawings.size() == 1 ? dynamic_cast<const CurveDrawing*>(drawings.front()) : nullptr;
   }
   // The trace type of the curve with that source id.
   void SetTraceType(long sourceID, TraceType type) {
@@ -66,22 +66,23 @@ TEST_F(CurveBuildPlotTest, TheSampleKindBuildsEachCurveNormalisedAndReduced) {
   for (int i = 0; i < n; ++i) x[i] = 10.0 + i * 0.01, y[i] = 3.0 * std::sin(i * 0.01);
   const long id = m_plot->AddTrace(L"", L"y", L"", n, x.cbegin(), y.cbegin(), Units::knone,
                                    rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 7, 1, true, nullptr);
-  const SampleCurveDrawing* curve = CurveOf(id);
+  const CurveDrawing* curve = CurveOf(id);
   ASSERT_NE(curve, nullptr);
-  ASSERT_EQ(curve->m_segments.size(), 1u);
-  const SampleCurveDrawing::Segment& s = curve->m_segments[0];
-  ASSERT_TRUE(s.reduced);
-  ASSERT_FALSE(s.map.empty());
-  EXPECT_LE(s.x.size(), 4u * 1920);
-  EXPECT_LT(s.x.size(), static_cast<std::size_t>(n));
-  EXPECT_EQ(s.x.front(), 0.0);  // normalised to the data's range
-  EXPECT_EQ(s.x.back(), 1.0);
-  for (double v : s.y) {
+  ASSERT_EQ(curve->GetNumSegments(), 1u);
+  const CurveSegmentRenderData& s = curve->GetSegments()[0];
+  ASSERT_NE(s.GetIndexMap(), nullptr);  // reduced
+  const CurveSegmentRenderData::IndexMap& map = *s.GetIndexMap();
+  ASSERT_FALSE(map.empty());
+  EXPECT_LE(s.m_xVec.size(), 4u * 1920);
+  EXPECT_LT(s.m_xVec.size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(s.m_xVec.front(), 0.0);  // normalised to the data's range
+  EXPECT_EQ(s.m_xVec.back(), 1.0);
+  for (double v : s.m_yVec) {
     EXPECT_GE(v, 0.0);
     EXPECT_LE(v, 1.0);
   }
-  EXPECT_EQ(s.map.begin()->second, 0u);
-  EXPECT_EQ(s.map.rbegin()->second, static_cast<unsigned>(n - 1));
+  EXPECT_EQ(map.begin()->second, 0);
+  EXPECT_EQ(map.rbegin()->second, n - 1);
 }
 
 TEST_F(CurveBuildPlotTest, WholeCurveModeOnlyForAContinuousRunSpanningTheTrace) {

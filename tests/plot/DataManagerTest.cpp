@@ -23,8 +23,10 @@
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/EDockMode.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
@@ -273,10 +275,14 @@ TEST_F(DataManagerTest, KindPredicates) {
 TEST_F(DataManagerTest, HostDefaultsGoToTheDocumentDefaults) {
   FakePlotDefaults defaults;
   defaults.m_showAxisTitle = false;
+  defaults.m_legendDockMode = DM_LEFT;
   PlotDisplayDataManager mgr(nullptr, &defaults);
   const LineAxisRenderAttribute* axis = nullptr;
   ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttrib(&axis, 12345));
   EXPECT_FALSE(axis->GetShowAxisTitle());
+  const LegendRenderAttribute* legend = nullptr;
+  ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttrib(&legend, 12345));
+  EXPECT_EQ(DM_LEFT, legend->GetDockMode());
   LineAxisRenderAttribute* explicitAxis = nullptr;
   EXPECT_FALSE(mgr.GetAttrManager()->GetExplicitDocAttrib(&explicitAxis, id::invalidID));
 }

@@ -311,3 +311,28 @@ TEST_F(DigitalTraceTest, ContourValuesAreNotAvailable) {
   EXPECT_TRUE(diag::AssertSink::Has("Contour values cannot be read back through the plot wrapper"));
   EXPECT_EQ(a + b + c + d, 10);
 }
+
+namespace {
+
+TEST_F(DigitalTraceTest, HierarchicalNamesJoinTheRecordsAboveASignal) {
+  FakePlotOwner::Trace& trace = m_owner.AddTrace(kTrace, L"Bus");
+  trace.signalNames[{kVar, 1}] = L"top";
+  trace.signalNames[{kVar, 2}] = L"inner";
+  trace.signalNames[{kVar, 3}] = L"bit";
+  ASSERT_NE(Record(1), id::invalidID);
+  ASSERT_NE(Record(2, 1), id::invalidID);
+  ASSERT_NE(IntSignal(3, 2), id::invalidID);
+  struct Case {
+    long item;
+    const wchar_t* separator;
+    const wchar_t* name;
+  };
+  for (const Case& c : {Case{3, L".", L"top.inner.bit"}, Case{3, L"/", L"top/inner/bit"},
+                        Case{1, L".", L"top"}, Case{id::invalidID, L".", L"Bus"}}) {
+    AString name = L"stale";
+    Mgr().GetHierarchicalName(name, kTrace, kVar, c.item, c.separator);
+    EXPECT_EQ(name, AString(c.name)) << c.item;
+  }
+}
+
+}  // namespace

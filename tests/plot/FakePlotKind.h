@@ -154,6 +154,7 @@ class FakePlotView : public BasicDocBased3DView, public IPlotView {
   bool IsInteracting() const override { return false; }
   void ResetInteraction() override {}
   long GetViewID() const override { return 7; }
+  CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override { return {}; }
 
   IPlotDoc& m_doc;
   bool m_active = false;

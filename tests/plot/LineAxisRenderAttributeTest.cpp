@@ -184,6 +184,23 @@ TEST_F(LineAxisRenderAttributeTest, SetterRules) {
   EXPECT_TRUE(diag::AssertSink::Has("newNumDivs >= 1"));
 }
 
+TEST_F(LineAxisRenderAttributeTest, CopiesCarryTheUnsavedNiceScaleFlagAndAutoUnitsKeepTheUnit) {
+  LineAxisRenderAttribute axis;
+  axis.SetInitializedWithNiceAxisScale(true);
+  axis.SetManualUnits(Units::kMillivolt);
+  axis.SetAutoUnitsMode(false);
+  LineAxisRenderAttribute assigned;
+  assigned = axis;
+  const LineAxisRenderAttribute copied(axis);
+  EXPECT_TRUE(assigned.GetInitializedWithNiceAxisScale());
+  EXPECT_TRUE(copied.GetInitializedWithNiceAxisScale());
+
+  axis.SetAutoUnitsMode(true);
+  Units::FullUnitType units = Units::knone;
+  EXPECT_FALSE(axis.GetManualUnits(units));
+  EXPECT_EQ(Units::kMillivolt, units);
+}
+
 TEST_F(LineAxisRenderAttributeTest, DefaultFontIsNinePointArial) {
   LineAxisRenderAttribute axis;
   const LOGFONTA& lf = axis.GetFontAttribute().GetLogFont();

@@ -79,6 +79,7 @@ class RecordingView : public CView, public IPlotView, public IDrawing3DSink {
   // --- IPlotView
   std::unique_ptr<IPlotProbeHit> ProbeHit(int, int) override { return nullptr; }
   std::unique_ptr<IPlotProbeHit> ProbeTableHit(int, int) override { return nullptr; }
+  CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override { return {}; }
   void ReadViewInfo(const io::CBlock*) override {}
   void WriteViewInfo(io::CBlock&) const override {}
   CView3D* GetView3D() override { return nullptr; }
@@ -380,7 +381,7 @@ TEST_F(PlotDocSelectionTest, ViewDefaultsHoldBackOnlyTheFirstLegendOrHeaderOfALi
   EXPECT_EQ(View().m_log, (Log{"add [2 3]"}));
   std::vector<INamedDrawing3D*> all;
   Doc().GetAllDrawings(all);
-  EXPECT_EQ(all.size(), 3u);  // registered all the same
+  EXPECT_EQ(all.size(), 4u);  // registered all the same, beside the plot's own header
 
   // A new view gets neither, nor what the kind keeps out of new views.
   const SampleDrawing& kept = Add(4);

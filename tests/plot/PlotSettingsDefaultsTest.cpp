@@ -4,6 +4,10 @@
 #include <string>
 
 #include "StoredDefaultsTestFixture.h"
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CNyquistMarkerRenderAttribute.h"
 #include "attributes/CPolarDeltaMarkerRenderAttribute.h"
@@ -189,9 +193,13 @@ TEST_F(PlotSettingsDefaultsTest, MarkerTableFontsReachEveryMarkerAndDeltaMarkerT
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"MarkerTable", L"BGColor", 0x010101));
   ASSERT_TRUE(raw.WriteRegistryInt(0, L"MarkerTable", L"BorderLineWidth", 5));
   PlotAttributeManager manager;
+  ExpectMarkerTableFonts<CCartesianMarkerRenderAttribute>(manager);
+  ExpectMarkerTableFonts<CBodeMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CNyquistMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CPolarMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CSmithMarkerRenderAttribute>(manager);
+  ExpectMarkerTableFonts<CCartesianDeltaMarkerRenderAttribute>(manager);
+  ExpectMarkerTableFonts<CBodeDeltaMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CNyquistDeltaMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CPolarDeltaMarkerRenderAttribute>(manager);
   ExpectMarkerTableFonts<CSmithDeltaMarkerRenderAttribute>(manager);

@@ -75,3 +75,9 @@ TEST_F(SampleKindScenarioTest, ACameraSetThroughTheViewComesBackAfterAReload) {
   ASSERT_NE(curveMed, std::string::npos) << saved;
   EXPECT_NE(saved.find("XYCam", curveMed), std::string::npos) << saved;
 }
+
+TEST_F(SampleKindScenarioTest, TheViewsMenusCopyAndVisibilityWorkOnTheSampleKind) {
+  ASSERT_TRUE(Run("28-view.scn"));
+  EXPECT_NE(m_out.ReadFile("copy.svg").find("<svg"), std::string::npos);
+  EXPECT_FALSE(m_out.ReadFile("view.png").empty());
+}

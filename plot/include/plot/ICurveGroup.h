@@ -2,16 +2,22 @@
 // The curves of one sub-view of a plot, as the curve mediator and the drawings reach them: the
 // sub-view's id and its controller in a view, interactive drags, camera-changed notices,
 // host-command synchronisation and the plot-area test.
+#include <list>
+
 #include "plot/IPlotCoordinate.h"
 #include "plot/PlotApi.h"
 
+class CurveProbe;
+class ICurveDrawing;
 class IDraw3DDevice;
+class IMarkerDataSource;
 class IPlotRefreshContext;
 class IPlotSubViewRenderController;
 class IVelmarCommand;
 
-// Not yet: the probe and snap faces (and the group's curve probe) come with probing; until
-// then a group answers only the operations below.
+// Not yet: the probe and snap faces come with probing; until then a group answers only the
+// operations below. The membership operations have neutral answers for groups that keep no
+// curve drawings of their own.
 class PLOT_API ICurveGroup : public IPlotCoordinate {
  public:
   ~ICurveGroup() override;
@@ -36,4 +42,45 @@ class PLOT_API ICurveGroup : public IPlotCoordinate {
   // group's plot area.
   virtual bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
                               const IDraw3DDevice* device) const = 0;
+
+  // The group's curve probe; null for a group without one.
+  virtual const CurveProbe* GetCurveProbe() const { return nullptr; }
+  virtual CurveProbe* GetCurveProbeForEdit() { return nullptr; }
+  // The display-type part of a host command; true when the group changed.
+  virtual bool UpdateForDisplayType(IVelmarCommand* /*command*/) { return false; }
+  // Membership: adding a drawing that is already a member replaces its entry.
+  virtual void AddCurve(ICurveDrawing* /*curve*/) {}
+  virtual void RemoveCurve(ICurveDrawing* /*curve*/) {}
+  virtual void AddCurveToData(ICurveDrawing* /*curve*/) {}
+  // Brings aggregates and built curves up to date when either is stale.
+  virtual void EnsureValid(int /*rebuildOption*/) {}
+  // The member drawings in drawing-id order (the list is emptied first); their number.
+  virtual int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const {
+    out.clear();
+    return 0;
+  }
+  virtual int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) {
+    out.clear();
+    return 0;
+  }
+  // Null when no member has that drawing id, or that data-source id.
+  virtual ICurveDrawing* GetCurveDrawing(long /*drawingID*/) const { return nullptr; }
+  virtual ICurveDrawing* GetCurveDrawingForSource(long /*sourceID*/) const { return nullptr; }
+  // Whether the member's data suit its axes.
+  virtual bool IsCurveValid(const ICurveDrawing& /*curve*/) const { return false; }
+  // Whether a marker may be shown on this group's curves.
+  virtual bool IsMarkerValid(const IMarkerDataSource& /*marker*/) const { return false; }
+  // The window that shows the whole data: 0, 1, 0, 1.
+  virtual void GetDefaultViewWindow(double& x0, double& x1, double& y0, double& y1) const {
+    x0 = 0.0;
+    x1 = 1.0;
+    y0 = 0.0;
+    y1 = 1.0;
+  }
+  // Rebuilds the curves whose reduced points depend on the view's camera (after a zoom or
+  // pan); with a flag, only when it is set.
+  virtual void RefreshCurvesForView(const IPlotRefreshContext& /*view*/) {}
+  virtual void RefreshCurvesForView(const IPlotRefreshContext& /*view*/, const bool* /*changed*/) {}
+  // Drops the visual Y scaling of every curve and rebuilds the curves it affected.
+  virtual void ResetVisualScaling() {}
 };

@@ -17,4 +17,7 @@ class PLOT_API IPlotCoordinate {
                                 long /*curveDrawingID*/) const {
     return false;
   }
+  // The screen-normalised y at which the curve drawing's y axis has the value 0 (the base of
+  // bars and sticks from zero); false, with y left alone, when the plot kind gives none.
+  virtual bool GetScreenYOfZero(double& /*y*/, long /*curveDrawingID*/) const { return false; }
 };

@@ -1,25 +1,28 @@
 #pragma once
-// The face of every plot view (the first two operations answer probes).
+// The face of every plot view: probing and snapping, the saved view block, layout and
+// relayout of its drawings, activity and interaction.
 #include <list>
 #include <memory>
 
+#include "plot/IPlotSnapEngine.h"
+#include "plot/IProbeHitProvider.h"
+#include "plot/IViewIdentifier.h"
 #include "plot/PlotApi.h"
 
 class CDrawingHighlightContext;
 class IDrawing3D;
 class IPlotDoc;
 class IPlotDrawing;
-class IPlotProbeHit;
 class IVelmarCommand;
 class CView3D;
 namespace io {
 class CBlock;
 }
 
-class PLOT_API IPlotView {
+class PLOT_API IPlotView : public IProbeHitProvider2,
+                           public IPlotSnapEngine,
+                           public virtual IViewIdentifier {
  public:
-  virtual std::unique_ptr<IPlotProbeHit> ProbeHit(int x, int y) = 0;
-  virtual std::unique_ptr<IPlotProbeHit> ProbeTableHit(int x, int y) = 0;
   // Restores the view from a saved block (null allowed) and writes it.
   virtual void ReadViewInfo(const io::CBlock* block) = 0;
   virtual void WriteViewInfo(io::CBlock& block) const = 0;
@@ -27,20 +30,21 @@ class PLOT_API IPlotView {
   virtual void UpdateForCommand(IVelmarCommand* command) = 0;
   virtual void UpdateLayout(bool unused) = 0;
   virtual void SynchronizeDrawings() = 0;
+  // Draws the highlights of the drawings in XOR on the screen's front buffer.
   virtual void DrawHighlights(const CDrawingHighlightContext& highlighted) = 0;
   virtual void RefreshDrawings(const std::list<const IPlotDrawing*>& drawings, bool repaint) = 0;
   virtual void RefreshDrawing(const IPlotDrawing* drawing, bool repaint) = 0;
   virtual void InvalidateLayout(bool repaint) = 0;
   virtual void RelayoutDrawings(bool repaint) = 0;
   virtual void SortDrawings(const IDrawing3D* drawing, bool refresh) = 0;
+  // Whether the view is active.
   virtual bool GetStateFlag() const = 0;
   virtual IPlotDoc& GetPlotDoc() const = 0;
   virtual void SetActive(bool active) = 0;
+  // True while the 3D view library runs an interaction of its own.
   virtual bool IsInteracting() const = 0;
   virtual void ResetInteraction() = 0;
-  // The view's id, id::invalidID until it has one.
-  virtual long GetViewID() const = 0;
 
  protected:
-  ~IPlotView() = default;  // views are MFC windows, destroyed as such
+  ~IPlotView() override = default;  // views are MFC windows, destroyed as such
 };

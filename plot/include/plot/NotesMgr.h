@@ -1,7 +1,10 @@
 #pragma once
 // Creates the plot's notes: each is a NoteDataSource added to the display data manager under a
 // host command, so that the user can undo it. Keeps no list of its own.
+#include <map>
+
 #include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
@@ -9,6 +12,9 @@ class CPoint;
 class PlotDisplayDataManager;
 class ScriptArgInfo;
 class VelmarCommand;
+namespace io {
+class CBlock;
+}
 
 class PLOT_API NotesMgr {
  public:
@@ -24,6 +30,16 @@ class PLOT_API NotesMgr {
   // The scripted "AddNote": the note comes as a block argument and runs as an undoable host
   // command. 0, or 514 with the error text written when no note could be read.
   VelmarCommandError AddNote(AString& error, const ScriptArgInfo& args);
+
+  // The notes of an older project ("TranslatedNotes"): each read note gets a new id, is
+  // appended to the data manager's list and linked into every managed document, then their
+  // "TranslatedNoteAttributes" are read. 2 without the block.
+  io::ReadError ReadTranslatedNotes(const io::CBlock& block);
+  // Each item names its note by "SourceName" (matched exactly, letter case included) and reads
+  // into that note's explicit NoteRenderAttribute; an unknown name is an internal check and
+  // the item is skipped. 2 without the block.
+  io::ReadError ReadTranslatedNoteAttributes(const io::CBlock& block,
+                                             const std::map<AString, long>& noteIDs);
 
  private:
   PlotDisplayDataManager& m_dataMgr;

@@ -42,7 +42,10 @@ class IPlotVelmarCommandInfo;
 class IPlotDataSource;
 class IPlotDefaults;
 class IPlotDoc;
+class IPlotAttributeSetterForTranslation;
 class IPlotOwner;
+class IPlotTracePasteContext;
+class ITracePasteContext;
 class PlotAttributeManager;
 class PlotAttributeServer;
 class PlotHeaderDataSource;
@@ -113,6 +116,8 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   bool SetPlotTitle(const AString& title);
   // A view server on the attribute manager; the caller owns it.
   std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
+  // The translator's setter of older projects, bound to this manager; the caller owns it.
+  std::unique_ptr<IPlotAttributeSetterForTranslation> GetPlotAttributeSetterForTranslation();
 
   // --- Ids of curves
   // An invalid trace or curve id gives a fresh id each time and records nothing.
@@ -217,6 +222,29 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   virtual io::ReadError DoDataExchange(io::CBlock& parent, int readMethod, bool reading);
   io::ReadError DoDataExchange(io::CBlock& parent, bool reading) override;
 
+  // --- Copying traces into another plot. The copy block holds the sources on the traces'
+  // curves (their markers and the delta markers between two of them), the attributes of the
+  // curves and only those traces' entries of the curve id map; the paste source block holds
+  // every source, every attribute and the whole map.
+  io::ReadError CopyPlotAttributesOfTraces(io::CBlock& parent,
+                                           const std::vector<long>& traceIDs) const;
+  io::ReadError WritePlotAttributesForPaste(io::CBlock& parent);
+  // Reads a copy block (renumbered for this plot beforehand) and adds its sources under the
+  // command, which must be a host VelmarCommand; a source that is not added is deleted.
+  // 2 without the block.
+  io::ReadError PastePlotAttributes(IVelmarCommand* command, const io::CBlock& parent);
+  // Renumbers this manager (which holds a copy) against the target plot: new ids from the
+  // target's ID server, new unique names against the target's names, pairs recorded in the
+  // context.
+  void ReAssignIDsAndNames(PlotDisplayDataManager& target, IPlotTracePasteContext* ctx);
+  // Rewrites the curve id map and every reference through the context's pairs.
+  void UpdateReferredIDsAndNames(IPlotTracePasteContext* ctx);
+  // A whole report pasted: the map's trace ids follow the context, its values stay.
+  void UpdateIDsForReportPaste(ITracePasteContext* ctx);
+
+  // --- Older projects: translated notes, header and axes; each missing block answers 2.
+  io::ReadError ReadTranslatedData(const io::CBlock& block);
+
  private:
   // The marker manager refreshes sources and places translated markers in the list.
   friend class MarkerMgr;
@@ -254,6 +282,18 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
 
   io::ReadError DoDataExchangeStockNameIDMap(io::CBlock& block, bool reading);
   io::ReadError DoDataExchangeIDMap(io::CBlock& block, bool reading);
+  static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block);
+  static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
+  // The curves of the traces and the sources they affect: the markers on those curves, then
+  // the delta markers whose two markers are both among them.
+  int GetAllAffectedDataStructuresForGivenTraces(std::vector<long>& ids,
+                                                 std::map<SCurveID, long>& curves,
+                                                 std::list<IPlotDataSource*>& sources,
+                                                 const std::vector<long>& traceIDs) const;
+  io::ReadError ReadTranslatedHeader(const io::CBlock& block);
+  io::ReadError ReadTranslatedHeaderAttributes(const io::CBlock& block);
+  io::ReadError ReadTranslatedAxis(const io::CBlock& block);
+  io::ReadError ReadTranslatedStockAttributes(const io::CBlock& block);
   io::ReadError DoDataExchangeClosedRecordSet(io::CBlock& block, bool reading);
   io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading);
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);

@@ -5,6 +5,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -171,6 +175,7 @@ const std::vector<RowClass>& BuiltRows() {
       Row<CartesianHorizScrollerLayoutAttribute>(4),
       Row<CurveCartesianAttribute>(5),
       Row<CurveRenderAttribute>(6),
+      Row<CCartesianDeltaMarkerRenderAttribute>(7),
       Row<CPolarDeltaMarkerRenderAttribute>(8),
       Row<CSmithDeltaMarkerRenderAttribute>(9),
       Row<CFloatingMarkerAttribute>(10),
@@ -179,6 +184,7 @@ const std::vector<RowClass>& BuiltRows() {
       Row<LegendRenderAttribute>(13),
       Row<LineAxisRenderAttribute>(14),
       Row<LineRenderAttribute>(15),
+      Row<CCartesianMarkerRenderAttribute>(16),
       Row<CPolarMarkerRenderAttribute>(17),
       Row<CSmithMarkerRenderAttribute>(18),
       Row<NoteRenderAttribute>(19),
@@ -202,6 +208,8 @@ const std::vector<RowClass>& BuiltRows() {
       Row<CDataTableDataAttribute>(50),
       Row<CDataTableDisplayTypeAttribute>(51),
       Row<CTableColumnAttribute>(52),
+      Row<CBodeMarkerRenderAttribute>(53),
+      Row<CBodeDeltaMarkerRenderAttribute>(54),
       Row<CNyquistMarkerRenderAttribute>(55),
       Row<CNyquistDeltaMarkerRenderAttribute>(56),
   };

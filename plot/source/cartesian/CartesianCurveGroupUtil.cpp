@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianAxisOverride.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
@@ -10,7 +11,13 @@
 #include "kxcore/numeric/Tolerance.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/AxisDisplayPolicy.h"
+#include "plot/BaseCurveBuilder.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
 
 namespace CartesianCurveGroupUtil {
 
@@ -328,6 +335,112 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
 
   if (!manualTick && controller != nullptr)
     det.m_tickSpacing = GetTickSpacingForVisibleWindow(det, controller);
+}
+
+void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& /*doc*/,
+                           CartesianAxisType axis, const ICartesianCurveGroup& group,
+                           const IPlotRefreshContext& view) {
+  const LineAxisRenderAttribute* pLARA = group.GetAxisAttribute(axis);
+  KX_ASSERT(pLARA);
+  minorDivisions = pLARA != nullptr ? pLARA->GetNumMinorDivisions() : 1;
+  if (minorDivisions < 1) {
+    KX_FAIL("An axis has at least one minor division");
+    minorDivisions = 1;
+  }
+  const CartesianAxisDetails* pAxData = group.GetAxisDetails(axis);
+  if (!KX_ASSERT(pAxData)) return;
+  const CartesianAxisDetails& det = *pAxData;
+  tickSI = Units::ConvertToSI(det.m_tickSpacing, det.m_dataFut);
+
+  const ISubViewRenderController* controller = group.GetSubViewRenderController(view);
+  double manualSI = 0;
+  const bool manual =
+      pLARA != nullptr && !pLARA->GetAutoTickSpacingMode() && pLARA->GetManualTickSpacing(manualSI);
+  const double manualUN = Units::ConvertFromSI(manualSI, det.m_dataFut);
+  if (manual && !core::IsZero(manualUN) &&
+      std::fabs(det.m_niceMax - det.m_niceMin) / manualUN <= kMaxDivisions) {
+    tickSI = manualSI;
+  } else {
+    const double visibleSI =
+        Units::ConvertToSI(GetTickSpacingForVisibleWindow(det, controller), det.m_dataFut);
+    double layoutSI = tickSI;
+    const CartesianCurveGroupLayoutAttribute* layout = nullptr;
+    CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
+    if (const PlotAttributeServer* server = view.GetViewAttrServer();
+        server != nullptr && FindGroupLayoutAttribute(layout, *server, group.GetSubViewID()) &&
+        layout != nullptr && layout->GetAxisLayout(axis, entry)) {
+      layoutSI = entry.m_tickSpacing;
+    }
+    tickSI = std::max(layoutSI, visibleSI);
+  }
+
+  // Fit to the camera window: between 1 and 20 ticks of the spacing in view.
+  const double span = det.m_dataMaxUN - det.m_dataMinUN;
+  double n = Units::ConvertFromSI(tickSI, det.m_dataFut) / span;
+  if (!(n > 0)) n = det.m_tickSpacing / span;
+  if (!(n > 0) || !std::isfinite(n)) return;
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+  if (controller != nullptr) controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  const double w = axis == AXIS_X ? static_cast<double>(x1) - x0 : static_cast<double>(y1) - y0;
+  for (int i = 0; i < 20 && w / n < 1; ++i) n /= 10;
+  for (int i = 0; i < 20 && w / n > 20; ++i) n *= 10;
+  tickSI = Units::ConvertToSI(n * span, det.m_dataFut);
+}
+
+void ApplyOverrideToGroup(const CartesianAxisOverride& axisOverride, CartesianAxisType axis,
+                          ICartesianAxisGridController& group) {
+  if (axisOverride.m_hasName) group.SetAxisTitle(axis, axisOverride.m_name, false);
+  if (axisOverride.m_hasUnit) group.SetAxisUnits(axis, axisOverride.m_unit, false);
+}
+
+namespace {
+
+void PrepareAxisUnits(CartesianAxisType axis, BaseCurveBuilder& builder,
+                      const LineAxisRenderAttribute& attribute, Units::FullUnitType unit) {
+  const bool yAxis = axis != AXIS_X;
+  builder.SetClamp(yAxis, attribute.GetInfinityMappingMode(), attribute.GetInfinityMapValue());
+  builder.SetConvertUnits(true);
+  if (yAxis)
+    builder.SetYUnit(unit);
+  else
+    builder.SetXUnit(unit);
+}
+
+}  // namespace
+
+void PrepareCurveBuilderForUnits(CartesianAxisType axis, BaseCurveBuilder& builder,
+                                 const LineAxisRenderAttribute& attribute,
+                                 Units::FullUnitType unit) {
+  PrepareAxisUnits(axis, builder, attribute, unit);
+  const bool yAxis = axis != AXIS_X;
+  builder.ResetScaling(yAxis);
+  builder.SetNormalization(yAxis, 0.0, 1.0);
+}
+
+void PrepareCurveBuilderForRange(CartesianAxisType axis, BaseCurveBuilder& builder,
+                                 const CartesianAxisDetails& details,
+                                 const LineAxisRenderAttribute& attribute) {
+  PrepareAxisUnits(axis, builder, attribute, details.m_dataFut);
+  const bool yAxis = axis != AXIS_X;
+  if (attribute.GetAxisScale() == AXIS_LOGARTHMIC) {
+    builder.SetLogScaling(yAxis, details.m_logMin, details.m_logMax);
+    builder.SetNormalization(yAxis, 0.0, 1.0);
+    return;
+  }
+  builder.ResetScaling(yAxis);
+  double scale = details.m_dataMaxUN - details.m_dataMinUN;
+  if (scale == 0.0 || core::IsEqual(details.m_dataMaxUN, details.m_dataMinUN, 1e-14, 0.0)) {
+    KX_FAIL("A zero axis range is built over a span of 1");
+    scale = 1.0;
+  }
+  KX_ASSERT(scale >= 0);
+  builder.SetNormalization(yAxis, details.m_dataMinUN, details.m_dataMinUN + scale);
+}
+
+bool FindGroupLayoutAttribute(const CartesianCurveGroupLayoutAttribute*& out,
+                              const PlotAttributeServer& viewServer, long subViewID) {
+  out = nullptr;
+  return viewServer.GetAttrib(&out, subViewID) && out != nullptr;
 }
 
 }  // namespace CartesianCurveGroupUtil

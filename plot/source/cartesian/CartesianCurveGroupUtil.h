@@ -9,9 +9,16 @@
 #include "plot/CartesianAxisType.h"
 #include "plot/PlotApi.h"
 
+class BaseCurveBuilder;
 class CartesianAxisOverride;
+class CartesianCurveGroupLayoutAttribute;
+class ICartesianAxisGridController;
+class ICartesianCurveGroup;
+class IPlotDoc;
+class IPlotRefreshContext;
 class ISubViewRenderController;
 class LineAxisRenderAttribute;
+class PlotAttributeServer;
 
 namespace CartesianCurveGroupUtil {
 
@@ -53,5 +60,28 @@ PLOT_API void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& max
 // The nice spacing of the part of the axis the controller's camera shows, in the data unit.
 PLOT_API double GetTickSpacingForVisibleWindow(const CartesianAxisDetails& details,
                                                const ISubViewRenderController* controller);
+
+// The SI tick spacing and minor divisions a view draws for an axis of the group: a manual
+// spacing when it gives at most 1000 divisions, else the wider of the visible window's and the
+// view layout's spacing; then made 10 times finer or coarser until the camera window shows
+// between 1 and 20 ticks.
+PLOT_API void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& doc,
+                                    CartesianAxisType axis, const ICartesianCurveGroup& group,
+                                    const IPlotRefreshContext& view);
+// The override's name and unit go to the group without recomputing anything.
+PLOT_API void ApplyOverrideToGroup(const CartesianAxisOverride& axisOverride,
+                                   CartesianAxisType axis, ICartesianAxisGridController& group);
+// Linear output 0 .. 1 in `unit`, with the axis's infinity mapping.
+PLOT_API void PrepareCurveBuilderForUnits(CartesianAxisType axis, BaseCurveBuilder& builder,
+                                          const LineAxisRenderAttribute& attribute,
+                                          Units::FullUnitType unit);
+// The axis's current (or logarithmic) range onto 0 .. 1; a zero span is opened to 1.
+PLOT_API void PrepareCurveBuilderForRange(CartesianAxisType axis, BaseCurveBuilder& builder,
+                                          const CartesianAxisDetails& details,
+                                          const LineAxisRenderAttribute& attribute);
+// The view's layout attribute of the sub-view: the id owner's store first, then the server's
+// default chain.
+PLOT_API bool FindGroupLayoutAttribute(const CartesianCurveGroupLayoutAttribute*& out,
+                                       const PlotAttributeServer& viewServer, long subViewID);
 
 }  // namespace CartesianCurveGroupUtil

@@ -1,12 +1,20 @@
 #include "plot/NotesMgr.h"
 
+#include <list>
 #include <memory>
 
 #include "document/CPlotCmdExecManager.h"
 #include "document/NoteDataSource.h"
+#include "document/PlotBlockIOUtil.h"
 #include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
 #include "kxcore/names/IIDServer.h"
 #include "mfc/core/CPoint.h"
+#include "plot/NoteRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"
 
 namespace {
@@ -31,4 +39,55 @@ bool NotesMgr::OnCreateNewNote(long&, const AString& text, VelmarCommand& comman
 
 VelmarCommandError NotesMgr::AddNote(AString& error, const ScriptArgInfo& args) {
   return CPlotCmdExecManager(m_dataMgr).AddNote(error, args);
+}
+
+io::ReadError NotesMgr::ReadTranslatedNotes(const io::CBlock& block) {
+  io::CBlockPtr found(L"TranslatedNotes");
+  block >> found;
+  if (!block.Found()) return io::kReadNotFound;
+  io::CBlock notesBlock = *found;
+  std::list<IPlotDataSource*> notes;
+  io::CReadError result;
+  result +=
+      DoDataExchangeSourceList(notesBlock, true, L"SourceList", L"ListItem", notes, &m_dataMgr);
+  // A later note of the same name takes the name's attributes.
+  std::map<AString, long> noteIDs;
+  for (IPlotDataSource* note : notes) {
+    note->SetID(m_dataMgr.GetIDServer().GetNewID());
+    m_dataMgr.AddDefaultDataSource(note);
+    noteIDs[note->GetName()] = note->GetID();
+  }
+  for (IPlotDataSource* note : notes)
+    m_dataMgr.DoSourceOp(*note, PlotDisplayDataManager::kAddSource);
+  result += ReadTranslatedNoteAttributes(notesBlock, noteIDs);
+  return result;
+}
+
+io::ReadError NotesMgr::ReadTranslatedNoteAttributes(const io::CBlock& block,
+                                                     const std::map<AString, long>& noteIDs) {
+  io::CBlockPtr found(L"TranslatedNoteAttributes");
+  block >> found;
+  if (!block.Found()) return io::kReadNotFound;
+  io::CReadError result;
+  for (const auto& entry : *found) {
+    const io::CBlock* item = entry->AsBlock();
+    if (!item) continue;
+    io::CBlock itemBlock = *item;
+    AString name;
+    result += io::DoDataExchange(itemBlock, true, L"SourceName", name);
+    auto it = noteIDs.find(name);
+    if (it == noteIDs.end()) {
+      KX_FAIL("A translated note attribute names no translated note");
+      continue;
+    }
+    bool created = false;
+    NoteRenderAttribute* attribute = nullptr;
+    if (!m_dataMgr.GetAttrManager()->GetDocAttribForEdit(created, &attribute, it->second) ||
+        !attribute) {
+      KX_FAIL("The note's render attribute could not be had for editing");
+      continue;
+    }
+    result += attribute->DoDataExchange(itemBlock, true);
+  }
+  return result;
 }

@@ -6,7 +6,6 @@
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
@@ -22,11 +21,13 @@
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/MarkerMgr.h"
 #include "plot/NotesMgr.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotAttributeSetterForTranslation.h"
 #include "properties/PlotV2Registry.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
@@ -113,7 +114,9 @@ void PlotDisplayDataManager::InitializePlotDefaults(const IPlotDefaults* default
   LineAxisRenderAttribute* axis = nullptr;
   if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&axis) && axis)
     axis->SetShowAxisTitle(defaults->GetShowAxisTitle());
-  // Not yet: the legend's dock mode; the legend keeps its class default dock mode.
+  LegendRenderAttribute* legend = nullptr;
+  if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&legend) && legend)
+    legend->SetDockMode(defaults->GetLegendDockMode());
 }
 
 void PlotDisplayDataManager::UpdatePlotOptions() {
@@ -136,6 +139,11 @@ TraceCharacteristicsMgr* PlotDisplayDataManager::GetTraceCharacteristicsMgrForEd
 
 std::unique_ptr<PlotAttributeServer> PlotDisplayDataManager::GetViewAttrServer(long viewID) {
   return std::make_unique<PlotAttributeServer>(m_pAttrManager.get(), viewID);
+}
+
+std::unique_ptr<IPlotAttributeSetterForTranslation>
+PlotDisplayDataManager::GetPlotAttributeSetterForTranslation() {
+  return std::make_unique<PlotAttributeSetterForTranslation>(*this, *m_pAttrManager);
 }
 
 // --- Ids of curves
@@ -528,12 +536,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
 io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, bool reading) {
   io::CBlockPtr mapBlock(L"SourceIDMap");
   if (!reading) {
-    for (const auto& [key, sourceID] : m_curveSourceIDMap) {
-      io::CBlockFuncPtr item(L"IDMapItem");
-      *item << io::CBlock_value(key.traceID) << io::CBlock_value(key.curveID)
-            << io::CBlock_value(key.subID) << io::CBlock_value(sourceID);
-      *mapBlock << item;
-    }
+    WriteMapIDItems(m_curveSourceIDMap, *mapBlock);
     block << mapBlock;
     return io::kReadOK;
   }
@@ -542,35 +545,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
     block.ResetFound(true);
     return io::kReadOK;
   }
-  for (const auto& entry : *mapBlock) {
-    if (entry->GetKind() != io::CBlock_item::kFunctionItem) {
-      KX_FAIL("An item of the source id map is not a function item");
-      continue;
-    }
-    io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);
-    const io::CBlock_func* itemBlockPtr = &item;
-    long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
-    int count = 0;
-    for (; count < 4; ++count) {
-      item >> values[count];
-      if (!itemBlockPtr->Found()) break;
-    }
-    if (count < 3) {
-      KX_ASSERT(itemBlockPtr->Found());
-      continue;
-    }
-    // The older form holds no sub-curve key.
-    SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
-    const long sourceID = count == 4 ? values[3] : values[2];
-    if (sourceID == id::invalidID) {
-      VelDebug(0, 0,
-               L"Got a curveDataSource id of -1 which is illegal. Bad input data!!! Ignoring "
-               L"the cache and generating a new ID.");
-      continue;
-    }
-    m_curveSourceIDMap[key] = sourceID;
-  }
-  return io::kReadOK;
+  return ReadMapIDItems(m_curveSourceIDMap, *mapBlock);
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangeClosedRecordSet(io::CBlock& block,

@@ -239,8 +239,13 @@ void PlotDisplayDataManager::SynchronizeMarkersAndMarkerTables() {
 void PlotDisplayDataManager::SynchronizeOwnerInfo(rep::IReportDefinitionCmdInfo* record) {
   std::set<long> traceIDs;
   record->GetChangedTraceIDs(traceIDs, GetOwnerID());
-  // The listed sources a trace's definition affects would be refreshed here; none is: the
-  // markers on its curves follow through their own synchronisation.
+  if (traceIDs.empty()) return;
+  std::vector<long> ids;
+  std::map<SCurveID, long> curves;
+  std::list<IPlotDataSource*> sources;
+  GetAllAffectedDataStructuresForGivenTraces(ids, curves, sources,
+                                             std::vector<long>(traceIDs.begin(), traceIDs.end()));
+  for (IPlotDataSource* source : sources) RefreshOutput(source);
 }
 
 // --- Edits the host makes directly

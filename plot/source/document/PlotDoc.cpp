@@ -19,6 +19,7 @@
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CView.h"
+#include "plot/BasePlotView.h"
 #include "plot/BasicDrawingStats.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
@@ -87,6 +88,11 @@ void PlotDoc::CreateAccelerators() {
 }
 
 PlotDoc::~PlotDoc() {
+  // The views' attribute stores live in this document's attribute manager; views that outlive
+  // the document (their windows go later) drop them now.
+  std::list<BasePlotView*> views;
+  GetAllViewsForEdit(views);
+  for (BasePlotView* view : views) view->ReleaseViewAttributes();
   DeleteAllTraces(false);
   m_pDataMgr->StopManagerPlotDoc(*this);
   UnInitialize();
@@ -252,14 +258,43 @@ void PlotDoc::InvalidateLayoutInAllViews(bool allManagedDocs, bool repaint) cons
   for (IPlotView* view : views) view->InvalidateLayout(repaint);
 }
 
-// Not yet: the plot views' base class, their layout and the X fit come with the display
-// engine; until then no view is found or listed and invalidating or fitting changes nothing.
-const BasePlotView* PlotDoc::GetActiveView(bool) const { return nullptr; }
-BasePlotView* PlotDoc::GetActiveViewForEdit(bool) { return nullptr; }
-const BasePlotView* PlotDoc::GetView(long) const { return nullptr; }
-BasePlotView* PlotDoc::GetViewForEdit(long) { return nullptr; }
-void PlotDoc::GetAllViews(std::list<const BasePlotView*>& out) const { out.clear(); }
-void PlotDoc::GetAllViewsForEdit(std::list<BasePlotView*>& out) { out.clear(); }
+const BasePlotView* PlotDoc::GetActiveView(bool fallBackToFirst) const {
+  return const_cast<PlotDoc*>(this)->GetActiveViewForEdit(fallBackToFirst);
+}
+
+BasePlotView* PlotDoc::GetActiveViewForEdit(bool fallBackToFirst) {
+  std::list<BasePlotView*> views;
+  GetAllViewsForEdit(views);
+  for (BasePlotView* view : views)
+    if (view->GetStateFlag()) return view;
+  return fallBackToFirst && !views.empty() ? views.front() : nullptr;
+}
+
+const BasePlotView* PlotDoc::GetView(long viewID) const {
+  return const_cast<PlotDoc*>(this)->GetViewForEdit(viewID);
+}
+
+BasePlotView* PlotDoc::GetViewForEdit(long viewID) {
+  std::list<BasePlotView*> views;
+  GetAllViewsForEdit(views);
+  for (BasePlotView* view : views)
+    if (view->GetViewID() == viewID) return view;
+  return nullptr;
+}
+
+void PlotDoc::GetAllViews(std::list<const BasePlotView*>& out) const {
+  out.clear();
+  for (CView* view : GetViews())
+    if (auto* plotView = dynamic_cast<const BasePlotView*>(view)) out.push_back(plotView);
+}
+
+void PlotDoc::GetAllViewsForEdit(std::list<BasePlotView*>& out) {
+  out.clear();
+  for (CView* view : GetViews())
+    if (auto* plotView = dynamic_cast<BasePlotView*>(view)) out.push_back(plotView);
+}
+
+// Not yet: the X fit comes with the Cartesian plot; until then fitting changes nothing.
 void PlotDoc::DoFitXInView() {}
 
 // --- Saved document state

@@ -2,8 +2,14 @@
 
 // Refresh, menus and commands: the host's updates of the whole plot, its context menu and
 // command state, the plot's title, information and labels.
+#include <list>
+
+#include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/records/IProgressMonitor.h"
+#include "plot/BasePlotView.h"
+#include "plot/IPlotDoc.h"
+#include "plot/ISelectionManager.h"
 #include "plot/PlotDisplayDataManager.h"
 
 // Every update invalidates the views: the flag changes nothing.
@@ -26,13 +32,14 @@ void PlotDocPlotWrapperV2Impl::DoUpdate(IVelmarCommand* command) {
   GetDisplayDataManager().Update(command);
 }
 
-// The host's menu calls have no effect in this module; the context menu comes with the
-// plot's view.
-// Not yet: InsertContextMenu and leaving in-place editing come with the plot's view; until
-// then the menu is left unchanged.
-bool PlotDocPlotWrapperV2Impl::InsertContextMenu(CMenu&, std::vector<CCmdTarget*>&, int,
-                                                 const CPoint&) {
-  return false;
+// The context menu is the view's; the host's other menu calls have no effect in this module.
+bool PlotDocPlotWrapperV2Impl::InsertContextMenu(CMenu& menu, std::vector<CCmdTarget*>& targets,
+                                                 int position, const CPoint& point) {
+  std::list<BasePlotView*> allViews;
+  m_document.GetAllViewsForEdit(allViews);
+  if (allViews.empty()) return KX_FAIL("a context menu needs the plot's view");
+  KX_ASSERT(allViews.size() == 1);
+  return allViews.front()->InsertContextMenu(&menu, targets, position, point);
 }
 void PlotDocPlotWrapperV2Impl::IsCommandEnabled(long, int*, int*) {}
 void PlotDocPlotWrapperV2Impl::PlotMenuCommand(long) {}
@@ -44,4 +51,12 @@ void PlotDocPlotWrapperV2Impl::SetPlotProperty(short, long, wchar_t**) {}
 void PlotDocPlotWrapperV2Impl::UpdatePlotOptions() {}
 void PlotDocPlotWrapperV2Impl::AddRightMenuItem(long, const AString&) {}
 void PlotDocPlotWrapperV2Impl::UpdateRightMenuItem(long, const AString&, short) {}
-void PlotDocPlotWrapperV2Impl::OnExitInPlaceEditModeOfReportOnEditor() {}
+void PlotDocPlotWrapperV2Impl::OnExitInPlaceEditModeOfReportOnEditor() {
+  m_document.GetSelectionManager().ClearSelectionList();
+  std::list<BasePlotView*> views;
+  m_document.GetAllViewsForEdit(views);
+  for (BasePlotView* view : views) {
+    view->ResetInteraction();
+    if (view->GetSafeHwnd()) view->Invalidate(TRUE);
+  }
+}

@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/CurveDrawing.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveMediator.h"
@@ -76,7 +79,7 @@ void BaseDataSourceLinkVisitor::VisitNote(INoteDataSource& source) {
 
 // --- Factories
 
-// Not yet: the trace-characteristics table, delta-marker, marker, header, legend and note
+// Not yet: the trace-characteristics table, delta-marker, marker, legend and note
 // drawings are built with their own drawing classes; until then these factories answer null and
 // their sources stay without drawing.
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateTraceCharacteristicsDrawing(
@@ -106,9 +109,9 @@ std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerLegendDrawi
   return drawing;
 }
 
-std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateHeaderDrawing(IPlotHeaderDataSource&,
-                                                                             IPlotDoc&) {
-  return nullptr;
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateHeaderDrawing(
+    IPlotHeaderDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<PlotHeaderDrawing>(doc.GetDrawingIDForSource(source, 0), &source, &doc);
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateLegendDrawing(ILegendDataSource&,
@@ -119,12 +122,15 @@ std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateLegendDrawing(ILe
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateCurveDrawing(
-    ICurveDataSource& source, IPlotDoc&) {
-  if (!KX_ASSERT(GetCurveGroupForSource(source) && "a curve belongs to a curve group"))
-    return nullptr;
-  // Not yet: the curve drawings (constellation curves for plot type 6) come with the curve
-  // drawing class; until then no curve gets a drawing and the mediator registers none.
-  return nullptr;
+    ICurveDataSource& source, IPlotDoc& doc) {
+  ICurveGroup* group = GetCurveGroupForSource(source);
+  if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;
+  // Not yet: constellation plots (type 6) get constellation curve drawings with that plot
+  // kind; until then their curves are plain curve drawings.
+  auto curve = std::make_unique<CurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                              m_pMediator, group, &source, m_depthMin, &doc);
+  if (m_pMediator) m_pMediator->AddCurveDrawing(*curve);
+  return curve;
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateStageDrawing(

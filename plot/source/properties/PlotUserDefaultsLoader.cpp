@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
 #include "attributes/CDataTableDataAttribute.h"
 #include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
@@ -13,6 +17,7 @@
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
+#include "plot/BasePlotView.h"
 #include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
@@ -69,8 +74,16 @@ CurveUtil::TooltipOptions ReadStoredTooltipOptions() {
           .showSolutionName = general.m_tooltipShowSolutionName};
 }
 
+// The stored background choice of copied plot pictures, read afresh for every copy.
+AString ReadStoredClipboardBackground() {
+  GeneralPlotDefaults general;
+  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  return general.m_clipBoardCaptureOptionBGColor;
+}
+
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
+  BasePlotView::SetClipboardBackgroundReader(&ReadStoredClipboardBackground);
   CurveUtil::SetTooltipOptionsReader(&ReadStoredTooltipOptions);
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);
   PlotRenderAttribute::SetHighlightColorReader(&ReadStoredHighlightColor);
@@ -202,11 +215,13 @@ void PlotUserDefaultsLoader::LoadLegend(PlotUserAttributeManager& users) {
 void PlotUserDefaultsLoader::LoadMarkerTables(PlotUserAttributeManager& users) {
   PlotV2Registry::MarkerTableDefaults record;
   PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
-  // Not yet: no Cartesian or Bode marker-table default; those classes load first among the
-  // marker tables and first among the delta-marker tables once they exist.
+  LoadMarkerTable<CCartesianMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CBodeMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CNyquistMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CPolarMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CSmithMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CCartesianDeltaMarkerRenderAttribute>(users, record);
+  LoadMarkerTable<CBodeDeltaMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CNyquistDeltaMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CPolarDeltaMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CSmithDeltaMarkerRenderAttribute>(users, record);

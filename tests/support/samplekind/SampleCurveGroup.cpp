@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plot/CurveBuilder.h"
+#include "plot/CurveProbe.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotRefreshContext.h"
@@ -10,7 +11,10 @@
 #include "plot/IViewSubViewProvider.h"
 
 SampleCurveGroup::SampleCurveGroup(long subViewID, IViewSubViewProvider* provider)
-    : m_subViewID(subViewID), m_provider(provider), m_builder(std::make_unique<CurveBuilder>()) {}
+    : m_subViewID(subViewID),
+      m_provider(provider),
+      m_builder(std::make_unique<CurveBuilder>()),
+      m_probe(std::make_unique<CurveProbe>()) {}
 
 SampleCurveGroup::~SampleCurveGroup() = default;
 
@@ -75,10 +79,11 @@ int SampleCurveGroup::BuildCurves(const std::list<ICurveDrawing*>& curves, bool 
   if (any) {
     b.SetNormalization(false, xMin, xMax);
     b.SetNormalization(true, yMin, yMax);
+    m_yOfZero = yMax > yMin ? (0.0 - yMin) / (yMax - yMin) : 0.0;
   }
   if (supportsReduction && m_provider != nullptr) b.SetupDataReduction(*m_provider, m_subViewID);
   int built = 0;
   for (ICurveDrawing* curve : curves)
-    if (b.Build(*curve, nullptr, monitor)) ++built;
+    if (b.Build(*curve, m_probe.get(), monitor)) ++built;
   return built;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sample kind's one curve group: one sub-view, whose controller in a view the display-type
-// manager holds. It counts drags and camera notices so tests can see what the mediator did.
+// manager holds, and the probe its curves register with. It counts drags and camera notices so
+// tests can see what the mediator did, and gives the screen y of the value 0 of its last build.
 #include <list>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "plot/ICurveGroup.h"
 
 class CurveBuilder;
+class CurveProbe;
 class ICurveDrawing;
 class IProgressMonitor;
 class IViewSubViewProvider;
@@ -35,6 +37,13 @@ class SampleCurveGroup : public ICurveGroup {
   bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
     return false;
   }
+  const CurveProbe* GetCurveProbe() const override { return m_probe.get(); }
+  CurveProbe* GetCurveProbeForEdit() override { return m_probe.get(); }
+  // Where the value 0 lies in the joint y range the curves were normalised to.
+  bool GetScreenYOfZero(double& y, long) const override {
+    y = m_yOfZero;
+    return true;
+  }
 
   // Configures the builder for the curves (linear axes normalised to their joint data range,
   // data reduction over the sub-view's cameras when the manager supports it) and builds each
@@ -59,4 +68,6 @@ class SampleCurveGroup : public ICurveGroup {
   IViewSubViewProvider* m_provider;
   std::map<long, IPlotSubViewRenderController*> m_controllers;
   std::unique_ptr<CurveBuilder> m_builder;
+  std::unique_ptr<CurveProbe> m_probe;
+  double m_yOfZero = 0.0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The sample kind's link visitor: curves get a placeholder drawing, registered with the
-// mediator; every other factory is the engine's.
+// The sample kind's link visitor: curves are the engine's curve drawings (counting the commands
+// they see) in the mediator's one curve group; every other factory is the engine's.
 #include "plot/BaseDataSourceLinkVisitor.h"
 
 class SampleLinkVisitor : public BaseDataSourceLinkVisitor {
@@ -10,6 +10,6 @@ class SampleLinkVisitor : public BaseDataSourceLinkVisitor {
   ~SampleLinkVisitor() override;
   std::unique_ptr<IPlotDrawing> CreateCurveDrawing(ICurveDataSource& source,
                                                    IPlotDoc& doc) override;
-  // The sample kind has no curve groups yet.
-  ICurveGroup* GetCurveGroupForSource(const IPlotDataSource&) override { return nullptr; }
+  // The mediator's group when the mediator is the sample kind's; else none.
+  ICurveGroup* GetCurveGroupForSource(const IPlotDataSource&) override;
 };

@@ -1,21 +1,27 @@
 #include "support/samplekind/SamplePlotView.h"
 
-#include "kxcore/io/CBlock.h"
-#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotDrawing.h"
 
-namespace {
-long NextViewID() {
-  static long next = 1;
-  return next++;
+void SamplePlotView::SampleLayout::Invalidate() {
+  m_bValid = false;
+  ++m_invalidations;
 }
-}  // namespace
 
-SamplePlotView::SamplePlotView(IPlotDoc& doc) : m_doc(doc), m_viewID(NextViewID()) {}
+void SamplePlotView::SampleLayout::OnDrawingsChanged(const DrawingList& drawings) {
+  m_changed.insert(m_changed.end(), drawings.begin(), drawings.end());
+}
+
+bool SamplePlotView::SampleLayout::Layout(IDraw3DDevice*, const DrawingList&) {
+  if (m_bValid) return false;
+  m_bValid = true;
+  ++m_layouts;
+  return true;
+}
+
+void SamplePlotView::SampleLayout::ApplyLayout(IDraw3DDevice*, const DrawingList& drawings) {
+  m_applied.insert(m_applied.end(), drawings.begin(), drawings.end());
+}
+
+SamplePlotView::SamplePlotView(IPlotDoc& doc) : BasePlotView(doc) {}
 
 SamplePlotView::~SamplePlotView() = default;
-
-std::unique_ptr<IPlotProbeHit> SamplePlotView::ProbeHit(int, int) { return nullptr; }
-
-std::unique_ptr<IPlotProbeHit> SamplePlotView::ProbeTableHit(int, int) { return nullptr; }
-
-void SamplePlotView::WriteViewInfo(io::CBlock& block) const { block << io::CBlock(L"SampleView"); }

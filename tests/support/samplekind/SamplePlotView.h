@@ -1,37 +1,62 @@
 #pragma once
-// The sample plot kind's view: a library view that shows the document's drawings and draws them
-// in the document's drawing order.
-#include "kxscene/view/BasicDocBased3DView.h"
-#include "plot/IPlotView.h"
+// The sample plot kind's view: a BasePlotView whose UI controller records what reaches it and
+// whose layout manager gives the whole view to its one sub-view. Tests choose the marker
+// functions and the optional menu parts it supports.
+#include <list>
 
-class SamplePlotView : public BasicDocBased3DView, public IPlotView {
+#include "plot/BasePlotView.h"
+#include "plot/IPlotDrawingLayoutManager.h"
+#include "support/samplekind/SampleUIController.h"
+
+class SamplePlotView : public BasePlotView {
  public:
+  // Lays nothing out: the sub-view has the whole view. Counts what the view asks of it.
+  class SampleLayout : public IPlotDrawingLayoutManager {
+   public:
+    void Invalidate() override;
+    void ResetKindLayout() override { ++m_kindResets; }
+    void OnDrawingsChanged(const DrawingList& drawings) override;
+    bool IsSynchronized() const override { return m_bValid; }
+    bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
+    void ApplyKindLayout(IDraw3DDevice*, const DrawingList&) override { ++m_kindLayouts; }
+    void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
+
+    bool m_bValid = false;
+    int m_invalidations = 0;
+    int m_kindResets = 0;
+    int m_kindLayouts = 0;
+    int m_layouts = 0;
+    DrawingList m_changed;  // every drawing passed to OnDrawingsChanged, in order
+    DrawingList m_applied;  // every drawing passed to ApplyLayout, in order
+  };
+
   explicit SamplePlotView(IPlotDoc& doc);
   ~SamplePlotView() override;
 
-  std::unique_ptr<IPlotProbeHit> ProbeHit(int x, int y) override;
-  std::unique_ptr<IPlotProbeHit> ProbeTableHit(int x, int y) override;
-  void ReadViewInfo(const io::CBlock*) override {}
-  void WriteViewInfo(io::CBlock& block) const override;
-  CView3D* GetView3D() override { return this; }
-  void UpdateForCommand(IVelmarCommand*) override {}
-  void UpdateLayout(bool) override {}
-  void SynchronizeDrawings() override {}
-  void DrawHighlights(const CDrawingHighlightContext&) override {}
-  void RefreshDrawings(const std::list<const IPlotDrawing*>&, bool) override {}
-  void RefreshDrawing(const IPlotDrawing*, bool) override {}
-  void InvalidateLayout(bool) override {}
-  void RelayoutDrawings(bool) override {}
-  void SortDrawings(const IDrawing3D*, bool) override {}
-  bool GetStateFlag() const override { return m_active; }
-  IPlotDoc& GetPlotDoc() const override { return m_doc; }
-  void SetActive(bool active) override { m_active = active; }
-  bool IsInteracting() const override { return false; }
-  void ResetInteraction() override {}
-  long GetViewID() const override { return m_viewID; }
+  IUIFSM& GetUIFSM() override { return m_ui; }
+  IUIInteractor& GetUIController() override { return m_ui; }
+  IPlotDrawingLayoutManager& DoGetLayoutManager() override { return m_layout; }
+  using BasePlotView::DoGetLayoutManager;
+  unsigned GetSupportedMarkerFuncs() override { return m_markerFuncs; }
+  using BasePlotView::GetSupportedMarkerFuncs;
+  bool SupportsAccumulateMode() const override { return m_bAccumulate; }
+  bool SupportsTraceCharacteristics() const override { return m_bTraceCharacteristics; }
+  bool SupportsLegendExport() const override { return m_bLegendExport; }
+
+  SampleUIController& UI() { return m_ui; }
+  SampleLayout& LayoutManager() { return m_layout; }
+  void SetMarkerFuncs(unsigned funcs) { m_markerFuncs = funcs; }
+  void SetSupports(bool accumulate, bool traceCharacteristics, bool legendExport) {
+    m_bAccumulate = accumulate;
+    m_bTraceCharacteristics = traceCharacteristics;
+    m_bLegendExport = legendExport;
+  }
 
  private:
-  IPlotDoc& m_doc;
-  long m_viewID;
-  bool m_active = false;
+  SampleUIController m_ui;
+  SampleLayout m_layout;
+  unsigned m_markerFuncs = kMarkerFuncPoint;
+  bool m_bAccumulate = true;
+  bool m_bTraceCharacteristics = true;
+  bool m_bLegendExport = true;
 };

@@ -1,0 +1,255 @@
+// A 10,000,000-point trace (a noisy sine with single-sample spikes and one NaN gap) drawn
+// through the sample kind into a 1920 x 1080 PNG file, with the screen 1920 pixels wide and one
+// view of the whole trace: building, reducing, recording the display list and probe data,
+// replaying it onto the image, rasterising and writing the PNG must stay within 5 times one
+// min/max pass over the same X and Y columns (std::minmax_element over each, in the same run),
+// in bucket mode and in whole-curve mode with sparse interpolation flags. It also counts the
+// points handed to the rasteriser per pixel column and checks that every spike shows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "fakes/FakePlotOwner.h"
+#include "fakes/FakePlotRenderCustomizer.h"
+#include "fakes/FakePlotViewDefaults.h"
+#include "kxpost/column/CharColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "kxscene/camera/VKIModelViewContext.h"
+#include "kxscene/camera/VKIOrthoTransformationContext.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "plot/CurveBuilder.h"
+#include "plot/CurveDrawing.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotFactory.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotAttributeServer.h"
+#include "support/samplekind/SampleCurveGroup.h"
+#include "support/samplekind/SampleNoCameras.h"
+#include "support/samplekind/SampleViewContext.h"
+#include "support/samplekind/ScopedSamplePlotKind.h"
+
+namespace {
+
+constexpr std::size_t kPoints = 10000000;
+constexpr std::size_t kGap = 6000000;  // the one NaN
+constexpr std::size_t kSpikeEvery = 99991;
+constexpr std::size_t kFlagEvery = 50000;
+constexpr long kSourceID = 4242;
+constexpr double kLimit = 5.0;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// The trace's columns, filled once.
+class BenchSource : public ICurveDataSource {
+ public:
+  BenchSource() {
+    std::vector<double> x(kPoints), y(kPoints);
+    std::vector<char> flags(kPoints, 0);
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> noise(-0.1, 0.1);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+      x[i] = static_cast<double>(i) * 1e-3;
+      y[i] = std::sin(static_cast<double>(i) * 2 * std::numbers::pi / 20000) + noise(random);
+      if (i % kSpikeEvery == kSpikeEvery / 2) {
+        y[i] += (i / kSpikeEvery) % 2 ? 3.0 : -3.0;
+        m_spikes.insert(static_cast<unsigned>(i));
+      }
+      if (i % kFlagEvery == 0) flags[i] = 1;
+    }
+    y[kGap] = std::nan("");
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope({&m_x, &m_y, &m_flags});
+    m_x.SetValues(std::move(x));
+    m_y.SetValues(std::move(y));
+    m_flags.SetValues(std::move(flags));
+  }
+  AString GetTraceName() const override { return L"bench"; }
+  Units::FullUnitType GetYUnits() const override { return Units::knone; }
+  AString GetXName() const override { return L"x"; }
+  Units::FullUnitType GetXUnits() const override { return Units::knone; }
+  const AString& GetFirstTraceText() const override { return m_text; }
+  long GetTraceTag() const override { return 0; }
+  const AString& GetSecondTraceText() const override { return m_text; }
+  unsigned GetPointCount() const override { return static_cast<unsigned>(kPoints); }
+  const DoubleColumn* GetXColumn() const override { return &m_x; }
+  const Column* GetYColumn() const override { return &m_y; }
+  const CharColumn* GetInterpolationColumn() const override { return &m_flags; }
+  AString GetItemName() const override { return L"BenchSource"; }
+  void Accept(IPlotDataSourceVisitor&) override {}
+  long GetID() const override { return kSourceID; }
+  void SetID(long) override {}
+  void UpdateReferredIDs(IPlotTracePasteContext*) override {}
+  io::ReadError DoDataExchange(io::CBlock&, bool) override { return 0; }
+
+  const std::set<unsigned>& Spikes() const { return m_spikes; }
+  DoubleColumn m_x;
+  DoubleColumn m_y;
+  CharColumn m_flags;
+
+ private:
+  AString m_text;
+  std::set<unsigned> m_spikes;
+};
+
+// A plot of the sample kind, for the curve's trace type.
+struct Plot {
+  Plot() : kind(1) {
+    owner.AddTrace(7, L"t");
+    wrapper = KxDllGetFactoryInterface()->CreatePlot(&owner, &viewDefaults, &customizer);
+    wrapper->SetPlotType(1);
+    doc = dynamic_cast<IPlotDoc*>(wrapper.get());
+    bool created = false;
+    CurveRenderAttribute* cra = nullptr;
+    doc->GetDocAttribServer().GetAttribForEdit(created, &cra, kSourceID);
+    cra->SetTraceType(TRACE_CONTINUOUS);
+  }
+  ScopedSamplePlotKind kind;
+  FakePlotOwner owner;
+  FakePlotViewDefaults viewDefaults;
+  FakePlotRenderCustomizer customizer;
+  std::unique_ptr<IPlotWrapperV2> wrapper;
+  IPlotDoc* doc = nullptr;
+};
+
+BenchSource& Source() {
+  static BenchSource source;
+  return source;
+}
+Plot& ThePlot() {
+  static Plot plot;
+  return plot;
+}
+
+std::size_t g_maxPerColumn[2] = {0, 0};
+bool g_spikesShown[2] = {false, false};
+
+void MinMaxPass(benchmark::State& state) {
+  const BenchSource& s = Source();
+  for (auto _ : state) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
+    const std::vector<double>& x = s.m_x.GetValues();
+    const std::vector<double>& y = s.m_y.GetValues();
+    auto mx = std::minmax_element(x.begin(), x.end());
+    auto my = std::minmax_element(y.begin(), y.end());
+    benchmark::DoNotOptimize(mx);
+    benchmark::DoNotOptimize(my);
+  }
+}
+
+constexpr double kYMin = -4.2, kYMax = 4.2;
+
+// The most points any pixel column receives from the recorded strips.
+std::size_t MaxPointsPerColumn(const vgl_DList& list) {
+  std::vector<std::size_t> perColumn(kWidth + 1, 0);
+  for (const vgl_DrawCall& call : list.Calls()) {
+    if (call.op != vgl_Op::PolyLine) continue;
+    for (std::size_t k = 0; k + 2 < call.f.size(); k += 3) {
+      const int column = std::clamp(static_cast<int>(call.f[k] * kWidth), 0, kWidth);
+      ++perColumn[static_cast<std::size_t>(column)];
+    }
+  }
+  return *std::max_element(perColumn.begin(), perColumn.end());
+}
+
+// Every spike darkens a pixel of its column within two rows of its tip.
+bool SpikesShown(const vgl_CairoDrawFun& image) {
+  const BenchSource& s = Source();
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_y);
+  const std::vector<double>& y = s.m_y.GetValues();
+  for (unsigned i : s.Spikes()) {
+    const int column = static_cast<int>(static_cast<double>(i) / (kPoints - 1) * kWidth);
+    const double ny = (y[i] - kYMin) / (kYMax - kYMin);
+    const int row = kHeight - static_cast<int>(ny * kHeight);
+    bool found = false;
+    for (int c = std::max(0, column - 1); c <= std::min(kWidth - 1, column + 1) && !found; ++c)
+      for (int r = std::max(0, row - 2); r <= std::min(kHeight - 1, row + 2) && !found; ++r)
+        found = (image.Pixel(c, r) & 0xFFFFFF) != 0xFFFFFF;
+    if (!found) return false;
+  }
+  return true;
+}
+
+void DrawToPNG(benchmark::State& state, bool wholeCurve) {
+  BenchSource& s = Source();
+  IPlotDoc* doc = ThePlot().doc;
+  SampleCurveGroup group(1, nullptr);
+  CurveBuilder builder;
+  builder.SetNormalization(false, 0.0, (kPoints - 1) * 1e-3);
+  builder.SetNormalization(true, kYMin, kYMax);
+  SampleNoCameras none;
+  builder.SetupDataReduction(none, 1);
+  if (wholeCurve) builder.WholeCurveInterpolationOn();
+  CurveDrawing curve(1, nullptr, &group, &s, 30.0f, doc);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            (wholeCurve ? "curve_draw_whole.png" : "curve_draw_bucket.png"))
+                               .string();
+  SampleViewContext view(1);
+  // The builder keeps its run vectors between builds: time the builds after the first.
+  builder.Build(curve, group.GetCurveProbeForEdit(), nullptr);
+  std::unique_ptr<vgl_CairoDrawFun> image;
+  for (auto _ : state) {
+    builder.Build(curve, group.GetCurveProbeForEdit(), nullptr);
+    image = std::make_unique<vgl_CairoDrawFun>(kWidth, kHeight);
+    CDrawFun3DDevice device(image.get(), 0, kWidth, kHeight);
+    VKIOrthoTransformationContext ortho(image.get(), 0, 1, 0, 1, -1000, 1000);
+    VKIModelViewContext modelView(image.get(), true);
+    curve.Draw(&device, &view, true);
+    image->WritePNG(path);
+  }
+  g_maxPerColumn[wholeCurve] =
+      curve.GetDisplayList() ? MaxPointsPerColumn(*curve.GetDisplayList()) : 0;
+  g_spikesShown[wholeCurve] = image && SpikesShown(*image);
+  state.counters["drawn"] = static_cast<double>(curve.GetNumPoints());
+}
+
+void BucketMode(benchmark::State& state) { DrawToPNG(state, false); }
+void WholeCurveMode(benchmark::State& state) { DrawToPNG(state, true); }
+
+BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BucketMode)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WholeCurveMode)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Source();  // made before any timing
+  ThePlot();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double baseline = reporter.Time("MinMaxPass");
+  bool ok = baseline > 0;
+  for (const char* mode : {"BucketMode", "WholeCurveMode"}) {
+    const double measured = reporter.Time(mode);
+    const double ratio = baseline > 0 ? measured / baseline : 0;
+    const bool fast = measured > 0 && ratio <= kLimit;
+    std::printf("%s: %.1f ms, min-max pass: %.1f ms, ratio %.2f (limit %.1f): %s\n", mode, measured,
+                baseline, ratio, kLimit, fast ? "ok" : "TOO SLOW");
+    ok = ok && fast;
+  }
+  for (int mode = 0; mode < 2; ++mode) {
+    // A reducible curve keeps at most 4 points per column; reduced both ways at most 8.
+    const std::size_t limit = mode ? 8 : 4;
+    const bool dense = g_maxPerColumn[mode] <= limit;
+    std::printf("%s: at most %zu point(s) per pixel column (limit %zu), every spike shown: %s\n",
+                mode ? "whole-curve mode" : "bucket mode", g_maxPerColumn[mode], limit,
+                g_spikesShown[mode] ? "yes" : "NO");
+    ok = ok && dense && g_spikesShown[mode];
+  }
+  return ok ? 0 : 1;
+}

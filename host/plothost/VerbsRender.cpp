@@ -1,0 +1,121 @@
+// Verbs of pictures: a plot's view painted at its window size into a PNG image, an SVG picture
+// (the vector device) or a PDF page (the printer device), chosen by the file's suffix.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "HostFolder.h"
+#include "ScenarioRunner.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/view/CView3D.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "mfc/core/CRect.h"
+#include "mfc/wnd/CWnd.h"
+#include "plot/BaseCurveMediator.h"
+#include "plot/ICurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotDoc.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+std::string Suffix(const std::string& file) {
+  const std::size_t dot = file.rfind('.');
+  std::string s = dot == std::string::npos ? std::string() : file.substr(dot + 1);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// A private temporary file, removed when it goes.
+class TempFile {
+ public:
+  TempFile() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/plothost-render-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) throw Error("cannot make a temporary file for the picture");
+    ::close(fd);
+    m_path = pattern;
+  }
+  ~TempFile() { ::unlink(m_path.c_str()); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& Path() const { return m_path; }
+  std::string Bytes() const {
+    std::ifstream in(m_path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  std::string m_path;
+};
+
+// The plot's own view takes its sub-views' controllers first (as its first paint on a screen
+// does), so that every curve group is drawn through its sub-view's camera.
+void PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  auto* view = dynamic_cast<IPlotView*>(&window);
+  IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  if (!view || !manager) return;
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(manager->GetCurveContainerForEdit());
+  if (!mediator) return;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (const ICurveGroup* group : groups)
+    manager->GetOrCreateSubViewController(*view, group->GetSubViewID());
+}
+
+}  // namespace
+
+void ScenarioRunner::AddRenderVerbs() {
+  Add("render", 2, 2, "render NAME FILE", &ScenarioRunner::Render);
+}
+
+void ScenarioRunner::Render(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const std::string& file = a[1];
+  const std::string kind = Suffix(file);
+  if (kind != "png" && kind != "svg" && kind != "pdf")
+    throw Error("FILE must end in .png, .svg or .pdf, not '" + file + "'");
+  auto* view = dynamic_cast<CView3D*>(&NeedView(a[0]));
+  if (!view) throw Error("the view of plot '" + a[0] + "' cannot be painted");
+  CRect client;
+  view->GetClientRect(&client);
+  const int width = client.Width(), height = client.Height();
+  if (width <= 0 || height <= 0) throw Error("the view of plot '" + a[0] + "' has no area");
+  PrepareSubViews(plot, *view);
+
+  TempFile temp;
+  std::unique_ptr<vgl_CairoDrawFun> surface;
+  int deviceType = IDraw3DDevice::kScreenDevice;
+  if (kind == "png") {
+    surface = std::make_unique<vgl_CairoDrawFun>(width, height);
+  } else if (kind == "svg") {
+    surface =
+        std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::SVG, temp.Path(), width, height);
+    deviceType = IDraw3DDevice::kVectorDevice;
+  } else {
+    surface =
+        std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::PDF, temp.Path(), width, height);
+    deviceType = IDraw3DDevice::kPrinterDevice;
+  }
+  if (!surface->IsOk()) throw Error("cannot draw '" + file + "': " + surface->Error());
+  CDrawFun3DDevice device(surface.get(), deviceType, width, height);
+  view->DrawBackground(&device);
+  const bool painted = view->RefreshTo(&device);
+  const bool written = kind == "png" ? surface->WritePNG(temp.Path()) : surface->Finish();
+  if (!written) throw Error("cannot write '" + file + "': " + surface->Error());
+  std::string why;
+  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  m_out << "render " << a[0] << " " << file << ": " << width << "x" << height << " "
+        << (painted ? "painted" : "nothing painted") << "\n";
+}

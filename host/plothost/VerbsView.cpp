@@ -1,0 +1,157 @@
+// Verbs of a plot's view: its context and main menus, the copied picture, hiding and showing
+// drawings, probing and snapping.
+#include <sstream>
+#include <vector>
+
+#include "HostFolder.h"
+#include "ScenarioRunner.h"
+#include "kxcore/units/Value.h"
+#include "mfc/menu/CMenu.h"
+#include "mfc/modal/ModalDriver.h"
+#include "plot/BasePlotView.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotProbeHit.h"
+#include "win32/WinClipboard.h"
+#include "win32/WinMessages.h"
+
+namespace {
+
+constexpr int kCmdCopyImage = 45170;
+
+// One line per item, popups indented below their name: "text (id)", "-", checked "[x]" and
+// disabled "(off)".
+void PrintMenu(std::ostream& out, const CMenu& menu, const std::string& indent) {
+  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    const UINT state = menu.GetMenuState(static_cast<UINT>(pos), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) {
+      out << indent << "-\n";
+      continue;
+    }
+    CString text;
+    menu.GetMenuString(static_cast<UINT>(pos), text, MF_BYPOSITION);
+    std::string shown(static_cast<const char*>(text));
+    for (char& c : shown)
+      if (c == '\t') c = ' ';
+    out << indent << shown;
+    if (CMenu* sub = menu.GetSubMenu(pos)) {
+      out << ":\n";
+      PrintMenu(out, *sub, indent + "  ");
+      continue;
+    }
+    out << " (" << menu.GetMenuItemID(pos) << ")";
+    if (state & MF_CHECKED) out << " [x]";
+    if (state & (MF_GRAYED | MF_DISABLED)) out << " (off)";
+    out << "\n";
+  }
+}
+
+std::string ValueText(const Value& value) { return value.GetValueText().ToUtf8(); }
+
+}  // namespace
+
+void ScenarioRunner::AddViewVerbs() {
+  Add("context-menu", 3, 4, "context-menu NAME X Y [ID|cancel]", &ScenarioRunner::ContextMenu);
+  Add("main-menu", 1, 1, "main-menu NAME", &ScenarioRunner::MainMenu);
+  Add("copy-image", 2, 2, "copy-image NAME FILE", &ScenarioRunner::CopyImage);
+  Add("hide", 2, 64, "hide NAME ID...", &ScenarioRunner::Hide);
+  Add("show", 2, 64, "show NAME ID...", &ScenarioRunner::Show);
+  Add("probe", 3, 3, "probe NAME X Y", &ScenarioRunner::Probe);
+  Add("snap", 3, 3, "snap NAME X Y", &ScenarioRunner::Snap);
+}
+
+BasePlotView& ScenarioRunner::NeedPlotView(const std::string& name) {
+  auto* view = dynamic_cast<BasePlotView*>(&NeedView(name));
+  if (!view) throw Error("plot '" + name + "' has no plot view");
+  return *view;
+}
+
+void ScenarioRunner::ContextMenu(const Args& a) {
+  const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
+  const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  const std::string answer = a.size() > 3 ? a[3] : "cancel";
+  const UINT choice = answer == "cancel" ? 0 : static_cast<UINT>(ToInt(answer, "ID", 1, 0xFFFF));
+  BasePlotView& view = NeedPlotView(a[0]);
+  std::ostringstream shown;
+  bool asked = false;
+  ModalDriver::QueueMenu([&](CMenu& menu) {
+    asked = true;
+    PrintMenu(shown, menu, "  ");
+    return choice;
+  });
+  CPoint screen(x, y);
+  view.ClientToScreen(&screen);
+  view.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(screen.x, screen.y));
+  if (!asked) {
+    ModalDriver::Reset();
+    throw Error("the view showed no menu");
+  }
+  m_out << "context-menu " << a[0] << " " << x << " " << y << ":\n" << shown.str();
+  m_out << "context-menu " << a[0] << ": " << (choice ? "chose " + answer : "cancelled") << "\n";
+}
+
+void ScenarioRunner::MainMenu(const Args& a) {
+  CMenu menu;
+  if (!NeedPlotView(a[0]).BuildMainMenu(menu)) throw Error("the main menu does not load");
+  m_out << "main-menu " << a[0] << ":\n";
+  PrintMenu(m_out, menu, "  ");
+}
+
+void ScenarioRunner::CopyImage(const Args& a) {
+  const HostFolder folder(m_outDir, "the output folder");
+  std::string real, why;
+  if (!folder.Resolve(a[1], real, why)) throw Error(why);
+  NeedPlotView(a[0]).SendMessage(WM_COMMAND, kCmdCopyImage, 0);
+  std::vector<unsigned char> picture;
+  if (!GetClipboardBytes(CF_ENHMETAFILE, picture) || picture.empty())
+    throw Error("the clipboard holds no picture");
+  if (!folder.Write(a[1], std::string(picture.begin(), picture.end()), why)) throw Error(why);
+  m_out << "copy-image " << a[0] << " to " << a[1] << ": "
+        << (std::string(picture.begin(), picture.end()).find("<svg") != std::string::npos
+                ? "an SVG picture"
+                : "a picture")
+        << "\n";
+}
+
+void ScenarioRunner::Hide(const Args& a) { HideShow(a, true); }
+
+void ScenarioRunner::Show(const Args& a) { HideShow(a, false); }
+
+void ScenarioRunner::HideShow(const Args& a, bool hide) {
+  const std::string verb = hide ? "hide" : "show";
+  BasePlotView& view = NeedPlotView(a[0]);
+  std::vector<INamedDrawing3D*> all, chosen;
+  view.GetAllNamedDrawings(all);
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const int id = ToInt(a[i], "ID", 0, 0x7FFFFFFF);
+    INamedDrawing3D* found = nullptr;
+    for (INamedDrawing3D* d : all)
+      if (auto* p = dynamic_cast<IPlotDrawing*>(d); p && p->GetDrawingID() == id) found = d;
+    if (!found) throw Error("plot '" + a[0] + "' has no drawing " + a[i]);
+    chosen.push_back(found);
+  }
+  if (hide)
+    view.HideDrawings(chosen);
+  else
+    view.ShowDrawings(chosen);
+  std::size_t shown = 0;
+  for (INamedDrawing3D* d : all) shown += view.IsDrawingVisible(d) ? 1 : 0;
+  m_out << verb << " " << a[0] << ": " << shown << " of " << all.size() << " drawings shown\n";
+}
+
+void ScenarioRunner::Probe(const Args& a) {
+  const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
+  const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  const bool hit = NeedPlotView(a[0]).ProbeHit(x, y) != nullptr;
+  m_out << "probe " << a[0] << " " << x << " " << y << ": " << (hit ? "hit" : "nothing") << "\n";
+}
+
+void ScenarioRunner::Snap(const Args& a) {
+  const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
+  const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  BasePlotView& view = NeedPlotView(a[0]);
+  const CPlotSnappedData record = view.Snap(x, y, view);
+  m_out << "snap " << a[0] << " " << x << " " << y << ": kind " << record.m_kind;
+  for (const Value& value : record.m_values) m_out << " " << ValueText(value);
+  if (record.m_pCurveDrawing) m_out << ", curve drawing";
+  m_out << "\n";
+}

@@ -1,0 +1,563 @@
+#include "cartesian/CartesianCurveGroup.h"
+
+#include <cmath>
+
+#include "cartesian/CartesianDataTransform.h"
+#include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianRangeMaskDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/CartesianGridDescAttribute.h"
+#include "plot/CurveBuilder.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/CurveProbe.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IViewSubViewProvider.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+
+ICartesianGroupDisplayPolicy::~ICartesianGroupDisplayPolicy() = default;
+ICartesianCurveGroupImpl::~ICartesianCurveGroupImpl() = default;
+
+namespace {
+
+const wchar_t* const kAxisItemNames[] = {L"AxisX", L"AxisY1", L"AxisY2", L"AxisY3", L"AxisY4"};
+
+bool IsAxis(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }
+
+}  // namespace
+
+CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
+                                         IViewSubViewProvider* subViewOwner, long subViewID,
+                                         int groupTag, const AString& name)
+    : m_name(name),
+      m_pDoc(doc),
+      m_pManager(manager),
+      m_pProbe(std::make_unique<CurveProbe>()),
+      m_ownedBuilder(std::make_unique<CurveBuilder>()),
+      m_pCurveBuilder(m_ownedBuilder.get()),
+      m_subViewID(subViewID),
+      m_pSubViewOwner(subViewOwner),
+      m_groupTag(groupTag),
+      m_data(this, this, doc) {
+  // Cartesian curves plot the real part of the X column against the real part of the Y column.
+  m_pCurveBuilder->ClearColumnKinds();
+  m_pCurveBuilder->AddColumnKind(1);
+  m_pCurveBuilder->AddColumnKind(2);
+  m_pCurveBuilder->SetComponentSources({0, 0}, {0, 1});
+}
+
+CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
+                                         BaseCurveBuilder& builder,
+                                         IViewSubViewProvider* subViewOwner, long subViewID,
+                                         int groupTag, const AString& name)
+    : m_name(name),
+      m_pDoc(doc),
+      m_pManager(manager),
+      m_pProbe(std::make_unique<CurveProbe>()),
+      m_pCurveBuilder(&builder),
+      m_subViewID(subViewID),
+      m_pSubViewOwner(subViewOwner),
+      m_groupTag(groupTag),
+      m_data(this, this, doc) {}
+
+CartesianCurveGroup::~CartesianCurveGroup() {
+  // Unlinked before deleted, so the manager drops their drawings first.
+  auto release = [this](auto& source) {
+    if (!source) return;
+    if (m_pManager != nullptr) m_pManager->UnlinkDataSource(*source);
+    source.reset();
+  };
+  for (auto& axisSource : m_axisDs) release(axisSource);
+  release(m_pGridDS);
+  release(m_pRangeMaskDS);
+  m_pProbe.reset();
+  KX_ASSERT(m_pCurveBuilder);
+  m_ownedBuilder.reset();
+}
+
+AString CartesianCurveGroup::GetStockSourceName(const AString& itemName) const {
+  if (m_name.empty()) return itemName;
+  return AString::Format(L"%s_%s", m_name.c_str(), itemName.c_str());
+}
+
+// --- Stock sources
+
+void CartesianCurveGroup::CreateStockSources() {
+  if (m_pDoc == nullptr) return;
+  PlotAttributeServer& server = m_pDoc->GetDocAttribServer();
+  for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
+    if (m_axisDs[axis]) continue;
+    const long id = m_pDoc->GetIDForStockSource(GetStockSourceName(kAxisItemNames[axis]));
+    m_axisDs[axis] = std::make_unique<CartesianLineAxisDataSource>(
+        id, static_cast<CartesianAxisType>(axis), this, &server);
+    bool created = false;
+    LineAxisRenderAttribute* attr = nullptr;
+    server.GetDocAttribForEditFromUserDefault(created, &attr, id, axis);
+    OnAxisSourceCreated(m_axisDs[axis].get(), m_pDoc, attr, created);
+  }
+  if (!m_pGridDS) {
+    const long id = m_pDoc->GetIDForStockSource(GetStockSourceName(L"Grid"));
+    m_pGridDS = std::make_unique<CartesianGridDataSource>(id, &server);
+    bool created = false;
+    CartesianGridDescAttribute* attr = nullptr;
+    server.GetDocAttribForEditFromUserDefault(created, &attr, id, 0);
+    OnGridSourceCreated(m_pGridDS.get(), attr, m_pDoc, created);
+    if (ShowsGrid() && m_pManager != nullptr) m_pManager->LinkDataSource(*m_pGridDS);
+  }
+  if (!m_pRangeMaskDS) {
+    m_pRangeMaskDS = std::make_unique<CartesianRangeMaskDataSource>(
+        m_pDoc->GetDocIDServer().GetNewID(), m_pDoc, this);
+    OnRangeMaskSourceCreated(m_pRangeMaskDS.get());
+    if (m_pManager != nullptr) m_pManager->LinkDataSource(*m_pRangeMaskDS);
+  }
+  Resync(false, 0);
+}
+
+CartesianLineAxisDataSource* CartesianCurveGroup::GetAxisSource(CartesianAxisType axis) const {
+  return IsAxis(axis) ? m_axisDs[axis].get() : nullptr;
+}
+
+const LineAxisRenderAttribute* CartesianCurveGroup::GetAxisAttribute(CartesianAxisType axis) const {
+  const CartesianLineAxisDataSource* source = GetAxisSource(axis);
+  if (source == nullptr || m_pDoc == nullptr) return nullptr;
+  const LineAxisRenderAttribute* pConstLARA = nullptr;
+  const bool bExists =
+      m_pDoc->GetDocAttribServer().GetLineAxisRenderAttribute(&pConstLARA, source->GetID());
+  KX_ASSERT(bExists && pConstLARA);
+  return pConstLARA;
+}
+
+LineAxisRenderAttribute* CartesianCurveGroup::GetAxisAttributeForEdit(CartesianAxisType axis) {
+  const CartesianLineAxisDataSource* source = GetAxisSource(axis);
+  if (source == nullptr || m_pDoc == nullptr) return nullptr;
+  bool created = false;
+  LineAxisRenderAttribute* attr = nullptr;
+  m_pDoc->GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &attr, source->GetID(),
+                                                                  axis);
+  return attr;
+}
+
+// --- Membership
+
+void CartesianCurveGroup::AddCurve(ICurveDrawing* curve) {
+  AddCurveToData(curve);
+  m_pProbe->ClearProbe();
+}
+
+void CartesianCurveGroup::RemoveCurve(ICurveDrawing* curve) {
+  if (curve != nullptr) m_data.RemoveCurve(*curve);
+  Invalidate();
+  m_pProbe->ClearProbe();
+}
+
+void CartesianCurveGroup::AddCurveToData(ICurveDrawing* curve) {
+  if (!KX_ASSERT(curve)) return;
+  int axis = AXIS_Y1;
+  const ICurveDataSource* source = curve->GetCurveDataSource();
+  const CurveCartesianAttribute* pCCA = nullptr;
+  if (source != nullptr && m_pDoc != nullptr)
+    m_pDoc->GetDocAttribServer().GetCurveCartesianAttribute(&pCCA, source->GetID());
+  if (KX_ASSERT(pCCA)) axis = pCCA->GetYAxis();
+  axis = OverrideYAxis(axis);
+  if (axis < AXIS_X || axis > AXIS_Y4) axis = AXIS_Y1;
+  m_data.AddCurve(curve, static_cast<CartesianAxisType>(axis));
+  Invalidate();
+}
+
+int CartesianCurveGroup::GetCurveDrawings(std::list<const ICurveDrawing*>& out) const {
+  out.clear();
+  for (const auto& [id, det] : m_data.GetCurveDetailsMap()) out.push_back(det.m_pCurve);
+  return static_cast<int>(out.size());
+}
+
+int CartesianCurveGroup::GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) {
+  out.clear();
+  for (const auto& [id, det] : m_data.GetCurveDetailsMap()) out.push_back(det.m_pCurve);
+  return static_cast<int>(out.size());
+}
+
+ICurveDrawing* CartesianCurveGroup::GetCurveDrawing(long drawingID) const {
+  return m_data.GetCurve(drawingID);
+}
+
+ICurveDrawing* CartesianCurveGroup::GetCurveDrawingForSource(long sourceID) const {
+  return m_data.FindCurveBySource(sourceID);
+}
+
+bool CartesianCurveGroup::IsCurveValid(const ICurveDrawing& curve) const {
+  return m_data.IsCurveValid(curve);
+}
+
+bool CartesianCurveGroup::IsMarkerValid(const IMarkerDataSource& marker) const {
+  if (!marker.IsAttachedToDrawing()) return true;
+  const ICurveDrawing* curve = m_data.FindCurveBySource(marker.GetCurveID());
+  if (curve == nullptr) return false;
+  if (marker.GetCurveDefinition() == m_groupTag) return IsCurveValid(*curve);
+  return KX_FAIL("A marker of another curve definition is on this group's curve");
+}
+
+int CartesianCurveGroup::GetCurveYAxis(const ICurveDrawing& curve) const {
+  return m_data.GetCurveYAxis(curve);
+}
+
+bool CartesianCurveGroup::GetCurveData(long drawingID, CartesianCurveAggregate& out) const {
+  return m_data.GetCurveAggregate(drawingID, out);
+}
+
+bool CartesianCurveGroup::GetCurveDataForSource(long sourceID, CartesianCurveAggregate& out) const {
+  const ICurveDrawing* curve = m_data.FindCurveBySource(sourceID);
+  return curve != nullptr && m_data.GetCurveAggregate(curve->GetDrawingID(), out);
+}
+
+Units::FullUnitType CartesianCurveGroup::GetCurveUnits(const ICurveDrawing* curve) const {
+  if (curve == nullptr) return Units::knone;
+  const CartesianAxisDetails* det = m_data.GetAxisDetails(m_data.GetCurveYAxis(*curve));
+  return det != nullptr ? det->m_dataFut : Units::knone;
+}
+
+int CartesianCurveGroup::GetNumUsedYAxes(bool& severalOnOne) const {
+  severalOnOne = false;
+  int used = 0;
+  for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
+    const int n = m_data.GetNumCurvesOnAxis(static_cast<CartesianAxisType>(axis));
+    if (n > 0) ++used;
+    if (n > 1) severalOnOne = true;
+  }
+  return used;
+}
+
+AString CartesianCurveGroup::GetCurveAxisName(const ICurveDataSource& source) const {
+  const ICurveDrawing* curve = m_data.FindCurveBySource(source.GetID());
+  if (curve == nullptr) return AString();
+  const CartesianAxisDetails* det = m_data.GetAxisDetails(m_data.GetCurveYAxis(*curve));
+  return det != nullptr ? det->m_name : AString();
+}
+
+// --- Probe, sub-view and windows
+
+const CurveProbe* CartesianCurveGroup::GetCurveProbe() const {
+  KX_ASSERT(m_pProbe);
+  return m_pProbe.get();
+}
+
+CurveProbe* CartesianCurveGroup::GetCurveProbeForEdit() {
+  KX_ASSERT(m_pProbe);
+  return m_pProbe.get();
+}
+
+IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController(
+    const IPlotRefreshContext& view) const {
+  if (m_pSubViewOwner == nullptr) return nullptr;
+  std::map<long, IPlotSubViewRenderController*> byView;
+  m_pSubViewOwner->GetSubViewControllersBySubView(byView, m_subViewID);
+  auto it = byView.find(view.GetViewID());
+  return it != byView.end() ? it->second : nullptr;
+}
+
+IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController() const {
+  if (m_pSubViewOwner == nullptr) return nullptr;
+  std::list<IPlotSubViewRenderController*> svList;
+  m_pSubViewOwner->GetSubViewControllerList(svList, m_subViewID);
+  KX_ASSERT(svList.size() <= 1);
+  return svList.empty() ? nullptr : svList.front();
+}
+
+void CartesianCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                                        const IPlotRefreshContext& view) const {
+  x0 = 0.0f;
+  x1 = 1.0f;
+  y0 = 0.0f;
+  y1 = 1.0f;
+  IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
+  if (controller == nullptr) {
+    KX_ASSERT(!"No SubViewRenderController defined");
+    return;
+  }
+  float z0 = 0.0f, z1 = 1.0f;
+  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+}
+
+void CartesianCurveGroup::InitializeSubViewController(IPlotSubViewRenderController& controller) {
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  if (!GetFitAllWindow(x0, x1, y0, y1)) x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  controller.SetFitAllCameraSettings(x0, x1, y0, y1, true);
+}
+
+bool CartesianCurveGroup::GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const {
+  x0 = 0.0f;
+  x1 = 1.0f;
+  y0 = 0.0f;
+  y1 = 1.0f;
+  return true;
+}
+
+bool CartesianCurveGroup::UpdateForDisplayType(IVelmarCommand* command) {
+  // The plain group reads the change record and leaves everything as it is.
+  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  (void)GetPlotVelmarCommandInfo(command, owner);
+  return false;
+}
+
+// --- Visual scaling
+
+const ICurveVisualYScalingContext* CartesianCurveGroup::GetVisualYScalingContext() const {
+  return &m_data.GetVisualScaling();
+}
+
+void CartesianCurveGroup::BestVerticalFit(int /*unused*/) {
+  // Not yet: the best vertical fit changes nothing until the group's fit is built.
+}
+
+void CartesianCurveGroup::ResetVisualScaling() {
+  // Not yet: visual scaling is only dropped (without rebuilding) until the fit is built.
+  m_data.ClearVisualScaling();
+}
+
+// --- Value service
+
+const CartesianAxisDetails* CartesianCurveGroup::GetAxisDetails(CartesianAxisType axis) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  return m_data.GetAxisDetails(axis);
+}
+
+namespace {
+
+// The group's value-service answer of a transform: 0 (reported) where it fails.
+double Checked(double value, int err) {
+  if (err == CartesianDataTransform::NO_TRANSFORM_ERROR) return value;
+  KX_FAIL("The axis cannot convert the value");
+  return 0.0;
+}
+
+}  // namespace
+
+double CartesianCurveGroup::NormalizedToSI(CartesianAxisType axis, double n) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  const double v = CartesianDataTransform(*this).NormalizedToSI(n, axis, err);
+  return Checked(v, err);
+}
+
+double CartesianCurveGroup::NormalizedToAxis(CartesianAxisType axis, double n) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  const double v = CartesianDataTransform(*this).NormalizedToAxis(n, axis, err);
+  return Checked(v, err);
+}
+
+double CartesianCurveGroup::SIToNormalized(CartesianAxisType axis, double si) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  const double v = CartesianDataTransform(*this).SIToNormalized(si, axis, err);
+  return Checked(v, err);
+}
+
+double CartesianCurveGroup::AxisToNormalized(CartesianAxisType axis, double value) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  const double v = CartesianDataTransform(*this).AxisToNormalized(value, axis, err);
+  return Checked(v, err);
+}
+
+int CartesianCurveGroup::CollectXValues(std::set<double>& out) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid());
+  return m_data.CollectXValues(out);
+}
+
+// --- Host axis settings
+
+void CartesianCurveGroup::SetAxisTitle(CartesianAxisType axis, const AString& title, bool) {
+  if (!IsAxis(axis)) return;
+  m_data.SetAxisNameOverride(axis, title);
+}
+
+void CartesianCurveGroup::SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale,
+                                       bool apply) {
+  const LineAxisRenderAttribute* current = GetAxisAttribute(axis);
+  if (current == nullptr || current->GetAxisScale() == scale) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!KX_ASSERT(pLARA)) return;
+  pLARA->SetAxisScale(scale);
+  if (apply)
+    Resync(false, 0);
+  else
+    Invalidate();
+}
+
+void CartesianCurveGroup::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool) {
+  if (GetAxisSource(axis) == nullptr) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!KX_ASSERT(pLARA)) return;
+  pLARA->SetManualNumberFormat(format);
+}
+
+void CartesianCurveGroup::SetAxisAutoUnits(CartesianAxisType axis, bool) {
+  if (GetAxisSource(axis) == nullptr) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!KX_ASSERT(pLARA)) return;
+  pLARA->SetAutoUnitsMode(true);
+}
+
+void CartesianCurveGroup::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
+                                       bool apply) {
+  if (!IsAxis(axis)) return;
+  m_data.SetAxisUnitOverride(axis, unit);
+  if (apply)
+    RecomputeAggregates(0);
+  else
+    Invalidate();
+}
+
+void CartesianCurveGroup::SetAxisNumberFormatFields(CartesianAxisType axis, int width,
+                                                    int precision, bool) {
+  if (GetAxisSource(axis) == nullptr) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!KX_ASSERT(pLARA)) return;
+  pLARA->SetManualNumberFormatFields(width, precision);
+}
+
+void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {
+  if (GetAxisSource(axis) == nullptr) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!KX_ASSERT(pLARA)) return;
+  pLARA->SetAutoRangeMode(true);
+  Invalidate();
+}
+
+void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max, bool) {
+  if (!IsAxis(axis)) return;
+  m_data.SetAxisRangeOverride(axis, min, max);
+  Invalidate();
+}
+
+void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width) {
+  if (GetAxisSource(AXIS_X) == nullptr) return;
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(AXIS_X);
+  if (!KX_ASSERT(pLARA)) return;
+  if (static_cast<int>(mode) == 0) {
+    pLARA->SetViewWindowMode(mode);
+    return;
+  }
+  if (!std::isfinite(width)) return;
+  pLARA->SetViewWindowMode(mode);
+  pLARA->SetViewWindowWidth(width);
+}
+
+void CartesianCurveGroup::SetAxisDivisions(CartesianAxisType, long, long) {
+  KX_FAIL("Axis divisions are not set through a Cartesian curve group");
+}
+
+// --- Coordinates, screen conversions, ticks and x-markers.
+// Not yet: these answer "not found" (false, 0, id::invalidID, empty text) and draw nothing
+// until the group's coordinate services and x-marker tags are built.
+
+void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType, double, bool) const {
+  out.clear();
+}
+
+bool CartesianCurveGroup::ScreenToSI(int, CartesianAxisType, const IDraw3DDevice*,
+                                     const IPlotRefreshContext&, double&) const {
+  return false;
+}
+
+bool CartesianCurveGroup::SIToScreen(double, CartesianAxisType, const IDraw3DDevice*,
+                                     const IPlotRefreshContext&, double&) const {
+  return false;
+}
+
+bool CartesianCurveGroup::IsPointInGroup(int, int, const IPlotRefreshContext&,
+                                         const IDraw3DDevice*) const {
+  return false;
+}
+
+bool CartesianCurveGroup::GetTickValues(CartesianAxisType, const IPlotRefreshContext&,
+                                        std::vector<double>& minors,
+                                        std::vector<double>& majors) const {
+  minors.clear();
+  majors.clear();
+  return false;
+}
+
+void CartesianCurveGroup::GetGroupLayoutRect(CRect&, const IPlotRefreshContext&) const {}
+
+void CartesianCurveGroup::MoveXMarker(int, double, int) { KX_ASSERT(m_validity.IsValid()); }
+
+void CartesianCurveGroup::DrawXMarkerIntersections(IDraw3DDevice*,
+                                                   const std::list<const IPlotDrawing*>&,
+                                                   IPlotRefreshContext*, Plot2DProbe*, int) {
+  // Not yet: x-marker intersection tags are drawn once x-markers exist.
+  KX_ASSERT(m_validity.IsValid());
+}
+
+bool CartesianCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int, int,
+                                                const IPlotRefreshContext&, bool) const {
+  out.clear();
+  return false;
+}
+
+bool CartesianCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& out, int, int,
+                                                    const IPlotRefreshContext&) const {
+  out.clear();
+  return false;
+}
+
+bool CartesianCurveGroup::GetScreenCoordinateByPlot(int&, int&, const std::vector<Value>&, long,
+                                                    const IPlotRefreshContext&) const {
+  return false;
+}
+
+int CartesianCurveGroup::GetCurveDataValues(std::vector<std::pair<Value, Value>>& out, long) const {
+  out.clear();
+  return 0;
+}
+
+bool CartesianCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& out, int, long) const {
+  out.clear();
+  return false;
+}
+
+bool CartesianCurveGroup::GetCurveValuesAtSweepValue(std::vector<Value>& out, const Value&,
+                                                     long) const {
+  out.clear();
+  return false;
+}
+
+int CartesianCurveGroup::GetCoordinateNames(std::vector<AString>& out) const {
+  out.clear();
+  return 0;
+}
+
+int CartesianCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& out, long) const {
+  out.clear();
+  return 0;
+}
+
+bool CartesianCurveGroup::GetNormalizedOrigin(double&, double&, long) const { return false; }
+
+long CartesianCurveGroup::GetSubViewIDOfCurve(long drawingID) const {
+  return m_data.GetCurve(drawingID) != nullptr ? m_subViewID : id::invalidID;
+}
+
+long CartesianCurveGroup::GetSubViewIDAtScreen(int, int, const IPlotRefreshContext&) const {
+  return id::invalidID;
+}
+
+int CartesianCurveGroup::GetCoordinateFormats(std::vector<AString>& out, long) const {
+  out.clear();
+  return 0;
+}
+
+bool CartesianCurveGroup::GetSweepValueAtPoint(Value&, long, const std::vector<Value>&) const {
+  return false;
+}

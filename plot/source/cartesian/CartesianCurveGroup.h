@@ -1,0 +1,251 @@
+#pragma once
+// The curves of one Cartesian sub-view that share one X axis and up to four Y axes. The group
+// owns the stock sources of its axes, grid and range mask (with ids the document keeps per
+// stock name, so their attributes are found again after a reload), its curve probe and
+// normally its curve builder; it keeps axis details and built curves in step with its curves
+// through two-phase synchronisation and the change flags of host commands, and takes the
+// host's axis settings. It persists nothing itself.
+#include <array>
+#include <list>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "cartesian/CartesianCurveGroupData.h"
+#include "cartesian/ICartesianCurveGroupImpl.h"
+#include "cartesian/ICartesianGroupDisplayPolicy.h"
+#include "kxcore/string/AString.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianYAxisOverrider.h"
+#include "plot/PlotApi.h"
+
+class BaseCurveBuilder;
+class BaseDisplayTypeManager;
+class CartesianRangeMaskDataSource;
+class CurveBuilder;
+class CurveProbe;
+class CartesianGridDescAttribute;
+class ICurveDataSource;
+class ISubViewRenderController;
+class IPlotDoc;
+class IViewSubViewProvider;
+class Value;
+
+class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
+                                     public ICartesianAxisGridController,
+                                     public ICartesianYAxisOverrider,
+                                     public ICartesianGroupDisplayPolicy {
+ public:
+  static constexpr int kNumAxes = 5;
+  // (flag, kind): kind 0 nothing, 1 re-scale the axes, 2 resynchronise, 3 reset.
+  using UpdateKind = std::pair<int, int>;
+
+  // With a builder of its own, set up for Cartesian curves.
+  CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
+                      IViewSubViewProvider* subViewOwner, long subViewID, int groupTag,
+                      const AString& name);
+  // With the caller's builder, which the group does not own.
+  CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc, BaseCurveBuilder& builder,
+                      IViewSubViewProvider* subViewOwner, long subViewID, int groupTag,
+                      const AString& name);
+  ~CartesianCurveGroup() override;
+  CartesianCurveGroup(const CartesianCurveGroup&) = delete;
+  CartesianCurveGroup& operator=(const CartesianCurveGroup&) = delete;
+
+  // --- ICurveGroup
+  long GetSubViewID() const override { return m_subViewID; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext& view) const override;
+  const CurveProbe* GetCurveProbe() const override;
+  CurveProbe* GetCurveProbeForEdit() override;
+  bool Synchronize(IVelmarCommand* command) override;
+  bool UpdateForDisplayType(IVelmarCommand* command) override;
+  int GetNumCurves() const override { return m_data.GetNumCurves(); }
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int rebuildOption) override;
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  bool IsMarkerValid(const IMarkerDataSource& marker) const override;
+  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                     const IPlotRefreshContext& view) const override;
+  bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                      const IDraw3DDevice* device) const override;
+  void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
+  void EndInteractiveDrag(const IPlotRefreshContext&) override {}
+  void OnCameraChanged(const IPlotRefreshContext&, long) override {}
+  void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
+  void RefreshCurvesForView(const IPlotRefreshContext& view) override;
+  void RefreshCurvesForView(const IPlotRefreshContext& view, const bool* changed) override;
+  void ResetVisualScaling() override;
+
+  // --- ICartesianCurveGroup
+  const ICartesianYAxisOverrider* GetYAxisOverrider() const override { return this; }
+  const CurveProbe* GetCurveProbeNoCheck() const override { return m_pProbe.get(); }
+  const ICurveVisualYScalingContext* GetVisualYScalingContext() const override;
+  void BestVerticalFit(int unused) override;
+  void ClearVisualYScaling() override { m_data.ClearVisualScaling(); }
+  bool GetCurveData(long drawingID, CartesianCurveAggregate& out) const override;
+  bool GetCurveDataForSource(long sourceID, CartesianCurveAggregate& out) const override;
+  bool GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
+                     std::vector<double>& minors, std::vector<double>& majors) const override;
+  void GetGroupLayoutRect(CRect& rect, const IPlotRefreshContext& view) const override;
+  void MoveXMarker(int marker, double value, int flags) override;
+  void DrawXMarkerIntersections(IDraw3DDevice* device,
+                                const std::list<const IPlotDrawing*>& xMarkers,
+                                IPlotRefreshContext* view, Plot2DProbe* probe, int flags) override;
+  CartesianGridDataSource* GetGridSource() const override { return m_pGridDS.get(); }
+  CartesianLineAxisDataSource* GetAxisSource(CartesianAxisType axis) const override;
+  int GetCurveYAxis(const ICurveDrawing& curve) const override;
+  const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
+  LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
+  void RebuildCurves(CurvesByAxis& curves) override;
+
+  // --- ICartesianCurveGroupImpl
+  void AdjustAxisRange(double&, double&) override {}
+  void AdjustAxisDetails(CartesianAxisDetails&) override {}
+  IPlotSubViewRenderController* GetSubViewRenderController() const override;
+  using ICartesianCurveGroupImpl::GetSubViewRenderController;
+
+  // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
+                       bool withUnits) const override;
+  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& si) const override;
+  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& pixel) const override;
+  double NormalizedToSI(CartesianAxisType axis, double n) const override;
+  double NormalizedToAxis(CartesianAxisType axis, double n) const override;
+  double SIToNormalized(CartesianAxisType axis, double si) const override;
+  double AxisToNormalized(CartesianAxisType axis, double value) const override;
+  int CollectXValues(std::set<double>& out) const override;
+
+  // --- ICartesianAxisGridController
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool apply) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool apply) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+
+  // --- ICartesianYAxisOverrider: visual factors are kept per curve, not per axis.
+  double GetAxisScaleFactor(int) const override { return 1.0; }
+  int OverrideYAxis(int axis) const override { return axis; }
+
+  // --- ICartesianGroupDisplayPolicy
+  int GetPrimaryYAxis() const override { return OverrideYAxis(AXIS_Y1); }
+  bool ShowsGrid() const override { return true; }
+  bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override;
+
+  // --- Own virtual operations
+  // The data unit of the curve's Y axis; 90 without one.
+  virtual Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const;
+  virtual void ApplyFitAllWindow(ISubViewRenderController* controller);
+  virtual void CreateStockSources();
+  virtual UpdateKind GetUpdateKind(IVelmarCommand* command) const;
+  virtual void OnGridSourceCreated(CartesianGridDataSource*, CartesianGridDescAttribute*, IPlotDoc*,
+                                   bool) {}
+  virtual void OnAxisSourceCreated(CartesianLineAxisDataSource*, IPlotDoc*,
+                                   LineAxisRenderAttribute*, bool) {}
+  virtual void OnRangeMaskSourceCreated(CartesianRangeMaskDataSource*) {}
+  virtual bool GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const;
+  virtual bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const;
+
+  // --- Coordinates and read-out.
+  // Not yet: the read-out, sweep and coordinate operations answer "not found" (false, 0,
+  // id::invalidID, empty) until the coordinate services of the group are built.
+  virtual bool GetPlotCoordinateText(std::vector<AString>& out, int x, int y,
+                                     const IPlotRefreshContext& view, bool allowOutside) const;
+  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& out, int x, int y,
+                                         const IPlotRefreshContext& view) const;
+  virtual bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                         long drawingID, const IPlotRefreshContext& view) const;
+  virtual int GetCurveDataValues(std::vector<std::pair<Value, Value>>& out, long drawingID) const;
+  virtual bool GetCurveValuesAtSweepIndex(std::vector<Value>& out, int index, long drawingID) const;
+  virtual bool GetCurveValuesAtSweepValue(std::vector<Value>& out, const Value& sweep,
+                                          long drawingID) const;
+  virtual int GetCoordinateNames(std::vector<AString>& out) const;
+  virtual int GetCoordinateIndicesForCurve(std::vector<int>& out, long drawingID) const;
+  virtual bool GetNormalizedOrigin(double& x, double& y, long drawingID) const;
+  virtual int GetNumCoordinateSpaces() const { return 1; }
+  virtual int GetCoordinateSpaceKind() const { return 0; }
+  virtual long GetSubViewIDOfCurve(long drawingID) const;
+  virtual long GetSubViewIDAtScreen(int x, int y, const IPlotRefreshContext& view) const;
+  virtual int GetCoordinateFormats(std::vector<AString>& out, long subViewID) const;
+  virtual bool GetSweepValueAtPoint(Value& out, long drawingID,
+                                    const std::vector<Value>& point) const;
+
+  // --- Synchronisation
+  int ApplyUpdateKind(const UpdateKind& kind, IVelmarCommand* command, bool& curveRefreshed);
+  void GetSyncData(CartesianGroupSyncData& out, bool rebuild, int rebuildOption) const;
+  // 0 after rebuilding, else the curve-build flag that stopped it.
+  int ApplySyncData(const CartesianGroupSyncData& syncData, bool force, int rebuildOption);
+  void RecomputeAggregates(int rebuildOption);
+  void Resync(bool reset, int rebuildOption);
+  void ShowOrHideAxes();
+  void ApplyFitAllWindowToSubView();
+  void BuildCurves(const CurvesByAxis& curves, int rebuildOption);
+  void RebuildAllCurves(int rebuildOption);
+  void RebuildDirtyCurves();
+  // The view-dependent curves, added to the map.
+  void CollectViewDependentCurves(CurvesByAxis& curves) const;
+
+  // --- Y axes in use
+  int GetNumUsedYAxes(bool& severalOnOne) const;
+  AString GetCurveAxisName(const ICurveDataSource& source) const;
+
+  // --- State
+  bool AreAxisAggregatesValid() const { return m_validity.m_aggregates; }
+  bool IsCurveBuildValid() const { return m_validity.m_curveBuild; }
+  bool IsValid() const { return m_validity.IsValid(); }
+  const AString& GetName() const { return m_name; }
+  int GetGroupTag() const { return m_groupTag; }
+  IPlotDoc* GetPlotDoc() const { return m_pDoc; }
+  BaseCurveBuilder& GetCurveBuilder() const { return *m_pCurveBuilder; }
+  CartesianRangeMaskDataSource* GetRangeMaskSource() const { return m_pRangeMaskDS.get(); }
+  const CartesianCurveGroupData& GetGroupData() const { return m_data; }
+  CartesianCurveGroupData& GetGroupDataForEdit() { return m_data; }
+  // The stock name of an item ("AxisX" .. "AxisY4", "Grid"), prefixed "<name>_" when the
+  // group has a name.
+  AString GetStockSourceName(const AString& itemName) const;
+
+ protected:
+  struct Validity {
+    bool m_aggregates = true;
+    bool m_curveBuild = true;
+    bool IsValid() const { return m_aggregates && m_curveBuild; }
+    bool AreAxisAggregatesValid() const { return m_aggregates; }
+    bool IsCurveBuildValid() const { return m_curveBuild; }
+    void Clear() { m_aggregates = m_curveBuild = false; }
+  };
+
+  void Invalidate() { m_validity.Clear(); }
+  // The screen's width in pixels.
+  static int GetScreenWidth();
+
+  AString m_name;
+  IPlotDoc* m_pDoc;
+  BaseDisplayTypeManager* m_pManager;
+  std::unique_ptr<CurveProbe> m_pProbe;
+  std::unique_ptr<CurveBuilder> m_ownedBuilder;
+  BaseCurveBuilder* m_pCurveBuilder;
+  std::unique_ptr<CartesianGridDataSource> m_pGridDS;
+  std::array<std::unique_ptr<CartesianLineAxisDataSource>, kNumAxes> m_axisDs;
+  std::unique_ptr<CartesianRangeMaskDataSource> m_pRangeMaskDS;
+  long m_subViewID;
+  IViewSubViewProvider* m_pSubViewOwner;
+  Validity m_validity;
+  int m_groupTag;
+  CartesianCurveGroupData m_data;
+};

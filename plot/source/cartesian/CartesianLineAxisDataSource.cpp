@@ -1,0 +1,156 @@
+#include "cartesian/CartesianLineAxisDataSource.h"
+
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
+#include "engine/TickSequenceHelper.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/SubBlockExchange.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianPlotDataSourceVisitor.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+
+AString AxisSourceName(CartesianAxisType axis) {
+  static const wchar_t* const kNames[] = {L"AxisX", L"AxisY1", L"AxisY2", L"AxisY3", L"AxisY4"};
+  if (axis < AXIS_X || axis > AXIS_Y4) {
+    KX_FAIL("An axis source of an unknown axis has no stock name");
+    return AString();
+  }
+  return kNames[axis];
+}
+
+// The view layout's entry of the group's sub-view for this axis.
+bool FindLayoutEntry(CartesianCurveGroupLayoutAttribute::AxisNumberLayout& entry,
+                     const PlotAttributeServer* viewServer, const ICartesianCurveGroup* group,
+                     CartesianAxisType axis) {
+  if (viewServer == nullptr || group == nullptr) return false;
+  const CartesianCurveGroupLayoutAttribute* layout = nullptr;
+  if (!CartesianCurveGroupUtil::FindGroupLayoutAttribute(layout, *viewServer,
+                                                         group->GetSubViewID()) ||
+      layout == nullptr)
+    return false;
+  return layout->GetAxisLayout(axis, entry);
+}
+
+}  // namespace
+
+CartesianLineAxisDataSource::CartesianLineAxisDataSource(long id, CartesianAxisType axis,
+                                                         ICartesianCurveGroup* group,
+                                                         PlotAttributeServer* server)
+    : BaseCartesianPlotDataSource(id, AxisSourceName(axis)),
+      m_pServer(server),
+      m_axis(axis),
+      m_pGroup(group) {}
+
+CartesianLineAxisDataSource::~CartesianLineAxisDataSource() = default;
+
+AString CartesianLineAxisDataSource::GetItemName() const { return L"CartesianLineAxisDataSource"; }
+
+io::ReadError CartesianLineAxisDataSource::DoDataExchange(io::CBlock& block, bool reading) {
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return BasePlotDataSource::DoDataExchange(sub, reading);
+  });
+}
+
+void CartesianLineAxisDataSource::Accept(ICartesianPlotDataSourceVisitor& visitor) {
+  visitor.VisitLineAxis(*this);
+}
+
+const LineAxisRenderAttribute* CartesianLineAxisDataSource::GetAttribute() const {
+  const LineAxisRenderAttribute* attr = nullptr;
+  if (m_pServer != nullptr) m_pServer->GetLineAxisRenderAttribute(&attr, GetID());
+  return attr;
+}
+
+Units::FullUnitType CartesianLineAxisDataSource::GetAxisUnits() const {
+  const CartesianAxisDetails* det = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  if (det == nullptr) {
+    KX_ASSERT(!"Axis details don't exist");
+    return Units::knone;
+  }
+  return det->m_niceFut;
+}
+
+bool CartesianLineAxisDataSource::GetNumberFormat(ENumberFormat& format, int& width, int& precision,
+                                                  const PlotAttributeServer* viewServer) const {
+  format = FORMAT_DECIMAL;
+  width = 3;
+  precision = 2;
+  const LineAxisRenderAttribute* pLARA = GetAttribute();
+  if (!KX_ASSERT(pLARA)) return false;
+  const CartesianAxisDetails* pAxDet = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  if (!KX_ASSERT(pAxDet)) return false;
+  format = pAxDet->m_niceFormat;
+  width = pAxDet->m_fieldWidth;
+  precision = pAxDet->m_fieldPrecision;
+  ENumberFormat manual = FORMAT_AUTO;
+  if (pLARA->GetManualNumberFormat(manual) && manual != FORMAT_AUTO) {
+    pLARA->GetManualNumberFormatFields(width, precision);
+    return true;
+  }
+  CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
+  if (FindLayoutEntry(entry, viewServer, m_pGroup, m_axis)) {
+    width = entry.m_fieldWidth;
+    precision = entry.m_precision;
+  }
+  return true;
+}
+
+void CartesianLineAxisDataSource::GetTickLabels(const std::vector<double>& ticks,
+                                                std::vector<AString>& labels, ENumberFormat format,
+                                                int width, int precision) const {
+  std::vector<double> values;
+  values.reserve(ticks.size());
+  for (double n : ticks) values.push_back(m_pGroup ? m_pGroup->NormalizedToSI(m_axis, n) : n);
+  const ENumberFormat nFormat = format;
+  if (!KX_ASSERT(nFormat != FORMAT_AUTO)) format = FORMAT_DECIMAL;
+  TickSequenceHelper::FormatTickLabels(labels, values, GetAxisUnits(), false,
+                                       format == FORMAT_SCIENTIFIC, width, precision);
+}
+
+double CartesianLineAxisDataSource::GetTickSpacing(const PlotAttributeServer* viewServer) const {
+  double spacing = 1.0;
+  if (const CartesianAxisDetails* det = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr)
+    spacing = Units::ConvertToSI(det->m_tickSpacing, det->m_dataFut);
+  CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
+  if (FindLayoutEntry(entry, viewServer, m_pGroup, m_axis)) spacing = entry.m_tickSpacing;
+  return spacing;
+}
+
+void CartesianLineAxisDataSource::GetAxisTitle(AString& text, bool withUnits) const {
+  const CartesianAxisDetails* pAxDet = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  KX_ASSERT(pAxDet);
+  const LineAxisRenderAttribute* attr = GetAttribute();
+  AString manual;
+  if (attr != nullptr && attr->GetManualTitle(manual))
+    text = manual;
+  else if (pAxDet != nullptr)
+    text = pAxDet->m_name;
+  if (!withUnits || pAxDet == nullptr) return;
+  const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
+  if (def != nullptr && def->GetFullUnitType() != Units::knone)
+    text += L" [" + def->GetUnitString() + L"]";
+}
+
+void CartesianLineAxisDataSource::GetDisplayRange(double& min, double& max) const {
+  const LineAxisRenderAttribute* attr = GetAttribute();
+  bool autoMin = true, autoMax = true;
+  if (attr != nullptr) attr->GetManualDataRange(min, autoMin, max, autoMax);
+  const CartesianAxisDetails* pAxDet = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  if (!KX_ASSERT(pAxDet)) return;
+  if (autoMin) min = Units::ConvertToSI(pAxDet->m_niceMin, pAxDet->m_dataFut);
+  if (autoMax) max = Units::ConvertToSI(pAxDet->m_niceMax, pAxDet->m_dataFut);
+}
+
+void CartesianLineAxisDataSource::FormatValue(AString& text, double valueSI, int precision,
+                                              bool withUnits) const {
+  std::vector<AString> labels;
+  TickSequenceHelper::FormatTickLabels(labels, {valueSI}, GetAxisUnits(), withUnits, false, 0,
+                                       precision);
+  text = labels.empty() ? AString() : labels.front();
+}

@@ -1,0 +1,190 @@
+#include "plot/PlotAttributeSetterForTranslation.h"
+
+#include "document/PlotBlockIOUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+
+namespace {
+
+const wchar_t* const kBodeMagStack = L"BodeMag";
+const wchar_t* const kBodePhaseStack = L"BodePhase";
+
+// The Bode Y-axis operations address Y axes only.
+bool IsBodeYAxis(CartesianAxisType axis) {
+  return KX_ASSERT(axis != AXIS_X && "A Bode Y-axis operation is given a Y axis");
+}
+
+}  // namespace
+
+IPlotAttributeSetterForTranslation::~IPlotAttributeSetterForTranslation() = default;
+
+PlotAttributeSetterForTranslation::PlotAttributeSetterForTranslation(
+    PlotDisplayDataManager& dataMgr, PlotAttributeManager& attrMgr)
+    : m_dataMgr(dataMgr), m_attrMgr(attrMgr) {}
+
+PlotAttributeSetterForTranslation::PlotAttributeSetterForTranslation(
+    const PlotAttributeSetterForTranslation& other)
+    : IPlotAttributeSetterForTranslation(other),
+      m_dataMgr(other.m_dataMgr),
+      m_attrMgr(other.m_attrMgr) {}
+
+PlotAttributeSetterForTranslation::~PlotAttributeSetterForTranslation() = default;
+
+AString PlotAttributeSetterForTranslation::AxisStockName(const AString& stackName,
+                                                         CartesianAxisType axis) {
+  const AString item = GetCartesianItemName(axis);
+  return stackName.IsEmpty() ? item : stackName + L"_" + item;
+}
+
+long PlotAttributeSetterForTranslation::CurveID(long traceID, unsigned int curveID,
+                                                long subID) const {
+  return m_dataMgr.GetCurveDataSourceID(traceID, static_cast<long>(curveID), subID);
+}
+
+long PlotAttributeSetterForTranslation::AxisID(const AString& stackName,
+                                               CartesianAxisType axis) const {
+  return m_dataMgr.GetIDForStockSource(AxisStockName(stackName, axis));
+}
+
+AString PlotAttributeSetterForTranslation::DigitalStackName() const {
+  return AString::Format(L"Stack%d", static_cast<int>(m_dataMgr.GetXAxisStackID()));
+}
+
+template <class T>
+bool PlotAttributeSetterForTranslation::Get(T& attribute, long id, long userDefaultIndex) const {
+  T* pAttr = nullptr;
+  if (m_attrMgr.GetExplicitDocAttrib(&pAttr, id)) {
+    if (!KX_ASSERT(pAttr != 0)) return false;
+    attribute = *pAttr;
+    return true;
+  }
+  const T* userDefault = nullptr;
+  if (m_attrMgr.GetUserDefaultAttrib(&userDefault, userDefaultIndex) && userDefault) {
+    attribute = *userDefault;
+    return true;
+  }
+  const T* resolved = nullptr;
+  if (!m_attrMgr.GetDocAttrib(&resolved, id)) return false;
+  if (!KX_ASSERT(resolved && "pAttr")) return false;
+  attribute = *resolved;
+  return true;
+}
+
+template <class T>
+bool PlotAttributeSetterForTranslation::Set(const T& attribute, long id) {
+  if (!attribute.IsValid()) return false;
+  m_attrMgr.SetDocAttrib(attribute.CloneAttribute(), id);
+  return true;
+}
+
+bool PlotAttributeSetterForTranslation::GetPlotRenderAttribute(
+    PlotRenderAttribute& attribute) const {
+  return Get(attribute, id::invalidID, id::invalidID);
+}
+
+bool PlotAttributeSetterForTranslation::SetPlotRenderAttribute(
+    const PlotRenderAttribute& attribute) {
+  return Set(attribute, id::invalidID);
+}
+
+bool PlotAttributeSetterForTranslation::GetCurveRenderAttribute(CurveRenderAttribute& attribute,
+                                                                long traceID, unsigned int curveID,
+                                                                long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+
+bool PlotAttributeSetterForTranslation::SetCurveRenderAttribute(
+    const CurveRenderAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
+
+bool PlotAttributeSetterForTranslation::GetCurveCartesianAttribute(
+    CurveCartesianAttribute& attribute, long traceID, unsigned int curveID, long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+
+bool PlotAttributeSetterForTranslation::SetCurveCartesianAttribute(
+    const CurveCartesianAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
+
+bool PlotAttributeSetterForTranslation::GetCartesianLineAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return Get(attribute, AxisID(AString(), axis), axis);
+}
+
+bool PlotAttributeSetterForTranslation::SetCartesianLineAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return Set(attribute, AxisID(AString(), axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetCurveDigitalAttribute(CurveDigitalAttribute& attribute,
+                                                                 long traceID, unsigned int curveID,
+                                                                 long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+
+bool PlotAttributeSetterForTranslation::SetCurveDigitalAttribute(
+    const CurveDigitalAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
+
+bool PlotAttributeSetterForTranslation::GetDigitalXAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute) const {
+  return Get(attribute, AxisID(DigitalStackName(), AXIS_X), AXIS_X);
+}
+
+bool PlotAttributeSetterForTranslation::SetDigitalXAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute) {
+  return Set(attribute, AxisID(DigitalStackName(), AXIS_X));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodeXAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute) const {
+  return Get(attribute, AxisID(kBodePhaseStack, AXIS_X), AXIS_X);
+}
+
+bool PlotAttributeSetterForTranslation::SetBodeXAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute) {
+  return Set(attribute, AxisID(kBodePhaseStack, AXIS_X));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodeMagPlotYAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(kBodeMagStack, axis), axis);
+}
+
+bool PlotAttributeSetterForTranslation::SetBodeMagPlotYAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(kBodeMagStack, axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodePhasePlotYAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(kBodePhaseStack, axis), axis);
+}
+
+bool PlotAttributeSetterForTranslation::SetBodePhasePlotYAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(kBodePhaseStack, axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetNyquistAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return Get(attribute, AxisID(AString(), axis), axis);
+}
+
+bool PlotAttributeSetterForTranslation::SetNyquistAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return Set(attribute, AxisID(AString(), axis));
+}

@@ -1,0 +1,210 @@
+// Copying traces from one plot and pasting them into another: the copy and paste blocks, and
+// the renumbering of a pasted copy against the target plot.
+#include <algorithm>
+#include <memory>
+
+#include "document/PlotBlockIOUtil.h"
+#include "document/UtilVelmarNameServer.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/BaseDataSourceStats.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotTracePasteContext.h"
+#include "plot/ITracePasteContext.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+const wchar_t* const kSourceListKey = L"SourceList";
+const wchar_t* const kListItemKey = L"ListItem";
+const wchar_t* const kSourceIDMapKey = L"SourceIDMap";
+
+}  // namespace
+
+int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
+    std::vector<long>& ids, std::map<SCurveID, long>& curves, std::list<IPlotDataSource*>& sources,
+    const std::vector<long>& traceIDs) const {
+  const std::size_t first = ids.size();
+  const int count = GetAllAffectedDataStructuresForGivenTraces(ids, curves, traceIDs);
+  const std::vector<long> curveIDs(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+  BaseDataSourceStats stats;
+  stats.CollectStats(m_sourceList);
+  std::vector<long> markerIDs;
+  for (IMarkerDataSource* marker : stats.GetMarkerSourceList()) {
+    if (std::find(curveIDs.begin(), curveIDs.end(), marker->GetCurveID()) == curveIDs.end())
+      continue;
+    sources.push_back(marker);
+    markerIDs.push_back(marker->GetID());
+  }
+  // A delta marker travels only with both of its markers.
+  auto copied = [&](long id) {
+    return std::find(markerIDs.begin(), markerIDs.end(), id) != markerIDs.end();
+  };
+  for (IDeltaMarkerDataSource* delta : stats.GetDeltaMarkerSourceList()) {
+    long firstID = id::invalidID, secondID = id::invalidID;
+    delta->GetMarkerIDs(firstID, secondID);
+    if (copied(firstID) && copied(secondID)) sources.push_back(delta);
+  }
+  return count;
+}
+
+io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& map,
+                                                     const io::CBlock& block) {
+  for (const auto& entry : block) {
+    if (entry->GetKind() != io::CBlock_item::kFunctionItem) {
+      KX_FAIL("An item of the source id map is not a function item");
+      continue;
+    }
+    io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);
+    const io::CBlock_func* itemBlockPtr = &item;
+    long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
+    int count = 0;
+    for (; count < 4; ++count) {
+      item >> values[count];
+      if (!itemBlockPtr->Found()) break;
+    }
+    if (count < 3) {
+      KX_ASSERT(itemBlockPtr->Found());
+      continue;
+    }
+    // The older form holds no sub-curve key.
+    SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
+    const long sourceID = count == 4 ? values[3] : values[2];
+    if (sourceID == id::invalidID) {
+      VelDebug(0, 0,
+               L"Got a curveDataSource id of -1 which is illegal. Bad input data!!! Ignoring "
+               L"the cache and generating a new ID.");
+      continue;
+    }
+    map[key] = sourceID;
+  }
+  return io::kReadOK;
+}
+
+void PlotDisplayDataManager::WriteMapIDItems(const std::map<SCurveID, long>& map,
+                                             io::CBlock& block) {
+  for (const auto& [key, sourceID] : map) {
+    io::CBlockFuncPtr item(L"IDMapItem");
+    *item << io::CBlock_value(key.traceID) << io::CBlock_value(key.curveID)
+          << io::CBlock_value(key.subID) << io::CBlock_value(sourceID);
+    block << item;
+  }
+}
+
+io::ReadError PlotDisplayDataManager::CopyPlotAttributesOfTraces(
+    io::CBlock& parent, const std::vector<long>& traceIDs) const {
+  std::vector<long> ids;
+  std::map<SCurveID, long> curves;
+  std::list<IPlotDataSource*> sources;
+  GetAllAffectedDataStructuresForGivenTraces(ids, curves, sources, traceIDs);
+
+  io::CBlockPtr block(GetItemName());
+  io::CReadError result;
+  result += DoDataExchangeSourceList(*block, false, kSourceListKey, kListItemKey, sources, nullptr);
+  result += static_cast<io::ReadError>(m_pAttrManager->WriteAttribsOfIDs(*block, ids));
+  // Not yet: the enum display schemes of the traces travel once their manager copies them;
+  // until then a paste leaves the target's schemes as they are.
+  io::CBlockPtr mapBlock(kSourceIDMapKey);
+  WriteMapIDItems(curves, *mapBlock);
+  *block << mapBlock;
+  parent << block;
+  return result;
+}
+
+io::ReadError PlotDisplayDataManager::WritePlotAttributesForPaste(io::CBlock& parent) {
+  io::CBlockPtr block(GetItemName());
+  io::CReadError result;
+  result +=
+      DoDataExchangeSourceList(*block, false, kSourceListKey, kListItemKey, m_sourceList, nullptr);
+  result += m_pAttrManager->DoDataExchange(*block, false);
+  // Not yet: the enum display schemes join the paste block once their manager copies them.
+  io::CBlockPtr mapBlock(kSourceIDMapKey);
+  WriteMapIDItems(m_curveSourceIDMap, *mapBlock);
+  *block << mapBlock;
+  parent << block;
+  return result;
+}
+
+io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* command,
+                                                          const io::CBlock& parent) {
+  io::CBlockPtr found(GetItemName());
+  parent >> found;
+  if (!parent.Found()) return io::kReadNotFound;
+  io::CBlock block = *found;
+
+  io::CReadError result;
+  io::CBlockPtr mapBlock(kSourceIDMapKey);
+  block >> mapBlock;
+  if (block.Found())
+    result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock);
+  else
+    block.ResetFound(true);
+  result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));
+  // Not yet: the pasted enum display schemes, once their manager pastes them.
+
+  std::list<IPlotDataSource*> read;
+  result += DoDataExchangeSourceList(block, true, kSourceListKey, kListItemKey, read, this);
+  // Every read source is either handed over to the list under the command or deleted here.
+  std::list<std::unique_ptr<IPlotDataSource>> pending;
+  for (IPlotDataSource* source : read) pending.emplace_back(source);
+  auto* pVelmarCmd = dynamic_cast<VelmarCommand*>(command);
+  if (!KX_ASSERT(pVelmarCmd && "Pasted sources are added under a host command")) return result;
+  for (std::unique_ptr<IPlotDataSource>& source : pending) {
+    if (OnNewDataSource(source.get(), pVelmarCmd)) source.release();
+  }
+  return result;
+}
+
+void PlotDisplayDataManager::ReAssignIDsAndNames(PlotDisplayDataManager& target,
+                                                 IPlotTracePasteContext* ctx) {
+  if (!KX_ASSERT(ctx && "A paste renumbers through the host's paste context")) return;
+  IIDServer& ids = target.GetIDServer();
+  // The map's values are rewritten from the recorded pairs by UpdateReferredIDsAndNames.
+  for (const auto& [key, sourceID] : m_curveSourceIDMap)
+    ctx->RecordIDPair(sourceID, ids.GetNewID());
+  for (IPlotDataSource* source : m_sourceList) {
+    const long newID = ids.GetNewID();
+    ctx->RecordIDPair(source->GetID(), newID);
+    source->SetID(newID);
+  }
+  m_explicitSourceIDs.clear();
+  for (const IPlotDataSource* source : m_sourceList) m_explicitSourceIDs.push_back(source->GetID());
+  UtilVelmarNameServer names(target);
+  for (IPlotDataSource* source : m_sourceList) source->ReAssignName(names, ctx);
+}
+
+void PlotDisplayDataManager::UpdateReferredIDsAndNames(IPlotTracePasteContext* ctx) {
+  if (!KX_ASSERT(ctx && "A paste renumbers through the host's paste context")) return;
+  std::map<SCurveID, long> rebuilt;
+  for (const auto& [key, sourceID] : m_curveSourceIDMap) {
+    SCurveID mapped = key;
+    mapped.traceID = ctx->MapTraceID(key.traceID);
+    rebuilt[mapped] = ctx->MapID(sourceID);
+  }
+  m_curveSourceIDMap.swap(rebuilt);
+  for (IPlotDataSource* source : m_sourceList) {
+    source->UpdateReferredIDs(ctx);
+    source->UpdateReferredNames(ctx);
+  }
+  m_pAttrManager->UpdateReferredIDs(ctx);
+  // Not yet: the enum display schemes follow the trace ids once their manager renumbers them.
+}
+
+void PlotDisplayDataManager::UpdateIDsForReportPaste(ITracePasteContext* ctx) {
+  if (!KX_ASSERT(ctx && "A report paste maps trace ids through the host's context")) return;
+  std::map<SCurveID, long> rebuilt;
+  for (const auto& [key, sourceID] : m_curveSourceIDMap) {
+    SCurveID mapped = key;
+    mapped.traceID = ctx->MapTraceID(key.traceID);
+    rebuilt[mapped] = sourceID;
+  }
+  m_curveSourceIDMap.swap(rebuilt);
+}

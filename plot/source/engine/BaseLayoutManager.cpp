@@ -1,0 +1,373 @@
+#include "plot/BaseLayoutManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/PlotHeaderDrawing.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/BasicDrawingStats.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EDockMode.h"
+#include "plot/IDockable.h"
+#include "plot/IDockedTableLayoutProvider.h"
+#include "plot/ILegendDataSource.h"
+#include "plot/INoteDataSource.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+
+// The floating overlays' default offsets from the plot area's edges.
+constexpr int kOverlayOffset = 75;
+constexpr int kMarkerLegendSize = 4000;
+constexpr int kNoteWidth = 5000;
+constexpr int kNoteHeight = 2500;
+constexpr int kMaxFloatingLegendWidth = 5000;
+constexpr int kMaxFloatingLegendHeight = 7500;
+constexpr int kLogicalSpan = 10000;
+
+BaseDrawingStats::DrawingList ConstList(const IPlotDrawingLayoutManager::DrawingList& drawings) {
+  return BaseDrawingStats::DrawingList(drawings.begin(), drawings.end());
+}
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT Offset(RECT r, int dx, int dy) {
+  r.left += dx;
+  r.right += dx;
+  r.top += dy;
+  r.bottom += dy;
+  return r;
+}
+
+}  // namespace
+
+void PlotLayoutData::InitFromRect(const RECT& rect) {
+  *this = PlotLayoutData{};
+  m_plotRect = rect;
+  m_workingRect = rect;
+}
+
+BaseLayoutManager::BaseLayoutManager(IPlotDoc* doc, IPlotRefreshContext* context)
+    : m_pRefreshContext(context), m_pDoc(doc) {
+  m_layoutData.InitFromRect(m_layoutRect);
+}
+
+BaseLayoutManager::~BaseLayoutManager() = default;
+
+void BaseLayoutManager::Invalidate() {
+  m_layoutData.m_valid = 0;
+  OnInvalidate();
+}
+
+void BaseLayoutManager::MarkValid() {
+  m_layoutData.m_valid = 1;
+  OnLayoutValid();
+}
+
+bool BaseLayoutManager::IsSynchronized() const {
+  return m_layoutData.m_valid != 0 && IsKindLayoutValid();
+}
+
+void BaseLayoutManager::SetLayoutRect(const RECT& rect) {
+  if (rect.left != m_layoutRect.left || rect.top != m_layoutRect.top ||
+      rect.right != m_layoutRect.right || rect.bottom != m_layoutRect.bottom)
+    Invalidate();
+  m_layoutRect = rect;
+  m_layoutData.m_workingRect = rect;
+}
+
+void BaseLayoutManager::SetLayout(const PlotLayoutData& record) {
+  m_layoutData = record;
+  m_layoutData.m_valid = 1;
+}
+
+void BaseLayoutManager::SetKeepMarginsBesideDockedLegend(bool keep) {
+  if (keep != m_keepMarginsBesideDockedLegend) Invalidate();
+  m_keepMarginsBesideDockedLegend = keep;
+}
+
+bool BaseLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
+  if (IsSynchronized()) return false;
+  ComputeLayout(m_layoutData, device, drawings, true);
+  BasicDrawingStats stats;
+  stats.CollectStats(ConstList(drawings));
+  DrawingList others;
+  for (IPlotDrawing* drawing : drawings) {
+    if (drawing == stats.m_pPlotHeader || drawing == stats.m_pLegend) continue;
+    if (std::find(stats.m_notes.begin(), stats.m_notes.end(), drawing) != stats.m_notes.end())
+      continue;
+    others.push_back(drawing);
+  }
+  if (!others.empty()) {
+    const RECT& w = m_layoutData.m_workingRect;
+    LayoutOtherDrawings(device, others, w.left, w.top, w.right, w.bottom, m_pRefreshContext);
+  }
+  MarkValid();
+  return true;
+}
+
+int BaseLayoutManager::GetLegendDockMode(const IPlotDrawing& legend) const {
+  const IPlotDataSource* source = legend.GetDataSource();
+  const LegendRenderAttribute* pLRA = nullptr;
+  if (m_pDoc && source) m_pDoc->GetDocAttribServer().GetAttrib(&pLRA, source->GetID());
+  if (!KX_ASSERT(pLRA)) return -1;
+  return pLRA->GetDockMode();
+}
+
+bool BaseLayoutManager::ComputeLayout(PlotLayoutData& record, IDraw3DDevice* device,
+                                      const DrawingList& drawings, bool withMargins) {
+  BasicDrawingStats stats;
+  stats.CollectStats(ConstList(drawings));
+  m_noteIndexMap.clear();
+  std::int32_t index = 0;
+  for (const IPlotDrawing* note : stats.m_notes) m_noteIndexMap[note->GetDrawingID()] = index++;
+
+  record.InitFromRect(m_layoutRect);
+  if (withMargins) record.m_margin = kMargin;
+
+  int dockMode = DM_NONE;
+  bool docked = false;
+  int tableHeaderHeight = 0;
+  if (stats.m_pLegend) {
+    dockMode = GetLegendDockMode(*stats.m_pLegend);
+    // Without its render attribute the legend is not docked.
+    if (dockMode >= 0)
+      docked = DockLegend(record, device, drawings, *stats.m_pLegend, dockMode, tableHeaderHeight);
+  }
+  RECT& w = record.m_workingRect;
+  const int margin = record.m_margin;
+  const bool marginLeft = !(docked && dockMode == DM_LEFT && !m_keepMarginsBesideDockedLegend);
+  const bool marginRight = !(docked && dockMode == DM_RIGHT && !m_keepMarginsBesideDockedLegend);
+  w.top += margin;
+  w.bottom -= margin;
+  if (marginRight) w.right -= margin;
+  if (marginLeft) w.left += margin;
+
+  int h = 0;
+  if (auto* header = dynamic_cast<const PlotHeaderDrawing*>(stats.m_pPlotHeader))
+    h = header->GetHeaderHeight(device, m_pRefreshContext);
+  if (docked && tableHeaderHeight > 0 && m_pRefreshContext) {
+    int t = tableHeaderHeight;
+    m_pRefreshContext->ScreenToLogicalY(device, t);
+    h = std::max(h, t);
+  }
+  w.top += h;
+  record.m_headerRect = RECT{w.left, margin, w.right, w.top};
+  w.top += margin / 3;
+  if (docked && !m_keepMarginsBesideDockedLegend) {
+    if (dockMode == DM_RIGHT) record.m_headerRect.right -= margin;
+    if (dockMode == DM_LEFT) record.m_headerRect.left += margin;
+  }
+  record.m_valid = 1;
+  return true;
+}
+
+bool BaseLayoutManager::DockLegend(PlotLayoutData& record, IDraw3DDevice* device,
+                                   const DrawingList& drawings, const IPlotDrawing& legend,
+                                   int dockMode, int& tableHeaderHeight) {
+  auto* source = dynamic_cast<const ILegendDataSource*>(legend.GetDataSource());
+  if (!source || source->GetCurveCount() == 0) return false;
+  auto it = std::find(drawings.begin(), drawings.end(), &legend);
+  auto* provider = it == drawings.end() ? nullptr : dynamic_cast<IDockedTableLayoutProvider*>(*it);
+  if (!provider) return false;
+
+  RECT candidate = record.m_workingRect;
+  const int half = static_cast<int>((candidate.right - candidate.left) * 0.5);
+  if (dockMode == DM_RIGHT)
+    candidate.left = candidate.right - half;
+  else
+    candidate.right = candidate.left + half;
+
+  IDockedTableLayoutProvider::DockedLayout table;
+  bool needsMoreWidth = false;
+  int widthAsked = 0;
+  if (!provider->ComputeDockedLayout(table, needsMoreWidth, widthAsked, device, m_pRefreshContext,
+                                     candidate))
+    return false;
+  record.m_scrollBarSize = table.scrollBarSize;
+  if (dockMode == DM_NONE) {
+    if (needsMoreWidth) {
+      record.m_minLegendWidth = widthAsked;
+      record.m_legendTooNarrow = true;
+    }
+    return false;
+  }
+  if (table.numColumns < 1 || !m_pRefreshContext) return false;
+
+  int w = static_cast<int>(table.tableRect.right - table.tableRect.left);
+  if (table.needsVertScrollBar) w += record.m_scrollBarSize;
+  if (needsMoreWidth && w < widthAsked) {
+    record.m_legendTooNarrow = true;
+    w = widthAsked;
+  }
+  int L = w;
+  m_pRefreshContext->ScreenToLogicalX(device, L);
+  L = std::clamp(L, kMinDockedLegendWidth, kMaxDockedLegendWidth);
+  if (L < kMaxDockedLegendWidth) {
+    int back = L;
+    m_pRefreshContext->LogicalToScreenX(device, back);
+    if (back < w) {
+      L = w + 2;
+      m_pRefreshContext->ScreenToLogicalX(device, L);
+    }
+  }
+
+  RECT& area = record.m_dockedLegendArea;
+  RECT& working = record.m_workingRect;
+  area = working;
+  if (dockMode == DM_RIGHT) {
+    area.left = area.right - L;
+    working.right -= L;
+  } else {
+    // The area starts at the laid-out rectangle's left edge, where the plot area starts too.
+    area.right = area.left + L;
+    working.left += L;
+  }
+  if (table.needsHorzScrollBar) {
+    int bar = record.m_scrollBarSize;
+    m_pRefreshContext->ScreenToLogicalY(device, bar);
+    area.bottom -= bar;
+  }
+  record.m_needsVertScrollBar = table.needsVertScrollBar;
+  record.m_needsHorzScrollBar = table.needsHorzScrollBar;
+  tableHeaderHeight = table.headerHeight;
+  return true;
+}
+
+void BaseLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
+  KX_ASSERT(IsSynchronized());
+  m_pApplyDevice = device;
+  for (IPlotDrawing* drawing : drawings) drawing->Accept(*this);
+  m_pApplyDevice = nullptr;
+  for (IPlotDrawing* drawing : drawings) {
+    const bool laidOut = drawing->LayoutForScreen(device, m_pRefreshContext);
+    KX_ASSERT(laidOut && "Every drawing lays itself out for the screen");
+  }
+}
+
+void BaseLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
+  BasicDrawingStats stats;
+  stats.CollectStats(ConstList(drawings));
+  bool invalidate = stats.m_pPlotHeader != nullptr || NeedsRelayout(drawings);
+  for (const IPlotDrawing* drawing : drawings) {
+    if (invalidate) break;
+    auto* dockable = dynamic_cast<const IDockable*>(drawing);
+    invalidate = dockable && dockable->GetDockMode() != DM_NONE;
+  }
+  if (invalidate) Invalidate();
+}
+
+PlotAttributeServer* BaseLayoutManager::GetViewAttrServer() const {
+  PlotAttributeServer* server =
+      m_pRefreshContext ? m_pRefreshContext->GetViewAttrServer() : nullptr;
+  KX_ASSERT(server && "A view keeps its layout places in its attribute server");
+  return server;
+}
+
+void BaseLayoutManager::StoreOverlayPlace(long drawingID, const RECT& rect) {
+  PlotAttributeServer* server = GetViewAttrServer();
+  if (!server) return;
+  auto place = std::make_unique<OverlayLayoutAttribute>();
+  const OverlayLayoutAttribute* old = nullptr;
+  if (server->GetAttrib(&old, drawingID) && old) {
+    RECT combined;
+    if (!GetOverlayRectInPlot(combined, rect, DM_NONE, *old, false)) return;
+    place->SetLayout(combined, old->m_modifySize, old->m_modifyPosition);
+  } else {
+    place->SetLayout(rect, false, false);
+  }
+  server->SetAttrib(place.release(), drawingID);
+}
+
+void BaseLayoutManager::VisitTraceCharacteristicsDrawing(const IPlotDrawing&) {}
+void BaseLayoutManager::VisitDeltaMarkerDrawing(const IPlotDrawing&) {}
+void BaseLayoutManager::VisitMarkerDrawing(const IPlotDrawing&) {}
+void BaseLayoutManager::VisitStageDrawing(const IPlotDrawing&) {}
+
+void BaseLayoutManager::VisitPlotHeaderDrawing(const IPlotDrawing& drawing) {
+  PlotAttributeServer* server = GetViewAttrServer();
+  if (!server) return;
+  auto place = std::make_unique<BasicLayoutAttribute>();
+  place->SetLayoutRect(m_layoutData.m_headerRect);
+  server->SetAttrib(place.release(), drawing.GetDrawingID());
+}
+
+void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  const RECT& w = m_layoutData.m_workingRect;
+  const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
+  StoreOverlayPlace(drawing.GetDrawingID(), Offset(rect, kOverlayOffset, -kOverlayOffset));
+}
+
+void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  const RECT rect{0, 0, kMarkerLegendSize, kMarkerLegendSize};
+  StoreOverlayPlace(drawing.GetDrawingID(), Offset(rect, kOverlayOffset, kOverlayOffset));
+}
+
+void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
+  RECT rect{0, 0, kNoteWidth, kNoteHeight};
+  int x = 0;
+  int y = 0;
+  auto* source = dynamic_cast<const INoteDataSource*>(drawing.GetDataSource());
+  if (source && source->GetDefaultPosition(x, y)) {
+    rect = Offset(rect, x, y);
+  } else {
+    auto it = m_noteIndexMap.find(drawing.GetDrawingID());
+    const int index = it == m_noteIndexMap.end() ? 0 : it->second;
+    const int n = m_noteIndexMap.empty() ? 1 : static_cast<int>(m_noteIndexMap.size());
+    const int k = index * (kLogicalSpan / n);
+    rect = Offset(rect, k, k);
+  }
+  StoreOverlayPlace(drawing.GetDrawingID(), rect);
+}
+
+void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
+  PlotAttributeServer* server = GetViewAttrServer();
+  if (!server) return;
+  const PlotLayoutData& d = m_layoutData;
+  int mode = GetLegendDockMode(drawing);
+  if (mode < 0) mode = DM_NONE;
+  const bool docked = mode != DM_NONE && !IsEmpty(d.m_dockedLegendArea);
+  RECT rect;
+  if (docked) {
+    rect = d.m_dockedLegendArea;
+  } else {
+    mode = DM_NONE;
+    rect = d.m_workingRect;
+    if (d.m_legendTooNarrow) {
+      // The table reports the width it needs in pixels.
+      int minWidth = d.m_minLegendWidth;
+      if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
+      const int width = static_cast<int>(rect.right - rect.left);
+      if (width < minWidth) {
+        const int grow = (minWidth - width) / 2;
+        rect.left -= grow;
+        rect.right += grow;
+      }
+    }
+    if (rect.right - rect.left > kMaxFloatingLegendWidth)
+      rect.left = rect.right - kMaxFloatingLegendWidth;
+    if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
+      rect.bottom = rect.top + kMaxFloatingLegendHeight;
+    rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
+  }
+  const DockableOverlayLayoutAttribute* old = nullptr;
+  std::unique_ptr<DockableOverlayLayoutAttribute> place;
+  if (server->GetAttrib(&old, drawing.GetDrawingID()) && old) {
+    place.reset(old->CloneAttribute());
+    OverlayLayoutAttribute& layout = place->GetLayoutForDockMode(mode);
+    RECT combined;
+    if (!GetOverlayRectInPlot(combined, rect, mode, layout, docked && d.m_legendTooNarrow)) return;
+    place->SetLayoutForDockMode(combined, mode);
+  } else {
+    place = std::make_unique<DockableOverlayLayoutAttribute>();
+    place->SetLayoutForDockMode(rect, false, false, mode);
+  }
+  server->SetAttrib(place.release(), drawing.GetDrawingID());
+}

@@ -1,0 +1,6 @@
+#include "plot/BasicLayoutManager.h"
+
+BasicLayoutManager::BasicLayoutManager(IPlotDoc* doc, IPlotRefreshContext* context)
+    : BaseLayoutManager(doc, context) {}
+
+BasicLayoutManager::~BasicLayoutManager() = default;

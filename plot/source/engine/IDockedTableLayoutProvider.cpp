@@ -1,0 +1,3 @@
+#include "plot/IDockedTableLayoutProvider.h"
+
+IDockedTableLayoutProvider::~IDockedTableLayoutProvider() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotDrawingLayoutManager.h"
+
+IPlotDrawingLayoutManager::~IPlotDrawingLayoutManager() = default;

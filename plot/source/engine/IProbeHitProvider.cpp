@@ -1,0 +1,3 @@
+#include "plot/IProbeHitProvider.h"
+
+IProbeHitProvider::~IProbeHitProvider() = default;

@@ -1,0 +1,3 @@
+#include "plot/IPlotProbeHit.h"
+
+IPlotProbeHit::~IPlotProbeHit() = default;

@@ -1,0 +1,5 @@
+#include "plot/IPlotProbeHitVisitor.h"
+
+IPlotProbeHitVisitor::~IPlotProbeHitVisitor() = default;
+
+void IPlotProbeHitVisitor::Visit(CProbeRowNumHit&) {}

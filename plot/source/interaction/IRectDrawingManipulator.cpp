@@ -1,0 +1,3 @@
+#include "plot/IRectDrawingManipulator.h"
+
+IRectDrawingManipulator::~IRectDrawingManipulator() = default;

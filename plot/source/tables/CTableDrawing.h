@@ -1,0 +1,284 @@
+#pragma once
+// The table engine behind every legend and the data table: column descriptions with one header
+// cell each, a row-major grid of owned cells, the row count, sorting by a column, row numbers,
+// the user's column order, the row and column scroll state, and the layout of the table in
+// each view (measured cells, fixed and scrolled rows and columns, floating at an anchor corner
+// or docked at a side, grid lines). Subclasses fill the table in RebuildContents.
+#include <list>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Value.h"
+#include "plot/BasePlotDrawing2.h"
+#include "plot/IDockable.h"
+#include "plot/IDockedTableLayoutProvider.h"
+#include "plot/PlotApi.h"
+#include "tables/CTableLayout.h"
+#include "tables/TableColumnDescription.h"
+
+class CColumnRectManipulator;
+class CTableCell;
+class CTableHeaderCell;
+class CTableRenderAttribute;
+class IHorizColumnScrollCoordinator;
+class IPlotDataSource;
+class IVerticalRowScrollCoordinator;
+class OverlayLayoutAttribute;
+class RectSizeConstraints;
+
+// Not yet: the table itself is not moved or resized by the user (its overlay place stays as
+// stored) until the rectangle manipulation of floating drawings is built.
+class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
+                               public IDockable,
+                               public IDockedTableLayoutProvider {
+ public:
+  using CellRow = std::map<int, std::unique_ptr<CTableCell>>;
+  // Item id -> shown, as the view reports it.
+  using VisibilityMap = std::map<long, bool>;
+  // Where a cell was offered and whether it was filed there.
+  struct AddCellResult {
+    int column = 0;
+    int row = 0;
+    bool filed = false;
+  };
+
+  // Anchor corner of a floating table: 0 top left, 1 top right, 2 bottom left (10 pixels above
+  // the bottom), 3 bottom right. A row scroll coordinator given here is shared, not owned.
+  CTableDrawing(long drawingID, IPlotDoc* doc, std::unique_ptr<IPlotPropertyServer> server,
+                int anchor, bool columnLinesAreHandles, bool rowLinesAreHandles,
+                bool firstColumnFixed, bool allRowLines, IVerticalRowScrollCoordinator* rowScroll);
+  ~CTableDrawing() override;
+
+  // --- The per-view layout cache.
+  // A sub-view context for the device; none without a device.
+  std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
+                                                 IPlotRefreshContext* context) override;
+  bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
+                     CTableLayout& layout) override;
+  void ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) override;
+  std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
+                                              const std::list<ProbeInfo>& hits,
+                                              IPlotRefreshContext* context) override;
+  bool DrawWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
+                      IPlotRefreshContext* context, bool opaquePass) override;
+  bool DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
+                             IPlotRefreshContext* context) override;
+  virtual bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
+                         IPlotRefreshContext* context);
+
+  // --- IDockable: a plain table floats.
+  int GetDockMode() const override;
+
+  // --- IDockedTableLayoutProvider
+  bool ComputeDockedLayout(DockedLayout& out, bool& needsMoreWidth, int& widthAsked,
+                           IDraw3DDevice* device, IPlotRefreshContext* context,
+                           const RECT& candidate) override;
+  // The table's own form: the layout itself and the minimum width its size constraints ask.
+  bool ComputeDockedLayout(CTableLayout& layout, bool& hasMinWidth, int& minWidth,
+                           IDraw3DDevice* device, IPlotRefreshContext* context,
+                           const RECT& plotRect);
+
+  // --- Operations the subclasses fill in.
+  virtual const IPlotDataSource* GetCellObject(int column, int row) const;
+  virtual const IPlotDataSource* GetColumnObject(int column) const;
+  virtual const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const;
+  virtual bool DescribeDataSource(std::vector<AString>& description, long sourceID) const;
+  virtual int FindCellsById(std::vector<CTableCell*>& cells, long id) const;
+  virtual void FormatCellValue(AString& text, const Value& value, long id, int column,
+                               int row) const;
+  virtual unsigned GetNumFixedColumns() const;
+  virtual unsigned GetNumFixedRows() const { return 0; }
+  virtual bool IsCellDimmed(int row, int column) const;
+  virtual bool IsCellObjectVisible(int row, int column) const;
+  virtual bool IsTransposed() const { return false; }
+  virtual void OnColumnSelectionChanged() {}
+  virtual void RebuildContents() = 0;
+  virtual bool IsRowShown(int row, const VisibilityMap& shown) const;
+  virtual bool IsColumnShown(int column, const VisibilityMap& shown) const;
+  virtual void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                                  IDraw3DDevice* device, IPlotRefreshContext* context) = 0;
+  virtual int MaxCellWidthInColumn(IDraw3DDevice* device, IPlotRefreshContext* context, int column);
+  virtual int MeasureRowHeight(CTableLayout& layout, int row, IDraw3DDevice* device,
+                               IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay);
+  virtual int MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DDevice* device,
+                                 IPlotRefreshContext* context,
+                                 const OverlayLayoutAttribute* overlay);
+  virtual int GetNumRowsFitting(const CTableLayout& layout, int fromRow, bool forward) const;
+  virtual int GetHierarchyRowCount() const { return 0; }
+  virtual int GetNumShownRows(const CTableLayout& layout) const;
+  virtual void MeasureColumnWidths(CTableLayout& layout, IDraw3DDevice* device,
+                                   IPlotRefreshContext* context,
+                                   const OverlayLayoutAttribute* overlay, bool onlyMissing);
+  virtual void MeasureRowHeights(CTableLayout& layout, IDraw3DDevice* device,
+                                 IPlotRefreshContext* context,
+                                 const OverlayLayoutAttribute* overlay, bool onlyMissing);
+  // Moves the column to a display position.
+  virtual void MoveColumn(int column, int position, IPlotRefreshContext* context,
+                          IDraw3DDevice* device);
+  virtual bool ShowsScrollBars(IDraw3DDevice* device) const;
+  virtual int EstimateColumnBudget(CTableLayout& layout, IDraw3DDevice* device,
+                                   IPlotRefreshContext* context,
+                                   const OverlayLayoutAttribute* overlay);
+  virtual void FitFirstColumnWidth(CTableLayout& layout, IDraw3DDevice* device,
+                                   IPlotRefreshContext* context);
+  virtual bool AdjustOverlayRect(RECT& rect, const OverlayLayoutAttribute& overlay,
+                                 IPlotRefreshContext* context) const;
+  virtual bool IsRowMarkedShown(int row) const;
+  virtual void SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& rect,
+                              const OverlayLayoutAttribute* overlay, IDraw3DDevice* device,
+                              IPlotRefreshContext* context, int dockMode);
+  // In logical units; false when the table has no such limit.
+  virtual bool GetMaxFloatingSize(SIZE& size) const;
+  virtual bool IsCellHighlighted(int column, int row) const;
+
+  // --- The model.
+  void SetNumRows(unsigned n);
+  unsigned GetNumRows() const { return m_numRows; }
+  unsigned GetNumColumns() const { return static_cast<unsigned>(m_columnDescriptions.size()); }
+  void SetColumnDescriptions(const std::vector<TableColumnDescription>& descriptions,
+                             bool curveHeaderSymbols);
+  void SetColumnDescriptionsFromList(const std::list<TableColumnDescription>& descriptions,
+                                     bool curveHeaderSymbols);
+  void CreateColumnHeaderCell(int column);
+  AddCellResult AddTextCell(int column, int row, const AString& text, long id);
+  AddCellResult AddValueCell(int column, int row, const Value& value, long id);
+  AddCellResult AddMultiLineTextCell(int column, int row, const std::vector<AString>& lines,
+                                     long id);
+  AddCellResult AddBitmapCell(int column, int row, int bitmapID, long id);
+  // Takes the cell in every case; a cell refused because the place is taken is destroyed.
+  AddCellResult AddCell(int column, int row, std::unique_ptr<CTableCell> cell);
+  CellRow& GetRowCells(int row);
+  bool IsColumnMarkedShown(int column) const;
+  void SetColumnMarkedShown(int column, bool shown);
+  void SetRowMarkedShown(int row, bool shown);
+  CTableCell* GetCell(int column, int row) const;
+  void RemoveCell(int column, int row);
+  long GetCellID(int column, int row) const;
+  CTableHeaderCell* GetColumnHeaderCell(int column) const;
+  long GetColumnID(int column) const;
+  void SetColumnID(int column, long id);
+  bool IsColumnHeaderFlagSet(int column) const;
+  int FindColumnByHeaderText(const AString& text) const;
+  void GetHeaderTexts(std::vector<AString>& texts) const;
+  bool IsColumnSelected(int index) const;
+  void ClearColumnSelectionUnless(bool keep);
+  void PruneColumnSelection();
+  const std::list<int>& GetSelectedColumns() const { return m_selectedColumns; }
+  void OnColumnHeaderClick(int column, IDraw3DDevice* device, IPlotRefreshContext* context,
+                           bool extend);
+  bool IsColumnObjectSelected(int column) const;
+  bool HasSelectedContent() const;
+  void SetVerticalRowScrollCoordinator(IVerticalRowScrollCoordinator* coordinator);
+  void SetHorizColumnScrollCoordinator(IHorizColumnScrollCoordinator* coordinator);
+  IVerticalRowScrollCoordinator& GetVerticalRowScrollCoordinator() const { return *m_pRowScroll; }
+  IHorizColumnScrollCoordinator& GetHorizColumnScrollCoordinator() const {
+    return *m_pColumnScroll;
+  }
+  void ClearColumnWidthsChanged() { m_bUserResizedColumns = false; }
+  bool HaveColumnWidthsChanged() const { return m_bUserResizedColumns; }
+  bool IsMovable() const;
+  bool IsAutoSizing(const OverlayLayoutAttribute* overlay) const;
+  double GetDimmedTextFactor() const { return 0.4; }
+  void SetRowNumbering(int firstNumberedRow, int firstRowNumber);
+  void SetDropShadow(bool on) { m_bDropShadow = on; }
+  void ClearUserMovable() { m_bUserMovable = false; }
+  void SetDrawWhenEmpty(bool on) { m_bDrawWhenEmpty = on; }
+  void SetLargeTableLimits(bool on) { m_bLargeTableLimits = on; }
+  void SetRowNumberColumn(bool on) { m_bRowNumberColumn = on; }
+  void SetWholeTableRegion(bool on) { m_bWholeTableRegion = on; }
+  void SetUserColumnOrder(bool on) { m_bUserColumnOrder = on; }
+  void SetGridLinesSpanTable(bool on) { m_bGridLinesSpanTable = on; }
+  bool IsFirstColumnFixed() const { return m_bFirstColumnFixed; }
+  bool IsClipLastColumn() const { return m_bClipLastColumn; }
+  bool HasRowNumberColumn() const { return m_bRowNumberColumn; }
+  bool IsLayoutResetPending() const { return m_bLayoutReset; }
+  int GetAnchor() const { return m_anchor; }
+  int GetColumnBudget() const { return m_columnBudget; }
+  CColumnRectManipulator& GetColumnManipulator() const { return *m_pColumnManipulator; }
+  int MapDisplayColumnToColumn(int position) const;
+  int MapColumnToDisplayColumn(int column) const;
+  // Column -> display position; empty when the order is the identity.
+  void BuildColumnOrder(std::vector<int>& order) const;
+  bool HasStoredColumnPositions() const;
+  // The view's screen layout, laid out first when the view has none, scaled for a device other
+  // than the screen; false without a device.
+  using BasePlotDrawing2<CTableLayout>::GetScreenLayout;
+  bool GetScreenLayout(CTableLayout& layout, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // Refills the table: the subclass's contents, row numbers, the sort.
+  void Synchronize();
+  void FillRowNumbers();
+  // Sorts the rows by the first sorted sortable column; false when nothing was sorted.
+  bool ApplySort();
+  void RekeyRowsAfterSort();
+
+  // --- The layout computation.
+  bool ComputeTableLayout(CTableLayout& layout, std::map<int, bool>& rowMarks,
+                          std::map<int, bool>& columnMarks, IDraw3DDevice* device,
+                          IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay,
+                          int dockMode);
+  void ComputeHeaderHeight(CTableLayout& layout, IDraw3DDevice* device,
+                           IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay);
+  void ComputeTableRect(CTableLayout& layout, IDraw3DDevice* device, IPlotRefreshContext* context,
+                        int anchor, const RECT& logicalRect, bool userSized, int dockMode,
+                        int maxWidth, int maxHeight);
+  int ComputeRowLines(CTableLayout& layout, int firstVisibleColumn, int topRow,
+                      IDraw3DDevice* device, IPlotRefreshContext* context, bool clipLast,
+                      bool drawWhenEmpty, bool spanTable) const;
+  int ComputeColumnLines(CTableLayout& layout, int firstVisibleColumn, int topRow,
+                         IDraw3DDevice* device, IPlotRefreshContext* context, bool clipLast,
+                         bool drawWhenEmpty, bool spanTable) const;
+
+ protected:
+  // The overlay layout in effect for the view: the dockable one's for the dock mode, else the
+  // drawing's own; null without either.
+  std::unique_ptr<OverlayLayoutAttribute> FindOverlayLayout(IPlotRefreshContext* context) const;
+
+ private:
+  void DeleteAllCells();
+  void DeleteAllHeaderCells();
+  std::unique_ptr<CTableHeaderCell> MakeHeaderCell(const TableColumnDescription& description,
+                                                   int column, bool curveHeaderSymbols) const;
+  template <class Container>
+  void RebuildHeaderCells(const Container& descriptions, bool curveHeaderSymbols,
+                          bool withRowNumbers);
+  // The column attribute's stored width or position for the column's id; -1 when unset.
+  int StoredColumnWidth(int column) const;
+  int StoredColumnPosition(long id) const;
+  long ColumnIDOf(int column) const;
+  bool SegmentInside(const CTableLayout::Segment& s, const CTableLayout& layout,
+                     IDraw3DDevice* device, IPlotRefreshContext* context) const;
+
+  std::map<int, std::unique_ptr<CTableHeaderCell>> m_headerCells;
+  std::map<int, TableColumnDescription> m_columnDescriptions;
+  std::map<int, CellRow> m_cells;
+  unsigned m_numRows = 0;
+  bool m_bLayoutReset = true;
+  bool m_bUserResizedColumns = false;
+  int m_anchor;
+  bool m_bColumnLinesAreHandles;
+  bool m_bRowLinesAreHandles;
+  bool m_bFirstColumnFixed;
+  bool m_bCellsProbeable = true;
+  bool m_bDropShadow = true;
+  bool m_bUserMovable = true;
+  bool m_bClipLastColumn = true;
+  bool m_bLargeTableLimits = false;
+  bool m_bDrawWhenEmpty = false;
+  bool m_bRowNumberColumn = false;
+  bool m_bAllRowLines;
+  bool m_bWholeTableRegion = true;
+  bool m_bUserColumnOrder = false;
+  bool m_bGridLinesSpanTable = true;
+  IVerticalRowScrollCoordinator* m_pRowScroll = nullptr;
+  std::unique_ptr<IVerticalRowScrollCoordinator> m_ownedRowScroll;
+  IHorizColumnScrollCoordinator* m_pColumnScroll = nullptr;
+  std::unique_ptr<IHorizColumnScrollCoordinator> m_ownedColumnScroll;
+  int m_firstNumberedRow = 0;
+  int m_firstRowNumber = 1;
+  std::list<int> m_selectedColumns;
+  std::unique_ptr<CColumnRectManipulator> m_pColumnManipulator;
+  int m_columnBudget = 0;
+};

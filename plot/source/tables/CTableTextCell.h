@@ -1,0 +1,48 @@
+#pragma once
+// A cell of one line of text, centred in its cell and shortened with "..." to fit; the text
+// the table sorts and looks up by.
+#include "plot/PlotApi.h"
+#include "tables/CTableCell.h"
+#include "tables/ITableCellExportHelper.h"
+#include "win32/WinTypes.h"
+
+class VKIFont;
+
+class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper {
+ public:
+  CTableTextCell(const AString& text, int row, int column, long id);
+
+  AString GetText() const { return m_text; }
+  void SetText(const AString& text) { m_text = text; }
+  AString GetExportText() const override { return m_text; }
+  bool IsTruncated() const override { return m_bTruncated; }
+
+  bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
+            CTableDrawing& table) override;
+  int GetWidth(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table) override;
+  int GetHeight(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table) override;
+
+  // Draws the text fitted into the cell; answers the rectangle the text occupies, the whole
+  // cell when nothing was drawn, an empty one when the cell has no place.
+  RECT DrawText(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
+                CTableDrawing& table, COLORREF textColor, bool bold, double sizeFactor,
+                bool dimmed);
+  AString FitTextToCell(int firstRow, int firstColumn, IDraw3DDevice* device, const AString& text,
+                        const VKIFont& font, IPlotRefreshContext* context,
+                        CTableDrawing& table) const;
+
+  // The measures of a one-line text cell with the table's cell font; shared with value cells.
+  static int MeasureWidth(const AString& text, IDraw3DDevice* device, IPlotRefreshContext* context,
+                          CTableDrawing& table);
+  static int MeasureHeight(IDraw3DDevice* device, IPlotRefreshContext* context,
+                           CTableDrawing& table);
+  // The drawing core of one-line cells: fitted text in the colour, the rectangle it occupies.
+  static RECT DrawFittedText(const CTableCell& cell, const AString& text, AString* fitted,
+                             int firstRow, int firstColumn, IDraw3DDevice* device,
+                             IPlotRefreshContext* context, CTableDrawing& table, COLORREF textColor,
+                             bool bold, double sizeFactor, bool dimmed);
+
+ private:
+  AString m_text;
+  bool m_bTruncated = false;
+};

@@ -1,0 +1,3 @@
+#include "tables/IHorizColumnScrollCoordinator.h"
+
+IHorizColumnScrollCoordinator::~IHorizColumnScrollCoordinator() = default;

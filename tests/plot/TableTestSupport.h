@@ -1,0 +1,191 @@
+#pragma once
+// A table of the tests' own over a plot of the sample kind: cells and columns as each test
+// sets them, a view of 1000 x 800 pixels that maps logical units linearly and turns device
+// pixels (y up) into screen pixels (y down), the deterministic test font and a recorder.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "PlotTestFixture.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/font/VKIFontMetrics.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
+#include "plot/CTableRenderAttribute.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/OverlayLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/RectSizeConstraints.h"
+#include "support/samplekind/SampleViewContext.h"
+#include "tables/CTableDrawing.h"
+
+class TableViewContext : public SampleViewContext {
+ public:
+  TableViewContext(long viewID, PlotAttributeManager& manager, int width, int height)
+      : SampleViewContext(viewID),
+        m_width(width),
+        m_height(height),
+        m_server(std::make_unique<PlotAttributeServer>(&manager, viewID)),
+        m_device(std::make_unique<CScreen3DDevice>(width, height)) {}
+
+  CScreen3DDevice* GetScreenDevice() const override { return m_device.get(); }
+  PlotAttributeServer* GetViewAttrServer() const override { return m_server.get(); }
+  CRect GetViewClientRect() const override { return CRect(0, 0, m_width, m_height); }
+  void LogicalToScreenX(const IDraw3DDevice*, int& x) const override { x = x * m_width / 10000; }
+  void LogicalToScreenY(const IDraw3DDevice*, int& y) const override { y = y * m_height / 10000; }
+  void ScreenToLogicalX(const IDraw3DDevice*, int& x) const override { x = x * 10000 / m_width; }
+  void ScreenToLogicalY(const IDraw3DDevice*, int& y) const override { y = y * 10000 / m_height; }
+  void LogicalToScreen(const IDraw3DDevice* d, int& x, int& y) const override {
+    LogicalToScreenX(d, x);
+    LogicalToScreenY(d, y);
+  }
+  void ScreenToLogical(const IDraw3DDevice* d, int& x, int& y) const override {
+    ScreenToLogicalX(d, x);
+    ScreenToLogicalY(d, y);
+  }
+  void LogicalToScreenRect(const IDraw3DDevice* d, CRect& r) const override {
+    int l = r.left, t = r.top, rt = r.right, b = r.bottom;
+    LogicalToScreen(d, l, t);
+    LogicalToScreen(d, rt, b);
+    r = CRect(l, t, rt, b);
+  }
+  void ScreenToLogicalRect(const IDraw3DDevice* d, CRect& r) const override {
+    int l = r.left, t = r.top, rt = r.right, b = r.bottom;
+    ScreenToLogical(d, l, t);
+    ScreenToLogical(d, rt, b);
+    r = CRect(l, t, rt, b);
+  }
+  void ScreenToDeviceY(const IDraw3DDevice*, int& y) const override { y = m_height - y; }
+  void ScreenToDevice(const IDraw3DDevice* d, int&, int& y) const override {
+    ScreenToDeviceY(d, y);
+  }
+  void ScreenToDeviceRect(const IDraw3DDevice*, CRect& r) const override {
+    r = CRect(r.left, m_height - r.top, r.right, m_height - r.bottom);
+  }
+  void DeviceToScreenY(const IDraw3DDevice*, int& y) const override { y = m_height - y; }
+  void DeviceToScreen(const IDraw3DDevice* d, int&, int& y) const override {
+    DeviceToScreenY(d, y);
+  }
+  void DeviceToScreenRect(const IDraw3DDevice*, CRect& r) const override {
+    r = CRect(r.left, m_height - r.top, r.right, m_height - r.bottom);
+  }
+
+ private:
+  int m_width;
+  int m_height;
+  std::unique_ptr<PlotAttributeServer> m_server;
+  std::unique_ptr<CScreen3DDevice> m_device;
+};
+
+// Fonts of the test metric: cells 10 pixels high and 5 per character, titles 12 and 6.
+class TestTable : public CTableDrawing {
+ public:
+  TestTable(long id, IPlotDoc* doc, int anchor = 0, bool firstColumnFixed = false,
+            IVerticalRowScrollCoordinator* rowScroll = nullptr)
+      : CTableDrawing(id, doc, nullptr, anchor, false, false, firstColumnFixed, true, rowScroll) {
+    LOGFONTA cell = m_render.GetFontAttribute().GetLogFont();
+    cell.lfHeight = -10;
+    m_render.GetFontAttributeForEdit().Set(cell);
+    LOGFONTA title = cell;
+    title.lfHeight = -12;
+    m_render.GetTitleFontAttributeForEdit().Set(title);
+    m_render.SetMargin(CSize(4, 4));
+  }
+
+  bool GetBoundingBox(double[3], double[3]) const override { return false; }
+  AString GetName() const override { return L"table"; }
+  AString GetTypeName() const override { return L"table"; }
+  bool HasLegendFlag() const override { return false; }
+  const IPlotDataSource* GetDataSource() const override { return nullptr; }
+  int GetDrawingCategory() const override { return kLegendsCategory; }
+  void Accept(IPlotDrawingVisitor& visitor) const override { visitor.VisitDrawing(*this); }
+
+  void RebuildContents() override {
+    if (m_fill) m_fill(*this);
+  }
+  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&, IDraw3DDevice*,
+                          IPlotRefreshContext*) override {
+    if (m_minWidth > 0) constraints.SetMinX(m_minWidth, true);
+  }
+  const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext*) const override {
+    return &m_render;
+  }
+  const IPlotDataSource* GetCellObject(int column, int row) const override {
+    const auto it = m_objects.find({column, row});
+    return it == m_objects.end() ? nullptr : it->second;
+  }
+  bool IsCellDimmed(int row, int) const override { return m_dimmedRows.count(row) > 0; }
+  bool IsCellObjectVisible(int row, int) const override { return !m_invisibleRows.count(row); }
+  bool IsRowShown(int row, const VisibilityMap&) const override { return !m_hiddenRows.count(row); }
+  bool IsTransposed() const override { return m_transposed; }
+
+  std::function<void(TestTable&)> m_fill;
+  CTableRenderAttribute m_render;
+  std::map<std::pair<int, int>, const IPlotDataSource*> m_objects;
+  std::set<int> m_dimmedRows;
+  std::set<int> m_invisibleRows;
+  std::set<int> m_hiddenRows;
+  bool m_transposed = false;
+  int m_minWidth = 0;
+};
+
+class TableTest : public PlotModuleTest {
+ protected:
+  static constexpr long kTableID = 901;
+
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    VKIFontMetrics::SetCurrent(VKIFontMetrics::Test());
+    m_plot = CreatePlot(&m_owner);
+    m_view = std::make_unique<TableViewContext>(1, Doc(*m_plot).GetAttributeManager(), 1000, 800);
+    m_device =
+        std::make_unique<CDrawFun3DDevice>(&m_recorder, IDraw3DDevice::kScreenDevice, 1000, 800);
+  }
+  IPlotDoc* TheDoc() { return &Doc(*m_plot); }
+  std::unique_ptr<TestTable> MakeTable(int anchor = 0, bool firstColumnFixed = false) {
+    return std::make_unique<TestTable>(kTableID, TheDoc(), anchor, firstColumnFixed);
+  }
+  // The table's place in the view: the whole view unless given, size and position its own.
+  void SetOverlay(const RECT& rect = RECT{0, 0, 10000, 10000}, bool modifySize = false) {
+    auto* overlay = new OverlayLayoutAttribute();
+    overlay->SetLayout(rect, modifySize, false);
+    m_view->GetViewAttrServer()->SetAttrib(overlay, kTableID);
+  }
+  static std::vector<TableColumnDescription> Columns(std::initializer_list<const wchar_t*> names,
+                                                     bool sortable = false, int sortKind = 0) {
+    std::vector<TableColumnDescription> out;
+    int id = 100;
+    for (const wchar_t* name : names) {
+      TableColumnDescription d;
+      d.m_headerLines = {AString(name)};
+      d.m_bSortable = sortable;
+      d.m_sortKind = sortKind;
+      d.m_columnID = id++;
+      out.push_back(d);
+    }
+    return out;
+  }
+  // Lays the table out for the view and answers the kept layout.
+  const CTableLayout& LayOut(TestTable& table) {
+    EXPECT_TRUE(table.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+    return *table.BasePlotDrawing2<CTableLayout>::GetScreenLayout(m_view->GetViewID());
+  }
+  // The colour of the last Color call, as a COLORREF.
+  COLORREF LastColor() const {
+    const auto calls = m_recorder.CallsOf(vgl_Op::Color);
+    if (calls.empty()) return 0xFFFFFFFF;
+    const auto& f = calls.back()->f;
+    const auto byte = [](float v) { return static_cast<COLORREF>(v * 255.0f + 0.5f); };
+    return byte(f[0]) | (byte(f[1]) << 8) | (byte(f[2]) << 16);
+  }
+  std::vector<const vgl_DrawCall*> Texts() const { return m_recorder.CallsOf(vgl_Op::Text); }
+
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+  std::unique_ptr<TableViewContext> m_view;
+  vgl_RecordDrawFun m_recorder;
+  std::unique_ptr<CDrawFun3DDevice> m_device;
+};

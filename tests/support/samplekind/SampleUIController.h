@@ -1,0 +1,38 @@
+#pragma once
+// The sample kind's UI controller and state machine in one: it records, one line each, what the
+// view hands it ("down 10 20 1", "key 65 0", "reset" ...), adds one item to context menus and
+// names the cursor kind a test sets.
+#include <string>
+#include <vector>
+
+#include "plot/IUIFSM.h"
+#include "plot/IUIInteractor.h"
+
+class SampleUIController : public IUIInteractor, public IUIFSM {
+ public:
+  // The item it adds to context menus.
+  static constexpr unsigned kMenuItemID = 45999;
+
+  void OnMouseMove(int x, int y) override;
+  void OnLButtonUp(int x, int y) override;
+  void OnLButtonDown(int x, int y, UINT flags) override;
+  void OnMouseWheel(int x, int y, short delta, UINT flags) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnKeyDown(UINT ch, UINT flags) override;
+  void AddContextMenuItems(CMenu* popup) override;
+
+  int GetCursorType(IPlotDoc& doc) const override;
+  void MoveTo(int x, int y) override;
+  void OnKey(UINT ch, UINT flags) override;
+  void Reset() override;
+
+  void SetCursorType(int kind) { m_cursorType = kind; }
+  const std::vector<std::string>& Calls() const { return m_calls; }
+  void ClearCalls() { m_calls.clear(); }
+
+ private:
+  void Record(const std::string& what, std::initializer_list<long> args);
+
+  std::vector<std::string> m_calls;
+  int m_cursorType = 0;
+};
