@@ -4,9 +4,12 @@
 #include <cairo-svg.h>
 #include <cairo-tee.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "kxvistools/draw/vgl_Bitmap.h"
@@ -112,6 +115,55 @@ std::vector<T> ClipPolygon(const T* p, int n) {
   return poly;
 }
 
+// Writes the ARGB32 image as 8-bit RGBA at zlib's fastest level: the default level costs several
+// passes over the pixels, while a plot image of flat colours compresses almost as well fast.
+// Cairo stores premultiplied alpha; PNG wants it straight.
+bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigned char>& rows) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr || width <= 0 || height <= 0) return false;
+  rows.resize(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height));
+  for (int r = 0; r < height; ++r) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
+    unsigned char* to = rows.data() + static_cast<std::size_t>(r) * width * 4;
+    for (int c = 0; c < width; ++c, to += 4) {
+      const std::uint32_t p = from[c];
+      const unsigned a = p >> 24;
+      unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+      if (a != 0xFF && a != 0) {
+        red = (red * 255 + a / 2) / a;
+        green = (green * 255 + a / 2) / a;
+        blue = (blue * 255 + a / 2) / a;
+      }
+      to[0] = static_cast<unsigned char>(red);
+      to[1] = static_cast<unsigned char>(green);
+      to[2] = static_cast<unsigned char>(blue);
+      to[3] = static_cast<unsigned char>(a);
+    }
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int r = 0; r < height; ++r)
+    png_write_row(png, rows.data() + static_cast<std::size_t>(r) * width * 4);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) { Init(Kind::Image, "", width, height); }
@@ -206,9 +258,18 @@ bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
     return false;
   }
   cairo_surface_flush(m_surface);
-  const cairo_status_t st = cairo_surface_write_to_png(m_surface, path.c_str());
-  if (st != CAIRO_STATUS_SUCCESS) {
-    m_error = std::string("cannot write ") + path + ": " + cairo_status_to_string(st);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    m_error = std::string("cannot write ") + path + ": " +
+              cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
+    return false;
+  }
+  std::vector<unsigned char> rows;
+  const bool written = WriteFastPNG(m_surface, file, rows);
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    m_error = std::string("cannot write ") + path + ": " +
+              cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
     return false;
   }
   return true;

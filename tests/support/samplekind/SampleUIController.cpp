@@ -4,7 +4,10 @@
 
 void SampleUIController::Record(const std::string& what, std::initializer_list<long> args) {
   std::string line = what;
-  for (long a : args) line += " " + std::to_string(a);
+  for (long a : args) {
+    line += ' ';
+    line += std::to_string(a);
+  }
   m_calls.push_back(line);
 }
 
