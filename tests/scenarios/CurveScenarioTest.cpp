@@ -11,11 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "ScenarioCheck.h"
-#include "ScenarioRunner.h"
-#include "support/ProcessStateTest.h"
-#include "support/TempDir.h"
-#include "support/samplekind/ScopedSamplePlotKind.h"
+#include "SampleScenarioTest.h"
 
 namespace {
 
@@ -24,12 +20,6 @@ constexpr const char* kUpdateGolden = "PLOT_UPDATE_GOLDEN";
 // The rasteriser's anti-aliasing may move an edge by a pixel between machines.
 constexpr int kChannelTolerance = 48;
 constexpr double kMaxDifferingFraction = 0.002;
-
-std::string ReadFile(const std::string& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 // A PNG's pixels as 0xAARRGGBB, empty when it cannot be read.
 struct Image {
@@ -81,40 +71,7 @@ std::size_t NonWhite(const Image& image) {
   return n;
 }
 
-class CurveScenarioTest : public ProcessStateTest {
- protected:
-  bool Run(const std::string& name) {
-    const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/" + name;
-    std::string error;
-    if (!m_host.Load(PLOT_MODULE_PATH, error)) {
-      ADD_FAILURE() << error;
-      return false;
-    }
-    std::ostringstream log;
-    ScenarioRunner runner(m_host, m_out.String(), log, log);
-    const bool ranToEnd = runner.RunFile(path);
-    m_output = log.str();
-    std::ostringstream report;
-    const bool kept =
-        ScenarioCheck::Check(name, ScenarioCheck::Read(ReadFile(path)), m_output, ranToEnd, report);
-    EXPECT_TRUE(kept) << report.str() << m_output;
-    return kept;
-  }
-  void SetUp() override {
-    ProcessStateTest::SetUp();
-    m_kind = std::make_unique<ScopedSamplePlotKind>(1);
-  }
-  void TearDown() override {
-    m_kind.reset();
-    ProcessStateTest::TearDown();
-  }
-  std::string Out(const std::string& file) { return m_out.String() + "/" + file; }
-
-  std::unique_ptr<ScopedSamplePlotKind> m_kind;
-  TempDir m_out;
-  PlotHost m_host;
-  std::string m_output;
-};
+class CurveScenarioTest : public SampleScenarioTest {};
 
 TEST_F(CurveScenarioTest, EveryTraceTypeMatchesItsGoldenImage) {
   ASSERT_TRUE(Run("26-curves.scn"));

@@ -7,56 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "ScenarioCheck.h"
-#include "ScenarioRunner.h"
-#include "support/ProcessStateTest.h"
-#include "support/TempDir.h"
-#include "support/samplekind/ScopedSamplePlotKind.h"
+#include "SampleScenarioTest.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
-
-class SampleKindScenarioTest : public ProcessStateTest {
- protected:
-  // Runs the scenario and checks it; the output is kept for the test's own checks.
-  bool Run(const std::string& name) {
-    const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/" + name;
-    std::string error;
-    if (!m_host.Load(PLOT_MODULE_PATH, error)) {
-      ADD_FAILURE() << error;
-      return false;
-    }
-    std::ostringstream log;
-    ScenarioRunner runner(m_host, m_out.String(), log, log);
-    const bool ranToEnd = runner.RunFile(path);
-    m_output = log.str();
-    std::ostringstream report;
-    const bool kept =
-        ScenarioCheck::Check(name, ScenarioCheck::Read(ReadFile(path)), m_output, ranToEnd, report);
-    EXPECT_TRUE(kept) << report.str() << m_output;
-    return kept;
-  }
-
-  // Installed after the process state is reset (which drops plot-kind overrides).
-  void SetUp() override {
-    ProcessStateTest::SetUp();
-    m_kind = std::make_unique<ScopedSamplePlotKind>(1);
-  }
-  void TearDown() override {
-    m_kind.reset();
-    ProcessStateTest::TearDown();
-  }
-
-  std::unique_ptr<ScopedSamplePlotKind> m_kind;
-  TempDir m_out;
-  PlotHost m_host;
-  std::string m_output;
-};
+class SampleKindScenarioTest : public SampleScenarioTest {};
 
 }  // namespace
 

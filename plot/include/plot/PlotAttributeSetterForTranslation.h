@@ -1,6 +1,6 @@
 #pragma once
-// The translation setter bound to one plot's data manager and attribute manager (neither
-// owned). Curve attributes are addressed by the curve's data-source id, axis attributes by the
+// The translation setter bound to one plot's data manager and attribute manager, which
+// outlive it. Curve attributes are addressed by the curve's data-source id, axis attributes by the
 // id of the stock source named after the axis ("AxisY2", "BodeMag_AxisY1", "Stack7_AxisX").
 // Getters never create or store; setters store a clone of a valid attribute only.
 #include "kxcore/string/AString.h"

@@ -61,7 +61,7 @@ template <class T>
 bool PlotAttributeSetterForTranslation::Get(T& attribute, long id, long userDefaultIndex) const {
   T* pAttr = nullptr;
   if (m_attrMgr.GetExplicitDocAttrib(&pAttr, id)) {
-    if (!KX_ASSERT(pAttr != 0)) return false;
+    if (!KX_ASSERT(pAttr && "an explicit attribute the manager reports is there")) return false;
     attribute = *pAttr;
     return true;
   }
