@@ -4,7 +4,9 @@
 // replaying it onto the image, rasterising and writing the PNG must stay within 5 times one
 // min/max pass over the same X and Y columns (std::minmax_element over each, in the same run),
 // in bucket mode and in whole-curve mode with sparse interpolation flags. It also counts the
-// points handed to the rasteriser per pixel column and checks that every spike shows.
+// points handed to the rasteriser per pixel column, at most 4 when the plot kind lets the curve
+// be thinned along x only and at most 8 when it is reduced in both directions, and checks that
+// every spike shows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "support/samplekind/SampleCurveGroup.h"
 #include "support/samplekind/SampleNoCameras.h"
@@ -148,13 +151,18 @@ int main(int argc, char** argv) {
                 baseline, ratio, kLimit, fast ? "ok" : "TOO SLOW");
     ok = ok && fast;
   }
+  // The limit follows what the curve is, as the reducer asks it of the plot kind: a reducible
+  // curve keeps at most 4 points per column; one reduced in both directions at most 8.
+  const IDisplayTypeManager* manager = ThePlot().doc->GetDisplayTypeManager();
+  const bool reducible = manager != nullptr && manager->IsCurveReducible(kSourceID);
+  const std::size_t limit = reducible ? 4 : 8;
   for (int mode = 0; mode < 2; ++mode) {
-    // A reducible curve keeps at most 4 points per column; reduced both ways at most 8.
-    const std::size_t limit = mode ? 8 : 4;
     const bool dense = g_maxPerColumn[mode] <= limit;
-    std::printf("%s: at most %zu point(s) per pixel column (limit %zu), every spike shown: %s\n",
-                mode ? "whole-curve mode" : "bucket mode", g_maxPerColumn[mode], limit,
-                g_spikesShown[mode] ? "yes" : "NO");
+    std::printf(
+        "%s, %s: at most %zu point(s) per pixel column (limit %zu), every spike shown: %s\n",
+        mode ? "whole-curve mode" : "bucket mode",
+        reducible ? "reducible curve" : "curve reduced in both directions", g_maxPerColumn[mode],
+        limit, g_spikesShown[mode] ? "yes" : "NO");
     ok = ok && dense && g_spikesShown[mode];
   }
   return ok ? 0 : 1;

@@ -9,6 +9,11 @@ function(plot_target_options target)
   if(PLOT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC 12 reports overlapping copies inside std::string concatenation once inlined at -O2 and
+  # above (a false positive of that release, fixed in 13).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 if(PLOT_SANITIZE)
@@ -49,9 +54,23 @@ function(plot_test_suite folder)
   target_compile_definitions(${_exe} PRIVATE
     PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
+  # Every test runs in a process of its own: a position-independent test binary of this size
+  # spends most of its start-up applying its millions of relative relocations.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(${_exe} PRIVATE -no-pie)
+  endif()
   # Tests never see the user's own configuration (the registry file lives under it).
-  # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.
-  gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT
-                       "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+  set(_env "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+  if(PLOT_TEST_SHARDS GREATER 0)
+    foreach(_shard RANGE 1 ${PLOT_TEST_SHARDS})
+      math(EXPR _index "${_shard} - 1")
+      add_test(NAME ${_exe}.shard${_shard} COMMAND ${_exe})
+      set_tests_properties(${_exe}.shard${_shard} PROPERTIES ENVIRONMENT
+        "${_env};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+    endforeach()
+  else()
+    # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.
+    gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "${_env}")
+  endif()
 endfunction()

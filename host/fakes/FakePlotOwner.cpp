@@ -4,6 +4,8 @@
 
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandInfo.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
 
 FakePlotOwner::FakePlotOwner() = default;
 
@@ -84,6 +86,18 @@ bool FakePlotOwner::IsTraceHidden(long traceID) const {
 bool FakePlotOwner::IsTraceInError(long traceID) const {
   const Trace* t = FindTrace(traceID);
   return t && t->inError;
+}
+
+void FakePlotOwner::SetPrimarySweepValues(long traceID, const std::vector<double>& values) {
+  Trace* t = FindTrace(traceID);
+  if (!t) return;
+  auto column = std::make_shared<DoubleColumn>();
+  {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*column);
+    column->SetValues(values);
+  }
+  t->ownPrimarySweep = column;
+  t->primarySweepColumn = column.get();
 }
 
 bool FakePlotOwner::RemoveTrace(long traceID) {

@@ -26,6 +26,7 @@ class FakePlotOwner : public IPlotOwner {
     AString primarySweepName;
     std::map<int, AString> interpolationSweepNames;     // by component
     Column* primarySweepColumn = nullptr;               // not owned
+    std::shared_ptr<Column> ownPrimarySweep;            // set by SetPrimarySweepValues
     std::map<long, std::pair<long, long>> curveRanges;  // curve id -> start, count
     struct Interpolation {
       Column* column = nullptr;  // not owned
@@ -120,6 +121,8 @@ class FakePlotOwner : public IPlotOwner {
   // --- Set-up
   // Adds a trace (kept in adding order) or answers the existing one.
   Trace& AddTrace(long traceID, const AString& name);
+  // Gives the trace a primary sweep column of its own holding the values.
+  void SetPrimarySweepValues(long traceID, const std::vector<double>& values);
   // As the host deletes a trace; false for an unknown id.
   bool RemoveTrace(long traceID);
   Trace* FindTrace(long traceID);

@@ -31,6 +31,7 @@ void ScenarioRunner::AddVerbs() {
   AddInputVerbs();
   AddUndoVerbs();
   AddMarkerVerbs();
+  AddXMarkerVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
   AddCameraVerbs();
@@ -40,6 +41,10 @@ void ScenarioRunner::AddVerbs() {
   AddPasteVerbs();
   AddLayoutVerbs();
   AddViewVerbs();
+  AddSamplingVerbs();
+  AddExportVerbs();
+  AddCartesianVerbs();
+  AddLegendVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

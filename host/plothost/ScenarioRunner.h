@@ -22,6 +22,7 @@
 
 class BasePlotView;
 class CWnd;
+class IPlotDrawing;
 
 class PlotDisplayDataManager;
 
@@ -65,6 +66,7 @@ class ScenarioRunner {
   void AddAttributeVerbs();
   void AddUndoVerbs();
   void AddMarkerVerbs();
+  void AddXMarkerVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
   void AddAxesDigitalVerbs();
@@ -75,6 +77,10 @@ class ScenarioRunner {
   void AddPasteVerbs();
   void AddLayoutVerbs();
   void AddViewVerbs();
+  void AddSamplingVerbs();
+  void AddExportVerbs();
+  void AddCartesianVerbs();
+  void AddLegendVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -103,6 +109,12 @@ class ScenarioRunner {
   void ClearMarkers(const Args& a);
   void ScriptNote(const Args& a);
   void Markers(const Args& a);
+  // Scripted x-markers, the host's x-marker commands and the listing (VerbsXMarkers.cpp).
+  void AddXMarker(const Args& a);
+  void EditXMarker(const Args& a);
+  void XMarkerState(const Args& a);
+  void XMarkerCurve(const Args& a);
+  void XMarkers(const Args& a);
   // The result and error text of a scripted command, and the script arguments of the command
   // it ran (when the undo stack grew past `undoBefore`).
   void PrintCommandResult(const std::string& verb, const std::string& plot, int result,
@@ -129,6 +141,13 @@ class ScenarioRunner {
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
   void Curves(const Args& a);
+  // The host's sampling of a trace (VerbsSampling.cpp).
+  void Sampling(const Args& a);
+  // Values out of a plot: read-out, table export, dump (VerbsExport.cpp).
+  void Readout(const Args& a);
+  void ExportTable(const Args& a);
+  void Dump(const Args& a);
+  void CurveMarkerName(const Args& a);
   // Pictures of a plot's view (VerbsRender.cpp).
   void Render(const Args& a);
   // The screen the module measures (VerbsScreen.cpp).
@@ -167,10 +186,22 @@ class ScenarioRunner {
   void Show(const Args& a);
   void HideShow(const Args& a, bool hide);
   void Probe(const Args& a);
+  // The curve legend (VerbsLegend.cpp).
+  IPlotDrawing& NeedLegend(const std::string& name);
+  void LegendListing(const Args& a);
+  void LegendOption(const Args& a);
+  void TableOperation(const Args& a);
+  void Tooltip(const Args& a);
   void Snap(const Args& a);
   // Axes, titles, trace styles, digital records and signals, eye probability traces
   // (VerbsAxesDigital.cpp).
   void Axis(const Args& a);
+  // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
+  // `axis` that is not its own.
+  void Axes(const Args& a);
+  void Coords(const Args& a);
+  void Zoom(const Args& a);
+  bool CartesianAxis(const Args& a);
   void XAxis(const Args& a);
   void PlotTitle(const Args& a);
   void DesignName(const Args& a);

@@ -76,7 +76,9 @@ std::string Flag(bool on) { return on ? "true" : "false"; }
 
 void ScenarioRunner::AddAxesDigitalVerbs() {
   Add("axis", 3, 7,
-      "axis NAME AXIS title TEXT|log|linear|sci on|off|units UNIT|auto|range MIN MAX DIV1 DIV2",
+      "axis NAME AXIS title TEXT|log|linear|sci on|off|units UNIT|auto|range MIN MAX [DIV1 DIV2]|"
+      "scale linear|log|auto-units|auto-scale|format auto|decimal|scientific [W P]|view-window "
+      "MODE [WIDTH]",
       &ScenarioRunner::Axis);
   Add("x-axis", 3, 3, "x-axis NAME TITLE UNIT", &ScenarioRunner::XAxis);
   Add("plot-title", 2, 2, "plot-title NAME TEXT", &ScenarioRunner::PlotTitle);
@@ -101,10 +103,12 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
 void ScenarioRunner::Axis(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   IPlotWrapperV2& w = *plot.wrapper;
-  const auto axis = static_cast<short>(ToInt(a[1], "AXIS", -32768, 32767));
   const std::string& what = a[2];
   const std::size_t extra = a.size() - 3;
-  if (what == "title" && extra == 1) {
+  if (CartesianAxis(a)) {
+    // Done through the plot's axis and grid controller.
+  } else if (const auto axis = static_cast<short>(ToInt(a[1], "AXIS", -32768, 32767));
+             what == "title" && extra == 1) {
     w.SetAxisName(axis, CString(a[3].c_str()), true);
   } else if (what == "log" && extra == 0) {
     w.SetAxisLogScale(axis, true);
@@ -123,7 +127,7 @@ void ScenarioRunner::Axis(const Args& a) {
   } else {
     throw Error("usage: " + m_verbs.at("axis").usage);
   }
-  m_out << "axis " << a[0] << " " << axis << " " << what;
+  m_out << "axis " << a[0] << " " << a[1] << " " << what;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
   m_out << ": done\n";
 }

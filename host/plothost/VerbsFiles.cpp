@@ -11,7 +11,9 @@
 #include "kxcore/io/CBlockText.h"
 #include "mfc/core/CRect.h"
 #include "mfc/core/CString.h"
+#include "plot/IPlotDataSource.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 constexpr std::size_t kMaxBlockFileSize = 64u << 20;
@@ -19,7 +21,7 @@ constexpr const char* kOutFolder = "the output folder";
 }  // namespace
 
 void ScenarioRunner::AddFileVerbs() {
-  Add("save", 2, 2, "save NAME FILE", &ScenarioRunner::Save);
+  Add("save", 2, 3, "save NAME FILE [report]", &ScenarioRunner::Save);
   Add("load", 5, 5, "load NAME TYPE WIDTH HEIGHT FILE", &ScenarioRunner::Load);
 }
 
@@ -28,8 +30,12 @@ void ScenarioRunner::Save(const Args& a) {
   const HostFolder folder(m_outDir, kOutFolder);
   std::string real, why;
   if (!folder.Resolve(a[1], real, why)) throw Error(why);
+  if (a.size() == 3 && a[2] != "report") throw Error("unknown save option '" + a[2] + "'");
   io::CBlock block(L"Plot");
   plot.wrapper->SaveWrapperInfo(block);
+  // With "report", the report's part of the plot too: its data manager, as the host saves it
+  // with the project.
+  if (a.size() == 3 && !block.IsEmpty()) DataManagerOf(a[0]).DoDataExchange(block, false);
   // A plot without a view saves nothing, and then no file is written.
   if (!block.IsEmpty()) {
     std::string text;
@@ -74,6 +80,13 @@ void ScenarioRunner::Load(const Args& a) {
   CWnd& window = m_host.MakeWindow(*plot, width, height);
   const CRect rect(0, 0, width, height);
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(a[0].c_str()), &block, &rect);
+  // A file saved with its report gives the new plot's data manager its sources and state.
+  if (ok && block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem)) {
+    PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+    mgr.DoDataExchange(block, true);
+    for (const IPlotDataSource* source : mgr.GetSourceList())
+      mgr.DoSourceOp(*source, PlotDisplayDataManager::kAddSource);
+  }
   m_out << "load " << a[0] << " type " << type << " from " << a[4] << ": "
         << (ok ? "true" : "false") << " (plot type " << plot->wrapper->GetPlotType() << ")\n";
 }

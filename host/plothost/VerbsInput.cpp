@@ -1,6 +1,7 @@
 // Verbs of input to a plot's view: window commands, the mouse's left button, its wheel and
 // keys, at the view's client pixels, as the desktop delivers them; the view routes them.
 #include "ScenarioRunner.h"
+#include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CPoint.h"
 #include "mfc/wnd/CView.h"
 #include "mfc/wnd/CWnd.h"
@@ -34,8 +35,14 @@ CWnd& ScenarioRunner::NeedView(const std::string& name) {
 void ScenarioRunner::Command(const Args& a) {
   const int id = ToInt(a[1], "ID", 1, 0xFFFF);
   CWnd& view = NeedView(a[0]);
+  // What the view's update handler makes of the command first, when it has one.
+  CCmdUI update;
+  update.m_nID = static_cast<UINT>(id);
+  const bool updated = update.DoUpdate(&view, FALSE) != 0;
   const bool handled = view.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
-  m_out << "command " << a[0] << " " << id << ": " << (handled ? "handled" : "not handled") << "\n";
+  m_out << "command " << a[0] << " " << id << ": " << (handled ? "handled" : "not handled");
+  if (updated) m_out << (update.m_bEnabled ? " (enabled)" : " (disabled)");
+  m_out << "\n";
 }
 
 void ScenarioRunner::Mouse(const Args& a) {

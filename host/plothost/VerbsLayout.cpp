@@ -13,6 +13,9 @@
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotWrapperV2.h"
@@ -94,6 +97,15 @@ void ScenarioRunner::Layout(const Args& a) {
   PlotAttributeServer* server = view->GetViewAttrServer();
   auto* doc = dynamic_cast<PlotDoc*>(&view->GetPlotDoc());
   if (!server || !doc) return;
+  // A Cartesian plot's curve group: the data area its layout published under the group's id.
+  IDisplayTypeManager* kind = doc->GetDisplayTypeManager();
+  void* axes = kind ? kind->GetInterface(typeid(ICartesianAxisGridController*)) : nullptr;
+  const auto* group =
+      dynamic_cast<const ICurveGroup*>(static_cast<ICartesianAxisGridController*>(axes));
+  const BasicLayoutAttribute* area = nullptr;
+  if (group && server->GetAttrib(&area, group->GetSubViewID()) && area)
+    m_out << "  group " << group->GetSubViewID() << ": layout " << Rect(area->GetLayoutRect())
+          << "\n";
   ISourceDrawingMapper::DrawingMap bySource;
   doc->GetAllDrawings(bySource);
   for (const auto& [id, list] : bySource) {

@@ -70,12 +70,13 @@ struct TraceData {
 }  // namespace
 
 void ScenarioRunner::AddTraceVerbs() {
-  Add("add-trace", 6, 11,
-      "add-trace NAME TRACE CURVE real|complex|circle TYPE gen COUNT [SCALE] | csv FILE X Y...",
-      &ScenarioRunner::AddTrace);
-  Add("update-trace", 6, 12,
-      "update-trace NAME TRACE CURVE real|complex|circle TYPE [in-place] gen COUNT [SCALE] | csv "
+  Add("add-trace", 6, 12,
+      "add-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] gen COUNT [SCALE] | csv "
       "FILE X Y...",
+      &ScenarioRunner::AddTrace);
+  Add("update-trace", 6, 13,
+      "update-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] [in-place] gen COUNT "
+      "[SCALE] | csv FILE X Y...",
       &ScenarioRunner::UpdateTrace);
   Add("accumulate", 3, 3, "accumulate NAME on|off DEPTH", &ScenarioRunner::Accumulate);
   Add("delete-trace", 3, 3, "delete-trace NAME TRACE CURVE", &ScenarioRunner::DeleteTrace);
@@ -97,6 +98,11 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     throw Error("FORM must be real, complex or circle, not '" + form + "'");
   const TraceType type = ParseTraceType(a[4]);
   std::size_t next = 5;
+  // The Y axis the curve is drawn against; Y1 when not given.
+  rep::YAxis yAxis = rep::kY1Axis;
+  if (next < a.size() && a[next].size() == 2 && a[next][0] == 'y' && a[next][1] >= '1' &&
+      a[next][1] <= '4')
+    yAxis = static_cast<rep::YAxis>(a[next++][1] - '0');
   bool inPlace = false;
   if (update && next < a.size() && a[next] == "in-place") {
     inPlace = true;
@@ -157,7 +163,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   auto known = m_sourceIDs.find(key);
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
   const AString yName = L"y";
-  const rep::YAxis y1 = static_cast<rep::YAxis>(1);
+  const rep::YAxis y1 = yAxis;
   IPlotWrapperV2& w = *plot.wrapper;
   long id = -1;
   if (form == "real")
@@ -185,8 +191,8 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
-        << kTraceTypeNames[type] << (inPlace ? " in-place" : "") << ", " << count
-        << " point(s): source id " << id << "\n";
+        << kTraceTypeNames[type] << (yAxis != rep::kY1Axis ? " y" + std::to_string(yAxis) : "")
+        << (inPlace ? " in-place" : "") << ", " << count << " point(s): source id " << id << "\n";
 }
 
 // The report forgets a trace once none of its plots shows a curve of it.

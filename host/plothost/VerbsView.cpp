@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kCmdCopyImage = 45170;
+// The item of the host's own context menu next to which plot views put theirs.
+constexpr UINT kHostMenuItem = 41076;
 
 // One line per item, popups indented below their name: "text (id)", "-", checked "[x]" and
 // disabled "(off)".
@@ -50,7 +52,7 @@ std::string ValueText(const Value& value) { return value.GetValueText().ToUtf8()
 }  // namespace
 
 void ScenarioRunner::AddViewVerbs() {
-  Add("context-menu", 3, 4, "context-menu NAME X Y [ID|cancel]", &ScenarioRunner::ContextMenu);
+  Add("context-menu", 1, 4, "context-menu NAME [X Y [ID|cancel]]", &ScenarioRunner::ContextMenu);
   Add("main-menu", 1, 1, "main-menu NAME", &ScenarioRunner::MainMenu);
   Add("copy-image", 2, 2, "copy-image NAME FILE", &ScenarioRunner::CopyImage);
   Add("hide", 2, 64, "hide NAME ID...", &ScenarioRunner::Hide);
@@ -66,6 +68,18 @@ BasePlotView& ScenarioRunner::NeedPlotView(const std::string& name) {
 }
 
 void ScenarioRunner::ContextMenu(const Args& a) {
+  if (a.size() == 2) throw Error("usage: " + m_verbs.at("context-menu").usage);
+  if (a.size() == 1) {
+    // The host's own context menu around its item, after the view's update step.
+    BasePlotView& view = NeedPlotView(a[0]);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kHostMenuItem, "Host Item");
+    view.DoUpdatePlotContextMenu(&menu);
+    m_out << "context-menu " << a[0] << ":\n";
+    PrintMenu(m_out, menu, "  ");
+    return;
+  }
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
   const std::string answer = a.size() > 3 ? a[3] : "cancel";

@@ -44,6 +44,9 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45203, "Add Delta Marker");
   res.AddString(45204, "Clear All Markers");
   res.AddString(45205, "Edit Marker");
+  // The x-marker commands: the add command's script name and the edit command's undo text.
+  res.AddString(45302, "AddCartesianXMarker");
+  res.AddString(45164, "Edit X Marker");
   res.AddString(45305, "Command execution error, see details in message window");
 
   // The "Add Note" dialog.

@@ -28,8 +28,13 @@ void AddViewResources(ResourceModule& res) {
       Popup("TraceCharacteristicsMenu",
             {Popup("Trace Characteristics", {Item(45512, "&Add..."), Item(45513, "&Clear All")})}));
   res.AddMenu(45531, traceChars);
+  // The Cartesian views' items, put next to the host's item in its context menu.
+  res.AddMenu(45568, Menu("Fit Window", {Item(45573, "Fit X &Window\tCtrl+W")}));
+  res.AddMenu(45574, Menu("Best Visual Representation", {Item(45597, "Best Vertical Fit")}));
 
   res.AddString(45102, "Add new note\nAdd new note");
   res.AddString(45110, "Toggle Accumulate\nToggle Accumulate Mode");
+  res.AddString(45573, "Fit to X window dimenions and mode\nFit X Window");
+  res.AddString(45597, "Fit visible area to occupy max vertical space");
   res.AddString(45170, "Copy selection to clipboard as image\nCopy image");
 }

@@ -134,11 +134,13 @@ class CommandSink : public CWnd {
 TEST_F(DesktopTest, StatusBarCopiesPanesAndHostsStatusEdits) {
   IStatusBar* bar = GetGlobalIDesktop()->GetStatusBar();
   int owner = 0;
-  CStatusEdit edit;
+  // The bar takes the edit over once it is handed over.
+  auto* owned = new CStatusEdit;
+  CStatusEdit& edit = *owned;
   {
     std::wstring label = L"X";
     StatusPaneInfo panes[2] = {{45122, nullptr, 30, label.c_str(), L""},
-                               {45123, &edit, 120, L"", L""}};
+                               {45123, owned, 120, L"", L""}};
     EXPECT_TRUE(bar->SetPanes(panes, 2, &owner));
   }  // the texts are the bar's own copies
   EXPECT_EQ(bar->GetOwner(), &owner);
@@ -165,6 +167,28 @@ TEST_F(DesktopTest, StatusBarCopiesPanesAndHostsStatusEdits) {
   bar->RemovePanes();
   EXPECT_EQ(bar->GetOwner(), nullptr);
   EXPECT_TRUE(Desktop().m_panes.empty());
+}
+
+// The bar deletes the edits of panes it replaces or removes, and keeps an edit handed again.
+TEST_F(DesktopTest, StatusBarDeletesTheEditsOfReplacedPanes) {
+  struct CountedEdit : CStatusEdit {
+    explicit CountedEdit(int& alive) : m_alive(alive) { ++m_alive; }
+    ~CountedEdit() override { --m_alive; }
+    int& m_alive;
+  };
+  IStatusBar* bar = GetGlobalIDesktop()->GetStatusBar();
+  int owner = 0;
+  int alive = 0;
+  auto* first = new CountedEdit(alive);
+  auto* second = new CountedEdit(alive);
+  StatusPaneInfo panes[2] = {{45123, first, 60, L"", L""}, {45125, second, 60, L"", L""}};
+  ASSERT_TRUE(bar->SetPanes(panes, 2, &owner));
+  auto* third = new CountedEdit(alive);
+  StatusPaneInfo next[2] = {{45123, second, 60, L"", L""}, {45125, third, 60, L"", L""}};
+  ASSERT_TRUE(bar->SetPanes(next, 2, &owner));
+  EXPECT_EQ(alive, 2);  // the first went; the second stays
+  bar->RemovePanes();
+  EXPECT_EQ(alive, 0);
 }
 
 TEST_F(DesktopTest, StatusEditSendsItsKeyCommandsToItsParent) {

@@ -1,6 +1,8 @@
 // The cairo rasteriser: projection to pixels, device offsets, XOR, fills and the three outputs.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -177,6 +179,51 @@ TEST(Raster, LineKindsStripLoopAndPairs) {
   EXPECT_EQ(pairs->Pixel(90, Row(*pairs, 50)), kWhite);  // the third point has no partner
 }
 
+// A long opaque solid strip is stroked in short pieces: the cuts leave no gap, and the picture
+// matches the same strip stroked as one path (drawn faintly transparent, which keeps it whole).
+TEST(Raster, LongOpaqueStripInPiecesLooksAsOnePath) {
+  const float red[3] = {1, 0, 0};
+  std::vector<float> flat;
+  for (int k = 0; k < 100; ++k) flat.insert(flat.end(), {static_cast<float>(3 * k), 10, 0});
+  vgl_CairoDrawFun line(300, 20);
+  line.Color(red);
+  line.PolyLine(vgl_DrawFun::kLineStrip, 100, reinterpret_cast<const float(*)[3]>(flat.data()));
+  for (int x = 1; x < 297; ++x) ASSERT_EQ(line.Pixel(x, Row(line, 10)), kRed) << x;
+
+  std::vector<float> jagged;
+  unsigned seed = 7;
+  float y = 150;
+  for (int k = 0; k < 3000; ++k) {  // a random walk, ten points per pixel column
+    seed = seed * 1103515245u + 12345u;
+    y = std::clamp(y + static_cast<float>(static_cast<int>((seed >> 16) % 11) - 5), 20.0f, 280.0f);
+    jagged.insert(jagged.end(), {static_cast<float>(k) / 10.0f, y, 0});
+  }
+  auto draw = [&](float trans) {
+    auto img = std::make_unique<vgl_CairoDrawFun>(300, 300);
+    img->Color(red);
+    img->SetMode(vgl_DrawFun::kModeLinePtTextTrans, 1);
+    img->Trans(trans);
+    img->PolyLine(vgl_DrawFun::kLineStrip, 3000,
+                  reinterpret_cast<const float(*)[3]>(jagged.data()));
+    return img;
+  };
+  const auto pieces = draw(0.0f);
+  const auto whole = draw(0.001f);
+  int differing = 0, drawn = 0;
+  for (int row = 0; row < 300; ++row)
+    for (int x = 0; x < 300; ++x) {
+      const std::uint32_t a = pieces->Pixel(x, row), b = whole->Pixel(x, row);
+      if (a != kWhite) ++drawn;
+      int d = 0;
+      for (int sh = 0; sh < 24; sh += 8)
+        d = std::max(
+            d, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
+      if (d > 48) ++differing;
+    }
+  EXPECT_GT(drawn, 3000);
+  EXPECT_LT(differing, 300 * 300 / 500);  // the golden images' tolerance
+}
+
 TEST(Raster, GradientsStipplesAndTransparency) {
   vgl_CairoDrawFun img(200, 100);
   // Corner colours: red, green at the bottom; blue, yellow at the top.
@@ -295,6 +342,35 @@ int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+// The PNG holds the image's pixels exactly, row by row.
+TEST(Raster, PngHoldsTheImagesPixels) {
+  const TempDir dir("kxvistools-png");
+  vgl_CairoDrawFun img(130, 70);
+  const float blue[3] = {0.2f, 0.3f, 0.9f};
+  img.Color(blue);
+  Rect(img, 10, 5, 60, 50);
+  const float red[3] = {1, 0, 0};
+  img.Color(red);
+  const float diag[2][3] = {{0, 0, 0}, {129, 69, 0}};
+  img.PolyLine(vgl_DrawFun::kLineStrip, 2, diag);
+  const std::string path = (dir / "p.png").string();
+  ASSERT_TRUE(img.WritePNG(path)) << img.Error();
+  cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(read), 130);
+  ASSERT_EQ(cairo_image_surface_get_height(read), 70);
+  const unsigned char* d = cairo_image_surface_get_data(read);
+  const int stride = cairo_image_surface_get_stride(read);
+  int mismatches = 0;
+  for (int row = 0; row < 70; ++row)
+    for (int x = 0; x < 130; ++x)
+      if (reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * stride)[x] !=
+          img.Pixel(x, row))
+        ++mismatches;
+  cairo_surface_destroy(read);
+  EXPECT_EQ(mismatches, 0);
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as

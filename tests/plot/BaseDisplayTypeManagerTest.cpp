@@ -117,6 +117,8 @@ class TestManager : public SampleDisplayTypeManager {
   IPlotDataSourceVisitor& GetLinkVisitor() override { return m_visitor; }
   const ICurveMediator* GetCurveMediator() const override { return &m_mediator; }
   ICurveMediator* GetCurveMediatorForEdit() override { return &m_mediator; }
+  // Without the sample kind's mapper: the queries answer neutrally.
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override { return nullptr; }
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override {
     ++m_controllersAsked;

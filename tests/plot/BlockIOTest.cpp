@@ -210,11 +210,10 @@ TEST_F(BlockIOTest, LongFaceNameIsCutToTheRecordWithoutSplittingACharacter) {
 }
 
 TEST_F(BlockIOTest, KindsWithoutAClassYetReadAsUnknown) {
-  // The stock kinds and the legend create nothing; the x-marker kind joins with its class.
+  // The stock kinds and the legend create nothing.
   const wchar_t* const kinds[] = {
-      L"LegendDataSource",    L"CartesianGridDataSource",    L"CartesianLineAxisDataSource",
-      L"PolarGridDataSource", L"CartesianXMarkerDataSource", L"NoSuchDataSource",
-      L"notedatasource"};
+      L"LegendDataSource",    L"CartesianGridDataSource", L"CartesianLineAxisDataSource",
+      L"PolarGridDataSource", L"NoSuchDataSource",        L"notedatasource"};
   for (const wchar_t* kind : kinds) {
     io::CBlock block = ListOf({kind});
     std::list<IPlotDataSource*> sources;

@@ -67,6 +67,30 @@ TEST_F(CurveBuilderTest, DefinedRunsSplitAtNaNUnlessTheOptionIsOff) {
   EXPECT_TRUE(std::isnan(segs[0].y[3]));
 }
 
+// A run longer than the one before it is copied whole into the builder's kept storage, and an
+// infinity far into the longer run still ends its finite run.
+TEST_F(CurveBuilderTest, LongerRunAfterShorterOneIsCopiedWholeAndChecked) {
+  const std::vector<double> all = Iota(10001);
+  std::vector<double> y = all;
+  y[1000] = kNaN;
+  y[9500] = kInf;
+  CurveBuildTestSource source(all, y);
+  CurveBuilder builder;
+  builder.SetClamp(true, false, 1000.0);
+  for (int build = 0; build < 2; ++build) {
+    const std::vector<Segment> segs = Build(builder, source);
+    ASSERT_EQ(segs.size(), 3u);
+    const long firsts[] = {0, 1001, 9501};
+    const long lasts[] = {999, 9499, 10000};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(segs[i].offset, firsts[i]);
+      const std::vector<double> expected(all.begin() + firsts[i], all.begin() + lasts[i] + 1);
+      EXPECT_EQ(segs[i].x, expected) << i;
+      EXPECT_EQ(segs[i].y, expected) << i;
+    }
+  }
+}
+
 TEST_F(CurveBuilderTest, InfinitiesAreClampedOrEndTheFiniteRun) {
   struct Case {
     double infinity;

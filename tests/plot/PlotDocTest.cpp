@@ -97,7 +97,7 @@ TEST_F(PlotDocTest, SharedDataManagerServesSeveralDocumentsAndSurvivesThem) {
 // A plot type whose kind is not built (or that no kind has) gets no manager and no view, and
 // InitPlot says so instead of reporting success.
 TEST_F(PlotDocTest, UnknownPlotTypeAnswersFalseWithoutViewOrManager) {
-  for (int type : {0, 1, 9, 22, 99}) {
+  for (int type : {0, 9, 22, 99}) {
     diag::AssertSink::Reset();
     auto plot = CreatePlot(&m_owner);
     EXPECT_FALSE(plot->InitPlot(&Parent(), type, "Plot", nullptr, nullptr)) << type;

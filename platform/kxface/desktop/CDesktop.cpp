@@ -1,9 +1,12 @@
 #include "kxface/desktop/CDesktop.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "kxcore/message/IMessageManager.h"
+#include "kxface/status/CStatusEdit.h"
+#include "mfc/app/ModuleState.h"
 #include "mfc/modal/ModalDriver.h"
 #include "mfc/wnd/CWnd.h"
 
@@ -42,6 +45,8 @@ CDesktop::CDesktop(const AString& registryBase)
     : m_registry(registryBase), m_workingDirectory(CurrentDirectory()) {}
 
 CDesktop::~CDesktop() {
+  // The pane edits are children of the status window: they go first.
+  m_paneEdits.clear();
   if (m_statusWindow && m_statusWindow->GetSafeHwnd()) m_statusWindow->DestroyWindow();
 }
 
@@ -71,18 +76,34 @@ bool CDesktop::AttachToolbarToContext(const std::wstring& contextName,
 
 bool CDesktop::SetPanes(const StatusPaneInfo* panes, int count, const void* owner) {
   if (count < 0 || (count > 0 && !panes)) return false;
+  m_paneModuleStates.push_back(AfxGetModuleState()->m_name);
+  std::vector<std::unique_ptr<CStatusEdit>> kept;
   m_panes.clear();
   for (int i = 0; i < count; ++i) {
     const StatusPaneInfo& p = panes[i];
     m_panes.push_back({p.id, p.pEdit, p.width, AString(p.text), AString(p.text2)});
+    if (!p.pEdit) continue;
+    // An edit handed over again stays; the edits of the replaced panes go.
+    auto held = std::find_if(m_paneEdits.begin(), m_paneEdits.end(),
+                             [&](const auto& e) { return e.get() == p.pEdit; });
+    if (held != m_paneEdits.end()) {
+      kept.push_back(std::move(*held));
+      m_paneEdits.erase(held);
+    } else if (std::none_of(kept.begin(), kept.end(),
+                            [&](const auto& e) { return e.get() == p.pEdit; })) {
+      kept.emplace_back(p.pEdit);
+    }
   }
+  m_paneEdits.swap(kept);
   m_paneOwner = count > 0 ? owner : nullptr;
   ++m_paneListsSet;
   return true;
 }
 
 void CDesktop::RemovePanes() {
+  m_paneModuleStates.push_back(AfxGetModuleState()->m_name);
   m_panes.clear();
+  m_paneEdits.clear();
   m_paneOwner = nullptr;
 }
 

@@ -128,6 +128,8 @@ class CDesktop : public IDesktop,
   std::vector<ToolbarCall> m_toolbarCalls;
   std::vector<Pane> m_panes;  // the client panes shown now
   int m_paneListsSet = 0;
+  // The module state current at each pane change (SetPanes, RemovePanes), by name.
+  std::vector<std::string> m_paneModuleStates;
   std::vector<IPropOwner*> m_refreshedOwners;
 
  private:
@@ -139,6 +141,8 @@ class CDesktop : public IDesktop,
   AString m_workingDirectory;
   bool m_regressionTestMode = false;
   const void* m_paneOwner = nullptr;
+  // The edit windows of the panes, taken over from the client.
+  std::vector<std::unique_ptr<CStatusEdit>> m_paneEdits;
   std::unique_ptr<CWnd> m_statusWindow;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's status bar. A client hands it a list of panes with itself as owner; the bar
-// copies the records (and their texts) and shows them after the bar's own panes. The edit
-// windows stay the client's.
+// copies the records (and their texts) and shows them after the bar's own panes. The bar takes
+// over the edit windows of the panes (heap objects) and deletes them when the panes are
+// removed or replaced.
 #include "kxface/desktop/StatusPaneInfo.h"
 
 class CWnd;

@@ -5,6 +5,7 @@
 #include <cairo-tee.h>
 #include <cairo.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,19 +116,36 @@ std::vector<T> ClipPolygon(const T* p, int n) {
   return poly;
 }
 
-// Writes the ARGB32 image as 8-bit RGBA at zlib's fastest level: the default level costs several
-// passes over the pixels, while a plot image of flat colours compresses almost as well fast.
+// Writes the ARGB32 image as 8-bit RGBA at zlib's fastest level with run-length matching: the
+// default level costs several passes over the pixels, while a plot image of flat colours
+// compresses almost as well fast. Rows are converted one at a time into `row` (kept by the caller:
+// libpng's error exit jumps over this function's destructors), so no second image is made.
 // Cairo stores premultiplied alpha; PNG wants it straight.
-bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigned char>& rows) {
+bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigned char>& row) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   if (data == nullptr || width <= 0 || height <= 0) return false;
-  rows.resize(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height));
+  row.resize(static_cast<std::size_t>(width) * 4);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
   for (int r = 0; r < height; ++r) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
-    unsigned char* to = rows.data() + static_cast<std::size_t>(r) * width * 4;
+    unsigned char* to = row.data();
     for (int c = 0; c < width; ++c, to += 4) {
       const std::uint32_t p = from[c];
       const unsigned a = p >> 24;
@@ -142,23 +160,8 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigne
       to[2] = static_cast<unsigned char>(blue);
       to[3] = static_cast<unsigned char>(a);
     }
+    png_write_row(png, row.data());
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_write_info(png, info);
-  for (int r = 0; r < height; ++r)
-    png_write_row(png, rows.data() + static_cast<std::size_t>(r) * width * 4);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -264,8 +267,8 @@ bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
               cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
     return false;
   }
-  std::vector<unsigned char> rows;
-  const bool written = WriteFastPNG(m_surface, file, rows);
+  std::vector<unsigned char> row;
+  const bool written = WriteFastPNG(m_surface, file, row);
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
     m_error = std::string("cannot write ") + path + ": " +
@@ -434,6 +437,30 @@ void vgl_CairoDrawFun::StrokeKind(int type, int npts, const Pt* p, const float* 
     }
   } else {
     if (npts < 2) return;
+    const float* c = rgb ? rgb : CurrentColor();
+    if (near && type == kLineStrip && StrokesInPieces()) {
+      // A long jagged strip costs cairo far more as one path than as many short ones, whose
+      // outlines it rasterises one small area at a time. At each cut both pieces run on by half
+      // the line width, so that the cut pixel is covered whole rather than twice by a half (a
+      // seam); an opaque solid line then looks the same but for the shape of the joins there.
+      SetSource(c, true);
+      ApplyLineStyle();
+      const double half = CurrentLineWidth() / 2.0;
+      auto beyond = [half](const Pt& from, const Pt& at) {
+        const double dx = at.x - from.x, dy = at.y - from.y, len = std::hypot(dx, dy);
+        return len > 0.0 ? Pt{at.x + dx * half / len, at.y + dy * half / len} : at;
+      };
+      for (int from = 0; from + 1 < npts; from += kStripPiece) {
+        const int to = std::min(from + kStripPiece, npts - 1);
+        const Pt a = from > 0 ? beyond(p[from + 1], p[from]) : p[from];
+        const Pt b = to < npts - 1 ? beyond(p[to - 1], p[to]) : p[to];
+        cairo_move_to(m_cur, a.x, a.y);
+        for (int k = from + 1; k < to; ++k) cairo_line_to(m_cur, p[k].x, p[k].y);
+        cairo_line_to(m_cur, b.x, b.y);
+        cairo_stroke(m_cur);
+      }
+      return;
+    }
     if (near) {
       cairo_move_to(m_cur, p[0].x, p[0].y);
       for (int k = 1; k < npts; ++k) cairo_line_to(m_cur, p[k].x, p[k].y);
@@ -452,6 +479,15 @@ void vgl_CairoDrawFun::StrokeKind(int type, int npts, const Pt* p, const float* 
   SetSource(rgb ? rgb : CurrentColor(), true);
   ApplyLineStyle();
   cairo_stroke(m_cur);
+}
+
+bool vgl_CairoDrawFun::StrokesInPieces() const {
+  // Only where a piece cannot show: on the image (vector output keeps one path per strip), not
+  // XOR (shared points would flip twice), solid (a dash pattern would restart at each cut) and
+  // opaque (overlaps of pieces would blend twice).
+  if (m_kind != Kind::Image || m_cur != m_cr) return false;
+  if (kStyles[CurrentLineStyle()].n != 0) return false;
+  return Mode(kModeLinePtTextTrans) == 0 || CurrentTrans() == 0.0f;
 }
 
 void vgl_CairoDrawFun::FillOrOutline(int npts, const Pt* p, const float* rgb) {

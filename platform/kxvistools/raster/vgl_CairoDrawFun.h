@@ -83,6 +83,9 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   void ApplyLineStyle();
   // In the given colour, or the current one.
   void StrokeKind(int type, int npts, const Pt* p, const float* rgb = nullptr);
+  // Whether a strip may be stroked as short pieces without a visible change.
+  bool StrokesInPieces() const;
+  static constexpr int kStripPiece = 32;  // lines per piece
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
 
   Kind m_kind = Kind::Image;

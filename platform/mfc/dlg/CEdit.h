@@ -1,6 +1,9 @@
 #pragma once
 #include "mfc/wnd/CWnd.h"
 
+// Edit control style: the text scrolls sideways while it is typed past the right edge.
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+
 class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 

@@ -23,6 +23,12 @@ class PLOT_API BaseDataSourceLinkVisitor : public virtual IPlotDataSourceVisitor
                             ICurveMediator* mediator, float depthMin, float depthMax);
   ~BaseDataSourceLinkVisitor() override;
 
+  // The maker of the curve legend, which the table subsystem above this one installs when the
+  // module loads; without it a legend source gets no drawing.
+  using LegendDrawingMaker = std::unique_ptr<IPlotDrawing> (*)(ILegendDataSource& source,
+                                                               IPlotDoc& doc);
+  static void SetLegendDrawingMaker(LegendDrawingMaker maker);
+
   void VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) override;
   void VisitHeader(IPlotHeaderDataSource& source) override;
   void VisitMarkerLegend(IMarkerLegendDataSource& source) override;

@@ -17,6 +17,8 @@ class PLOT_API BaseDrawingStats : public virtual IPlotDrawingVisitor {
   ~BaseDrawingStats() override;
 
   void Clear();
+  // Called at the end of Clear: derived statistics empty their own collections here.
+  virtual void OnClear() {}
   // Clear, then every drawing accepts the statistics, in list order.
   void CollectStats(const DrawingList& drawings);
   // Clear, then every drawing of the map (as the display-type manager lists its registry), in

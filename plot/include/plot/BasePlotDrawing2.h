@@ -110,6 +110,11 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
     auto it = m_screenDrLayout.find(viewID);
     return it == m_screenDrLayout.end() ? nullptr : &it->second;
   }
+  // Replaces the view's kept screen layout (a scroll or a column change made outside a layout).
+  void StoreScreenLayout(long viewID, const TLayout& layout) {
+    m_screenDrLayout.erase(viewID);
+    m_screenDrLayout.emplace(viewID, layout);
+  }
 
  protected:
   // The view's screen layout for a device: laid out first when the view has none, scaled by the

@@ -3,8 +3,12 @@
 // of values), answered by the plot kinds through their mediators and curve groups.
 #include <vector>
 
+#include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
+#include "plot/CartesianCoordinateName.h"
 #include "plot/PlotApi.h"
+
+class IPlotRefreshContext;
 
 // Not yet: the other coordinate operations come with the curve groups; until then the face
 // carries the plot's coordinate services by type and the values of a curve at a sweep value.
@@ -20,4 +24,36 @@ class PLOT_API IPlotCoordinate {
   // The screen-normalised y at which the curve drawing's y axis has the value 0 (the base of
   // bars and sticks from zero); false, with y left alone, when the plot kind gives none.
   virtual bool GetScreenYOfZero(double& /*y*/, long /*curveDrawingID*/) const { return false; }
+  // The screen point (pixels, y down) of a value vector of the curve drawing in the view;
+  // false, with x and y left alone, when the plot kind gives none.
+  virtual bool GetScreenCoordinateByPlot(int& /*x*/, int& /*y*/,
+                                         const std::vector<Value>& /*values*/,
+                                         long /*curveDrawingID*/,
+                                         const IPlotRefreshContext& /*view*/) const {
+    return false;
+  }
+
+  // --- Read-out. The defaults answer "no read-out" until a plot kind gives one.
+  // The kind of read-out: 0 Cartesian and its relatives, 1 polar, 2 Smith (whose fields may
+  // include "Q" and "VSWR"), 3 Nyquist, 4 Bode, -1 data table.
+  virtual int GetCoordinateKind() const { return 0; }
+  // The texts of all read-out fields at a screen point of the view; false when the point gives
+  // no read-out.
+  virtual bool GetPlotCoordinateText(std::vector<AString>& /*texts*/, int /*x*/, int /*y*/,
+                                     const IPlotRefreshContext& /*view*/,
+                                     bool /*allowOutside*/) const {
+    return false;
+  }
+  // Replaces the list with the read-out fields; answers their number.
+  virtual int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+    names.clear();
+    return 0;
+  }
+  // Replaces the list with the indices (into GetCoordinateNames) of the fields of the curve
+  // drawing's values; answers their number.
+  virtual int GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                           long /*curveDrawingID*/) const {
+    indices.clear();
+    return 0;
+  }
 };

@@ -26,4 +26,10 @@ class PLOT_API IPlotSubViewRenderController : public ISubViewRenderController {
   virtual IPlotView* GetView() const = 0;
   // The area drawing is clipped to; false (and an empty rectangle) when it is not clipped.
   virtual bool GetClipRect(RECT& out) const = 0;
+  // The window against which the density of major ticks is limited; false when the controller
+  // keeps none.
+  virtual bool GetReferenceWindow(float& /*x0*/, float& /*x1*/, float& /*y0*/, float& /*y1*/,
+                                  float& /*z0*/, float& /*z1*/) const {
+    return false;
+  }
 };

@@ -49,6 +49,12 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
     return m_pDocStore->GetAttrib(ppFillThis, id);
   }
 
+  // Deletes the id's own attribute of class T; false when it had none.
+  template <class T>
+  bool RemoveExplicitDocAttrib(long id) {
+    return m_pDocStore->RemoveAttrib<T>(id);
+  }
+
   // Only the user default of that index (id::invalidID for the plot-wide one).
   template <class T>
   bool GetUserDefaultAttrib(const T** ppFillThis, long index) const {

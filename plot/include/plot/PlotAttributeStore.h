@@ -49,6 +49,12 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
     return SetAttribOfType(typeid(T), attrib, id);
   }
 
+  // Deletes the id's attribute of class T (a class left without attributes goes too); false
+  // when there was none.
+  template <class T>
+  bool RemoveAttrib(long id) {
+    return RemoveAttribOfType(typeid(T), id);
+  }
   // Deletes the id's attribute of every class.
   void ClearAllAttribsForID(long id);
   // Gives the target id a clone of each attribute of the source id (equal ids are reported).
@@ -71,6 +77,7 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // Non-template cores of the typed operations.
   IPlotAttribute* FindAttrib(const std::type_info& type, long id) const;
   bool SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
+  bool RemoveAttribOfType(const std::type_info& type, long id);
 
  private:
   struct TypeMap;

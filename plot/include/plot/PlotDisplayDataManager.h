@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "kxcore/command/VelmarCommandError.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/names/VelmarNameServer.h"
 #include "kxcore/records/YAxis.h"
@@ -31,6 +32,7 @@ class IPlotDrawing;
 class IPlotWrapperV2;
 class IPropServer;
 class IVelmarCommand;
+class LongFileName;
 class MarkerMgr;
 class MUndoableObject;
 class NotesMgr;
@@ -48,9 +50,12 @@ class IPlotTracePasteContext;
 class ITracePasteContext;
 class PlotAttributeManager;
 class PlotAttributeServer;
+class PlotDataDumpBuilder;
 class PlotHeaderDataSource;
+class PlotInfoDataDump;
 class TraceCharacteristicsMgr;
 class VelmarIDServer;
+class XMarkerMgr;
 
 class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStreamio_block_object {
  public:
@@ -192,11 +197,22 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
 
   const NotesMgr& GetNotesMgr() const { return *m_pNotesMgr; }
   NotesMgr& GetNotesMgrForEdit() { return *m_pNotesMgr; }
+  const XMarkerMgr& GetXMarkerMgr() const { return *m_xMarkerMgr; }
+  XMarkerMgr& GetXMarkerMgrForEdit() { return *m_xMarkerMgr; }
   const MarkerMgr& GetMarkerMgr() const { return *m_markerMgr; }
   MarkerMgr& GetMarkerMgrForEdit() { return *m_markerMgr; }
   // Markers follow new curve data: the marker tables are synchronised and every marker and
   // delta marker refreshed.
   void SynchronizeMarkersAndMarkerTables();
+
+  // --- Exports and the regression dump, each through a command executor or the dump builder
+  // for the call. The table is named "Marker", "DeltaMarker" or "Legend".
+  VelmarCommandError ExportTableToFile(AString& error, const AString& table, const AString& file);
+  // The table kind as a number (0 markers, 1 delta markers, 2 the curve legend).
+  VelmarCommandError ExportTable(AString& error, const AString& file, int kind);
+  VelmarCommandError ExportEyeMaskViolation(AString& error, const LongFileName& file);
+  bool GetPlotInfoForDataDump(PlotInfoDataDump& dump) const;
+  AString GetCurveNameForMarkers(const long& traceID, const long& curveID) const;
 
   // --- Names: the listed sources', the reserved ones, the trace characteristics'
   void GetAllNames(std::list<AString>& names) const override;
@@ -320,6 +336,8 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   std::unique_ptr<TraceCharacteristicsMgr> m_traceCharsMgr;
   std::unique_ptr<EnumDisplaySchemeManager> m_pEnumSchemeMgr;
   std::set<long> m_closedRecords;
+  std::unique_ptr<XMarkerMgr> m_xMarkerMgr;
   std::unique_ptr<NotesMgr> m_pNotesMgr;
   std::unique_ptr<MarkerMgr> m_markerMgr;
+  std::unique_ptr<PlotDataDumpBuilder> m_dumpBuilder;
 };

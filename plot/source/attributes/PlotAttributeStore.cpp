@@ -108,6 +108,14 @@ bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttrib
   return true;
 }
 
+bool PlotAttributeStore::RemoveAttribOfType(const std::type_info& type, long id) {
+  if (!m_pMap) return false;
+  auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
+  if (cls == m_pMap->classes.end() || cls->second.erase(id) == 0) return false;
+  if (cls->second.empty()) m_pMap->classes.erase(cls);
+  return true;
+}
+
 void PlotAttributeStore::ClearAllAttribsForID(long id) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {

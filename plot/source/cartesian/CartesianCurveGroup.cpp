@@ -315,15 +315,6 @@ const ICurveVisualYScalingContext* CartesianCurveGroup::GetVisualYScalingContext
   return &m_data.GetVisualScaling();
 }
 
-void CartesianCurveGroup::BestVerticalFit(int /*unused*/) {
-  // Not yet: the best vertical fit changes nothing until the group's fit is built.
-}
-
-void CartesianCurveGroup::ResetVisualScaling() {
-  // Not yet: visual scaling is only dropped (without rebuilding) until the fit is built.
-  m_data.ClearVisualScaling();
-}
-
 // --- Value service
 
 const CartesianAxisDetails* CartesianCurveGroup::GetAxisDetails(CartesianAxisType axis) const {
@@ -458,38 +449,7 @@ void CartesianCurveGroup::SetAxisDivisions(CartesianAxisType, long, long) {
   KX_FAIL("Axis divisions are not set through a Cartesian curve group");
 }
 
-// --- Coordinates, screen conversions, ticks and x-markers.
-// Not yet: these answer "not found" (false, 0, id::invalidID, empty text) and draw nothing
-// until the group's coordinate services and x-marker tags are built.
-
-void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType, double, bool) const {
-  out.clear();
-}
-
-bool CartesianCurveGroup::ScreenToSI(int, CartesianAxisType, const IDraw3DDevice*,
-                                     const IPlotRefreshContext&, double&) const {
-  return false;
-}
-
-bool CartesianCurveGroup::SIToScreen(double, CartesianAxisType, const IDraw3DDevice*,
-                                     const IPlotRefreshContext&, double&) const {
-  return false;
-}
-
-bool CartesianCurveGroup::IsPointInGroup(int, int, const IPlotRefreshContext&,
-                                         const IDraw3DDevice*) const {
-  return false;
-}
-
-bool CartesianCurveGroup::GetTickValues(CartesianAxisType, const IPlotRefreshContext&,
-                                        std::vector<double>& minors,
-                                        std::vector<double>& majors) const {
-  minors.clear();
-  majors.clear();
-  return false;
-}
-
-void CartesianCurveGroup::GetGroupLayoutRect(CRect&, const IPlotRefreshContext&) const {}
+// --- X-markers
 
 void CartesianCurveGroup::MoveXMarker(int, double, int) { KX_ASSERT(m_validity.IsValid()); }
 
@@ -500,64 +460,6 @@ void CartesianCurveGroup::DrawXMarkerIntersections(IDraw3DDevice*,
   KX_ASSERT(m_validity.IsValid());
 }
 
-bool CartesianCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int, int,
-                                                const IPlotRefreshContext&, bool) const {
-  out.clear();
-  return false;
-}
-
-bool CartesianCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& out, int, int,
-                                                    const IPlotRefreshContext&) const {
-  out.clear();
-  return false;
-}
-
-bool CartesianCurveGroup::GetScreenCoordinateByPlot(int&, int&, const std::vector<Value>&, long,
-                                                    const IPlotRefreshContext&) const {
-  return false;
-}
-
-int CartesianCurveGroup::GetCurveDataValues(std::vector<std::pair<Value, Value>>& out, long) const {
-  out.clear();
-  return 0;
-}
-
-bool CartesianCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& out, int, long) const {
-  out.clear();
-  return false;
-}
-
-bool CartesianCurveGroup::GetCurveValuesAtSweepValue(std::vector<Value>& out, const Value&,
-                                                     long) const {
-  out.clear();
-  return false;
-}
-
-int CartesianCurveGroup::GetCoordinateNames(std::vector<AString>& out) const {
-  out.clear();
-  return 0;
-}
-
-int CartesianCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& out, long) const {
-  out.clear();
-  return 0;
-}
-
-bool CartesianCurveGroup::GetNormalizedOrigin(double&, double&, long) const { return false; }
-
 long CartesianCurveGroup::GetSubViewIDOfCurve(long drawingID) const {
   return m_data.GetCurve(drawingID) != nullptr ? m_subViewID : id::invalidID;
-}
-
-long CartesianCurveGroup::GetSubViewIDAtScreen(int, int, const IPlotRefreshContext&) const {
-  return id::invalidID;
-}
-
-int CartesianCurveGroup::GetCoordinateFormats(std::vector<AString>& out, long) const {
-  out.clear();
-  return 0;
-}
-
-bool CartesianCurveGroup::GetSweepValueAtPoint(Value&, long, const std::vector<Value>&) const {
-  return false;
 }

@@ -18,10 +18,13 @@
 #include "kxcore/string/AString.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianYAxisOverrider.h"
+#include "plot/IPlotSnapEngine.h"
+#include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
 class BaseCurveBuilder;
 class BaseDisplayTypeManager;
+class CartesianScreenDataTransform;
 class CartesianRangeMaskDataSource;
 class CurveBuilder;
 class CurveProbe;
@@ -35,7 +38,9 @@ class Value;
 class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                                      public ICartesianAxisGridController,
                                      public ICartesianYAxisOverrider,
-                                     public ICartesianGroupDisplayPolicy {
+                                     public ICartesianGroupDisplayPolicy,
+                                     public IProbeHitProvider,
+                                     public IPlotSnapEngine {
  public:
   static constexpr int kNumAxes = 5;
   // (flag, kind): kind 0 nothing, 1 re-scale the axes, 2 resynchronise, 3 reset.
@@ -162,9 +167,21 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   virtual bool GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const;
   virtual bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const;
 
+  // --- IProbeHitProvider: the first curve record under the point (4-pixel box) of a curve
+  // shown in the view; null when the group is hidden there.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& view) override;
+  // --- IPlotSnapEngine: the nearest curve point within 100 pixels (40-pixel box), else a
+  // point interpolated on a curve line under the pointer; the x-only form never interpolates.
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+  // --- IPlotCoordinate
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+
   // --- Coordinates and read-out.
-  // Not yet: the read-out, sweep and coordinate operations answer "not found" (false, 0,
-  // id::invalidID, empty) until the coordinate services of the group are built.
+  // Hidden when the grid has no drawing in the view or the view does not show it.
+  bool IsHiddenInView(const IPlotRefreshContext& view) const;
   virtual bool GetPlotCoordinateText(std::vector<AString>& out, int x, int y,
                                      const IPlotRefreshContext& view, bool allowOutside) const;
   virtual bool GetPlotCoordinateByScreen(std::vector<Value>& out, int x, int y,
@@ -185,6 +202,16 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   virtual int GetCoordinateFormats(std::vector<AString>& out, long subViewID) const;
   virtual bool GetSweepValueAtPoint(Value& out, long drawingID,
                                     const std::vector<Value>& point) const;
+  // The snap fallback: the curve's values at x, between the pair of points nearest yRef.
+  bool InterpolateCurveAtX(std::vector<Value>& out, double x, double yRef, long drawingID) const;
+  // The SI values of a built point with the axes' nice units.
+  bool GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                           unsigned segmentIndex, unsigned pointIndex) const;
+  // The pixel must lie in the group's range on that axis; false on any conversion error.
+  bool DeviceToSI(int pixel, CartesianAxisType axis, const CartesianScreenDataTransform& transform,
+                  double& si) const;
+  bool SIToDevice(double si, CartesianAxisType axis, const CartesianScreenDataTransform& transform,
+                  double& pixel) const;
 
   // --- Synchronisation
   int ApplyUpdateKind(const UpdateKind& kind, IVelmarCommand* command, bool& curveRefreshed);
@@ -230,7 +257,23 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
     void Clear() { m_aggregates = m_curveBuild = false; }
   };
 
+  struct BracketingPair {
+    std::vector<Value> p0, p1;
+    long sweep0 = -1, sweep1 = -1;
+  };
+
   void Invalidate() { m_validity.Clear(); }
+  // The document's primary sweep data of a curve source; tests replace them.
+  virtual bool GetPrimarySweepValue(Value& out, unsigned index, long sourceID) const;
+  virtual bool FindPrimarySweepIndex(unsigned& index, const Value& sweep, long sourceID,
+                                     bool nearest) const;
+  bool ReadOut(std::vector<Value>& out, int x, int y, const IPlotRefreshContext& view,
+               bool allowOutside) const;
+  CPlotSnappedData DoSnap(int x, int y, IPlotRefreshContext& view, bool xOnly, bool fallback) const;
+  // The consecutive built points whose x range holds x (tol absolute or 1e-14 relative) and
+  // whose y ends are nearest yRef.
+  bool FindBracketingPair(BracketingPair& best, const ICurveDrawing& curve, double x, double yRef,
+                          double tol) const;
   // The screen's width in pixels.
   static int GetScreenWidth();
 

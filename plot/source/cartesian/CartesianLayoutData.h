@@ -2,13 +2,15 @@
 // The layout of one Cartesian curve group in a view, in logical units: the plot area, the
 // axis strips (index AXIS_X, AXIS_Y1 .. AXIS_Y4; empty for absent axes), each axis's label
 // format and tick spacing, the scroller and its label band, and the x-marker text boxes under
-// the X axis keyed by drawing id. The layout manager owns it and sets the two ids.
+// the X axis keyed by drawing id, and the base layout (header, docked legend) computed for the
+// group. The layout manager owns it and sets the two ids; copies are whole.
 #include <array>
 #include <limits>
 #include <map>
 
 #include "kxcore/id/Ids.h"
 #include "mfc/core/CRect.h"
+#include "plot/PlotLayoutData.h"
 
 struct CartesianLayoutData {
   // A spacing of NaN was not computed.
@@ -18,6 +20,13 @@ struct CartesianLayoutData {
     double tickSpacing = std::numeric_limits<double>::quiet_NaN();
   };
   static constexpr int kNumAxes = 5;
+
+  CartesianLayoutData() { m_plotLayout.InitFromRect(RECT{0, 0, 10000, 10000}); }
+  // The group's sub-view id and the id of the scroller's thumb area.
+  CartesianLayoutData(long groupID, long thumbAreaID) : CartesianLayoutData() {
+    m_subViewID = groupID;
+    m_viewID = thumbAreaID;
+  }
 
   long m_subViewID = id::invalidID;
   CRect m_plotRect;
@@ -31,4 +40,5 @@ struct CartesianLayoutData {
   int m_cursorLineTopY = 0;
   std::map<long, int> m_cursorTextBoxTopY;
   std::map<long, int> m_cursorTextBoxHeight;
+  PlotLayoutData m_plotLayout;
 };

@@ -4,6 +4,7 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/XMarkerMgr.h"
 
 CDeleteAllMarkersCmd::CDeleteAllMarkersCmd(PlotDisplayDataManager& dataMgr)
     : VelmarCommand(CPlotCmdExecManager::GetOwnerContext(dataMgr)),
@@ -14,8 +15,7 @@ CDeleteAllMarkersCmd::~CDeleteAllMarkersCmd() = default;
 
 bool CDeleteAllMarkersCmd::DoIt() {
   m_dataMgr.GetMarkerMgrForEdit().OnDeleteAllMarkers(this);
-  // Not yet: the x-markers (all but the current one) are deleted here once they exist; until
-  // then they stay.
+  m_dataMgr.GetXMarkerMgrForEdit().OnDeleteAllXMarkers(this);
   return true;
 }
 

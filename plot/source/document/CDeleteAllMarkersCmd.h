@@ -1,5 +1,6 @@
 #pragma once
-// The host command that deletes every marker and delta marker of a plot under undo.
+// The host command that deletes every marker and delta marker of a plot, and every x-marker but
+// the current one, under undo.
 #include "kxcore/command/VelmarCommand.h"
 #include "plot/PlotApi.h"
 

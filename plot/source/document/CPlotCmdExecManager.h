@@ -11,12 +11,14 @@
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
+class CartesianXMarkerDataSource;
 class CMarkerDataSource;
 class IMarkerDataSource;
 class NoteDataSource;
 class PlotDisplayDataManager;
 class ScriptArgInfo;
 class IVelmarCommand;
+class LongFileName;
 
 class PLOT_API CPlotCmdExecManager {
  public:
@@ -35,12 +37,26 @@ class PLOT_API CPlotCmdExecManager {
                                     const AString& position2, const AString& value2);
   VelmarCommandError ClearAllMarkers(AString& error);
   VelmarCommandError AddNote(AString& error, const ScriptArgInfo& args);
+  // The table export of a kind name ("Marker", "DeltaMarker", "Legend") or of a kind number
+  // (0, 1, 2): 0 when the owner ran it, else 514. Neither writes the error text.
+  VelmarCommandError ExportTableToFile(AString& error, const AString& file, const AString& kind);
+  VelmarCommandError ExportTable(AString& error, const AString& file, int kind);
+  // 514 (reported) when the data manager serves no document.
+  VelmarCommandError ExportEyeMaskViolation(AString& error, const LongFileName& file);
 
   // --- Object level: true when a command ran.
   bool ExecuteAddMarker(AString& error, CMarkerDataSource& marker);
   bool ExecuteEditMarker(AString& error, const AString& name, CMarkerDataSource& newState);
   bool ExecuteAddDeltaMarker(AString& error, CMarkerDataSource& first, CMarkerDataSource& second);
   bool ExecuteAddNote(AString& error, std::unique_ptr<NoteDataSource> note);
+
+  // --- X-markers (the count limit is the x-marker manager's): 0, or 514 refused.
+  VelmarCommandError AddCartesianXMarker(AString& error, double x);
+  VelmarCommandError AddCartesianXMarker(AString& error, const AString& name, double x);
+  VelmarCommandError EditCartesianXMarker(AString& error, const AString& name, double x);
+  bool ExecuteAddXMarker(AString& error, std::unique_ptr<CartesianXMarkerDataSource> xMarker);
+  bool ExecuteEditXMarker(AString& error, const AString& name,
+                          CartesianXMarkerDataSource& newState);
 
   // A curve position "curve : definition": the curve name (pieces trimmed and joined with
   // " : ") and the definition 0 to 4; false when the text is no curve position.

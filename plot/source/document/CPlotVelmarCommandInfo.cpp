@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kxcore/diag/Assert.h"
+#include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDataSource.h"
@@ -40,7 +41,7 @@ enum class MarkerKind { kMarker, kDeltaMarker, kXMarker, kNone };
 MarkerKind MarkerKindOf(const IPlotDataSource& source) {
   if (dynamic_cast<const IMarkerDataSource*>(&source)) return MarkerKind::kMarker;
   if (dynamic_cast<const IDeltaMarkerDataSource*>(&source)) return MarkerKind::kDeltaMarker;
-  // Not yet: x-marker sources (CartesianXMarkerDataSource) count as other sources.
+  if (dynamic_cast<const CartesianXMarkerDataSource*>(&source)) return MarkerKind::kXMarker;
   return MarkerKind::kNone;
 }
 

@@ -16,6 +16,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CurveDataSource.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotDataSource.h"
@@ -50,6 +51,13 @@ IPlotDataSource* MakeCurve(PlotDisplayDataManager* manager) {
   return new CurveDataSource(id::invalidID, manager);
 }
 
+// An x-marker whose block does not name it is still called something.
+IPlotDataSource* MakeXMarker(PlotDisplayDataManager*) {
+  auto* xMarker = new CartesianXMarkerDataSource(id::invalidID);
+  xMarker->SetName(L"UnNamed");
+  return xMarker;
+}
+
 IPlotDataSource* MakeMarker(PlotDisplayDataManager* manager) {
   return new CMarkerDataSource(id::invalidID, manager);
 }
@@ -58,12 +66,10 @@ IPlotDataSource* MakeDeltaMarker(PlotDisplayDataManager* manager) {
 }
 
 // The kinds a saved source list may hold.
-// Not yet: the x-marker row gets its maker with the x-marker class; until then it reads as an
-// unknown kind.
 const SourceKind kSourceKinds[] = {
     {L"CartesianGridDataSource", nullptr},
     {L"CartesianLineAxisDataSource", nullptr},
-    {L"CartesianXMarkerDataSource", nullptr},
+    {L"CartesianXMarkerDataSource", &MakeXMarker},
     {L"CurveDataSource", &MakeCurve},
     {L"DeltaMarkerDataSource", &MakeDeltaMarker},
     {L"LegendDataSource", nullptr},

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/PlotBlockIOUtil.h"
+#include "document/PlotDataDumpBuilder.h"
 #include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -28,6 +29,7 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotAttributeSetterForTranslation.h"
+#include "plot/XMarkerMgr.h"
 #include "properties/PlotV2Registry.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
@@ -39,10 +41,12 @@ PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDef
       m_plotOwner(owner),
       m_pPlotDefaults(defaults),
       m_traceCharsMgr(std::make_unique<TraceCharacteristicsMgr>(this)),
+      m_xMarkerMgr(std::make_unique<XMarkerMgr>(*this)),
       m_pNotesMgr(std::make_unique<NotesMgr>(*this)),
-      m_markerMgr(std::make_unique<MarkerMgr>(*this)) {
-  // Not yet: the plot and trace-characteristics command targets, the x-marker manager and the
-  // dump builder come with their classes; until then the manager has none.
+      m_markerMgr(std::make_unique<MarkerMgr>(*this)),
+      m_dumpBuilder(std::make_unique<PlotDataDumpBuilder>(*this)) {
+  // Not yet: the plot and trace-characteristics command targets come with their classes;
+  // until then the manager has none.
   m_pDocAttrServer = std::make_unique<PlotAttributeServer>(m_pAttrManager.get());
   CreateStockSources();
   UpdatePlotOptions();
@@ -493,8 +497,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
     result += m_pDocAttrServer->DoDataExchange(b, reading);
     result += DoDataExchangeIDMap(b, reading);
-    // The trace characteristics' (and, with their manager, the x-markers') results are their own.
+    // The trace characteristics' and the x-markers' results are their own.
     m_traceCharsMgr->DoDataExchange(b, reading);
+    m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
     result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);

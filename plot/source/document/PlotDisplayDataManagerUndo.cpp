@@ -25,6 +25,7 @@
 #include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "plot/XMarkerMgr.h"
 
 namespace {
 
@@ -196,8 +197,9 @@ bool PlotDisplayDataManager::Update(IVelmarCommand* command) {
       RemoveSourceUnderCommand(*source, *command);
   }
   for (IPlotDoc* doc : m_managedDocs) doc->Update(command);
-  // Not yet: the trace characteristics, the x-markers and the enum display schemes update for
-  // the command once their managers do; until then they keep their state.
+  // Not yet: the trace characteristics and the enum display schemes update for the command
+  // once their managers do; until then they keep their state.
+  m_xMarkerMgr->Update(command);
   return result;
 }
 
@@ -220,6 +222,7 @@ void PlotDisplayDataManager::Synchronize(IVelmarCommand* command) {
     }
   }
   if (!command) m_markerMgr->SynchronizeTranslatedMarkers();
+  m_xMarkerMgr->Synchronize(command);
   // Not yet: the enum display schemes synchronise last once their manager does.
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "cartesian/CartesianDrawingStats.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesktop.h"
 #include "plot/BasicDrawingStats.h"
@@ -55,10 +56,17 @@ bool PlotDoc::IsAnyCurveSelected() const {
 // reports no selected curve.
 bool PlotDoc::IsAnyEyeCurveSelected() const { return false; }
 
-// Not yet: the Cartesian statistics come with the Cartesian axis drawings; until then no Y axis
-// is reported selected.
-bool PlotDoc::IsYAxisSelected(CartesianAxisType) const { return false; }
-bool PlotDoc::IsAnyYAxisSelected() const { return false; }
+bool PlotDoc::IsYAxisSelected(CartesianAxisType axis) const {
+  CartesianDrawingStats stats;
+  stats.CollectStats(m_selectionOrder);
+  return stats.GetYAxisDrawing(axis) != nullptr;
+}
+
+bool PlotDoc::IsAnyYAxisSelected() const {
+  CartesianDrawingStats stats;
+  stats.CollectStats(m_selectionOrder);
+  return stats.GetNumYAxisDrawings() > 0;
+}
 
 void PlotDoc::ClearSelectionList() {
   const bool wasSelected = !m_selectionOrder.empty();

@@ -288,11 +288,20 @@ void PlotDoc::ResetCoordinateBar() {
   if (m_pCoordinateBar) m_pCoordinateBar->Reset();
 }
 
-// Not yet: the read-out fields are filled by the plot kinds' coordinates; until then nothing
-// is shown.
-void PlotDoc::SetScreenXYToCoordinateBar(int, int, const IPlotRefreshContext&,
-                                         const IPlotCoordinate*) {}
-void PlotDoc::SetValueToCoordinateBar(const std::vector<Value>&, long, const IPlotCoordinate*) {}
+void PlotDoc::SetScreenXYToCoordinateBar(int x, int y, const IPlotRefreshContext& context,
+                                         const IPlotCoordinate* coordinate) {
+  if (m_pCoordinateBar) m_pCoordinateBar->SetScreenXY(x, y, &context, coordinate, *this);
+}
+
+void PlotDoc::SetValueToCoordinateBar(const std::vector<Value>& values, long sourceID,
+                                      const IPlotCoordinate* coordinate) {
+  if (!m_pCoordinateBar) return;
+  // The edit of each value comes from the plot's own coordinate services.
+  const IPlotCoordinate* own = GetPlotCoordinate();
+  std::vector<int> indices;
+  if (!own || own->GetCoordinateIndicesForCurve(indices, sourceID) <= 0) return;
+  m_pCoordinateBar->SetValues(values, indices, sourceID, coordinate, *this);
+}
 
 // --- Host messages
 

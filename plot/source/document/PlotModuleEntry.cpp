@@ -2,6 +2,7 @@
 #include <new>
 
 #include "attributes/PlotUserAttributeManager.h"
+#include "document/PlotDataDumpBuilder.h"
 #include "document/PlotFactory.h"
 #include "plot/IPlotFactory.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -26,4 +27,5 @@ void ResetPlotModuleStateForTests() {
   PlotUserAttributeManager::ResetForTests();
   PlotV2Registry::ResetForTests();
   PlotDisplayDataManager::ResetCurveStyleCounterForTests();
+  PlotDataDumpBuilder::SetDeltaMarkerLegendMaker({});
 }

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/CDeltaMarkerDrawing.h"
+#include "engine/CMarkerDrawing.h"
+#include "engine/NoteDrawing.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -15,6 +18,7 @@
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/INoteDataSource.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotHeaderDataSource.h"
@@ -79,22 +83,24 @@ void BaseDataSourceLinkVisitor::VisitNote(INoteDataSource& source) {
 
 // --- Factories
 
-// Not yet: the trace-characteristics table, delta-marker, marker, legend and note
-// drawings are built with their own drawing classes; until then these factories answer null and
-// their sources stay without drawing.
+// Not yet: the trace-characteristics table is built with its own drawing class; until then its
+// factory answers null and its source stays without drawing.
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateTraceCharacteristicsDrawing(
     ITraceCharacteristicsDataSource&, IPlotDoc&) {
   return nullptr;
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateDeltaMarkerDrawing(
-    IDeltaMarkerDataSource&, IPlotDoc&) {
-  return nullptr;
+    IDeltaMarkerDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<CDeltaMarkerDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                               &source, &doc);
 }
 
-std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerDrawing(IMarkerDataSource&,
-                                                                             IPlotDoc&) {
-  return nullptr;
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerDrawing(
+    IMarkerDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<CMarkerDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                          m_firstDepth, &source,
+                                          dynamic_cast<const IPlotCoordinate*>(m_pMediator), &doc);
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerLegendDrawing(
@@ -114,19 +120,31 @@ std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateHeaderDrawing(
   return std::make_unique<PlotHeaderDrawing>(doc.GetDrawingIDForSource(source, 0), &source, &doc);
 }
 
-std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateLegendDrawing(ILegendDataSource&,
-                                                                             IPlotDoc&) {
-  // Not yet: the legend drawing, and then ValidateLegendBinding of it, come with the legend
-  // drawing class.
-  return nullptr;
+namespace {
+BaseDataSourceLinkVisitor::LegendDrawingMaker& InstalledLegendMaker() {
+  static BaseDataSourceLinkVisitor::LegendDrawingMaker maker = nullptr;
+  return maker;
+}
+}  // namespace
+
+void BaseDataSourceLinkVisitor::SetLegendDrawingMaker(LegendDrawingMaker maker) {
+  InstalledLegendMaker() = maker;
+}
+
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateLegendDrawing(
+    ILegendDataSource& source, IPlotDoc& doc) {
+  const LegendDrawingMaker maker = InstalledLegendMaker();
+  if (!maker) return nullptr;
+  std::unique_ptr<IPlotDrawing> legend = maker(source, doc);
+  if (legend) ValidateLegendBinding(*legend);
+  return legend;
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
   ICurveGroup* group = GetCurveGroupForSource(source);
   if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;
-  // Not yet: constellation plots (type 6) get constellation curve drawings with that plot
-  // kind; until then their curves are plain curve drawings.
+  // Constellation plots (type 6) get their curve drawings from the Cartesian link visitor.
   auto curve = std::make_unique<CurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
                                               m_pMediator, group, &source, m_depthMin, &doc);
   if (m_pMediator) m_pMediator->AddCurveDrawing(*curve);
@@ -140,9 +158,10 @@ std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateStageDrawing(
   return drawing;
 }
 
-std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateNoteDrawing(INoteDataSource&,
-                                                                           IPlotDoc&) {
-  return nullptr;
+std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateNoteDrawing(INoteDataSource& source,
+                                                                           IPlotDoc& doc) {
+  return std::make_unique<NoteDrawing>(doc.GetDrawingIDForSource(source, id::invalidID), &source,
+                                       &doc);
 }
 
 // --- Hooks

@@ -18,6 +18,7 @@ void BaseDrawingStats::Clear() {
   m_markers.clear();
   m_deltaMarkers.clear();
   m_traceCharacteristics.clear();
+  OnClear();
 }
 
 void BaseDrawingStats::CollectStats(const DrawingList& drawings) {

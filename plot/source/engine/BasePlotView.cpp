@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/CurveVisibilityHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -425,12 +426,21 @@ CPlotSnappedData BasePlotView::Snap(int x, int y, IPlotRefreshContext& context) 
   return last;
 }
 
-void BasePlotView::GetDependentDrawings(std::list<IPlotDrawing*>&, const std::list<IPlotDrawing*>&,
-                                        const std::list<IPlotDrawing*>&, bool) {
+void BasePlotView::GetDependentDrawings(std::list<IPlotDrawing*>& result,
+                                        const std::list<IPlotDrawing*>& drawings,
+                                        const std::list<IPlotDrawing*>& allDrawings, bool showing) {
   const ICurveManager* pCurveMgr = m_doc.GetCurveManager();
   if (!KX_ASSERT(pCurveMgr)) return;
-  // Not yet: the curve visibility helper lists the markers and delta markers tied to curves;
-  // until it comes nothing is added.
+  std::list<IPlotDrawing*> found;
+  if (showing) {
+    std::set<const IPlotDrawing*> visible;
+    for (const IPlotDrawing* drawing : allDrawings)
+      if (IsDrawingVisibleInView(drawing)) visible.insert(drawing);
+    found = CurveVisibilityHelper::GetMarkersToShow(*pCurveMgr, drawings, allDrawings, visible);
+  } else {
+    found = CurveVisibilityHelper::GetMarkersToHide(*pCurveMgr, drawings, allDrawings);
+  }
+  result.splice(result.end(), found);
 }
 
 // --- Drawing

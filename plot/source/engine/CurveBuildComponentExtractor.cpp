@@ -1,5 +1,6 @@
 #include "engine/CurveBuildComponentExtractor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/CurveBuildContext.h"
@@ -45,16 +46,32 @@ bool CurveBuildComponentExtractor::Extract(const BaseCurveBuilder::ComponentSour
   }
   if (source.m_component == 0 && last < values->size() && first <= last) {
     // The plain values: one copy into the kept storage, noting on the way whether all are
-    // finite, which spares the pipeline a search for runs of finite values.
+    // finite, which spares the pipeline a search for runs of finite values. The storage is
+    // overwritten where it already has values and extended by copying, never by first filling
+    // it with zeros: runs of different lengths alternate, and zero-filling a grown tail would
+    // cost a pass of its own.
     const std::size_t n = last - first + 1;
-    out.resize(n);
     const double* from = values->data() + first;
-    double* to = out.data();
+    if (out.capacity() < n) {
+      out.clear();  // nothing kept worth copying into the larger storage
+      out.reserve(n);
+    }
+    const std::size_t kept = std::min(out.size(), n);
+    out.resize(kept);
     bool finite = true;
-    for (std::size_t i = 0; i < n; ++i) {
+    double* to = out.data();
+    for (std::size_t i = 0; i < kept; ++i) {
       const double v = from[i];
       to[i] = v;
       finite &= std::isfinite(v);
+    }
+    // The tail in pieces small enough to be checked while still in the cache.
+    constexpr std::size_t kPiece = 4096;
+    for (std::size_t i = kept; i < n; i += kPiece) {
+      const std::size_t m = std::min(kPiece, n - i);
+      out.insert(out.end(), from + i, from + i + m);
+      const double* added = out.data() + i;
+      for (std::size_t k = 0; k < m; ++k) finite &= std::isfinite(added[k]);
     }
     return finite;
   }

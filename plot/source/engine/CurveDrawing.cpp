@@ -28,7 +28,9 @@
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSnapEngine.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/IProbeHitProvider.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotNameTables.h"
@@ -110,14 +112,13 @@ bool CurveDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* c
 
 void CurveDrawing::Accept(IPlotDrawingVisitor& visitor) const { visitor.VisitCurveDrawing(*this); }
 
+// The mediator's faces; a kind whose mediator has none gives none.
 IProbeHitProvider* CurveDrawing::GetProbeHitProvider() {
-  // Not yet: the mediator's probe face comes with probing; until then a curve names none.
-  return nullptr;
+  return dynamic_cast<IProbeHitProvider*>(m_pMediator);
 }
 
 IPlotSnapEngine* CurveDrawing::GetSnapEngine() {
-  // Not yet: the mediator's snap face comes with snapping; until then a curve offers none.
-  return nullptr;
+  return dynamic_cast<IPlotSnapEngine*>(m_pMediator);
 }
 
 void CurveDrawing::InvalidateProbeGeometry() {

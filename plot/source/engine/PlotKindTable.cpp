@@ -2,6 +2,7 @@
 // kind adds its rows to kBuiltInKinds.
 #include <map>
 
+#include "engine/PlotKindMakers.h"
 #include "plot/PlotKinds.h"
 
 namespace {
@@ -11,9 +12,12 @@ struct KindRow {
   PlotKindMakers makers;
 };
 
-// Not yet: the plot kinds add their rows here; until then every plot type is unknown (no
-// display-type manager, no view).
-const KindRow kBuiltInKinds[] = {{-1, {nullptr, nullptr}}};
+// Not yet: the other plot kinds add their rows here; until then their plot types are unknown
+// (no display-type manager, no view).
+const KindRow kBuiltInKinds[] = {
+    {1, {&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView}},
+    {6, {&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView}},
+};
 
 std::map<int, PlotKindMakers>& Overrides() {
   static std::map<int, PlotKindMakers> overrides;

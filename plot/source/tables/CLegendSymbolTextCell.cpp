@@ -168,7 +168,11 @@ int CLegendSymbolTextCell::FitLines(std::vector<AString>& out, const RECT& conte
       line.left += static_cast<long>(font.GetLength(L"a", static_cast<float>(s))) +
                    static_cast<long>(24 * s);
     }
-    const AString fitted = FitText(line, lines[i], font, context, table, L"...");
+    // The line box is one character height high; a font whose measured text is a little
+    // higher still fits when the rest of the cell has room for it.
+    RECT room = line;
+    room.bottom = std::max(line.bottom, screen.bottom);
+    const AString fitted = FitText(room, lines[i], font, context, table, L"...");
     if (fitted != lines[i]) m_bTruncated = true;
     if (fitted.IsEmpty()) break;
     out.push_back(fitted);

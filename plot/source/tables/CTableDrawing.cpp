@@ -16,6 +16,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/ISelectionManager.h"
+#include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "tables/CColumnRectManipulator.h"
 #include "tables/CDummyHorizColumnScrollCoordinator.h"
@@ -33,6 +34,7 @@ CTableDrawing::CTableDrawing(long drawingID, IPlotDoc* doc,
                              bool firstColumnFixed, bool allRowLines,
                              IVerticalRowScrollCoordinator* rowScroll)
     : BasePlotDrawing2<CTableLayout>(drawingID, doc, std::move(server)),
+      RectManipulatorMixin(this, this),
       m_anchor(anchor),
       m_bColumnLinesAreHandles(columnLinesAreHandles),
       m_bRowLinesAreHandles(rowLinesAreHandles),
@@ -61,17 +63,6 @@ std::unique_ptr<IVelContext> CTableDrawing::CreateDrawContext(IDraw3DDevice* dev
   return std::make_unique<PlotSubViewContext>(device, nullptr);
 }
 
-void CTableDrawing::ApplyLayout(const CTableLayout&, Plot2DProbe*) {
-  // Not yet: a table registers no probe regions until its hit testing is built.
-}
-
-std::unique_ptr<IPlotProbeHit> CTableDrawing::MakeProbeHit(int, int, IDraw3DDevice*,
-                                                           const std::list<ProbeInfo>&,
-                                                           IPlotRefreshContext*) {
-  // Not yet: no table hit is made until the table's hit testing is built.
-  return nullptr;
-}
-
 bool CTableDrawing::DrawWithLayout(IDraw3DDevice*, const CTableLayout&, IPlotRefreshContext*,
                                    bool) {
   return true;  // tables draw in the overlay pass only
@@ -82,10 +73,9 @@ bool CTableDrawing::DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLay
   return DrawTable(device, layout, context);
 }
 
-bool CTableDrawing::DrawTable(IDraw3DDevice*, const CTableLayout&, IPlotRefreshContext*) {
-  // Not yet: the table's frame, grid, header band and cells are not drawn until the table's
-  // drawing is built; cells draw themselves when asked.
-  return true;
+void CTableDrawing::SetNeedsRebuild() {
+  Synchronize();
+  BasePlotDrawing2<CTableLayout>::SetNeedsRebuild();
 }
 
 int CTableDrawing::GetDockMode() const { return DM_NONE; }
@@ -158,10 +148,6 @@ int CTableDrawing::GetNumShownRows(const CTableLayout& layout) const {
     if (layout.GetRowHeight(height, r) && height > 0) ++shown;
   }
   return shown;
-}
-
-void CTableDrawing::MoveColumn(int, int, IPlotRefreshContext*, IDraw3DDevice*) {
-  // Not yet: the column stays where it is until the table's column moves are built.
 }
 
 bool CTableDrawing::ShowsScrollBars(IDraw3DDevice*) const { return true; }

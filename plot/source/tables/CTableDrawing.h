@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RectManipulatorMixin.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
 #include "plot/BasePlotDrawing2.h"
@@ -29,11 +30,11 @@ class IVerticalRowScrollCoordinator;
 class OverlayLayoutAttribute;
 class RectSizeConstraints;
 
-// Not yet: the table itself is not moved or resized by the user (its overlay place stays as
-// stored) until the rectangle manipulation of floating drawings is built.
 class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                                public IDockable,
-                               public IDockedTableLayoutProvider {
+                               public IDockedTableLayoutProvider,
+                               public RectManipulatorMixin,
+                               public RectManipulatorMixin::IRectManipulatorSizeChangedListener {
  public:
   using CellRow = std::map<int, std::unique_ptr<CTableCell>>;
   // Item id -> shown, as the view reports it.
@@ -68,6 +69,80 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                              IPlotRefreshContext* context) override;
   virtual bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
                          IPlotRefreshContext* context);
+
+  // --- Drawing (the layout is in the device's pixels, y up).
+  void DrawShadow(IDraw3DDevice* device, const CTableLayout& layout, double depth,
+                  IPlotRefreshContext* context);
+  void DrawCellHighlights(IDraw3DDevice* device, const CTableLayout& layout,
+                          IPlotRefreshContext* context);
+  void DrawRowCellHighlights(CellRow& cells, int topRow, int row, IDraw3DDevice* device,
+                             IPlotRefreshContext* context);
+  void DrawHeaderCells(IDraw3DDevice* device, IPlotRefreshContext* context);
+  void DrawBodyRows(IVerticalRowScrollCoordinator& rowScroll, IDraw3DDevice* device,
+                    const CTableLayout& layout, IPlotRefreshContext* context);
+  // False when the row lies outside the table (none of its cells found a rectangle).
+  bool DrawRow(CellRow& cells, IDraw3DDevice* device, IPlotRefreshContext* context, bool fixedRow);
+  void DrawVerticalScrollBar(IDraw3DDevice* device, const CTableLayout& layout,
+                             IPlotRefreshContext* context);
+  void DrawHorizontalScrollBar(IDraw3DDevice* device, const RECT& rect, const CTableLayout& layout,
+                               IPlotRefreshContext* context);
+  // The thumbs, also the probe regions; empty when the track has no room. The context may be
+  // null.
+  RECT GetVerticalThumbRect(const CTableLayout& layout, IPlotRefreshContext* context) const;
+  RECT GetHorizontalThumbRect(const RECT& rect, const CTableLayout& layout,
+                              IPlotRefreshContext* context) const;
+  // Nothing here; the data table draws its own underlay.
+  virtual void DrawUnderlay(IDraw3DDevice* device, const CTableLayout& layout);
+  // After the user's rectangle manipulation changed the size: lays out again, and a docked
+  // table has every view lay out again since their docked areas depend on it.
+  void OnSizeChanged(IDraw3DDevice* device, RectManipulatorMixin* manipulator,
+                     IPlotRefreshContext* context) override;
+
+  // --- Probing.
+  // The regions of the table in the view's probe, in the layout's device pixels.
+  void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  void RegisterHorizontalScrollBarRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  // Scroll-bar and row-number regions win over headers, cells and grid lines.
+  std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
+                                            const std::list<ProbeInfo>& regions,
+                                            IPlotRefreshContext* context);
+  // The hit of a body cell's region (its object's id); none for a plain table.
+  virtual std::unique_ptr<IPlotProbeHit> CreateCellHit(long id);
+  // The tooltip of a cell's id: the described data source's lines; false for a plain table.
+  bool GetCellTooltip(std::vector<AString>& lines, long id) const;
+
+  // --- Scrolling, each on a fresh copy of the view's cached layout. Positions never leave
+  // the table: row 0 up to the last page, column 1 up to the last page of columns.
+  bool ScrollUpOneRow(IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ScrollDownOneRow(IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  bool ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  bool ScrollPageLeft(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  bool ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  bool DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
+                           long region);
+  bool CanDragScrollThumb(IDraw3DDevice*, IPlotRefreshContext*) const { return true; }
+  bool HasVariableColumnWidths(IDraw3DDevice* device, IPlotRefreshContext* context) const;
+
+  // --- Column sizes and order. A resized column keeps at least 1 pixel.
+  bool ResizeColumn(int column, int delta, IDraw3DDevice* device, IPlotRefreshContext* context);
+  bool ResetColumnLayout(IPlotRefreshContext* context, IDraw3DDevice* device);
+
+  // --- The rectangle manipulator face, in logical units.
+  void GetRect(RECT& out, RectPositionConstraints& position, RectSizeConstraints& size,
+               IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  const OverlayLayoutAttribute* GetCurrentOverlayLayoutAttribute(IPlotRefreshContext* context,
+                                                                 BasePlotDrawing* drawing) override;
+  void StoreOverlayLayoutAttribute(std::unique_ptr<OverlayLayoutAttribute> attribute,
+                                   IPlotRefreshContext* context, BasePlotDrawing* drawing) override;
+  void GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context);
+
+  // The drawing face's rebuild: the table refills itself and lays out anew.
+  void SetNeedsRebuild() override;
 
   // --- IDockable: a plain table floats.
   int GetDockMode() const override;
@@ -191,6 +266,9 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void SetWholeTableRegion(bool on) { m_bWholeTableRegion = on; }
   void SetUserColumnOrder(bool on) { m_bUserColumnOrder = on; }
   void SetGridLinesSpanTable(bool on) { m_bGridLinesSpanTable = on; }
+  void SetCellsProbeable(bool on) { m_bCellsProbeable = on; }
+  bool IsDropShadow() const { return m_bDropShadow; }
+  bool IsLargeTableLimits() const { return m_bLargeTableLimits; }
   bool IsFirstColumnFixed() const { return m_bFirstColumnFixed; }
   bool IsClipLastColumn() const { return m_bClipLastColumn; }
   bool HasRowNumberColumn() const { return m_bRowNumberColumn; }
@@ -281,4 +359,6 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   std::list<int> m_selectedColumns;
   std::unique_ptr<CColumnRectManipulator> m_pColumnManipulator;
   int m_columnBudget = 0;
+  // The overlay layout last handed to the manipulator.
+  std::unique_ptr<OverlayLayoutAttribute> m_pManipulatedOverlay;
 };

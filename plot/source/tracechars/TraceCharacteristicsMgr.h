@@ -8,6 +8,7 @@
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
+#include "tracechars/TraceCharacteristicsDataMgr.h"
 
 class PlotDisplayDataManager;
 class TraceCharacteristicsDataSource;
@@ -30,6 +31,9 @@ class PLOT_API TraceCharacteristicsMgr {
   void GetAllIDs(std::vector<long>& ids) const;
   unsigned GetNumTraceCharacteristics() const { return static_cast<unsigned>(m_sources.size()); }
   PlotDisplayDataManager* GetDisplayDataManager() const { return m_pDisplayMgr; }
+  // The computed values of the characteristics.
+  const TraceCharacteristicsDataMgr& GetDataMgr() const { return m_dataMgr; }
+  TraceCharacteristicsDataMgr& GetDataMgrForEdit() { return m_dataMgr; }
 
   // Writing always writes the block (empty without characteristics); reading a plot without
   // it gives no characteristics and no error. Read characteristics add to those held; one
@@ -39,4 +43,5 @@ class PLOT_API TraceCharacteristicsMgr {
  private:
   std::map<long, TraceCharacteristicsDataSource*> m_sources;
   PlotDisplayDataManager* m_pDisplayMgr;
+  TraceCharacteristicsDataMgr m_dataMgr{this};
 };

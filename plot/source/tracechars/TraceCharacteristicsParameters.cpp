@@ -18,6 +18,7 @@ TraceCharacteristicsParameters::TraceCharacteristicsParameters(
     const TraceCharacteristicsParameters& other)
     : MUndoableObject(other),
       m_name(other.m_name),
+      m_functionArgs(other.m_functionArgs),
       m_functionName(other.m_functionName),
       m_range(other.m_range) {
   ReadUndoableFromStorage();
@@ -27,6 +28,7 @@ TraceCharacteristicsParameters& TraceCharacteristicsParameters::operator=(
     const TraceCharacteristicsParameters& other) {
   if (this != &other) {
     m_name = other.m_name;
+    m_functionArgs = other.m_functionArgs;
     m_functionName = other.m_functionName;
     m_range = other.m_range;
   }

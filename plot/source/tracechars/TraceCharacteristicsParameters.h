@@ -1,6 +1,9 @@
 #pragma once
 // The definition of one trace characteristic: its name, the library function it evaluates and
 // the range. Undoable; saved as the block "Parameters".
+#include <utility>
+#include <vector>
+
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/undo/MUndoableObject.h"
@@ -14,6 +17,9 @@ class CBlock;
 
 class PLOT_API TraceCharacteristicsParameters : public MUndoableObject {
  public:
+  // The function's arguments in its argument order: each argument's name and value text.
+  using FunctionArgs = std::vector<std::pair<AString, AString>>;
+
   TraceCharacteristicsParameters();
   TraceCharacteristicsParameters(const AString& name, const AString& functionName,
                                  const TraceCharacteristicsRangeParameters& range);
@@ -30,6 +36,9 @@ class PLOT_API TraceCharacteristicsParameters : public MUndoableObject {
   void SetFunctionName(const AString& name) { m_functionName = name; }
   void GetRangeParameters(TraceCharacteristicsRangeParameters& range) const { range = m_range; }
   void SetRangeParameters(const TraceCharacteristicsRangeParameters& range) { m_range = range; }
+  // Whole-list copies.
+  void GetFunctionArgs(FunctionArgs& args) const { args = m_functionArgs; }
+  void SetFunctionArgs(const FunctionArgs& args) { m_functionArgs = args; }
 
   // The block "Parameters" in the parent. The function's argument list joins it with the
   // property lists of the host's UI framework.
@@ -37,6 +46,9 @@ class PLOT_API TraceCharacteristicsParameters : public MUndoableObject {
 
  private:
   AString m_name;
+  // Not yet: the arguments are not saved with the definition until the host's property lists
+  // come; a definition read from a project has none.
+  FunctionArgs m_functionArgs;
   AString m_functionName;
   TraceCharacteristicsRangeParameters m_range;
 };

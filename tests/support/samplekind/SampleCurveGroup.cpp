@@ -80,10 +80,29 @@ int SampleCurveGroup::BuildCurves(const std::list<ICurveDrawing*>& curves, bool 
     b.SetNormalization(false, xMin, xMax);
     b.SetNormalization(true, yMin, yMax);
     m_yOfZero = yMax > yMin ? (0.0 - yMin) / (yMax - yMin) : 0.0;
+    m_normalized = true;
+    m_xMin = xMin;
+    m_xMax = xMax;
+    m_yMin = yMin;
+    m_yMax = yMax;
   }
   if (supportsReduction && m_provider != nullptr) b.SetupDataReduction(*m_provider, m_subViewID);
   int built = 0;
   for (ICurveDrawing* curve : curves)
     if (b.Build(*curve, m_probe.get(), monitor)) ++built;
   return built;
+}
+
+bool SampleCurveGroup::Normalize(double x, double y, double& nx, double& ny) const {
+  if (!m_normalized) return false;
+  nx = m_xMax > m_xMin ? (x - m_xMin) / (m_xMax - m_xMin) : 0.0;
+  ny = m_yMax > m_yMin ? (y - m_yMin) / (m_yMax - m_yMin) : 0.0;
+  return true;
+}
+
+bool SampleCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                                      const IDraw3DDevice* device) const {
+  CRect area = kLayoutRect;
+  view.LogicalToScreenRect(device, area);
+  return area.left <= x && x <= area.right && area.top <= y && y <= area.bottom;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/ICurveGroup.h"
+#include "win32/WinTypes.h"
 
 class CurveBuilder;
 class CurveProbe;
@@ -34,9 +35,9 @@ class SampleCurveGroup : public ICurveGroup {
   void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
   void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
                      const IPlotRefreshContext& view) const override;
-  bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
-    return false;
-  }
+  // Within the sub-view's place in the view.
+  bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                      const IDraw3DDevice* device) const override;
   const CurveProbe* GetCurveProbe() const override { return m_probe.get(); }
   CurveProbe* GetCurveProbeForEdit() override { return m_probe.get(); }
   // Where the value 0 lies in the joint y range the curves were normalised to.
@@ -51,6 +52,10 @@ class SampleCurveGroup : public ICurveGroup {
   int BuildCurves(const std::list<ICurveDrawing*>& curves, bool supportsReduction,
                   IProgressMonitor* monitor);
   CurveBuilder& GetBuilder() { return *m_builder; }
+  // Data values to the 0 .. 1 range of the last build; false before any curve was built.
+  bool Normalize(double x, double y, double& nx, double& ny) const;
+  // The sub-view's place in every view, in logical units.
+  static constexpr RECT kLayoutRect{1000, 1000, 9000, 9000};
 
   void SetController(long viewID, IPlotSubViewRenderController* controller) {
     m_controllers[viewID] = controller;
@@ -70,4 +75,6 @@ class SampleCurveGroup : public ICurveGroup {
   std::unique_ptr<CurveBuilder> m_builder;
   std::unique_ptr<CurveProbe> m_probe;
   double m_yOfZero = 0.0;
+  bool m_normalized = false;
+  double m_xMin = 0.0, m_xMax = 1.0, m_yMin = 0.0, m_yMax = 1.0;
 };

@@ -29,6 +29,30 @@ void SampleDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& draw
 
 IPlotDataSourceVisitor& SampleDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
+const ICurveDrawingMapper* SampleDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_mediator.get();
+}
+
+bool SampleDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                                long curveDrawingID) const {
+  return m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool SampleDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
+                                                         const std::vector<Value>& values,
+                                                         long curveDrawingID,
+                                                         const IPlotRefreshContext& view) const {
+  return m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+const ICurveDrawing* SampleDisplayTypeManager::FindCurveDrawing(long id) const {
+  return m_mediator->FindCurve(id);
+}
+
+ICurveDrawing* SampleDisplayTypeManager::FindCurveDrawingForEdit(long id) {
+  return m_mediator->FindCurve(id);
+}
+
 const IMultiSelectionPolicy& SampleDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_policy;
 }

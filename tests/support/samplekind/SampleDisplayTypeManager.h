@@ -22,7 +22,15 @@ class SampleDisplayTypeManager : public BaseDisplayTypeManager {
   void Accept(IDisplayTypeManagerVisitor&) override {}
   long GetPlotType() const override { return m_plotType; }
   bool IsCurveReducible(long) const override { return false; }
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override { return nullptr; }
+  // The mediator maps curves to drawings and answers the coordinate service.
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  const ICurveDrawing* FindCurveDrawing(long id) const override;
+  ICurveDrawing* FindCurveDrawingForEdit(long id) override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
   const ICurveMediator* GetCurveMediator() const override;

@@ -28,6 +28,7 @@ class SamplePlotView : public BasePlotView {
     int m_layouts = 0;
     DrawingList m_changed;  // every drawing passed to OnDrawingsChanged, in order
     DrawingList m_applied;  // every drawing passed to ApplyLayout, in order
+    SamplePlotView* m_view = nullptr;
   };
 
   explicit SamplePlotView(IPlotDoc& doc);
@@ -42,6 +43,10 @@ class SamplePlotView : public BasePlotView {
   bool SupportsAccumulateMode() const override { return m_bAccumulate; }
   bool SupportsTraceCharacteristics() const override { return m_bTraceCharacteristics; }
   bool SupportsLegendExport() const override { return m_bLegendExport; }
+
+  // Notes without a place in the view get one, 5000 x 2500 at their default position, as the
+  // engine's layout managers give them.
+  void PlaceNotes(const std::list<IPlotDrawing*>& drawings);
 
   SampleUIController& UI() { return m_ui; }
   SampleLayout& LayoutManager() { return m_layout; }

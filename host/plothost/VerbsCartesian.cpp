@@ -1,0 +1,220 @@
+// Verbs of the rectangular plot: its axes as the curve group keeps them, its axis settings
+// through the axis and grid controller the host reaches, the read-out at a pixel, a zoom of
+// the graph, and the view's context menu around the host's own item.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "kxscene/view/IViewRenderController.h"
+#include "mfc/wnd/CWnd.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/CartesianCoordinateName.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotDoc.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+const char* const kAxisNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
+
+std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+double ToReal(const std::string& text, const char* what) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw Error(std::string(what) + " must be a number, not '" + text + "'");
+  return value;
+}
+
+IDisplayTypeManager& ManagerOf(PlotHost::Plot& plot, const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc || !doc->GetDisplayTypeManager()) throw Error("plot '" + name + "' has no plot type");
+  return *doc->GetDisplayTypeManager();
+}
+
+// The axis and grid controller of the plot, as the host wrapper reaches it.
+ICartesianAxisGridController& ControllerOf(PlotHost::Plot& plot, const std::string& name) {
+  auto* controller = static_cast<ICartesianAxisGridController*>(
+      ManagerOf(plot, name).GetInterface(typeid(ICartesianAxisGridController*)));
+  if (!controller) throw Error("plot '" + name + "' has no Cartesian axes");
+  return *controller;
+}
+
+ICartesianCurveGroup& GroupOf(PlotHost::Plot& plot, const std::string& name) {
+  auto* group = dynamic_cast<ICartesianCurveGroup*>(&ControllerOf(plot, name));
+  if (!group) throw Error("plot '" + name + "' has no Cartesian curve group");
+  return *group;
+}
+
+CartesianAxisType ToAxis(const std::string& text) {
+  for (int i = 0; i < 5; ++i)
+    if (text == kAxisNames[i] || (text.size() == 1 && text[0] - '0' == i))
+      return static_cast<CartesianAxisType>(i);
+  throw Error("AXIS must be X, Y1 .. Y4 or 0 .. 4, not '" + text + "'");
+}
+
+std::string CurveIDs(const std::set<const ICurveDrawing*>& curves) {
+  std::vector<long> ids;
+  for (const ICurveDrawing* curve : curves)
+    if (const auto* drawing = dynamic_cast<const IPlotDrawing*>(curve))
+      ids.push_back(drawing->GetDrawingID());
+  std::sort(ids.begin(), ids.end());
+  std::string text;
+  for (long id : ids) text += " " + std::to_string(id);
+  return ids.empty() ? " none" : text;
+}
+
+const char* FormatName(ENumberFormat format) {
+  switch (format) {
+    case FORMAT_DECIMAL:
+      return "decimal";
+    case FORMAT_SCIENTIFIC:
+      return "scientific";
+    default:
+      return "auto";
+  }
+}
+
+}  // namespace
+
+void ScenarioRunner::AddCartesianVerbs() {
+  Add("axes", 1, 1, "axes NAME", &ScenarioRunner::Axes);
+  Add("coords", 3, 3, "coords NAME X Y", &ScenarioRunner::Coords);
+  Add("zoom", 5, 5, "zoom NAME X0 X1 Y0 Y1", &ScenarioRunner::Zoom);
+}
+
+// Per axis of the curve group: shown or not, name and units, data and nice ranges, ticks and
+// label format, logarithmic ends, and the curves it shows and does not show.
+void ScenarioRunner::Axes(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
+  m_out << "axes " << a[0] << ":\n";
+  for (int i = AXIS_X; i <= AXIS_Y4; ++i) {
+    const auto axis = static_cast<CartesianAxisType>(i);
+    const CartesianAxisDetails* d = group.GetAxisDetails(axis);
+    const LineAxisRenderAttribute* attribute = group.GetAxisAttribute(axis);
+    const bool shown = d && (axis == AXIS_X || !d->m_curvesShown.empty());
+    m_out << "  " << kAxisNames[i] << ": " << (shown ? "shown" : "not shown");
+    if (!d) {
+      m_out << "\n";
+      continue;
+    }
+    m_out << ", '" << d->m_name.ToUtf8() << "' unit " << d->m_dataFut << " nice unit "
+          << d->m_niceFut
+          << (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC ? ", log" : ", linear")
+          << "\n    data " << Number(d->m_dataMin) << " .. " << Number(d->m_dataMax) << ", nice "
+          << Number(d->m_niceMin) << " .. " << Number(d->m_niceMax) << ", ticks "
+          << Number(d->m_tickSpacing) << ", format " << FormatName(d->m_niceFormat) << " "
+          << d->m_fieldWidth << "." << d->m_fieldPrecision << ", log ends " << Number(d->m_logMin)
+          << " .. " << Number(d->m_logMax) << (d->m_logRangeValid ? "" : " (no positive data)")
+          << "\n    curves shown:" << CurveIDs(d->m_curvesShown)
+          << "; not shown:" << CurveIDs(d->m_curvesNotShown) << "\n";
+  }
+}
+
+// The read-out fields of the plot and their texts at a pixel of its view.
+void ScenarioRunner::Coords(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
+  const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
+  const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  auto* view = dynamic_cast<IPlotRefreshContext*>(&NeedView(a[0]));
+  if (!view) throw Error("the view of plot '" + a[0] + "' has no read-out");
+  std::vector<CartesianCoordinateName> names;
+  manager.GetCoordinateNames(names);
+  std::vector<AString> texts;
+  const bool answered = manager.GetPlotCoordinateText(texts, x, y, *view, false);
+  m_out << "coords " << a[0] << " " << x << " " << y << ":";
+  if (!answered) {
+    m_out << " no read-out\n";
+    return;
+  }
+  m_out << "\n";
+  for (std::size_t i = 0; i < names.size() || i < texts.size(); ++i)
+    m_out << "  " << (i < names.size() ? names[i].m_name.ToUtf8() : std::string("?")) << ": "
+          << (i < texts.size() ? texts[i].ToUtf8() : std::string()) << "\n";
+}
+
+// The graph's camera of the plot's view, normalised, as the mouse zoom sets it.
+void ScenarioRunner::Zoom(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
+  const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
+  const auto x0 = static_cast<float>(ToReal(a[1], "X0"));
+  const auto x1 = static_cast<float>(ToReal(a[2], "X1"));
+  const auto y0 = static_cast<float>(ToReal(a[3], "Y0"));
+  const auto y1 = static_cast<float>(ToReal(a[4], "Y1"));
+  if (!(x0 < x1) || !(y0 < y1)) throw Error("zoom limits must be X0 < X1 and Y0 < Y1");
+  CWnd& window = NeedView(a[0]);
+  auto* view = dynamic_cast<IPlotView*>(&window);
+  auto* cameras = dynamic_cast<IViewRenderController*>(&window);
+  if (!view || !cameras) throw Error("the view of plot '" + a[0] + "' takes no camera");
+  IPlotSubViewRenderController* c =
+      manager.GetOrCreateSubViewController(*view, group.GetSubViewID());
+  if (!c) throw Error("plot '" + a[0] + "' has no graph to zoom");
+  cameras->SetSubViewCamera(x0, x1, y0, y1, 0, 1, c, true, true, false);
+  float cx0, cx1, cy0, cy1, cz0, cz1;
+  c->GetCurrentCameraSettings(cx0, cx1, cy0, cy1, cz0, cz1);
+  m_out << "zoom " << a[0] << ": " << Number(cx0) << " " << Number(cx1) << " " << Number(cy0) << " "
+        << Number(cy1) << "\n";
+}
+
+// The forms of `axis` that go through the axis and grid controller; false for any other form.
+bool ScenarioRunner::CartesianAxis(const Args& a) {
+  const std::string& what = a[2];
+  const std::size_t extra = a.size() - 3;
+  const bool known = (what == "scale" && extra == 1) || (what == "auto-units" && extra == 0) ||
+                     (what == "range" && extra == 2) || (what == "auto-scale" && extra == 0) ||
+                     (what == "format" && (extra == 1 || extra == 3)) ||
+                     (what == "view-window" && (extra == 1 || extra == 2));
+  if (!known) return false;
+  PlotHost::Plot& plot = Need(a[0]);
+  ICartesianAxisGridController& axes = ControllerOf(plot, a[0]);
+  const CartesianAxisType axis = ToAxis(a[1]);
+  if (what == "scale") {
+    if (a[3] != "linear" && a[3] != "log") throw Error("scale must be linear or log");
+    axes.SetAxisScale(axis, a[3] == "log" ? AXIS_LOGARTHMIC : AXIS_LINEAR, true);
+  } else if (what == "auto-units") {
+    axes.SetAxisAutoUnits(axis, true);
+  } else if (what == "range") {
+    axes.SetAxisRange(axis, ToReal(a[3], "MIN"), ToReal(a[4], "MAX"), true);
+  } else if (what == "auto-scale") {
+    axes.SetAxisAutoRange(axis, true);
+  } else if (what == "format") {
+    const ENumberFormat format = a[3] == "auto"         ? FORMAT_AUTO
+                                 : a[3] == "decimal"    ? FORMAT_DECIMAL
+                                 : a[3] == "scientific" ? FORMAT_SCIENTIFIC
+                                                        : throw Error(
+                                                              "format must be auto, decimal or "
+                                                              "scientific");
+    if (extra == 3)
+      axes.SetAxisNumberFormatFields(axis, ToInt(a[4], "W", 0, 64), ToInt(a[5], "P", 0, 64), true);
+    axes.SetAxisNumberFormat(axis, format, true);
+  } else {
+    const int mode = ToInt(a[3], "MODE", 0, 2);
+    const double width = extra == 2 ? ToReal(a[4], "WIDTH") : 0.0;
+    if (axis != AXIS_X) throw Error("only the X axis has a view window");
+    axes.SetXAxisViewWindow(static_cast<EViewWindowMode>(mode), width);
+  }
+  plot.wrapper->UpdatePlot(true, nullptr);
+  return true;
+}

@@ -1,0 +1,195 @@
+// Verbs of the curve legend: its listing, the legend options as the property window edits them
+// (an undoable command), the user's table operations on it, and the tooltip under a point.
+#include <list>
+#include <sstream>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "plot/BasePlotView.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EDockMode.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/TableDrawingAccess.h"
+
+namespace {
+
+// The owner's change flag (its bit of value 8) that has the legend rebuilt.
+constexpr std::size_t kLegendChangedBit = 3;
+const char* const kDockNames[] = {"none", "right", "left"};
+
+// The host's command that edits the legend's options, as the legend's property page does.
+class HostLegendOptionCommand : public VelmarCommand {
+ public:
+  HostLegendOptionCommand(PlotDoc& doc, IPlotOwner& owner, long legendID, std::string option,
+                          int value)
+      : VelmarCommand(nullptr, nullptr, L"plothost"),
+        m_doc(doc),
+        m_owner(owner),
+        m_legendID(legendID),
+        m_option(std::move(option)),
+        m_value(value) {}
+  bool DoIt() override {
+    bool created = false;
+    LegendRenderAttribute* attribute = nullptr;
+    if (!m_doc.GetDocAttribServer().GetAttribForEdit(created, &attribute, m_legendID) ||
+        !attribute) {
+      return false;
+    }
+    AddObjectToUndo(attribute);
+    if (m_option == "dock") {
+      attribute->SetDockMode(m_value);
+    } else if (m_option == "trace-name") {
+      attribute->SetShowTraceName(m_value != 0);
+    } else if (m_option == "solution-name") {
+      attribute->SetShowSolutionName(m_value != 0);
+    } else {
+      attribute->SetShowVariationKey(m_value != 0);
+    }
+    auto* record = new CPlotVelmarCommandInfo();
+    record->SetOwnerChangeFlag(m_owner.GetID(), kLegendChangedBit);
+    AddInfo(kPlotVelmarCommandInfoKey, record);
+    return true;
+  }
+  AString GetScriptCommandName() const override { return L"EditLegend"; }
+  AString GetUndoString() const override { return L"Edit Legend"; }
+
+ private:
+  PlotDoc& m_doc;
+  IPlotOwner& m_owner;
+  long m_legendID;
+  std::string m_option;
+  int m_value;
+};
+
+std::string Quoted(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
+
+}  // namespace
+
+void ScenarioRunner::AddLegendVerbs() {
+  Add("legend", 1, 1, "legend NAME", &ScenarioRunner::LegendListing);
+  Add("legend-option", 3, 3,
+      "legend-option NAME dock none|left|right | NAME trace-name|solution-name|variation-key "
+      "on|off",
+      &ScenarioRunner::LegendOption);
+  Add("table", 3, 5,
+      "table NAME legend scroll up|down|page-up|page-down|left|right|page-left|page-right | "
+      "thumb-v DY | thumb-h DX | resize COL DELTA | move COL POS | reset-columns | sort COL",
+      &ScenarioRunner::TableOperation);
+  Add("tooltip", 3, 3, "tooltip NAME X Y", &ScenarioRunner::Tooltip);
+}
+
+IPlotDrawing& ScenarioRunner::NeedLegend(const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(Need(name).wrapper.get());
+  if (!doc || !doc->GetDisplayTypeManager())
+    throw Error("'" + name + "' is no plot of this module");
+  const long id = doc->GetIDForStockSource(L"Legend");
+  std::list<IPlotDrawing*> drawings;
+  doc->GetDisplayTypeManager()->GetDrawingsForEdit(id, drawings);
+  if (drawings.empty()) throw Error("plot '" + name + "' has no legend");
+  return *drawings.front();
+}
+
+void ScenarioRunner::LegendListing(const Args& a) {
+  IPlotDrawing& legend = NeedLegend(a[0]);
+  TableDrawingAccess::Listing listing;
+  if (!TableDrawingAccess::List(legend, NeedPlotView(a[0]), listing))
+    throw Error("the legend of '" + a[0] + "' is no table");
+  const RECT& r = listing.rect;
+  const int dock =
+      listing.dockMode >= DM_NONE && listing.dockMode <= DM_LEFT ? listing.dockMode : 0;
+  m_out << "legend " << a[0] << ": dock " << kDockNames[dock] << ", "
+        << (listing.transposed ? "transposed" : "not transposed") << ", rect (" << r.left << ", "
+        << r.top << ", " << r.right << ", " << r.bottom << "), " << listing.rows.size()
+        << " rows\n";
+  static const char* const kSorts[] = {"ascending", "descending", "unsorted"};
+  m_out << "  columns:";
+  for (const auto& [title, sort] : listing.columns) {
+    m_out << " " << Quoted(title);
+    if (sort == 0 || sort == 1) m_out << " (" << kSorts[sort] << ")";
+  }
+  m_out << "\n";
+  for (std::size_t i = 0; i < listing.rows.size(); ++i) {
+    m_out << "  row " << i << ":";
+    for (const TableDrawingAccess::Cell& cell : listing.rows[i]) {
+      m_out << " " << Quoted(cell.text) << (cell.truncated ? " (truncated)" : "");
+    }
+    m_out << "\n";
+  }
+}
+
+void ScenarioRunner::LegendOption(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("'" + a[0] + "' is no plot of this module");
+  const std::string& option = a[1];
+  int value = 0;
+  if (option == "dock") {
+    if (a[2] == "none") {
+      value = DM_NONE;
+    } else if (a[2] == "right") {
+      value = DM_RIGHT;
+    } else if (a[2] == "left") {
+      value = DM_LEFT;
+    } else {
+      throw Error("a dock mode is none, left or right, not '" + a[2] + "'");
+    }
+  } else if (option == "trace-name" || option == "solution-name" || option == "variation-key") {
+    if (a[2] != "on" && a[2] != "off") throw Error("'" + option + "' is on or off");
+    value = a[2] == "on" ? 1 : 0;
+  } else {
+    throw Error("usage: " + m_verbs.at("legend-option").usage);
+  }
+  const bool ran = plot.report->owner.ExecuteCommand(new HostLegendOptionCommand(
+      *doc, plot.report->owner, doc->GetIDForStockSource(L"Legend"), option, value));
+  m_out << "legend-option " << a[0] << " " << option << " " << a[2] << ": "
+        << (ran ? "ok" : "not run") << "\n";
+}
+
+void ScenarioRunner::TableOperation(const Args& a) {
+  if (a[1] != "legend") throw Error("the table is 'legend', not '" + a[1] + "'");
+  IPlotDrawing& legend = NeedLegend(a[0]);
+  const std::string& op = a[2];
+  std::string what;
+  int first = 0;
+  int second = 0;
+  if (op == "scroll") {
+    if (a.size() != 4) throw Error("usage: " + m_verbs.at("table").usage);
+    what = a[3];
+  } else if (op == "thumb-v" || op == "thumb-h" || op == "sort") {
+    if (a.size() != 4) throw Error("usage: " + m_verbs.at("table").usage);
+    first = ToInt(a[3], op == "sort" ? "COL" : "DELTA", -100000, 100000);
+  } else if (op == "resize" || op == "move") {
+    if (a.size() != 5) throw Error("usage: " + m_verbs.at("table").usage);
+    first = ToInt(a[3], "COL", 0, 100000);
+    second = ToInt(a[4], op == "move" ? "POS" : "DELTA", -100000, 100000);
+  } else if (op != "reset-columns" || a.size() != 3) {
+    throw Error("usage: " + m_verbs.at("table").usage);
+  }
+  bool answer = false;
+  if (!TableDrawingAccess::Operate(legend, NeedPlotView(a[0]), op, what, first, second, answer))
+    throw Error("the legend of '" + a[0] + "' does not know '" + op + " " + what + "'");
+  m_out << "table " << a[0] << " legend " << op;
+  for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
+  m_out << ": " << (answer ? "done" : "unchanged") << "\n";
+}
+
+void ScenarioRunner::Tooltip(const Args& a) {
+  const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
+  const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  std::unique_ptr<IPlotProbeHit> hit = NeedPlotView(a[0]).ProbeHit(x, y);
+  std::vector<AString> lines;
+  m_out << "tooltip " << a[0] << " " << x << " " << y << ":";
+  if (!hit || !hit->GetTooltip(lines)) {
+    m_out << " none\n";
+    return;
+  }
+  m_out << "\n";
+  for (const AString& line : lines) m_out << "  " << line.ToUtf8() << "\n";
+}

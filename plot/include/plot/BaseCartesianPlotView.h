@@ -1,0 +1,49 @@
+#pragma once
+// The base of every Cartesian-family view: beside the plot view it offers "Fit X Window" (the
+// X view window applied again) and "Best Vertical Fit" (the visible data fills each Y axis), both
+// in the context menu next to the host's item, and the limit of x-markers a view allows.
+#include "plot/BasePlotView.h"
+#include "plot/ICartesianPlotView.h"
+#include "plot/PlotApi.h"
+
+class CCmdUI;
+
+class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlotView {
+  DECLARE_DYNAMIC(BaseCartesianPlotView)
+
+ public:
+  // Command ids of the view's menus.
+  static constexpr unsigned kCmdFitXWindow = 45573;
+  static constexpr unsigned kCmdBestVerticalFit = 45597;
+  static constexpr unsigned kMenuFitWindow = 45568;
+  static constexpr unsigned kMenuBestVisual = 45574;
+  // The host's context-menu item next to which the view's items go.
+  static constexpr unsigned kHostAnchorItem = 41076;
+
+  explicit BaseCartesianPlotView(IPlotDoc& doc);
+  ~BaseCartesianPlotView() override;
+
+  // Whether the plot's scroll group has an X view window that applies (mode not 0, a unit with
+  // a plain factor, a linear X axis).
+  virtual bool CanFitXWindow();
+  // Whether some Y axis with curves shown is linear.
+  virtual bool CanBestVerticalFit();
+  // The number of x-markers a view allows; true when the limit applies.
+  virtual bool GetXMarkerLimit(int& limit);
+
+  // --- ICartesianPlotView
+  void FitXInView() override;
+
+  // Inserts "Fit X Window" before the host's item and, for plot type 1, "Best Vertical Fit"
+  // after it.
+  void DoUpdatePlotContextMenu(CMenu* menu) override;
+
+  // --- Message handlers
+  void OnFitXWindow();
+  void OnUpdateFitXWindow(CCmdUI* cmdUI);
+  void OnBestVerticalFit();
+  void OnUpdateBestVerticalFit(CCmdUI* cmdUI);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+};

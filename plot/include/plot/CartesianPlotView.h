@@ -1,0 +1,44 @@
+#pragma once
+// The view of the rectangular plot (plot types 1 and 6): the Cartesian layout manager over the
+// mediator's graph sub-view, the view's interaction state machine, and the marker functions the
+// plot offers (all four with x-markers; type 6 has no x-markers).
+#include <memory>
+
+#include "plot/BaseCartesianPlotView.h"
+#include "plot/PlotApi.h"
+
+class BasicUIFSM;
+class CartesianLayoutManager;
+class IPlotRefreshContext;
+
+class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
+  DECLARE_DYNAMIC(CartesianPlotView)
+
+ public:
+  explicit CartesianPlotView(IPlotDoc& doc);
+  ~CartesianPlotView() override;
+
+  // The layout manager, or null when the plot's manager is not the Cartesian one and no
+  // derived view made one.
+  CartesianLayoutManager* GetCartesianLayoutManager() const { return m_pLayoutManager.get(); }
+  using BasePlotView::DoGetLayoutManager;
+  using BasePlotView::GetSupportedMarkerFuncs;
+
+ protected:
+  // Makes the layout manager unless the view has one.
+  void CreateLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long groupID,
+                           long thumbAreaID);
+  // True unless the plot type is 6.
+  virtual bool SupportXMarker();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  IPlotDrawingLayoutManager& DoGetLayoutManager() override;
+  IUIInteractor& GetUIController() override;
+  IUIFSM& GetUIFSM() override;
+  unsigned GetSupportedMarkerFuncs() override;
+
+  std::unique_ptr<CartesianLayoutManager> m_pLayoutManager;
+  std::unique_ptr<BasicUIFSM> m_pUIFSM;
+};

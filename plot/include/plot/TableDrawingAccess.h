@@ -1,0 +1,46 @@
+#pragma once
+// What a host sees of a table drawing (a legend, a marker table): its cells as shown and the
+// user's table operations (scrolling, thumbs, column sizes and order, sorting by a header
+// click), for hosts that drive a plot without a mouse.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
+#include "win32/WinTypes.h"
+
+class IPlotDrawing;
+class IPlotRefreshContext;
+
+namespace TableDrawingAccess {
+
+struct Cell {
+  AString text;
+  bool truncated = false;
+};
+
+struct Listing {
+  bool transposed = false;
+  int dockMode = 0;
+  // The table's rectangle in the view, in logical units (0 .. 10000, top-down).
+  RECT rect{};
+  // Each column's header text (lines joined by " / ") and sort state: 0 ascending,
+  // 1 descending, 2 unsorted.
+  std::vector<std::pair<AString, int>> columns;
+  // Row by row in table order; a place without a cell is an empty text.
+  std::vector<std::vector<Cell>> rows;
+};
+
+// False when the drawing is no table.
+PLOT_API bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out);
+
+// One table operation in the context's view; false when the drawing is no table or the
+// operation is unknown. `answer` is what the operation answered (whether it changed anything).
+//   scroll up|down|page-up|page-down|left|right|page-left|page-right
+//   thumb-v DY, thumb-h DX, resize COLUMN DELTA, move COLUMN POSITION, reset-columns,
+//   sort COLUMN
+PLOT_API bool Operate(IPlotDrawing& drawing, IPlotRefreshContext& context, const std::string& op,
+                      const std::string& what, int a, int b, bool& answer);
+
+}  // namespace TableDrawingAccess

@@ -1,0 +1,156 @@
+#include "plot/BaseCartesianPlotView.h"
+
+#include <vector>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianViewWindowPolicy.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/menu/MenuFunctions.h"
+#include "mfc/app/ModuleState.h"
+#include "mfc/cmd/CCmdUI.h"
+#include "mfc/menu/CMenu.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICurveManager.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotType.h"
+
+namespace {
+
+// The plot's curve mediator when it is a Cartesian one.
+BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
+  ICurveManager* curves = doc.GetCurveManagerForEdit();
+  return curves ? dynamic_cast<BaseCartesianCurveMediator*>(curves->GetCurveContainerForEdit())
+                : nullptr;
+}
+
+// Copies the items of the module's menu into `target` at `pos`.
+void InsertModuleMenu(CMenu* target, UINT menuID, int& pos) {
+  CMenu loaded;
+  if (!loaded.LoadMenu(menuID)) {
+    KX_FAIL("The view's menus are module resources");
+    return;
+  }
+  InsertMenuItemsIntoBaseMenu(target, &loaded, pos, true);
+  loaded.DestroyMenu();
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(BaseCartesianPlotView, BasePlotView)
+
+BEGIN_MESSAGE_MAP(BaseCartesianPlotView, BasePlotView)
+ON_COMMAND(BaseCartesianPlotView::kCmdFitXWindow, OnFitXWindow)
+ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdFitXWindow, OnUpdateFitXWindow)
+ON_COMMAND(BaseCartesianPlotView::kCmdBestVerticalFit, OnBestVerticalFit)
+ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdBestVerticalFit, OnUpdateBestVerticalFit)
+// Not yet: "Add X Marker" and "Bring X Marker into view" with its move commands come with the
+// x-marker manager; until then the view does not handle them.
+END_MESSAGE_MAP()
+
+BaseCartesianPlotView::BaseCartesianPlotView(IPlotDoc& doc) : BasePlotView(doc) {}
+
+BaseCartesianPlotView::~BaseCartesianPlotView() = default;
+
+bool BaseCartesianPlotView::CanFitXWindow() {
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
+  const LineAxisRenderAttribute* xAxis = group ? group->GetAxisAttribute(AXIS_X) : nullptr;
+  if (!xAxis) return false;
+  return CartesianViewWindowPolicy::IsViewWindowApplicable(*xAxis, AXIS_X, *group) &&
+         xAxis->GetViewWindowMode() != 0;
+}
+
+bool BaseCartesianPlotView::CanBestVerticalFit() {
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  if (!mediator) return false;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (ICurveGroup* candidate : groups) {
+    const auto* group = dynamic_cast<const CartesianCurveGroup*>(candidate);
+    if (!group) continue;
+    for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
+      const auto type = static_cast<CartesianAxisType>(axis);
+      const CartesianAxisDetails* details = group->GetAxisDetails(type);
+      const LineAxisRenderAttribute* attribute = group->GetAxisAttribute(type);
+      if (details && !details->m_curvesShown.empty() && attribute && attribute->GetAxisScale() == 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool BaseCartesianPlotView::GetXMarkerLimit(int& limit) {
+  limit = 2;
+  return true;
+}
+
+void BaseCartesianPlotView::FitXInView() {
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
+  IPlotSubViewRenderController* controller =
+      group ? group->GetSubViewRenderController(*this) : nullptr;
+  if (!controller) return;
+  float x0 = 0, x1 = 1;
+  if (!CartesianViewWindowPolicy::ComputeViewWindow(x0, x1, *group, *this,
+                                                    group->GetAxisDetails(AXIS_X)))
+    return;
+  // The window sets the X range only; y is fitted to what the window shows.
+  SetSubViewCameraSettings(x0, x1, 0, 1, 0, 1, controller, true, true, 0, true, false, false);
+}
+
+void BaseCartesianPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
+  BasePlotView::DoUpdatePlotContextMenu(menu);
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  CMenu* anchor = menu ? FindMenuContainingID(menu, kHostAnchorItem) : nullptr;
+  if (!anchor) return;
+  int pos = FindMenuPosWithID(anchor, kHostAnchorItem);
+  InsertModuleMenu(anchor, kMenuFitWindow, pos);
+  const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();
+  const long plotType = manager ? manager->GetPlotType() : long{kPTNoPlotType};
+  switch (plotType) {
+    case 1: {
+      int after = FindMenuPosWithID(anchor, kHostAnchorItem) + 1;
+      InsertModuleMenu(anchor, kMenuBestVisual, after);
+      break;
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 26:
+    case 99:
+      break;
+    default:
+      KX_FAIL("A Cartesian view's plot type has its context-menu case");
+      break;
+  }
+  CleanupSeparators(anchor);
+  // Not yet: the x-marker submenu ("Bring X Marker into view") comes with the x-marker
+  // manager; until then the item stays as the menu has it.
+}
+
+void BaseCartesianPlotView::OnFitXWindow() { FitXInView(); }
+
+void BaseCartesianPlotView::OnUpdateFitXWindow(CCmdUI* cmdUI) { cmdUI->Enable(CanFitXWindow()); }
+
+void BaseCartesianPlotView::OnBestVerticalFit() {
+  if (BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc()))
+    mediator->ApplyBestVerticalFit(GetViewID());
+  Invalidate(TRUE);
+}
+
+void BaseCartesianPlotView::OnUpdateBestVerticalFit(CCmdUI* cmdUI) {
+  cmdUI->Enable(CanBestVerticalFit());
+}

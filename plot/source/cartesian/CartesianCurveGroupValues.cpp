@@ -1,0 +1,408 @@
+// Values of single curve points, sweep interpolation, snapping and probing of a Cartesian curve
+// group, on the curves' built (normalised) points and the document's primary sweep data.
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <list>
+#include <memory>
+
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianScreenDataTransform.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/numeric/Tolerance.h"
+#include "kxcore/units/Units.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/view/IVelContext.h"
+#include "plot/CurveProbe.h"
+#include "plot/CurveSegmentRenderData.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/PrimarySweepResolveInfo.h"
+#include "plot/ProbeCurveHit.h"
+#include "plot/ProbeVertexHit.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kProbeBox = 4;
+constexpr int kSnapBox = 40;
+constexpr double kSnapStartDistance = 10000.0;
+
+bool Equal14(double a, double b) { return core::IsEqual(a, b, 1e-14, 0.0); }
+
+// Whether x lies strictly between x0 and x1 (either order) or equals one of them.
+template <class EqualFn>
+bool Brackets(double x, double x0, double x1, EqualFn equal) {
+  return (x0 < x && x < x1) || (x1 < x && x < x0) || equal(x, x0) || equal(x, x1);
+}
+
+}  // namespace
+
+bool CartesianCurveGroup::GetPrimarySweepValue(Value& out, unsigned index, long sourceID) const {
+  return m_pDoc != nullptr && m_pDoc->GetPrimarySweepValueFromDataIndex(out, index, sourceID);
+}
+
+bool CartesianCurveGroup::FindPrimarySweepIndex(unsigned& index, const Value& sweep, long sourceID,
+                                                bool nearest) const {
+  return m_pDoc != nullptr &&
+         m_pDoc->GetDataIndexFromPrimarySweepValue(index, sweep, sourceID, nearest);
+}
+
+bool CartesianCurveGroup::GetNormalizedOrigin(double& x, double& y, long drawingID) const {
+  KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
+  x = 0.0;
+  y = 0.0;
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  CartesianCurveAggregate aggregate;
+  if (curve == nullptr || !m_data.GetCurveAggregate(drawingID, aggregate)) return false;
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  double nx = 0, ny = 0;
+  const bool ok = CartesianDataTransform(*this).SIPointToNormalized(
+      nx, ny, 0.0, 0.0, m_data.GetCurveYAxis(*curve), err);
+  if (!ok || err != CartesianDataTransform::NO_TRANSFORM_ERROR) return false;
+  x = nx;
+  y = ny;
+  return true;
+}
+
+int CartesianCurveGroup::GetCurveDataValues(std::vector<std::pair<Value, Value>>& out,
+                                            long drawingID) const {
+  KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
+  out.clear();
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr) return 0;
+  std::vector<double> nx, ny;
+  curve->GetAllPoints(nx, ny);
+  CartesianCurveAggregate aggregate;
+  if (!m_data.GetCurveAggregate(drawingID, aggregate))
+    return KX_FAIL("!\"Curve not found or not synchronized!!\""), 0;
+  const CartesianAxisType yAxis = m_data.GetCurveYAxis(*curve);
+  std::vector<double> theX, theY;
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  CartesianDataTransform(*this).NormalizedVectorsToSI(theX, theY, nx, ny, yAxis, err);
+  const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
+  const CartesianAxisDetails* yDet = m_data.GetAxisDetails(yAxis);
+  if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || xDet == nullptr || yDet == nullptr)
+    return KX_FAIL("!\"DeNormalization failed\""), 0;
+  KX_ASSERT(theX.size() == theY.size() && "theX.size() == theY.size()");
+  for (std::size_t i = 0; i < theX.size() && i < theY.size(); ++i)
+    out.emplace_back(Value(theX[i], xDet->m_niceFut), Value(theY[i], yDet->m_niceFut));
+  return static_cast<int>(out.size());
+}
+
+bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                                              unsigned segmentIndex, unsigned pointIndex) const {
+  KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
+  out.clear();
+  if (segmentIndex >= curve.GetNumSegments()) return false;
+  const CurveSegmentRenderData* segment = nullptr;
+  if (!curve.GetSegmentRenderData(segment, segmentIndex) || segment == nullptr)
+    return KX_FAIL("!\"Segment not found!!\"");
+  if (pointIndex >= segment->m_xVec.size() || pointIndex >= segment->m_yVec.size())
+    return KX_FAIL("!\"inSegment index out of bounds!!\"");
+  CartesianCurveAggregate aggregate;
+  if (!m_data.GetCurveAggregate(curve.GetDrawingID(), aggregate))
+    return KX_FAIL("!\"Curve not found or not synchronized!!\"");
+  const CartesianAxisType yAxis = m_data.GetCurveYAxis(curve);
+  double x = kNaN, y = kNaN;
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  CartesianDataTransform(*this).NormalizedPointToSI(x, y, segment->m_xVec[pointIndex],
+                                                    segment->m_yVec[pointIndex], yAxis, err);
+  const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
+  const CartesianAxisDetails* yDet = m_data.GetAxisDetails(yAxis);
+  if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || xDet == nullptr || yDet == nullptr)
+    return KX_FAIL("!\"DeNormalization failed\"");
+  out.emplace_back(x, xDet->m_niceFut);
+  out.emplace_back(y, yDet->m_niceFut);
+  return true;
+}
+
+bool CartesianCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& out, int index,
+                                                     long drawingID) const {
+  KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
+  out.clear();
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr || index < 0) return false;
+  PrimarySweepResolveInfo info;
+  if (!curve->ResolvePrimarySweepIndex(info, index)) return false;
+  const unsigned seg = info.m_segmentIndex;
+  if (info.m_segmentVertexIndex[0] == info.m_segmentVertexIndex[1])
+    return GetBuiltPointValues(out, *curve, seg, info.m_segmentVertexIndex[0]);
+  std::vector<Value> p0, p1;
+  if (!GetBuiltPointValues(p0, *curve, seg, info.m_segmentVertexIndex[0]) ||
+      !GetBuiltPointValues(p1, *curve, seg, info.m_segmentVertexIndex[1]))
+    return false;
+  const ICurveDataSource* source = curve->GetCurveDataSource();
+  const long sourceID = source != nullptr ? source->GetID() : -1;
+  Value s, s0, s1;
+  if (info.m_primarySweepIndex[0] < 0 || info.m_primarySweepIndex[1] < 0 ||
+      !GetPrimarySweepValue(s, static_cast<unsigned>(index), sourceID) ||
+      !GetPrimarySweepValue(s0, static_cast<unsigned>(info.m_primarySweepIndex[0]), sourceID) ||
+      !GetPrimarySweepValue(s1, static_cast<unsigned>(info.m_primarySweepIndex[1]), sourceID))
+    return KX_FAIL("!\"Internal error. out of bound primary sweep indices for curve!!\"");
+  const double prSwpValStart = s0.GetValue(), prSwpValEnd = s1.GetValue();
+  // Equal sweep values bracket nothing: the first point stands for both (dividing by their
+  // difference would hand out infinities as values).
+  if (prSwpValEnd - prSwpValStart == 0) {
+    out = p0;
+    return true;
+  }
+  const double f = (s.GetValue() - prSwpValStart) / (prSwpValEnd - prSwpValStart);
+  const double x0 = p0[0].GetValue(), y0 = p0[1].GetValue();
+  out.emplace_back(x0 + (p1[0].GetValue() - x0) * f, p0[0].GetUnits());
+  out.emplace_back(y0 + (p1[1].GetValue() - y0) * f, p0[1].GetUnits());
+  return true;
+}
+
+bool CartesianCurveGroup::GetCurveValuesAtSweepValue(std::vector<Value>& out, const Value& sweep,
+                                                     long drawingID) const {
+  out.clear();
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr) return false;
+  const ICurveDataSource* source = curve->GetCurveDataSource();
+  const long sourceID = source != nullptr ? source->GetID() : -1;
+  unsigned index = 0;
+  if (FindPrimarySweepIndex(index, sweep, sourceID, false)) {
+    if (GetCurveValuesAtSweepIndex(out, static_cast<int>(index), drawingID)) return true;
+    const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
+    const CartesianAxisDetails* yDet = m_data.GetAxisDetails(m_data.GetCurveYAxis(*curve));
+    if (xDet == nullptr || yDet == nullptr) return false;
+    out.clear();
+    out.emplace_back(sweep.GetValue(), xDet->m_niceFut);
+    out.emplace_back(kNaN, yDet->m_niceFut);
+    return true;
+  }
+  unsigned nearest = 0;
+  if (!FindPrimarySweepIndex(nearest, sweep, sourceID, true)) return false;
+  // The closest sweep indices at or below and above that resolve to built points of one segment.
+  auto resolvesToPoint = [&](long i, unsigned& segment) {
+    PrimarySweepResolveInfo info;
+    if (!curve->ResolvePrimarySweepIndex(info, i)) return false;
+    if (info.m_segmentVertexIndex[0] != info.m_segmentVertexIndex[1]) return false;
+    segment = info.m_segmentIndex;
+    return true;
+  };
+  long lo = static_cast<long>(nearest);
+  unsigned loSeg = 0;
+  Value probe;
+  while (lo >= 0 && !resolvesToPoint(lo, loSeg)) --lo;
+  if (lo < 0) return false;
+  long hi = static_cast<long>(nearest) + 1;
+  unsigned hiSeg = 0;
+  while (GetPrimarySweepValue(probe, static_cast<unsigned>(hi), sourceID) &&
+         !resolvesToPoint(hi, hiSeg))
+    ++hi;
+  if (!GetPrimarySweepValue(probe, static_cast<unsigned>(hi), sourceID) || hiSeg != loSeg)
+    return false;
+  Value si, sj;
+  std::vector<Value> vi, vj;
+  if (!GetPrimarySweepValue(si, static_cast<unsigned>(lo), sourceID) ||
+      !GetPrimarySweepValue(sj, static_cast<unsigned>(hi), sourceID) ||
+      !GetCurveValuesAtSweepIndex(vi, static_cast<int>(lo), drawingID) ||
+      !GetCurveValuesAtSweepIndex(vj, static_cast<int>(hi), drawingID))
+    return false;
+  const double span = sj.GetValue() - si.GetValue();
+  const double f = span != 0 ? (sweep.GetValue() - si.GetValue()) / span : 0.0;
+  out.clear();
+  for (std::size_t k = 0; k < 2; ++k)
+    out.emplace_back(vi[k].GetValue() + (vj[k].GetValue() - vi[k].GetValue()) * f,
+                     vi[k].GetUnits());
+  return true;
+}
+
+bool CartesianCurveGroup::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                           long curveDrawingID) const {
+  return GetCurveValuesAtSweepValue(values, sweep, curveDrawingID);
+}
+
+bool CartesianCurveGroup::FindBracketingPair(BracketingPair& best, const ICurveDrawing& curve,
+                                             double x, double yRef, double tol) const {
+  auto equal = [tol](double a, double b) { return core::IsEqual(a, b, 1e-14, tol); };
+  double bestDistance = DBL_MAX;
+  bool found = false;
+  for (unsigned seg = 0; seg < curve.GetNumSegments(); ++seg) {
+    const CurveSegmentRenderData* segment = nullptr;
+    if (!curve.GetSegmentRenderData(segment, seg) || segment == nullptr) continue;
+    std::vector<Value> prev, cur;
+    for (unsigned i = 0; i < segment->GetNumPoints(); ++i) {
+      if (!GetBuiltPointValues(cur, curve, seg, i)) {
+        prev.clear();
+        continue;
+      }
+      if (!prev.empty()) {
+        const double x0 = prev[0].GetValue(), x1 = cur[0].GetValue();
+        const double y0 = prev[1].GetValue(), y1 = cur[1].GetValue();
+        const double distance = std::fabs(y1 - yRef) + std::fabs(y0 - yRef);
+        if (Brackets(x, x0, x1, equal) && distance < bestDistance) {
+          bestDistance = distance;
+          best.p0 = prev;
+          best.p1 = cur;
+          segment->GetPrimarySweepIndex(best.sweep0, i - 1);
+          segment->GetPrimarySweepIndex(best.sweep1, i);
+          found = true;
+        }
+      }
+      prev = cur;
+    }
+  }
+  return found;
+}
+
+bool CartesianCurveGroup::GetSweepValueAtPoint(Value& out, long drawingID,
+                                               const std::vector<Value>& point) const {
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr || point.size() < 2) return false;
+  const double x = point[0].GetValue(), y = point[1].GetValue();
+  BracketingPair best;
+  if (!FindBracketingPair(best, *curve, x, y, 0.0)) return false;
+  const double x0 = best.p0[0].GetValue(), x1 = best.p1[0].GetValue();
+  const double y0 = best.p0[1].GetValue(), y1 = best.p1[1].GetValue();
+  double f = 0.0;
+  if (Equal14(x0, x1)) {
+    if (Equal14(y0, y1)) return false;
+    f = (y - y0) / (y1 - y0);
+  } else {
+    f = (x - x0) / (x1 - x0);
+  }
+  const ICurveDataSource* source = curve->GetCurveDataSource();
+  const long sourceID = source != nullptr ? source->GetID() : -1;
+  Value s0, s1;
+  if (best.sweep0 < 0 || best.sweep1 < 0 ||
+      !GetPrimarySweepValue(s0, static_cast<unsigned>(best.sweep0), sourceID) ||
+      !GetPrimarySweepValue(s1, static_cast<unsigned>(best.sweep1), sourceID))
+    return false;
+  out = Value(s0.GetValue() + (s1.GetValue() - s0.GetValue()) * f, s0.GetUnits());
+  return true;
+}
+
+bool CartesianCurveGroup::InterpolateCurveAtX(std::vector<Value>& out, double x, double yRef,
+                                              long drawingID) const {
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr) return false;
+  const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
+  const double tol = xDet != nullptr
+                         ? std::fabs(Units::ConvertToSI(xDet->m_tickSpacing / 50, xDet->m_dataFut))
+                         : 0.0;
+  BracketingPair best;
+  if (!FindBracketingPair(best, *curve, x, yRef, std::isfinite(tol) ? tol : 0.0)) return false;
+  auto equal = [tol](double a, double b) { return core::IsEqual(a, b, 1e-14, tol); };
+  const double bx0 = best.p0[0].GetValue(), bx1 = best.p1[0].GetValue();
+  const double by0 = best.p0[1].GetValue(), by1 = best.p1[1].GetValue();
+  double f = 0.0;
+  if (equal(bx0, bx1)) {
+    if (equal(by0, by1)) {
+      out = best.p0;
+      return true;
+    }
+    f = (yRef - by0) / (by1 - by0);
+  } else {
+    f = (x - bx0) / (bx1 - bx0);
+  }
+  std::vector<Value> p0, p1;
+  if (!GetCurveValuesAtSweepIndex(p0, static_cast<int>(best.sweep0), drawingID) ||
+      !GetCurveValuesAtSweepIndex(p1, static_cast<int>(best.sweep1), drawingID))
+    return false;
+  out.clear();
+  for (std::size_t k = 0; k < 2; ++k)
+    out.emplace_back(p0[k].GetValue() + (p1[k].GetValue() - p0[k].GetValue()) * f,
+                     p0[k].GetUnits());
+  return true;
+}
+
+CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& view, bool xOnly,
+                                             bool fallback) const {
+  KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
+  CPlotSnappedData result;
+  CScreen3DDevice* device = view.GetScreenDevice();
+  if (m_data.GetNumCurves() == 0 || device == nullptr) return result;
+  IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
+  std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
+  std::list<CurveProbe::Result> records;
+  if (xOnly)
+    m_pProbe->ProbeScreenVerticalLine(records, device, x, kSnapBox);
+  else
+    m_pProbe->ProbeScreenPoint(records, device, x, y, kSnapBox);
+
+  auto visibleMember = [&](long id) -> ICurveDrawing* {
+    ICurveDrawing* curve = m_data.GetCurve(id);
+    return curve != nullptr && view.IsDrawingVisibleInView(curve) ? curve : nullptr;
+  };
+  double best = kSnapStartDistance;
+  for (const CurveProbe::Result& r : records) {
+    if (r.isCurve) continue;
+    ICurveDrawing* curve = visibleMember(r.partID);
+    if (curve == nullptr) continue;
+    std::vector<Value> values;
+    if (!GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
+                             static_cast<unsigned>(r.indexInSegment)))
+      continue;
+    int px = 0, py = 0;
+    if (!GetScreenCoordinateByPlot(px, py, values, r.partID, view)) continue;
+    long long d = static_cast<long long>(px - x) * (px - x);
+    if (!xOnly) d += static_cast<long long>(py - y) * (py - y);
+    if (static_cast<double>(d) < best) {
+      best = static_cast<double>(d);
+      result.m_kind = CPlotSnappedData::kCurveDataPoint;
+      result.m_index1 = static_cast<int>(r.indexInSegment);
+      result.m_index2 = static_cast<int>(r.segmentTag);
+      result.m_index3 = static_cast<int>(r.pointIndex);
+      result.m_pCurveDrawing = curve;
+      result.m_values = values;
+    }
+  }
+  if (result.m_kind != CPlotSnappedData::kNothing || !fallback) return result;
+  for (const CurveProbe::Result& r : records) {
+    if (!r.isCurve) continue;
+    ICurveDrawing* curve = visibleMember(r.partID);
+    if (curve == nullptr) continue;
+    std::vector<Value> mouse;
+    if (!GetPlotCoordinateByScreen(mouse, x, y, view) || mouse.size() < 2) continue;
+    std::vector<Value> values;
+    if (!InterpolateCurveAtX(values, mouse[0].GetValue(), mouse[1].GetValue(), r.partID)) continue;
+    result.m_kind = CPlotSnappedData::kCurvePosition;
+    result.m_pCurveDrawing = curve;
+    result.m_values = values;
+    break;
+  }
+  return result;
+}
+
+CPlotSnappedData CartesianCurveGroup::Snap(int x, int y, IPlotRefreshContext& context) {
+  return DoSnap(x, y, context, false, true);
+}
+
+CPlotSnappedData CartesianCurveGroup::SnapToXInScreenCoords(int x, int /*y*/,
+                                                            IPlotRefreshContext& context) {
+  return DoSnap(x, 0, context, true, false);
+}
+
+std::unique_ptr<IPlotProbeHit> CartesianCurveGroup::ProbeForScreen(int x, int y,
+                                                                   CScreen3DDevice* device,
+                                                                   IPlotRefreshContext& view) {
+  if (IsHiddenInView(view)) return nullptr;
+  KX_ASSERT(m_validity.IsCurveBuildValid() && "m_validity.IsCurveBuildValid()");
+  KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
+  if (m_data.GetNumCurves() == 0 || view.GetScreenDevice() == nullptr) return nullptr;
+  const CartesianScreenDataTransform transform(*this, device, view);
+  if (!transform.IsInitialized() || !transform.IsPointInGroupRect(POINT{x, y})) return nullptr;
+  IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
+  RECT logical{};
+  if (controller != nullptr && controller->GetClipRect(logical)) {
+    CRect screen(logical);
+    view.LogicalToScreenRect(device, screen);
+    if (!screen.PtInRect(POINT{x, y})) return nullptr;
+  }
+  std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
+  std::list<CurveProbe::Result> records;
+  m_pProbe->ProbeScreenPoint(records, device, x, y, kProbeBox);
+  for (const CurveProbe::Result& r : records) {
+    ICurveDrawing* curve = m_data.GetCurve(r.partID);
+    if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
+    if (r.isCurve) return std::make_unique<ProbeCurveHit>(curve);
+    return std::make_unique<ProbeVertexHit>(curve, r.indexInSegment, r.segmentTag, r.pointIndex);
+  }
+  return nullptr;
+}

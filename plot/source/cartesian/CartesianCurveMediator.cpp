@@ -1,0 +1,261 @@
+#include "cartesian/CartesianCurveMediator.h"
+
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianMediatorSyncData.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "plot/LegendDataSource.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotSubViewController.h"
+
+namespace {
+
+long SourceIDOf(const ICurveDrawing& curve) {
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  return source != nullptr ? source->GetID() : id::invalidID;
+}
+
+}  // namespace
+
+CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
+                                               IViewSubViewProvider* subViews, IPlotDoc* doc,
+                                               PlotType plotType)
+    : BaseCartesianCurveMediator(manager, doc),
+      BaseCartesianXMarkerMediator(doc, this),
+      m_graphSubViewID(doc != nullptr
+                           ? doc->GetDisplayDataManager().GetSubViewID(plotType, id::invalidID)
+                           : id::invalidID) {
+  m_pCurveGrp =
+      std::make_unique<CartesianCurveGroup>(manager, doc, subViews, m_graphSubViewID, 0, AString());
+}
+
+CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager, IPlotDoc* doc,
+                                               std::unique_ptr<CartesianCurveGroup> group)
+    : BaseCartesianCurveMediator(manager, doc),
+      BaseCartesianXMarkerMediator(doc, this),
+      m_graphSubViewID(group != nullptr ? group->GetSubViewID() : id::invalidID),
+      m_pCurveGrp(std::move(group)) {}
+
+CartesianCurveMediator::~CartesianCurveMediator() { m_pCurveGrp.reset(); }
+
+// --- Faces forwarded to the group
+
+std::unique_ptr<IPlotProbeHit> CartesianCurveMediator::ProbeForScreen(
+    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
+  return m_pCurveGrp ? m_pCurveGrp->ProbeForScreen(x, y, device, context) : nullptr;
+}
+
+CPlotSnappedData CartesianCurveMediator::Snap(int x, int y, IPlotRefreshContext& context) {
+  return m_pCurveGrp ? m_pCurveGrp->Snap(x, y, context) : CPlotSnappedData();
+}
+
+CPlotSnappedData CartesianCurveMediator::SnapToXInScreenCoords(int x, int y,
+                                                               IPlotRefreshContext& context) {
+  return m_pCurveGrp ? m_pCurveGrp->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
+}
+
+bool CartesianCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                              long curveDrawingID) const {
+  return m_pCurveGrp && m_pCurveGrp->GetCurveValuesAtSweepValue(values, sweep, curveDrawingID);
+}
+
+bool CartesianCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  double x = 0.0, n = 0.0;
+  if (!m_pCurveGrp || !m_pCurveGrp->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
+  y = n;
+  return true;
+}
+
+bool CartesianCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,
+                                                       const std::vector<Value>& values,
+                                                       long curveDrawingID,
+                                                       const IPlotRefreshContext& view) const {
+  return m_pCurveGrp && m_pCurveGrp->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool CartesianCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                   const IPlotRefreshContext& view,
+                                                   bool allowOutside) const {
+  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int CartesianCurveMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  if (!m_pCurveGrp) return 0;
+  std::vector<AString> texts;
+  m_pCurveGrp->GetCoordinateNames(texts);
+  for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
+  return static_cast<int>(names.size());
+}
+
+int CartesianCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                         long curveDrawingID) const {
+  indices.clear();
+  return m_pCurveGrp ? m_pCurveGrp->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+}
+
+// --- ICurveMediator
+
+bool CartesianCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
+  BaseCartesianCurveMediator::SynchronizeForCommand(command);
+  return m_pCurveGrp ? m_pCurveGrp->UpdateForDisplayType(command) : false;
+}
+
+bool CartesianCurveMediator::IsCurveValid(const ICurveDrawing& curve) const {
+  return m_pCurveGrp && m_pCurveGrp->IsCurveValid(curve);
+}
+
+bool CartesianCurveMediator::IsItemValid(const IPlotDataSource& item) const {
+  const auto* marker = dynamic_cast<const IMarkerDataSource*>(&item);
+  if (marker == nullptr || !m_pCurveGrp) return false;
+  if (marker->GetCurveDefinition() != 0)
+    return KX_FAIL("Items on this plot's curves have curve definition 0");
+  return m_pCurveGrp->IsMarkerValid(*marker);
+}
+
+Units::FullUnitType CartesianCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  return m_pCurveGrp ? m_pCurveGrp->GetCurveUnits(curve) : Units::knone;
+}
+
+void CartesianCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit()) legend->AddCurve(SourceIDOf(curve));
+  if (m_pCurveGrp) m_pCurveGrp->AddCurve(&curve);
+}
+
+void CartesianCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->RemoveCurve(SourceIDOf(curve));
+  if (m_pCurveGrp) m_pCurveGrp->RemoveCurve(&curve);
+}
+
+void CartesianCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  if (m_pCurveGrp) m_pCurveGrp->AddCurveToData(&curve);
+}
+
+// --- BaseCurveMediator
+
+void CartesianCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  if (m_pCurveGrp) out.push_back(m_pCurveGrp.get());
+}
+
+void CartesianCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
+                                             bool& linkY, ICurveGroup& group,
+                                             const IPlotRefreshContext&) {
+  out.clear();
+  linkX = false;
+  linkY = false;
+  KX_ASSERT(static_cast<ICurveGroup*>(m_pCurveGrp.get()) == &group &&
+            "static_cast<ICurveGroup*>(m_pCurveGrp) == &toThis");
+}
+
+// --- BaseCartesianCurveMediator
+
+void CartesianCurveMediator::CreateStockSources() {
+  BaseCartesianCurveMediator::CreateStockSources();
+  if (m_pCurveGrp) m_pCurveGrp->CreateStockSources();
+}
+
+int CartesianCurveMediator::GetNumUsedYAxes(bool& severalOnOne) const {
+  severalOnOne = false;
+  return m_pCurveGrp ? m_pCurveGrp->GetNumUsedYAxes(severalOnOne) : 0;
+}
+
+AString CartesianCurveMediator::GetYAxisNameForSource(const ICurveDataSource& source) const {
+  return m_pCurveGrp ? m_pCurveGrp->GetCurveAxisName(source) : AString();
+}
+
+void CartesianCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                                                     const CartesianSyncOptions& options,
+                                                     int option) {
+  if (!m_pCurveGrp) return;
+  CartesianGroupSyncData groupData;
+  m_pCurveGrp->GetSyncData(groupData, options.m_bRebuild, option);
+  syncData.m_subViewIDGroupSyncData[m_pCurveGrp->GetSubViewID()] = groupData;
+}
+
+void CartesianCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                                       const CartesianSyncOptions& options,
+                                                       int option) {
+  if (!m_pCurveGrp) return;
+  auto iter = syncData.m_subViewIDGroupSyncData.find(m_pCurveGrp->GetSubViewID());
+  if (!KX_ASSERT(iter != syncData.m_subViewIDGroupSyncData.end() &&
+                 "iter != syncData.m_subViewIDGroupSyncData.end()"))
+    return;
+  m_pCurveGrp->ApplySyncData(iter->second, options.m_bForceApply, option);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> CartesianCurveMediator::CreateSubViewRenderController(
+    long subViewID, const IPlotRefreshContext& viewContext) {
+  if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
+  if (!KX_ASSERT(m_pCurveGrp && "m_pCurveGrp")) return nullptr;
+  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
+  auto controller = std::make_unique<PlotSubViewController>(
+      subViewID, viewContext.GetViewAttrServer(), m_pCurveGrp.get(), view, false);
+  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
+    m_pCurveGrp->ApplyFitAllWindow(controller.get());
+  return controller;
+}
+
+// --- Scroll target and x-markers
+
+ICartesianCurveGroup* CartesianCurveMediator::GetScrollCurveGroup() const {
+  return m_pCurveGrp.get();
+}
+
+ICartesianCurveGroup* CartesianCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
+  return m_pCurveGrp.get();
+}
+
+ICartesianCurveGroup* CartesianCurveMediator::GetCurveGroupForXMarker2(const IPlotDrawing*) const {
+  return m_pCurveGrp.get();
+}
+
+void CartesianCurveMediator::DrawKindXMarkerIntersections(
+    IDraw3DDevice* device, IPlotRefreshContext& view,
+    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
+  if (m_pCurveGrp) m_pCurveGrp->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+}
+
+// --- ICurveDrawingMapper
+
+unsigned CartesianCurveMediator::GetCurveDefinitions(std::vector<long>& out,
+                                                     long curveSourceID) const {
+  out.clear();
+  if (m_pCurveGrp && m_pCurveGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
+    out.push_back(0);
+  return static_cast<unsigned>(out.size());
+}
+
+long CartesianCurveMediator::CheckCurve(long curveDrawingID) const {
+  return m_pCurveGrp && m_pCurveGrp->GetCurveDrawing(curveDrawingID) != nullptr
+             ? 0
+             : kNoCurveDefinition;
+}
+
+long CartesianCurveMediator::GetCurveDrawingID(long curveSourceID, long /*definition*/) const {
+  const ICurveDrawing* curve =
+      m_pCurveGrp ? m_pCurveGrp->GetCurveDrawingForSource(curveSourceID) : nullptr;
+  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+}
+
+Units::FullUnitType CartesianCurveMediator::GetXAxisUnit() const {
+  const CartesianAxisDetails* det =
+      m_pCurveGrp ? m_pCurveGrp->GetGroupData().GetAxisDetails(AXIS_X) : nullptr;
+  if (det == nullptr) {
+    KX_FAIL("The group has X axis details");
+    return Units::knone;
+  }
+  return det->m_niceFut;
+}
+
+ICartesianAxisGridController* CartesianCurveMediator::GetAxisGridController() const {
+  return m_pCurveGrp.get();
+}

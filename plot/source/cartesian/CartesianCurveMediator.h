@@ -1,0 +1,103 @@
+#pragma once
+// The mediator of the rectangular plot: it owns the one Cartesian curve group of the graph
+// sub-view and hands nearly every curve, marker, probe, snap and coordinate request to it. It
+// also carries the x-marker face and maps curve drawings to curve definitions (0 for its own
+// curves, 5 otherwise).
+#include <memory>
+#include <vector>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "plot/ICurveDrawingMapper.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotType.h"
+
+class BaseDisplayTypeManager;
+class CartesianCurveGroup;
+class ICartesianAxisGridController;
+class IViewSubViewProvider;
+
+class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
+                                        public BaseCartesianXMarkerMediator,
+                                        public ICurveDrawingMapper {
+ public:
+  // With a group of its own for the graph sub-view of the plot type.
+  CartesianCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                         IPlotDoc* doc, PlotType plotType);
+  // With the given group, owned from now on; its sub-view is the graph's.
+  CartesianCurveMediator(BaseDisplayTypeManager* manager, IPlotDoc* doc,
+                         std::unique_ptr<CartesianCurveGroup> group);
+  ~CartesianCurveMediator() override;
+
+  // --- IProbeHitProvider: the group's probe.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  // --- IPlotSnapEngine: the group's.
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+  // --- IPlotCoordinate: the group's.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  // The group's names, each a field of one unit's width.
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
+  // --- ICurveMediator
+  bool SynchronizeForCommand(IVelmarCommand* command) override;
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  bool IsItemValid(const IPlotDataSource& item) const override;
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+  void AddCurveDrawing(ICurveDrawing& curve) override;
+  void RemoveCurveDrawing(ICurveDrawing& curve) override;
+  void UpdateCurveDrawing(ICurveDrawing& curve) override;
+
+  // --- BaseCurveMediator
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
+  // No other groups: the list is emptied and neither range follows.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
+
+  // --- BaseCartesianCurveMediator
+  void CreateStockSources() override;
+  int GetNumUsedYAxes(bool& severalOnOne) const override;
+  AString GetYAxisNameForSource(const ICurveDataSource& source) const override;
+  void TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                               const CartesianSyncOptions& options, int option) override;
+  void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                 const CartesianSyncOptions& options, int option) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
+      long subViewID, const IPlotRefreshContext& viewContext) override;
+
+  // --- IHorizontalScrollTarget
+  ICartesianCurveGroup* GetScrollCurveGroup() const override;
+
+  // --- ICartesianServiceProvider: the one group, whatever the x-marker.
+  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
+  // --- BaseCartesianXMarkerMediator
+  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
+                                    const std::list<const IPlotDrawing*>& xMarkers,
+                                    Plot2DProbe* probe) override;
+
+  // --- ICurveDrawingMapper
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // The nice unit of the group's X axis; 90 (reported) without X axis details.
+  Units::FullUnitType GetXAxisUnit() const;
+  // The group's axis-and-grid face; null without a group.
+  ICartesianAxisGridController* GetAxisGridController() const;
+  CartesianCurveGroup* GetCurveGroup() const { return m_pCurveGrp.get(); }
+  long GetGraphSubViewID() const { return m_graphSubViewID; }
+
+ private:
+  long m_graphSubViewID;
+  std::unique_ptr<CartesianCurveGroup> m_pCurveGrp;
+};

@@ -1,0 +1,211 @@
+#include "cartesian/CartesianDisplayTypeManager.h"
+
+#include <cmath>
+
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
+#include "cartesian/CartesianDataSourceLinkVisitor.h"
+#include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
+#include "cartesian/ICartesianServiceProvider.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/names/IIDServer.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/CartesianDisplayTypeProperty.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+
+namespace {
+
+// Whether the two texts the plot owner gives for the curve's trace agree, ignoring case: the
+// trace's text for the component and its own. False when the curve's trace is not found.
+bool CompareTraceTexts(long curveSourceID, int component, const IPlotDoc& doc) {
+  long traceID = 0;
+  long curveID = 0;
+  if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curveSourceID))
+    return KX_FAIL("A curve source of the plot belongs to a trace");
+  const IPlotOwner* owner = doc.GetPlotOwner();
+  if (!owner) return false;
+  return owner->GetInterpolationSweepName(traceID, component)
+             .CompareNoCase(owner->GetPrimarySweepName(traceID)) == 0;
+}
+
+}  // namespace
+
+CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
+    : BaseDisplayTypeManager(doc), m_plotType(plotType) {
+  // The order matters: the link visitor and the property server need the mediator.
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_mediator = std::make_unique<CartesianCurveMediator>(this, this, &doc, plotType);
+  m_linkVisitor = std::make_unique<CartesianDataSourceLinkVisitor>(doc, *this, m_mediator.get());
+  m_displayTypeProperty = std::make_unique<CartesianDisplayTypeProperty>(&doc, m_mediator.get());
+}
+
+CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
+  // The drawings go first: curve drawings unregister from the mediator as they leave.
+  UnlinkAllDataSources();
+  m_displayTypeProperty.reset();
+  m_xMarkerIntersectionDS.reset();
+  m_policy.reset();
+  m_mediator.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
+}
+
+// Not yet: the display-type manager visitors come with the plot-wide operations that need them;
+// until then a visit does nothing.
+void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+
+bool CartesianDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_mediator) m_mediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool CartesianDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_mediator) m_mediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+IPlotPropertyServer* CartesianDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_displayTypeProperty.get();
+}
+
+bool CartesianDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
+  return CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+}
+
+void CartesianDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                               const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* CartesianDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_mediator.get();
+}
+
+IPlotDataSourceVisitor& CartesianDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& CartesianDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* CartesianDisplayTypeManager::GetCurveMediator() const {
+  return m_mediator.get();
+}
+
+ICurveMediator* CartesianDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
+
+const ICurveMediator* CartesianDisplayTypeManager::GetCurveContainer() const {
+  return m_mediator.get();
+}
+
+ICurveMediator* CartesianDisplayTypeManager::GetCurveContainerForEdit() { return m_mediator.get(); }
+
+void* CartesianDisplayTypeManager::GetInterface(const std::type_info& type) {
+  if (type == typeid(ICartesianAxisGridController*))
+    return m_mediator ? m_mediator->GetAxisGridController() : nullptr;
+  if (type == typeid(ICartesianServiceProvider*))
+    return m_mediator ? static_cast<ICartesianServiceProvider*>(m_mediator.get()) : nullptr;
+  if (type == typeid(CartesianCurveMediator*)) return m_mediator.get();
+  if (type == typeid(BaseCartesianCurveMediator*))
+    return m_mediator ? static_cast<BaseCartesianCurveMediator*>(m_mediator.get()) : nullptr;
+  return nullptr;
+}
+
+bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                                   long curveID) const {
+  if (m_mediator && Coordinates()->GetValuesAtSweep(values, sweep, curveID)) {
+    // A NaN y from the group (a value it does not hold) is read from the columns instead.
+    if (values.size() < 2 || !std::isnan(values[1].GetValue())) return true;
+  }
+  values.clear();
+  const ICurveManager* curves = GetPlotDoc().GetCurveManager();
+  const ICurveDrawing* drawing = curves ? curves->FindCurveDrawing(curveID) : nullptr;
+  if (!drawing) return false;
+  const auto* source = dynamic_cast<const ICurveDataSource*>(drawing->GetDataSource());
+  if (!source) return false;
+  unsigned index = 0;
+  if (!GetPlotDoc().GetDataIndexFromPrimarySweepValue(index, sweep, source->GetID(), false))
+    return false;
+  const DoubleColumn* xColumn = source->GetXColumn();
+  const auto* yColumn = dynamic_cast<const DoubleColumn*>(source->GetYColumn());
+  if (!xColumn || !yColumn) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*xColumn, *yColumn);
+  const std::vector<double>& xs = xColumn->GetValues();
+  const std::vector<double>& ys = yColumn->GetValues();
+  if (index >= xs.size() || index >= ys.size()) return false;
+  values.emplace_back(xs[index], m_mediator ? m_mediator->GetXAxisUnit() : source->GetXUnits());
+  values.emplace_back(ys[index],
+                      m_mediator ? m_mediator->GetCurveUnits(drawing) : source->GetYUnits());
+  return true;
+}
+
+bool CartesianDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  return m_mediator && Coordinates()->GetScreenYOfZero(y, curveDrawingID);
+}
+
+bool CartesianDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
+                                                            const std::vector<Value>& values,
+                                                            long curveDrawingID,
+                                                            const IPlotRefreshContext& view) const {
+  return m_mediator && Coordinates()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+int CartesianDisplayTypeManager::GetCoordinateKind() const {
+  return m_mediator ? Coordinates()->GetCoordinateKind() : 0;
+}
+
+bool CartesianDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                        const IPlotRefreshContext& view,
+                                                        bool allowOutside) const {
+  return m_mediator && Coordinates()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int CartesianDisplayTypeManager::GetCoordinateNames(
+    std::vector<CartesianCoordinateName>& names) const {
+  if (m_mediator) return Coordinates()->GetCoordinateNames(names);
+  names.clear();
+  return 0;
+}
+
+int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                              long curveDrawingID) const {
+  if (m_mediator) return Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID);
+  indices.clear();
+  return 0;
+}
+
+const IPlotCoordinate* CartesianDisplayTypeManager::Coordinates() const {
+  return static_cast<const IPlotCoordinate*>(m_mediator.get());
+}
+
+AString CartesianDisplayTypeManager::GetCartesianCurveGroupName() const { return AString(); }
+
+void CartesianDisplayTypeManager::DoCreateStockSources() {
+  if (m_mediator) m_mediator->CreateStockSources();
+  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
+      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_mediator.get());
+  LinkDataSource(*m_xMarkerIntersectionDS);
+}
+
+void CartesianDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  if (!m_mediator) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    m_mediator->RemoveCurveDrawing(*curve);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> CartesianDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (!m_mediator || !context) return nullptr;
+  return m_mediator->CreateSubViewRenderController(subViewID, *context);
+}

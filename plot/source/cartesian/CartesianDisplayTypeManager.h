@@ -1,0 +1,98 @@
+#pragma once
+// The display-type manager of the rectangular plot (plot types 1 and 6): it owns the Cartesian
+// curve mediator with its one curve group, the Cartesian sorter, selection policy and link
+// visitor, the plot-wide property server and, once the stock sources exist, the x-marker
+// intersection source. Coordinate, curve-container and Cartesian service queries go to the
+// mediator.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotType.h"
+
+class CartesianCurveMediator;
+class CartesianDataSourceLinkVisitor;
+class CartesianDisplayTypeProperty;
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class CartesianXMarkerPlotAnnotationDataSource;
+
+class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType);
+  ~CartesianDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return m_plotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // Whether the curve's trace texts agree, ignoring case (the owner's two texts of the trace).
+  bool IsCurveReducible(long curveSourceID) const override;
+
+  // --- IPlotDrawingSorter, IMultiSelectionPolicy
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+
+  // --- ICurveManager: the container is the mediator.
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
+  // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
+  // BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's answer, unless it gives a NaN y; then x and y are read
+  // from the curve's columns at the data index of the sweep value.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
+  // The name of the plot's curve group: empty.
+  AString GetCartesianCurveGroupName() const;
+
+  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
+  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
+    return m_xMarkerIntersectionDS.get();
+  }
+
+ protected:
+  // The mediator's stock sources, then the x-marker intersection source, linked.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  // The mediator's coordinate face; only with a mediator.
+  const IPlotCoordinate* Coordinates() const;
+
+  PlotType m_plotType;
+  std::unique_ptr<CartesianDrawingSorter> m_sorter;
+  std::unique_ptr<CartesianDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<CartesianCurveMediator> m_mediator;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<CartesianDisplayTypeProperty> m_displayTypeProperty;
+  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
+};

@@ -1,0 +1,264 @@
+#include "cartesian/CartesianLayoutManager.h"
+
+#include <cmath>
+#include <list>
+#include <memory>
+
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "attributes/CartesianHorizScrollerLayoutAttribute.h"
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
+#include "cartesian/CartesianDrawingStats.h"
+#include "cartesian/CartesianLayoutHelper.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/ICartesianAxisLayoutDrawing.h"
+#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
+#include "plot/ICartesianXMarkerLayoutDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotAttributeStore.h"
+
+namespace {
+
+// The drawings the group layout measures, as the statistics found them.
+CartesianLayoutHelper::GroupDrawings GroupDrawingsOf(const CartesianDrawingStats& stats) {
+  auto face = [](const IPlotDrawing* drawing) {
+    return dynamic_cast<ICartesianAxisLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing));
+  };
+  CartesianLayoutHelper::GroupDrawings group;
+  group.xAxis = face(stats.GetXAxisDrawing());
+  for (const auto& [grp, yMap] : stats.GetGroupYAxisMapMap())
+    for (const auto& [type, drawing] : yMap)
+      if (type > AXIS_X && type < CartesianLayoutData::kNumAxes) group.yAxes[type] = face(drawing);
+  std::list<const IPlotDrawing*> xMarkers;
+  stats.GetXMarkerDrawings(xMarkers);
+  for (const IPlotDrawing* drawing : xMarkers)
+    if (auto* marker =
+            dynamic_cast<ICartesianXMarkerLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing)))
+      group.xMarkers.push_back(marker);
+  group.scroller = dynamic_cast<ICartesianHorizScrollerLayoutDrawing*>(
+      const_cast<IPlotDrawing*>(stats.GetHorizScrollerDrawing()));
+  return group;
+}
+
+CartesianLayoutHelper::GroupDrawings CountDrawings(
+    const IPlotDrawingLayoutManager::DrawingList& drawings) {
+  CartesianDrawingStats stats;
+  stats.CollectStats(BaseDrawingStats::DrawingList(drawings.begin(), drawings.end()));
+  return GroupDrawingsOf(stats);
+}
+
+}  // namespace
+
+CartesianLayoutManager::CartesianLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context,
+                                               long groupID, long thumbAreaID)
+    : BaseLayoutManager(&doc, &context),
+      m_context(context),
+      m_groupID(groupID),
+      m_thumbAreaID(thumbAreaID),
+      m_layoutData(groupID, thumbAreaID) {}
+
+CartesianLayoutManager::~CartesianLayoutManager() = default;
+
+void CartesianLayoutManager::ResetKindLayout() {
+  m_bCurveDepLayoutDataInitialized = false;
+  if (PlotAttributeServer* server = GetViewServer()) {
+    if (PlotAttributeStore* store =
+            GetPlotDoc()->GetAttributeManager().FindViewAttribStore(server->GetViewID()))
+      store->RemoveAttrib<CartesianCurveGroupLayoutAttribute>(m_groupID);
+  }
+  m_layoutData.m_tickLayouts.fill(CartesianLayoutData::TickLayout{});
+}
+
+void CartesianLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
+  if (!IsSynchronized()) return;
+  CartesianLayoutHelper::LayoutGroupTickSpacing(m_layoutData, device, m_context,
+                                                CountDrawings(drawings));
+  PublishTickFormats();
+}
+
+bool CartesianLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings,
+                                                 int left, int top, int right, int bottom,
+                                                 IPlotRefreshContext*) {
+  const bool result = Compute(device, drawings, RECT{left, top, right, bottom}, m_layoutData);
+  m_bCurveDepLayoutDataInitialized = true;
+  Publish();
+  return result;
+}
+
+bool CartesianLayoutManager::NeedsRelayout(const DrawingList& drawings) {
+  CartesianDrawingStats stats;
+  stats.CollectStats(BaseDrawingStats::DrawingList(drawings.begin(), drawings.end()));
+  return !stats.GetGroupGridMap().empty() || !stats.GetGroupXAxisMap().empty() ||
+         stats.GetNumYAxisDrawings() > 0 || !stats.m_markers.empty() || !stats.m_curves.empty() ||
+         stats.GetNumXMarkerDrawings() > 0 || stats.GetHorizScrollerDrawing() != nullptr;
+}
+
+void CartesianLayoutManager::OnInvalidate() {
+  m_bLayoutDataInitialized = false;
+  ResetKindLayout();
+}
+
+bool CartesianLayoutManager::IsKindLayoutValid() const {
+  return m_bLayoutDataInitialized && m_bCurveDepLayoutDataInitialized;
+}
+
+void CartesianLayoutManager::OnLayoutValid() {
+  m_bLayoutDataInitialized = true;
+  m_bCurveDepLayoutDataInitialized = true;
+}
+
+bool CartesianLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
+                                                    const DrawingList& drawings,
+                                                    CartesianLayoutData& layout) {
+  return Compute(device, drawings, GetLayoutRect(), layout);
+}
+
+void CartesianLayoutManager::SetCartesianLayout(IDraw3DDevice*, const CartesianLayoutData& layout) {
+  m_layoutData = layout;
+  SetLayout(layout.m_plotLayout);
+  MarkValid();
+  Publish();
+}
+
+void CartesianLayoutManager::SetReservedWidths(int first, int second) {
+  if (first < 0) first = 0;
+  if (second < 0) second = 0;
+  if (first != m_firstReservedWidth || second != m_secondReservedWidth) Invalidate();
+  m_firstReservedWidth = first;
+  m_secondReservedWidth = second;
+}
+
+bool CartesianLayoutManager::Compute(IDraw3DDevice* device, const DrawingList& drawings,
+                                     const RECT& rect, CartesianLayoutData& layout) {
+  if (IsKindLayoutValid()) {
+    if (&layout != &m_layoutData) layout = m_layoutData;
+    return true;
+  }
+  const CartesianLayoutHelper::GroupDrawings group = CountDrawings(drawings);
+  if (!m_bLayoutDataInitialized) {
+    layout.m_subViewID = m_groupID;
+    layout.m_viewID = m_thumbAreaID;
+    ComputeLayout(layout.m_plotLayout, device, drawings, false);
+    return CartesianLayoutHelper::LayoutCartesian(
+        device, CRect(rect.left, rect.top, rect.right, rect.bottom), m_context, group,
+        m_secondReservedWidth, m_firstReservedWidth, layout);
+  }
+  // The rectangles stand; only the tick formats follow the curves.
+  if (&layout != &m_layoutData) layout = m_layoutData;
+  CartesianLayoutHelper::LayoutGroupTickSpacing(layout, device, m_context, group);
+  return true;
+}
+
+void CartesianLayoutManager::Publish() {
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto groupRect = std::make_unique<BasicLayoutAttribute>();
+  groupRect->SetLayoutRect(m_layoutData.m_plotRect);
+  server->SetAttrib(groupRect.release(), m_groupID);
+  if (!m_layoutData.m_hScrollThumbRect.IsRectEmpty() && m_thumbAreaID != id::invalidID) {
+    auto thumbArea = std::make_unique<BasicLayoutAttribute>();
+    thumbArea->SetLayoutRect(m_layoutData.m_hScrollThumbRect);
+    server->SetAttrib(thumbArea.release(), m_thumbAreaID);
+  }
+  PublishTickFormats();
+}
+
+void CartesianLayoutManager::PublishTickFormats() {
+  KX_ASSERT(m_bCurveDepLayoutDataInitialized);
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
+  bool any = false;
+  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
+    const CartesianLayoutData::TickLayout& tick = m_layoutData.m_tickLayouts[axis];
+    if (!std::isfinite(tick.tickSpacing)) continue;
+    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
+    any = true;
+  }
+  if (any) server->SetAttrib(formats.release(), m_groupID);
+}
+
+PlotAttributeServer* CartesianLayoutManager::GetViewServer() const {
+  PlotAttributeServer* server = m_context.GetViewAttrServer();
+  KX_ASSERT(server && "A view keeps its layout places in its attribute server");
+  return server;
+}
+
+void CartesianLayoutManager::VisitHorizScrollerDrawing(const IPlotDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  if (m_layoutData.m_hScrollThumbRect.IsRectEmpty()) return;
+  KX_ASSERT(m_layoutData.m_hScrollAxisRect.IsRectEmpty() == FALSE);
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto attribute = std::make_unique<CartesianHorizScrollerLayoutAttribute>();
+  attribute->SetGridRect(m_layoutData.m_plotRect);
+  attribute->SetScrollAxisRect(m_layoutData.m_hScrollAxisRect);
+  attribute->SetScrollThumbAreaRect(m_layoutData.m_hScrollThumbRect);
+  server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+}
+
+void CartesianLayoutManager::VisitXMarkerDrawing(const IPlotDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  const long id = drawing.GetDrawingID();
+  auto offset = m_layoutData.m_cursorTextBoxTopY.find(id);
+  auto height = m_layoutData.m_cursorTextBoxHeight.find(id);
+  if (offset == m_layoutData.m_cursorTextBoxTopY.end() ||
+      height == m_layoutData.m_cursorTextBoxHeight.end()) {
+    KX_FAIL("An x-marker drawing has its tag row in the layout");
+    return;
+  }
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto attribute = std::make_unique<CartesianXMarkerLayoutAttribute>();
+  attribute->SetLineMaxY(m_layoutData.m_cursorLineTopY,
+                         static_cast<int>(m_layoutData.m_axisRects[AXIS_X].top));
+  attribute->SetTextBoxHeight(height->second);
+  attribute->SetTextBoxMaxY(offset->second);
+  server->SetAttrib(attribute.release(), id);
+}
+
+void CartesianLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  const auto* axis = dynamic_cast<const ICartesianAxisLayoutDrawing*>(&drawing);
+  if (!axis) {
+    KX_FAIL("A Y axis drawing tells its axis type");
+    return;
+  }
+  const CartesianAxisType axisType = axis->GetAxisType();
+  if (axisType < AXIS_X || axisType >= CartesianLayoutData::kNumAxes) {
+    KX_FAIL("A Y axis drawing has an axis type of the layout");
+    return;
+  }
+  KX_ASSERT(!m_layoutData.m_axisRects[axisType].IsRectEmpty());
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto attribute = std::make_unique<CartesianAxisLayoutAttribute>();
+  attribute->SetGridRect(m_layoutData.m_plotRect);
+  attribute->SetAxisRect(m_layoutData.m_axisRects[axisType]);
+  server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+}
+
+void CartesianLayoutManager::VisitXAxisDrawing(const IPlotDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  KX_ASSERT(!m_layoutData.m_axisRects[AXIS_X].IsRectEmpty());
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto attribute = std::make_unique<CartesianAxisLayoutAttribute>();
+  attribute->SetGridRect(m_layoutData.m_plotRect);
+  attribute->SetAxisRect(m_layoutData.m_axisRects[AXIS_X]);
+  server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+}
+
+void CartesianLayoutManager::VisitGridDrawing(const IPlotDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  PlotAttributeServer* server = GetViewServer();
+  if (!server) return;
+  auto attribute = std::make_unique<BasicLayoutAttribute>();
+  attribute->SetLayoutRect(m_layoutData.m_plotRect);
+  server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The layout manager of a view that shows one Cartesian curve group. Beside the shared layout
+// of header, legends and notes it computes, in two stages, the group's rectangles (data area,
+// the five axis strips, the scroller and the x-marker tag rows) and then each axis's tick
+// format, and publishes them as layout attributes of the view, where the axis, grid, scroller
+// and x-marker drawings read them. A change of curve data recomputes the tick formats only.
+#include "cartesian/CartesianLayoutData.h"
+#include "plot/BaseCartesianDrawingVisitor.h"
+#include "plot/BaseLayoutManager.h"
+#include "plot/ICartesianLayoutManager.h"
+#include "plot/PlotApi.h"
+
+class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
+                                        public BaseCartesianDrawingVisitor,
+                                        public ICartesianLayoutManager {
+ public:
+  using DrawingList = IPlotDrawingLayoutManager::DrawingList;
+
+  // The group's layout attributes are kept under groupID, the scroller's thumb area under
+  // thumbAreaID.
+  CartesianLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long groupID,
+                         long thumbAreaID);
+  ~CartesianLayoutManager() override;
+
+  // --- IPlotDrawingLayoutManager
+  // Forgets the tick formats: the group's tick-format attribute goes and the next layout runs
+  // the curve-dependent stage only.
+  void ResetKindLayout() override;
+  // Only while valid: recomputes and publishes the tick formats.
+  void ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
+
+  // --- BaseLayoutManager
+  bool LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings, int left, int top,
+                           int right, int bottom, IPlotRefreshContext* context) override;
+  // Grids, axes, markers, curves, x-markers and the scroller move the Cartesian layout.
+  bool NeedsRelayout(const DrawingList& drawings) override;
+  void OnInvalidate() override;
+  bool IsKindLayoutValid() const override;
+  void OnLayoutValid() override;
+
+  // --- ICartesianLayoutManager
+  bool ComputeCartesianLayout(IDraw3DDevice* device, const DrawingList& drawings,
+                              CartesianLayoutData& layout) override;
+  void SetCartesianLayout(IDraw3DDevice* unused, const CartesianLayoutData& layout) override;
+
+  // Room kept beside the group (logical units); negative values count as 0. A change
+  // invalidates the layout.
+  void SetReservedWidths(int first, int second);
+  int GetFirstReservedWidth() const { return m_firstReservedWidth; }
+  int GetSecondReservedWidth() const { return m_secondReservedWidth; }
+
+  const CartesianLayoutData& GetCartesianLayoutData() const { return m_layoutData; }
+  bool IsLayoutDataInitialized() const { return m_bLayoutDataInitialized; }
+  bool IsCurveDepLayoutDataInitialized() const { return m_bCurveDepLayoutDataInitialized; }
+
+  // --- Drawing visits: the curves are not laid out here; the Cartesian kinds get the
+  // attributes they draw from.
+  void VisitCurveDrawing(const ICurveDrawing&) override {}
+  void VisitHorizScrollerDrawing(const IPlotDrawing& drawing) override;
+  void VisitXMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitYAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitGridDrawing(const IPlotDrawing& drawing) override;
+
+ private:
+  // Both stages into `layout` within `rect`, or the stage that is missing; the result of the
+  // computation.
+  bool Compute(IDraw3DDevice* device, const DrawingList& drawings, const RECT& rect,
+               CartesianLayoutData& layout);
+  void Publish();
+  void PublishTickFormats();
+  PlotAttributeServer* GetViewServer() const;
+
+  IPlotRefreshContext& m_context;
+  long m_groupID;
+  long m_thumbAreaID;
+  bool m_bLayoutDataInitialized = false;
+  bool m_bCurveDepLayoutDataInitialized = false;
+  CartesianLayoutData m_layoutData;
+  int m_firstReservedWidth = 0;
+  int m_secondReservedWidth = 0;
+};

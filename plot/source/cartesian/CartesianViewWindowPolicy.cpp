@@ -1,0 +1,209 @@
+#include "cartesian/CartesianViewWindowPolicy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "cartesian/CartesianCamSetting.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/numeric/Tolerance.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/LineAxisRenderAttribute.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTol = CartesianViewWindowPolicy::kTolerance;
+
+bool Equal(double a, double b, double scale) {
+  return core::IsEqualWithinTolerance(a, b, std::fabs(scale), kTol, 0.0);
+}
+
+// The SI width in the data unit; NaN when it is not finite.
+double WidthInUnit(double widthSI, Units::FullUnitType unit) {
+  if (!std::isfinite(widthSI)) return kNaN;
+  const double w = Units::ConvertFromSI(widthSI, unit);
+  return std::isfinite(w) ? w : kNaN;
+}
+
+}  // namespace
+
+bool CartesianViewWindowPolicy::IsViewWindowApplicable(const LineAxisRenderAttribute& attribute,
+                                                       CartesianAxisType axis,
+                                                       const ICartesianAxisValueService& service) {
+  if (axis != AXIS_X) return false;
+  Units::FullUnitType unit = Units::knone;
+  if (!attribute.GetManualUnits(unit)) {
+    const CartesianAxisDetails* pDet = service.GetAxisDetails(AXIS_X);
+    if (!KX_ASSERT(pDet)) return false;
+    unit = pDet->m_dataFut;
+  }
+  const UnitDefinition* pUdef = Units::GetUnitDef(unit);
+  if (!KX_ASSERT(pUdef)) return false;
+  return pUdef->HasSimpleFactorConversion() && attribute.GetAxisScale() == AXIS_LINEAR;
+}
+
+bool CartesianViewWindowPolicy::IsViewWindowApplicable(const LineAxisRenderAttribute& attribute,
+                                                       const CartesianLineAxisDataSource& source,
+                                                       const ICartesianAxisValueService& service) {
+  return IsViewWindowApplicable(attribute, source.GetAxisType(), service);
+}
+
+double CartesianViewWindowPolicy::GetViewWindowWidth(const LineAxisRenderAttribute& attribute,
+                                                     CartesianAxisType axis,
+                                                     const ICartesianCurveGroup& group,
+                                                     const IPlotRefreshContext& view,
+                                                     const CartesianAxisDetails* details) {
+  double result = attribute.GetViewWindowWidth();
+  double visible = 1.0;
+  const CartesianAxisDetails* det = details != nullptr ? details : group.GetAxisDetails(axis);
+  if (det != nullptr) {
+    float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+    if (IPlotSubViewRenderController* c = group.GetSubViewRenderController(view))
+      c->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+    const double w0 = axis == AXIS_X ? x0 : y0;
+    const double w1 = axis == AXIS_X ? x1 : y1;
+    const double min = det->m_dataMinUN, max = det->m_dataMaxUN;
+    const double span = (min + (max - min) * w1) - (min + (max - min) * w0);
+    visible = Units::ConvertToSI(span, det->m_dataFut);
+  }
+  if (attribute.GetViewWindowMode() == 0) result = visible;
+  if (!std::isfinite(result)) {
+    KX_ASSERT(!"windowWidth cannot be invalid unless in axis_range_mode!!!");
+    return visible;
+  }
+  return result;
+}
+
+bool CartesianViewWindowPolicy::ComputeContinuousWindow(double& lo, double& hi, double dataMin,
+                                                        double dataMax, double width) {
+  if (!KX_ASSERT(width > 0 && "wndSize > 0")) return false;
+  if (dataMin < -std::fabs(dataMax) * kTol || dataMax > width) {
+    lo = dataMax - width;
+    hi = dataMax;
+  } else {
+    lo = 0.0;
+    hi = width;
+  }
+  return true;
+}
+
+bool CartesianViewWindowPolicy::ComputeStepWindow(double& lo, double& hi, double dataMin,
+                                                  double dataMax, double step) {
+  if (!KX_ASSERT(step > 0 && "stepSize > 0")) return false;
+  const double q = dataMax / step;
+  const double g = std::trunc(q);
+  if (Equal(q - g, 0.0, dataMax)) {
+    if (Equal(q, 0.0, dataMax) && dataMin >= -kTol * dataMax) {
+      lo = 0.0;
+      hi = step;
+    } else {
+      lo = dataMax - step;
+      hi = dataMax;
+    }
+    return true;
+  }
+  lo = step * g;
+  hi = step * g + step;
+  return true;
+}
+
+bool CartesianViewWindowPolicy::IsCameraOnPolicyWindow(const CartesianCamSetting& setting,
+                                                       EViewWindowMode mode, double width) {
+  if (!KX_ASSERT(setting.IsValid() && "prevCamSetting.IsValid()")) return false;
+  if (mode == 1 || mode == 2) {
+    if (!(std::isfinite(width) && width > 0)) {
+      KX_ASSERT(!"Internal error. Windowed Mode but invalid width!!");
+      return false;
+    }
+  }
+  CartesianCamSetting::AxisSetting x;
+  if (!setting.GetAxisSetting(AXIS_X, x)) return false;
+  const double w = WidthInUnit(width, x.m_unit);
+  double lo = 0, hi = 0;
+  switch (static_cast<int>(mode)) {
+    case 0:
+      return Equal(x.m_visibleMin, x.m_currentMin, x.m_currentMax) &&
+             Equal(x.m_visibleMax, x.m_currentMax, x.m_currentMax);
+    case 1: {
+      if (!ComputeContinuousWindow(lo, hi, x.m_dataMin, x.m_dataMax, w)) return false;
+      const double scale = std::max(x.m_currentMax, w);
+      return Equal(x.m_visibleMax, hi, scale) && Equal(x.m_visibleMin, lo, scale);
+    }
+    case 2: {
+      if (!ComputeStepWindow(lo, hi, x.m_dataMin, x.m_dataMax, w)) return false;
+      const double scale = std::max(x.m_currentMax, w);
+      return Equal(x.m_visibleMin, lo, scale) || Equal(x.m_visibleMax, hi, scale);
+    }
+    default:
+      KX_ASSERT(!"Unhandled wndMode switch");
+      return false;
+  }
+}
+
+bool CartesianViewWindowPolicy::ComputeViewWindow(float& x0, float& x1,
+                                                  const ICartesianCurveGroup& group,
+                                                  const IPlotRefreshContext& view,
+                                                  const CartesianAxisDetails* details) {
+  IPlotSubViewRenderController* pCtrl = group.GetSubViewRenderController(view);
+  if (!KX_ASSERT(pCtrl)) return false;
+  const CartesianAxisDetails* pXAxDet = details != nullptr ? details : group.GetAxisDetails(AXIS_X);
+  if (!KX_ASSERT(pXAxDet)) return false;
+  const LineAxisRenderAttribute* pXLara = group.GetAxisAttribute(AXIS_X);
+  if (!KX_ASSERT(pXLara)) return false;
+  const EViewWindowMode mode = pXLara->GetViewWindowMode();
+  // A NaN width is a valid setting that asks for no window: no answer, so the caller keeps
+  // its camera (the visible width is no stand-in for it).
+  const double setWidth = pXLara->GetViewWindowWidth();
+  if (mode != 0 && !(std::isfinite(setWidth) && setWidth > 0)) return false;
+  const double width =
+      WidthInUnit(GetViewWindowWidth(*pXLara, AXIS_X, group, view, pXAxDet), pXAxDet->m_dataFut);
+  if (mode == 0) {
+    float f0 = 0, f1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+    pCtrl->GetFitAllCameraSettings(f0, f1, y0, y1, z0, z1);
+    x0 = f0;
+    x1 = f1;
+    return true;
+  }
+  double lo = 0, hi = 0;
+  // A NaN width (a valid attribute value) computes no window: the caller keeps its camera.
+  if (mode == 1) {
+    if (!(width > 0) ||
+        !ComputeContinuousWindow(lo, hi, pXAxDet->m_dataMin, pXAxDet->m_dataMax, width))
+      return false;
+  } else if (mode == 2) {
+    if (!(width > 0) || !ComputeStepWindow(lo, hi, pXAxDet->m_dataMin, pXAxDet->m_dataMax, width))
+      return false;
+  } else {
+    KX_ASSERT(!"Unhandled wndMode switch");
+    return false;
+  }
+  const double span = pXAxDet->m_dataMaxUN - pXAxDet->m_dataMinUN;
+  const double n0 = (lo - pXAxDet->m_dataMinUN) / span;
+  const double n1 = (hi - pXAxDet->m_dataMinUN) / span;
+  // An empty current range (or a data range that is not finite) has no normalised window.
+  if (!std::isfinite(n0) || !std::isfinite(n1)) return false;
+  x0 = static_cast<float>(n0);
+  x1 = static_cast<float>(n1);
+  return true;
+}
+
+bool CartesianViewWindowPolicy::ComputeViewWindowIfFollowing(float& x0, float& x1,
+                                                             const CartesianCamSetting& setting,
+                                                             const ICartesianCurveGroup& group,
+                                                             const IPlotRefreshContext& view,
+                                                             const CartesianAxisDetails* details) {
+  CartesianCamSetting::AxisSetting x;
+  if (!setting.GetAxisSetting(AXIS_X, x)) return false;
+  const LineAxisRenderAttribute* pXLara = group.GetAxisAttribute(AXIS_X);
+  if (!KX_ASSERT(pXLara)) return false;
+  const double width = GetViewWindowWidth(*pXLara, AXIS_X, group, view, details);
+  if (!IsCameraOnPolicyWindow(setting, pXLara->GetViewWindowMode(), width)) return false;
+  // The window under the new details, so that the view keeps following it.
+  return ComputeViewWindow(x0, x1, group, view, details);
+}

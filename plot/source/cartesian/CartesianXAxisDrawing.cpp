@@ -1,0 +1,331 @@
+#include "cartesian/CartesianXAxisDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/ConstellationAxisPositioner.h"
+#include "engine/PlotSubViewContext.h"
+#include "engine/PlotUtils.h"
+#include "engine/TextUtils.h"
+#include "engine/VKIDrawUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/font/VKIFont.h"
+#include "kxscene/render/VKIRenderContext.h"
+#include "plot/CCartesianAxisProperty.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianDrawingVisitor.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotPropServerFactory.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/LineRenderAttribute.h"
+#include "plot/Plot2DProbe.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/ProbeDrawingHit.h"
+
+namespace util = CartesianAxisDrawUtil;
+
+CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group,
+                                             IPlotPropServerFactory& factory)
+    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
+      m_pAxisDataSource(source),
+      m_depth(depth) {
+  if (doc != nullptr) SetPropertyServer(factory.CreateXAxisPropertyServer(*doc, AXIS_X, *this));
+}
+
+CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group)
+    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
+      m_pAxisDataSource(source),
+      m_depth(depth) {
+  SetPropertyServer(std::make_unique<CCartesianAxisProperty>(doc, source, this, true, true, true));
+}
+
+CartesianXAxisDrawing::~CartesianXAxisDrawing() = default;
+
+bool CartesianXAxisDrawing::GetBoundingBox(double min[3], double max[3]) const {
+  double x0 = 0.0, x1 = 1.0, y0 = 0.0, y1 = 1.0;
+  if (GetCartesianCurveGroup() != nullptr)
+    GetCartesianCurveGroup()->GetDefaultViewWindow(x0, x1, y0, y1);
+  min[0] = x0;
+  max[0] = x1;
+  min[1] = y0;
+  max[1] = y1;
+  min[2] = 0.0;
+  max[2] = 100.0;
+  return true;
+}
+
+AString CartesianXAxisDrawing::GetName() const {
+  AString title;
+  if (m_pAxisDataSource != nullptr) m_pAxisDataSource->GetAxisTitle(title, true);
+  return title;
+}
+
+const IPlotDataSource* CartesianXAxisDrawing::GetDataSource() const { return m_pAxisDataSource; }
+
+ISubViewRenderController* CartesianXAxisDrawing::GetSubViewController(IPlotRefreshContext*) const {
+  return nullptr;
+}
+
+void CartesianXAxisDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitDrawing(*this);
+}
+
+void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
+  visitor.VisitXAxisDrawing(*this);
+}
+
+bool CartesianXAxisDrawing::IsAttributeValid(const IPlotAttribute* attribute) const {
+  const auto* lara = dynamic_cast<const LineAxisRenderAttribute*>(attribute);
+  const IPlotDoc* doc = GetPlotDoc();
+  if (lara == nullptr || doc == nullptr || GetCartesianCurveGroup() == nullptr) return false;
+  return PlotUtils::CheckAxisSettings(*GetCartesianCurveGroup(), GetAxisType(), *lara, *doc);
+}
+
+CartesianAxisType CartesianXAxisDrawing::GetAxisType() const {
+  return m_pAxisDataSource != nullptr ? m_pAxisDataSource->GetAxisType() : AXIS_X;
+}
+
+const ICartesianAxisValueService* CartesianXAxisDrawing::GetAxisValueService() const {
+  return GetCartesianCurveGroup();
+}
+
+float CartesianXAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
+  const CartesianAxisLayoutAttribute* pCALA = nullptr;
+  if (context != nullptr && context->GetViewAttrServer() != nullptr)
+    context->GetViewAttrServer()->GetAttrib(&pCALA, GetDrawingID());
+  if (!KX_ASSERT(pCALA)) return 0.0f;
+  float y = 10000.0f - static_cast<float>(pCALA->GetAxisRect().top);
+  ICartesianCurveGroup* group = GetCartesianCurveGroup();
+  if (group != nullptr && util::IsConstellationPlot(GetPlotDoc())) {
+    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(*context),
+                                                 pCALA->GetGridRect());
+    positioner.GetXAxisY(y);
+  }
+  return y;
+}
+
+void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vector<AString>& labels,
+                                         double x0, double x1,
+                                         const std::vector<AString>& endLabels, double W, double H,
+                                         double startLabelLength) {
+  if (endLabels.size() != 2) {
+    KX_FAIL("endLabels.size() == 2");
+    return;
+  }
+  bool addStart = false;
+  bool addEnd = false;
+  const double e = 1e-6 * std::fabs(x1);
+  if (!majors.empty()) {
+    const double perValue = W / (x1 - x0);
+    auto first = std::find_if(majors.begin(), majors.end(), [&](double v) { return v > x0 - e; });
+    if (first != majors.end()) addStart = 1.5 * H < (*first - x0) * perValue;
+    auto last = std::find_if(majors.rbegin(), majors.rend(), [&](double v) { return v < x1 + e; });
+    if (last != majors.rend()) addEnd = 1.5 * H < (x1 - *last) * perValue;
+  } else {
+    addEnd = !(1.5 * H > W);
+    addStart = !(W < startLabelLength);
+  }
+  if (!addStart && !addEnd) return;
+  if (addStart) {
+    majors.insert(majors.begin(), x0);
+    labels.insert(labels.begin(), endLabels[0]);
+  }
+  if (addEnd) {
+    majors.push_back(x1);
+    labels.push_back(endLabels[1]);
+  }
+}
+
+bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                 bool opaquePass) {
+  if (!opaquePass || device == nullptr || context == nullptr) return true;
+  ICartesianCurveGroup* group = GetCartesianCurveGroup();
+  PlotAttributeServer* server = context->GetViewAttrServer();
+  vgl_DrawFun* df = device->GetDrawFun();
+  if (group == nullptr || server == nullptr || df == nullptr || m_pAxisDataSource == nullptr)
+    return true;
+  const LineAxisRenderAttribute* lara = nullptr;
+  const CartesianAxisLayoutAttribute* cala = nullptr;
+  server->GetLineAxisRenderAttribute(&lara, m_pAxisDataSource->GetID());
+  server->GetAttrib(&cala, GetDrawingID());
+  if (lara == nullptr || cala == nullptr) return true;
+
+  CRect axisPixels(cala->GetAxisRect());
+  context->LogicalToScreenRect(device, axisPixels);
+  if (axisPixels.Height() < 6 || axisPixels.Width() < 5) return true;
+
+  Plot2DProbe* probe = GetViewProbeData(context);
+  probe->Clear();
+  float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
+  group->GetViewWindow(x0, x1, y0, y1, *context);
+  const bool selected = IsSelected();
+  const util::DeviceMap map = util::GetDeviceMap(*context, device);
+  const RECT axisRect = cala->GetAxisRect();
+  const RECT gridRect = cala->GetGridRect();
+
+  const float y = GetAxisPosition(context);
+  const float labelOffset = y - (10000.0f - static_cast<float>(axisRect.top));
+
+  util::AxisTicks ticks;
+  util::ReadTicks(*m_pAxisDataSource, *group, *context, ticks);
+
+  const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
+  const VKIFont plainFont(lara->GetFontAttribute().GetLogFont(), device, true);
+  {
+    std::vector<AString> endLabels;
+    m_pAxisDataSource->GetTickLabels({x0, x1}, endLabels, ticks.format, ticks.width,
+                                     ticks.precision);
+    const CRect gridPixels = util::LogicalToDeviceRect(*context, device, gridRect);
+    double H = 0.0;
+    for (const AString& label : endLabels)
+      H = std::max(H, static_cast<double>(plainFont.GetLength(label, scale)));
+    for (const AString& label : ticks.labels)
+      H = std::max(H, static_cast<double>(plainFont.GetLength(label, scale)));
+    const double startLength =
+        endLabels.empty() ? 0.0 : static_cast<double>(plainFont.GetLength(endLabels[0], scale));
+    AddEndLabels(ticks.majors, ticks.labels, x0, x1, endLabels,
+                 static_cast<double>(gridPixels.Width()), H, startLength);
+  }
+
+  {
+    PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, nullptr);
+    VKIRenderContext rc(df);
+    LineRenderAttribute line;
+    line.SetColor(lara->GetColor());
+    line.SetWidth(1);
+    line.SetStyle(LINESTYLE_SOLID);
+    VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, GetPlotDoc(), context, line, selected,
+                                               selected);
+    const auto left = static_cast<float>(gridRect.left);
+    const auto right = static_cast<float>(gridRect.right);
+    std::vector<VKIDrawUtil::PickSegment> picks;
+    VKIDrawUtil::DrawTickMarks(df, ticks.minors, left, y, right, y, 0.0f, -kMinorTickLength,
+                               m_depth, x0, x1, &picks);
+    util::AddPicks(*probe, map, kLinePart, picks);
+    VKIDrawUtil::DrawLine(df, left, y, right, y, m_depth, false);
+    util::AddLine(*probe, map, kLinePart, left, y, right, y);
+    VKIDrawUtil::DrawTickMarks(df, ticks.majors, left, y, right, y, 0.0f, -kMajorTickLength,
+                               m_depth, x0, x1, &picks);
+    util::AddPicks(*probe, map, kLinePart, picks);
+  }
+
+  // Labels and title, in the device's pixels.
+  PlotSubViewContext pixelSpace(device, nullptr);
+  RECT labelAxisRect = axisRect;
+  labelAxisRect.top += static_cast<long>(kMajorTickLength);
+  int offsetPixels = static_cast<int>(labelOffset);
+  context->LogicalToScreenY(device, offsetPixels);
+  const CRect axisDevice = util::LogicalToDeviceRect(*context, device, labelAxisRect);
+  const CRect gridDevice = util::LogicalToDeviceRect(*context, device, gridRect);
+  if (gridDevice.left < axisDevice.left) KX_FAIL("gridRect.left >= axisRect.left");
+  if (gridDevice.right > axisDevice.right) KX_FAIL("gridRect.right <= axisRect.right");
+  const CRect band(gridDevice.left, axisDevice.top, gridDevice.right, axisDevice.bottom);
+  CRect movedBand(band);
+  movedBand.top += offsetPixels;
+  movedBand.bottom += offsetPixels;
+
+  LOGFONTA lf;
+  VKIDrawUtil::MakeHighlightFont(lf, lara->GetFontAttribute().GetLogFont(), selected, true, false);
+  const VKIFont font(lf, device, true);
+  VKIDrawUtil::SetDrawFunColor(df, lara->GetFontAttribute().GetColor());
+
+  int labelsHeight = 0;
+  if (x1 <= x0) {
+    KX_FAIL("normalizedEndX > normalizedStartX");
+  } else {
+    const double e = 1e-6 * std::max(std::fabs(x0), std::fabs(x1));
+    std::vector<long> centres;
+    std::vector<const AString*> texts;
+    for (std::size_t i = 0; i < ticks.majors.size() && i < ticks.labels.size(); ++i) {
+      const double t = (ticks.majors[i] - x0) / (x1 - x0);
+      if (t < -e || t > 1.0 + e) continue;
+      centres.push_back(static_cast<long>(t * (movedBand.right - movedBand.left) + movedBand.left));
+      texts.push_back(&ticks.labels[i]);
+    }
+    long gl = 0;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+      const long c = centres[i];
+      if (i == 0) gl = c - axisDevice.left;
+      const long gr = i + 1 < centres.size() ? (centres[i + 1] - c) / 2 : axisDevice.right - c;
+      const long half = static_cast<long>(0.95 * static_cast<double>(std::min(gl, gr)));
+      gl = gr;
+      const CRect rect(c - half, movedBand.top, c + half, movedBand.bottom);
+      RECT drawn{};
+      labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, m_depth, VKIFont::kAlignTop,
+                                                      VKIFont::kAlignHCenter, df, scale, &drawn));
+      probe->AddRectReturnID(kTextPart, CRect(drawn));
+    }
+  }
+
+  if (lara->GetShowAxisTitle()) {
+    const int gap = util::GetTitleGap(*context, device, scale, false);
+    CRect titleRect(band);
+    titleRect.top -= labelsHeight + gap;
+    AString title;
+    m_pAxisDataSource->GetAxisTitle(title, true);
+    RECT drawn{};
+    font.Draw(title, titleRect, m_depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
+              &drawn);
+    probe->AddRectReturnID(kTextPart, CRect(drawn));
+  }
+  return true;
+}
+
+bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
+                                                  const IPlotRefreshContext& view, int& size,
+                                                  int& labelWidth, int& overhang) {
+  size = 0;
+  labelWidth = 0;
+  overhang = 0;
+  const LineAxisRenderAttribute* pLARA = nullptr;
+  if (view.GetViewAttrServer() != nullptr && m_pAxisDataSource != nullptr)
+    view.GetViewAttrServer()->GetLineAxisRenderAttribute(&pLARA, m_pAxisDataSource->GetID());
+  KX_ASSERT(pLARA);
+  ICartesianCurveGroup* group = GetCartesianCurveGroup();
+  const bool showTitle = pLARA != nullptr && pLARA->GetShowAxisTitle();
+  if (pLARA != nullptr && group != nullptr) {
+    const VKIFont font(pLARA->GetFontAttribute().GetLogFont(), device, true);
+    const double scale = GetGlobalPlotScaleFactor();
+    util::AxisTicks ticks;
+    util::ReadTicks(*m_pAxisDataSource, *group, view, ticks);
+    for (const AString& label : ticks.labels) {
+      int w = 0, h = 0;
+      TextUtils::MeasureText(w, h, label, font, scale);
+      size = std::max(size, h);
+      labelWidth = std::max(labelWidth, w);
+    }
+    if (ticks.labels.empty()) {
+      size = static_cast<int>(font.GetCharHeight(static_cast<float>(scale)));
+      labelWidth = static_cast<int>(4 * font.GetCharWidthA(static_cast<float>(scale)));
+    }
+    overhang = labelWidth / 2 + 1;
+    if (showTitle) size += util::GetTitleGap(view, device, scale, false) + size;
+  }
+  CPoint extent(overhang, size);
+  view.ScreenToLogicalPoint(device, extent);
+  overhang = static_cast<int>(extent.x);
+  size = static_cast<int>(extent.y) + static_cast<int>(kMajorTickLength);
+  return showTitle;
+}
+
+std::unique_ptr<IPlotProbeHit> CartesianXAxisDrawing::ProbeForScreen(int x, int y,
+                                                                     CScreen3DDevice* device,
+                                                                     IPlotRefreshContext& context) {
+  Plot2DProbe* probe = GetViewProbeData(&context);
+  const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, 3);
+  const bool hit = std::find(parts.begin(), parts.end(), kTextPart) != parts.end() ||
+                   std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
+  if (!hit) return nullptr;
+  return std::make_unique<ProbeDrawingHit>(GetDrawingID());
+}

@@ -1,0 +1,3 @@
+#include "plot/ICartesianDrawing.h"
+
+ICartesianDrawing::~ICartesianDrawing() = default;

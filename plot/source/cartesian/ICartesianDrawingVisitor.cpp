@@ -1,0 +1,3 @@
+#include "plot/ICartesianDrawingVisitor.h"
+
+ICartesianDrawingVisitor::~ICartesianDrawingVisitor() = default;

@@ -1,0 +1,3 @@
+#include "plot/ICartesianLayoutManager.h"
+
+ICartesianLayoutManager::~ICartesianLayoutManager() = default;

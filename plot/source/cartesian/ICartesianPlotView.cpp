@@ -1,0 +1,3 @@
+#include "plot/ICartesianPlotView.h"
+
+ICartesianPlotView::~ICartesianPlotView() = default;

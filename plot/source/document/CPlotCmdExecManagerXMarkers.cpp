@@ -1,0 +1,89 @@
+// The executor's x-marker operations.
+#include <memory>
+
+#include "cartesian/CCartesianDataSourceValidator.h"
+#include "document/AddCartesianXMarkerCmd.h"
+#include "document/CEditXMarkerCmd.h"
+#include "document/CPlotCmdExecManager.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManagerStrings.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/XMarkerMgr.h"
+
+namespace {
+
+// X-marker names keep rising: MX1, MX2, delete MX1, next MX3.
+constexpr int kXMarkerNameMode = 0;
+constexpr int kPlotMessageGroup = 15;
+constexpr int kPlotMessageKind = 6;
+constexpr int kUnknownNameMessage = 45122;
+
+void PostUnknownName(const AString& name) {
+  IMessageManager* manager = GetGlobalIMessageManager();
+  if (!manager) return;
+  VelmarMessage message(1, kPlotMessageGroup, kUnknownNameMessage, -1, kPlotMessageKind,
+                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
+  message.AddArg(0, name);
+  manager->AddMessage(message);
+}
+
+}  // namespace
+
+VelmarCommandError CPlotCmdExecManager::AddCartesianXMarker(AString& error, double x) {
+  return AddCartesianXMarker(error, m_dataMgr.GetUniqueName(L"MX", kXMarkerNameMode), x);
+}
+
+VelmarCommandError CPlotCmdExecManager::AddCartesianXMarker(AString& error, const AString& name,
+                                                            double x) {
+  auto xMarker = std::make_unique<CartesianXMarkerDataSource>(m_dataMgr.GetIDServer().GetNewID());
+  xMarker->SetName(name);
+  xMarker->SetXValue(x);
+  return ExecuteAddXMarker(error, std::move(xMarker)) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteAddXMarker(AString& error,
+                                            std::unique_ptr<CartesianXMarkerDataSource> xMarker) {
+  if (!xMarker) return false;
+  if (xMarker->GetName().empty())
+    xMarker->SetName(m_dataMgr.GetUniqueName(L"MX", kXMarkerNameMode));
+  CCartesianDataSourceValidator validator(&m_dataMgr, true);
+  xMarker->Accept(validator);
+  bool ran = false;
+  if (validator.IsValid()) {
+    // An owner that does not run the command added nothing: the caller must hear so.
+    ran = Run(new AddCartesianXMarkerCmd(std::move(xMarker), m_dataMgr));
+  }
+  if (!ran) error = GetCommandErrorText();
+  ShowMessagesForOwner();
+  return ran;
+}
+
+VelmarCommandError CPlotCmdExecManager::EditCartesianXMarker(AString& error, const AString& name,
+                                                             double x) {
+  const long id = m_dataMgr.GetXMarkerMgr().GetXMarkerIDByName(name);
+  if (id == id::invalidID) return velmar_cmd::kRefused;
+  CartesianXMarkerDataSource state(id);
+  state.SetName(name);
+  state.SetXValue(x);
+  return ExecuteEditXMarker(error, name, state) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
+}
+
+bool CPlotCmdExecManager::ExecuteEditXMarker(AString& error, const AString& name,
+                                             CartesianXMarkerDataSource& newState) {
+  bool ran = false;
+  const long id = m_dataMgr.GetXMarkerMgr().GetXMarkerIDByName(name);
+  if (id == id::invalidID) {
+    PostUnknownName(name);
+  } else {
+    CCartesianDataSourceValidator validator(&m_dataMgr, false);
+    newState.Accept(validator);
+    if (validator.IsValid()) ran = Run(new CEditXMarkerCmd(m_dataMgr, id, newState));
+  }
+  if (!ran) error = GetCommandErrorText();
+  ShowMessagesForOwner();
+  return ran;
+}

@@ -1,0 +1,211 @@
+#include "document/ExportTableCmd.h"
+
+#include <filesystem>
+#include <list>
+#include <system_error>
+
+#include "document/CPlotCmdExecManager.h"
+#include "engine/PlotUtils.h"
+#include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CToken_ostream.h"
+#include "plot/BaseCurveMediator.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/LegendDataSource.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "tables/CTableCell.h"
+#include "tables/CTableDrawing.h"
+#include "tables/CTableHeaderCell.h"
+#include "tables/ITableCellExportHelper.h"
+
+namespace {
+
+constexpr std::size_t kFieldWidth = 18;
+const wchar_t* const kKindNames[] = {L"Marker", L"DeltaMarker", L"Legend", L"DummyTableType"};
+// The argument of "no such table" for kinds 0 to 2.
+const wchar_t* const kTableNames[] = {L"Markers", L"Delta Markers", L"Curves"};
+
+const ITableCellExportHelper* ExportHelperOf(CTableCell* cell) {
+  if (!cell) return nullptr;
+  if (const auto* helper = dynamic_cast<const ITableCellExportHelper*>(cell)) return helper;
+  return static_cast<const ITableCellExportHelper*>(
+      cell->GetInterface(typeid(ITableCellExportHelper)));
+}
+
+// The text right-aligned in the field; a longer text is written whole. A text holding the
+// separator, a double quote or a line break is written as the padded text in double quotes
+// with its inner quotes doubled, so that it stays one column.
+AString Field(const AString& text, const AString& separator) {
+  const std::wstring& raw = text.str();
+  std::wstring padded =
+      raw.size() < kFieldWidth ? std::wstring(kFieldWidth - raw.size(), L' ') + raw : raw;
+  const bool quote = raw.find(separator.str()) != std::wstring::npos ||
+                     raw.find_first_of(L"\"\r\n") != std::wstring::npos;
+  if (!quote) return AString(padded);
+  std::wstring quoted = L"\"";
+  for (wchar_t c : padded) {
+    if (c == L'"') quoted += L'"';
+    quoted += c;
+  }
+  quoted += L'"';
+  return AString(quoted);
+}
+
+void Append(AString& line, const AString& text, const AString& separator) {
+  if (!line.empty()) line += separator;
+  line += Field(text, separator);
+}
+
+bool IsCsv(const AString& file) {
+  const long dot = [&] {
+    const std::size_t at = file.str().rfind(L'.');
+    return at == std::wstring::npos ? -1L : static_cast<long>(at);
+  }();
+  return dot >= 0 && file.Mid(static_cast<std::size_t>(dot) + 1).EqualsNoCase(L"csv");
+}
+
+}  // namespace
+
+ExportTableCmd::ExportTableCmd(PlotDisplayDataManager& dataMgr, const AString& file, int kind)
+    : VelmarCommand(CPlotCmdExecManager::GetOwnerContext(dataMgr)),
+      m_dataMgr(dataMgr),
+      m_plotName(CPlotCmdExecManager::GetPlotName(dataMgr)),
+      m_file(file),
+      m_kind(kind) {
+  SetUndoable(false);
+}
+
+ExportTableCmd::~ExportTableCmd() = default;
+
+int ExportTableCmd::GetTableKind(const AString& name) {
+  for (int kind = kMarker; kind < kDummyTableType; ++kind) {
+    if (name.EqualsNoCase(kKindNames[kind])) return kind;
+  }
+  KX_FAIL("Unknown table kind name");
+  return kDummyTableType;
+}
+
+AString ExportTableCmd::GetTableKindName(int kind) {
+  if (kind < kMarker || kind > kDummyTableType) {
+    KX_FAIL("Unknown table kind");
+    return AString();
+  }
+  return kKindNames[kind];
+}
+
+void ExportTableCmd::GetScriptArguments(std::vector<ScriptArgInfo>& args) const {
+  args.emplace_back(m_plotName);
+  args.emplace_back(m_file);
+  args.emplace_back(GetTableKindName(m_kind));
+}
+
+const CTableDrawing* ExportTableCmd::FindTable() const {
+  const std::vector<IPlotDoc*>& docs = m_dataMgr.GetManagedPlotDocs();
+  IPlotDoc* doc = docs.empty() ? nullptr : docs.front();
+  const IPlotDataSource* source = nullptr;
+  switch (m_kind) {
+    case kMarker:
+      source = m_dataMgr.GetMarkerMgr().GetMarkerLegend();
+      break;
+    case kDeltaMarker:
+      source = m_dataMgr.GetMarkerMgr().GetDeltaMarkerLegend();
+      break;
+    case kLegend: {
+      const auto* manager =
+          doc ? dynamic_cast<const BaseDisplayTypeManager*>(doc->GetDisplayTypeManager()) : nullptr;
+      const auto* mediator =
+          manager ? dynamic_cast<const BaseCurveMediator*>(manager->GetCurveMediator()) : nullptr;
+      source = mediator ? mediator->GetLegendDataSource() : nullptr;
+      break;
+    }
+    default:
+      KX_FAIL("Unknown table kind");
+      break;
+  }
+  if (!source || !doc || !doc->GetDisplayTypeManager()) return nullptr;
+  std::list<const IPlotDrawing*> drawings;
+  doc->GetDisplayTypeManager()->GetDrawings(source->GetID(), drawings);
+  for (const IPlotDrawing* drawing : drawings) {
+    if (const auto* table = dynamic_cast<const CTableDrawing*>(drawing)) return table;
+  }
+  return nullptr;
+}
+
+std::vector<AString> ExportTableCmd::FormatTable(const CTableDrawing& table,
+                                                 const AString& separator) {
+  const int numColumns = static_cast<int>(table.GetNumColumns());
+  const int numRows = static_cast<int>(table.GetNumRows());
+  std::vector<int> columns;
+  if (numColumns > 0 && numRows > 0) {
+    for (int c = 0; c < numColumns; ++c)
+      if (ExportHelperOf(table.GetCell(c, 0))) columns.push_back(c);
+  }
+
+  std::vector<AString> lines;
+  if (numColumns > 0) {
+    AString header;
+    for (int c : columns) {
+      const CTableHeaderCell* cell = table.GetColumnHeaderCell(c);
+      const auto* helper = dynamic_cast<const ITableCellExportHelper*>(cell);
+      Append(header,
+             helper ? helper->GetExportText()
+             : cell ? cell->GetHeaderText()
+                    : AString(),
+             separator);
+    }
+    lines.push_back(header);
+  }
+  if (numColumns > 0 && numRows > 0) {
+    for (int r = 0; r < numRows; ++r) {
+      AString line;
+      for (int c : columns) {
+        const ITableCellExportHelper* helper =
+            c < numColumns ? ExportHelperOf(table.GetCell(c, r)) : nullptr;
+        // A field without text keeps the later values under their headings.
+        KX_ASSERT(helper && "An exported column's cell gives no export text");
+        Append(line, helper ? helper->GetExportText() : AString(), separator);
+      }
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+bool ExportTableCmd::DoIt() {
+  const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  // Written beside the target and renamed into place once whole, so that a failed export
+  // leaves no partial file.
+  const std::filesystem::path target(m_file.ToUtf8());
+  std::string tempName(1, '.');
+  tempName.append(target.filename().string()).append(".part");
+  const std::filesystem::path temp = target.parent_path() / tempName;
+  std::error_code ec;
+  auto fail = [&](int message, std::vector<AString> args) {
+    std::filesystem::remove(temp, ec);
+    PlotUtils::PostMessage(1, message, -1, args, owner);
+    return false;
+  };
+
+  io::CToken_ostream out;
+  if (target.filename().empty() || !out.Open(AString::FromUtf8(temp.string())))
+    return fail(45155, {m_file});
+
+  const CTableDrawing* table = FindTable();
+  if (!table) {
+    out.Close();
+    std::vector<AString> args;
+    if (m_kind >= kMarker && m_kind < kDummyTableType) args.emplace_back(kTableNames[m_kind]);
+    return fail(45154, args);
+  }
+
+  const AString separator = IsCsv(m_file) ? L"," : L"\t";
+  for (const AString& line : FormatTable(*table, separator)) out.WriteLine(line);
+  if (!out.Close()) return fail(45155, {m_file});
+  std::filesystem::rename(temp, target, ec);
+  if (ec) return fail(45155, {m_file});
+  return true;
+}

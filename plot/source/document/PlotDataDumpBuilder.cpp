@@ -1,0 +1,263 @@
+#include "document/PlotDataDumpBuilder.h"
+
+#include <algorithm>
+
+#include "document/CMarkerDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/units/Value.h"
+#include "kxpost/datadump/CurveAttributesForDataDump.h"
+#include "kxpost/datadump/DeltaMarkersForDataDump.h"
+#include "kxpost/datadump/MarkersForDataDump.h"
+#include "kxpost/datadump/PlotInfoDataDump.h"
+#include "kxpost/datadump/SingleMarkersForDataDump.h"
+#include "kxpost/datadump/TraceCharsForDataDump.h"
+#include "kxpost/datadump/XMarkersForForDataDump.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/ICurveManager.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDoc.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "tables/CTableCell.h"
+#include "tables/CTableDrawing.h"
+#include "tables/CTableTextCell.h"
+
+namespace {
+
+constexpr int kDumpNumberWidth = 14;
+
+PlotDataDumpBuilder::DeltaMarkerLegendMaker& Maker() {
+  static PlotDataDumpBuilder::DeltaMarkerLegendMaker maker;
+  return maker;
+}
+
+// The plot's number format at width and precision 14 while it lives. An explicit render
+// attribute of the plot gets its own values back; without one a temporary explicit attribute
+// stands in and goes again, so that neither the saved plot nor a default shared with other
+// plots changes.
+class DumpNumberFormat {
+ public:
+  explicit DumpNumberFormat(PlotAttributeManager& manager) : m_manager(manager) {
+    PlotRenderAttribute* attribute = nullptr;
+    m_hadExplicit = m_manager.GetExplicitDocAttrib(&attribute, id::invalidID);
+    if (m_hadExplicit) {
+      m_width = attribute->GetFieldWidth();
+      m_precision = attribute->GetPrecision();
+    } else {
+      const PlotRenderAttribute* effective = nullptr;
+      if (!m_manager.GetDocAttrib(&effective, id::invalidID) || !effective) return;
+      m_manager.SetDocAttrib(effective->CloneAttribute(), id::invalidID);
+      m_manager.GetExplicitDocAttrib(&attribute, id::invalidID);
+      m_added = attribute != nullptr;
+    }
+    if (!attribute) return;
+    attribute->SetFieldWidth(kDumpNumberWidth);
+    attribute->SetPrecision(kDumpNumberWidth);
+  }
+  ~DumpNumberFormat() {
+    if (m_added) {
+      m_manager.RemoveExplicitDocAttrib<PlotRenderAttribute>(id::invalidID);
+      return;
+    }
+    PlotRenderAttribute* attribute = nullptr;
+    if (m_hadExplicit && m_manager.GetExplicitDocAttrib(&attribute, id::invalidID)) {
+      attribute->SetFieldWidth(m_width);
+      attribute->SetPrecision(m_precision);
+    }
+  }
+  DumpNumberFormat(const DumpNumberFormat&) = delete;
+  DumpNumberFormat& operator=(const DumpNumberFormat&) = delete;
+
+ private:
+  PlotAttributeManager& m_manager;
+  bool m_hadExplicit = false;
+  bool m_added = false;
+  int m_width = 0;
+  int m_precision = 0;
+};
+
+}  // namespace
+
+PlotDataDumpBuilder::PlotDataDumpBuilder(PlotDisplayDataManager& dataMgr) : m_pDataMgr(&dataMgr) {}
+
+PlotDataDumpBuilder::~PlotDataDumpBuilder() = default;
+
+void PlotDataDumpBuilder::SetDeltaMarkerLegendMaker(DeltaMarkerLegendMaker maker) {
+  Maker() = std::move(maker);
+}
+
+IPlotDoc* PlotDataDumpBuilder::GetDoc() const {
+  const std::vector<IPlotDoc*>& allDocs = m_pDataMgr->GetManagedPlotDocs();
+  if (allDocs.empty()) return nullptr;
+  KX_ASSERT(allDocs.size() == 1);
+  return allDocs.front();
+}
+
+bool PlotDataDumpBuilder::GetMarkerValues(std::vector<Value>& values, long& drawingID,
+                                          const IMarkerDataSource& marker,
+                                          const IPlotDoc& doc) const {
+  values.clear();
+  const ICurveManager* curves = doc.GetCurveManager();
+  const IPlotCoordinate* coordinate = doc.GetPlotCoordinate();
+  if (!curves || !coordinate || !marker.IsAttachedToDrawing()) return false;
+  drawingID = curves->GetCurveDrawingID(marker.GetCurveID(), marker.GetCurveDefinition());
+  return coordinate->GetValuesAtSweep(values, marker.GetPrimarySweepValue(), drawingID) &&
+         !values.empty();
+}
+
+bool PlotDataDumpBuilder::GetPlotInfoForDataDump(PlotInfoDataDump& dump) const {
+  // Not yet: the data table part comes with the data-table plot; until then it is left out as
+  // for every other plot.
+
+  // Not yet: the values of trace characteristics come with their computation; until then the
+  // step runs over an empty map and stores empty names and values.
+  dump.SetTraceCharsForDataDump(TraceCharsForDataDump());
+
+  SingleMarkersForDataDump single;
+  DeltaMarkersForDataDump delta;
+  if (!FillSingleMarkers(single) || !FillDeltaMarkers(delta)) return false;
+  dump.SetMarkersForDataDump(MarkersForDataDump(single, delta, XMarkersForForDataDump()));
+
+  std::vector<CurveAttributesForDataDump> looks;
+  if (const IPlotDoc* doc = GetDoc(); doc && doc->GetCurveManager()) {
+    const ICurveManager& curves = *doc->GetCurveManager();
+    std::vector<long> ids;
+    curves.GetAllCurveSourceIDs(ids);
+    const bool accumulate = m_pDataMgr->GetAccumulateMode();
+    std::erase_if(ids,
+                  [&](long id) { return !accumulate && m_pDataMgr->IsAccumulatedCurveID(id); });
+    std::sort(ids.begin(), ids.end());
+    for (long id : ids) {
+      const CurveRenderAttribute* look = nullptr;
+      if (!doc->GetDocAttribServer().GetAttrib(&look, id) || !look) continue;
+      const LineRenderAttribute& line = look->GetLineRenderAttrib();
+      looks.emplace_back(curves.GetCurveName(id), static_cast<int>(line.GetStyle()),
+                         static_cast<int>(line.GetWidth()), line.GetColor(),
+                         static_cast<int>(look->GetTraceType()),
+                         static_cast<int>(look->GetCurveSymbol()), look->GetSymbolColor(),
+                         look->GetCurveSymbolFrequency() != 0,
+                         static_cast<int>(look->GetShowcurveSymbols()), look->ShowArrows());
+    }
+  }
+  dump.SetCurveAttributesForDataDump(looks);
+  return true;
+}
+
+bool PlotDataDumpBuilder::FillSingleMarkers(SingleMarkersForDataDump& record) const {
+  const MarkerMgr& markers = m_pDataMgr->GetMarkerMgr();
+  std::vector<AString> names;
+  if (markers.GetMarkers(names) == 0) return true;
+  const IPlotDoc* doc = GetDoc();
+  if (!doc) return false;
+  const ICurveManager* curves = doc->GetCurveManager();
+  const IPlotCoordinate* coordinate = doc->GetPlotCoordinate();
+  std::vector<CartesianCoordinateName> axes;
+  if (coordinate) coordinate->GetCoordinateNames(axes);
+  for (const AString& name : names) {
+    const IMarkerDataSource* marker =
+        markers.GetMarkerDataSourceByID(markers.GetMarkerIDByName(name));
+    std::vector<Value> values;
+    long drawingID = id::invalidID;
+    if (!marker || !GetMarkerValues(values, drawingID, *marker, *doc)) continue;
+    const AString curveName = curves->GetCurveName(marker->GetCurveID());
+    std::vector<int> indices;
+    coordinate->GetCoordinateIndicesForCurve(indices, drawingID);
+    for (std::size_t k = 0; k < indices.size() && k < values.size(); ++k) {
+      const int axis = indices[k];
+      const AString axisName = axis >= 0 && static_cast<std::size_t>(axis) < axes.size()
+                                   ? axes[static_cast<std::size_t>(axis)].m_name
+                                   : AString();
+      record.AddValue(name, curveName, axisName, values[k].GetValueText());
+    }
+  }
+  return true;
+}
+
+bool PlotDataDumpBuilder::FillDeltaMarkers(DeltaMarkersForDataDump& record) const {
+  const MarkerMgr& markers = m_pDataMgr->GetMarkerMgr();
+  const IMarkerLegendDataSource* legend = markers.GetDeltaMarkerLegend();
+  IPlotDoc* doc = GetDoc();
+  if (!legend || !doc) return true;
+
+  std::vector<long> listed;
+  legend->GetMarkerIDs(listed);
+  std::vector<long> shown;
+  for (long id : listed) {
+    const auto* delta =
+        dynamic_cast<const IDeltaMarkerDataSource*>(m_pDataMgr->GetPlotDataSource(id));
+    if (!delta) continue;
+    long first = id::invalidID, second = id::invalidID;
+    delta->GetMarkerIDs(first, second);
+    const IMarkerDataSource* a = markers.GetMarkerDataSourceByID(first);
+    const IMarkerDataSource* b = markers.GetMarkerDataSourceByID(second);
+    std::vector<Value> values;
+    long drawingID = id::invalidID;
+    if (a && b && GetMarkerValues(values, drawingID, *a, *doc) &&
+        GetMarkerValues(values, drawingID, *b, *doc))
+      shown.push_back(id);
+  }
+  if (shown.empty()) return true;
+  // Not yet: the delta-marker table drawing comes with the marker tables; until its maker is
+  // installed the delta-marker rows stay empty.
+  if (!Maker()) return true;
+
+  DumpNumberFormat format(doc->GetAttributeManager());
+  std::unique_ptr<CTableDrawing> table = Maker()(*doc, *legend, shown);
+  if (!table) return false;
+  table->RebuildContents();
+  ReadDeltaMarkerTable(record, *table);
+  return true;
+}
+
+void PlotDataDumpBuilder::ReadDeltaMarkerTable(DeltaMarkersForDataDump& record,
+                                               CTableDrawing& table) {
+  std::vector<AString> headers;
+  table.GetHeaderTexts(headers);
+  record.SetColumnHeaders(headers);
+  const int numColumns = static_cast<int>(table.GetNumColumns());
+  for (int r = 0; r < static_cast<int>(table.GetNumRows()); ++r) {
+    std::vector<AString> cells;
+    for (int c = 0; c < numColumns; ++c) {
+      const auto* text = dynamic_cast<const CTableTextCell*>(table.GetCell(c, r));
+      cells.push_back(text ? text->GetText() : AString());
+    }
+    KX_ASSERT(cells.size() == headers.size() && "A delta-marker row has one cell per header");
+    record.AddRow(cells);
+  }
+}
+
+AString PlotDataDumpBuilder::GetCurveNameForMarkers(long traceID, long curveID) const {
+  const IPlotDoc* doc = GetDoc();
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  long sourceID = id::invalidID;
+  if (curves) {
+    std::vector<long> ids;
+    curves->GetAllCurveSourceIDs(ids);
+    for (long id : ids) {
+      long trace = 0, curve = 0;
+      if (m_pDataMgr->GetTraceAndCurveIDFromCurveDataSourceID(trace, curve, id) &&
+          trace == traceID && curve == curveID) {
+        sourceID = id;
+        break;
+      }
+    }
+  }
+  std::vector<long> definitions;
+  if (curves && sourceID != id::invalidID) curves->GetCurveDefinitions(definitions, sourceID);
+  const long drawingID = definitions.empty()
+                             ? id::invalidID
+                             : curves->GetCurveDrawingID(sourceID, definitions.front());
+  if (!curves || drawingID == id::invalidID || !curves->FindCurveDrawing(drawingID)) {
+    KX_FAIL("No curve drawing for the curve");
+    return AString();
+  }
+  return curves->GetCurveName(sourceID) + L" : " +
+         CMarkerDataSource::GetCurveDefinitionName(static_cast<int>(curves->CheckCurve(drawingID)));
+}

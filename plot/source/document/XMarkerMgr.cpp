@@ -1,0 +1,305 @@
+#include "plot/XMarkerMgr.h"
+
+#include <memory>
+#include <vector>
+
+#include "cartesian/CCartesianDataSourceStats.h"
+#include "document/CPlotCmdExecManager.h"
+#include "engine/PlotUtils.h"
+#include "kxcore/command/IVelmarCommand.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/io/SubBlockExchange.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+constexpr int kDigitalPlotType = 24;
+constexpr int kLimitMessage = 45151;
+
+// Plot types that allow x-markers at all, with their limit; the digital plot has none.
+int XMarkerLimitOf(int plotType) {
+  switch (plotType) {
+    case 1:
+    case 20:
+    case 21:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+XMarkerMgr::XMarkerMgr(PlotDisplayDataManager& dataMgr) : m_dataMgr(dataMgr) {}
+
+XMarkerMgr::XMarkerMgr(const XMarkerMgr& other)
+    : m_dataMgr(other.m_dataMgr), m_undoable(other.m_undoable) {}
+
+XMarkerMgr::~XMarkerMgr() = default;
+
+void XMarkerMgr::CollectXMarkers(std::list<CartesianXMarkerDataSource*>& xMarkers) const {
+  CCartesianDataSourceStats stats;
+  stats.CollectStats(m_dataMgr.GetSourceList());
+  stats.GetXMarkerDataSources(xMarkers);
+}
+
+void XMarkerMgr::RegisterForUndo(IVelmarCommand* command) {
+  if (command) command->AddObjectToUndo(&m_undoable);
+}
+
+// --- Current and reference
+
+bool XMarkerMgr::IsXMarkerReference(const CartesianXMarkerDataSource& xMarker) const {
+  return xMarker.GetID() == m_undoable.m_refMarkerID;
+}
+
+bool XMarkerMgr::IsXMarkerCurrent(const CartesianXMarkerDataSource& xMarker) const {
+  return xMarker.GetID() == m_undoable.m_currentMarkerID;
+}
+
+XMarkerMgr::EXMarkerDrawMode XMarkerMgr::GetXMarkerDrawMode(
+    const CartesianXMarkerDataSource& xMarker) const {
+  if (m_undoable.m_refMarkerID == id::invalidID) return kNoReference;
+  return IsXMarkerReference(xMarker) ? kIsReference : kOtherIsReference;
+}
+
+void XMarkerMgr::SetXMarkerReference(IVelmarCommand* command,
+                                     const CartesianXMarkerDataSource& xMarker, bool reference) {
+  RegisterForUndo(command);
+  m_undoable.m_refMarkerID = reference ? xMarker.GetID() : id::invalidID;
+}
+
+void XMarkerMgr::SetXMarkerCurrent(IVelmarCommand* command,
+                                   const CartesianXMarkerDataSource& xMarker, bool current) {
+  RegisterForUndo(command);
+  if (current) {
+    m_undoable.m_currentMarkerID = xMarker.GetID();
+    return;
+  }
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  for (const CartesianXMarkerDataSource* other : xMarkers) {
+    if (other->GetID() == xMarker.GetID()) continue;
+    m_undoable.m_currentMarkerID = other->GetID();
+    return;
+  }
+}
+
+// --- Reference curves
+
+bool XMarkerMgr::GetMarkerReferenceCurveIntersection(const CartesianXMarkerDataSource& xMarker,
+                                                     long& traceID, long& curveID) const {
+  auto it = m_undoable.m_referenceCurves.find(xMarker.GetID());
+  if (it == m_undoable.m_referenceCurves.end()) return false;
+  traceID = it->second.first;
+  curveID = it->second.second;
+  return true;
+}
+
+void XMarkerMgr::SetCurveDataSourceIDAsReferenceIntersection(
+    IVelmarCommand* command, const CartesianXMarkerDataSource& xMarker, long traceID,
+    long curveID) {
+  RegisterForUndo(command);
+  m_undoable.m_referenceCurves.emplace(xMarker.GetID(), std::make_pair(traceID, curveID));
+}
+
+// --- Lookups
+
+void XMarkerMgr::GetAllXMarkers(XMarkerList& xMarkers) const {
+  std::list<CartesianXMarkerDataSource*> all;
+  CollectXMarkers(all);
+  xMarkers.assign(all.begin(), all.end());
+}
+
+const CartesianXMarkerDataSource* XMarkerMgr::GetCurrentXMarkerDataSource() const {
+  if (m_undoable.m_currentMarkerID == id::invalidID) return nullptr;
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    if (xMarker->GetID() == m_undoable.m_currentMarkerID) return xMarker;
+  KX_FAIL("The current x-marker id names no x-marker of the plot");
+  return nullptr;
+}
+
+AString XMarkerMgr::GetXMarkerNameByID(long id) const {
+  CCartesianDataSourceStats stats;
+  stats.CollectStats(m_dataMgr.GetSourceList());
+  return stats.GetXMarkerNameByID(id);
+}
+
+long XMarkerMgr::GetXMarkerIDByName(const AString& name) const {
+  CCartesianDataSourceStats stats;
+  stats.CollectStats(m_dataMgr.GetSourceList());
+  return stats.GetXMarkerIDByName(name);
+}
+
+bool XMarkerMgr::CanDeleteXMarker(const CartesianXMarkerDataSource&) const {
+  const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (owner && owner->GetPlotType() != kDigitalPlotType) return true;
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  return xMarkers.size() > 1;
+}
+
+// --- Edits
+
+void XMarkerMgr::AddDefaultXMarker() {
+  auto xMarker = std::make_unique<CartesianXMarkerDataSource>(m_dataMgr.GetIDServer().GetNewID());
+  xMarker->SetName(m_dataMgr.GetUniqueName(L"MX", 0));
+  xMarker->SetXValue(0.0);
+  m_undoable.m_currentMarkerID = xMarker->GetID();
+  if (m_dataMgr.AddDefaultDataSource(xMarker.get())) xMarker.release();
+}
+
+bool XMarkerMgr::XMarkerCountLimitReached(int& limit) const {
+  limit = -1;
+  if (m_dataMgr.GetManagedPlotDocs().empty()) {
+    KX_FAIL("No docs!!");
+    return true;
+  }
+  std::list<CartesianXMarkerDataSource*> xMarkLst;
+  CollectXMarkers(xMarkLst);
+  const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (owner) {
+    if (owner->GetPlotType() == kDigitalPlotType) return false;
+    limit = XMarkerLimitOf(owner->GetPlotType());
+  } else {
+    KX_FAIL("No Owner. Defaulting XMarker limits to 2");
+    limit = 2;
+  }
+  if (static_cast<int>(xMarkLst.size()) > limit) KX_FAIL("xMarkLst.size() <= limit");
+  return static_cast<int>(xMarkLst.size()) >= limit;
+}
+
+void XMarkerMgr::PostXMarkerCountLimitReachedError(int limit) const {
+  PlotUtils::PostMessage(1, kLimitMessage, -1, {AString::Format(L"%d", limit)},
+                         m_dataMgr.GetIPlotOwner());
+}
+
+VelmarCommandError XMarkerMgr::AddCartesianXMarker(AString& error, double x) {
+  int limit = -1;
+  if (XMarkerCountLimitReached(limit)) {
+    PostXMarkerCountLimitReachedError(limit);
+    return velmar_cmd::kLimitReached;
+  }
+  CPlotCmdExecManager exec(m_dataMgr);
+  return exec.AddCartesianXMarker(error, x);
+}
+
+VelmarCommandError XMarkerMgr::AddCartesianXMarker(AString& error, const AString& name, double x) {
+  int limit = -1;
+  if (XMarkerCountLimitReached(limit)) {
+    PostXMarkerCountLimitReachedError(limit);
+    return velmar_cmd::kLimitReached;
+  }
+  CPlotCmdExecManager exec(m_dataMgr);
+  return exec.AddCartesianXMarker(error, name, x);
+}
+
+VelmarCommandError XMarkerMgr::EditCartesianXMarker(AString& error, const AString& name, double x) {
+  CPlotCmdExecManager exec(m_dataMgr);
+  return exec.EditCartesianXMarker(error, name, x);
+}
+
+bool XMarkerMgr::OnDeleteAllXMarkers(VelmarCommand* command) {
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  std::vector<long> ids;
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    if (xMarker->GetID() != m_undoable.m_currentMarkerID) ids.push_back(xMarker->GetID());
+  return m_dataMgr.OnDeleteDataSource(ids, command);
+}
+
+// --- After a host command
+
+void XMarkerMgr::Update(IVelmarCommand* command) {
+  IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (!owner || owner->GetPlotType() != kDigitalPlotType) return;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (!record || !record->IsSourceDeleted(m_undoable.m_currentMarkerID, m_dataMgr.GetOwnerID()))
+    return;
+  RegisterForUndo(command);
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  if (!xMarkers.empty()) m_undoable.m_currentMarkerID = xMarkers.front()->GetID();
+}
+
+void XMarkerMgr::Synchronize(IVelmarCommand* command) {
+  // The erasure is part of the command's change: registered while the command is first done,
+  // so that undo brings the reference curves back and redo removes them again. Undo and redo
+  // replay the registered state and must not erase anything themselves.
+  if (!command || !command->IsDo()) return;
+  IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (!owner) return;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (!record) return;
+  std::vector<long> deleted;
+  record->GetDeletedXMarkers(deleted, m_dataMgr.GetOwnerID());
+  bool registered = false;
+  for (long id : deleted) {
+    auto it = m_undoable.m_referenceCurves.find(id);
+    if (it == m_undoable.m_referenceCurves.end()) continue;
+    if (!registered) RegisterForUndo(command);
+    registered = true;
+    m_undoable.m_referenceCurves.erase(it);
+  }
+}
+
+// --- Block
+
+io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
+  return io::DoDataExchangeSubBlock(
+      block, reading, L"CartesianXMarkerManager", [&](io::CBlock& mgr) {
+        io::CReadError result;
+        result += io::DoDataExchange(mgr, reading, L"RefMarkerID", m_undoable.m_refMarkerID);
+        result +=
+            io::DoDataExchange(mgr, reading, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
+        io::CBlockPtr curves(L"ReferenceCurves");
+        if (!reading) {
+          for (const auto& [xMarkerID, ids] : m_undoable.m_referenceCurves) {
+            io::CBlockPtr entry(L"XMarkerCurveReference");
+            long srcID = xMarkerID;
+            long traceID = ids.first;
+            long curveID = ids.second;
+            io::DoDataExchange(*entry, false, L"XMarkerSrcID", srcID);
+            io::DoDataExchange(*entry, false, L"TraceID", traceID);
+            io::DoDataExchange(*entry, false, L"CurveID", curveID);
+            *curves << entry;
+          }
+          mgr << curves;
+          return static_cast<io::ReadError>(result);
+        }
+        mgr >> curves;
+        if (!mgr.Found()) {
+          // Older blocks have no reference curves: the map stays as it is.
+          mgr.ResetFound(true);
+          return static_cast<io::ReadError>(result);
+        }
+        m_undoable.m_referenceCurves.clear();
+        for (const auto& item : *curves) {
+          const auto* entry = dynamic_cast<const io::CBlock*>(item.get());
+          if (!KX_ASSERT(entry && "a reference curve is a block")) continue;
+          io::CBlock fields(*entry);
+          long srcID = id::invalidID;
+          long traceID = id::invalidID;
+          long curveID = id::invalidID;
+          result += io::DoDataExchange(fields, true, L"XMarkerSrcID", srcID);
+          result += io::DoDataExchange(fields, true, L"TraceID", traceID);
+          result += io::DoDataExchange(fields, true, L"CurveID", curveID);
+          if (srcID == id::invalidID || traceID == id::invalidID || curveID == id::invalidID)
+            continue;
+          m_undoable.m_referenceCurves.emplace(srcID, std::make_pair(traceID, curveID));
+        }
+        return static_cast<io::ReadError>(result);
+      });
+}

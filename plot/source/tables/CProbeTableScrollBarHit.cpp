@@ -1,0 +1,16 @@
+#include "plot/CProbeTableScrollBarHit.h"
+
+#include "plot/IPlotProbeHitVisitor.h"
+
+CProbeTableScrollBarHit::CProbeTableScrollBarHit(CTableDrawing* table, int part, long value)
+    : m_pTable(table), m_part(part), m_value(value) {}
+
+CProbeTableScrollBarHit::~CProbeTableScrollBarHit() = default;
+
+bool CProbeTableScrollBarHit::GetTooltip(std::vector<AString>&) const { return false; }
+
+std::unique_ptr<IPlotProbeHit> CProbeTableScrollBarHit::Clone() const {
+  return std::make_unique<CProbeTableScrollBarHit>(*this);
+}
+
+void CProbeTableScrollBarHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }

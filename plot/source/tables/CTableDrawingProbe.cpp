@@ -1,0 +1,553 @@
+// Answering the mouse: the table's probe regions, the hit under the cursor, scrolling, column
+// sizes and order, and the rectangle manipulator face.
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "attributes/CTableColumnAttribute.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "mfc/core/CRect.h"
+#include "plot/CProbeCellHit.h"
+#include "plot/CProbeColumnHeaderHit.h"
+#include "plot/CProbeGridLineHit.h"
+#include "plot/CProbeRowNumHit.h"
+#include "plot/CProbeTableScrollBarHit.h"
+#include "plot/CTableRenderAttribute.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EDockMode.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IVerticalRowScrollCoordinator.h"
+#include "plot/OverlayLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/ProbeHitUtil.h"
+#include "plot/RectPositionConstraints.h"
+#include "plot/RectSizeConstraints.h"
+#include "tables/CColumnRectManipulator.h"
+#include "tables/CTableDrawing.h"
+#include "tables/IHorizColumnScrollCoordinator.h"
+#include "tables/TableProbeRegionKind.h"
+#include "tables/TableScrollBarPart.h"
+
+namespace {
+
+void AddRegion(Plot2DProbe* probe, int kind, long sub, const RECT& r) {
+  if (!CTableLayout::IsEmpty(r)) probe->AddRect(kind, sub, CRect(r));
+}
+
+// The part a scroll-bar region's kind stands for; -1 for other kinds.
+int ScrollBarPartOf(int kind) {
+  switch (kind) {
+    case kUpArrowRegion:
+      return kScrollUpArrow;
+    case kDownArrowRegion:
+      return kScrollDownArrow;
+    case kLeftArrowRegion:
+      return kScrollLeftArrow;
+    case kRightArrowRegion:
+      return kScrollRightArrow;
+    case kPageUpRegion:
+      return kScrollPageUp;
+    case kPageDownRegion:
+      return kScrollPageDown;
+    case kPageLeftRegion:
+      return kScrollPageLeft;
+    case kPageRightRegion:
+      return kScrollPageRight;
+    case kHorizontalThumbRegion:
+      return kScrollHorizontalThumb;
+    case kVerticalThumbRegion:
+      return kScrollVerticalThumb;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+void CTableDrawing::ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) {
+  RegisterProbeRegions(layout, probe);
+}
+
+std::unique_ptr<IPlotProbeHit> CTableDrawing::MakeProbeHit(int x, int y, IDraw3DDevice* device,
+                                                           const std::list<ProbeInfo>& hits,
+                                                           IPlotRefreshContext* context) {
+  return ProbeTable(x, y, device, hits, context);
+}
+
+// --- Regions
+
+void CTableDrawing::RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe) {
+  if (!probe) return;
+  const RECT& R = layout.m_rect;
+  if (m_bWholeTableRegion) AddRegion(probe, kTableRegion, id::invalidID, R);
+  const int firstColumn = m_pColumnScroll->GetFirstVisibleColumn();
+  for (int i = 0; i < static_cast<int>(m_headerCells.size()); ++i) {
+    RECT r;
+    layout.GetHeaderCellRect(r, firstColumn, i, m_bClipLastColumn, false);
+    AddRegion(probe, kHeaderCellRegion, MapDisplayColumnToColumn(i), r);
+  }
+  if (m_bCellsProbeable) RegisterCellRegions(layout, probe);
+  if (layout.NeedsHorizontalScrollBar()) RegisterHorizontalScrollBarRegions(layout, probe);
+  if (layout.NeedsVerticalScrollBar()) {
+    const long t = layout.m_scrollBarThickness;
+    AddRegion(probe, kUpArrowRegion, id::invalidID, RECT{R.right, R.top, R.right + t, R.top - t});
+    AddRegion(probe, kDownArrowRegion, id::invalidID,
+              RECT{R.right, R.bottom + t, R.right + t, R.bottom});
+    const RECT thumb = GetVerticalThumbRect(layout, nullptr);
+    if (!CTableLayout::IsEmpty(thumb)) {
+      AddRegion(probe, kPageUpRegion, id::invalidID,
+                RECT{R.right, R.top - t, R.right + t, thumb.top});
+      AddRegion(probe, kVerticalThumbRegion, id::invalidID,
+                RECT{R.right, thumb.top, R.right + t, thumb.bottom});
+      AddRegion(probe, kPageDownRegion, id::invalidID,
+                RECT{R.right, thumb.bottom, R.right + t, R.bottom + t});
+    }
+  }
+  if (m_bColumnLinesAreHandles) {
+    const int fixed = static_cast<int>(GetNumFixedColumns());
+    for (int i = 0; i < static_cast<int>(layout.m_columnLines.size()); ++i) {
+      const CTableLayout::Segment& s = layout.m_columnLines[i];
+      const int position =
+          layout.ColumnAtX(static_cast<int>(s[0]), i < fixed ? 0 : firstColumn, fixed);
+      probe->AddLineSegment(kVerticalGridLineRegion, MapDisplayColumnToColumn(position), s[0], s[1],
+                            s[2], s[3]);
+    }
+  }
+  if (m_bRowLinesAreHandles) {
+    // The index of the line: 0 under the header, then one per row shown.
+    for (int i = 0; i < static_cast<int>(layout.m_rowLines.size()); ++i) {
+      const CTableLayout::Segment& s = layout.m_rowLines[i];
+      probe->AddLineSegment(kHorizontalGridLineRegion, i, s[0], s[1], s[2], s[3]);
+    }
+  }
+}
+
+void CTableDrawing::RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe) {
+  const int topRow = m_pRowScroll->GetTopRowIdx();
+  const int firstColumn = m_pColumnScroll->GetFirstVisibleColumn();
+  const int rows = static_cast<int>(m_cells.size());
+  for (int i = 0; i < static_cast<int>(m_headerCells.size()); ++i) {
+    for (int j = 0; j < rows; ++j) {
+      RECT r;
+      layout.GetCellRect(r, topRow, firstColumn, j, i, m_bClipLastColumn, false);
+      if (CTableLayout::IsEmpty(r)) continue;
+      if (m_bRowNumberColumn && i == 0 && !IsTransposed()) {
+        AddRegion(probe, kRowNumberRegion, j, r);
+        continue;
+      }
+      const IPlotDataSource* object = GetCellObject(MapDisplayColumnToColumn(i), j);
+      AddRegion(probe, kCellRegion, object ? object->GetID() : id::invalidID, r);
+    }
+  }
+}
+
+void CTableDrawing::RegisterHorizontalScrollBarRegions(const CTableLayout& layout,
+                                                       Plot2DProbe* probe) {
+  const long t = layout.m_scrollBarThickness;
+  const RECT& R = layout.m_rect;
+  AddRegion(probe, kLeftArrowRegion, id::invalidID,
+            RECT{R.left, R.bottom, R.left + t, R.bottom - t});
+  AddRegion(probe, kRightArrowRegion, id::invalidID,
+            RECT{R.right - t, R.bottom, R.right, R.bottom - t});
+  const RECT thumb = GetHorizontalThumbRect(R, layout, nullptr);
+  if (thumb.right - thumb.left <= 0) return;
+  AddRegion(probe, kPageLeftRegion, id::invalidID,
+            RECT{R.left + t, R.bottom, thumb.left, R.bottom - t});
+  AddRegion(probe, kHorizontalThumbRegion, id::invalidID,
+            RECT{thumb.left, R.bottom, thumb.right, R.bottom - t});
+  AddRegion(probe, kPageRightRegion, id::invalidID,
+            RECT{thumb.right, R.bottom, R.right - t, R.bottom - t});
+}
+
+// --- Hits
+
+std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDevice* device,
+                                                         const std::list<ProbeInfo>& regions,
+                                                         IPlotRefreshContext* context) {
+  if (regions.empty()) return nullptr;
+  std::set<int> handles;
+  if (m_bUserMovable) ProbeHitUtil::GetResizeHandles(GetDockMode(), handles);
+  const CTableRenderAttribute* attribute = GetTableRenderAttribute(context);
+  POINT cursor{x, y};
+  if (context) {
+    int lx = x;
+    int ly = y;
+    context->ScreenToLogical(device, lx, ly);
+    cursor = POINT{lx, ly};
+  }
+  // Rectangles first: the table's edges, the scroll bars and the row numbers.
+  for (const ProbeInfo& region : regions) {
+    if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
+    const int kind = static_cast<int>(region.ids[0]);
+    const long sub = region.ids[1];
+    if (kind == kTableRegion) {
+      if (handles.empty()) continue;
+      RECT logical;
+      GetTableRect(logical, device, context);
+      int margin = attribute->GetBorderLineWidth() + static_cast<int>(attribute->GetMargin().cy);
+      if (context) context->ScreenToLogicalY(device, margin);
+      std::unique_ptr<IPlotProbeHit> hit = ProbeHitUtil::CreateRectHit(
+          this, this, logical, margin, cursor, handles, false, false, IsMovable());
+      if (hit) return hit;
+    } else if (const int part = ScrollBarPartOf(kind); part != -1) {
+      return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
+    } else if (kind == kRowNumberRegion) {
+      return std::make_unique<CProbeRowNumHit>(this, this, sub);
+    }
+  }
+  const int firstColumn = m_pColumnScroll->GetFirstVisibleColumn();
+  const CTableLayout* layout =
+      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  for (const ProbeInfo& region : regions) {
+    if (region.ids.size() < 2) continue;
+    const int kind = static_cast<int>(region.ids[0]);
+    const long sub = region.ids[1];
+    const bool rect = region.type == kGfxProbeTriangle;
+    const bool segment = region.type == kGfxProbeEdge;
+    if (rect && kind == kHeaderCellRegion) {
+      const int column = static_cast<int>(sub);
+      if (!m_bUserColumnOrder || column < static_cast<int>(GetNumFixedColumns()) ||
+          IsTransposed()) {
+        return std::make_unique<CProbeColumnHeaderHit>(this, this, column, IsMovable());
+      }
+      m_pColumnManipulator->SetColumn(column);
+      return std::make_unique<CProbeColumnHeaderHit>(m_pColumnManipulator.get(), this, column,
+                                                     true);
+    }
+    if (rect && kind == kCellRegion && m_bCellsProbeable) {
+      if (std::unique_ptr<IPlotProbeHit> hit = CreateCellHit(sub)) return hit;
+    } else if (segment && kind == kVerticalGridLineRegion && layout) {
+      RECT r;
+      layout->GetColumnRect(r, firstColumn, static_cast<int>(sub), m_bClipLastColumn,
+                            GetNumFixedColumns() != 0);
+      return std::make_unique<CProbeGridLineHit>(this, sub, r.right, r.top, r.right, r.bottom, true,
+                                                 false);
+    } else if (segment && kind == kHorizontalGridLineRegion && layout) {
+      RECT r;
+      layout->GetRowRect(r, m_pRowScroll->GetTopRowIdx(), static_cast<int>(sub));
+      return std::make_unique<CProbeGridLineHit>(this, sub, r.left, r.bottom, r.right, r.bottom,
+                                                 false, sub == 0);
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<IPlotProbeHit> CTableDrawing::CreateCellHit(long id) {
+  return std::make_unique<CProbeCellHit>(this, this, id, IsMovable());
+}
+
+bool CTableDrawing::GetCellTooltip(std::vector<AString>& lines, long id) const {
+  return DescribeDataSource(lines, id);
+}
+
+// --- Scrolling
+
+namespace {
+
+// Lines and probe regions follow the new scroll positions in the view's kept layout.
+template <class Table>
+void RefreshScrolled(Table& table, CTableLayout& layout, IDraw3DDevice* device,
+                     IPlotRefreshContext* context) {
+  if (!context) return;
+  const int first = table.GetHorizColumnScrollCoordinator().GetFirstVisibleColumn();
+  const int top = table.GetVerticalRowScrollCoordinator().GetTopRowIdx();
+  table.ComputeColumnLines(layout, first, top, device, context, table.IsClipLastColumn(), false,
+                           true);
+  table.ComputeRowLines(layout, first, top, device, context, table.IsClipLastColumn(), false, true);
+  table.StoreScreenLayout(context->GetViewID(), layout);
+  Plot2DProbe* probe = table.GetViewProbeData(context);
+  probe->Clear();
+  table.RegisterProbeRegions(layout, probe);
+}
+
+}  // namespace
+
+bool CTableDrawing::ScrollUpOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  if (m_pRowScroll->GetTopRowIdx() <= 0) return false;
+  m_pRowScroll->ScrollUp(1);
+  CTableLayout layout;
+  if (GetScreenLayout(layout, device, context)) RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::ScrollDownOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int r = m_pRowScroll->GetTopRowIdx();
+  const int n = GetNumRowsFitting(layout, r, true);
+  if (r >= GetNumShownRows(layout) - n) return false;
+  m_pRowScroll->ScrollDown(1);
+  RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int before = m_pRowScroll->GetTopRowIdx();
+  m_pRowScroll->ScrollUp(GetNumRowsFitting(layout, before, false));
+  if (m_pRowScroll->GetTopRowIdx() < 0) m_pRowScroll->SetTopRow(0);
+  RefreshScrolled(*this, layout, device, context);
+  return m_pRowScroll->GetTopRowIdx() != before;
+}
+
+bool CTableDrawing::ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int r = m_pRowScroll->GetTopRowIdx();
+  const int n = GetNumRowsFitting(layout, r, true);
+  if (r >= GetNumShownRows(layout) - n) return false;
+  m_pRowScroll->ScrollDown(n);
+  RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefreshContext* context) {
+  if (std::abs(dy) < 2) return false;
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const long k = layout.m_rect.top - 2L * layout.m_scrollBarThickness - layout.m_rect.bottom;
+  if (k <= 0) return false;
+  const long limited = std::clamp<long>(dy, -k, k);
+  const int shown = GetNumShownRows(layout);
+  const int n = static_cast<int>(static_cast<double>(limited) / k * shown);
+  if (n == 0) return false;
+  if (n > 0) {
+    m_pRowScroll->ScrollDown(n);
+  } else {
+    m_pRowScroll->ScrollUp(-n);
+  }
+  if (m_pRowScroll->GetTopRowIdx() < 0) m_pRowScroll->SetTopRow(0);
+  const int lastPage = std::max(0, shown - GetNumRowsFitting(layout, shown, false));
+  if (m_pRowScroll->GetTopRowIdx() >= lastPage) m_pRowScroll->SetTopRow(lastPage);
+  RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long) {
+  if (m_pColumnScroll->GetFirstVisibleColumn() <= 1) return false;
+  m_pColumnScroll->ScrollColumnsLeft(1);
+  CTableLayout layout;
+  if (GetScreenLayout(layout, device, context)) RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                         long) {
+  const int C = static_cast<int>(GetNumColumns());
+  if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int c = m_pColumnScroll->GetFirstVisibleColumn();
+  const int n = layout.GetNumColumnsFitting(c, true);
+  bool scrolled = false;
+  if (c < C - n) {
+    m_pColumnScroll->ScrollColumnsRight(1);
+    scrolled = true;
+  }
+  if (m_pColumnScroll->GetFirstVisibleColumn() >= C) m_pColumnScroll->SetFirstVisibleColumn(C - 1);
+  if (scrolled) RefreshScrolled(*this, layout, device, context);
+  return scrolled;
+}
+
+bool CTableDrawing::ScrollPageLeft(IDraw3DDevice* device, IPlotRefreshContext* context, long) {
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int before = m_pColumnScroll->GetFirstVisibleColumn();
+  m_pColumnScroll->ScrollColumnsLeft(layout.GetNumColumnsFitting(before, false));
+  if (m_pColumnScroll->GetFirstVisibleColumn() < 1) m_pColumnScroll->SetFirstVisibleColumn(1);
+  RefreshScrolled(*this, layout, device, context);
+  return m_pColumnScroll->GetFirstVisibleColumn() != before;
+}
+
+bool CTableDrawing::ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* context, long) {
+  const int C = static_cast<int>(GetNumColumns());
+  if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const int c = m_pColumnScroll->GetFirstVisibleColumn();
+  const int n = layout.GetNumColumnsFitting(c, true);
+  if (c >= C - n) return false;
+  m_pColumnScroll->ScrollColumnsRight(n);
+  RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
+                                        long) {
+  if (std::abs(dx) <= 1) return false;
+  const int C = static_cast<int>(GetNumColumns());
+  if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
+  CTableLayout layout;
+  if (!GetScreenLayout(layout, device, context)) return false;
+  const long k = layout.m_rect.right - 2L * layout.m_scrollBarThickness - layout.m_rect.left;
+  if (k <= 0) return false;
+  const long limited = std::clamp<long>(dx, -k, k);
+  const int n = static_cast<int>(static_cast<double>(limited) / k * (C - 1));
+  if (n == 0) return false;
+  if (n > 0) {
+    m_pColumnScroll->ScrollColumnsRight(n);
+  } else {
+    m_pColumnScroll->ScrollColumnsLeft(-n);
+  }
+  if (m_pColumnScroll->GetFirstVisibleColumn() < 1) m_pColumnScroll->SetFirstVisibleColumn(1);
+  const int lastPage = std::max(1, C - layout.GetNumColumnsFitting(C, false));
+  if (m_pColumnScroll->GetFirstVisibleColumn() >= lastPage) {
+    m_pColumnScroll->SetFirstVisibleColumn(lastPage);
+  }
+  RefreshScrolled(*this, layout, device, context);
+  return true;
+}
+
+bool CTableDrawing::HasVariableColumnWidths(IDraw3DDevice*, IPlotRefreshContext* context) const {
+  const CTableLayout* layout =
+      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  return !layout || !layout->m_bUniformColumns;
+}
+
+// --- Column sizes and order
+
+bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
+                                 IPlotRefreshContext* context) {
+  if (!context) return false;
+  CTableColumnAttribute* attribute = nullptr;
+  const long id = ColumnIDOf(column);
+  if (id != id::invalidID && GetPlotDoc()) {
+    bool created = false;
+    GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, id);
+  }
+  CTableLayout layout;
+  if (const CTableLayout* cached =
+          BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID())) {
+    layout = *cached;
+  }
+  int width = 0;
+  layout.GetColumnWidth(width, column, true);
+  // A drag past the column's left border leaves the narrowest column, never a negative width.
+  const int resized = std::max(1, width + delta);
+  if (attribute) attribute->m_columnWidth = resized;
+  layout.SetColumnWidth(column, resized, false);
+  StoreScreenLayout(context->GetViewID(), layout);
+  m_bUserResizedColumns = true;
+  return LayoutForScreen(device ? device : context->GetScreenDevice(), context);
+}
+
+void CTableDrawing::MoveColumn(int column, int position, IPlotRefreshContext* context,
+                               IDraw3DDevice* device) {
+  if (!m_bUserColumnOrder && IsTransposed()) return;
+  const int columns = static_cast<int>(GetNumColumns());
+  std::vector<int> order;
+  BuildColumnOrder(order);
+  for (int k = static_cast<int>(order.size()); k < columns; ++k) order.push_back(k);
+  if (column < 0 || column >= columns) return;
+  const int c = order[column];
+  const int d = position;
+  for (int& e : order) {
+    if (c < d && c < e && e <= d) {
+      --e;
+    } else if (d < c && d <= e && e < c) {
+      ++e;
+    }
+  }
+  order[column] = d;
+  if (GetPlotDoc()) {
+    for (int k = 0; k < columns; ++k) {
+      const long id = ColumnIDOf(k);
+      if (id == id::invalidID) continue;
+      CTableColumnAttribute* attribute = nullptr;
+      bool created = false;
+      if (GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, id) &&
+          attribute) {
+        attribute->m_columnSequence = order[k];
+      }
+    }
+  }
+  if (!context) return;
+  const CTableLayout* cached =
+      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  if (!cached) return;
+  CTableLayout layout = *cached;
+  layout.m_columnOrder = order;
+  const int first = m_pColumnScroll->GetFirstVisibleColumn();
+  const int top = m_pRowScroll->GetTopRowIdx();
+  ComputeColumnLines(layout, first, top, device, context, m_bClipLastColumn, m_bDrawWhenEmpty,
+                     m_bGridLinesSpanTable);
+  StoreScreenLayout(context->GetViewID(), layout);
+  Plot2DProbe* probe = GetViewProbeData(context);
+  probe->Clear();
+  RegisterProbeRegions(layout, probe);
+}
+
+bool CTableDrawing::ResetColumnLayout(IPlotRefreshContext* context, IDraw3DDevice* device) {
+  if (GetPlotDoc()) {
+    PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
+    for (int k = 0; k < static_cast<int>(GetNumColumns()); ++k) {
+      const long id = ColumnIDOf(k);
+      const CTableColumnAttribute* existing = nullptr;
+      if (id == id::invalidID || !server.GetAttrib(&existing, id) || !existing) continue;
+      CTableColumnAttribute* attribute = nullptr;
+      bool created = false;
+      if (server.GetAttribForEdit(created, &attribute, id) && attribute) {
+        attribute->m_columnSequence = -1;
+        attribute->m_columnWidth = -1;
+      }
+    }
+  }
+  m_bUserResizedColumns = false;
+  m_bLayoutReset = true;
+  if (!context) return false;
+  return LayoutForScreen(device ? device : context->GetScreenDevice(), context);
+}
+
+// --- The rectangle manipulator face
+
+void CTableDrawing::GetRect(RECT& out, RectPositionConstraints& position, RectSizeConstraints& size,
+                            IDraw3DDevice* device, IPlotRefreshContext* context) {
+  const CTableRenderAttribute* attribute = GetTableRenderAttribute(context);
+  int margin = attribute->GetBorderLineWidth() + static_cast<int>(attribute->GetMargin().cy);
+  if (context) context->ScreenToLogicalY(device, margin);
+  position = RectPositionConstraints(true, 2 * margin, margin, margin, margin);
+  CTableLayout layout;
+  const bool bOk = GetScreenLayout(layout, device, context);
+  KX_ASSERT(bOk);
+  GetSizeConstraints(size, layout, device, context);
+  GetTableRect(out, device, context);
+}
+
+void CTableDrawing::GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context) {
+  out = RECT{};
+  if (!context) return;
+  const CTableLayout* layout =
+      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  if (!layout) return;
+  CRect r(layout->m_rect);
+  context->DeviceToScreenRect(device, r);
+  context->ScreenToLogicalRect(device, r);
+  r.NormalizeRect();
+  out = r;
+}
+
+const OverlayLayoutAttribute* CTableDrawing::GetCurrentOverlayLayoutAttribute(
+    IPlotRefreshContext* context, BasePlotDrawing*) {
+  m_pManipulatedOverlay = FindOverlayLayout(context);
+  return m_pManipulatedOverlay.get();
+}
+
+void CTableDrawing::StoreOverlayLayoutAttribute(std::unique_ptr<OverlayLayoutAttribute> attribute,
+                                                IPlotRefreshContext* context, BasePlotDrawing*) {
+  PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  if (!server || !attribute) return;
+  const DockableOverlayLayoutAttribute* current = nullptr;
+  std::unique_ptr<DockableOverlayLayoutAttribute> dockable;
+  if (server->GetAttrib(&current, GetDrawingID()) && current) {
+    dockable.reset(current->CloneAttribute());
+  } else {
+    dockable = std::make_unique<DockableOverlayLayoutAttribute>();
+  }
+  dockable->SetLayoutForDockMode(attribute->m_boundingRect, attribute->m_modifySize,
+                                 attribute->m_modifyPosition, GetDockMode());
+  server->SetAttrib(dockable.release(), GetDrawingID());
+}

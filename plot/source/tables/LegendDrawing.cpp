@@ -1,0 +1,607 @@
+#include "tables/LegendDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/records/VariableValues.h"
+#include "kxcore/records/VariationKeyVariableServer.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+#include "mfc/core/CRect.h"
+#include "plot/BaseDataSourceLinkVisitor.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/CLegendProperty.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EDockMode.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/ILegendDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/ISelectionManager.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "plot/ProbeLegendCurveHit.h"
+#include "plot/RectSizeConstraints.h"
+#include "tables/CLegendSymbolTextCell.h"
+#include "tables/CTableHeaderCell.h"
+#include "tracechars/TraceCharacteristicsDataMgr.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechars/TraceCharacteristicsParameters.h"
+
+namespace {
+
+// The owner's change flag (its bit of value 8) that asks the legend to rebuild.
+constexpr std::size_t kLegendChangedBit = 3;
+// A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
+constexpr double kUnitScaleTolerance = 1e-14;
+
+// Keeps the core library's default number format for the scope's lifetime.
+class DefaultFormatScope {
+ public:
+  explicit DefaultFormatScope(const AString& format)
+      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
+  ~DefaultFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
+  DefaultFormatScope(const DefaultFormatScope&) = delete;
+  DefaultFormatScope& operator=(const DefaultFormatScope&) = delete;
+
+ private:
+  AString m_previous;
+};
+
+// The legend drawing of a legend source, made for the generic link visitor.
+std::unique_ptr<IPlotDrawing> MakeLegendDrawing(ILegendDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<LegendDrawing>(doc.GetDrawingIDForSource(source, 0), &source, &doc,
+                                         nullptr, false, false, true, true);
+}
+
+// The link visitor sits below the tables; the legend's maker is installed when the module
+// loads.
+const bool kMakerInstalled = [] {
+  BaseDataSourceLinkVisitor::SetLegendDrawingMaker(&MakeLegendDrawing);
+  return true;
+}();
+
+}  // namespace
+
+LegendDrawing::LegendDrawing(long drawingID, ILegendDataSource* legendSource, IPlotDoc* doc,
+                             IVerticalRowScrollCoordinator* rowScroll, bool columnLinesAreHandles,
+                             bool rowLinesAreHandles, bool firstColumnFixed, bool allRowLines)
+    : CTableDrawing(drawingID, doc, nullptr, 1, columnLinesAreHandles, rowLinesAreHandles,
+                    firstColumnFixed, allRowLines, rowScroll),
+      m_pLegendSource(legendSource) {
+  SetPropertyServer(std::make_unique<CLegendProperty>(doc, legendSource, this));
+}
+
+LegendDrawing::~LegendDrawing() = default;
+
+const IPlotDataSource* LegendDrawing::GetDataSource() const { return m_pLegendSource; }
+
+void LegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitLegendDrawing(*this);
+}
+
+// --- Lookups
+
+const LegendRenderAttribute* LegendDrawing::GetLegendAttribute() const {
+  const LegendRenderAttribute* attribute = nullptr;
+  if (GetPlotDoc() && m_pLegendSource) {
+    GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_pLegendSource->GetID());
+  }
+  return attribute;
+}
+
+void LegendDrawing::GetCurves(std::vector<const ICurveDataSource*>& curves) const {
+  curves.clear();
+  const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
+  if (!m_pLegendSource || !manager) return;
+  std::vector<long> ids;
+  m_pLegendSource->GetCurveIDs(ids);
+  for (long id : ids) {
+    if (const ICurveDataSource* curve = manager->GetCurveSource(id)) curves.push_back(curve);
+  }
+}
+
+void LegendDrawing::GetCharacteristics(
+    std::vector<const ITraceCharacteristicsDataSource*>& sources) const {
+  sources.clear();
+  const TraceCharacteristicsMgr* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+  if (!manager) return;
+  std::vector<long> ids;
+  manager->GetAllIDs(ids);
+  std::sort(ids.begin(), ids.end());
+  for (long id : ids) {
+    if (const TraceCharacteristicsDataSource* source = manager->GetDataSource(id)) {
+      sources.push_back(source);
+    }
+  }
+}
+
+BaseCartesianCurveMediator* LegendDrawing::FindCartesianMediator() const {
+  auto* manager = GetPlotDoc()
+                      ? dynamic_cast<BaseDisplayTypeManager*>(GetPlotDoc()->GetDisplayTypeManager())
+                      : nullptr;
+  if (!manager) return nullptr;
+  return dynamic_cast<BaseCartesianCurveMediator*>(manager->GetCurveMediatorForEdit());
+}
+
+bool LegendDrawing::HasSeveralYAxes() const {
+  const BaseCartesianCurveMediator* mediator = FindCartesianMediator();
+  if (!mediator) return false;
+  bool severalOnOne = false;
+  return mediator->GetNumUsedYAxes(severalOnOne) > 1 && severalOnOne;
+}
+
+AString LegendDrawing::GetYAxisName(const ICurveDataSource& curve) const {
+  const BaseCartesianCurveMediator* mediator = FindCartesianMediator();
+  return mediator ? mediator->GetYAxisNameForSource(curve) : AString();
+}
+
+AString LegendDrawing::GetScaleText(const ICurveDataSource& curve) const {
+  const BaseCartesianCurveMediator* mediator = FindCartesianMediator();
+  double factor = 1.0;
+  if (!mediator || !mediator->GetVisualYScaleForSource(factor, curve)) return AString();
+  const double difference = std::fabs(factor - 1.0);
+  if (difference <= kUnitScaleTolerance ||
+      difference <= kUnitScaleTolerance * std::max(std::fabs(factor), 1.0)) {
+    return AString();
+  }
+  const Units::FullUnitType scaled = Units::GetScaleUnits(Units::kNumber, factor, factor);
+  const UnitDefinition* definition = Units::GetUnitDef(scaled);
+  const Units::FullUnitType unit =
+      Units::GetFullUnitType(Units::kNumberType, definition ? definition->GetQualifier() : 0);
+  const AString withUnit = Units::FloatToText(factor, unit, L" x %g", true);
+  const AString plain = AString::Format(L" x %g", factor);
+  return withUnit.length() < plain.length() ? withUnit : plain;
+}
+
+AString LegendDrawing::GetCharacteristicTitle(const ITraceCharacteristicsDataSource& source) {
+  TraceCharacteristicsParameters parameters;
+  source.GetParameters(parameters);
+  TraceCharacteristicsParameters::FunctionArgs args;
+  parameters.GetFunctionArgs(args);
+  AString title = parameters.GetName();
+  if (args.empty()) return title;
+  title += L"(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) title += L", ";
+    title += args[i].second;
+  }
+  title += L")";
+  return title;
+}
+
+AString LegendDrawing::GetCharacteristicTitle(long id) const {
+  const TraceCharacteristicsMgr* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+  const TraceCharacteristicsDataSource* source = manager ? manager->GetDataSource(id) : nullptr;
+  if (!source) {
+    KX_FAIL("A trace characteristic's title is asked for an id the plot has");
+    return AString();
+  }
+  return GetCharacteristicTitle(*source);
+}
+
+AString LegendDrawing::FormatCharacteristicValue(
+    const ITraceCharacteristicsDataSource& characteristic, const ICurveDataSource& curve) const {
+  const TraceCharacteristicsMgr* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+  double value = 0.0;
+  if (!manager ||
+      !manager->GetDataMgr().GetCharacteristicValue(value, characteristic.GetID(), curve.GetID())) {
+    return AString();
+  }
+  const PlotRenderAttribute* render = GetPlotRenderAttribute();
+  const unsigned width = render ? static_cast<unsigned>(render->GetFieldWidth()) : 0;
+  const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
+  AString format = AString::Format(L"%%%u.%u", width, precision);
+  format += render && render->GetUseScientificNotation() ? L"E" : L"f";
+  return Units::FloatToText(value, Units::knone, format, false);
+}
+
+// --- Curve lines
+
+void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
+                                  const ICurveDataSource& curve) const {
+  const LegendRenderAttribute* attribute = GetLegendAttribute();
+  IPlotDoc* doc = GetPlotDoc();
+  long traceID = id::invalidID;
+  long curveID = id::invalidID;
+  if (!attribute || !doc ||
+      !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curve.GetID())) {
+    return;
+  }
+  if (attribute->GetShowTraceName()) {
+    IPlotOwner* owner = doc->GetPlotOwner();
+    AString name = owner ? owner->GetTraceName(traceID) : AString();
+    name += GetScaleText(curve);
+    lines.push_back(name);
+  }
+  if (attribute->GetShowSolutionName()) lines.push_back(curve.GetSolutionName());
+  const AString& variation = curve.GetVariationText();
+  if (attribute->GetShowVariationKey() && !variation.IsEmpty()) {
+    const VariationKeyVariableServer server(variation);
+    const VariableValues& variables = server.GetVariables();
+    if (variables.empty()) {
+      lines.push_back(variation);
+    } else {
+      const DefaultFormatScope scope(L"%.10G");
+      lines.push_back(VariableValues::BuildVariationKey(variables, L"%.10G", nullptr, nullptr));
+    }
+  }
+}
+
+// --- Contents
+
+void LegendDrawing::RebuildContents() {
+  const IDisplayTypeManager* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  m_bTransposed = manager && m_pLegendSource && manager->IsLegendTransposed(*m_pLegendSource);
+  if (m_bTransposed) {
+    BuildTransposedTable();
+  } else {
+    BuildRowTable();
+  }
+}
+
+void LegendDrawing::BuildRowTable() {
+  std::vector<const ICurveDataSource*> curves;
+  GetCurves(curves);
+  std::vector<const ITraceCharacteristicsDataSource*> characteristics;
+  GetCharacteristics(characteristics);
+  const bool yAxis = HasSeveralYAxes();
+
+  std::vector<TableColumnDescription> columns;
+  TableColumnDescription info;
+  info.m_headerLines = {L"Curve Info"};
+  columns.push_back(info);
+  if (yAxis) {
+    TableColumnDescription axis;
+    axis.m_headerLines = {L"Y Axis"};
+    axis.m_bSortable = true;
+    columns.push_back(axis);
+  }
+  for (const ITraceCharacteristicsDataSource* characteristic : characteristics) {
+    TableColumnDescription column;
+    column.m_headerLines = {GetCharacteristicTitle(*characteristic)};
+    column.m_bSortable = true;
+    column.m_bSecondHeader = true;
+    columns.push_back(column);
+  }
+  SetColumnDescriptions(columns, false);
+  const int firstCharacteristic = yAxis ? 2 : 1;
+  for (std::size_t i = 0; i < characteristics.size(); ++i) {
+    SetColumnID(firstCharacteristic + static_cast<int>(i), characteristics[i]->GetID());
+  }
+  SetNumRows(static_cast<unsigned>(curves.size()));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int row = static_cast<int>(i);
+    const ICurveDataSource& curve = *curves[i];
+    std::vector<AString> lines;
+    GetCurveLines(lines, curve);
+    AddCell(0, row, std::make_unique<CLegendSymbolTextCell>(lines, row, 0, curve.GetID(), true));
+    if (yAxis) AddTextCell(1, row, GetYAxisName(curve), curve.GetID());
+    for (std::size_t k = 0; k < characteristics.size(); ++k) {
+      AddTextCell(firstCharacteristic + static_cast<int>(k), row,
+                  FormatCharacteristicValue(*characteristics[k], curve), curve.GetID());
+    }
+  }
+  if (yAxis) {
+    if (CTableHeaderCell* header = GetColumnHeaderCell(1)) {
+      header->SetSortState(CTableHeaderCell::kSortAscending);
+    }
+  }
+}
+
+void LegendDrawing::BuildTransposedTable() {
+  std::vector<const ICurveDataSource*> curves;
+  GetCurves(curves);
+  std::vector<const ITraceCharacteristicsDataSource*> characteristics;
+  GetCharacteristics(characteristics);
+  const bool yAxis = HasSeveralYAxes();
+  std::vector<AString> axisNames;
+  if (yAxis) {
+    std::vector<std::pair<AString, const ICurveDataSource*>> byAxis;
+    for (const ICurveDataSource* curve : curves) byAxis.emplace_back(GetYAxisName(*curve), curve);
+    std::stable_sort(byAxis.begin(), byAxis.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    curves.clear();
+    for (const auto& [name, curve] : byAxis) {
+      axisNames.push_back(name);
+      curves.push_back(curve);
+    }
+  }
+
+  std::vector<TableColumnDescription> columns;
+  TableColumnDescription info;
+  info.m_headerLines = {L"Curve Info"};
+  info.m_bSecondHeader = true;
+  columns.push_back(info);
+  for (const ICurveDataSource* curve : curves) {
+    TableColumnDescription column;
+    GetCurveLines(column.m_headerLines, *curve);
+    column.m_bSecondHeader = true;
+    column.m_sortKind = 2;
+    column.m_columnID = static_cast<int>(curve->GetID());
+    column.m_bCurveColumn = true;
+    columns.push_back(column);
+  }
+  SetColumnDescriptions(columns, true);
+  const int shift = yAxis ? 1 : 0;
+  SetNumRows(static_cast<unsigned>(characteristics.size()) + shift);
+  if (yAxis) {
+    AddTextCell(0, 0, L"Y Axis", -1);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      AddTextCell(1 + static_cast<int>(i), 0, axisNames[i], curves[i]->GetID());
+    }
+  }
+  for (std::size_t j = 0; j < characteristics.size(); ++j) {
+    const int row = static_cast<int>(j) + shift;
+    const ITraceCharacteristicsDataSource& characteristic = *characteristics[j];
+    AddTextCell(0, row, GetCharacteristicTitle(characteristic), characteristic.GetID());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      AddTextCell(1 + static_cast<int>(i), row,
+                  FormatCharacteristicValue(characteristic, *curves[i]), curves[i]->GetID());
+    }
+  }
+}
+
+// --- Table hooks
+
+const IPlotDataSource* LegendDrawing::GetCellObject(int column, int row) const {
+  const CTableCell* cell = GetCell(column, row);
+  if (!cell) return nullptr;
+  const long id = cell->GetID();
+  std::vector<const ICurveDataSource*> curves;
+  GetCurves(curves);
+  for (const ICurveDataSource* curve : curves) {
+    if (curve->GetID() == id) return curve;
+  }
+  const TraceCharacteristicsMgr* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+  return manager ? manager->GetDataSource(id) : nullptr;
+}
+
+const IPlotDataSource* LegendDrawing::GetColumnObject(int column) const {
+  if (column == 0) return nullptr;
+  const long id = GetColumnID(column);
+  if (m_bTransposed) {
+    const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
+    return manager ? manager->GetCurveSource(id) : nullptr;
+  }
+  const TraceCharacteristicsMgr* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+  return manager ? manager->GetDataSource(id) : nullptr;
+}
+
+const CTableRenderAttribute* LegendDrawing::GetTableRenderAttribute(
+    IPlotRefreshContext* context) const {
+  const LegendRenderAttribute* attribute = nullptr;
+  const long id = m_pLegendSource ? m_pLegendSource->GetID() : id::invalidID;
+  if (context && context->GetViewAttrServer()) {
+    context->GetViewAttrServer()->GetAttribute(&attribute, id);
+  } else if (GetPlotDoc()) {
+    GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, id);
+  }
+  if (!attribute) attribute = LegendRenderAttribute::GetDefault();
+  return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
+}
+
+bool LegendDrawing::DescribeDataSource(std::vector<AString>& lines, long sourceID) const {
+  for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
+    const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(0, row));
+    if (curve && curve->GetID() == sourceID) {
+      lines.clear();
+      GetCurveLines(lines, *curve);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LegendDrawing::IsCellDimmed(int row, int column) const {
+  const IPlotDataSource* item = GetCellObject(column, row);
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc || !HasSelectedContent()) return false;
+  const ISelectionManager& selection = doc->GetSelectionManager();
+  if (item && selection.IsAnyDrawingSelected(*item)) return false;
+  // A marker belongs to its curve; a delta marker to the curves of both its markers.
+  std::vector<long> attachedCurves;
+  if (const auto* marker = dynamic_cast<const IMarkerDataSource*>(item)) {
+    attachedCurves.push_back(marker->GetCurveID());
+  } else if (const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item)) {
+    long first = id::invalidID;
+    long second = id::invalidID;
+    delta->GetMarkerIDs(first, second);
+    std::list<const IPlotDataSource*> sources;
+    doc->GetAllSources(sources, false);
+    for (const IPlotDataSource* source : sources) {
+      const auto* m = dynamic_cast<const IMarkerDataSource*>(source);
+      if (m && (source->GetID() == first || source->GetID() == second)) {
+        attachedCurves.push_back(m->GetCurveID());
+      }
+    }
+  }
+  if (attachedCurves.empty()) return true;
+  std::list<const IPlotDrawing*> selected;
+  selection.GetCurrentSelection(selected);
+  for (const IPlotDrawing* drawing : selected) {
+    const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing);
+    const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
+    if (source && std::find(attachedCurves.begin(), attachedCurves.end(), source->GetID()) !=
+                      attachedCurves.end()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool LegendDrawing::IsCellObjectVisible(int row, int column) const {
+  const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(column, row));
+  if (!curve) return true;
+  const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
+  const ICurveDrawing* drawing = manager ? manager->FindCurveDrawing(curve->GetID()) : nullptr;
+  return drawing && drawing->GetTraceStateFlag();
+}
+
+std::unique_ptr<IPlotProbeHit> LegendDrawing::CreateCellHit(long id) {
+  std::vector<const ICurveDataSource*> curves;
+  GetCurves(curves);
+  for (const ICurveDataSource* curve : curves) {
+    if (curve->GetID() == id) {
+      return std::make_unique<ProbeLegendCurveHit>(this, this, curve, GetDockMode() == DM_NONE);
+    }
+  }
+  return CTableDrawing::CreateCellHit(id);
+}
+
+bool LegendDrawing::IsRowShown(int row, const VisibilityMap&) const {
+  if (m_bTransposed) return true;
+  const CTableCell* cell = GetCell(0, row);
+  return (cell ? cell->GetID() : -1) != id::invalidID;
+}
+
+bool LegendDrawing::IsColumnShown(int column, const VisibilityMap&) const {
+  if (!m_bTransposed || column == 0) return true;
+  return GetColumnID(column) != id::invalidID;
+}
+
+void LegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                                       IDraw3DDevice*, IPlotRefreshContext*) {
+  constraints.ClearAll();
+  const int dockMode = GetDockMode();
+  if (dockMode == DM_NONE) {
+    constraints.SetMaxX(5000, true);
+    constraints.SetMaxY(7500, true);
+    constraints.SetMinX(1000, true);
+    constraints.SetMinY(1000, true);
+  } else {
+    KX_ASSERT(dockMode == DM_RIGHT || dockMode == DM_LEFT);
+    constraints.SetMaxX(5000, true);
+    constraints.SetMaxY(10000, true);
+    constraints.SetMinX(500, true);
+    constraints.SetMinY(10000, true);
+  }
+  int width = 0;
+  int first = 0;
+  if (layout.m_numColumns >= 1 && layout.GetColumnWidth(first, 0, false)) width = first;
+  int second = 0;
+  if (layout.m_numColumns >= 2 && !HaveColumnWidthsChanged() &&
+      layout.GetColumnWidth(second, 1, false)) {
+    width += second;
+  }
+  if (width > 0) constraints.SetMinX(width, false);
+}
+
+bool LegendDrawing::AdjustOverlayRect(RECT& rect, const OverlayLayoutAttribute& overlay,
+                                      IPlotRefreshContext* context) const {
+  PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  const DockableLegendSyncLayoutAttribute* sync = nullptr;
+  if (!server || !server->GetAttribute(&sync, GetDrawingID()) || !sync) return false;
+  const CRect bounding(overlay.m_boundingRect);
+  const int offset = sync->GetBottomReserve();
+  if (offset <= 0 || offset >= std::abs(bounding.Height())) return false;
+  rect = overlay.m_boundingRect;
+  rect.top += offset;
+  return true;
+}
+
+void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& rect,
+                                   const OverlayLayoutAttribute* overlay, IDraw3DDevice*,
+                                   IPlotRefreshContext* context, int dockMode) {
+  if (dockMode != DM_LEFT && dockMode != DM_RIGHT) return;
+  PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  const DockableLegendSyncLayoutAttribute* sync = nullptr;
+  if (!server || !server->GetAttribute(&sync, GetDrawingID()) || !sync) return;
+  if (m_bTransposed) {
+    KX_FAIL("!\"Require non transposed table for syncing row layouts\"");
+    return;
+  }
+  int oldWidth = 0;
+  int oldHeight = 0;
+  layout.GetTableSize(oldWidth, oldHeight);
+  int synced = 0;
+  if (sync->GetSyncedHeight(synced)) {
+    // The stacked layout measured it in the view's pixels, as the layout is.
+    const int adjustedHeight = synced;
+    int oldHdrHt = 0;
+    if (layout.GetHeaderHeight(oldHdrHt)) {
+      KX_ASSERT(oldHdrHt <= adjustedHeight);
+    } else {
+      KX_FAIL("A synchronised legend has a header height to widen");
+    }
+    layout.SetHeaderHeight(adjustedHeight, false);
+  }
+  std::vector<const ICurveDataSource*> curves;
+  GetCurves(curves);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    int curveCellOverrideHeight = 0;
+    if (!sync->GetCurveCellHeight(static_cast<int>(curves[i]->GetID()), curveCellOverrideHeight)) {
+      continue;
+    }
+    int oldRowHeight = 0;
+    if (layout.GetRowHeight(oldRowHeight, static_cast<int>(i))) {
+      KX_ASSERT(oldRowHeight <= curveCellOverrideHeight);
+    } else {
+      KX_FAIL("A synchronised legend row has a height to widen");
+    }
+    layout.SetRowHeight(static_cast<int>(i), curveCellOverrideHeight, false);
+  }
+  layout.UpdateTableSize();
+  int newWidth = 0;
+  int newHeight = 0;
+  layout.GetTableSize(newWidth, newHeight);
+  if (newWidth != oldWidth) layout.SetTableSize(oldWidth, newHeight);
+  const int offset = sync->GetBottomReserve();
+  if (overlay) {
+    const CRect bounding(overlay->m_boundingRect);
+    if (offset >= 1 && offset < std::abs(bounding.Height())) {
+      useRect = true;
+      rect = overlay->m_boundingRect;
+      rect.top += offset;
+    }
+  }
+}
+
+int LegendDrawing::GetDockMode() const {
+  const LegendRenderAttribute* pLRA = GetLegendAttribute();
+  if (!pLRA) pLRA = LegendRenderAttribute::GetDefault();
+  if (!KX_ASSERT(pLRA)) return DM_NONE;
+  return pLRA->GetDockMode();
+}
+
+bool LegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
+  IPlotDoc* doc = GetPlotDoc();
+  IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (!record || !owner || !record->GetOwnerChangeFlags(owner->GetID()).test(kLegendChangedBit)) {
+    return false;
+  }
+  Synchronize();
+  return true;
+}
+
+int LegendDrawing::GetMaxRowHeight(const CTableLayout& layout, IPlotRefreshContext*,
+                                   IDraw3DDevice*) const {
+  int highest = 0;
+  for (int row = 0; row < static_cast<int>(layout.m_numRows); ++row) {
+    int height = 0;
+    if (layout.GetRowHeight(height, row)) highest = std::max(highest, height);
+  }
+  return highest;
+}

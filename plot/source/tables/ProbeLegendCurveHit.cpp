@@ -1,0 +1,29 @@
+#include "plot/ProbeLegendCurveHit.h"
+
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotProbeHitVisitor.h"
+#include "tables/CTableCell.h"
+#include "tables/LegendDrawing.h"
+
+ProbeLegendCurveHit::ProbeLegendCurveHit(IRectDrawingManipulator* manipulator,
+                                         LegendDrawing* legend, const IPlotDataSource* curve,
+                                         bool movable)
+    : ProbeRepositionHit(manipulator, legend, false, movable, false),
+      m_pLegend(legend),
+      m_pCurve(curve) {}
+
+ProbeLegendCurveHit::~ProbeLegendCurveHit() = default;
+
+bool ProbeLegendCurveHit::GetTooltip(std::vector<AString>& lines) const {
+  if (!m_pLegend || !m_pCurve) return false;
+  const long id = m_pCurve->GetID();
+  std::vector<CTableCell*> cells;
+  if (m_pLegend->FindCellsById(cells, id) == 0 || !cells.front()->IsTruncated()) return false;
+  return m_pLegend->GetCellTooltip(lines, id);
+}
+
+std::unique_ptr<IPlotProbeHit> ProbeLegendCurveHit::Clone() const {
+  return std::make_unique<ProbeLegendCurveHit>(*this);
+}
+
+void ProbeLegendCurveHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }

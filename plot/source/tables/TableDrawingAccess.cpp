@@ -1,0 +1,97 @@
+#include "plot/TableDrawingAccess.h"
+
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
+#include "tables/CTableCell.h"
+#include "tables/CTableDrawing.h"
+#include "tables/CTableHeaderCell.h"
+#include "tables/ITableCellExportHelper.h"
+
+namespace TableDrawingAccess {
+
+namespace {
+
+AString CellText(CTableCell* cell) {
+  auto* helper = dynamic_cast<ITableCellExportHelper*>(cell);
+  AString text = helper ? helper->GetExportText() : AString();
+  // Lines of a cell as one line.
+  AString joined;
+  for (const wchar_t c : std::wstring(text.c_str())) {
+    if (c == L'\r') continue;
+    joined += c == L'\n' ? AString(L" / ") : AString(std::wstring(1, c).c_str());
+  }
+  return joined;
+}
+
+}  // namespace
+
+bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
+  auto* table = dynamic_cast<CTableDrawing*>(&drawing);
+  if (!table) return false;
+  out = Listing();
+  out.transposed = table->IsTransposed();
+  out.dockMode = table->GetDockMode();
+  table->GetTableRect(out.rect, context.GetScreenDevice(), &context);
+  for (int c = 0; c < static_cast<int>(table->GetNumColumns()); ++c) {
+    const CTableHeaderCell* header = table->GetColumnHeaderCell(c);
+    out.columns.emplace_back(header ? CellText(const_cast<CTableHeaderCell*>(header)) : AString(),
+                             header ? header->GetSortState() : CTableHeaderCell::kUnsorted);
+  }
+  for (int r = 0; r < static_cast<int>(table->GetNumRows()); ++r) {
+    std::vector<Cell> row;
+    for (int c = 0; c < static_cast<int>(table->GetNumColumns()); ++c) {
+      CTableCell* cell = table->GetCell(c, r);
+      row.push_back(Cell{cell ? CellText(cell) : AString(), cell && cell->IsTruncated()});
+    }
+    out.rows.push_back(row);
+  }
+  return true;
+}
+
+bool Operate(IPlotDrawing& drawing, IPlotRefreshContext& context, const std::string& op,
+             const std::string& what, int a, int b, bool& answer) {
+  auto* table = dynamic_cast<CTableDrawing*>(&drawing);
+  if (!table) return false;
+  IDraw3DDevice* device = context.GetScreenDevice();
+  answer = false;
+  if (op == "scroll") {
+    if (what == "up") {
+      answer = table->ScrollUpOneRow(device, &context);
+    } else if (what == "down") {
+      answer = table->ScrollDownOneRow(device, &context);
+    } else if (what == "page-up") {
+      answer = table->ScrollPageUp(device, &context);
+    } else if (what == "page-down") {
+      answer = table->ScrollPageDown(device, &context);
+    } else if (what == "left") {
+      answer = table->ScrollLeftOneColumn(device, &context, 0);
+    } else if (what == "right") {
+      answer = table->ScrollRightOneColumn(device, &context, 0);
+    } else if (what == "page-left") {
+      answer = table->ScrollPageLeft(device, &context, 0);
+    } else if (what == "page-right") {
+      answer = table->ScrollPageRight(device, &context, 0);
+    } else {
+      return false;
+    }
+  } else if (op == "thumb-v") {
+    answer = table->ScrollByThumbDrag(a, device, &context);
+  } else if (op == "thumb-h") {
+    answer = table->DragHorizontalThumb(a, device, &context, 0);
+  } else if (op == "resize") {
+    answer = table->ResizeColumn(a, b, device, &context);
+  } else if (op == "move") {
+    table->MoveColumn(a, b, &context, device);
+    answer = true;
+  } else if (op == "reset-columns") {
+    answer = table->ResetColumnLayout(&context, device);
+  } else if (op == "sort") {
+    table->OnColumnHeaderClick(a, device, &context, false);
+    answer = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace TableDrawingAccess

@@ -1,0 +1,22 @@
+#pragma once
+// Draws a table scroll bar: a shaded track, an arrow button at each end and the thumb, and the
+// chevron arrows on the buttons. Rectangles are in device pixels with y up (top above bottom);
+// s is the plot's scale factor.
+#include "plot/PlotApi.h"
+#include "tables/TableScrollBarColors.h"
+#include "win32/WinTypes.h"
+
+class IDraw3DDevice;
+
+class PLOT_API TableScrollBarDrawer {
+ public:
+  static constexpr COLORREF kArrowColor = 0xB91900;
+  enum ArrowDirection : int { kArrowLeft = 0, kArrowRight = 1, kArrowUp = 2, kArrowDown = 3 };
+
+  static void Draw(const TableScrollBarColors& colors, IDraw3DDevice* device, const RECT& bar,
+                   const RECT& thumb, double s);
+  // A chevron whose arms reach the half size (made even) from the apex, drawn three times s
+  // apart.
+  static void DrawArrow(IDraw3DDevice* device, const POINT& apex, int halfSize, int direction,
+                        double s);
+};

@@ -1,0 +1,309 @@
+// The curve legend over a plot of the sample kind: its row and transposed tables, the curve
+// lines and characteristic titles, its size limits, dock mode and probes, and the rebuild that a
+// command asks for.
+#include <gtest/gtest.h>
+
+#include "PlotTestFixture.h"
+#include "TableTestSupport.h"
+#include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EDockMode.h"
+#include "plot/LegendDataSource.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "plot/ProbeLegendCurveHit.h"
+#include "plot/TraceType.h"
+#include "support/samplekind/ScopedSamplePlotKind.h"
+#include "tables/CTableCell.h"
+#include "tables/CTableHeaderCell.h"
+#include "tables/CTableTextCell.h"
+#include "tables/LegendDrawing.h"
+#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechars/TraceCharacteristicsParameters.h"
+
+namespace {
+
+constexpr long kLegendID = 990;
+constexpr long kDrawingID = 991;
+
+class EmptyCommand : public VelmarCommand {
+ public:
+  EmptyCommand() : VelmarCommand(nullptr, nullptr, L"Legend") {}
+};
+
+class LegendDrawingTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    m_kind = std::make_unique<ScopedSamplePlotKind>(1);
+    m_owner.AddTrace(7, L"Trace A");
+    m_owner.AddTrace(8, L"Trace B");
+    m_owner.AddTrace(9, L"Trace C");
+    m_plot = CreatePlot(&m_owner);
+    m_plot->SetPlotType(1);
+    m_view = std::make_unique<TableViewContext>(1, Doc(*m_plot).GetAttributeManager(), 1000, 800);
+    m_source = std::make_unique<LegendDataSource>(kLegendID);
+  }
+  void TearDown() override {
+    m_legend.reset();
+    m_plot.reset();
+    m_kind.reset();
+    TableTest::TearDown();
+  }
+  long AddCurve(long traceID) {
+    static const std::vector<double> kX{0, 1, 2};
+    static const std::vector<double> kY{1, 2, 3};
+    const long id = m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), kY.begin(), Units::knone,
+                                     static_cast<rep::YAxis>(1), TRACE_CONTINUOUS, 0, false,
+                                     traceID, 1, false, nullptr);
+    m_source->AddCurve(id);
+    return id;
+  }
+  // Characteristics 500, 501 ... read into the plot as a project holds them.
+  void AddCharacteristics(int n) {
+    io::CBlock parent(L"PlotDisplayDataManager");
+    io::CBlockPtr mgr(L"TraceCharacteristicsMgr");
+    for (int i = 0; i < n; ++i) {
+      io::CBlockPtr item(L"TraceCharacteristicsDataSource");
+      long id = 500 + i;
+      io::DoDataExchange(*item, false, L"ID", id);
+      io::CBlockPtr params(L"Parameters");
+      AString name = AString::Format(L"tc%d", i), function(L"avg");
+      io::DoDataExchange(*params, false, L"Name", name);
+      io::DoDataExchange(*params, false, L"FunctionName", function);
+      *item << params;
+      *mgr << item;
+    }
+    parent << mgr;
+    TraceChars().DoDataExchange(parent, true);
+  }
+  TraceCharacteristicsMgr& TraceChars() {
+    return *Doc(*m_plot).GetDisplayDataManager().GetTraceCharacteristicsMgrForEdit();
+  }
+  LegendDrawing& Legend() {
+    m_legend = std::make_unique<LegendDrawing>(kDrawingID, m_source.get(), &Doc(*m_plot), nullptr,
+                                               false, false, true, true);
+    m_legend->Synchronize();
+    return *m_legend;
+  }
+  LegendRenderAttribute& Attribute() {
+    bool created = false;
+    LegendRenderAttribute* attribute = nullptr;
+    Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &attribute, kLegendID);
+    return *attribute;
+  }
+  std::vector<AString> Headers(const LegendDrawing& legend) {
+    std::vector<AString> texts;
+    legend.GetHeaderTexts(texts);
+    return texts;
+  }
+
+  std::unique_ptr<ScopedSamplePlotKind> m_kind;
+  std::unique_ptr<LegendDataSource> m_source;
+  std::unique_ptr<LegendDrawing> m_legend;
+};
+
+TEST_F(LegendDrawingTest, WithoutCurvesTheColumnsStandAndThereAreNoRows) {
+  AddCharacteristics(2);
+  LegendDrawing& legend = Legend();
+  EXPECT_FALSE(legend.IsTransposed());
+  EXPECT_EQ(Headers(legend), (std::vector<AString>{L"Curve Info", L"tc0", L"tc1"}));
+  EXPECT_EQ(legend.GetNumRows(), 0u);
+  EXPECT_EQ(legend.GetColumnID(2), 501);
+  EXPECT_EQ(legend.GetName(), AString(L"Legend"));
+  EXPECT_EQ(legend.GetDrawingCategory(), 3);
+}
+
+TEST_F(LegendDrawingTest, ManyCharacteristicsTransposeTheTable) {
+  for (int i = 0; i < 3; ++i) AddCurve(7 + i);
+  AddCharacteristics(6);
+  EXPECT_FALSE(Legend().IsTransposed());
+  EXPECT_EQ(Legend().GetNumRows(), 3u);
+  AddCharacteristics(7);
+  LegendDrawing& legend = Legend();
+  ASSERT_TRUE(legend.IsTransposed());  // 7 >= 3 + 4
+  EXPECT_EQ(legend.GetNumColumns(), 4u);
+  EXPECT_EQ(legend.GetNumRows(), 7u);
+  EXPECT_EQ(legend.GetCellID(0, 6), 506);
+  EXPECT_EQ(legend.GetColumnObject(1)->GetID(), legend.GetColumnID(1));
+}
+
+TEST_F(LegendDrawingTest, CurveRowsCarryTheTraceNameAndTheShownParts) {
+  const long a = AddCurve(7);
+  LegendDrawing& legend = Legend();
+  std::vector<AString> lines;
+  ASSERT_TRUE(legend.DescribeDataSource(lines, a));
+  // An empty solution name still takes a line; an empty variation key none.
+  EXPECT_EQ(lines, (std::vector<AString>{L"Trace A", L""}));
+  Attribute().SetShowSolutionName(false);
+  lines.clear();
+  legend.DescribeDataSource(lines, a);
+  EXPECT_EQ(lines, std::vector<AString>{L"Trace A"});
+  EXPECT_FALSE(legend.DescribeDataSource(lines, 12345));
+  EXPECT_EQ(legend.GetCellObject(0, 0)->GetID(), a);
+  EXPECT_TRUE(legend.IsRowShown(0, {}));
+}
+
+TEST_F(LegendDrawingTest, CharacteristicTitlesListTheirArguments) {
+  TraceCharacteristicsParameters parameters(L"rise", L"RiseTime", {});
+  parameters.SetFunctionArgs({{L"lo", L"10"}, {L"hi", L"90"}});
+  TraceCharacteristicsDataSource withArgs(1, parameters, nullptr);
+  EXPECT_EQ(LegendDrawing::GetCharacteristicTitle(withArgs), AString(L"rise(10, 90)"));
+  TraceCharacteristicsDataSource plain(2, TraceCharacteristicsParameters(L"avg", L"Avg", {}),
+                                       nullptr);
+  EXPECT_EQ(LegendDrawing::GetCharacteristicTitle(plain), AString(L"avg"));
+
+  AddCharacteristics(1);
+  LegendDrawing& legend = Legend();
+  EXPECT_EQ(legend.GetCharacteristicTitle(500), AString(L"tc0"));
+  EXPECT_EQ(legend.GetCharacteristicTitle(777), AString());
+  EXPECT_TRUE(
+      diag::AssertSink::Has("A trace characteristic's title is asked for an id the plot has"));
+}
+
+TEST_F(LegendDrawingTest, ValuesUseThePlotNumberFormatAndMissingOnesStayEmpty) {
+  const long a = AddCurve(7);
+  const long b = AddCurve(8);
+  AddCharacteristics(1);
+  TraceChars().GetDataMgrForEdit().SetValue(500, a, 1.5);
+  LegendDrawing& legend = Legend();
+  auto text = [&](int row) {
+    return dynamic_cast<CTableTextCell*>(legend.GetCell(1, row))->GetText();
+  };
+  const PlotRenderAttribute* render = nullptr;
+  Doc(*m_plot).GetDocAttribServer().GetAttribute(&render, -1);
+  ASSERT_NE(render, nullptr);
+  const AString format =
+      AString::Format(L"%%%d.%d%ls", render->GetFieldWidth(), render->GetPrecision(),
+                      render->GetUseScientificNotation() ? L"E" : L"f");
+  EXPECT_EQ(text(0), AString::Format(format.c_str(), 1.5));
+  EXPECT_EQ(text(1), AString());
+  double value = 0;
+  EXPECT_FALSE(TraceChars().GetDataMgr().GetCharacteristicValue(value, 500, b));
+  EXPECT_TRUE(TraceChars().GetDataMgr().GetCharacteristicValue(value, 500, a));
+  EXPECT_EQ(value, 1.5);
+}
+
+TEST_F(LegendDrawingTest, SizeLimitsDependOnTheDockModeAndTheFirstColumns) {
+  AddCurve(7);
+  LegendDrawing& legend = Legend();
+  CTableLayout layout;
+  RectSizeConstraints limits;
+  legend.GetSizeConstraints(limits, layout, nullptr, nullptr);
+  int value = 0;
+  EXPECT_TRUE(limits.GetMaxX(value));
+  EXPECT_EQ(value, 5000);
+  limits.GetMaxY(value);
+  EXPECT_EQ(value, 7500);
+  limits.GetMinX(value);
+  EXPECT_EQ(value, 1000);
+  Attribute().SetDockMode(DM_RIGHT);
+  EXPECT_EQ(legend.GetDockMode(), DM_RIGHT);
+  legend.GetSizeConstraints(limits, layout, nullptr, nullptr);
+  limits.GetMaxY(value);
+  EXPECT_EQ(value, 10000);
+  limits.GetMinX(value);
+  EXPECT_EQ(value, 500);
+  layout.m_numColumns = 2;
+  layout.SetColumnWidth(0, 40, false);
+  layout.SetColumnWidth(1, 25, false);
+  legend.GetSizeConstraints(limits, layout, nullptr, nullptr);
+  limits.GetMinX(value);
+  EXPECT_EQ(value, 65);
+  EXPECT_FALSE(limits.IsMinWidthConstraintLogical());
+}
+
+TEST_F(LegendDrawingTest, ARowProbeMovesOnlyAFloatingLegendAndShowsTruncatedLines) {
+  const long a = AddCurve(7);
+  LegendDrawing& legend = Legend();
+  auto floating = legend.CreateCellHit(a);
+  auto* hit = dynamic_cast<ProbeLegendCurveHit*>(floating.get());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->IsMovable());
+  EXPECT_TRUE(dynamic_cast<ProbeLegendCurveHit*>(hit->Clone().get())->IsMovable());
+  std::vector<AString> lines;
+  EXPECT_FALSE(hit->GetTooltip(lines));  // drawn in full
+
+  Attribute().SetDockMode(DM_LEFT);
+  auto docked = legend.CreateCellHit(a);
+  EXPECT_FALSE(dynamic_cast<ProbeLegendCurveHit*>(docked.get())->IsMovable());
+  EXPECT_EQ(dynamic_cast<ProbeLegendCurveHit*>(legend.CreateCellHit(4242).get()), nullptr);
+}
+
+TEST_F(LegendDrawingTest, ACommandWithTheLegendFlagRebuildsIt) {
+  AddCurve(7);
+  LegendDrawing& legend = Legend();
+  AddCurve(8);
+  EmptyCommand plain;
+  auto* unrelated = new CPlotVelmarCommandInfo();
+  unrelated->SetOwnerChangeFlag(m_owner.GetID(), 2);
+  m_owner.AddCommandInfo(&plain, unrelated, kPlotVelmarCommandInfoKey);
+  EXPECT_FALSE(legend.OnUpdateCommand(&plain));
+  EXPECT_EQ(legend.GetNumRows(), 1u);
+
+  EmptyCommand flagged;
+  auto* record = new CPlotVelmarCommandInfo();
+  record->SetOwnerChangeFlag(m_owner.GetID(), 3);  // the bit of value 8
+  m_owner.AddCommandInfo(&flagged, record, kPlotVelmarCommandInfoKey);
+  EXPECT_TRUE(legend.OnUpdateCommand(&flagged));
+  EXPECT_EQ(legend.GetNumRows(), 2u);
+}
+
+TEST_F(LegendDrawingTest, ATransposedLegendRefusesRowSyncing) {
+  for (int i = 0; i < 3; ++i) AddCurve(7 + i);
+  AddCharacteristics(7);
+  LegendDrawing& legend = Legend();
+  ASSERT_TRUE(legend.IsTransposed());
+  auto* sync = new DockableLegendSyncLayoutAttribute();
+  m_view->GetViewAttrServer()->SetAttrib(sync, kDrawingID);
+  CTableLayout layout;
+  bool useRect = false;
+  RECT rect{};
+  legend.SyncRowLayouts(layout, useRect, rect, nullptr, nullptr, m_view.get(), DM_RIGHT);
+  EXPECT_TRUE(diag::AssertSink::Has("!\"Require non transposed table for syncing row layouts\""));
+  EXPECT_FALSE(useRect);
+}
+
+TEST_F(LegendDrawingTest, ASyncedTopOffsetMovesTheDockedLegendOnlyWithinItsHeight) {
+  AddCurve(7);
+  LegendDrawing& legend = Legend();
+  auto* sync = new DockableLegendSyncLayoutAttribute();
+  m_view->GetViewAttrServer()->SetAttrib(sync, kDrawingID);
+  OverlayLayoutAttribute overlay;
+  overlay.SetLayout(RECT{0, 0, 2000, 1000}, false, false);
+  for (const auto& [offset, moved] : {std::pair{300, true}, std::pair{1000, false},
+                                      std::pair{1500, false}, std::pair{0, false}}) {
+    sync->SetBottomReserve(offset);
+    RECT rect{};
+    EXPECT_EQ(legend.AdjustOverlayRect(rect, overlay, m_view.get()), moved) << offset;
+    if (moved) {
+      EXPECT_EQ(rect.top, offset);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+TEST_F(LegendDrawingTest, CurveRowsDrawTheirLines) {
+  AddCurve(7);
+  AddCurve(8);
+  LegendDrawing& legend = Legend();
+  auto* overlay = new OverlayLayoutAttribute();
+  overlay->SetLayout(RECT{0, 0, 5000, 5000}, false, false);
+  m_view->GetViewAttrServer()->SetAttrib(overlay, kDrawingID);
+  ASSERT_TRUE(legend.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+  const CTableLayout layout = *legend.BasePlotDrawing2<CTableLayout>::GetScreenLayout(1);
+  m_recorder.ClearCalls();
+  legend.DrawTable(m_device.get(), layout, m_view.get());
+  std::vector<std::string> texts;
+  for (const vgl_DrawCall* call : Texts()) texts.push_back(call->text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Curve Info", "Trace A", "Trace B"}));
+}
+}  // namespace
