@@ -79,11 +79,15 @@ void ScenarioRunner::Load(const Args& a) {
   if (!plot) throw Error("the factory made no plot");
   CWnd& window = m_host.MakeWindow(*plot, width, height);
   const CRect rect(0, 0, width, height);
+  // A file saved with its report gives the new plot's data manager its sources and state. The
+  // host reads the report before it initialises its plots, as a project is opened: the stock
+  // sources the plot makes then find their saved ids and attributes (axis scales, formats,
+  // view windows) in place of fresh defaults, which a later read would not replace.
+  const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
+  if (withReport) DataManagerOf(a[0]).DoDataExchange(block, true);
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(a[0].c_str()), &block, &rect);
-  // A file saved with its report gives the new plot's data manager its sources and state.
-  if (ok && block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem)) {
+  if (ok && withReport) {
     PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
-    mgr.DoDataExchange(block, true);
     for (const IPlotDataSource* source : mgr.GetSourceList())
       mgr.DoSourceOp(*source, PlotDisplayDataManager::kAddSource);
   }

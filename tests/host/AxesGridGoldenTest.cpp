@@ -25,7 +25,8 @@ namespace {
 // the golden one: antialiasing and font versions move a few edges.
 constexpr double kMaxRms = 2.0;
 
-const fs::path kExamples = fs::path(__FILE__).parent_path() / ".." / ".." / "examples";
+// The source folder, not __FILE__: a compiler cache may compile with relative paths.
+const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
 int RunScenario(const TempDir& dir, const fs::path& scenario) {
   std::vector<std::string> args{PLOTHOST_PATH, "run", "--out", dir.String(), scenario.string()};

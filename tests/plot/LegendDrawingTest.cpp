@@ -3,6 +3,7 @@
 // command asks for.
 #include <gtest/gtest.h>
 
+#include "CurveBuildTestSource.h"
 #include "PlotTestFixture.h"
 #include "TableTestSupport.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
@@ -10,6 +11,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/units/Units.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
 #include "plot/LegendDataSource.h"
@@ -35,6 +37,21 @@ constexpr long kDrawingID = 991;
 class EmptyCommand : public VelmarCommand {
  public:
   EmptyCommand() : VelmarCommand(nullptr, nullptr, L"Legend") {}
+};
+
+// A curve standing in for a plot curve of the same id, with the texts a solution gives it.
+class TextedCurve : public CurveBuildTestSource {
+ public:
+  TextedCurve(long id, AString solution, AString variation)
+      : CurveBuildTestSource({0, 1}, {0, 1}, id),
+        m_solution(std::move(solution)),
+        m_variation(std::move(variation)) {}
+  const AString& GetSolutionName() const override { return m_solution; }
+  const AString& GetVariationText() const override { return m_variation; }
+
+ private:
+  AString m_solution;
+  AString m_variation;
 };
 
 class LegendDrawingTest : public TableTest {
@@ -286,6 +303,29 @@ TEST_F(LegendDrawingTest, ASyncedTopOffsetMovesTheDockedLegendOnlyWithinItsHeigh
       EXPECT_EQ(rect.top, offset);
     }
   }
+}
+
+TEST_F(LegendDrawingTest, VariationKeysAreRebuiltWhenTheyParseAndShownRawOtherwise) {
+  const long a = AddCurve(7);
+  LegendDrawing& legend = Legend();
+  Attribute().SetShowVariationKey(true);
+  const AString previous = Units::SetDefaultDoubleFormat(L"%.3g");
+  struct Case {
+    const wchar_t* key;
+    std::vector<AString> lines;
+  };
+  const Case cases[] = {
+      {L"x=3.14159265358979", {L"Trace A", L"sol", L"x=3.141592654"}},
+      {L"not a key", {L"Trace A", L"sol", L"not a key"}},
+      {L"", {L"Trace A", L"sol"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<AString> lines;
+    legend.GetCurveLines(lines, TextedCurve(a, L"sol", c.key));
+    EXPECT_EQ(lines, c.lines) << c.key;
+    EXPECT_EQ(Units::GetDefaultDoubleFormat(), AString(L"%.3g")) << c.key;
+  }
+  Units::SetDefaultDoubleFormat(previous);
 }
 
 }  // namespace
