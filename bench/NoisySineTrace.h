@@ -2,6 +2,9 @@
 // The benchmarks' trace: 10,000,000 points of a noisy sine with single-sample spikes, one NaN
 // gap and sparse interpolation flags, on a plot of the sample kind whose curve is continuous.
 // Made once per process, before any timing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -111,6 +114,21 @@ BenchSource& Source() {
 Plot& ThePlot() {
   static Plot plot;
   return plot;
+}
+
+// The baseline the curve benchmarks are measured against: one min/max pass over the trace's X
+// and Y columns.
+void MinMaxPass(benchmark::State& state) {
+  const BenchSource& s = Source();
+  for (auto _ : state) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
+    const std::vector<double>& x = s.m_x.GetValues();
+    const std::vector<double>& y = s.m_y.GetValues();
+    auto mx = std::minmax_element(x.begin(), x.end());
+    auto my = std::minmax_element(y.begin(), y.end());
+    benchmark::DoNotOptimize(mx);
+    benchmark::DoNotOptimize(my);
+  }
 }
 
 }  // namespace

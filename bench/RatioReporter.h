@@ -3,6 +3,7 @@
 // benchmark's main can compare the module against its baseline run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   double Time(const std::string& name) const {
     auto it = m_times.find(name);
     return it == m_times.end() ? 0 : it->second;
+  }
+  // Prints how the measured benchmark's time compares with the baseline's; true when both ran
+  // and the ratio stays within the limit.
+  bool CheckRatio(const std::string& measured, const std::string& baseline, double limit) const {
+    const double time = Time(measured);
+    const double base = Time(baseline);
+    const double ratio = base > 0 ? time / base : 0;
+    const bool ok = time > 0 && base > 0 && ratio <= limit;
+    std::printf("%s: %.2f, %s: %.2f, ratio %.2f (limit %.1f): %s\n", measured.c_str(), time,
+                baseline.c_str(), base, ratio, limit, ok ? "ok" : "TOO SLOW");
+    return ok;
   }
 
  private:

@@ -47,19 +47,6 @@ constexpr int kHeight = 1080;
 std::size_t g_maxPerColumn[2] = {0, 0};
 bool g_spikesShown[2] = {false, false};
 
-void MinMaxPass(benchmark::State& state) {
-  const BenchSource& s = Source();
-  for (auto _ : state) {
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
-    const std::vector<double>& x = s.m_x.GetValues();
-    const std::vector<double>& y = s.m_y.GetValues();
-    auto mx = std::minmax_element(x.begin(), x.end());
-    auto my = std::minmax_element(y.begin(), y.end());
-    benchmark::DoNotOptimize(mx);
-    benchmark::DoNotOptimize(my);
-  }
-}
-
 constexpr double kYMin = -4.2, kYMax = 4.2;
 
 // The most points any pixel column receives from the recorded strips.
@@ -141,16 +128,9 @@ int main(int argc, char** argv) {
   ThePlot();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double baseline = reporter.Time("MinMaxPass");
-  bool ok = baseline > 0;
-  for (const char* mode : {"BucketMode", "WholeCurveMode"}) {
-    const double measured = reporter.Time(mode);
-    const double ratio = baseline > 0 ? measured / baseline : 0;
-    const bool fast = measured > 0 && ratio <= kLimit;
-    std::printf("%s: %.1f ms, min-max pass: %.1f ms, ratio %.2f (limit %.1f): %s\n", mode, measured,
-                baseline, ratio, kLimit, fast ? "ok" : "TOO SLOW");
-    ok = ok && fast;
-  }
+  bool ok = true;
+  for (const char* mode : {"BucketMode", "WholeCurveMode"})
+    ok = reporter.CheckRatio(mode, "MinMaxPass", kLimit) && ok;
   // The limit follows what the curve is, as the reducer asks it of the plot kind: a reducible
   // curve keeps at most 4 points per column; one reduced in both directions at most 8.
   const IDisplayTypeManager* manager = ThePlot().doc->GetDisplayTypeManager();

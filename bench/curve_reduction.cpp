@@ -32,19 +32,6 @@ constexpr double kLimit = 3.0;
 std::size_t g_drawn[2] = {0, 0};
 bool g_spikesKept[2] = {false, false};
 
-void MinMaxPass(benchmark::State& state) {
-  const BenchSource& s = Source();
-  for (auto _ : state) {
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
-    const std::vector<double>& x = s.m_x.GetValues();
-    const std::vector<double>& y = s.m_y.GetValues();
-    auto mx = std::minmax_element(x.begin(), x.end());
-    auto my = std::minmax_element(y.begin(), y.end());
-    benchmark::DoNotOptimize(mx);
-    benchmark::DoNotOptimize(my);
-  }
-}
-
 void BuildAndReduce(benchmark::State& state, bool wholeCurve) {
   BenchSource& s = Source();
   CurveBuilder builder;
@@ -90,16 +77,9 @@ int main(int argc, char** argv) {
   ThePlot();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double baseline = reporter.Time("MinMaxPass");
-  bool ok = baseline > 0;
-  for (const char* mode : {"BucketMode", "WholeCurveMode"}) {
-    const double measured = reporter.Time(mode);
-    const double ratio = baseline > 0 ? measured / baseline : 0;
-    const bool fast = measured > 0 && ratio <= kLimit;
-    std::printf("%s / min-max pass: %.2f (limit %.1f): %s\n", mode, ratio, kLimit,
-                fast ? "ok" : "TOO SLOW");
-    ok = ok && fast;
-  }
+  bool ok = true;
+  for (const char* mode : {"BucketMode", "WholeCurveMode"})
+    ok = reporter.CheckRatio(mode, "MinMaxPass", kLimit) && ok;
   for (int mode = 0; mode < 2; ++mode) {
     std::printf("%s: %zu points drawn, every spike kept: %s\n",
                 mode ? "whole-curve mode" : "bucket mode", g_drawn[mode],

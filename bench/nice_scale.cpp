@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -58,14 +57,5 @@ int main(int argc, char** argv) {
   Values();  // made before any timing
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double baseline = reporter.Time("SortCopy");
-  const double measured = reporter.Time("FindNiceAxisScale");
-  if (baseline <= 0 || measured <= 0) {
-    std::printf("nice_scale: both benchmarks must run\n");
-    return 1;
-  }
-  const double ratio = measured / baseline;
-  std::printf("FindNiceAxisScale / sort of a copy: %.2f (limit %.1f): %s\n", ratio, kLimit,
-              ratio <= kLimit ? "ok" : "TOO SLOW");
-  return ratio <= kLimit ? 0 : 1;
+  return reporter.CheckRatio("FindNiceAxisScale", "SortCopy", kLimit) ? 0 : 1;
 }

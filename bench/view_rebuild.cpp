@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <list>
 #include <map>
 #include <memory>
@@ -160,11 +159,5 @@ int main(int argc, char** argv) {
   TheScene();  // made before any timing
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double baseline = reporter.Time("LongCurveAlone");
-  const double measured = reporter.Time("RefreshAfterZoom");
-  const double ratio = baseline > 0 ? measured / baseline : 0;
-  const bool ok = baseline > 0 && measured > 0 && ratio <= kLimit;
-  std::printf("RefreshAfterZoom / LongCurveAlone: %.2f (limit %.1f): %s\n", ratio, kLimit,
-              ok ? "ok" : "TOO SLOW");
-  return ok ? 0 : 1;
+  return reporter.CheckRatio("RefreshAfterZoom", "LongCurveAlone", kLimit) ? 0 : 1;
 }

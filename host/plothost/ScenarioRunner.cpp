@@ -32,6 +32,8 @@ void ScenarioRunner::AddVerbs() {
   AddUndoVerbs();
   AddMarkerVerbs();
   AddXMarkerVerbs();
+  AddScrollerVerbs();
+  AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
   AddCameraVerbs();

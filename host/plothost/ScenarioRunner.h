@@ -21,6 +21,7 @@
 #include "kxcore/io/CBlock.h"
 
 class BasePlotView;
+class CCmdTarget;
 class CWnd;
 class IPlotDrawing;
 
@@ -67,6 +68,8 @@ class ScenarioRunner {
   void AddUndoVerbs();
   void AddMarkerVerbs();
   void AddXMarkerVerbs();
+  void AddScrollerVerbs();
+  void AddTagsVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
   void AddAxesDigitalVerbs();
@@ -115,6 +118,13 @@ class ScenarioRunner {
   void XMarkerState(const Args& a);
   void XMarkerCurve(const Args& a);
   void XMarkers(const Args& a);
+  // The horizontal scroller (VerbsScroller.cpp).
+  void Scroller(const Args& a);
+  void Scroll(const Args& a);
+  void XMarker(const Args& a);
+  void XMarkerDrag(const Args& a);
+  // The x-markers' intersection tags (VerbsTags.cpp).
+  void Tags(const Args& a);
   // The result and error text of a scripted command, and the script arguments of the command
   // it ran (when the undo stack grew past `undoBefore`).
   void PrintCommandResult(const std::string& verb, const std::string& plot, int result,
@@ -169,18 +179,25 @@ class ScenarioRunner {
   void SelectionListing(const Args& a);
   void Highlight(const Args& a);
   void TracesSelected(const Args& a);
+  void DeleteSelection(const Args& a);
   // Sub-view cameras (VerbsCameras.cpp).
   void Cameras(const Args& a);
   void Camera(const Args& a);
   // Input to a plot's view (VerbsInput.cpp); NeedView throws when the plot has none.
   CWnd& NeedView(const std::string& name);
   void Command(const Args& a);
+  // The command targets the plot hands to the host with its edit menu (GetMenu), which the
+  // host asks first for the commands of the plot's menus; the view (and through it the
+  // document) comes after them.
+  std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
   // Menus, picture, visibility, probing and snapping of a plot's view (VerbsView.cpp).
   BasePlotView& NeedPlotView(const std::string& name);
   void ContextMenu(const Args& a);
   void MainMenu(const Args& a);
+  void PlotMenu(const Args& a);
+  void MenuState(const Args& a);
   void CopyImage(const Args& a);
   void Hide(const Args& a);
   void Show(const Args& a);

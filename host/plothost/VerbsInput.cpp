@@ -1,10 +1,14 @@
-// Verbs of input to a plot's view: window commands, the mouse's left button, its wheel and
-// keys, at the view's client pixels, as the desktop delivers them; the view routes them.
+// Verbs of input to a plot's view: window commands (routed as the host routes the commands of
+// the plot's menus), the mouse's left button, its wheel and keys, at the view's client pixels,
+// as the desktop delivers them; the view routes them.
 #include "ScenarioRunner.h"
+#include "mfc/cmd/CCmdTarget.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CPoint.h"
+#include "mfc/menu/CMenu.h"
 #include "mfc/wnd/CView.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/IPlotWrapperV2.h"
 #include "win32/WinMessages.h"
 
 namespace {
@@ -32,14 +36,32 @@ CWnd& ScenarioRunner::NeedView(const std::string& name) {
   return *view;
 }
 
+std::vector<CCmdTarget*> ScenarioRunner::MenuTargetsOf(const std::string& name) {
+  std::vector<CCmdTarget*> targets;
+  PlotHost::Plot& plot = Need(name);
+  CMenu menu;
+  if (plot.wrapper) plot.wrapper->GetMenu(menu, targets, static_cast<MenuType>(1));
+  return targets;
+}
+
 void ScenarioRunner::Command(const Args& a) {
   const int id = ToInt(a[1], "ID", 1, 0xFFFF);
   CWnd& view = NeedView(a[0]);
-  // What the view's update handler makes of the command first, when it has one.
+  const std::vector<CCmdTarget*> targets = MenuTargetsOf(a[0]);
+  // The command goes where the host sends a command of the plot's menus: to the targets the
+  // plot handed over, in order, then to the view. What the first update handler on that way
+  // makes of it is shown.
   CCmdUI update;
   update.m_nID = static_cast<UINT>(id);
-  const bool updated = update.DoUpdate(&view, FALSE) != 0;
-  const bool handled = view.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
+  bool updated = false;
+  for (CCmdTarget* target : targets)
+    if (!updated && target) updated = update.DoUpdate(target, FALSE) != 0;
+  if (!updated) updated = update.DoUpdate(&view, FALSE) != 0;
+  bool handled = false;
+  for (CCmdTarget* target : targets)
+    if (!handled && target)
+      handled = target->OnCmdMsg(static_cast<UINT>(id), CN_COMMAND, nullptr, nullptr) != 0;
+  if (!handled) handled = view.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
   m_out << "command " << a[0] << " " << id << ": " << (handled ? "handled" : "not handled");
   if (updated) m_out << (update.m_bEnabled ? " (enabled)" : " (disabled)");
   m_out << "\n";

@@ -1,5 +1,6 @@
 // Verbs of a view's layout: what the host's owner reports for the header, the layout record of
 // a plot's view with each drawing's stored place, and resizing the host's window.
+#include <cstdio>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "plot/BaseLayoutManager.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CartesianTickFormat.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -25,6 +27,14 @@
 #include "plot/PlotDoc.h"
 
 namespace {
+
+const char* const kAxisNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
+
+std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
 
 std::string Rect(const RECT& r) {
   std::ostringstream s;
@@ -106,6 +116,13 @@ void ScenarioRunner::Layout(const Args& a) {
   if (group && server->GetAttrib(&area, group->GetSubViewID()) && area)
     m_out << "  group " << group->GetSubViewID() << ": layout " << Rect(area->GetLayoutRect())
           << "\n";
+  // The tick format the layout chose for each axis: spacing (SI), field width and precision.
+  for (int axis = 0; group && axis < 5; ++axis) {
+    CartesianTickFormat format;
+    if (!GetCartesianTickFormat(*server, group->GetSubViewID(), axis, format)) continue;
+    m_out << "  ticks " << kAxisNames[axis] << ": spacing " << Number(format.m_tickSpacing)
+          << " width " << format.m_fieldWidth << " precision " << format.m_precision << "\n";
+  }
   ISourceDrawingMapper::DrawingMap bySource;
   doc->GetAllDrawings(bySource);
   for (const auto& [id, list] : bySource) {

@@ -1,5 +1,6 @@
 // Verbs of the curve legend: its listing, the legend options as the property window edits them
-// (an undoable command), the user's table operations on it, and the tooltip under a point.
+// (an undoable command), the user's table operations on it and on the marker tables, the
+// listings of the marker tables, and the tooltip under a point.
 #include <list>
 #include <sstream>
 #include <vector>
@@ -10,11 +11,14 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/LegendRenderAttribute.h"
+#include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TableDrawingAccess.h"
 
@@ -52,8 +56,12 @@ class HostLegendOptionCommand : public VelmarCommand {
     } else {
       attribute->SetShowVariationKey(m_value != 0);
     }
+    // The owner flag rebuilds the legend when the command is done; the legend source recorded
+    // as edited has the curve mediator rebuild it at every synchronisation with the record,
+    // undo and redo included.
     auto* record = new CPlotVelmarCommandInfo();
     record->SetOwnerChangeFlag(m_owner.GetID(), kLegendChangedBit);
+    record->RecordEditedSource(m_legendID, m_owner.GetID());
     AddInfo(kPlotVelmarCommandInfoKey, record);
     return true;
   }
@@ -70,6 +78,35 @@ class HostLegendOptionCommand : public VelmarCommand {
 
 std::string Quoted(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
 
+// The drawing of the plot's marker table or delta-marker table; null when the plot has none
+// (no markers, or no delta markers).
+IPlotDrawing* FindMarkerTable(PlotDoc& doc, bool delta) {
+  const MarkerMgr& markers = doc.GetDisplayDataManager().GetMarkerMgr();
+  const IMarkerLegendDataSource* source =
+      delta ? markers.GetDeltaMarkerLegend() : markers.GetMarkerLegend();
+  if (!source || !doc.GetDisplayTypeManager()) return nullptr;
+  std::list<IPlotDrawing*> drawings;
+  doc.GetDisplayTypeManager()->GetDrawingsForEdit(source->GetID(), drawings);
+  return drawings.empty() ? nullptr : drawings.front();
+}
+
+void PrintColumnsAndRows(std::ostream& out, const TableDrawingAccess::Listing& listing) {
+  static const char* const kSorts[] = {"ascending", "descending", "unsorted"};
+  out << "  columns:";
+  for (const auto& [title, sort] : listing.columns) {
+    out << " " << Quoted(title);
+    if (sort == 0 || sort == 1) out << " (" << kSorts[sort] << ")";
+  }
+  out << "\n";
+  for (std::size_t i = 0; i < listing.rows.size(); ++i) {
+    out << "  row " << i << ":";
+    for (const TableDrawingAccess::Cell& cell : listing.rows[i]) {
+      out << " " << Quoted(cell.text) << (cell.truncated ? " (truncated)" : "");
+    }
+    out << "\n";
+  }
+}
+
 }  // namespace
 
 void ScenarioRunner::AddLegendVerbs() {
@@ -78,9 +115,10 @@ void ScenarioRunner::AddLegendVerbs() {
       "legend-option NAME dock none|left|right | NAME trace-name|solution-name|variation-key "
       "on|off",
       &ScenarioRunner::LegendOption);
-  Add("table", 3, 5,
-      "table NAME legend scroll up|down|page-up|page-down|left|right|page-left|page-right | "
-      "thumb-v DY | thumb-h DX | resize COL DELTA | move COL POS | reset-columns | sort COL",
+  Add("table", 2, 5,
+      "table NAME markers|deltas | NAME legend|markers|deltas scroll "
+      "up|down|page-up|page-down|left|right|page-left|page-right | thumb-v DY | thumb-h DX | "
+      "resize COL DELTA | move COL POS | reset-columns | sort COL",
       &ScenarioRunner::TableOperation);
   Add("tooltip", 3, 3, "tooltip NAME X Y", &ScenarioRunner::Tooltip);
 }
@@ -108,20 +146,7 @@ void ScenarioRunner::LegendListing(const Args& a) {
         << (listing.transposed ? "transposed" : "not transposed") << ", rect (" << r.left << ", "
         << r.top << ", " << r.right << ", " << r.bottom << "), " << listing.rows.size()
         << " rows\n";
-  static const char* const kSorts[] = {"ascending", "descending", "unsorted"};
-  m_out << "  columns:";
-  for (const auto& [title, sort] : listing.columns) {
-    m_out << " " << Quoted(title);
-    if (sort == 0 || sort == 1) m_out << " (" << kSorts[sort] << ")";
-  }
-  m_out << "\n";
-  for (std::size_t i = 0; i < listing.rows.size(); ++i) {
-    m_out << "  row " << i << ":";
-    for (const TableDrawingAccess::Cell& cell : listing.rows[i]) {
-      m_out << " " << Quoted(cell.text) << (cell.truncated ? " (truncated)" : "");
-    }
-    m_out << "\n";
-  }
+  PrintColumnsAndRows(m_out, listing);
 }
 
 void ScenarioRunner::LegendOption(const Args& a) {
@@ -153,8 +178,33 @@ void ScenarioRunner::LegendOption(const Args& a) {
 }
 
 void ScenarioRunner::TableOperation(const Args& a) {
-  if (a[1] != "legend") throw Error("the table is 'legend', not '" + a[1] + "'");
-  IPlotDrawing& legend = NeedLegend(a[0]);
+  const std::string& kind = a[1];
+  if (kind != "legend" && kind != "markers" && kind != "deltas")
+    throw Error("the table is 'legend', 'markers' or 'deltas', not '" + kind + "'");
+  IPlotDrawing* table = nullptr;
+  if (kind == "legend") {
+    if (a.size() == 2) throw Error("usage: " + m_verbs.at("table").usage);
+    table = &NeedLegend(a[0]);
+  } else {
+    auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
+    if (!doc) throw Error("'" + a[0] + "' is no plot of this module");
+    table = FindMarkerTable(*doc, kind == "deltas");
+    if (!table) {
+      throw Error("plot '" + a[0] + "' has no " + (kind == "deltas" ? "delta-marker" : "marker") +
+                  " table");
+    }
+  }
+  if (a.size() == 2) {
+    TableDrawingAccess::Listing listing;
+    if (!TableDrawingAccess::List(*table, NeedPlotView(a[0]), listing))
+      throw Error("the " + kind + " table of '" + a[0] + "' is no table");
+    const RECT& r = listing.rect;
+    m_out << "table " << a[0] << " " << kind << ": rect (" << r.left << ", " << r.top << ", "
+          << r.right << ", " << r.bottom << "), " << listing.rows.size() << " rows\n";
+    PrintColumnsAndRows(m_out, listing);
+    return;
+  }
+  IPlotDrawing& legend = *table;
   const std::string& op = a[2];
   std::string what;
   int first = 0;
@@ -174,8 +224,8 @@ void ScenarioRunner::TableOperation(const Args& a) {
   }
   bool answer = false;
   if (!TableDrawingAccess::Operate(legend, NeedPlotView(a[0]), op, what, first, second, answer))
-    throw Error("the legend of '" + a[0] + "' does not know '" + op + " " + what + "'");
-  m_out << "table " << a[0] << " legend " << op;
+    throw Error("the " + kind + " table of '" + a[0] + "' does not know '" + op + " " + what + "'");
+  m_out << "table " << a[0] << " " << kind << " " << op;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
   m_out << ": " << (answer ? "done" : "unchanged") << "\n";
 }

@@ -2,12 +2,14 @@
 // host's own trace selection, which follows the curves the user picks.
 #include <cctype>
 #include <list>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ScenarioRunner.h"
 #include "plot/CDrawingHighlightContext.h"
+#include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/PlotDoc.h"
 
@@ -62,6 +64,7 @@ void ScenarioRunner::AddSelectionVerbs() {
   Add("selection", 1, 1, "selection NAME", &ScenarioRunner::SelectionListing);
   Add("highlight", 2, 2, "highlight NAME DRAWING", &ScenarioRunner::Highlight);
   Add("traces-selected", 1, 1, "traces-selected NAME", &ScenarioRunner::TracesSelected);
+  Add("delete-selection", 1, 1, "delete-selection NAME", &ScenarioRunner::DeleteSelection);
 }
 
 // As a click on a drawing does: the host's trace selection is dropped, the drawing selected
@@ -121,4 +124,40 @@ void ScenarioRunner::TracesSelected(const Args& a) {
     separator = " ";
   }
   m_out << "]\n";
+}
+
+// As the Delete key does: the plot deletes what is selected and may be deleted. Curves go
+// through the host, which deletes their traces and then takes the traces' curves off the
+// plot; the other drawings' sources go at once.
+void ScenarioRunner::DeleteSelection(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = KindDoc(plot, a[0]);
+  FakePlotOwner& owner = plot.report->owner;
+  const std::size_t asked = owner.m_deleteCalls.size();
+  std::list<const IPlotDataSource*> before;
+  const unsigned sourcesBefore = doc.GetAllSources(before, false);
+  doc.DeleteSelection();
+  std::set<long> traceIDs;
+  for (std::size_t i = asked; i < owner.m_deleteCalls.size(); ++i)
+    traceIDs.insert(owner.m_deleteCalls[i].begin(), owner.m_deleteCalls[i].end());
+  std::vector<long> curves;
+  doc.GetActiveCurveDataSourceIDs(curves);
+  for (long source : curves) {
+    long traceID = 0;
+    long curveID = 0;
+    if (doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, source) &&
+        traceIDs.count(traceID) > 0)
+      plot.wrapper->DeleteTrace(source, true);
+  }
+  std::list<const IPlotDataSource*> after;
+  const unsigned sourcesAfter = doc.GetAllSources(after, false);
+  std::list<const IPlotDrawing*> selection;
+  m_out << "delete-selection " << a[0] << ": traces [";
+  const char* separator = "";
+  for (long id : traceIDs) {
+    m_out << separator << id;
+    separator = " ";
+  }
+  m_out << "], " << (sourcesBefore - sourcesAfter) << " sources deleted, "
+        << doc.GetCurrentSelection(selection) << " selected\n";
 }

@@ -1,22 +1,43 @@
-// Verbs of a plot's view: its context and main menus, the copied picture, hiding and showing
-// drawings, probing and snapping.
+// Verbs of a plot's view: its context and main menus, the menus the plot gives the host and
+// their items' states, the copied picture, hiding and showing drawings, probing and snapping.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/units/Value.h"
+#include "mfc/cmd/CCmdTarget.h"
+#include "mfc/cmd/CCmdUI.h"
 #include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
+#include "plot/IPlotWrapperV2.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
 
 namespace {
 
 constexpr int kCmdCopyImage = 45170;
+
+// The class name of a probe hit, without its namespaces: what a scenario expects a probe to
+// find.
+std::string HitTypeName(const IPlotProbeHit& hit) {
+  const char* mangled = typeid(hit).name();
+  int status = -1;
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  const std::size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 // The item of the host's own context menu next to which plot views put theirs.
 constexpr UINT kHostMenuItem = 41076;
 
@@ -54,6 +75,8 @@ std::string ValueText(const Value& value) { return value.GetValueText().ToUtf8()
 void ScenarioRunner::AddViewVerbs() {
   Add("context-menu", 1, 4, "context-menu NAME [X Y [ID|cancel]]", &ScenarioRunner::ContextMenu);
   Add("main-menu", 1, 1, "main-menu NAME", &ScenarioRunner::MainMenu);
+  Add("menu", 2, 2, "menu NAME 1|5", &ScenarioRunner::PlotMenu);
+  Add("menu-state", 2, 64, "menu-state NAME ID...", &ScenarioRunner::MenuState);
   Add("copy-image", 2, 2, "copy-image NAME FILE", &ScenarioRunner::CopyImage);
   Add("hide", 2, 64, "hide NAME ID...", &ScenarioRunner::Hide);
   Add("show", 2, 64, "show NAME ID...", &ScenarioRunner::Show);
@@ -110,6 +133,53 @@ void ScenarioRunner::MainMenu(const Args& a) {
   PrintMenu(m_out, menu, "  ");
 }
 
+void ScenarioRunner::PlotMenu(const Args& a) {
+  if (a[1] != "1" && a[1] != "5")
+    throw Error("a plot menu is 1 (edit) or 5 (plot), not '" + a[1] + "'");
+  PlotHost::Plot& plot = Need(a[0]);
+  if (!plot.wrapper) throw Error("plot '" + a[0] + "' is none of this module's");
+  CMenu menu;
+  std::vector<CCmdTarget*> targets;
+  const bool built =
+      plot.wrapper->GetMenu(menu, targets, static_cast<MenuType>(a[1] == "1" ? 1 : 5));
+  m_out << "menu " << a[0] << " " << a[1] << ": " << (built ? "true" : "false") << ", "
+        << targets.size() << " command target(s)\n";
+  if (CMenu* popup = built ? menu.GetSubMenu(0) : nullptr) PrintMenu(m_out, *popup, "  ");
+}
+
+void ScenarioRunner::MenuState(const Args& a) {
+  CWnd& view = NeedView(a[0]);
+  const std::vector<CCmdTarget*> targets = MenuTargetsOf(a[0]);
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const UINT id = static_cast<UINT>(ToInt(a[i], "ID", 1, 0xFFFF));
+    // One item of a popup, updated as the host updates its menus before showing them: the
+    // first update handler on the command's way decides; without one the item is enabled
+    // exactly when some target takes the command.
+    CMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, id, "item");
+    CCmdUI update;
+    update.m_nID = id;
+    update.m_pMenu = &popup;
+    update.m_nIndex = 0;
+    bool updated = false;
+    for (CCmdTarget* target : targets)
+      if (!updated && target) updated = update.DoUpdate(target, FALSE) != 0;
+    if (!updated) updated = update.DoUpdate(&view, FALSE) != 0;
+    if (!updated) {
+      AFX_CMDHANDLERINFO info;
+      bool any = view.OnCmdMsg(id, CN_COMMAND, nullptr, &info) != 0;
+      for (CCmdTarget* target : targets)
+        any = any || (target && target->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != 0);
+      update.Enable(any);
+    }
+    const UINT state = popup.GetMenuState(0, MF_BYPOSITION);
+    m_out << "menu-state " << a[0] << " " << id << ": "
+          << ((state & (MF_GRAYED | MF_DISABLED)) ? "disabled" : "enabled")
+          << ((state & MF_CHECKED) ? ", checked" : "") << "\n";
+  }
+}
+
 void ScenarioRunner::CopyImage(const Args& a) {
   const HostFolder folder(m_outDir, "the output folder");
   std::string real, why;
@@ -155,8 +225,9 @@ void ScenarioRunner::HideShow(const Args& a, bool hide) {
 void ScenarioRunner::Probe(const Args& a) {
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
-  const bool hit = NeedPlotView(a[0]).ProbeHit(x, y) != nullptr;
-  m_out << "probe " << a[0] << " " << x << " " << y << ": " << (hit ? "hit" : "nothing") << "\n";
+  const std::unique_ptr<IPlotProbeHit> hit = NeedPlotView(a[0]).ProbeHit(x, y);
+  m_out << "probe " << a[0] << " " << x << " " << y << ": " << (hit ? HitTypeName(*hit) : "nothing")
+        << "\n";
 }
 
 void ScenarioRunner::Snap(const Args& a) {

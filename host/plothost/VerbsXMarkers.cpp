@@ -1,19 +1,42 @@
 // Verbs of the x-markers: the scripted add and edit through the plot's exported x-marker
 // manager (each prints the result, the error text and the script arguments of the command that
 // ran), the host's own commands that make an x-marker current or the reference or give it a
-// reference curve (undoable like every host command), and the listing of a plot's x-markers.
+// reference curve (undoable like every host command), the listing of a plot's x-markers, and a
+// drag of an x-marker as the view's drag state runs it.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/view/CView3D.h"
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/draw/vgl_DrawCall.h"
+#include "plot/BaseCurveMediator.h"
+#include "plot/BasePlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IDraggable.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/ProbeXMarkerHit.h"
 #include "plot/XMarkerMgr.h"
 
 namespace {
@@ -70,6 +93,45 @@ const CartesianXMarkerDataSource& NeedXMarker(const PlotDisplayDataManager& mgr,
   throw Error("'" + plot + "' has no x-marker named '" + name + "'");
 }
 
+// The first Cartesian curve group of the plot; null when it has none.
+const ICartesianCurveGroup* CartesianGroupOf(IPlotDoc& doc) {
+  IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  auto* mediator =
+      manager ? dynamic_cast<BaseCurveMediator*>(manager->GetCurveContainerForEdit()) : nullptr;
+  if (!mediator) return nullptr;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups)
+    if (auto* cartesian = dynamic_cast<const ICartesianCurveGroup*>(group)) return cartesian;
+  return nullptr;
+}
+
+// The x the plot shows for an x-marker: its x kept inside the X axis range.
+double DisplayedX(const ICartesianCurveGroup* group, double x) {
+  if (!group) return x;
+  const double lo = group->NormalizedToSI(AXIS_X, 0.0);
+  const double hi = group->NormalizedToSI(AXIS_X, 1.0);
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return x;
+  return std::clamp(x, std::min(lo, hi), std::max(lo, hi));
+}
+
+// The texts drawn in exclusive-or mode on the front buffer, in order, of what a draw function
+// recorded.
+std::vector<std::string> XorTexts(const vgl_DList& list) {
+  std::vector<std::string> texts;
+  bool xorOn = false;
+  bool front = false;
+  for (const vgl_DrawCall& call : list.Calls()) {
+    if (call.op == vgl_Op::SetMode && call.i.size() >= 2) {
+      if (call.i[0] == vgl_DrawFun::kModeXOR) xorOn = call.i[1] != 0;
+      if (call.i[0] == vgl_DrawFun::kModeFrontBuffer) front = call.i[1] != 0;
+    } else if (call.op == vgl_Op::Text && xorOn && front) {
+      texts.push_back(call.text);
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 void ScenarioRunner::AddXMarkerVerbs() {
@@ -81,6 +143,9 @@ void ScenarioRunner::AddXMarkerVerbs() {
   Add("xmarker-curve", 4, 4, "xmarker-curve NAME XMARKER TRACE CURVE",
       &ScenarioRunner::XMarkerCurve);
   Add("xmarkers", 1, 1, "xmarkers NAME", &ScenarioRunner::XMarkers);
+  Add("xmarker", 4, 4, "xmarker NAME add|move XMARKER X", &ScenarioRunner::XMarker);
+  Add("xmarker-drag", 4, 5, "xmarker-drag NAME XMARKER FROM TO [cancel]",
+      &ScenarioRunner::XMarkerDrag);
 }
 
 void ScenarioRunner::AddXMarker(const Args& a) {
@@ -147,7 +212,11 @@ void ScenarioRunner::XMarkers(const Args& a) {
   m_out << "xmarkers " << a[0] << ": " << all.size() << " x-markers, current "
         << xMarkers.GetCurrentXMarkerSrcID() << ", reference "
         << xMarkers.GetReferenceXMarkerSrcID() << "\n";
+  auto* doc = dynamic_cast<IPlotDoc*>(Need(a[0]).wrapper.get());
+  const ICartesianCurveGroup* group = doc ? CartesianGroupOf(*doc) : nullptr;
   for (const CartesianXMarkerDataSource* xMarker : all) {
+    const CartesianXMarkerRenderAttribute* look = nullptr;
+    if (doc) doc->GetDocAttribServer().GetAttrib(&look, xMarker->GetID());
     m_out << "  xmarker " << xMarker->GetID() << " \"" << xMarker->GetName().ToUtf8() << "\" x "
           << Number(xMarker->GetXValue()) << (xMarkers.IsXMarkerCurrent(*xMarker) ? " current" : "")
           << (xMarkers.IsXMarkerReference(*xMarker) ? " reference" : "") << " draw mode "
@@ -156,6 +225,80 @@ void ScenarioRunner::XMarkers(const Args& a) {
     long curve = id::invalidID;
     if (xMarkers.GetMarkerReferenceCurveIntersection(*xMarker, trace, curve))
       m_out << " reference curve " << trace << " " << curve;
-    m_out << "\n";
+    m_out << ", displayed x " << Number(DisplayedX(group, xMarker->GetXValue()))
+          << (look && look->GetMarkerIsLocked() ? ", locked" : "") << "\n";
   }
+}
+
+void ScenarioRunner::XMarker(const Args& a) {
+  const std::string& what = a[1];
+  if (what != "add" && what != "move")
+    throw Error("an x-marker is added or moved, not '" + what + "'");
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const double x = ToXValue(a[3]);
+  const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
+  AString error;
+  XMarkerMgr& xMarkers = mgr.GetXMarkerMgrForEdit();
+  const AString name = AString::FromUtf8(a[2]);
+  const int result = what == "add" ? xMarkers.AddCartesianXMarker(error, name, x)
+                                   : xMarkers.EditCartesianXMarker(error, name, x);
+  PrintCommandResult("xmarker " + what, a[0], result, error, before);
+}
+
+void ScenarioRunner::XMarkerDrag(const Args& a) {
+  const bool cancel = a.size() == 5;
+  if (cancel && a[4] != "cancel") throw Error("a drag ends or is cancelled, not '" + a[4] + "'");
+  BasePlotView& view = NeedPlotView(a[0]);
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const CartesianXMarkerDataSource& xMarker = NeedXMarker(mgr, a[0], a[1]);
+  CRect client;
+  view.GetClientRect(&client);
+  const int from = ToInt(a[2], "FROM", -kMaxWindowSide, kMaxWindowSide);
+  const int to = ToInt(a[3], "TO", -kMaxWindowSide, kMaxWindowSide);
+
+  // The picture on the screen first: the x-marker registers where it can be grabbed as it is
+  // drawn.
+  IDraw3DDevice* screen = static_cast<IPlotRefreshContext&>(view).GetScreenDevice();
+  if (!screen || !screen->GetDrawFun()) throw Error("plot '" + a[0] + "' has no screen");
+  view.DrawBackground(screen);
+  view.RefreshTo(screen);
+
+  // Where the drag state would find it: down the column of the press.
+  std::unique_ptr<IPlotProbeHit> hit;
+  int y = 0;
+  for (; y < client.Height() && !hit; ++y) {
+    std::unique_ptr<IPlotProbeHit> probed = view.ProbeHit(from, y);
+    auto* xHit = dynamic_cast<ProbeXMarkerHit*>(probed.get());
+    const IPlotDataSource* source =
+        xHit && xHit->GetXMarkerDrawing() ? xHit->GetXMarkerDrawing()->GetDataSource() : nullptr;
+    if (source && source->GetID() == xMarker.GetID()) hit = std::move(probed);
+  }
+  if (!hit) throw Error("no part of x-marker '" + a[1] + "' lies under x " + a[2]);
+  auto& xHit = static_cast<ProbeXMarkerHit&>(*hit);
+  if (xHit.IsNoDrag()) {
+    m_out << "xmarker-drag " << a[0] << " " << a[1] << ": locked\n";
+    return;
+  }
+  std::unique_ptr<IDraggable> drag = xHit.CreateDraggable();
+  VelmarCommandProcessor& processor = Need(a[0]).report->owner.GetCommandProcessor();
+  const std::size_t undoBefore = processor.GetUndoCount();
+  const std::size_t messagesBefore = GetRecordingMessageManager().GetNumMessages();
+
+  drag->BeginDrag(from, y, &view);
+  // One move, its feedback recorded as the screen gets it.
+  vgl_DList feedback;
+  screen->GetDrawFun()->RecordInto(&feedback);
+  drag->Drag(to, y, &view, &view);
+  screen->GetDrawFun()->RecordInto(nullptr);
+  view.ResetInvalidateCount();
+  drag->EndDrag(to, y, &view, cancel);
+
+  m_out << "xmarker-drag " << a[0] << " " << a[1] << " " << from << " " << to
+        << (cancel ? " cancel" : "") << ": cursor " << drag->GetCursorCode() << ", x "
+        << Number(xMarker.GetXValue()) << ", " << processor.GetUndoCount() - undoBefore
+        << " command(s), " << view.GetInvalidateCount() << " refresh(es), "
+        << GetRecordingMessageManager().GetNumMessages() - messagesBefore << " message(s)\n";
+  m_out << "  feedback:";
+  for (const std::string& text : XorTexts(feedback)) m_out << " '" << text << "'";
+  m_out << "\n";
 }

@@ -39,6 +39,26 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45159, "Move marker to next data point or transition\nGo to next");
   res.AddString(45163, "Clear all the markers\nClear all markers");
   res.AddString(57632, "Delete the current selection\nDelete");
+  res.AddString(45160, "Move marker to previous data point or transition\nGo to previous");
+  res.AddString(45559, "Move marker to start point\nGo to start");
+  res.AddString(45563, "Move marker to end point\nGo to end");
+  res.AddString(45103, "Show the properties of the selection\nProperties");
+  res.AddString(57642, "Select all the curves\nSelect All");
+  res.AddString(45106, "Place point markers on the curves\nAdd Marker");
+  res.AddString(45107, "Stop placing markers\nEnd Marker Mode");
+  res.AddString(45108, "Place delta markers between two points\nAdd Delta Marker");
+  res.AddString(45112, "Move marker to the next peak\nNext Peak");
+  res.AddString(45113, "Move marker to the next minimum\nNext Minimum");
+  res.AddString(45114, "Move marker to the previous peak\nPrevious Peak");
+  res.AddString(45116, "Move marker to the previous minimum\nPrevious Minimum");
+  res.AddString(45117, "Add markers at the maximum of the selected curves\nAdd Maximum");
+  res.AddString(45118, "Add markers at the minimum of the selected curves\nAdd Minimum");
+  res.AddString(45161, "Move marker to the next curve\nNext Curve");
+  res.AddString(45162, "Move marker to the previous curve\nPrevious Curve");
+  res.AddString(45565, "Export the eye mask violations to a file\nExport Eye Mask Violation");
+  res.AddString(45701, "Export the legend table to a file\nExport Legend");
+  res.AddString(45702, "Export the marker table to a file\nExport Marker Table");
+  res.AddString(45703, "Export the delta marker table to a file\nExport Delta Marker Table");
   // Undo texts of the marker commands and the error text of failed scripted commands.
   res.AddString(45202, "Add Point Marker");
   res.AddString(45203, "Add Delta Marker");

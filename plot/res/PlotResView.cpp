@@ -36,5 +36,8 @@ void AddViewResources(ResourceModule& res) {
   res.AddString(45110, "Toggle Accumulate\nToggle Accumulate Mode");
   res.AddString(45573, "Fit to X window dimenions and mode\nFit X Window");
   res.AddString(45597, "Fit visible area to occupy max vertical space");
+  res.AddString(45119, "Add X Marker\nAdd X Marker");
+  res.AddString(45596, "Bring cursor into middle of view.");
+  for (unsigned id = 45576; id <= 45595; ++id) res.AddString(id, "Move X marker to center of view");
   res.AddString(45170, "Copy selection to clipboard as image\nCopy image");
 }

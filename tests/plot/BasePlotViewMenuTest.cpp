@@ -91,7 +91,7 @@ TEST_F(BasePlotViewMenuTest, TheContextMenuHasItsPartsInOrder) {
             "Export Delta Marker Table...|-|&Clear All}|"
             "Trace Characteristics{&Add...|&Clear All}|Add Note ...|-|"
             "&Select*|&Zoom|&Pan|-|&Fit All|Accum&ulate|-|"
-            "&Edit{Delete\tDelete|-|Properties ...}|-|Sample UI Item|-|Copy &Image|"
+            "&Edit{Delete\tDelete~|-|Properties ...~}|-|Sample UI Item|-|Copy &Image|"
             "Export Legend...");
 }
 

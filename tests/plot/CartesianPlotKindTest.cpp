@@ -286,9 +286,10 @@ TEST_F(CartesianManagerTest, StockSourcesComeOnceWithTheXMarkerIntersectionSourc
   EXPECT_EQ(intersections->GetName(), L"CartesianMarkerIntersectionDS");
   EXPECT_EQ(intersections->GetStageKind(), 2);
   EXPECT_NE(intersections->GetID(), id::invalidID);
-  // Linked through the manager: its stage drawing comes with the x-marker drawings, so for now
-  // the link visitor reports the missing drawing.
-  EXPECT_TRUE(diag::AssertSink::Has("drawing && \"a stage source makes its own drawing\""));
+  // Linked through the manager, which holds its one stage drawing.
+  EXPECT_FALSE(diag::AssertSink::Has("drawing && \"a stage source makes its own drawing\""));
+  std::list<const IPlotDrawing*> drawings;
+  EXPECT_EQ(m_manager->GetDrawings(intersections->GetID(), drawings), 1u);
 
   m_manager->CreateStockSources();
   EXPECT_TRUE(diag::AssertSink::Has("!m_bStockSourcesCreated"));

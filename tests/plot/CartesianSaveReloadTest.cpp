@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "PlotTestFixture.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
 #include "mfc/core/CRect.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
@@ -32,6 +36,19 @@ class CartesianSaveReloadTest : public PlotModuleTest {
     auto* group = dynamic_cast<ICartesianCurveGroup*>(controller);
     EXPECT_NE(group, nullptr);
     return *group;
+  }
+  // The plot's saved text, as the host writes it with its report, without the document's id
+  // counter (a loaded plot hands out fresh ids for the stock drawings it makes anew).
+  static std::string SavedText(PlotDoc& doc, io::CBlock& block) {
+    doc.SaveWrapperInfo(block);
+    doc.GetDisplayDataManager().DoDataExchange(block, false);
+    std::string text;
+    EXPECT_TRUE(io::CBlockText::Write(block, text));
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("\"NextUniqueID\"") == std::string::npos) kept += line + "\n";
+    return kept;
   }
   void TearDown() override {
     m_copy.reset();
@@ -68,6 +85,41 @@ TEST_F(CartesianSaveReloadTest, AReloadedPlotKeepsItsAxisScaleFormatAndViewWindo
   EXPECT_TRUE(x->GetManualNumberFormat(format));
   EXPECT_EQ(format, FORMAT_SCIENTIFIC);
   EXPECT_EQ(static_cast<int>(x->GetViewWindowMode()), 1);
+}
+
+// The titles, units and ranges the host gives the axes through the wrapper are part of the
+// saved plot: the reloaded plot's axes have them before the host sets anything, and saving it
+// again writes the same text.
+TEST_F(CartesianSaveReloadTest, TheHostsAxisTitlesUnitsAndRangesComeBackWithTheSavedPlot) {
+  m_doc = NewDoc();
+  ASSERT_TRUE(Init(*m_doc, nullptr));
+  m_doc->AddXAxis(L"Time", Units::kMillisecond, false);
+  m_doc->SetAxisName(AXIS_Y1, CString("Voltage"), false);
+  m_doc->SetAxisUnitInfo(AXIS_Y2, 6, 2, Units::kMillivolt, false);
+  m_doc->SetAxisRescaleInfo(AXIS_Y1, -2.5, 7.25, 4, 5);
+  io::CBlock block(L"Plot");
+  const std::string first = SavedText(*m_doc, block);
+
+  m_copy = NewDoc();
+  m_copy->GetDisplayDataManager().DoDataExchange(block, true);
+  ASSERT_TRUE(Init(*m_copy, &block));
+  auto& group = dynamic_cast<const CartesianCurveGroup&>(Group(*m_copy));
+  const CartesianAxisOverride& x = group.GetGroupData().GetAxisOverride(AXIS_X);
+  const CartesianAxisOverride& y1 = group.GetGroupData().GetAxisOverride(AXIS_Y1);
+  const CartesianAxisOverride& y2 = group.GetGroupData().GetAxisOverride(AXIS_Y2);
+  EXPECT_TRUE(x.m_hasName && x.m_name == AString(L"Time"));
+  EXPECT_TRUE(x.m_hasUnit && x.m_unit == Units::kMillisecond);
+  EXPECT_TRUE(y1.m_hasName && y1.m_name == AString(L"Voltage"));
+  EXPECT_FALSE(y1.m_hasUnit);
+  EXPECT_TRUE(y1.m_hasRange);
+  EXPECT_EQ(y1.m_rangeMin, -2.5);
+  EXPECT_EQ(y1.m_rangeMax, 7.25);
+  EXPECT_TRUE(y2.m_hasUnit && y2.m_unit == Units::kMillivolt);
+  EXPECT_FALSE(y2.m_hasName || y2.m_hasRange);
+  EXPECT_FALSE(group.GetGroupData().GetAxisOverride(AXIS_Y3).m_hasUnit);
+
+  io::CBlock again(L"Plot");
+  EXPECT_EQ(SavedText(*m_copy, again), first);
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 #include "PlotTestFixture.h"
 #include "TableTestSupport.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Units.h"
+#include "mfc/core/CRect.h"
+#include "plot/BaseDisplayTypeManager.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ISelectionManager.h"
 #include "plot/LegendDataSource.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -33,6 +39,12 @@ namespace {
 
 constexpr long kLegendID = 990;
 constexpr long kDrawingID = 991;
+
+std::vector<AString> Headers(const LegendDrawing& legend) {
+  std::vector<AString> texts;
+  legend.GetHeaderTexts(texts);
+  return texts;
+}
 
 class EmptyCommand : public VelmarCommand {
  public:
@@ -114,11 +126,6 @@ class LegendDrawingTest : public TableTest {
     LegendRenderAttribute* attribute = nullptr;
     Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &attribute, kLegendID);
     return *attribute;
-  }
-  std::vector<AString> Headers(const LegendDrawing& legend) {
-    std::vector<AString> texts;
-    legend.GetHeaderTexts(texts);
-    return texts;
   }
 
   std::unique_ptr<ScopedSamplePlotKind> m_kind;
@@ -346,4 +353,135 @@ TEST_F(LegendDrawingTest, CurveRowsDrawTheirLines) {
   for (const vgl_DrawCall* call : Texts()) texts.push_back(call->text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Curve Info", "Trace A", "Trace B"}));
 }
+}  // namespace
+
+namespace {
+
+// The legend of a rectangular plot, with its real curve mediator and group: the Y axes, scale
+// factors and selection it reads come from the curves the plot links.
+class CartesianLegendTest : public PlotModuleTest {
+ protected:
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    for (long trace : {1, 2, 3}) m_owner.AddTrace(trace, AString::Format(L"Trace %ld", trace));
+    NewPlot();
+  }
+  void TearDown() override {
+    m_plot.reset();
+    PlotModuleTest::TearDown();
+  }
+  void NewPlot() {
+    m_plot.reset();
+    m_plot = CreatePlot(&m_owner);
+    const CRect size(0, 0, 640, 480);
+    ASSERT_TRUE(m_plot->InitPlot(&Parent(), 1, "P", nullptr, &size));
+  }
+  PlotDoc& DocI() { return Doc(*m_plot); }
+  // A curve of the trace on the Y axis (1 .. 4); answers its data-source id.
+  long AddCurve(long traceID, int yAxis) {
+    static const std::vector<double> kX{0, 1, 2};
+    static const std::vector<double> kY{1, 2, 3};
+    return m_plot->AddTrace(L"", L"y", L"", 3, kX.begin(), kY.begin(), Units::knone,
+                            static_cast<rep::YAxis>(yAxis), TRACE_CONTINUOUS, 0, false, traceID, 1,
+                            false, nullptr);
+  }
+  CartesianCurveGroup& Group() {
+    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(DocI().GetDisplayTypeManager());
+    auto* mediator = dynamic_cast<CartesianCurveMediator*>(manager->GetCurveMediatorForEdit());
+    return *mediator->GetCurveGroup();
+  }
+  const ICurveDrawing& CurveDrawingOf(long sourceID) {
+    return *Group().GetCurveDrawingForSource(sourceID);
+  }
+  // The plot's own legend, rebuilt from what the plot holds now.
+  LegendDrawing& Legend() {
+    DocI().SynchronizeCurveData(false, nullptr);
+    std::list<IPlotDrawing*> drawings;
+    DocI().GetDisplayTypeManager()->GetDrawingsForEdit(DocI().GetIDForStockSource(L"Legend"),
+                                                       drawings);
+    auto* legend = drawings.size() == 1 ? dynamic_cast<LegendDrawing*>(drawings.front()) : nullptr;
+    EXPECT_NE(legend, nullptr);
+    legend->Synchronize();
+    return *legend;
+  }
+  static std::vector<AString> Lines(const LegendDrawing& legend, long curve) {
+    std::vector<AString> lines;
+    EXPECT_TRUE(legend.DescribeDataSource(lines, curve));
+    return lines;
+  }
+
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+};
+
+TEST_F(CartesianLegendTest, TheYAxisColumnShowsOnlyWhenAnAxisOfSeveralHoldsTwoCurves) {
+  struct Case {
+    std::vector<int> axes;  // the Y axis of trace 1, 2, 3
+    bool shown;
+  };
+  for (const Case& c : {Case{{2, 1, 1}, true}, Case{{1, 2}, false}, Case{{1, 1, 1}, false}}) {
+    NewPlot();
+    for (std::size_t i = 0; i < c.axes.size(); ++i) AddCurve(static_cast<long>(i) + 1, c.axes[i]);
+    LegendDrawing& legend = Legend();
+    EXPECT_EQ(Headers(legend).size(), c.shown ? 2u : 1u) << c.axes.size() << " curves";
+    EXPECT_EQ(legend.GetNumRows(), c.axes.size());
+  }
+}
+
+TEST_F(CartesianLegendTest, TheYAxisColumnNamesEachCurvesAxisSortedAscending) {
+  const long first = AddCurve(1, 1);
+  const long second = AddCurve(2, 1);
+  const long onY2 = AddCurve(3, 2);
+  LegendDrawing& legend = Legend();
+  ASSERT_EQ(Headers(legend), (std::vector<AString>{L"Curve Info", L"Y Axis"}));
+  EXPECT_EQ(legend.GetColumnHeaderCell(1)->GetSortState(), CTableHeaderCell::kSortAscending);
+  std::vector<long> curves;
+  std::vector<AString> names;
+  for (int row = 0; row < 3; ++row) {
+    curves.push_back(legend.GetCellObject(0, row)->GetID());
+    names.push_back(dynamic_cast<CTableTextCell*>(legend.GetCell(1, row))->GetText());
+  }
+  // Y2 takes the name of its one trace, which sorts before Y1's; equal names keep the legend's
+  // order.
+  EXPECT_EQ(curves, (std::vector<long>{onY2, first, second}));
+  EXPECT_LT(names[0], names[1]);
+  EXPECT_EQ(names[1], names[2]);
+  EXPECT_FALSE(names[0].IsEmpty());
+}
+
+TEST_F(CartesianLegendTest, AScaledCurveShowsTheShorterScaleTextAfterItsTraceName) {
+  const long curve = AddCurve(1, 1);
+  const long drawing = CurveDrawingOf(curve).GetDrawingID();
+  LegendDrawing& legend = Legend();
+  // A synchronisation of the plot forgets the factors: set after it, the legend rebuilt alone.
+  auto scale = [&](double factor) {
+    Group().GetGroupDataForEdit().GetVisualScaling().SetScale(drawing, factor);
+    legend.Synchronize();
+    return Lines(legend, curve).front();
+  };
+  EXPECT_EQ(scale(1.0 + 1e-15), AString(L"Trace 1"));
+  // " x 1000" plainly, shorter with the unit's qualifier.
+  const AString scaled = scale(1000.0);
+  ASSERT_EQ(scaled.Left(10), AString(L"Trace 1 x ")) << scaled.ToUtf8();
+  EXPECT_LT(scaled.length(), AString(L"Trace 1 x 1000").length()) << scaled.ToUtf8();
+  // Where the qualifier gains nothing the plain text stands.
+  EXPECT_EQ(scale(2.5), AString(L"Trace 1 x 2.5"));
+}
+
+TEST_F(CartesianLegendTest, ASelectedCurveDimsEveryOtherCurvesCells) {
+  const long a = AddCurve(1, 1);
+  AddCurve(2, 1);
+  AddCurve(3, 1);
+  LegendDrawing& legend = Legend();
+  auto dimmed = [&] {
+    std::vector<bool> rows;
+    for (int row = 0; row < 3; ++row) rows.push_back(legend.IsCellDimmed(row, 0));
+    return rows;
+  };
+  EXPECT_EQ(dimmed(), (std::vector<bool>{false, false, false}));
+  ASSERT_TRUE(DocI().GetSelectionManager().SetSelection(CurveDrawingOf(a), false));
+  EXPECT_EQ(dimmed(), (std::vector<bool>{false, true, true}));
+  DocI().GetSelectionManager().ClearSelectionList();
+  EXPECT_EQ(dimmed(), (std::vector<bool>{false, false, false}));
+}
+
 }  // namespace

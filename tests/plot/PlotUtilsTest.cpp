@@ -12,14 +12,18 @@
 #include "engine/PlotUtils.h"
 #include "engine/ProbeEdge.h"
 #include "fakes/FakePlotOwner.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
 #include "kxface/message/DesktopMessage.h"
+#include "mfc/core/CRect.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/TraceType.h"
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -268,6 +272,27 @@ TEST_F(PlotUtilsDocTest, WarningsLeaveTheSettingsAccepted) {
   EXPECT_FALSE(PlotUtils::CheckAxisSettings(m_group, AXIS_Y2, m_attribute, Doc()));
   EXPECT_TRUE(diag::AssertSink::Has("pAxisDet"));
   EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(PlotUtilsDocTest, ACurvesTraceTextsCompareIgnoringCase) {
+  const CRect size(0, 0, 400, 300);
+  ASSERT_TRUE(m_plot->InitPlot(&Parent(), 1, "P", nullptr, &size));
+  FakePlotOwner::Trace& trace = m_owner.AddTrace(7, L"T");
+  trace.primarySweepName = L"Freq";
+  trace.interpolationSweepNames = {{0, L"FREQ"}, {1, L"Time"}};
+  const std::vector<double> xs{0, 1}, ys{1, 2};
+  const long curve = m_plot->AddTrace(L"", L"y", L"", 2, xs.begin(), ys.begin(), Units::knone,
+                                      static_cast<rep::YAxis>(1), TRACE_CONTINUOUS, 0, false, 7, 1,
+                                      false, nullptr);
+  struct Case {
+    int component;
+    bool same;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}})
+    EXPECT_EQ(PlotUtils::CompareTraceTexts(curve, c.component, Doc()), c.same) << c.component;
+  EXPECT_FALSE(diag::AssertSink::Has("A curve source of the plot belongs to a trace"));
+  EXPECT_FALSE(PlotUtils::CompareTraceTexts(curve + 1000, 0, Doc()));
+  EXPECT_TRUE(diag::AssertSink::Has("A curve source of the plot belongs to a trace"));
 }
 
 }  // namespace

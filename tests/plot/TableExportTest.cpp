@@ -160,8 +160,18 @@ TEST_F(TableExportTest, ALegendRowExportsItsLinesJoinedBySpaces) {
   table->AddCell(0, 0,
                  std::make_unique<CLegendSymbolTextCell>(
                      std::vector<AString>{L"dB(S(1,1))", L"Setup1 : Sweep"}, 0, 0, 7, true));
-  table->SetNumRows(1);
-  EXPECT_EQ(Lines(*table, L"\t")[1], "dB(S(1,1)) Setup1 : Sweep");
+  // Empty lines (no solution name, no trace name) add no spaces.
+  table->AddCell(0, 1,
+                 std::make_unique<CLegendSymbolTextCell>(std::vector<AString>{L"Trace 1", L""}, 1,
+                                                         0, 8, true));
+  table->AddCell(0, 2,
+                 std::make_unique<CLegendSymbolTextCell>(
+                     std::vector<AString>{L"", L"Setup1", L"", L"x=1"}, 2, 0, 9, true));
+  table->SetNumRows(3);
+  const std::vector<std::string> lines = Lines(*table, L"\t");
+  EXPECT_EQ(lines[1], "dB(S(1,1)) Setup1 : Sweep");
+  EXPECT_EQ(lines[2], Spaces(11) + "Trace 1");
+  EXPECT_EQ(lines[3], Spaces(8) + "Setup1 x=1");
 }
 
 TEST_F(TableExportTest, TheExtensionChoosesTheSeparator) {

@@ -1,7 +1,7 @@
 #pragma once
 // A table of the tests' own over a plot of the sample kind: cells and columns as each test
-// sets them, a view of 1000 x 800 pixels that maps logical units linearly and turns device
-// pixels (y up) into screen pixels (y down), the deterministic test font and a recorder.
+// sets them, a view of 1000 x 800 pixels (the overlay test view), the deterministic test font
+// and a recorder.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +9,9 @@
 #include <memory>
 #include <set>
 
+#include "OverlayViewContext.h"
 #include "PlotTestFixture.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
-#include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/CTableRenderAttribute.h"
@@ -20,66 +20,11 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/RectSizeConstraints.h"
-#include "support/samplekind/SampleViewContext.h"
 #include "tables/CTableDrawing.h"
 
-class TableViewContext : public SampleViewContext {
- public:
-  TableViewContext(long viewID, PlotAttributeManager& manager, int width, int height)
-      : SampleViewContext(viewID),
-        m_width(width),
-        m_height(height),
-        m_server(std::make_unique<PlotAttributeServer>(&manager, viewID)),
-        m_device(std::make_unique<CScreen3DDevice>(width, height)) {}
-
-  CScreen3DDevice* GetScreenDevice() const override { return m_device.get(); }
-  PlotAttributeServer* GetViewAttrServer() const override { return m_server.get(); }
-  CRect GetViewClientRect() const override { return CRect(0, 0, m_width, m_height); }
-  void LogicalToScreenX(const IDraw3DDevice*, int& x) const override { x = x * m_width / 10000; }
-  void LogicalToScreenY(const IDraw3DDevice*, int& y) const override { y = y * m_height / 10000; }
-  void ScreenToLogicalX(const IDraw3DDevice*, int& x) const override { x = x * 10000 / m_width; }
-  void ScreenToLogicalY(const IDraw3DDevice*, int& y) const override { y = y * 10000 / m_height; }
-  void LogicalToScreen(const IDraw3DDevice* d, int& x, int& y) const override {
-    LogicalToScreenX(d, x);
-    LogicalToScreenY(d, y);
-  }
-  void ScreenToLogical(const IDraw3DDevice* d, int& x, int& y) const override {
-    ScreenToLogicalX(d, x);
-    ScreenToLogicalY(d, y);
-  }
-  void LogicalToScreenRect(const IDraw3DDevice* d, CRect& r) const override {
-    int l = r.left, t = r.top, rt = r.right, b = r.bottom;
-    LogicalToScreen(d, l, t);
-    LogicalToScreen(d, rt, b);
-    r = CRect(l, t, rt, b);
-  }
-  void ScreenToLogicalRect(const IDraw3DDevice* d, CRect& r) const override {
-    int l = r.left, t = r.top, rt = r.right, b = r.bottom;
-    ScreenToLogical(d, l, t);
-    ScreenToLogical(d, rt, b);
-    r = CRect(l, t, rt, b);
-  }
-  void ScreenToDeviceY(const IDraw3DDevice*, int& y) const override { y = m_height - y; }
-  void ScreenToDevice(const IDraw3DDevice* d, int&, int& y) const override {
-    ScreenToDeviceY(d, y);
-  }
-  void ScreenToDeviceRect(const IDraw3DDevice*, CRect& r) const override {
-    r = CRect(r.left, m_height - r.top, r.right, m_height - r.bottom);
-  }
-  void DeviceToScreenY(const IDraw3DDevice*, int& y) const override { y = m_height - y; }
-  void DeviceToScreen(const IDraw3DDevice* d, int&, int& y) const override {
-    DeviceToScreenY(d, y);
-  }
-  void DeviceToScreenRect(const IDraw3DDevice*, CRect& r) const override {
-    r = CRect(r.left, m_height - r.top, r.right, m_height - r.bottom);
-  }
-
- private:
-  int m_width;
-  int m_height;
-  std::unique_ptr<PlotAttributeServer> m_server;
-  std::unique_ptr<CScreen3DDevice> m_device;
-};
+// A view of the size given: logical units map linearly, device pixels (y up) turn into screen
+// pixels (y down).
+using TableViewContext = OverlayViewContext;
 
 // Fonts of the test metric: cells 10 pixels high and 5 per character, titles 12 and 6.
 class TestTable : public CTableDrawing {

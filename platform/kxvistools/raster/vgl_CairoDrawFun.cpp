@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "kxvistools/draw/vgl_Bitmap.h"
@@ -366,7 +367,17 @@ void vgl_CairoDrawFun::End() {
     for (int row = 0; row < m_height; ++row) {
       const unsigned char* m = mask + static_cast<long>(row) * mstride;
       auto* px = reinterpret_cast<std::uint32_t*>(img + static_cast<long>(row) * istride);
+      // Feedback covers little of the surface: untouched runs of the mask are skipped a word at
+      // a time.
       for (int x = 0; x < m_width; ++x) {
+        if ((x & 7) == 0 && x + 8 <= m_width) {
+          std::uint64_t word = 0;
+          std::memcpy(&word, m + x, sizeof word);
+          if (word == 0) {
+            x += 7;
+            continue;
+          }
+        }
         if (!m[x]) continue;
         px[x] ^= bits;
         x0 = std::min(x0, x);

@@ -1,11 +1,16 @@
 #pragma once
 // The base of every Cartesian-family view: beside the plot view it offers "Fit X Window" (the
 // X view window applied again) and "Best Vertical Fit" (the visible data fills each Y axis), both
-// in the context menu next to the host's item, and the limit of x-markers a view allows.
+// in the context menu next to the host's item, the limit of x-markers a view allows, "Add X
+// Marker" at the left edge of the visible X window, and "Bring X Marker into view": a submenu of
+// the x-markers outside the visible X window, each moved to its centre by one command.
+#include <list>
+
 #include "plot/BasePlotView.h"
 #include "plot/ICartesianPlotView.h"
 #include "plot/PlotApi.h"
 
+class CartesianXMarkerDataSource;
 class CCmdUI;
 
 class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlotView {
@@ -19,6 +24,11 @@ class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlo
   static constexpr unsigned kMenuBestVisual = 45574;
   // The host's context-menu item next to which the view's items go.
   static constexpr unsigned kHostAnchorItem = 41076;
+  static constexpr unsigned kCmdAddXMarker = 45119;
+  static constexpr unsigned kCmdBringXMarkerIntoView = 45596;
+  // One move command per x-marker listed in the submenu, at most 20.
+  static constexpr unsigned kCmdMoveXMarkerFirst = 45576;
+  static constexpr unsigned kCmdMoveXMarkerLast = 45595;
 
   explicit BaseCartesianPlotView(IPlotDoc& doc);
   ~BaseCartesianPlotView() override;
@@ -43,7 +53,22 @@ class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlo
   void OnUpdateFitXWindow(CCmdUI* cmdUI);
   void OnBestVerticalFit();
   void OnUpdateBestVerticalFit(CCmdUI* cmdUI);
+  void OnAddXMarker();
+  void OnUpdateAddXMarker(CCmdUI* cmdUI);
+  void OnUpdateBringXMarkerIntoView(CCmdUI* cmdUI);
+  void OnMoveXMarker(UINT id);
+  void OnUpdateMoveXMarker(CCmdUI* cmdUI);
+
+  // The x-markers outside the visible X window of the plot's scroll group in this view, sorted
+  // by name ignoring case, the current one first.
+  std::list<const CartesianXMarkerDataSource*> GetXMarkersOutOfView();
 
  protected:
+  // "Fit X Window" before the host's item and, for plot type 1, "Best Vertical Fit" after it.
+  void InsertFitMenus(CMenu* anchor);
+  // Replaces "Bring X Marker into view" in the submenu by a popup of the x-markers outside the
+  // view; the item stays as it is when there are none.
+  void BuildXMarkerSubmenu(CMenu* submenu);
+
   DECLARE_MESSAGE_MAP()
 };

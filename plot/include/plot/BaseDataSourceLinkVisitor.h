@@ -28,6 +28,12 @@ class PLOT_API BaseDataSourceLinkVisitor : public virtual IPlotDataSourceVisitor
   using LegendDrawingMaker = std::unique_ptr<IPlotDrawing> (*)(ILegendDataSource& source,
                                                                IPlotDoc& doc);
   static void SetLegendDrawingMaker(LegendDrawingMaker maker);
+  // The maker of the marker tables, installed by the table subsystem in the same way: the
+  // delta-marker table for a source that reports delta, else the marker table. Without it a
+  // marker legend source gets no drawing.
+  using MarkerLegendDrawingMaker =
+      std::unique_ptr<IPlotDrawing> (*)(IMarkerLegendDataSource& source, IPlotDoc& doc);
+  static void SetMarkerLegendDrawingMaker(MarkerLegendDrawingMaker maker);
 
   void VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) override;
   void VisitHeader(IPlotHeaderDataSource& source) override;

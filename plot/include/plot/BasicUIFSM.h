@@ -3,7 +3,8 @@
 // mode (selection, marker or delta-marker placement). The view makes it and owns it.
 //
 // Not yet: the three modes come with interaction; until then every event is ignored, the
-// cursor is the arrow and no context-menu item is added.
+// cursor is the arrow, no context-menu item is added, the mode switches change nothing and the
+// machine stands for its current mode.
 #include "plot/IUIFSM.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"
@@ -37,6 +38,10 @@ class PLOT_API BasicUIFSM : public IUIInteractor, public IUIFSM {
   void MoveTo(int x, int y) override;
   void OnKey(UINT ch, UINT flags) override;
   void Reset() override;
+  void SetSelectionMode() override;
+  void SetMarkerMode() override;
+  void SetDeltaMarkerMode() override;
+  IUIInteractor* GetCurrentMode() override;
 
   IPlotView& GetView() const { return m_view; }
 

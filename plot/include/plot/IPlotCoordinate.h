@@ -21,6 +21,20 @@ class PLOT_API IPlotCoordinate {
                                 long /*curveDrawingID*/) const {
     return false;
   }
+  // The curve drawing's data points, in point order, each a record of its coordinate values,
+  // and the index of the record component that carries the curve's value; false, with the
+  // list empty, when the plot kind gives none.
+  virtual bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& /*component*/,
+                                  long /*curveDrawingID*/) const {
+    points.clear();
+    return false;
+  }
+  // The primary sweep value at a point (a record as above) of the curve drawing; false, with
+  // the value left alone, when it cannot be computed.
+  virtual bool GetSweepValueAtPoint(Value& /*sweep*/, long /*curveDrawingID*/,
+                                    const std::vector<Value>& /*point*/) const {
+    return false;
+  }
   // The screen-normalised y at which the curve drawing's y axis has the value 0 (the base of
   // bars and sticks from zero); false, with y left alone, when the plot kind gives none.
   virtual bool GetScreenYOfZero(double& /*y*/, long /*curveDrawingID*/) const { return false; }

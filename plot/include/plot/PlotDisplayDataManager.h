@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
@@ -23,6 +24,8 @@
 #include "plot/TraceType.h"
 
 class BasePlotView;
+class CCmdTarget;
+class CPlotCmdTarget;
 class CPlotVelmarCommandInfo;
 class EnumDisplaySchemeManager;
 class ICurveManager;
@@ -37,6 +40,7 @@ class MarkerMgr;
 class MUndoableObject;
 class NotesMgr;
 class VelmarCommand;
+struct PropTabInfo;
 namespace rep {
 class IReportDefinitionCmdInfo;
 }
@@ -81,6 +85,10 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // leaves its drawings in place (an unknown document is an internal check).
   void StartManagingPlotDoc(IPlotDoc& doc);
   void StopManagerPlotDoc(IPlotDoc& doc);
+  // Appends the command targets the plot hands to the host with its menus: first the plot's
+  // own target, bound to the most recently managed document (none after it stopped being
+  // managed).
+  void GetCmdTarget(std::vector<CCmdTarget*>& targets) const;
   const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
   void GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const;
   void GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const;
@@ -94,6 +102,10 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   void DeselectAllCurves() const;
   bool OwnsPropWin() const;
   bool OwnsPropDlg() const;
+  // Not supported: reported, 0, the list untouched.
+  int GetPropServersForAllCurvesOfTrace(
+      std::vector<std::pair<IPropServer*, std::vector<PropTabInfo>>>& servers,
+      const AString& traceName) const;
   // Asked of the first managed document; nothing, null or 0 while none is managed.
   void ClearSelection() const;
   const ICurveManager* GetCurveManager() const;
@@ -315,6 +327,7 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);
 
   std::vector<IPlotDoc*> m_managedDocs;
+  std::unique_ptr<CPlotCmdTarget> m_pCmdTarget;
   std::unique_ptr<PlotAttributeManager> m_pAttrManager;
   std::unique_ptr<PlotAttributeServer> m_pDocAttrServer;
   std::unique_ptr<VelmarIDServer> m_pIDServer;

@@ -11,6 +11,7 @@
 
 #include "kxscene/view/Basic3DDoc.h"
 #include "plot/CDrawingHighlightContext.h"
+#include "plot/CReportColorKey.h"
 #include "plot/IDocDrawing3DSink.h"
 #include "plot/IHighlightManager.h"
 #include "plot/IPlotDoc.h"
@@ -20,9 +21,12 @@
 #include "plot/PlotApi.h"
 #include "plot/PlotDocPlotWrapperV2Impl.h"
 
+class CartesianXMarkerDrawing;
+class CCmdUI;
 class CMiscPlotProperty;
 class CPlotCoordinateBar;
 class CPlotPropertyServerManager;
+class ICurveDrawing;
 class IDrawing3DSink;
 class INamedDrawing3D;
 class IPlotPropertyServerManager;
@@ -56,6 +60,7 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   CView3D* Get3DViewFromActiveView(CView* view) override;
   bool IsAnythingSelected() override { return !m_selectionOrder.empty(); }
   bool IsAnythingSelectedInAnyView() override { return IsAnythingSelected(); }
+  bool IsAnythingHideableSelected() override;
   void DeselectAll() override;
   void GetAllDrawings(std::vector<INamedDrawing3D*>& out) override;
 
@@ -194,6 +199,65 @@ class PLOT_API PlotDoc : public Basic3DDoc,
                         std::unique_ptr<IInterfaceQueriable> info) override;
   const CDrawingHighlightContext& GetHighlightDrawingContext() const override;
 
+  // --- Commands of the plot's menus (PlotDocMenus.cpp); the plot's command target forwards
+  // the host's menu commands to the same handlers.
+  afx_msg void OnPlotCntxt1Properties();
+  afx_msg void OnUpdatePlotCntxt1Properties(CCmdUI* cmdUI);
+  afx_msg void OnPlotCntxt1SelectAllCurves();
+  afx_msg void OnPlotcntxt1Markermode();
+  afx_msg void OnPlotcntxt1Endmarkermode();
+  afx_msg void OnPlotcntxt1Deltamarkermode();
+  afx_msg void OnUpdatePlotcntxt1Markermode(CCmdUI* cmdUI);
+  afx_msg void OnUpdatePlotcntxt1Deltamarkermode(CCmdUI* cmdUI);
+  afx_msg void OnMarkerNextpeak();
+  afx_msg void OnUpdateMarkerNextpeak(CCmdUI* cmdUI);
+  afx_msg void OnMarkerNextminimum();
+  afx_msg void OnUpdateMarkerNextminimum(CCmdUI* cmdUI);
+  afx_msg void OnMarkerPrevisouspeak();
+  afx_msg void OnUpdateMarkerPrevisouspeak(CCmdUI* cmdUI);
+  afx_msg void OnMarkerPreviousminimum();
+  afx_msg void OnUpdateMarkerPreviousminimum(CCmdUI* cmdUI);
+  afx_msg void OnMarkerAddmaximum();
+  afx_msg void OnUpdateMarkerAddmaximum(CCmdUI* cmdUI);
+  afx_msg void OnMarkerAddminimum();
+  afx_msg void OnUpdateMarkerAddminimum(CCmdUI* cmdUI);
+  afx_msg void OnEditClear();
+  afx_msg void OnUpdateEditClear(CCmdUI* cmdUI);
+  afx_msg void OnMarkerNextdatapoint();
+  afx_msg void OnUpdateMarkerNextdatapoint(CCmdUI* cmdUI);
+  afx_msg void OnMarkerPreviousdatapoint();
+  afx_msg void OnUpdateMarkerPreviousdatapoint(CCmdUI* cmdUI);
+  afx_msg void OnMarkerNextcurve();
+  afx_msg void OnUpdateMarkerNextcurve(CCmdUI* cmdUI);
+  afx_msg void OnMarkerPreviouscurve();
+  afx_msg void OnUpdateMarkerPreviouscurve(CCmdUI* cmdUI);
+  afx_msg void OnMarkerClearall();
+  afx_msg void OnUpdateMarkerClearall(CCmdUI* cmdUI);
+  afx_msg void OnHideSelectionActiveView();
+  afx_msg void OnHideSelectionAllViews();
+  afx_msg void OnExportEyeMaskViolation();
+  afx_msg void OnUpdateExportEyeMaskViolation(CCmdUI* cmdUI);
+  afx_msg void OnMarkerGotoStart();
+  afx_msg void OnUpdateMarkerGotoStart(CCmdUI* cmdUI);
+  afx_msg void OnMarkerGotoEnd();
+  afx_msg void OnUpdateMarkerGotoEnd(CCmdUI* cmdUI);
+  afx_msg void OnExportMarkerTable();
+  afx_msg void OnExportDeltaMarkerTable();
+  afx_msg void OnExportLegendTable();
+
+  // --- Markers and x-markers stepped along their curves (PlotDocCommands.cpp); every move is
+  // one undoable host command per marker.
+  void MoveMarkerToFirstDataPoint();
+  void MoveMarkerToLastDataPoint();
+  void MoveXMarkerToFirstDataPoint();
+  void MoveXMarkerToLastDataPoint();
+  // The data-source ids of the selected point markers, in selection order.
+  void GetSelectedMarkerDataSourceID(std::vector<long>& ids) const;
+  // Appends the selected curve drawings, in selection order.
+  void GetSelectedCurveDrawings(std::vector<const ICurveDrawing*>& out) const;
+  // Appends the selected x-marker drawings.
+  void GetSelectedXMarkers(std::list<const CartesianXMarkerDrawing*>& out) const;
+
   // Gives a new view every drawing (leaving out hidden ones) and every colour key.
   void AddAllDrawingsTo(IDrawing3DSink* sink);
   void AddAllColorKeysTo(IDrawing3DSink* sink);
@@ -219,6 +283,8 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   static unsigned GetCoordinateBarUserCount() { return m_nCoordinateBarUser; }
 
  protected:
+  DECLARE_MESSAGE_MAP()
+
   void DoMoveWindow(RECT* rect, int repaint) override;
   void DoInitWrapperDoc(const io::CBlock* saved) override;
   bool DoCreateDisplayView(CWnd* parent, int plotType, CString name, const io::CBlock* saved,
@@ -229,6 +295,35 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   void DoFitXInView() override;
 
  private:
+  // What a marker command does to each selected point marker (PlotDocCommands.cpp).
+  enum class MarkerMove {
+    kNextPoint,
+    kPreviousPoint,
+    kFirstPoint,
+    kLastPoint,
+    kNextPeak,
+    kPreviousPeak,
+    kNextMinimum,
+    kPreviousMinimum,
+    kNextCurve,
+    kPreviousCurve
+  };
+  enum class XMarkerMove { kNext, kPrevious, kFirst, kLast };
+  void MoveSelectedMarkers(MarkerMove move);
+  void MoveSelectedXMarkers(XMarkerMove move);
+  // Markers at every maximum (or minimum) of each selected curve (PlotDocMenus.cpp).
+  void AddMarkersAtExtrema(bool maxima);
+  // The marker-function bits for an update: 0 without an active plot view, 1 on a menu, else
+  // the active view's own.
+  unsigned GetSupportedMarkerFuncs(const CCmdUI* cmdUI) const;
+  // The update rules shared by several commands.
+  void UpdateSteppingItem(CCmdUI* cmdUI);
+  void UpdatePeakItem(CCmdUI* cmdUI);
+  void UpdateExtremaItem(CCmdUI* cmdUI);
+  void UpdateCurveSteppingItem(CCmdUI* cmdUI);
+  // Whether the plot is a digital plot (owner plot type 24).
+  bool IsDigitalPlot() const;
+
   void CreateAccelerators();
   // The property editor's side of the selection; null when there is none.
   IPlotPropertyServerManager* GetPropertyServerManager() const;
@@ -251,6 +346,8 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   HACCEL m_hAccel = nullptr;
   bool m_bHiddenDrawingsRestored = false;
   std::set<long> m_hiddenDrawingIDs;
+  // The colour keys of traces the document accepted, at most one per trace.
+  std::vector<std::unique_ptr<CReportColorKey>> m_traceColorKeys;
   // Whether this document is counted among the coordinate bar's users (at most once).
   bool m_bCoordinateBarUser = false;
 

@@ -5,6 +5,7 @@
 // spread by concern: PlotDocPlotWrapperV2Impl.cpp (set-up and lifetime), ...Traces.cpp (traces
 // and accumulation), ...Axes.cpp (axes and styles), ...DigitalEye.cpp (contour, eye and
 // digital traces) and ...Commands.cpp (refresh and commands).
+#include <array>
 #include <deque>
 #include <list>
 #include <map>
@@ -231,6 +232,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
 
  protected:
   void UnInitialize() override;
+  // The titles, units and ranges the host gave the axes through this wrapper, written into the
+  // saved wrapper block (as "HostAxes"); a plot initialised from that block gets them again.
+  void WriteHostAxes(io::CBlock& wrapperDoc) const;
   // Deletes every earlier curve of every host curve and forgets the histories.
   void DeleteAllAccumulatedCurves();
 
@@ -263,6 +267,18 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
 
   // Axes: the controller when the plot has one and the index names an axis (0 to 4).
   ICartesianAxisGridController* GetAxisController(short axis) const;
+  // What the host set on one axis, each part with whether it is set.
+  struct HostAxisSettings {
+    AString m_title;
+    bool m_hasTitle = false;
+    Units::FullUnitType m_unit = Units::knone;
+    bool m_hasUnit = false;
+    double m_rangeMin = 0.0;
+    double m_rangeMax = 0.0;
+    bool m_hasRange = false;
+  };
+  // Reads the settings saved in the wrapper block and hands them to the axis controller.
+  void RestoreHostAxes(const io::CBlock* saved);
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
@@ -290,4 +306,5 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
   int m_nextCurveIndex = 0;
   int m_initedPlotType = -1;
+  std::array<HostAxisSettings, 5> m_hostAxes{};
 };

@@ -207,9 +207,10 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       fresh[id] = std::move(attrib);  // a later item of the same id replaces the earlier one
     }
     total += record;
-    // Each attribute goes under its own saved type; for a well-formed item that is the type
-    // of its first (lowest id) attribute. Attributes already stored stay; a read one that
-    // meets a stored one goes with the read map.
+    // Each read attribute is filed under its own saved type, not under the type of the map's
+    // first attribute: in a well-formed map all are of one type and both agree, and a stray
+    // attribute of another type stays findable. Where the store already holds an attribute
+    // of that type and id, the stored one stays and the read one is deleted with `fresh`.
     for (auto& [id, attrib] : fresh) {
       InnerMap& inner = m_pMap->classes[GetSavedAttribType(*attrib)];
       inner.try_emplace(id, std::move(attrib));

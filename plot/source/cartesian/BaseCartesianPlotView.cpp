@@ -47,8 +47,13 @@ ON_COMMAND(BaseCartesianPlotView::kCmdFitXWindow, OnFitXWindow)
 ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdFitXWindow, OnUpdateFitXWindow)
 ON_COMMAND(BaseCartesianPlotView::kCmdBestVerticalFit, OnBestVerticalFit)
 ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdBestVerticalFit, OnUpdateBestVerticalFit)
-// Not yet: "Add X Marker" and "Bring X Marker into view" with its move commands come with the
-// x-marker manager; until then the view does not handle them.
+ON_COMMAND(BaseCartesianPlotView::kCmdAddXMarker, OnAddXMarker)
+ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdAddXMarker, OnUpdateAddXMarker)
+ON_UPDATE_COMMAND_UI(BaseCartesianPlotView::kCmdBringXMarkerIntoView, OnUpdateBringXMarkerIntoView)
+ON_COMMAND_RANGE(BaseCartesianPlotView::kCmdMoveXMarkerFirst,
+                 BaseCartesianPlotView::kCmdMoveXMarkerLast, OnMoveXMarker)
+ON_UPDATE_COMMAND_UI_RANGE(BaseCartesianPlotView::kCmdMoveXMarkerFirst,
+                           BaseCartesianPlotView::kCmdMoveXMarkerLast, OnUpdateMoveXMarker)
 END_MESSAGE_MAP()
 
 BaseCartesianPlotView::BaseCartesianPlotView(IPlotDoc& doc) : BasePlotView(doc) {}
@@ -105,8 +110,12 @@ void BaseCartesianPlotView::FitXInView() {
 void BaseCartesianPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
   BasePlotView::DoUpdatePlotContextMenu(menu);
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CMenu* anchor = menu ? FindMenuContainingID(menu, kHostAnchorItem) : nullptr;
-  if (!anchor) return;
+  if (!menu) return;
+  if (CMenu* anchor = FindMenuContainingID(menu, kHostAnchorItem)) InsertFitMenus(anchor);
+  if (CMenu* cursor = FindMenuContainingID(menu, kCmdAddXMarker)) BuildXMarkerSubmenu(cursor);
+}
+
+void BaseCartesianPlotView::InsertFitMenus(CMenu* anchor) {
   int pos = FindMenuPosWithID(anchor, kHostAnchorItem);
   InsertModuleMenu(anchor, kMenuFitWindow, pos);
   const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();
@@ -137,8 +146,6 @@ void BaseCartesianPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
       break;
   }
   CleanupSeparators(anchor);
-  // Not yet: the x-marker submenu ("Bring X Marker into view") comes with the x-marker
-  // manager; until then the item stays as the menu has it.
 }
 
 void BaseCartesianPlotView::OnFitXWindow() { FitXInView(); }

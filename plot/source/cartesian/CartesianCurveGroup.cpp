@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cartesian/CartesianCurveGroupMarkerOp.h"
 #include "cartesian/CartesianDataTransform.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
@@ -453,11 +454,12 @@ void CartesianCurveGroup::SetAxisDivisions(CartesianAxisType, long, long) {
 
 void CartesianCurveGroup::MoveXMarker(int, double, int) { KX_ASSERT(m_validity.IsValid()); }
 
-void CartesianCurveGroup::DrawXMarkerIntersections(IDraw3DDevice*,
-                                                   const std::list<const IPlotDrawing*>&,
-                                                   IPlotRefreshContext*, Plot2DProbe*, int) {
-  // Not yet: x-marker intersection tags are drawn once x-markers exist.
+void CartesianCurveGroup::DrawXMarkerIntersections(IDraw3DDevice* device,
+                                                   const std::list<const IPlotDrawing*>& xMarkers,
+                                                   IPlotRefreshContext* view, Plot2DProbe* probe,
+                                                   int) {
   KX_ASSERT(m_validity.IsValid());
+  CartesianCurveGroupMarkerOp(*this).DrawXMarkerIntersections(device, xMarkers, view, probe);
 }
 
 long CartesianCurveGroup::GetSubViewIDOfCurve(long drawingID) const {

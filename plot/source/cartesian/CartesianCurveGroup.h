@@ -200,8 +200,11 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   virtual long GetSubViewIDOfCurve(long drawingID) const;
   virtual long GetSubViewIDAtScreen(int x, int y, const IPlotRefreshContext& view) const;
   virtual int GetCoordinateFormats(std::vector<AString>& out, long subViewID) const;
-  virtual bool GetSweepValueAtPoint(Value& out, long drawingID,
-                                    const std::vector<Value>& point) const;
+  bool GetSweepValueAtPoint(Value& out, long drawingID,
+                            const std::vector<Value>& point) const override;
+  // The built points as (x, y) records; the curve's value is component 1.
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long drawingID) const override;
   // The snap fallback: the curve's values at x, between the pair of points nearest yRef.
   bool InterpolateCurveAtX(std::vector<Value>& out, double x, double yRef, long drawingID) const;
   // The SI values of a built point with the axes' nice units.

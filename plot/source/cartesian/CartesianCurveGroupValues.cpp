@@ -93,6 +93,17 @@ int CartesianCurveGroup::GetCurveDataValues(std::vector<std::pair<Value, Value>>
   return static_cast<int>(out.size());
 }
 
+bool CartesianCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                             unsigned& component, long drawingID) const {
+  points.clear();
+  std::vector<std::pair<Value, Value>> pairs;
+  if (GetCurveDataValues(pairs, drawingID) <= 0) return false;
+  points.reserve(pairs.size());
+  for (const auto& [x, y] : pairs) points.push_back({x, y});
+  component = 1;
+  return true;
+}
+
 bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
                                               unsigned segmentIndex, unsigned pointIndex) const {
   KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");

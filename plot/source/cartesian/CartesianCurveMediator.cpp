@@ -102,6 +102,17 @@ int CartesianCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indic
   return m_pCurveGrp ? m_pCurveGrp->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
 }
 
+bool CartesianCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                unsigned& component, long curveDrawingID) const {
+  points.clear();
+  return m_pCurveGrp && m_pCurveGrp->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool CartesianCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                  const std::vector<Value>& point) const {
+  return m_pCurveGrp && m_pCurveGrp->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
 // --- ICurveMediator
 
 bool CartesianCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {

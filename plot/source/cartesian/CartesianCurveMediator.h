@@ -47,6 +47,10 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
   // The group's names, each a field of one unit's width.
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
 
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;

@@ -4,13 +4,18 @@
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianGridDrawing.h"
+#include "cartesian/CartesianHorizScrollerDataSource.h"
+#include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianXAxisDrawing.h"
+#include "cartesian/CartesianXMarkerDrawing.h"
 #include "cartesian/CartesianYAxisDrawing.h"
 #include "cartesian/ConstellationCurveDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/names/IIDServer.h"
 #include "plot/CCartesianAxisProperty.h"
+#include "plot/CartesianXMarkerDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
@@ -33,11 +38,14 @@ ICurveGroup* CartesianDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotD
   return m_pCartesianMediator ? m_pCartesianMediator->GetCurveGroup() : nullptr;
 }
 
-// Not yet: the horizontal scroller drawing comes with the scroller; until then the scroller
-// source stays without drawing.
+// The scroller drawing, only under the plot's Cartesian curve mediator, which it scrolls.
 std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(
     BaseCartesianPlotDataSource& source, IPlotDoc& doc) {
-  return BaseCartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(source, doc);
+  auto* scroller = dynamic_cast<CartesianHorizScrollerDataSource*>(&source);
+  if (scroller == nullptr || m_pCartesianMediator == nullptr)
+    return BaseCartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(source, doc);
+  return std::make_unique<CartesianHorizScrollerDrawing>(doc.GetDrawingIDForSource(source, 0),
+                                                         scroller, &doc, m_pCartesianMediator);
 }
 
 // The axis drawings of the rectangular plot.
@@ -53,11 +61,14 @@ std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateAxisDrawing(
   return std::make_unique<CartesianYAxisDrawing>(id, axis, kAxisDepth, &doc, group, *this);
 }
 
-// Not yet: the x-marker drawing comes with the x-marker mediator; until then x-marker sources
-// stay without drawing.
+// Every x-marker gets its drawing when the plot has an x-marker context.
 std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateXMarkerDrawing(
     BaseCartesianPlotDataSource& source, IPlotDoc& doc) {
-  return BaseCartesianDataSourceLinkVisitor::CreateXMarkerDrawing(source, doc);
+  auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(&source);
+  if (xMarker == nullptr || GetXMarkerContext() == nullptr)
+    return BaseCartesianDataSourceLinkVisitor::CreateXMarkerDrawing(source, doc);
+  return std::make_unique<CartesianXMarkerDrawing>(doc.GetDocIDServer().GetNewID(), xMarker,
+                                                   GetXMarkerContext(), &doc);
 }
 
 // The grid drawing of the rectangular plot.

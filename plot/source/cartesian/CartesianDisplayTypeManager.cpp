@@ -9,6 +9,7 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxpost/column/DoubleColumn.h"
@@ -22,23 +23,6 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
-
-namespace {
-
-// Whether the two texts the plot owner gives for the curve's trace agree, ignoring case: the
-// trace's text for the component and its own. False when the curve's trace is not found.
-bool CompareTraceTexts(long curveSourceID, int component, const IPlotDoc& doc) {
-  long traceID = 0;
-  long curveID = 0;
-  if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curveSourceID))
-    return KX_FAIL("A curve source of the plot belongs to a trace");
-  const IPlotOwner* owner = doc.GetPlotOwner();
-  if (!owner) return false;
-  return owner->GetInterpolationSweepName(traceID, component)
-             .CompareNoCase(owner->GetPrimarySweepName(traceID)) == 0;
-}
-
-}  // namespace
 
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
     : BaseDisplayTypeManager(doc), m_plotType(plotType) {
@@ -80,7 +64,7 @@ IPlotPropertyServer* CartesianDisplayTypeManager::GetDisplayTypeProperty() {
 }
 
 bool CartesianDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
-  return CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
 void CartesianDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
@@ -182,6 +166,19 @@ int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& 
   if (m_mediator) return Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID);
   indices.clear();
   return 0;
+}
+
+bool CartesianDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                     unsigned& component,
+                                                     long curveDrawingID) const {
+  if (m_mediator) return Coordinates()->GetCurveDataPoints(points, component, curveDrawingID);
+  points.clear();
+  return false;
+}
+
+bool CartesianDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                       const std::vector<Value>& point) const {
+  return m_mediator && Coordinates()->GetSweepValueAtPoint(sweep, curveDrawingID, point);
 }
 
 const IPlotCoordinate* CartesianDisplayTypeManager::Coordinates() const {

@@ -68,6 +68,10 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
 
   // The name of the plot's curve group: empty.
   AString GetCartesianCurveGroupName() const;

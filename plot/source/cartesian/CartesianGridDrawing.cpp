@@ -20,7 +20,6 @@
 #include "plot/ICartesianDrawingVisitor.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
-#include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
@@ -35,14 +34,6 @@ namespace util = CartesianAxisDrawUtil;
 
 namespace {
 
-bool GetClip(const ICartesianCurveGroup* group, const IPlotRefreshContext& context, RECT& clip) {
-  IPlotSubViewRenderController* controller =
-      group != nullptr ? group->GetSubViewRenderController(context) : nullptr;
-  clip = RECT{};
-  if (controller == nullptr || !controller->GetClipRect(clip)) return false;
-  return clip.right > clip.left && clip.bottom > clip.top;
-}
-
 // The fraction of the visible range start..end at which a value lies; lines are drawn only
 // inside [0, 1], without slack.
 bool VisibleFraction(double value, double start, double end, double& t) {
@@ -56,15 +47,12 @@ bool VisibleFraction(double value, double start, double end, double& t) {
 CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group,
                                            std::unique_ptr<IPlotPropertyServer> server)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, std::move(server)),
-      m_depth(depth),
+    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, std::move(server)),
       m_pGridDataSource(source) {}
 
 CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_depth(depth),
-      m_pGridDataSource(source) {
+    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, nullptr), m_pGridDataSource(source) {
   SetPropertyServer(std::make_unique<CCartesianGridProperty>(doc, source, this));
 }
 
@@ -83,10 +71,6 @@ ISubViewRenderController* CartesianGridDrawing::GetSubViewController(
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
   if (context == nullptr || group == nullptr) return nullptr;
   return group->GetSubViewRenderController(*context);
-}
-
-void CartesianGridDrawing::Accept(IPlotDrawingVisitor& visitor) const {
-  visitor.VisitDrawing(*this);
 }
 
 void CartesianGridDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
@@ -145,6 +129,7 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
   vgl_DrawFun* df = device->GetDrawFun();
   if (group == nullptr || server == nullptr || df == nullptr || m_pGridDataSource == nullptr)
     return true;
+  const float depth = GetDepth();
   const BasicLayoutAttribute* layout = nullptr;
   server->GetAttrib(&layout, GetDrawingID());
   if (layout == nullptr) {
@@ -173,7 +158,7 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
   Plot2DProbe* probe = GetViewProbeData(context);
   probe->Clear();
   RECT clip{};
-  const bool clipped = GetClip(group, *context, clip);
+  const bool clipped = GetGroupClip(*context, clip);
   PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clipped ? &clip : nullptr);
   const util::DeviceMap map = util::GetDeviceMap(*context, device);
   const RECT& rect = layout->GetLayoutRect();
@@ -192,7 +177,7 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
     VKIRenderContext rc(df);
     rc.SetColor(plot->GetContrastColor());
     rc.Set_ZBufferWriting(false);
-    VKIDrawUtil::DrawRect(df, left, bottom, right, top, m_depth, 0, false);
+    VKIDrawUtil::DrawRect(df, left, bottom, right, top, depth, 0, false);
   }
   if (render == nullptr) return true;
 
@@ -218,13 +203,13 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
   {
     VKIRenderContext rc(df);
     VKIDrawUtil::ApplyLineAttribute(rc, device, doc, render->GetMinorGrid());
-    if (yMinor) horizontal(yMinors, m_depth, false);
-    if (xMinor) vertical(xMinors, m_depth, false);
+    if (yMinor) horizontal(yMinors, depth, false);
+    if (xMinor) vertical(xMinors, depth, false);
   }
   {
     // Without major lines a minor grid still draws the major values, in the minor style.
     VKIRenderContext rc(df);
-    const float z = m_depth + 1.0f;
+    const float z = depth + 1.0f;
     if (yMajor) {
       VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, doc, context, render->GetMajorGrid(),
                                                  selected, selected);
@@ -247,7 +232,7 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
     LineRenderAttribute line(render->GetMajorGrid());
     line.SetColor(render->GetBorderColor());
     VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, doc, context, line, selected, selected);
-    const float z = m_depth + 2.0f;
+    const float z = depth + 2.0f;
     VKIDrawUtil::DrawRect(df, left, bottom, right, top, z, 1, false);
     util::AddLine(*probe, map, kLinePart, left, bottom, right, bottom);
     util::AddLine(*probe, map, kLinePart, right, bottom, right, top);
@@ -260,10 +245,7 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
 std::unique_ptr<IPlotProbeHit> CartesianGridDrawing::ProbeForScreen(int x, int y,
                                                                     CScreen3DDevice* device,
                                                                     IPlotRefreshContext& context) {
-  RECT clip{};
-  if (GetClip(GetCartesianCurveGroup(), context, clip) &&
-      util::IsOutsideClip(context, device, x, y, clip))
-    return nullptr;
+  if (IsOutsideGroupClip(x, y, device, context)) return nullptr;
   Plot2DProbe* probe = GetViewProbeData(&context);
   if (util::ProbeParts(*probe, context, device, x, y, kProbeTolerance).empty()) return nullptr;
   return std::make_unique<ProbeDrawingHit>(GetDrawingID());

@@ -7,19 +7,14 @@
 #include <array>
 #include <memory>
 
-#include "cartesian/BaseCartesianCurveGroupDrawing.h"
+#include "cartesian/BaseCartesianGraphDrawing.h"
 #include "plot/CartesianAxisType.h"
-#include "plot/ICartesianDrawing.h"
 #include "plot/IPlotSnapEngine.h"
-#include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
 class CartesianGridDataSource;
 
-class PLOT_API CartesianGridDrawing : public BaseCartesianCurveGroupDrawing,
-                                      public ICartesianDrawing,
-                                      public IProbeHitProvider,
-                                      public IPlotSnapEngine {
+class PLOT_API CartesianGridDrawing : public BaseCartesianGraphDrawing, public IPlotSnapEngine {
  public:
   static constexpr long kLinePart = 0;
   static constexpr int kProbeTolerance = 4;
@@ -37,24 +32,19 @@ class PLOT_API CartesianGridDrawing : public BaseCartesianCurveGroupDrawing,
   bool GetBoundingBox(double min[3], double max[3]) const override;
   AString GetName() const override;
   AString GetTypeName() const override { return L"Cartesian Grid"; }
-  bool HasLegendFlag() const override { return false; }
 
   // --- IPlotDrawing
   const IPlotDataSource* GetDataSource() const override;
   using BasePlotDrawing::GetSubViewController;
   // The group's sub-view controller: drawn with the same camera as the curves.
   ISubViewRenderController* GetSubViewController(IPlotRefreshContext* context) const override;
-  int GetDrawingCategory() const override { return kGraphDrawingsCategory; }
-  void SetNeedsRebuild() override {}
   using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
-  bool DrawOverlay(IDraw3DDevice*, IPlotRefreshContext*) override { return true; }
-  void Accept(IPlotDrawingVisitor& visitor) const override;
-  IProbeHitProvider* GetProbeHitProvider() override { return this; }
   IPlotSnapEngine* GetSnapEngine() override { return this; }
 
   // --- ICartesianDrawing
   void Accept(ICartesianDrawingVisitor& visitor) const override;
+  using BaseCartesianGraphDrawing::Accept;
 
   // --- IProbeHitProvider
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
@@ -66,7 +56,6 @@ class PLOT_API CartesianGridDrawing : public BaseCartesianCurveGroupDrawing,
   // --- Own operations
   virtual bool IsGrid() const { return true; }
   CartesianGridDataSource* GetGridDataSource() const { return m_pGridDataSource; }
-  float GetDepth() const { return m_depth; }
   // The order in which Y axes are tried for the horizontal lines: the active axis (of the
   // selection, else of the first trace) first, then the others from Y1 up.
   std::array<CartesianAxisType, 4> GetYAxisPriority() const;
@@ -76,6 +65,5 @@ class PLOT_API CartesianGridDrawing : public BaseCartesianCurveGroupDrawing,
   // trace's curve; AXIS_X when there is none.
   CartesianAxisType GetActiveYAxis() const;
 
-  float m_depth;
   CartesianGridDataSource* m_pGridDataSource;
 };

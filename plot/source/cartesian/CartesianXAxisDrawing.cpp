@@ -8,26 +8,21 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "engine/PlotSubViewContext.h"
-#include "engine/PlotUtils.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
-#include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/CCartesianAxisProperty.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICartesianDrawingVisitor.h"
-#include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotPropServerFactory.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/Plot2DProbe.h"
-#include "plot/PlotAttributeServer.h"
-#include "plot/ProbeDrawingHit.h"
 
 namespace util = CartesianAxisDrawUtil;
 
@@ -35,75 +30,27 @@ CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDa
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group,
                                              IPlotPropServerFactory& factory)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_pAxisDataSource(source),
-      m_depth(depth) {
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
   if (doc != nullptr) SetPropertyServer(factory.CreateXAxisPropertyServer(*doc, AXIS_X, *this));
 }
 
 CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_pAxisDataSource(source),
-      m_depth(depth) {
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
   SetPropertyServer(std::make_unique<CCartesianAxisProperty>(doc, source, this, true, true, true));
 }
 
 CartesianXAxisDrawing::~CartesianXAxisDrawing() = default;
 
-bool CartesianXAxisDrawing::GetBoundingBox(double min[3], double max[3]) const {
-  double x0 = 0.0, x1 = 1.0, y0 = 0.0, y1 = 1.0;
-  if (GetCartesianCurveGroup() != nullptr)
-    GetCartesianCurveGroup()->GetDefaultViewWindow(x0, x1, y0, y1);
-  min[0] = x0;
-  max[0] = x1;
-  min[1] = y0;
-  max[1] = y1;
-  min[2] = 0.0;
-  max[2] = 100.0;
-  return true;
-}
-
-AString CartesianXAxisDrawing::GetName() const {
-  AString title;
-  if (m_pAxisDataSource != nullptr) m_pAxisDataSource->GetAxisTitle(title, true);
-  return title;
-}
-
-const IPlotDataSource* CartesianXAxisDrawing::GetDataSource() const { return m_pAxisDataSource; }
-
-ISubViewRenderController* CartesianXAxisDrawing::GetSubViewController(IPlotRefreshContext*) const {
-  return nullptr;
-}
-
-void CartesianXAxisDrawing::Accept(IPlotDrawingVisitor& visitor) const {
-  visitor.VisitDrawing(*this);
-}
-
 void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
   visitor.VisitXAxisDrawing(*this);
 }
 
-bool CartesianXAxisDrawing::IsAttributeValid(const IPlotAttribute* attribute) const {
-  const auto* lara = dynamic_cast<const LineAxisRenderAttribute*>(attribute);
-  const IPlotDoc* doc = GetPlotDoc();
-  if (lara == nullptr || doc == nullptr || GetCartesianCurveGroup() == nullptr) return false;
-  return PlotUtils::CheckAxisSettings(*GetCartesianCurveGroup(), GetAxisType(), *lara, *doc);
-}
-
-CartesianAxisType CartesianXAxisDrawing::GetAxisType() const {
-  return m_pAxisDataSource != nullptr ? m_pAxisDataSource->GetAxisType() : AXIS_X;
-}
-
-const ICartesianAxisValueService* CartesianXAxisDrawing::GetAxisValueService() const {
-  return GetCartesianCurveGroup();
-}
+CartesianAxisType CartesianXAxisDrawing::GetAxisType() const { return GetSourceAxisType(AXIS_X); }
 
 float CartesianXAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = nullptr;
-  if (context != nullptr && context->GetViewAttrServer() != nullptr)
-    context->GetViewAttrServer()->GetAttrib(&pCALA, GetDrawingID());
+  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
   if (!KX_ASSERT(pCALA)) return 0.0f;
   float y = 10000.0f - static_cast<float>(pCALA->GetAxisRect().top);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
@@ -151,15 +98,15 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
                                  bool opaquePass) {
   if (!opaquePass || device == nullptr || context == nullptr) return true;
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  PlotAttributeServer* server = context->GetViewAttrServer();
+  CartesianLineAxisDataSource* source = GetAxisDataSource();
   vgl_DrawFun* df = device->GetDrawFun();
-  if (group == nullptr || server == nullptr || df == nullptr || m_pAxisDataSource == nullptr)
+  if (group == nullptr || context->GetViewAttrServer() == nullptr || df == nullptr ||
+      source == nullptr)
     return true;
-  const LineAxisRenderAttribute* lara = nullptr;
-  const CartesianAxisLayoutAttribute* cala = nullptr;
-  server->GetLineAxisRenderAttribute(&lara, m_pAxisDataSource->GetID());
-  server->GetAttrib(&cala, GetDrawingID());
+  const LineAxisRenderAttribute* lara = GetRenderAttribute(*context);
+  const CartesianAxisLayoutAttribute* cala = GetLayoutAttribute(context);
   if (lara == nullptr || cala == nullptr) return true;
+  const float depth = GetDepth();
 
   CRect axisPixels(cala->GetAxisRect());
   context->LogicalToScreenRect(device, axisPixels);
@@ -178,14 +125,13 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const float labelOffset = y - (10000.0f - static_cast<float>(axisRect.top));
 
   util::AxisTicks ticks;
-  util::ReadTicks(*m_pAxisDataSource, *group, *context, ticks);
+  util::ReadTicks(*source, *group, *context, ticks);
 
   const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
   const VKIFont plainFont(lara->GetFontAttribute().GetLogFont(), device, true);
   {
     std::vector<AString> endLabels;
-    m_pAxisDataSource->GetTickLabels({x0, x1}, endLabels, ticks.format, ticks.width,
-                                     ticks.precision);
+    source->GetTickLabels({x0, x1}, endLabels, ticks.format, ticks.width, ticks.precision);
     const CRect gridPixels = util::LogicalToDeviceRect(*context, device, gridRect);
     double H = 0.0;
     for (const AString& label : endLabels)
@@ -210,13 +156,13 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     const auto left = static_cast<float>(gridRect.left);
     const auto right = static_cast<float>(gridRect.right);
     std::vector<VKIDrawUtil::PickSegment> picks;
-    VKIDrawUtil::DrawTickMarks(df, ticks.minors, left, y, right, y, 0.0f, -kMinorTickLength,
-                               m_depth, x0, x1, &picks);
+    VKIDrawUtil::DrawTickMarks(df, ticks.minors, left, y, right, y, 0.0f, -kMinorTickLength, depth,
+                               x0, x1, &picks);
     util::AddPicks(*probe, map, kLinePart, picks);
-    VKIDrawUtil::DrawLine(df, left, y, right, y, m_depth, false);
+    VKIDrawUtil::DrawLine(df, left, y, right, y, depth, false);
     util::AddLine(*probe, map, kLinePart, left, y, right, y);
-    VKIDrawUtil::DrawTickMarks(df, ticks.majors, left, y, right, y, 0.0f, -kMajorTickLength,
-                               m_depth, x0, x1, &picks);
+    VKIDrawUtil::DrawTickMarks(df, ticks.majors, left, y, right, y, 0.0f, -kMajorTickLength, depth,
+                               x0, x1, &picks);
     util::AddPicks(*probe, map, kLinePart, picks);
   }
 
@@ -262,7 +208,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       gl = gr;
       const CRect rect(c - half, movedBand.top, c + half, movedBand.bottom);
       RECT drawn{};
-      labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, m_depth, VKIFont::kAlignTop,
+      labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
                                                       VKIFont::kAlignHCenter, df, scale, &drawn));
       probe->AddRectReturnID(kTextPart, CRect(drawn));
     }
@@ -273,9 +219,9 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     CRect titleRect(band);
     titleRect.top -= labelsHeight + gap;
     AString title;
-    m_pAxisDataSource->GetAxisTitle(title, true);
+    source->GetAxisTitle(title, true);
     RECT drawn{};
-    font.Draw(title, titleRect, m_depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
+    font.Draw(title, titleRect, depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
               &drawn);
     probe->AddRectReturnID(kTextPart, CRect(drawn));
   }
@@ -288,9 +234,7 @@ bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
   size = 0;
   labelWidth = 0;
   overhang = 0;
-  const LineAxisRenderAttribute* pLARA = nullptr;
-  if (view.GetViewAttrServer() != nullptr && m_pAxisDataSource != nullptr)
-    view.GetViewAttrServer()->GetLineAxisRenderAttribute(&pLARA, m_pAxisDataSource->GetID());
+  const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
   KX_ASSERT(pLARA);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
   const bool showTitle = pLARA != nullptr && pLARA->GetShowAxisTitle();
@@ -298,7 +242,7 @@ bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
     const VKIFont font(pLARA->GetFontAttribute().GetLogFont(), device, true);
     const double scale = GetGlobalPlotScaleFactor();
     util::AxisTicks ticks;
-    util::ReadTicks(*m_pAxisDataSource, *group, view, ticks);
+    util::ReadTicks(*GetAxisDataSource(), *group, view, ticks);
     for (const AString& label : ticks.labels) {
       int w = 0, h = 0;
       TextUtils::MeasureText(w, h, label, font, scale);
@@ -317,15 +261,4 @@ bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
   overhang = static_cast<int>(extent.x);
   size = static_cast<int>(extent.y) + static_cast<int>(kMajorTickLength);
   return showTitle;
-}
-
-std::unique_ptr<IPlotProbeHit> CartesianXAxisDrawing::ProbeForScreen(int x, int y,
-                                                                     CScreen3DDevice* device,
-                                                                     IPlotRefreshContext& context) {
-  Plot2DProbe* probe = GetViewProbeData(&context);
-  const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, 3);
-  const bool hit = std::find(parts.begin(), parts.end(), kTextPart) != parts.end() ||
-                   std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
-  if (!hit) return nullptr;
-  return std::make_unique<ProbeDrawingHit>(GetDrawingID());
 }

@@ -1,6 +1,9 @@
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 
+#include "cartesian/CartesianXMarkerPlotAnnotationDrawing.h"
+#include "kxcore/names/IIDServer.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 
 namespace {
@@ -13,11 +16,10 @@ CartesianXMarkerPlotAnnotationDataSource::CartesianXMarkerPlotAnnotationDataSour
 
 CartesianXMarkerPlotAnnotationDataSource::~CartesianXMarkerPlotAnnotationDataSource() = default;
 
-// Not yet: the intersection and delta-x drawing comes with the x-marker drawings; until then
-// the source has no drawing.
 std::unique_ptr<IPlotDrawing> CartesianXMarkerPlotAnnotationDataSource::CreateStageDrawing(
-    IPlotDoc&) {
-  return nullptr;
+    IPlotDoc& doc) {
+  return std::make_unique<CartesianXMarkerPlotAnnotationDrawing>(doc.GetDocIDServer().GetNewID(),
+                                                                 this, &doc);
 }
 
 AString CartesianXMarkerPlotAnnotationDataSource::GetItemName() const { return GetName(); }

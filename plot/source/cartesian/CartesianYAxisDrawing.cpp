@@ -8,7 +8,6 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "engine/PlotSubViewContext.h"
-#include "engine/PlotUtils.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -19,38 +18,21 @@
 #include "plot/CCartesianAxisProperty.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICartesianDrawingVisitor.h"
-#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotProbeHit.h"
 #include "plot/IPlotPropServerFactory.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/Plot2DProbe.h"
-#include "plot/PlotAttributeServer.h"
-#include "plot/ProbeDrawingHit.h"
 
 namespace util = CartesianAxisDrawUtil;
-
-namespace {
-
-// The clip rectangle of the group's sub-view in the view (logical); false when not clipped.
-bool GetClip(const ICartesianCurveGroup* group, const IPlotRefreshContext& context, RECT& clip) {
-  IPlotSubViewRenderController* controller =
-      group != nullptr ? group->GetSubViewRenderController(context) : nullptr;
-  clip = RECT{};
-  if (controller == nullptr || !controller->GetClipRect(clip)) return false;
-  return clip.right > clip.left && clip.bottom > clip.top;
-}
-
-}  // namespace
 
 CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group,
                                              IPlotPropServerFactory& factory)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_pAxisDataSource(source),
-      m_depth(depth) {
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
   if (doc != nullptr)
     SetPropertyServer(factory.CreateYAxisPropertyServer(*doc, GetAxisType(), *this));
 }
@@ -58,61 +40,17 @@ CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDa
 CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_pAxisDataSource(source),
-      m_depth(depth) {
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
   SetPropertyServer(std::make_unique<CCartesianAxisProperty>(doc, source, this));
 }
 
 CartesianYAxisDrawing::~CartesianYAxisDrawing() = default;
 
-bool CartesianYAxisDrawing::GetBoundingBox(double min[3], double max[3]) const {
-  double x0 = 0.0, x1 = 1.0, y0 = 0.0, y1 = 1.0;
-  if (GetCartesianCurveGroup() != nullptr)
-    GetCartesianCurveGroup()->GetDefaultViewWindow(x0, x1, y0, y1);
-  min[0] = x0;
-  max[0] = x1;
-  min[1] = y0;
-  max[1] = y1;
-  min[2] = 0.0;
-  max[2] = 100.0;
-  return true;
-}
-
-AString CartesianYAxisDrawing::GetName() const {
-  AString title;
-  if (m_pAxisDataSource != nullptr) m_pAxisDataSource->GetAxisTitle(title, true);
-  return title;
-}
-
-const IPlotDataSource* CartesianYAxisDrawing::GetDataSource() const { return m_pAxisDataSource; }
-
-ISubViewRenderController* CartesianYAxisDrawing::GetSubViewController(IPlotRefreshContext*) const {
-  return nullptr;
-}
-
-void CartesianYAxisDrawing::Accept(IPlotDrawingVisitor& visitor) const {
-  visitor.VisitDrawing(*this);
-}
-
 void CartesianYAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
   visitor.VisitYAxisDrawing(*this);
 }
 
-bool CartesianYAxisDrawing::IsAttributeValid(const IPlotAttribute* attribute) const {
-  const auto* lara = dynamic_cast<const LineAxisRenderAttribute*>(attribute);
-  const IPlotDoc* doc = GetPlotDoc();
-  if (lara == nullptr || doc == nullptr || GetCartesianCurveGroup() == nullptr) return false;
-  return PlotUtils::CheckAxisSettings(*GetCartesianCurveGroup(), GetAxisType(), *lara, *doc);
-}
-
-CartesianAxisType CartesianYAxisDrawing::GetAxisType() const {
-  return m_pAxisDataSource != nullptr ? m_pAxisDataSource->GetAxisType() : AXIS_Y1;
-}
-
-const ICartesianAxisValueService* CartesianYAxisDrawing::GetAxisValueService() const {
-  return GetCartesianCurveGroup();
-}
+CartesianAxisType CartesianYAxisDrawing::GetAxisType() const { return GetSourceAxisType(AXIS_Y1); }
 
 bool CartesianYAxisDrawing::IsRightAxis() const {
   switch (GetAxisType()) {
@@ -129,9 +67,7 @@ bool CartesianYAxisDrawing::IsRightAxis() const {
 }
 
 float CartesianYAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = nullptr;
-  if (context != nullptr && context->GetViewAttrServer() != nullptr)
-    context->GetViewAttrServer()->GetAttrib(&pCALA, GetDrawingID());
+  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
   if (!KX_ASSERT(pCALA)) return 0.0f;
   const RECT& axisRect = pCALA->GetAxisRect();
   float x = static_cast<float>(IsRightAxis() ? axisRect.left : axisRect.right);
@@ -180,15 +116,15 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
                                  bool opaquePass) {
   if (!opaquePass || device == nullptr || context == nullptr) return true;
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  PlotAttributeServer* server = context->GetViewAttrServer();
+  CartesianLineAxisDataSource* source = GetAxisDataSource();
   vgl_DrawFun* df = device->GetDrawFun();
-  if (group == nullptr || server == nullptr || df == nullptr || m_pAxisDataSource == nullptr)
+  if (group == nullptr || context->GetViewAttrServer() == nullptr || df == nullptr ||
+      source == nullptr)
     return true;
-  const LineAxisRenderAttribute* lara = nullptr;
-  const CartesianAxisLayoutAttribute* cala = nullptr;
-  server->GetLineAxisRenderAttribute(&lara, m_pAxisDataSource->GetID());
-  server->GetAttrib(&cala, GetDrawingID());
+  const LineAxisRenderAttribute* lara = GetRenderAttribute(*context);
+  const CartesianAxisLayoutAttribute* cala = GetLayoutAttribute(context);
   if (lara == nullptr || cala == nullptr) return true;
+  const float depth = GetDepth();
 
   CRect axisPixels(cala->GetAxisRect());
   context->LogicalToScreenRect(device, axisPixels);
@@ -199,7 +135,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
   group->GetViewWindow(x0, x1, y0, y1, *context);
   RECT clip{};
-  const bool clipped = GetClip(group, *context, clip);
+  const bool clipped = GetGroupClip(*context, clip);
   const bool selected = IsSelected();
   const bool right = IsRightAxis();
   const util::DeviceMap map = util::GetDeviceMap(*context, device);
@@ -214,12 +150,11 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const float top = 10000.0f - static_cast<float>(gridRect.top);
 
   util::AxisTicks ticks;
-  util::ReadTicks(*m_pAxisDataSource, *group, *context, ticks);
+  util::ReadTicks(*source, *group, *context, ticks);
   const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
   {
     std::vector<AString> endLabels;
-    m_pAxisDataSource->GetTickLabels({y0, y1}, endLabels, ticks.format, ticks.width,
-                                     ticks.precision);
+    source->GetTickLabels({y0, y1}, endLabels, ticks.format, ticks.width, ticks.precision);
     CRect gridPixels(gridRect);
     context->LogicalToScreenRect(device, gridPixels);
     const VKIFont plainFont(lara->GetFontAttribute().GetLogFont(), device, true);
@@ -239,12 +174,12 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
                                                selected);
     std::vector<VKIDrawUtil::PickSegment> picks;
     VKIDrawUtil::DrawTickMarks(df, ticks.minors, x, bottom, x, top, d * kMinorTickLength, 0.0f,
-                               m_depth, y0, y1, &picks);
+                               depth, y0, y1, &picks);
     util::AddPicks(*probe, map, kLinePart, picks);
-    VKIDrawUtil::DrawLine(df, x, bottom, x, top, m_depth, false);
+    VKIDrawUtil::DrawLine(df, x, bottom, x, top, depth, false);
     util::AddLine(*probe, map, kLinePart, x, bottom, x, top);
     VKIDrawUtil::DrawTickMarks(df, ticks.majors, x, bottom, x, top, d * kMajorTickLength, 0.0f,
-                               m_depth, y0, y1, &picks);
+                               depth, y0, y1, &picks);
     util::AddPicks(*probe, map, kLinePart, picks);
   }
 
@@ -284,7 +219,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const int half = static_cast<int>(h / 1.9);
       const CRect rect(band.left + offsetPixels, py + half, band.right + offsetPixels, py - half);
       RECT drawn{};
-      font.Draw(ticks.labels[i], rect, m_depth, VKIFont::kAlignVCenter,
+      font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
                 right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
       probe->AddRectReturnID(kTextPart, CRect(drawn));
     }
@@ -300,14 +235,14 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     titleBand.right -= widest;
   if (lara->GetShowAxisTitle()) {
     AString title;
-    m_pAxisDataSource->GetAxisTitle(title, true);
+    source->GetAxisTitle(title, true);
     if (!title.IsEmpty()) {
       const long tx =
           right ? titleBand.right
                 : titleBand.left + static_cast<long>(scale * font.GetCharHeight(1.0f) + 0.5f);
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
-      const RECT drawn = font.Draw(title, tx, ty, m_depth, VKIFont::kDirUp, df, scale);
+      const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
       probe->AddRectReturnID(kTextPart, CRect(drawn));
     }
   }
@@ -320,9 +255,7 @@ bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
   size = 0;
   labelWidth = 0;
   overhang = 0;
-  const LineAxisRenderAttribute* pLARA = nullptr;
-  if (view.GetViewAttrServer() != nullptr && m_pAxisDataSource != nullptr)
-    view.GetViewAttrServer()->GetLineAxisRenderAttribute(&pLARA, m_pAxisDataSource->GetID());
+  const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
   KX_ASSERT(pLARA);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
   const bool showTitle = pLARA == nullptr || pLARA->GetShowAxisTitle();
@@ -330,7 +263,7 @@ bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
     const VKIFont font(pLARA->GetFontAttribute().GetLogFont(), device, true);
     const double scale = GetGlobalPlotScaleFactor();
     util::AxisTicks ticks;
-    util::ReadTicks(*m_pAxisDataSource, *group, view, ticks);
+    util::ReadTicks(*GetAxisDataSource(), *group, view, ticks);
     double hf = 0.0, hl = 0.0;
     for (std::size_t i = 0; i < ticks.labels.size(); ++i) {
       int w = 0, h = 0;
@@ -356,14 +289,6 @@ bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
 std::unique_ptr<IPlotProbeHit> CartesianYAxisDrawing::ProbeForScreen(int x, int y,
                                                                      CScreen3DDevice* device,
                                                                      IPlotRefreshContext& context) {
-  RECT clip{};
-  if (GetClip(GetCartesianCurveGroup(), context, clip) &&
-      util::IsOutsideClip(context, device, x, y, clip))
-    return nullptr;
-  Plot2DProbe* probe = GetViewProbeData(&context);
-  const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, 3);
-  const bool hit = std::find(parts.begin(), parts.end(), kTextPart) != parts.end() ||
-                   std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
-  if (!hit) return nullptr;
-  return std::make_unique<ProbeDrawingHit>(GetDrawingID());
+  if (IsOutsideGroupClip(x, y, device, context)) return nullptr;
+  return CartesianAxisDrawing::ProbeForScreen(x, y, device, context);
 }

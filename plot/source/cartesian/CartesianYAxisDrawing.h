@@ -6,25 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/BaseCartesianCurveGroupDrawing.h"
-#include "plot/ICartesianAxisLayoutDrawing.h"
-#include "plot/ICartesianDrawing.h"
-#include "plot/IProbeHitProvider.h"
+#include "cartesian/CartesianAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-class CartesianLineAxisDataSource;
 class IPlotPropServerFactory;
 
-class PLOT_API CartesianYAxisDrawing : public BaseCartesianCurveGroupDrawing,
-                                       public ICartesianDrawing,
-                                       public IProbeHitProvider,
-                                       public ICartesianAxisLayoutDrawing {
+class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
  public:
-  static constexpr long kLinePart = 1;
-  static constexpr long kTextPart = 2;
-  static constexpr float kMajorTickLength = 150.0f;
-  static constexpr float kMinorTickLength = 75.0f;
-
   // The property server comes from the factory's Y-axis operation.
   CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
                         IPlotDoc* doc, ICartesianCurveGroup* group,
@@ -34,30 +22,15 @@ class PLOT_API CartesianYAxisDrawing : public BaseCartesianCurveGroupDrawing,
                         IPlotDoc* doc, ICartesianCurveGroup* group);
   ~CartesianYAxisDrawing() override;
 
-  // --- IDrawing3D / INamedDrawing3D
-  bool GetBoundingBox(double min[3], double max[3]) const override;
-  AString GetName() const override;
   AString GetTypeName() const override { return L"Y Axis"; }
-  bool HasLegendFlag() const override { return false; }
-
-  // --- IPlotDrawing
-  const IPlotDataSource* GetDataSource() const override;
-  using BasePlotDrawing::GetSubViewController;
-  ISubViewRenderController* GetSubViewController(IPlotRefreshContext* context) const override;
-  int GetDrawingCategory() const override { return kGraphDrawingsCategory; }
-  void SetNeedsRebuild() override {}
   using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
-  bool DrawOverlay(IDraw3DDevice*, IPlotRefreshContext*) override { return true; }
-  void Accept(IPlotDrawingVisitor& visitor) const override;
-  IProbeHitProvider* GetProbeHitProvider() override { return this; }
-  bool IsAttributeValid(const IPlotAttribute* attribute) const override;
-  IPlotDoc* GetPlotDoc() const override { return BasePlotDrawing::GetPlotDoc(); }
 
   // --- ICartesianDrawing
   void Accept(ICartesianDrawingVisitor& visitor) const override;
+  using BaseCartesianGraphDrawing::Accept;
 
-  // --- IProbeHitProvider
+  // --- IProbeHitProvider: as the X axis, within the clip of the group's sub-view.
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
                                                 IPlotRefreshContext& context) override;
 
@@ -67,7 +40,6 @@ class PLOT_API CartesianYAxisDrawing : public BaseCartesianCurveGroupDrawing,
   // first and last label heights (all logical). True when the title is shown.
   bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,
                              int& labelWidth, int& overhang) override;
-  const ICartesianAxisValueService* GetAxisValueService() const override;
 
   // --- Own operations
   // The x of the axis line in drawing units: the strip edge touching the grid, or the X
@@ -75,16 +47,10 @@ class PLOT_API CartesianYAxisDrawing : public BaseCartesianCurveGroupDrawing,
   virtual float GetAxisPosition(IPlotRefreshContext* context) const;
   // Y1 and Y3 stand left of the grid, Y2 and Y4 right.
   bool IsRightAxis() const;
-  CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
-  float GetDepth() const { return m_depth; }
 
   // Adds the end labels of the visible range y0..y1 when the grid's pixel height has room for
   // three character heights beside the nearest major.
   static void AddEndLabels(std::vector<double>& majors, std::vector<AString>& labels, double y0,
                            double y1, const std::vector<AString>& endLabels, double extent,
                            double charHeight);
-
- private:
-  CartesianLineAxisDataSource* m_pAxisDataSource;
-  float m_depth;
 };

@@ -25,6 +25,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "tables/CDeltaMarkerLegendDrawing.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableTextCell.h"
@@ -34,7 +35,8 @@ namespace {
 constexpr int kDumpNumberWidth = 14;
 
 PlotDataDumpBuilder::DeltaMarkerLegendMaker& Maker() {
-  static PlotDataDumpBuilder::DeltaMarkerLegendMaker maker;
+  static PlotDataDumpBuilder::DeltaMarkerLegendMaker maker =
+      &CDeltaMarkerLegendDrawing::MakeForDataDump;
   return maker;
 }
 
@@ -204,8 +206,6 @@ bool PlotDataDumpBuilder::FillDeltaMarkers(DeltaMarkersForDataDump& record) cons
       shown.push_back(id);
   }
   if (shown.empty()) return true;
-  // Not yet: the delta-marker table drawing comes with the marker tables; until its maker is
-  // installed the delta-marker rows stay empty.
   if (!Maker()) return true;
 
   DumpNumberFormat format(doc->GetAttributeManager());

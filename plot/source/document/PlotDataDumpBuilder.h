@@ -39,8 +39,8 @@ class PLOT_API PlotDataDumpBuilder {
   // has no curve drawing.
   AString GetCurveNameForMarkers(long traceID, long curveID) const;
 
-  // The maker of the delta-marker table drawing; none (the default) leaves the delta-marker
-  // rows empty. The process keeps one.
+  // The maker of the delta-marker table drawing, the delta-marker legend's by default; none
+  // leaves the delta-marker rows empty. The process keeps one.
   static void SetDeltaMarkerLegendMaker(DeltaMarkerLegendMaker maker);
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"
 #include "document/PlotHeaderDataSource.h"
@@ -45,8 +46,7 @@ PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDef
       m_pNotesMgr(std::make_unique<NotesMgr>(*this)),
       m_markerMgr(std::make_unique<MarkerMgr>(*this)),
       m_dumpBuilder(std::make_unique<PlotDataDumpBuilder>(*this)) {
-  // Not yet: the plot and trace-characteristics command targets come with their classes;
-  // until then the manager has none.
+  m_pCmdTarget = std::make_unique<CPlotCmdTarget>();
   m_pDocAttrServer = std::make_unique<PlotAttributeServer>(m_pAttrManager.get());
   CreateStockSources();
   UpdatePlotOptions();

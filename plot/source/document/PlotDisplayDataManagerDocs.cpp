@@ -6,17 +6,19 @@
 #include <memory>
 
 #include "document/CDeleteDataSourceCmd.h"
+#include "document/CPlotCmdTarget.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
+#include "plot/PlotDoc.h"
 #include "tracechars/TraceCharacteristicsDataSource.h"
 #include "tracechars/TraceCharacteristicsMgr.h"
 
 void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
-  // Not yet: the plot's command target binds to the document once it exists.
   m_managedDocs.push_back(&doc);
+  m_pCmdTarget->SetPlotDoc(dynamic_cast<PlotDoc*>(&doc));
   // The trace characteristics go to every document, as their manager links them.
   std::vector<long> ids;
   m_traceCharsMgr->GetAllIDs(ids);
@@ -35,6 +37,14 @@ void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
   }
   // The document's drawings stay: it is going away or re-registers later.
   m_managedDocs.erase(it);
+  // Menus built earlier must not reach a document that may be gone, even while others stay.
+  m_pCmdTarget->SetPlotDoc(nullptr);
+}
+
+void PlotDisplayDataManager::GetCmdTarget(std::vector<CCmdTarget*>& targets) const {
+  targets.push_back(m_pCmdTarget.get());
+  // Not yet: the trace characteristics' command target follows with its class; until then the
+  // plot's target is the only one.
 }
 
 void PlotDisplayDataManager::GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const {
@@ -82,6 +92,11 @@ bool PlotDisplayDataManager::OwnsPropWin() const {
 bool PlotDisplayDataManager::OwnsPropDlg() const {
   return std::any_of(m_managedDocs.begin(), m_managedDocs.end(),
                      [](const IPlotDoc* doc) { return doc->OwnsPropDlg(); });
+}
+
+int PlotDisplayDataManager::GetPropServersForAllCurvesOfTrace(
+    std::vector<std::pair<IPropServer*, std::vector<PropTabInfo>>>&, const AString&) const {
+  return KX_FAIL("the curves of a trace have no property servers of their own"), 0;
 }
 
 void PlotDisplayDataManager::ClearSelection() const {

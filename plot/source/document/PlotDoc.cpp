@@ -318,6 +318,7 @@ void PlotDoc::SaveWrapperInfo(io::CBlock& block) const {
   }
   wrapperDoc << hidden;
   if (const IDisplayTypeManager* mgr = GetDisplayMgr()) mgr->WriteDisplayTypeBlock(wrapperDoc);
+  WriteHostAxes(wrapperDoc);
   block << wrapperDoc;
 }
 

@@ -85,6 +85,7 @@ void PlotDocPlotWrapperV2Impl::SetPlotType(int plotType, const io::CBlock* saved
     m_pDisplayMgr->CreateStockSources();
     m_pAxisController = static_cast<ICartesianAxisGridController*>(
         m_pDisplayMgr->GetInterface(typeid(ICartesianAxisGridController*)));
+    RestoreHostAxes(saved);
     LinkAllCurves();
     PostDisplayManagerCreationInit();
   }

@@ -5,7 +5,10 @@
 #include "interaction/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxpost/column/Column.h"
 #include "mfc/core/CString.h"
 #include "plot/CurveCartesianAttribute.h"
@@ -90,14 +93,22 @@ bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString& title, Units::FullUnitTyp
   if (ICartesianAxisGridController* controller = GetAxisController(AXIS_X)) {
     controller->SetAxisTitle(AXIS_X, title, false);
     controller->SetAxisUnits(AXIS_X, unit, refresh);
+    HostAxisSettings& saved = m_hostAxes[AXIS_X];
+    saved.m_title = title;
+    saved.m_hasTitle = true;
+    saved.m_unit = unit;
+    saved.m_hasUnit = true;
   }
   return true;
 }
 
 void PlotDocPlotWrapperV2Impl::SetAxisName(short axis, CString title, bool refresh) {
-  if (ICartesianAxisGridController* controller = GetAxisController(axis))
-    controller->SetAxisTitle(static_cast<CartesianAxisType>(axis), i18n::AStr(title.GetString()),
-                             refresh);
+  ICartesianAxisGridController* controller = GetAxisController(axis);
+  if (!controller) return;
+  const AString text = i18n::AStr(title.GetString());
+  controller->SetAxisTitle(static_cast<CartesianAxisType>(axis), text, refresh);
+  m_hostAxes[axis].m_title = text;
+  m_hostAxes[axis].m_hasTitle = true;
 }
 
 void PlotDocPlotWrapperV2Impl::SetAxisLogScale(short axis, bool refresh) {
@@ -123,6 +134,8 @@ void PlotDocPlotWrapperV2Impl::SetAxisUnitInfo(short axis, short first, short se
   const auto a = static_cast<CartesianAxisType>(axis);
   controller->SetAxisNumberFormatFields(a, first, second, false);
   controller->SetAxisUnits(a, unit, refresh);
+  m_hostAxes[axis].m_unit = unit;
+  m_hostAxes[axis].m_hasUnit = true;
 }
 
 // The host's flag is not consulted: the request always returns the axis to its automatic range.
@@ -138,6 +151,9 @@ void PlotDocPlotWrapperV2Impl::SetAxisRescaleInfo(short axis, double min, double
   const auto a = static_cast<CartesianAxisType>(axis);
   controller->SetAxisRange(a, min, max, true);
   controller->SetAxisDivisions(a, first, second);
+  m_hostAxes[axis].m_rangeMin = min;
+  m_hostAxes[axis].m_rangeMax = max;
+  m_hostAxes[axis].m_hasRange = true;
 }
 
 void PlotDocPlotWrapperV2Impl::SetXAxisViewWindow(EViewWindowMode mode, double width) {
@@ -145,6 +161,82 @@ void PlotDocPlotWrapperV2Impl::SetXAxisViewWindow(EViewWindowMode mode, double w
 }
 
 void PlotDocPlotWrapperV2Impl::FitXAxisViewWindow() { DoFitXInView(); }
+
+// --- The host's axis settings in the saved plot
+
+namespace {
+
+const wchar_t* const kHostAxesBlock = L"HostAxes";
+const wchar_t* const kAxisBlocks[] = {L"X", L"Y1", L"Y2", L"Y3", L"Y4"};
+
+// A unit by its text within its family, so that a prefix alone ("m") is not read as a
+// physical unit of the same text.
+void ExchangeUnit(io::CBlock& block, bool reading, Units::FullUnitType& unit) {
+  AString text;
+  int family = Units::kNoneType;
+  if (!reading) {
+    if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
+    family = Units::ConvertToUnitType(unit);
+  }
+  io::DoDataExchange(block, reading, L"Unit", text);
+  io::DoDataExchange(block, reading, L"UnitFamily", family);
+  if (reading) unit = Units::GetFullUnitType(text, static_cast<Units::UnitType>(family));
+}
+
+}  // namespace
+
+void PlotDocPlotWrapperV2Impl::WriteHostAxes(io::CBlock& wrapperDoc) const {
+  io::CBlock axes(kHostAxesBlock);
+  for (std::size_t i = 0; i < m_hostAxes.size(); ++i) {
+    HostAxisSettings s = m_hostAxes[i];
+    if (!s.m_hasTitle && !s.m_hasUnit && !s.m_hasRange) continue;
+    io::CBlock axis(kAxisBlocks[i]);
+    if (s.m_hasTitle) io::DoDataExchange(axis, false, L"Title", s.m_title);
+    if (s.m_hasUnit) ExchangeUnit(axis, false, s.m_unit);
+    if (s.m_hasRange) {
+      io::DoDataExchange(axis, false, L"RangeMin", s.m_rangeMin);
+      io::DoDataExchange(axis, false, L"RangeMax", s.m_rangeMax);
+    }
+    axes << axis;
+  }
+  if (!axes.IsEmpty()) wrapperDoc << axes;
+}
+
+void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
+  if (!saved) return;
+  io::CBlock wrapperDoc(L"WrapperDoc");
+  *saved >> wrapperDoc;
+  io::CBlock axes(kHostAxesBlock);
+  if (saved->Found()) wrapperDoc >> axes;
+  saved->ResetFound();
+  if (!wrapperDoc.Found()) {
+    wrapperDoc.ResetFound();
+    return;
+  }
+  for (std::size_t i = 0; i < m_hostAxes.size(); ++i) {
+    io::CBlock axis(kAxisBlocks[i]);
+    axes >> axis;
+    if (!axes.Found()) {
+      axes.ResetFound();
+      continue;
+    }
+    HostAxisSettings s;
+    s.m_hasTitle = io::DoDataExchange(axis, true, L"Title", s.m_title) == 0;
+    if (axis.Find(L"Unit", io::CBlock_item::kValueItem)) {
+      ExchangeUnit(axis, true, s.m_unit);
+      s.m_hasUnit = true;
+    }
+    s.m_hasRange = io::DoDataExchange(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
+                   io::DoDataExchange(axis, true, L"RangeMax", s.m_rangeMax) == 0;
+    ICartesianAxisGridController* controller = GetAxisController(static_cast<short>(i));
+    if (!controller) continue;
+    const auto a = static_cast<CartesianAxisType>(i);
+    if (s.m_hasTitle) controller->SetAxisTitle(a, s.m_title, false);
+    if (s.m_hasUnit) controller->SetAxisUnits(a, s.m_unit, false);
+    if (s.m_hasRange) controller->SetAxisRange(a, s.m_rangeMin, s.m_rangeMax, false);
+    m_hostAxes[i] = s;
+  }
+}
 
 // Requests that have no effect in this module: the arguments are not read and the outputs are
 // left as the caller set them.

@@ -134,21 +134,7 @@ void PlotDoc::RefreshOutput(const IPlotDataSource& source, bool notify) {
     m_pDataMgr->InvalidateLayoutInAllManagedDocs(drawings, true);
 }
 
-// --- Property owner, curve manager and property servers
-
-// Not yet: the property server manager's owner face comes with the property servers; until
-// then the check "m_plotPropertyServerManager" is reported and an owner holding no properties
-// answers.
-const IPropOwner& PlotDoc::GetPropOwner() const {
-  KX_FAIL("m_plotPropertyServerManager");
-  static const IPropOwner inert;
-  return inert;
-}
-IPropOwner& PlotDoc::GetPropOwnerForEdit() {
-  KX_FAIL("m_plotPropertyServerManager");
-  static IPropOwner inert;
-  return inert;
-}
+// --- Curve manager and coordinates
 
 // The plot kind's display-type manager answers the curve and coordinate queries.
 const ICurveManager* PlotDoc::GetCurveManager() const {
@@ -162,17 +148,6 @@ ICurveManager* PlotDoc::GetCurveManagerForEdit() {
   return mgr;
 }
 const IPlotCoordinate* PlotDoc::GetPlotCoordinate() const { return GetDisplayTypeManager(); }
-
-// Not yet: the property servers, property windows and colour keys of curves come with the
-// property subsystem and the plot kinds; until then none is found, owned or added.
-IPropServer* PlotDoc::GetPlotIPropServer(const AString&) { return nullptr; }
-int PlotDoc::GetMiscPlotPropertyServersForEdit(PropServerTabs& out) {
-  return static_cast<int>(out.size());
-}
-bool PlotDoc::OwnsPropWin() const { return false; }
-bool PlotDoc::OwnsPropDlg() const { return false; }
-bool PlotDoc::AddColorKeyToPlotDoc(IColorKey*) { return false; }
-bool PlotDoc::RemoveColorKeyForCurveDrawing(ICurveDrawing&) { return false; }
 
 // --- Primary sweep
 

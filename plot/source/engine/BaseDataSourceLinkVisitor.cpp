@@ -103,11 +103,21 @@ std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerDrawing(
                                           dynamic_cast<const IPlotCoordinate*>(m_pMediator), &doc);
 }
 
+namespace {
+BaseDataSourceLinkVisitor::MarkerLegendDrawingMaker& InstalledMarkerLegendMaker() {
+  static BaseDataSourceLinkVisitor::MarkerLegendDrawingMaker maker = nullptr;
+  return maker;
+}
+}  // namespace
+
+void BaseDataSourceLinkVisitor::SetMarkerLegendDrawingMaker(MarkerLegendDrawingMaker maker) {
+  InstalledMarkerLegendMaker() = maker;
+}
+
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateMarkerLegendDrawing(
-    IMarkerLegendDataSource& source, IPlotDoc&) {
-  // Not yet: the two marker tables are built with their drawing classes; until then the kind's
-  // hook is told with no drawing.
-  std::unique_ptr<IPlotDrawing> drawing;
+    IMarkerLegendDataSource& source, IPlotDoc& doc) {
+  const MarkerLegendDrawingMaker maker = InstalledMarkerLegendMaker();
+  std::unique_ptr<IPlotDrawing> drawing = maker ? maker(source, doc) : nullptr;
   if (source.IsDeltaMarkerLegend())
     OnDeltaMarkerLegendDrawingCreated(drawing.get());
   else

@@ -163,12 +163,11 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   InsertMenuItemsIntoBaseMenu(target, pPopup, pos, false);
 }
 
-bool BasePlotView::InsertContextMenu(CMenu* menu, std::vector<CCmdTarget*>&, int position,
+bool BasePlotView::InsertContextMenu(CMenu* menu, std::vector<CCmdTarget*>& targets, int position,
                                      CPoint point) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   BuildPlotContextMenu(menu, position, point);
-  // Not yet: the display data manager's command target comes with the plot command target;
-  // until then no target is added.
+  m_doc.GetDisplayDataManager().GetCmdTarget(targets);
   return true;
 }
 

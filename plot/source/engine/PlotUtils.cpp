@@ -205,3 +205,14 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   }
   return true;
 }
+
+bool PlotUtils::CompareTraceTexts(long curveSourceID, int component, const IPlotDoc& doc) {
+  long traceID = 0;
+  long curveID = 0;
+  if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curveSourceID))
+    return KX_FAIL("A curve source of the plot belongs to a trace");
+  const IPlotOwner* owner = doc.GetPlotOwner();
+  if (!owner) return false;
+  return owner->GetInterpolationSweepName(traceID, component)
+             .CompareNoCase(owner->GetPrimarySweepName(traceID)) == 0;
+}

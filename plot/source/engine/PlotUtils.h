@@ -1,8 +1,8 @@
 #pragma once
 // Free functions shared by the plot kinds, the attributes and the interaction code: key state,
 // the screen width, pixel offsets in logical space, the plot's global scale factor, host
-// messages, axis value scaling and formatting, and the checks on axis settings before they are
-// applied.
+// messages, axis value scaling and formatting, the checks on axis settings before they are
+// applied, and the comparison of a curve's trace texts.
 #include <set>
 #include <vector>
 
@@ -60,6 +60,11 @@ PLOT_API int FormatAxisValues(std::vector<AString>& out, const std::vector<Value
 // manual end, tick spacing or infinity value is refused like an out-of-order one.
 PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                 const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
+
+// Whether the two texts the plot owner gives for the curve's trace agree, ignoring case: the
+// trace's text for the component and its own. False, reported, when the curve's trace is not
+// found; false without an owner. The plot kinds ask it before they thin a curve.
+PLOT_API bool CompareTraceTexts(long curveSourceID, int component, const IPlotDoc& doc);
 
 // Whether the two containers hold the same set of ids (duplicates collapse).
 template <class A, class B>

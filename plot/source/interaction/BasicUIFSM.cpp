@@ -33,3 +33,11 @@ void BasicUIFSM::MoveTo(int, int) {}
 void BasicUIFSM::OnKey(UINT, UINT) {}
 
 void BasicUIFSM::Reset() {}
+
+void BasicUIFSM::SetSelectionMode() {}
+
+void BasicUIFSM::SetMarkerMode() {}
+
+void BasicUIFSM::SetDeltaMarkerMode() {}
+
+IUIInteractor* BasicUIFSM::GetCurrentMode() { return this; }

@@ -61,11 +61,14 @@ const std::vector<AString>& CLegendSymbolTextCell::LinesShown() const {
   return m_lines.empty() ? kOneEmptyLine : m_lines;
 }
 
+// An empty line (a curve without a solution name) adds no separator: no space dangles at the
+// end of the row or doubles between its words.
 AString CLegendSymbolTextCell::GetExportText() const {
   AString text;
-  for (std::size_t i = 0; i < m_lines.size(); ++i) {
-    if (i) text += L" ";
-    text += m_lines[i];
+  for (const AString& line : m_lines) {
+    if (line.IsEmpty()) continue;
+    if (!text.IsEmpty()) text += L" ";
+    text += line;
   }
   return text;
 }

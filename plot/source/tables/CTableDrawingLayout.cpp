@@ -7,6 +7,8 @@
 #include "mfc/core/CRect.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IVerticalRowScrollCoordinator.h"
 #include "plot/OverlayLayoutAttribute.h"
@@ -99,8 +101,15 @@ bool CTableDrawing::ComputeTableLayout(CTableLayout& layout, std::map<int, bool>
   MeasureRowHeights(layout, device, context, overlay, false);
   MeasureColumnWidths(layout, device, context, overlay, m_bUserResizedColumns);
 
-  // Not yet: every item counts as shown until the document gives the view's visibility map.
-  const VisibilityMap shown;
+  // The items the view shows: every source with a drawing visible in the view.
+  VisibilityMap shown;
+  const IDisplayTypeManager* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  if (manager && context) {
+    ISourceDrawingMapper::DrawingMap visible;
+    manager->GetAllVisibleDrawings(visible, *context);
+    for (const auto& [id, drawings] : visible) shown[id] = !drawings.empty();
+  }
   const bool autoSize = IsAutoSizing(overlay);
   for (int r = 0; r < static_cast<int>(m_cells.size()); ++r) {
     if (IsRowShown(r, shown)) {

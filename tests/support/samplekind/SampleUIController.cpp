@@ -33,3 +33,6 @@ void SampleUIController::OnKey(UINT ch, UINT flags) {
   Record("key", {static_cast<long>(ch), static_cast<long>(flags)});
 }
 void SampleUIController::Reset() { Record("reset", {}); }
+void SampleUIController::SetSelectionMode() { Record("selection-mode", {}); }
+void SampleUIController::SetMarkerMode() { Record("marker-mode", {}); }
+void SampleUIController::SetDeltaMarkerMode() { Record("delta-marker-mode", {}); }

@@ -25,6 +25,11 @@ class SampleUIController : public IUIInteractor, public IUIFSM {
   void MoveTo(int x, int y) override;
   void OnKey(UINT ch, UINT flags) override;
   void Reset() override;
+  // The mode switches are recorded ("selection-mode" ...); the controller is its own mode.
+  void SetSelectionMode() override;
+  void SetMarkerMode() override;
+  void SetDeltaMarkerMode() override;
+  IUIInteractor* GetCurrentMode() override { return this; }
 
   void SetCursorType(int kind) { m_cursorType = kind; }
   const std::vector<std::string>& Calls() const { return m_calls; }

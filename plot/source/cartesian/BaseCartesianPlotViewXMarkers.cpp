@@ -1,0 +1,151 @@
+// The view's x-marker commands: adding one at the left edge of the visible X window, and the
+// submenu of x-markers outside that window with the commands that centre them.
+#include <iterator>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/string/AString.h"
+#include "kxface/menu/MenuFunctions.h"
+#include "mfc/cmd/CCmdUI.h"
+#include "mfc/core/CString.h"
+#include "mfc/menu/CMenu.h"
+#include "plot/BaseCartesianPlotView.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICurveManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/XMarkerMgr.h"
+
+namespace {
+
+constexpr unsigned kMaxListed =
+    BaseCartesianPlotView::kCmdMoveXMarkerLast - BaseCartesianPlotView::kCmdMoveXMarkerFirst + 1;
+
+BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
+  ICurveManager* curves = doc.GetCurveManagerForEdit();
+  return curves ? dynamic_cast<BaseCartesianCurveMediator*>(curves->GetCurveContainerForEdit())
+                : nullptr;
+}
+
+// The visible X window (normalised) of the group in the view; false without its controller.
+bool GetVisibleXWindow(ICartesianCurveGroup& group, const IPlotRefreshContext& view, float& x0,
+                       float& x1) {
+  IPlotSubViewRenderController* controller = group.GetSubViewRenderController(view);
+  if (!KX_ASSERT(controller && "pSVRC")) return false;
+  float y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+  x0 = 0;
+  x1 = 1;
+  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  return true;
+}
+
+}  // namespace
+
+std::list<const CartesianXMarkerDataSource*> BaseCartesianPlotView::GetXMarkersOutOfView() {
+  std::list<const CartesianXMarkerDataSource*> outside;
+  const XMarkerMgr& manager = GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr();
+  XMarkerMgr::XMarkerList all;
+  manager.GetAllXMarkers(all);
+  if (all.empty()) return outside;
+  all.sort([](const CartesianXMarkerDataSource* a, const CartesianXMarkerDataSource* b) {
+    return a->GetName().CompareNoCase(b->GetName()) < 0;
+  });
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
+  float x0 = 0, x1 = 1;
+  if (!group || !GetVisibleXWindow(*group, *this, x0, x1)) return outside;
+  const CartesianXMarkerDataSource* current = manager.GetCurrentXMarkerDataSource();
+  for (const CartesianXMarkerDataSource* xMarker : all) {
+    const double x = group->SIToNormalized(AXIS_X, xMarker->GetXValue());
+    if (!(x < x0 || x > x1)) continue;
+    if (xMarker == current)
+      outside.push_front(xMarker);
+    else
+      outside.push_back(xMarker);
+  }
+  return outside;
+}
+
+void BaseCartesianPlotView::BuildXMarkerSubmenu(CMenu* submenu) {
+  const int pos = FindMenuPosWithID(submenu, kCmdBringXMarkerIntoView);
+  if (!KX_ASSERT(pos != -1 && "replaceMenuPos != -1")) return;
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
+  if (!group) return;
+  const std::list<const CartesianXMarkerDataSource*> outside = GetXMarkersOutOfView();
+  if (outside.empty()) return;
+  KX_ASSERT(outside.size() <= kMaxListed && "At most 20 x-markers are listed");
+  const CartesianXMarkerDataSource* current =
+      GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr().GetCurrentXMarkerDataSource();
+  CMenu popup;
+  popup.CreatePopupMenu();
+  unsigned index = 0;
+  for (const CartesianXMarkerDataSource* xMarker : outside) {
+    if (index == kMaxListed) break;
+    AString x;
+    group->FormatAxisValue(x, AXIS_X, xMarker->GetXValue(), true);
+    AString text = xMarker->GetName();
+    if (xMarker == current) text += L" [Current] ";
+    text += L" @ ";
+    text += x;
+    popup.AppendMenu(MF_STRING, kCmdMoveXMarkerFirst + index, text.ToUtf8().c_str());
+    ++index;
+  }
+  CString title;
+  submenu->GetMenuString(static_cast<UINT>(pos), title, MF_BYPOSITION);
+  submenu->ModifyMenu(static_cast<UINT>(pos), MF_BYPOSITION | MF_POPUP,
+                      reinterpret_cast<UINT_PTR>(popup.Detach()), title.GetString());
+}
+
+void BaseCartesianPlotView::OnAddXMarker() {
+  IPlotDoc& doc = GetPlotDoc();
+  if (!doc.GetPlotOwner()) return;
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(doc);
+  if (!mediator) return;
+  ICartesianCurveGroup* group = mediator->GetScrollCurveGroup();
+  if (!KX_ASSERT(group && "pGrp")) return;
+  float x0 = 0, x1 = 1;
+  if (!GetVisibleXWindow(*group, *this, x0, x1)) return;
+  AString error;
+  doc.GetDisplayDataManager().GetXMarkerMgrForEdit().AddCartesianXMarker(
+      error, group->NormalizedToSI(AXIS_X, x0));
+}
+
+void BaseCartesianPlotView::OnUpdateAddXMarker(CCmdUI* cmdUI) {
+  int limit = 0;
+  if (!GetXMarkerLimit(limit)) {
+    cmdUI->Enable(TRUE);
+    return;
+  }
+  XMarkerMgr::XMarkerList all;
+  GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr().GetAllXMarkers(all);
+  cmdUI->Enable(static_cast<int>(all.size()) < limit);
+}
+
+void BaseCartesianPlotView::OnUpdateBringXMarkerIntoView(CCmdUI* cmdUI) { cmdUI->Enable(FALSE); }
+
+void BaseCartesianPlotView::OnMoveXMarker(UINT id) {
+  KX_ASSERT(id >= kCmdMoveXMarkerFirst && "nID >= ID_MOVEXMARKER_MOVEMARKER1");
+  KX_ASSERT(id <= kCmdMoveXMarkerLast && "nID <= ID_MOVEXMARKER_MOVEMARKER20");
+  const std::list<const CartesianXMarkerDataSource*> outside = GetXMarkersOutOfView();
+  const unsigned index = id - kCmdMoveXMarkerFirst;
+  if (id < kCmdMoveXMarkerFirst || index >= outside.size()) {
+    KX_ASSERT(!"OOV Marker index out of range!!!");
+    return;
+  }
+  const AString name = (*std::next(outside.begin(), index))->GetName();
+  BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
+  ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
+  float x0 = 0, x1 = 1;
+  if (!group || !GetVisibleXWindow(*group, *this, x0, x1)) return;
+  AString error;
+  const VelmarCommandError errStatus =
+      GetPlotDoc().GetDisplayDataManager().GetXMarkerMgrForEdit().EditCartesianXMarker(
+          error, name, group->NormalizedToSI(AXIS_X, (x0 + x1) / 2.0));
+  KX_ASSERT(errStatus == velmar_cmd::kSuccess && "errStatus == kNormalExecution");
+}
+
+void BaseCartesianPlotView::OnUpdateMoveXMarker(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }

@@ -1,0 +1,90 @@
+#include "cartesian/CartesianAxisDrawing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "engine/PlotUtils.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/Plot2DProbe.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/ProbeDrawingHit.h"
+
+CartesianAxisDrawing::CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                           float depth, IPlotDoc* doc, ICartesianCurveGroup* group)
+    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, nullptr), m_pAxisDataSource(source) {}
+
+CartesianAxisDrawing::~CartesianAxisDrawing() = default;
+
+bool CartesianAxisDrawing::GetBoundingBox(double min[3], double max[3]) const {
+  double x0 = 0.0, x1 = 1.0, y0 = 0.0, y1 = 1.0;
+  if (GetCartesianCurveGroup() != nullptr)
+    GetCartesianCurveGroup()->GetDefaultViewWindow(x0, x1, y0, y1);
+  min[0] = x0;
+  max[0] = x1;
+  min[1] = y0;
+  max[1] = y1;
+  min[2] = 0.0;
+  max[2] = 100.0;
+  return true;
+}
+
+AString CartesianAxisDrawing::GetName() const {
+  AString title;
+  if (m_pAxisDataSource != nullptr) m_pAxisDataSource->GetAxisTitle(title, true);
+  return title;
+}
+
+const IPlotDataSource* CartesianAxisDrawing::GetDataSource() const { return m_pAxisDataSource; }
+
+ISubViewRenderController* CartesianAxisDrawing::GetSubViewController(IPlotRefreshContext*) const {
+  return nullptr;
+}
+
+bool CartesianAxisDrawing::IsAttributeValid(const IPlotAttribute* attribute) const {
+  const auto* lara = dynamic_cast<const LineAxisRenderAttribute*>(attribute);
+  const IPlotDoc* doc = GetPlotDoc();
+  if (lara == nullptr || doc == nullptr || GetCartesianCurveGroup() == nullptr) return false;
+  return PlotUtils::CheckAxisSettings(*GetCartesianCurveGroup(), GetAxisType(), *lara, *doc);
+}
+
+const ICartesianAxisValueService* CartesianAxisDrawing::GetAxisValueService() const {
+  return GetCartesianCurveGroup();
+}
+
+CartesianAxisType CartesianAxisDrawing::GetSourceAxisType(CartesianAxisType fallback) const {
+  return m_pAxisDataSource != nullptr ? m_pAxisDataSource->GetAxisType() : fallback;
+}
+
+const LineAxisRenderAttribute* CartesianAxisDrawing::GetRenderAttribute(
+    const IPlotRefreshContext& context) const {
+  const LineAxisRenderAttribute* lara = nullptr;
+  if (context.GetViewAttrServer() != nullptr && m_pAxisDataSource != nullptr)
+    context.GetViewAttrServer()->GetLineAxisRenderAttribute(&lara, m_pAxisDataSource->GetID());
+  return lara;
+}
+
+const CartesianAxisLayoutAttribute* CartesianAxisDrawing::GetLayoutAttribute(
+    const IPlotRefreshContext* context) const {
+  const CartesianAxisLayoutAttribute* cala = nullptr;
+  if (context != nullptr && context->GetViewAttrServer() != nullptr)
+    context->GetViewAttrServer()->GetAttrib(&cala, GetDrawingID());
+  return cala;
+}
+
+std::unique_ptr<IPlotProbeHit> CartesianAxisDrawing::ProbeForScreen(int x, int y,
+                                                                    CScreen3DDevice* device,
+                                                                    IPlotRefreshContext& context) {
+  Plot2DProbe* probe = GetViewProbeData(&context);
+  const std::vector<long> parts =
+      CartesianAxisDrawUtil::ProbeParts(*probe, context, device, x, y, 3);
+  const bool hit = std::find(parts.begin(), parts.end(), kTextPart) != parts.end() ||
+                   std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
+  if (!hit) return nullptr;
+  return std::make_unique<ProbeDrawingHit>(GetDrawingID());
+}

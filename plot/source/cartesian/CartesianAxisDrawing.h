@@ -1,0 +1,62 @@
+#pragma once
+// The base of the X and Y axis drawings of a Cartesian curve group: the axis data source it
+// shows, the group's default view window as its extent, the axis title as its name, the plot's
+// checks on edited axis settings, the two attributes it draws from, and a probe on its line,
+// ticks and texts that selects the whole axis.
+#include <memory>
+
+#include "cartesian/BaseCartesianGraphDrawing.h"
+#include "plot/ICartesianAxisLayoutDrawing.h"
+#include "plot/PlotApi.h"
+
+class CartesianAxisLayoutAttribute;
+class CartesianLineAxisDataSource;
+class LineAxisRenderAttribute;
+
+class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
+                                      public ICartesianAxisLayoutDrawing {
+ public:
+  // Probe-record part ids: tick marks and the line, labels and the title.
+  static constexpr long kLinePart = 1;
+  static constexpr long kTextPart = 2;
+  // Tick lengths in drawing units (0..10000 across the view).
+  static constexpr float kMajorTickLength = 150.0f;
+  static constexpr float kMinorTickLength = 75.0f;
+
+  CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                       IPlotDoc* doc, ICartesianCurveGroup* group);
+  ~CartesianAxisDrawing() override;
+
+  // --- IDrawing3D / INamedDrawing3D
+  bool GetBoundingBox(double min[3], double max[3]) const override;
+  AString GetName() const override;
+
+  // --- IPlotDrawing
+  const IPlotDataSource* GetDataSource() const override;
+  using BasePlotDrawing::GetSubViewController;
+  // None: the axis is drawn in the view's own space.
+  ISubViewRenderController* GetSubViewController(IPlotRefreshContext* context) const override;
+  // Axis settings go through the plot's axis checks; any other attribute is refused.
+  bool IsAttributeValid(const IPlotAttribute* attribute) const override;
+  IPlotDoc* GetPlotDoc() const override { return BasePlotDrawing::GetPlotDoc(); }
+
+  // --- IProbeHitProvider: a line, tick, label or title hit selects the whole axis.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+
+  // --- ICartesianAxisLayoutDrawing
+  const ICartesianAxisValueService* GetAxisValueService() const override;
+
+  CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
+
+ protected:
+  // The axis type of the source; `fallback` without one.
+  CartesianAxisType GetSourceAxisType(CartesianAxisType fallback) const;
+  // The axis's render attribute in the view; null without one.
+  const LineAxisRenderAttribute* GetRenderAttribute(const IPlotRefreshContext& context) const;
+  // The drawing's layout attribute in the view; null without one.
+  const CartesianAxisLayoutAttribute* GetLayoutAttribute(const IPlotRefreshContext* context) const;
+
+ private:
+  CartesianLineAxisDataSource* m_pAxisDataSource;
+};

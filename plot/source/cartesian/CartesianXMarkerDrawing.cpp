@@ -1,0 +1,496 @@
+#include "cartesian/CartesianXMarkerDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianScreenDataTransform.h"
+#include "cartesian/ICartesianCursorMediator.h"
+#include "engine/PlotSubViewContext.h"
+#include "engine/VKIDrawUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/font/VKIFont.h"
+#include "kxscene/render/VKIRenderContext.h"
+#include "kxvistools/draw/vgl_DrawFun.h"
+#include "plot/CXMarkerProperty.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianDrawingVisitor.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/Plot2DProbe.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "plot/ProbeXMarkerHit.h"
+#include "plot/XMarkerMgr.h"
+
+namespace util = CartesianAxisDrawUtil;
+
+namespace {
+
+const wchar_t kName[] = L"Cartesian X Cursor";
+// The plot-wide attributes are kept under this id.
+constexpr long kPlotWideID = -1;
+// Depth of everything the x-marker draws in the device's pixel space.
+constexpr float kDepth = 50.0f;
+constexpr int kFontWeightBold = 900;
+
+// A logical y (0..10000, down) as a bottom-up device pixel.
+int LogicalYToDevice(const IPlotRefreshContext& context, const IDraw3DDevice* device, int y) {
+  int x = 0;
+  context.LogicalToScreen(device, x, y);
+  context.ScreenToDevice(device, x, y);
+  return y;
+}
+
+// Draws with exclusive-or while it lives, as asked.
+class XorScope {
+ public:
+  XorScope(vgl_DrawFun* df, bool on) : m_df(df) {
+    if (!m_df) return;
+    m_df->GetMode(vgl_DrawFun::kModeXOR, &m_previous);
+    m_df->SetMode(vgl_DrawFun::kModeXOR, on ? 1 : 0);
+  }
+  ~XorScope() {
+    if (m_df) m_df->SetMode(vgl_DrawFun::kModeXOR, m_previous);
+  }
+  XorScope(const XorScope&) = delete;
+  XorScope& operator=(const XorScope&) = delete;
+
+ private:
+  vgl_DrawFun* m_df;
+  int m_previous = 0;
+};
+
+}  // namespace
+
+CartesianXMarkerDrawing::CartesianXMarkerDrawing(long drawingID, CartesianXMarkerDataSource* source,
+                                                 ICartesianCursorMediator* mediator, IPlotDoc* doc)
+    : BasePlotDrawing(drawingID, doc, nullptr),
+      m_pXMarkerSource(source),
+      m_xMarkerMediator(mediator),
+      m_dragValue(0.0, Units::knone) {
+  SetPropertyServer(std::make_unique<CXMarkerProperty>(doc, source, this));
+}
+
+CartesianXMarkerDrawing::~CartesianXMarkerDrawing() = default;
+
+// Not yet: digital waveform plots bound the x-marker by the interval around it; until they
+// exist there is no bounding box.
+bool CartesianXMarkerDrawing::GetBoundingBox(double[3], double[3]) const { return false; }
+
+AString CartesianXMarkerDrawing::GetName() const { return kName; }
+
+AString CartesianXMarkerDrawing::GetTypeName() const { return kName; }
+
+const IPlotDataSource* CartesianXMarkerDrawing::GetDataSource() const { return m_pXMarkerSource; }
+
+ISubViewRenderController* CartesianXMarkerDrawing::GetSubViewController(
+    IPlotRefreshContext*) const {
+  return nullptr;
+}
+
+void CartesianXMarkerDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitDrawing(*this);
+}
+
+void CartesianXMarkerDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
+  visitor.VisitXMarkerDrawing(*this);
+}
+
+bool CartesianXMarkerDrawing::CanDelete() const {
+  const IPlotDoc* doc = GetPlotDoc();
+  if (doc == nullptr || m_pXMarkerSource == nullptr) return false;
+  return doc->GetDisplayDataManager().GetXMarkerMgr().CanDeleteXMarker(*m_pXMarkerSource);
+}
+
+ICartesianCurveGroup* CartesianXMarkerDrawing::GetCurveGroup() const {
+  return m_xMarkerMediator != nullptr ? m_xMarkerMediator->GetCurveGroupForXMarker(this) : nullptr;
+}
+
+const CartesianXMarkerRenderAttribute* CartesianXMarkerDrawing::GetRenderAttribute() const {
+  const CartesianXMarkerRenderAttribute* attribute = nullptr;
+  if (GetPlotDoc() == nullptr || m_pXMarkerSource == nullptr) return nullptr;
+  GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_pXMarkerSource->GetID());
+  return attribute;
+}
+
+const CartesianXMarkerLayoutAttribute* CartesianXMarkerDrawing::GetLayoutAttribute(
+    IPlotRefreshContext* context) const {
+  const CartesianXMarkerLayoutAttribute* attribute = nullptr;
+  if (context != nullptr && context->GetViewAttrServer() != nullptr)
+    context->GetViewAttrServer()->GetAttrib(&attribute, GetDrawingID());
+  return attribute;
+}
+
+// --- Position
+
+namespace {
+
+// x clamped to the group's current X range (its ends taken to SI), in the axis's display unit.
+Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
+  const CartesianAxisDetails* details = group ? group->GetAxisDetails(AXIS_X) : nullptr;
+  if (details == nullptr) {
+    KX_ASSERT(!"No axis service found!. Can't adjust");
+    return Value(x, Units::knone);
+  }
+  const double a = group->NormalizedToSI(AXIS_X, 0.0);
+  const double b = group->NormalizedToSI(AXIS_X, 1.0);
+  if (!std::isfinite(a) || !std::isfinite(b)) return Value(x, details->m_niceFut);
+  return Value(std::clamp(x, std::min(a, b), std::max(a, b)), details->m_niceFut);
+}
+
+}  // namespace
+
+Value CartesianXMarkerDrawing::GetDisplayedXValue() const {
+  return ClampToXRange(GetCurveGroup(), m_pXMarkerSource ? m_pXMarkerSource->GetXValue() : 0.0);
+}
+
+double CartesianXMarkerDrawing::GetNormalizedX() const {
+  const ICartesianCurveGroup* group = GetCurveGroup();
+  const double x = GetDisplayedXValue().GetValue();
+  if (group == nullptr) return x;
+  return group->SIToNormalized(AXIS_X, x);
+}
+
+double CartesianXMarkerDrawing::GetCurrentX() const {
+  return m_bInDragMode ? m_dragValue.GetValue() : GetDisplayedXValue().GetValue();
+}
+
+void CartesianXMarkerDrawing::BeginDragMode() {
+  m_dragValue = Value(m_pXMarkerSource ? m_pXMarkerSource->GetXValue() : 0.0, Units::knone);
+  m_bInDragMode = true;
+}
+
+AString CartesianXMarkerDrawing::MakeLabel(double x) const {
+  AString text;
+  if (const ICartesianCurveGroup* group = GetCurveGroup())
+    group->FormatAxisValue(text, AXIS_X, x, true);
+  const AString name = m_pXMarkerSource ? m_pXMarkerSource->GetName() : AString();
+  return AString::Format(L"%s: %s", name, text);
+}
+
+// --- Drawing
+
+bool CartesianXMarkerDrawing::Draw(IDraw3DDevice*, IPlotRefreshContext*, bool) { return true; }
+
+bool CartesianXMarkerDrawing::DrawOverlay(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  DrawXMarker(device, context, m_bInDragMode);
+  return true;
+}
+
+void CartesianXMarkerDrawing::DrawDraggedXMarker(IDraw3DDevice* device,
+                                                 IPlotRefreshContext* context) {
+  if (!KX_ASSERT(m_bInDragMode && "m_bInDragMode")) return;
+  DrawXMarker(device, context, true);
+}
+
+void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                          bool useDragValue) {
+  IPlotDoc* doc = GetPlotDoc();
+  if (device == nullptr || context == nullptr || doc == nullptr || m_pXMarkerSource == nullptr)
+    return;
+  vgl_DrawFun* df = device->GetDrawFun();
+  if (df == nullptr) return;
+
+  // 1. Where.
+  const double rawX = useDragValue ? m_dragValue.GetValue() : m_pXMarkerSource->GetXValue();
+  ICartesianCurveGroup* group = GetCurveGroup();
+  const double x = ClampToXRange(group, rawX).GetValue();
+
+  // 2. What it looks like.
+  const PlotRenderAttribute* plot = nullptr;
+  doc->GetDocAttribServer().GetAttribute(&plot, kPlotWideID);
+  const CartesianXMarkerLayoutAttribute* layout = GetLayoutAttribute(context);
+  const CartesianXMarkerRenderAttribute* render = GetRenderAttribute();
+  if (layout == nullptr || render == nullptr) return;
+  if (useDragValue && plot == nullptr) return;
+
+  // 3. On the screen.
+  if (group == nullptr) {
+    KX_ASSERT(!"No axis service found");
+    return;
+  }
+  double screenX = 0.0;
+  if (!group->SIToScreen(x, AXIS_X, device, *context, screenX)) {
+    KX_FAIL("An x-marker's x converts to the screen");
+    return;
+  }
+
+  // 4. Only inside the plot rectangle.
+  const CartesianScreenDataTransform transform(*group, device, *context);
+  if (!transform.IsInitialized()) return;
+  const CRect& plotRect = transform.GetGroupDeviceRect();
+  if (screenX < plotRect.left || screenX > plotRect.right) return;
+
+  // 5. The label.
+  const AString label = MakeLabel(x);
+
+  // 6. Pixel space; the probe parts are registered again below.
+  PlotSubViewContext pixelSpace(device, nullptr);
+  Plot2DProbe* probe = useDragValue ? nullptr : GetViewProbeData(context);
+  if (probe != nullptr) probe->Clear();
+
+  // 7. The font.
+  const XMarkerMgr& manager = doc->GetDisplayDataManager().GetXMarkerMgr();
+  const bool current = manager.IsXMarkerCurrent(*m_pXMarkerSource);
+  LOGFONTA lf = render->GetFont().GetLogFont();
+  if (IsSelected()) lf.lfUnderline = 1;
+  if (current) lf.lfWeight = kFontWeightBold;
+  const VKIFont font(lf, device, true);
+  const double s = GetGlobalPlotScaleFactor();
+
+  // 8. Vertical positions in device pixels.
+  const int lineTop = LogicalYToDevice(*context, device, layout->GetLineMaxYXInGrid());
+  const int boxTop = LogicalYToDevice(*context, device, layout->GetTextBoxMaxY());
+  int boxHeight = layout->GetTextBoxHeight();
+  context->LogicalToScreenY(device, boxHeight);
+
+  // 9. The box.
+  const int pad = static_cast<int>(std::trunc(2 * s + 0.5));
+  const int half = static_cast<int>(font.GetLength(label, static_cast<float>(s))) / 2;
+  const double X = screenX;
+  const int left = static_cast<int>(std::trunc(X + 0.5 - half - pad));
+  const int right = static_cast<int>(std::trunc(X + 0.5 + half + pad));
+  const int top = boxTop;
+  const int bottom = static_cast<int>(std::trunc(boxTop + 0.5 - boxHeight - pad));
+
+  // 10. Colours.
+  COLORREF lineColor = render->GetCursorOutline().GetColor();
+  COLORREF boxColor = render->GetCursorBoxBg();
+  COLORREF textColor = render->GetFont().GetColor();
+  if (manager.GetXMarkerDrawMode(*m_pXMarkerSource) == XMarkerMgr::kIsReference) {
+    lineColor = VKIDrawUtil::LightenColor(lineColor, 0.5);
+    boxColor = VKIDrawUtil::LightenColor(boxColor, 0.5);
+    textColor = VKIDrawUtil::LightenColor(textColor, 0.5);
+  }
+  if (useDragValue) {
+    const COLORREF background = plot->GetBackgroundColor();
+    textColor ^= boxColor;
+    lineColor ^= background;
+    boxColor ^= background;
+  }
+
+  // 11. Shapes.
+  const XorScope xorMode(df, useDragValue);
+  VKIRenderContext rc(df);
+  LineRenderAttribute pen = render->GetCursorOutline();
+  pen.SetColor(lineColor);
+  VKIDrawUtil::ApplyLineAttribute(rc, device, doc, pen);
+  const auto fx = [](double v) { return static_cast<float>(v); };
+  VKIDrawUtil::DrawLine(df, fx(X), fx(top + 1), fx(X), fx(lineTop), kDepth, false);
+
+  rc.SetColor(boxColor);
+  VKIDrawUtil::DrawRect(df, fx(left + 1), fx(bottom + 1), fx(right), fx(top), kDepth, 0, false);
+
+  rc.SetColor(lineColor);
+  rc.SetLineStyle(0);
+  rc.SetLineWidth2(current ? 2 : 1, device, 1.0);
+  VKIDrawUtil::DrawRect(df, fx(left), fx(bottom), fx(right), fx(top), kDepth, 1, false);
+
+  if (render->GetMarkerIsLocked()) {
+    const double h = top - bottom;
+    const double d = h / 4;
+    const double mid = (top + bottom) / 2.0;
+    const double barL = left - d;
+    const double barR = right + d;
+    VKIDrawUtil::DrawLine(df, fx(barL), fx(bottom), fx(barL), fx(top), kDepth, false);
+    VKIDrawUtil::DrawLine(df, fx(barR), fx(bottom), fx(barR), fx(top), kDepth, false);
+    VKIDrawUtil::DrawLine(df, fx(barL), fx(mid), fx(barL - 1.5 * d), fx(mid), kDepth, false);
+    VKIDrawUtil::DrawLine(df, fx(barR), fx(mid), fx(barR + 1.5 * d), fx(mid), kDepth, false);
+  }
+
+  rc.SetColor(textColor);
+  const RECT box{left, top, right, bottom};
+  font.Draw(label, box, kDepth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df,
+            static_cast<float>(s));
+
+  // 12. Probe parts.
+  if (probe != nullptr) {
+    probe->AddLineSegment(kLinePart, X, boxTop, X, lineTop);
+    probe->AddRectReturnID(kBoxPart, CRect(left, bottom, right, top));
+  }
+}
+
+// --- Probing and snapping
+
+std::unique_ptr<IPlotProbeHit> CartesianXMarkerDrawing::ProbeForScreen(
+    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
+  Plot2DProbe* probe = GetViewProbeData(&context);
+  const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, 1);
+  const bool hit = std::find(parts.begin(), parts.end(), kLinePart) != parts.end() ||
+                   std::find(parts.begin(), parts.end(), kBoxPart) != parts.end();
+  if (!hit) return nullptr;
+  const CartesianXMarkerRenderAttribute* render = GetRenderAttribute();
+  const bool locked = render != nullptr && render->GetMarkerIsLocked();
+  return std::make_unique<ProbeXMarkerHit>(
+      this, dynamic_cast<BaseCartesianXMarkerMediator*>(m_xMarkerMediator), locked);
+}
+
+CPlotSnappedData CartesianXMarkerDrawing::Snap(int, int, IPlotRefreshContext&) { return {}; }
+
+// --- Layout
+
+int CartesianXMarkerDrawing::GetTextBoxHeight(IDraw3DDevice* device,
+                                              const ICoordinateMapper& mapper) {
+  const CartesianXMarkerRenderAttribute* render = GetRenderAttribute();
+  if (render == nullptr) return 0;
+  const double s = GetGlobalPlotScaleFactor();
+  const VKIFont font(render->GetFont().GetLogFont(), device, true);
+  int height = static_cast<int>(font.GetCharHeight(static_cast<float>(s))) +
+               2 * static_cast<int>(std::trunc(2 * s + 0.5));
+  mapper.ScreenToLogicalY(device, height);
+  return height;
+}
+
+bool CartesianXMarkerDrawing::GetLabelBoxExtent(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                                float& y, float& height, float& width) const {
+  const CartesianXMarkerLayoutAttribute* layout = GetLayoutAttribute(context);
+  const CartesianXMarkerRenderAttribute* render = GetRenderAttribute();
+  if (layout == nullptr || render == nullptr || context == nullptr) return false;
+  const double s = GetGlobalPlotScaleFactor();
+  y = static_cast<float>(layout->GetTextBoxMaxY());
+  height = static_cast<float>(layout->GetTextBoxHeight() + static_cast<int>(std::trunc(2 * s)));
+  const VKIFont font(render->GetFont().GetLogFont(), device, true);
+  int pixels =
+      static_cast<int>(font.GetLength(MakeLabel(GetCurrentX()), static_cast<float>(s)) + 4 * s);
+  context->ScreenToLogicalX(device, pixels);
+  width = static_cast<float>(pixels);
+  // The lock sign needs room on both sides.
+  if (render->GetMarkerIsLocked()) width += 2.0f * 2.5f * (height / 4.0f);
+  return true;
+}
+
+// --- Delta-x display
+
+void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                         const CartesianXMarkerDrawing& to, bool dragging) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  if (device == nullptr || context == nullptr || doc == nullptr) return;
+  vgl_DrawFun* df = device->GetDrawFun();
+  if (df == nullptr) return;
+
+  // 1. Shown, and both on one group.
+  const CartesianXMarkerGlobalRenderAttribute* pDeltaXRA = nullptr;
+  doc->GetDocAttribServer().GetAttribute(&pDeltaXRA, kPlotWideID);
+  if (!KX_ASSERT(pDeltaXRA && "pDeltaXRA")) return;
+  if (!KX_ASSERT(pDeltaXRA->GetShow() && "pDeltaXRA->GetDisplayDeltaX()")) return;
+  ICartesianCurveGroup* pXMrkGrp = GetCurveGroup();
+  if (!KX_ASSERT(pXMrkGrp != nullptr && to.GetCurveGroup() == pXMrkGrp &&
+                 "m_xMarkerMediator.GetCurveGroupForXMarker(toX) == pXMrkGrp"))
+    return;
+
+  // 2. Both lines inside the plot rectangle.
+  const double xA = GetCurrentX();
+  const double xB = to.GetCurrentX();
+  double screenA = 0.0, screenB = 0.0;
+  if (!pXMrkGrp->SIToScreen(xA, AXIS_X, device, *context, screenA) ||
+      !pXMrkGrp->SIToScreen(xB, AXIS_X, device, *context, screenB)) {
+    KX_FAIL("Both x-markers' x convert to the screen");
+    return;
+  }
+  const CartesianScreenDataTransform transform(*pXMrkGrp, device, *context);
+  if (!transform.IsInitialized()) return;
+  const CRect& rect = transform.GetGroupDeviceRect();
+  const double midY = (rect.top + rect.bottom) / 2.0;
+  const auto inside = [&](double px) {
+    return rect.left <= px && px < rect.right && rect.top <= midY && midY < rect.bottom;
+  };
+  if (!inside(screenA) || !inside(screenB)) return;
+
+  // 3. Text and font.
+  const PlotRenderAttribute* pPRA = nullptr;
+  doc->GetDocAttribServer().GetAttribute(&pPRA, kPlotWideID);
+  if (!KX_ASSERT(pPRA && "pPRA")) return;
+  AString text;
+  pXMrkGrp->FormatAxisValue(text, AXIS_X, std::fabs(xB - xA), true);
+  const double s = GetGlobalPlotScaleFactor();
+  const VKIFont font(pDeltaXRA->GetFont().GetLogFont(), device, true);
+  const int cursorLineFromX_GL = static_cast<int>(screenA);
+  const int cursorLineToX_GL = static_cast<int>(screenB);
+  if (!KX_ASSERT(cursorLineFromX_GL <= cursorLineToX_GL &&
+                 "cursorLineFromX_GL <= cursorLineToX_GL"))
+    return;
+
+  // 4. The label boxes, in pixels.
+  float yA = 0, hA = 0, wA = 0, yB = 0, hB = 0, wB = 0;
+  if (!GetLabelBoxExtent(device, context, yA, hA, wA) ||
+      !to.GetLabelBoxExtent(device, context, yB, hB, wB))
+    return;
+  const int pyA = LogicalYToDevice(*context, device, static_cast<int>(yA));
+  const int pyB = LogicalYToDevice(*context, device, static_cast<int>(yB));
+  const auto pixelsY = [&](float v) {
+    int p = static_cast<int>(v);
+    context->LogicalToScreenY(device, p);
+    return p;
+  };
+  const auto pixelsX = [&](float v) {
+    int p = static_cast<int>(v);
+    context->LogicalToScreenX(device, p);
+    return p;
+  };
+  const int w = static_cast<int>(font.GetLength(text, static_cast<float>(s)));
+  const int c = static_cast<int>(font.GetCharWidthA(static_cast<float>(s)));
+
+  // 5. Placement.
+  int y = 0, x0 = 0, x1 = 0, fallback = 0;
+  bool hasLine = true;
+  if (pyB < pyA) {
+    y = pyA - pixelsY(hA) / 2;
+    x0 = cursorLineFromX_GL + pixelsX(wA) / 2;
+    x1 = cursorLineToX_GL;
+    fallback = cursorLineToX_GL + c / 2;
+    if (x1 < x0) {
+      hasLine = false;
+      fallback += x0 - x1;
+    }
+  } else {
+    y = pyB - pixelsY(hB) / 2;
+    x0 = cursorLineFromX_GL;
+    x1 = cursorLineToX_GL - pixelsX(wB) / 2;
+    fallback = cursorLineFromX_GL - w - c / 2;
+    if (x1 < x0) {
+      hasLine = false;
+      fallback -= x0 - x1;
+    }
+  }
+
+  // 6. Pen.
+  PlotSubViewContext pixelSpace(device, nullptr);
+  const XorScope xorMode(df, dragging);
+  VKIRenderContext rc(df);
+  LineRenderAttribute pen = pDeltaXRA->GetLine();
+  const COLORREF background = pPRA->GetBackgroundColor();
+  if (dragging) pen.SetColor(pen.GetColor() ^ background);
+  VKIDrawUtil::ApplyLineAttribute(rc, device, doc, pen);
+  COLORREF textColor = pDeltaXRA->GetFont().GetColor();
+  if (dragging) textColor ^= background;
+
+  // 7. Line, text, line; or the whole line with the text beside it.
+  const int textY = y - static_cast<int>(font.GetCharHeight(static_cast<float>(s))) / 2;
+  const auto fx = [](int v) { return static_cast<float>(v); };
+  const auto drawText = [&](int textX) {
+    rc.SetColor(textColor);
+    font.Draw(text, textX, textY, kDepth, VKIFont::kDirRight, df, static_cast<float>(s));
+  };
+  if (hasLine && w + c < x1 - x0) {
+    const int g = (x1 - x0 - w - c) / 2;
+    VKIDrawUtil::DrawLine(df, fx(x0), fx(y), fx(x0 + g), fx(y), kDepth, false);
+    drawText(x0 + g + c / 2);
+    rc.SetColor(pen.GetColor());
+    VKIDrawUtil::DrawLine(df, fx(x1 - g), fx(y), fx(x1), fx(y), kDepth, false);
+    return;
+  }
+  if (hasLine) VKIDrawUtil::DrawLine(df, fx(x0), fx(y), fx(x1), fx(y), kDepth, false);
+  drawText(fallback);
+}

@@ -1,0 +1,3 @@
+#include "plot/ICartesianHorizScrollerImpl.h"
+
+ICartesianHorizScrollerImpl::~ICartesianHorizScrollerImpl() = default;

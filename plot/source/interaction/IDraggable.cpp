@@ -1,0 +1,3 @@
+#include "plot/IDraggable.h"
+
+IDraggable::~IDraggable() = default;

@@ -1,0 +1,241 @@
+#include "tables/CBaseLegendDrawing.h"
+
+#include <algorithm>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/units/Units.h"
+#include "plot/CDrawingHighlightContext.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CProbeLegendMarkerHit.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ICurveManager.h"
+#include "plot/ICurveMediator.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IHighlightManager.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/ISelectionManager.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "tables/CTableCell.h"
+
+namespace {
+
+// Edited-source flags (values 0x80, 0x10 and 2) and owner flags (8, 4 and 0x4000) that change
+// what the marker tables show.
+constexpr std::size_t kSourceRebuildBits[] = {7, 4, 1};
+constexpr std::size_t kOwnerRebuildBits[] = {3, 2, 14};
+
+}  // namespace
+
+CBaseLegendDrawing::CBaseLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource,
+                                       IPlotDoc* doc, std::unique_ptr<IPlotPropertyServer> server,
+                                       int anchor)
+    : CTableDrawing(drawingID, doc, std::move(server), anchor, false, false, true, true, nullptr),
+      m_pMarkerLegendSource(markerLegendSource) {}
+
+CBaseLegendDrawing::~CBaseLegendDrawing() = default;
+
+const IPlotDataSource* CBaseLegendDrawing::GetDataSource() const { return m_pMarkerLegendSource; }
+
+// --- Items
+
+void CBaseLegendDrawing::GetListedItems(std::vector<const IBaseMarkerDataSource*>& items) const {
+  items.clear();
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc || !m_pMarkerLegendSource) return;
+  std::vector<long> ids;
+  m_pMarkerLegendSource->GetMarkerIDs(ids);
+  const PlotDisplayDataManager& data = doc->GetDisplayDataManager();
+  for (long id : ids) {
+    if (const auto* item = dynamic_cast<const IBaseMarkerDataSource*>(data.GetPlotDataSource(id)))
+      items.push_back(item);
+  }
+}
+
+const IBaseMarkerDataSource* CBaseLegendDrawing::GetMarker(int index) const {
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
+    KX_FAIL("!ACHAR(\"Internal error\")");
+    return nullptr;
+  }
+  return items[static_cast<std::size_t>(index)];
+}
+
+const IPlotDataSource* CBaseLegendDrawing::GetCellObject(int column, int row) const {
+  const CTableCell* cell = GetCell(column, row);
+  if (!cell) return nullptr;
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  for (const IBaseMarkerDataSource* item : items) {
+    if (item->GetID() == cell->GetID()) return item;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<IPlotProbeHit> CBaseLegendDrawing::CreateCellHit(long id) {
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  for (const IBaseMarkerDataSource* item : items) {
+    if (item->GetID() == id) return std::make_unique<CProbeLegendMarkerHit>(this, this, item);
+  }
+  return nullptr;
+}
+
+bool CBaseLegendDrawing::IsCellDimmed(int row, int column) const {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc || !HasSelectedContent()) return false;
+  const IPlotDataSource* item = GetCellObject(column, row);
+  const ISelectionManager& selection = doc->GetSelectionManager();
+  if (item && selection.IsAnyDrawingSelected(*item)) return false;
+  // A marker belongs to its curve; a delta marker to the curves of both its markers.
+  std::vector<long> curves;
+  if (const auto* marker = dynamic_cast<const IMarkerDataSource*>(item)) {
+    curves.push_back(marker->GetCurveID());
+  } else if (const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item)) {
+    long first = id::invalidID;
+    long second = id::invalidID;
+    delta->GetMarkerIDs(first, second);
+    const MarkerMgr& markers = doc->GetDisplayDataManager().GetMarkerMgr();
+    for (long id : {first, second}) {
+      if (const IMarkerDataSource* m = markers.GetMarkerDataSourceByID(id))
+        curves.push_back(m->GetCurveID());
+    }
+  }
+  std::list<const IPlotDrawing*> selected;
+  selection.GetCurrentSelection(selected);
+  for (const IPlotDrawing* drawing : selected) {
+    const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing);
+    const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
+    if (source && std::find(curves.begin(), curves.end(), source->GetID()) != curves.end())
+      return false;
+  }
+  return true;
+}
+
+// --- Shared pieces of the two tables
+
+int CBaseLegendDrawing::GetSweepColumn(long curveSourceID) const {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return 0;
+  const AString sweep = doc->GetPrimarySweepName(curveSourceID);
+  std::vector<AString> names;
+  GetSweepNames(names);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].EqualsNoCase(sweep)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void CBaseLegendDrawing::MakeCenteredNotAvailable(AString& text) const {
+  const PlotRenderAttribute* render = nullptr;
+  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
+  const int width = render ? render->GetFieldWidth() : 0;
+  const int precision = render ? render->GetPrecision() : 0;
+  const int n = static_cast<int>((width + precision - 2) * 0.5 + 1);
+  const AString spaces(static_cast<std::size_t>(std::max(n, 0)), L' ');
+  text = spaces + L"N/A" + spaces;
+}
+
+AString CBaseLegendDrawing::GetNumberFormat() const {
+  const PlotRenderAttribute* render = nullptr;
+  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
+  const unsigned width = render ? static_cast<unsigned>(render->GetFieldWidth()) : 0;
+  const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
+  AString format = AString::Format(L"%%%u.%u", width, precision);
+  format += render && render->GetUseScientificNotation() ? L"E" : L"f";
+  return format;
+}
+
+// --- Host commands and highlight
+
+bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
+  IPlotDoc* doc = GetPlotDoc();
+  IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (!record || !owner) return false;
+  const long ownerID = owner->GetID();
+  const auto rebuild = [&] {
+    std::vector<long> ids;
+    if (record->GetCreatedMarkers(ids, ownerID) + record->GetEditedMarkers(ids, ownerID) +
+            record->GetDeletedMarkers(ids, ownerID) >
+        0)
+      return true;
+    ids.clear();
+    record->GetAllEditedSources(ids, ownerID);
+    for (long id : ids) {
+      const auto flags = record->GetSourceChangeFlags(id, ownerID);
+      for (std::size_t bit : kSourceRebuildBits)
+        if (flags.test(bit)) return true;
+    }
+    const auto ownerFlags = record->GetOwnerChangeFlags(ownerID);
+    for (std::size_t bit : kOwnerRebuildBits)
+      if (ownerFlags.test(bit)) return true;
+    const long own = m_pMarkerLegendSource ? m_pMarkerLegendSource->GetID() : id::invalidID;
+    return record->IsSourceEdited(own, ownerID) || record->IsSourceDeleted(own, ownerID);
+  };
+  if (!rebuild()) return false;
+  Synchronize();
+  return true;
+}
+
+bool CBaseLegendDrawing::DrawMarkerHighlight(IDraw3DDevice*, IPlotRefreshContext*,
+                                             IInterfaceQueriable*) {
+  return true;
+}
+
+bool CBaseLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int) {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return true;
+  const CDrawingHighlightContext::Items& items =
+      doc->GetHighlightManager().GetHighlightDrawingContext().GetItems();
+  const auto it = items.find(this);
+  return DrawMarkerHighlight(device, context, it == items.end() ? nullptr : it->second.get());
+}
+
+void CBaseLegendDrawing::FillInPlotNumberFormat(const std::function<void()>& fill) const {
+  const AString previous = Units::SetDefaultDoubleFormat(GetNumberFormat());
+  fill();
+  Units::SetDefaultDoubleFormat(previous);
+}
+
+const ICurveDrawing* CBaseLegendDrawing::FindCurveDrawingOf(const IMarkerDataSource& marker) const {
+  IPlotDoc* doc = GetPlotDoc();
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  if (!curves || !marker.IsAttachedToDrawing()) return nullptr;
+  const long drawingID =
+      curves->GetCurveDrawingID(marker.GetCurveID(), marker.GetCurveDefinition());
+  if (drawingID == id::invalidID) return nullptr;
+  if (const ICurveDrawing* curve = curves->FindCurveDrawing(drawingID)) return curve;
+  // Kinds whose curve manager does not look drawings up by id still list them by source.
+  const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
+  std::list<const IPlotDrawing*> drawings;
+  if (manager) manager->GetDrawings(marker.GetCurveID(), drawings);
+  for (const IPlotDrawing* drawing : drawings) {
+    const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing);
+    if (curve && drawing->GetDrawingID() == drawingID) return curve;
+  }
+  return nullptr;
+}
+
+Value CBaseLegendDrawing::ScaleByCurve(const Value& value, const ICurveDrawing& curve) const {
+  const ICurveManager* curves = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
+  const auto* mediator = dynamic_cast<const BaseCartesianCurveMediator*>(
+      curves ? curves->GetCurveContainer() : nullptr);
+  double factor = 1.0;
+  if (!mediator || !mediator->GetVisualYScale(factor, curve) || factor == 0.0) return value;
+  if (value.GetParameterType() == 2)
+    return Value(value.GetComplexValue() / factor, value.GetUnits());
+  return Value(value.GetValue() / factor, value.GetUnits());
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The common base of the marker table and the delta-marker table: a table whose rows stand for
+// the markers (or delta markers) of one marker legend data source. It finds the item a cell
+// shows, makes the probe hit of a marker row, dims rows while something else is selected,
+// gives the centred "N/A" of empty value cells, maps a curve to its sweep column and decides
+// which host commands rebuild the table. The curve legend is a separate branch of the table.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "tables/CTableDrawing.h"
+
+class ICurveDrawing;
+class IBaseMarkerDataSource;
+class IMarkerDataSource;
+class IInterfaceQueriable;
+class IMarkerLegendDataSource;
+class IPlotPropertyServer;
+
+class PLOT_API CBaseLegendDrawing : public CTableDrawing {
+ public:
+  // Anchor corner 0 for the marker table, 2 for the delta-marker table. Neither column nor row
+  // lines are drag handles, the first column is fixed, every row gets its line.
+  CBaseLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource, IPlotDoc* doc,
+                     std::unique_ptr<IPlotPropertyServer> server, int anchor);
+  ~CBaseLegendDrawing() override;
+
+  // --- Table hooks.
+  // The listed item whose id is the cell's; null without a cell or such an item.
+  const IPlotDataSource* GetCellObject(int column, int row) const override;
+  // Dimmed while the table has selected content and the row's item is neither selected nor
+  // on a selected curve (a delta marker: either of its markers' curves).
+  bool IsCellDimmed(int row, int column) const override;
+  // A marker row's hit for the listed item with the id; none for any other id.
+  std::unique_ptr<IPlotProbeHit> CreateCellHit(long id) override;
+
+  // --- The legend's own operations.
+  // The index-th listed item (marker or delta marker); null, with a failed check, past the end.
+  virtual const IBaseMarkerDataSource* GetMarker(int index) const;
+  // Fills the names of the sweep columns; answers their number.
+  virtual int GetSweepNames(std::vector<AString>& names) const = 0;
+  // Draws the frames of the markers the highlight data names; true when nothing is owed (the
+  // base draws nothing).
+  virtual bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                   IInterfaceQueriable* highlightData);
+
+  // 1 + the index of the first sweep name equal, ignoring case, to the curve's primary sweep
+  // name; 0 (the "Name" column) when none is.
+  int GetSweepColumn(long curveSourceID) const;
+  // n spaces, "N/A", n spaces, with n = trunc((field width + precision - 2) * 0.5 + 1) of the
+  // plot's number format (none when not positive).
+  void MakeCenteredNotAvailable(AString& text) const;
+
+  // --- The named drawing.
+  bool GetBoundingBox(double[3], double[3]) const override { return false; }
+  bool HasLegendFlag() const override { return true; }
+  const IPlotDataSource* GetDataSource() const override;
+  int GetDrawingCategory() const override { return kLegendsCategory; }
+  // Rebuilds the table when the command's plot change record lists a marker, flags an edited
+  // source with 0x80, 0x10 or 2, flags the owner with 8, 4 or 0x4000, or lists this table's
+  // own source.
+  bool OnUpdateCommand(IVelmarCommand* command) override;
+  // The marker highlight of the data the document's highlight keeps for this table.
+  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
+
+  void SetHighlightOnHover(bool on) { m_bHighlightOnHover = on; }
+  bool GetHighlightOnHover() const { return m_bHighlightOnHover; }
+  IMarkerLegendDataSource* GetMarkerLegendSource() const { return m_pMarkerLegendSource; }
+
+ protected:
+  // The listed items, in list order, as the data manager resolves them.
+  void GetListedItems(std::vector<const IBaseMarkerDataSource*>& items) const;
+  // The plot's number format, "%<width>.<precision>f" or "...E" when scientific.
+  AString GetNumberFormat() const;
+  // Runs the fill with the plot's number format as the default number format, then restores
+  // the previous default.
+  void FillInPlotNumberFormat(const std::function<void()>& fill) const;
+  // The curve drawing of an attached marker, from its curve id and curve definition; null for
+  // a free marker or a curve that is gone.
+  const ICurveDrawing* FindCurveDrawingOf(const IMarkerDataSource& marker) const;
+  // The value divided by the curve's visual Y scale factor, in the value's unit.
+  Value ScaleByCurve(const Value& value, const ICurveDrawing& curve) const;
+
+ private:
+  IMarkerLegendDataSource* m_pMarkerLegendSource;
+  bool m_bHighlightOnHover = true;
+};

@@ -1,0 +1,496 @@
+#include "tables/CDeltaMarkerLegendDrawing.h"
+
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <set>
+
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
+#include "attributes/CPolarDeltaMarkerRenderAttribute.h"
+#include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/units/Units.h"
+#include "plot/BasePlotDataSource.h"
+#include "plot/CDeltaMarkerTableProperty.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerHighlightData.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/RectSizeConstraints.h"
+#include "tables/CDeltaMarkerNameCell.h"
+
+namespace {
+
+constexpr int kMaxSize = 4000;
+constexpr int kMinSize = 1000;
+
+template <class T>
+const CDeltaMarkerRenderAttribute* Lookup(const PlotAttributeServer& server, long id) {
+  const T* attribute = nullptr;
+  server.GetAttribute(&attribute, id);
+  return attribute;
+}
+
+TableColumnDescription MakeColumn(const AString& title, int sortKind) {
+  TableColumnDescription column;
+  column.m_headerLines = {title};
+  column.m_bSortable = true;
+  column.m_sortKind = sortKind;
+  return column;
+}
+
+bool IsComplex(const Value& v) { return std::fabs(v.GetComplexValue().imag()) >= DBL_MIN; }
+
+// The value in its display unit, complex or real.
+std::complex<double> Displayed(const Value& v) {
+  const std::complex<double> si = v.GetComplexValue();
+  return {Units::ConvertFromSI(si.real(), v.GetUnits()),
+          si.imag() == 0.0 ? 0.0 : Units::ConvertFromSI(si.imag(), v.GetUnits())};
+}
+
+// The quotient of two display-unit differences, without unit; none for a zero denominator.
+std::optional<Value> Quotient(const Value& n1, const Value& n2, const Value& d1, const Value& d2) {
+  const bool complexN = IsComplex(n1) || IsComplex(n2);
+  const bool complexD = IsComplex(d1) || IsComplex(d2);
+  const std::complex<double> dn = Displayed(n2) - Displayed(n1);
+  const std::complex<double> dd = Displayed(d2) - Displayed(d1);
+  const std::complex<double> numerator = complexN ? dn : std::complex<double>(dn.real(), 0.0);
+  const std::complex<double> denominator = complexD ? dd : std::complex<double>(dd.real(), 0.0);
+  if (std::abs(denominator) < DBL_MIN) return std::nullopt;
+  if (complexN || complexD) return Value(numerator / denominator, Units::knone);
+  return Value(numerator.real() / denominator.real(), Units::knone);
+}
+
+// The delta markers the data dump lists, under the legend's id so that the table takes the
+// legend's look.
+class DumpLegendSource : public IMarkerLegendDataSource, public BasePlotDataSource {
+ public:
+  DumpLegendSource(const IMarkerLegendDataSource& legend, std::vector<long> deltaIDs)
+      : BasePlotDataSource(legend.GetID(), legend.GetName()), m_ids(std::move(deltaIDs)) {}
+  int GetMarkerIDs(std::vector<long>& ids) const override {
+    ids = m_ids;
+    return static_cast<int>(ids.size());
+  }
+  bool IsDeltaMarkerLegend() const override { return true; }
+  AString GetItemName() const override { return L"DumpLegendSource"; }
+  void Accept(IPlotDataSourceVisitor& visitor) override { visitor.VisitMarkerLegend(*this); }
+
+ private:
+  std::vector<long> m_ids;
+};
+
+struct DumpSource {
+  std::unique_ptr<DumpLegendSource> m_source;
+};
+
+// The delta-marker table over the dump's own source, which it keeps.
+class DumpDeltaMarkerTable : private DumpSource, public CDeltaMarkerLegendDrawing {
+ public:
+  DumpDeltaMarkerTable(IPlotDoc& doc, std::unique_ptr<DumpLegendSource> source)
+      : DumpSource{std::move(source)},
+        CDeltaMarkerLegendDrawing(doc.GetDrawingIDForSource(*m_source, id::invalidID),
+                                  m_source.get(), &doc) {}
+};
+
+}  // namespace
+
+CDeltaMarkerLegendDrawing::CDeltaMarkerLegendDrawing(long drawingID,
+                                                     IMarkerLegendDataSource* markerLegendSource,
+                                                     IPlotDoc* doc)
+    : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 2) {
+  SetPropertyServer(std::make_unique<CDeltaMarkerTableProperty>(doc, markerLegendSource, this));
+  RebuildContents();
+}
+
+CDeltaMarkerLegendDrawing::~CDeltaMarkerLegendDrawing() = default;
+
+std::unique_ptr<CTableDrawing> CDeltaMarkerLegendDrawing::MakeForDataDump(
+    IPlotDoc& doc, const IMarkerLegendDataSource& legend, const std::vector<long>& deltaIDs) {
+  return std::make_unique<DumpDeltaMarkerTable>(
+      doc, std::make_unique<DumpLegendSource>(legend, deltaIDs));
+}
+
+void CDeltaMarkerLegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitDeltaMarkerLegendDrawing(*this);
+}
+
+// --- Titles and arithmetic
+
+AString CDeltaMarkerLegendDrawing::FormatDeltaTitle(const AString& text) {
+  return L"Delta(" + text + L")";
+}
+
+AString CDeltaMarkerLegendDrawing::FormatSlopeTitle(const AString& text) {
+  return L"Slope(" + text + L")";
+}
+
+AString CDeltaMarkerLegendDrawing::FormatInvSlopeTitle(const AString& text) {
+  return L"InvSlope(" + text + L")";
+}
+
+std::optional<Value> CDeltaMarkerLegendDrawing::Delta(const Value& p, const Value& q) {
+  // Values of different units have no difference: subtracting their numbers would mix units.
+  if (p.GetUnits() != q.GetUnits()) {
+    KX_FAIL("theVal1.GetUnits() == theVal2.GetUnits()");
+    return std::nullopt;
+  }
+  const std::complex<double> d = Displayed(q) - Displayed(p);
+  const Units::FullUnitType unit = q.GetUnits();
+  const double re = Units::ConvertToSI(d.real(), unit);
+  if (!IsComplex(p) && !IsComplex(q)) return Value(re, p.GetUnits());
+  // The imaginary part is scaled alone: the unit's offset belongs to the real part only.
+  const double scale = Units::ConvertToSI(1.0, unit) - Units::ConvertToSI(0.0, unit);
+  return Value(std::complex<double>(re, d.imag() * scale), p.GetUnits());
+}
+
+std::optional<Value> CDeltaMarkerLegendDrawing::Slope(const Value& x1, const Value& x2,
+                                                      const Value& y1, const Value& y2) {
+  if (!SameUnits(x1, x2, y1, y2)) return std::nullopt;
+  return Quotient(y1, y2, x1, x2);
+}
+
+std::optional<Value> CDeltaMarkerLegendDrawing::InvSlope(const Value& x1, const Value& x2,
+                                                         const Value& y1, const Value& y2) {
+  if (!SameUnits(x1, x2, y1, y2)) return std::nullopt;
+  return Quotient(x1, x2, y1, y2);
+}
+
+bool CDeltaMarkerLegendDrawing::SameUnits(const Value& x1, const Value& x2, const Value& y1,
+                                          const Value& y2) {
+  const bool xs =
+      x1.GetUnits() == x2.GetUnits() || KX_FAIL("theXVal1.GetUnits() == theXVal2.GetUnits()");
+  const bool ys =
+      y1.GetUnits() == y2.GetUnits() || KX_FAIL("theYVal1.GetUnits() == theYVal2.GetUnits()");
+  return xs && ys;
+}
+
+// --- Attribute
+
+const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::FindDeltaMarkerAttribute(
+    const PlotAttributeServer& server, int coordinateKind, long sourceID) {
+  switch (coordinateKind) {
+    case 0:
+      return Lookup<CCartesianDeltaMarkerRenderAttribute>(server, sourceID);
+    case 1:
+      return Lookup<CPolarDeltaMarkerRenderAttribute>(server, sourceID);
+    case 2:
+      return Lookup<CSmithDeltaMarkerRenderAttribute>(server, sourceID);
+    case 3:
+      return Lookup<CNyquistDeltaMarkerRenderAttribute>(server, sourceID);
+    case 4:
+      return Lookup<CBodeDeltaMarkerRenderAttribute>(server, sourceID);
+    default:
+      return nullptr;
+  }
+}
+
+const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::GetDeltaAttribute() const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  if (!coordinate || !GetMarkerLegendSource()) return nullptr;
+  return FindDeltaMarkerAttribute(doc->GetDocAttribServer(), coordinate->GetCoordinateKind(),
+                                  GetMarkerLegendSource()->GetID());
+}
+
+const CTableRenderAttribute* CDeltaMarkerLegendDrawing::GetTableRenderAttribute(
+    IPlotRefreshContext* context) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  const PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  if (!server && doc) server = &doc->GetDocAttribServer();
+  const CDeltaMarkerRenderAttribute* attribute =
+      server && coordinate && GetMarkerLegendSource()
+          ? FindDeltaMarkerAttribute(*server, coordinate->GetCoordinateKind(),
+                                     GetMarkerLegendSource()->GetID())
+          : nullptr;
+  return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
+}
+
+// --- Rows
+
+const IMarkerDataSource* CDeltaMarkerLegendDrawing::FindMarker(long id) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  return doc ? doc->GetDisplayDataManager().GetMarkerMgr().GetMarkerDataSourceByID(id) : nullptr;
+}
+
+void CDeltaMarkerLegendDrawing::CollectPairs(std::vector<Pair>& pairs) const {
+  pairs.clear();
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  for (const IBaseMarkerDataSource* item : items) {
+    const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item);
+    if (!delta) continue;
+    long first = id::invalidID;
+    long second = id::invalidID;
+    delta->GetMarkerIDs(first, second);
+    Pair pair{delta, FindMarker(first), FindMarker(second)};
+    if (!pair.first || !pair.second) continue;
+    if (pair.first->IsAttachedToDrawing() && pair.second->IsAttachedToDrawing() &&
+        (!FindCurveDrawingOf(*pair.first) || !FindCurveDrawingOf(*pair.second)))
+      continue;
+    pairs.push_back(pair);
+  }
+}
+
+int CDeltaMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
+  names.clear();
+  const IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return 0;
+  std::vector<Pair> pairs;
+  CollectPairs(pairs);
+  std::set<long> curves;
+  for (const Pair& pair : pairs) {
+    if (!pair.first->IsAttachedToDrawing() || !pair.second->IsAttachedToDrawing()) continue;
+    curves.insert(pair.first->GetCurveID());
+    curves.insert(pair.second->GetCurveID());
+  }
+  for (long curve : curves) {
+    const AString name = doc->GetPrimarySweepName(curve);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return static_cast<int>(names.size());
+}
+
+void CDeltaMarkerLegendDrawing::RebuildContents() {
+  const CDeltaMarkerRenderAttribute* attribute = GetDeltaAttribute();
+  if (!attribute) return;
+  const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
+  std::vector<CartesianCoordinateName> names;
+  if (coordinate.GetCoordinateNames(names) == 0) return;
+  std::vector<Pair> pairs;
+  CollectPairs(pairs);
+
+  const int kind = coordinate.GetCoordinateKind();
+  std::vector<TableColumnDescription> columns{MakeColumn(L"Name", 1)};
+  const auto numeric = [&columns](const AString& title) {
+    columns.push_back(MakeColumn(title, 2));
+  };
+  std::vector<AString> sweeps;
+  if (attribute->GetShowDeltaPrimarySweep() && GetSweepNames(sweeps) > 0) {
+    for (const AString& sweep : sweeps) numeric(FormatDeltaTitle(sweep));
+  }
+  if (kind != 0) {
+    for (const CartesianCoordinateName& name : names) {
+      if (attribute->IsDeltaColumnShown(name.m_name)) numeric(FormatDeltaTitle(name.m_name));
+    }
+  } else {
+    if (attribute->IsDeltaColumnShown(names.front().m_name))
+      numeric(FormatDeltaTitle(names.front().m_name));
+    if (attribute->IsDeltaColumnShown(L"Y")) numeric(FormatDeltaTitle(L"Y"));
+  }
+  const auto slopeColumns = [&](const AString& name) {
+    if (attribute->IsSlopeColumnShown(name)) numeric(FormatSlopeTitle(name));
+    if (attribute->IsInvertSlopeColumnShown(name)) numeric(FormatInvSlopeTitle(name));
+  };
+  if (kind == 4) {
+    for (std::size_t i = 1; i < names.size(); ++i) slopeColumns(names[i].m_name);
+  } else if (kind == 0) {
+    slopeColumns(L"Y");
+  } else if (kind == 3 && names.size() > 1) {
+    slopeColumns(names[1].m_name);
+  }
+  SetColumnDescriptions(columns, false);
+  SetNumRows(static_cast<unsigned>(pairs.size()));
+  FillInPlotNumberFormat([&] {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const Pair& pair = pairs[i];
+      if (pair.first->IsAttachedToDrawing() && pair.second->IsAttachedToDrawing()) {
+        FillAttachedRow(pair, static_cast<int>(i), *attribute);
+      } else {
+        FillFreeRow(pair, static_cast<int>(i), *attribute);
+      }
+    }
+  });
+}
+
+void CDeltaMarkerLegendDrawing::PutValue(const AString& title, int row,
+                                         const std::optional<Value>& value, long id) {
+  PutValueAt(FindColumnByHeaderText(title), row, value, id);
+}
+
+void CDeltaMarkerLegendDrawing::PutValueAt(int column, int row, const std::optional<Value>& value,
+                                           long id) {
+  if (column < 0) return;
+  AString text;
+  if (value) {
+    text = value->GetValueTextWithoutUnits();
+  } else {
+    MakeCenteredNotAvailable(text);
+  }
+  AddTextCell(column, row, text, id);
+}
+
+void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,
+                                                const CDeltaMarkerRenderAttribute& attribute) {
+  const ICurveDrawing* c1 = FindCurveDrawingOf(*pair.first);
+  const ICurveDrawing* c2 = FindCurveDrawingOf(*pair.second);
+  if (!c1 || !c2) return;
+  const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
+  const int kind = coordinate.GetCoordinateKind();
+  const long id = pair.delta->GetID();
+  std::vector<CartesianCoordinateName> names;
+  coordinate.GetCoordinateNames(names);
+  std::vector<Value> v1;
+  std::vector<Value> v2;
+  coordinate.GetValuesAtSweep(v1, pair.first->GetPrimarySweepValue(), c1->GetDrawingID());
+  coordinate.GetValuesAtSweep(v2, pair.second->GetPrimarySweepValue(), c2->GetDrawingID());
+  std::vector<int> indices;
+  coordinate.GetCoordinateIndicesForCurve(indices, c1->GetDrawingID());
+  bool comparable = !v1.empty() && v1.size() == v2.size();
+  for (std::size_t k = 0; comparable && k < v1.size(); ++k)
+    comparable = v1[k].GetUnits() == v2[k].GetUnits();
+
+  AddCell(0, row, std::make_unique<CDeltaMarkerNameCell>(row, 0, pair.delta));
+  if (attribute.GetShowDeltaPrimarySweep()) {
+    const int column = GetSweepColumn(pair.first->GetCurveID());
+    if (column > 0) {
+      PutValueAt(column, row,
+                 Delta(pair.first->GetPrimarySweepValue(), pair.second->GetPrimarySweepValue()),
+                 id);
+    }
+  }
+  bool slopeDone = false;
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    const int p = indices[k];
+    if (p < 0 || static_cast<std::size_t>(p) >= names.size()) continue;
+    const AString name =
+        kind == 0 && k > 0 ? AString(L"Y") : names[static_cast<std::size_t>(p)].m_name;
+    const bool isY = name.EqualsNoCase(L"Y");
+    const auto scaled = [&](const std::vector<Value>& values, const ICurveDrawing& curve) {
+      return isY ? ScaleByCurve(values[k], curve) : values[k];
+    };
+    if (attribute.IsDeltaColumnShown(name)) {
+      PutValue(FormatDeltaTitle(name), row,
+               comparable && k < v1.size() ? Delta(scaled(v1, *c1), scaled(v2, *c2))
+                                           : std::optional<Value>(),
+               id);
+    }
+    const bool slopeHere = p > 0 && (kind == 4 || ((kind == 0 || kind == 3) && !slopeDone));
+    if (!slopeHere) continue;
+    slopeDone = true;
+    const bool usable = comparable && k < v1.size();
+    const Value y1 = usable ? ScaleByCurve(v1[k], *c1) : Value();
+    const Value y2 = usable ? ScaleByCurve(v2[k], *c2) : Value();
+    if (attribute.IsSlopeColumnShown(name)) {
+      PutValue(FormatSlopeTitle(name), row,
+               usable ? Slope(v1[0], v2[0], y1, y2) : std::optional<Value>(), id);
+    }
+    if (attribute.IsInvertSlopeColumnShown(name)) {
+      PutValue(FormatInvSlopeTitle(name), row,
+               usable ? InvSlope(v1[0], v2[0], y1, y2) : std::optional<Value>(), id);
+    }
+  }
+}
+
+void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
+                                            const CDeltaMarkerRenderAttribute& attribute) {
+  const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
+  const int kind = coordinate.GetCoordinateKind();
+  const long id = pair.delta->GetID();
+  std::vector<CartesianCoordinateName> names;
+  coordinate.GetCoordinateNames(names);
+  AddCell(0, row, std::make_unique<CDeltaMarkerNameCell>(row, 0, pair.delta));
+  if (names.empty()) return;
+  const Value x1 = pair.first->GetPrimarySweepValue();
+  const Value x2 = pair.second->GetPrimarySweepValue();
+  const Value y1 = pair.first->GetSecondarySweepValue();
+  const Value y2 = pair.second->GetSecondarySweepValue();
+  if (attribute.IsDeltaColumnShown(names.front().m_name))
+    PutValue(FormatDeltaTitle(names.front().m_name), row, Delta(x1, x2), id);
+  if (kind == 0) {
+    if (attribute.IsSlopeColumnShown(L"Y"))
+      PutValue(FormatSlopeTitle(L"Y"), row, Slope(x1, x2, y1, y2), id);
+    if (attribute.IsInvertSlopeColumnShown(L"Y"))
+      PutValue(FormatInvSlopeTitle(L"Y"), row, InvSlope(x1, x2, y1, y2), id);
+  }
+  const AString second = kind == 0 ? AString(L"Y") : names.size() > 1 ? names[1].m_name : AString();
+  if (!second.IsEmpty() && attribute.IsDeltaColumnShown(second))
+    PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);
+  // Not yet: the Smith chart's mapping through the active view comes with that plot kind;
+  // until then a free pair on a Smith chart shows the differences of its stored values only.
+}
+
+// --- Views, commands, highlight
+
+bool CDeltaMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  const CTableCell* cell = GetCell(0, row);
+  if (!cell || cell->GetID() == id::invalidID) return false;
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  for (const IBaseMarkerDataSource* item : items) {
+    const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item);
+    if (!delta || delta->GetID() != cell->GetID()) continue;
+    long first = id::invalidID;
+    long second = id::invalidID;
+    delta->GetMarkerIDs(first, second);
+    const auto listed = [&shown](long id) {
+      const auto it = shown.find(id);
+      return it != shown.end() && it->second;
+    };
+    return listed(first) && listed(second);
+  }
+  return false;
+}
+
+void CDeltaMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints,
+                                                   const CTableLayout&, IDraw3DDevice*,
+                                                   IPlotRefreshContext*) {
+  constraints.ClearAll();
+  constraints.SetMaxX(kMaxSize, true);
+  constraints.SetMaxY(kMaxSize, true);
+  constraints.SetMinX(kMinSize, true);
+  constraints.SetMinY(kMinSize, true);
+}
+
+bool CDeltaMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
+  IPlotDoc* doc = GetPlotDoc();
+  IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (record && owner) {
+    std::vector<long> ids;
+    const long ownerID = owner->GetID();
+    record->GetCreatedDeltaMarkers(ids, ownerID);
+    record->GetEditedDeltaMarkers(ids, ownerID);
+    const bool listed = !ids.empty() || [&] {
+      std::vector<long> deleted;
+      return record->GetDeletedDeltaMarkers(deleted, ownerID) > 0;
+    }();
+    if (listed) {
+      Synchronize();
+      return true;
+    }
+  }
+  return CBaseLegendDrawing::OnUpdateCommand(command);
+}
+
+bool CDeltaMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device,
+                                                    IPlotRefreshContext* context,
+                                                    IInterfaceQueriable* highlightData) {
+  const IMarkerHighlightData* data = IMarkerHighlightData::Query(highlightData);
+  if (!data) return false;
+  bool drawn = false;
+  for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
+    for (const auto& [column, cell] : GetRowCells(row)) {
+      if (auto* name = dynamic_cast<CDeltaMarkerNameCell*>(cell.get())) {
+        drawn = name->DrawHighlight(device, context, data->GetMarkerIDs(), *this) || drawn;
+        break;
+      }
+    }
+  }
+  return drawn;
+}

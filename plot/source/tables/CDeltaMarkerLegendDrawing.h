@@ -1,0 +1,91 @@
+#pragma once
+// The delta-marker table: one row per delta marker whose two markers exist, with their
+// differences and, where the plot kind allows, the slopes and inverse slopes between them.
+// Differences and slopes of values in different units cannot be computed and show "N/A". It
+// floats at the bottom left.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Value.h"
+#include "tables/CBaseLegendDrawing.h"
+
+class CDeltaMarkerRenderAttribute;
+class IDeltaMarkerDataSource;
+class IMarkerDataSource;
+class PlotAttributeServer;
+
+class PLOT_API CDeltaMarkerLegendDrawing : public CBaseLegendDrawing {
+ public:
+  // Makes its property server and fills the table at once.
+  CDeltaMarkerLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource,
+                            IPlotDoc* doc);
+  ~CDeltaMarkerLegendDrawing() override;
+
+  // The delta-marker render attribute of the coordinate kind (0 to 4) for the source id; null
+  // for any other kind.
+  static const CDeltaMarkerRenderAttribute* FindDeltaMarkerAttribute(
+      const PlotAttributeServer& server, int coordinateKind, long sourceID);
+
+  // "Delta(" text ")", "Slope(" text ")", "InvSlope(" text ")".
+  static AString FormatDeltaTitle(const AString& text);
+  static AString FormatSlopeTitle(const AString& text);
+  static AString FormatInvSlopeTitle(const AString& text);
+  // q - p in q's display unit, as a value in p's unit (complex when either is complex); none
+  // when the units differ.
+  static std::optional<Value> Delta(const Value& p, const Value& q);
+  // (y2 - y1) / (x2 - x1) without unit; none when a pair's units differ or x2 - x1 is zero.
+  static std::optional<Value> Slope(const Value& x1, const Value& x2, const Value& y1,
+                                    const Value& y2);
+  // (x2 - x1) / (y2 - y1) without unit; none when a pair's units differ or y2 - y1 is zero.
+  static std::optional<Value> InvSlope(const Value& x1, const Value& x2, const Value& y1,
+                                       const Value& y2);
+
+  // The table the data dump reads: over exactly the given delta markers of the legend, in the
+  // legend's look.
+  static std::unique_ptr<CTableDrawing> MakeForDataDump(IPlotDoc& doc,
+                                                        const IMarkerLegendDataSource& legend,
+                                                        const std::vector<long>& deltaIDs);
+
+  // --- Table hooks.
+  const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const override;
+  void RebuildContents() override;
+  // Shown when the view lists drawings of both markers of the row's delta marker.
+  bool IsRowShown(int row, const VisibilityMap& shown) const override;
+  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  // The primary sweep names of the curves of both markers of every attached pair, in ascending
+  // curve id, without repeats.
+  int GetSweepNames(std::vector<AString>& names) const override;
+  // Each row's name cell frames its highlighted markers; true when any cell drew.
+  bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
+                           IInterfaceQueriable* highlightData) override;
+
+  // --- The named drawing.
+  AString GetName() const override { return L"MarkerLegend"; }
+  AString GetTypeName() const override { return L"MarkerLegend"; }
+  void Accept(IPlotDrawingVisitor& visitor) const override;
+  // A command listing a delta marker rebuilds the table; otherwise the base decides.
+  bool OnUpdateCommand(IVelmarCommand* command) override;
+
+ private:
+  struct Pair {
+    const IDeltaMarkerDataSource* delta = nullptr;
+    const IMarkerDataSource* first = nullptr;
+    const IMarkerDataSource* second = nullptr;
+  };
+
+  // Both pairs of one unit each; reports the check of each pair that is not.
+  static bool SameUnits(const Value& x1, const Value& x2, const Value& y1, const Value& y2);
+  const CDeltaMarkerRenderAttribute* GetDeltaAttribute() const;
+  const IMarkerDataSource* FindMarker(long id) const;
+  // The delta markers of the list whose markers exist and whose attached curves still exist.
+  void CollectPairs(std::vector<Pair>& pairs) const;
+  void FillAttachedRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
+  void FillFreeRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
+  // The value's text without units into the column with the title, or the centred "N/A";
+  // nothing when no column has the title.
+  void PutValue(const AString& title, int row, const std::optional<Value>& value, long id);
+  void PutValueAt(int column, int row, const std::optional<Value>& value, long id);
+};

@@ -1,0 +1,312 @@
+#include "tables/CMarkerLegendDrawing.h"
+
+#include <set>
+
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
+#include "attributes/CNyquistMarkerRenderAttribute.h"
+#include "attributes/CPolarMarkerRenderAttribute.h"
+#include "attributes/CSmithMarkerRenderAttribute.h"
+#include "kxcore/id/Ids.h"
+#include "plot/BaseDataSourceLinkVisitor.h"
+#include "plot/CMarkerTableProperty.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerHighlightData.h"
+#include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/RectSizeConstraints.h"
+#include "tables/CDeltaMarkerLegendDrawing.h"
+#include "tables/CMarkerNameCell.h"
+
+namespace {
+
+constexpr int kMaxSize = 4000;
+constexpr int kMinSize = 1000;
+
+template <class T>
+const CMarkerRenderAttribute* Lookup(const PlotAttributeServer& server, long id) {
+  const T* attribute = nullptr;
+  server.GetAttribute(&attribute, id);
+  return attribute;
+}
+
+std::vector<TableColumnDescription> NameColumn() {
+  TableColumnDescription name;
+  name.m_headerLines = {L"Name"};
+  name.m_bSortable = true;
+  name.m_sortKind = 1;
+  return {name};
+}
+
+TableColumnDescription NumericColumn(const AString& title) {
+  TableColumnDescription column;
+  column.m_headerLines = {title};
+  column.m_bSortable = true;
+  column.m_sortKind = 2;
+  return column;
+}
+
+// The marker table of a marker legend source, or its delta-marker table, made for the generic
+// link visitor.
+std::unique_ptr<IPlotDrawing> MakeMarkerLegendDrawing(IMarkerLegendDataSource& source,
+                                                      IPlotDoc& doc) {
+  const long id = doc.GetDrawingIDForSource(source, id::invalidID);
+  if (source.IsDeltaMarkerLegend())
+    return std::make_unique<CDeltaMarkerLegendDrawing>(id, &source, &doc);
+  return std::make_unique<CMarkerLegendDrawing>(id, &source, &doc);
+}
+
+// The link visitor sits below the tables; the makers are installed when the module loads.
+const bool kMakerInstalled = [] {
+  BaseDataSourceLinkVisitor::SetMarkerLegendDrawingMaker(&MakeMarkerLegendDrawing);
+  return true;
+}();
+
+}  // namespace
+
+CMarkerLegendDrawing::CMarkerLegendDrawing(long drawingID,
+                                           IMarkerLegendDataSource* markerLegendSource,
+                                           IPlotDoc* doc)
+    : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 0) {
+  SetPropertyServer(std::make_unique<CMarkerTableProperty>(doc, markerLegendSource, this));
+  RebuildContents();
+}
+
+CMarkerLegendDrawing::~CMarkerLegendDrawing() = default;
+
+void CMarkerLegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitMarkerLegendDrawing(*this);
+}
+
+const CMarkerRenderAttribute* CMarkerLegendDrawing::FindMarkerAttribute(
+    const PlotAttributeServer& server, int coordinateKind, long sourceID) {
+  switch (coordinateKind) {
+    case 0:
+      return Lookup<CCartesianMarkerRenderAttribute>(server, sourceID);
+    case 1:
+      return Lookup<CPolarMarkerRenderAttribute>(server, sourceID);
+    case 2:
+      return Lookup<CSmithMarkerRenderAttribute>(server, sourceID);
+    case 3:
+      return Lookup<CNyquistMarkerRenderAttribute>(server, sourceID);
+    case 4:
+      return Lookup<CBodeMarkerRenderAttribute>(server, sourceID);
+    default:
+      return nullptr;
+  }
+}
+
+const CMarkerRenderAttribute* CMarkerLegendDrawing::GetMarkerAttribute() const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  if (!coordinate || !GetMarkerLegendSource()) return nullptr;
+  return FindMarkerAttribute(doc->GetDocAttribServer(), coordinate->GetCoordinateKind(),
+                             GetMarkerLegendSource()->GetID());
+}
+
+const CTableRenderAttribute* CMarkerLegendDrawing::GetTableRenderAttribute(
+    IPlotRefreshContext* context) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  const PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  if (!server && doc) server = &doc->GetDocAttribServer();
+  const CMarkerRenderAttribute* attribute =
+      server && coordinate && GetMarkerLegendSource()
+          ? FindMarkerAttribute(*server, coordinate->GetCoordinateKind(),
+                                GetMarkerLegendSource()->GetID())
+          : nullptr;
+  return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
+}
+
+// --- Rows and columns
+
+void CMarkerLegendDrawing::CollectMarkers(std::vector<const IMarkerDataSource*>& markers) const {
+  markers.clear();
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  for (const IBaseMarkerDataSource* item : items) {
+    const auto* marker = dynamic_cast<const IMarkerDataSource*>(item);
+    if (!marker) continue;
+    if (marker->IsAttachedToDrawing() && !FindCurveDrawingOf(*marker)) continue;
+    markers.push_back(marker);
+  }
+}
+
+int CMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
+  names.clear();
+  const IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return 0;
+  std::vector<const IBaseMarkerDataSource*> items;
+  GetListedItems(items);
+  std::set<long> curves;
+  for (const IBaseMarkerDataSource* item : items) {
+    const auto* marker = dynamic_cast<const IMarkerDataSource*>(item);
+    if (marker && marker->IsAttachedToDrawing()) curves.insert(marker->GetCurveID());
+  }
+  for (long curve : curves) {
+    const AString name = doc->GetPrimarySweepName(curve);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return static_cast<int>(names.size());
+}
+
+void CMarkerLegendDrawing::RebuildContents() {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  const CMarkerRenderAttribute* attribute = GetMarkerAttribute();
+  if (!coordinate || !attribute) return;
+  std::vector<CartesianCoordinateName> names;
+  if (coordinate->GetCoordinateNames(names) == 0) return;
+  std::vector<const IMarkerDataSource*> markers;
+  CollectMarkers(markers);
+  if (markers.empty()) return;
+
+  const int kind = coordinate->GetCoordinateKind();
+  std::vector<TableColumnDescription> columns = NameColumn();
+  std::vector<AString> sweeps;
+  if (attribute->GetShowPrimarySweep() && GetSweepNames(sweeps) > 0) {
+    for (const AString& sweep : sweeps) columns.push_back(NumericColumn(sweep));
+  }
+  if (kind != 0) {
+    for (const CartesianCoordinateName& name : names) {
+      if (attribute->IsColumnShown(name.m_name)) columns.push_back(NumericColumn(name.m_name));
+    }
+  } else {
+    if (attribute->IsColumnShown(names.front().m_name))
+      columns.push_back(NumericColumn(names.front().m_name));
+    if (attribute->IsColumnShown(L"Y")) columns.push_back(NumericColumn(L"Y"));
+  }
+  SetColumnDescriptions(columns, false);
+  SetNumRows(static_cast<unsigned>(markers.size()));
+  FillInPlotNumberFormat([&] {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+      const int row = static_cast<int>(i);
+      if (markers[i]->IsAttachedToDrawing()) {
+        FillAttachedRow(*markers[i], row, *attribute);
+      } else {
+        FillFreeRow(*markers[i], row, *attribute);
+      }
+    }
+  });
+}
+
+void CMarkerLegendDrawing::PutValue(int column, int row, const Value* value, long id) {
+  if (column < 0) return;
+  AString text;
+  if (value) {
+    text = value->GetValueTextWithoutUnits();
+  } else {
+    MakeCenteredNotAvailable(text);
+  }
+  AddTextCell(column, row, text, id);
+}
+
+void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int row,
+                                           const CMarkerRenderAttribute& attribute) {
+  const ICurveDrawing* curve = FindCurveDrawingOf(marker);
+  if (!curve) return;
+  const long id = marker.GetID();
+  AddCell(0, row, std::make_unique<CMarkerNameCell>(row, 0, &marker));
+  if (attribute.GetShowPrimarySweep()) {
+    const Value sweep = marker.GetPrimarySweepValue();
+    PutValue(GetSweepColumn(marker.GetCurveID()), row, &sweep, id);
+  }
+  const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
+  std::vector<int> indices;
+  if (coordinate.GetCoordinateIndicesForCurve(indices, curve->GetDrawingID()) == 0) return;
+  std::vector<CartesianCoordinateName> names;
+  coordinate.GetCoordinateNames(names);
+  std::vector<Value> values;
+  const bool read =
+      coordinate.GetValuesAtSweep(values, marker.GetPrimarySweepValue(), curve->GetDrawingID());
+  const auto valueAt = [&](std::size_t k) -> const Value* {
+    return read && k < values.size() ? &values[k] : nullptr;
+  };
+  if (coordinate.GetCoordinateKind() != 0) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      const int p = indices[k];
+      if (p < 0 || static_cast<std::size_t>(p) >= names.size()) continue;
+      const AString& name = names[static_cast<std::size_t>(p)].m_name;
+      if (attribute.IsColumnShown(name))
+        PutValue(FindColumnByHeaderText(name), row, valueAt(k), id);
+    }
+    return;
+  }
+  if (!names.empty() && attribute.IsColumnShown(names.front().m_name))
+    PutValue(FindColumnByHeaderText(names.front().m_name), row, valueAt(0), id);
+  if (attribute.IsColumnShown(L"Y")) {
+    const Value* y = valueAt(1);
+    const Value scaled = y ? ScaleByCurve(*y, *curve) : Value();
+    PutValue(FindColumnByHeaderText(L"Y"), row, y ? &scaled : nullptr, id);
+  }
+}
+
+void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
+                                       const CMarkerRenderAttribute& attribute) {
+  AddCell(0, row, std::make_unique<CMarkerNameCell>(row, 0, &marker));
+  const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
+  std::vector<CartesianCoordinateName> names;
+  if (coordinate.GetCoordinateNames(names) == 0) return;
+  const long id = marker.GetID();
+  const Value x = marker.GetPrimarySweepValue();
+  const Value y = marker.GetSecondarySweepValue();
+  switch (coordinate.GetCoordinateKind()) {
+    case 0:
+      if (attribute.IsColumnShown(names.front().m_name))
+        PutValue(FindColumnByHeaderText(names.front().m_name), row, &x, id);
+      if (attribute.IsColumnShown(L"Y")) PutValue(FindColumnByHeaderText(L"Y"), row, &y, id);
+      break;
+    case 2:
+      // Not yet: the Smith chart's mapping through the active view comes with that plot kind;
+      // until then a free marker shows its two stored values only.
+      for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
+        if (attribute.IsColumnShown(names[k].m_name))
+          PutValue(FindColumnByHeaderText(names[k].m_name), row, k == 0 ? &x : &y, id);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Views
+
+bool CMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  const CTableCell* cell = GetCell(0, row);
+  if (!cell || cell->GetID() == id::invalidID) return false;
+  const auto it = shown.find(cell->GetID());
+  return it != shown.end() && it->second;
+}
+
+void CMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
+                                              IDraw3DDevice*, IPlotRefreshContext*) {
+  constraints.ClearAll();
+  constraints.SetMaxX(kMaxSize, true);
+  constraints.SetMaxY(kMaxSize, true);
+  constraints.SetMinX(kMinSize, true);
+  constraints.SetMinY(kMinSize, true);
+}
+
+bool CMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                               IInterfaceQueriable* highlightData) {
+  const IMarkerHighlightData* data = IMarkerHighlightData::Query(highlightData);
+  if (!data) return false;
+  bool drawn = false;
+  for (long id : data->GetMarkerIDs()) {
+    std::vector<CTableCell*> cells;
+    FindCellsById(cells, id);
+    for (CTableCell* cell : cells) {
+      if (auto* name = dynamic_cast<CMarkerNameCell*>(cell)) {
+        name->DrawHighlight(device, context, *this);
+        drawn = true;
+        break;
+      }
+    }
+  }
+  return drawn;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The marker table: one row per point marker (its name, its primary sweep value in the column
+// of its curve's sweep name, its coordinate values), the columns chosen by the plot kind's
+// marker render attribute. Markers whose curve is gone have no row; a marker hidden in a view
+// has its row hidden there. It floats at the top left.
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "tables/CBaseLegendDrawing.h"
+
+class CMarkerRenderAttribute;
+class IMarkerDataSource;
+class PlotAttributeServer;
+
+class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
+ public:
+  // Makes its property server and fills the table at once.
+  CMarkerLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource, IPlotDoc* doc);
+  ~CMarkerLegendDrawing() override;
+
+  // The marker render attribute of the coordinate kind (0 Cartesian, 1 polar, 2 Smith,
+  // 3 Nyquist, 4 Bode) for the source id; null for any other kind.
+  static const CMarkerRenderAttribute* FindMarkerAttribute(const PlotAttributeServer& server,
+                                                           int coordinateKind, long sourceID);
+
+  // --- Table hooks.
+  const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const override;
+  void RebuildContents() override;
+  // Shown when the view lists a drawing of the row's marker.
+  bool IsRowShown(int row, const VisibilityMap& shown) const override;
+  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  // The primary sweep names of the curves carrying markers, in ascending curve id, without
+  // repeats.
+  int GetSweepNames(std::vector<AString>& names) const override;
+  // Frames the name cell of each highlighted marker; true when a frame was drawn.
+  bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
+                           IInterfaceQueriable* highlightData) override;
+
+  // --- The named drawing.
+  AString GetName() const override { return L"MarkerLegend"; }
+  AString GetTypeName() const override { return L"MarkerLegend"; }
+  void Accept(IPlotDrawingVisitor& visitor) const override;
+
+ private:
+  const CMarkerRenderAttribute* GetMarkerAttribute() const;
+  // The point markers of the list whose curve (when attached) still exists.
+  void CollectMarkers(std::vector<const IMarkerDataSource*>& markers) const;
+  void FillAttachedRow(const IMarkerDataSource& marker, int row,
+                       const CMarkerRenderAttribute& attribute);
+  void FillFreeRow(const IMarkerDataSource& marker, int row,
+                   const CMarkerRenderAttribute& attribute);
+  // The value's text without units, or the centred "N/A" when there is none.
+  void PutValue(int column, int row, const Value* value, long id);
+};

@@ -1,0 +1,843 @@
+// The marker table and the delta-marker table over a plot kind whose read-out columns, curve
+// values and curve drawings each test sets: rows and columns, sweep columns, the centred
+// "N/A", differences and slopes, probes, highlights, host commands, and the tables the link
+// visitor and the data dump make.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "CurveBuildTestSource.h"
+#include "MarkerTestKind.h"
+#include "TableTestSupport.h"
+#include "attributes/CBodeDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
+#include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
+#include "attributes/CPolarDeltaMarkerRenderAttribute.h"
+#include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
+#include "document/CMarkerLegendDataSource.h"
+#include "engine/GdiUtil.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/AssertSink.h"
+#include "plot/BaseDataSourceLinkVisitor.h"
+#include "plot/CDeltaMarkerTableProperty.h"
+#include "plot/CDrawingHighlightContext.h"
+#include "plot/CMarkerTableProperty.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CProbeLegendMarkerHit.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IMarkerHighlightData.h"
+#include "plot/IPlotProbeHitVisitor.h"
+#include "plot/ISelectionManager.h"
+#include "plot/PlotRenderAttribute.h"
+#include "support/samplekind/SampleCurveDrawing.h"
+#include "tables/CDeltaMarkerLegendDrawing.h"
+#include "tables/CDeltaMarkerNameCell.h"
+#include "tables/CMarkerLegendDrawing.h"
+#include "tables/CMarkerNameCell.h"
+#include "tables/CTableHeaderCell.h"
+#include "tables/CTableTextCell.h"
+
+namespace {
+
+constexpr long kTableID = 930;
+constexpr auto kNone = Units::knone;
+constexpr auto kVolt = Units::kVolt;
+constexpr auto kMillivolt = Units::kMillivolt;
+
+Value V(double si, Units::FullUnitType unit = kNone) { return Value(si, unit); }
+
+// The marker kind with the read-out columns, coordinate kind and curve values each test gives,
+// and curve drawings (id source * 10) for the curves the test adds.
+class TableKindManager : public CurveKindManager {
+ public:
+  using CurveKindManager::CurveKindManager;
+  int GetCoordinateKind() const override { return s_kind; }
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override {
+    names.clear();
+    for (const wchar_t* name : s_names) names.push_back({name, 1});
+    return static_cast<int>(names.size());
+  }
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long drawing) const override {
+    const auto it = s_indices.find(drawing);
+    indices = it == s_indices.end() ? std::vector<int>{0, 1} : it->second;
+    return static_cast<int>(indices.size());
+  }
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long drawing) const override {
+    const auto it = s_values.find({drawing, sweep.GetValue()});
+    if (it == s_values.end()) return false;
+    values = it->second;
+    return true;
+  }
+  const ICurveDrawing* FindCurveDrawing(long id) const override {
+    const auto it = s_drawings.find(id);
+    return it == s_drawings.end() ? nullptr : it->second.get();
+  }
+  const ICurveMediator* GetCurveContainer() const override { return s_mediator; }
+  // Every source of the plot is shown in every view but the ones hidden there.
+  unsigned GetAllVisibleDrawings(DrawingMap& out,
+                                 const IPlotRefreshContext& context) const override {
+    out.clear();
+    for (const IPlotDataSource* source : m_doc.GetDisplayDataManager().GetSourceList()) {
+      if (!s_hidden.count({context.GetViewID(), source->GetID()}))
+        out[source->GetID()] = {&s_anyDrawing};
+    }
+    return static_cast<unsigned>(out.size());
+  }
+
+  inline static int s_kind = 0;
+  inline static std::vector<const wchar_t*> s_names;
+  inline static std::map<long, std::vector<int>> s_indices;
+  inline static std::map<std::pair<long, double>, std::vector<Value>> s_values;
+  inline static std::map<long, std::unique_ptr<SampleCurveDrawing>> s_drawings;
+  inline static const ICurveMediator* s_mediator = nullptr;
+  inline static FakeDrawing s_anyDrawing{1};
+  // (view id, source id) pairs hidden in the view.
+  inline static std::set<std::pair<long, long>> s_hidden;
+};
+
+// A Cartesian mediator that draws every curve at the visual scale factor 1000.
+class ScalingMediator : public CartesianCurveMediator {
+ public:
+  explicit ScalingMediator(IPlotDoc* doc) : CartesianCurveMediator(nullptr, doc, nullptr) {}
+  bool GetVisualYScale(double& scale, const ICurveDrawing&) const override {
+    scale = 1000.0;
+    return true;
+  }
+};
+
+// Marker highlight data naming the ids.
+class Highlight : public IMarkerHighlightData {
+ public:
+  explicit Highlight(std::vector<long> ids) : m_ids(std::move(ids)) {}
+  void* GetInterface(const std::type_info& type) override {
+    return type == typeid(IMarkerHighlightData*) ? this : nullptr;
+  }
+  const std::vector<long>& GetMarkerIDs() const override { return m_ids; }
+
+ private:
+  std::vector<long> m_ids;
+};
+
+class EmptyCommand : public VelmarCommand {
+ public:
+  EmptyCommand() : VelmarCommand(nullptr, nullptr, L"Tables") {}
+};
+
+class MarkerTableTest : public MarkerPlotTest {
+ protected:
+  void SetUp() override {
+    MarkerPlotTest::SetUp();
+    TableKindManager::s_kind = 0;
+    TableKindManager::s_names = {L"X", L"Y1", L"Y2"};
+    TableKindManager::s_indices.clear();
+    TableKindManager::s_values.clear();
+    TableKindManager::s_drawings.clear();
+    TableKindManager::s_mediator = nullptr;
+    TableKindManager::s_hidden.clear();
+    m_plot.reset();
+    const PlotKindMakers makers{
+        [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
+          return new TableKindManager(doc, type);
+        },
+        [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
+    SetPlotKindOverride(kType, &makers);
+    m_plot = CreatePlot(&m_owner);
+    ASSERT_TRUE(m_plot->InitPlot(&Parent(), kType, "P1", nullptr, nullptr));
+    VKIFontMetrics::SetCurrent(VKIFontMetrics::Test());
+    m_view = std::make_unique<TableViewContext>(1, TheDoc().GetAttributeManager(), 1000, 800);
+    m_device =
+        std::make_unique<CDrawFun3DDevice>(&m_recorder, IDraw3DDevice::kScreenDevice, 1000, 800);
+    m_curves.clear();
+    AddCurve(1, L"Trace1", L"Freq");
+    diag::AssertSink::Reset();
+  }
+  void TearDown() override {
+    TableKindManager::s_mediator = nullptr;
+    m_tables.clear();
+    TableKindManager::s_drawings.clear();
+    m_view.reset();
+    MarkerPlotTest::TearDown();
+  }
+
+  PlotDoc& TheDoc() { return Doc(*m_plot); }
+  // A curve of the trace (drawing id source * 10) whose trace sweeps the named quantity.
+  long AddCurve(long trace, const wchar_t* name, const wchar_t* sweep) {
+    m_owner.AddTrace(trace, name).primarySweepName = sweep;
+    const long id = m_mgr->GetCurveDataSourceID(trace, 0);
+    CurveKindManager::s_curves[id] = name;
+    auto& source = m_sources[id];
+    source = std::make_unique<CurveBuildTestSource>(std::vector<double>{0, 1},
+                                                    std::vector<double>{0, 1}, id);
+    TableKindManager::s_drawings[id * 10] =
+        std::make_unique<SampleCurveDrawing>(id * 10, *source, &TheDoc());
+    m_curves[name] = id;
+    return id;
+  }
+  void Values(const wchar_t* curve, double sweep, std::vector<Value> values) {
+    TableKindManager::s_values[{m_curves.at(curve) * 10, sweep}] = std::move(values);
+  }
+  long AddMarker(const wchar_t* name, const AString& position, const AString& value) {
+    AString error;
+    EXPECT_EQ(Markers().AddMarker(error, name, position, value), 0) << error.ToUtf8();
+    return m_mgr->GetMarkerMgr().GetMarkerIDByName(name);
+  }
+  long OnCurve(const wchar_t* name, const wchar_t* curve, double sweep) {
+    return AddMarker(name, AString(curve) + L" : Cartesian", AString::Format(L"%g", sweep));
+  }
+  long AddDelta(const wchar_t* a, const AString& posA, const AString& valA, const wchar_t* b,
+                const AString& posB, const AString& valB) {
+    AString error;
+    EXPECT_EQ(Markers().AddDeltaMarker(error, a, posA, valA, b, posB, valB), 0) << error.ToUtf8();
+    std::vector<long> ids;
+    Markers().GetDeltaMarkerLegend()->GetMarkerIDs(ids);
+    return ids.back();
+  }
+  CMarkerRenderAttribute& MarkerAttribute() {
+    bool created = false;
+    CCartesianMarkerRenderAttribute* attribute = nullptr;
+    TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                   Markers().GetMarkerLegend()->GetID());
+    return *attribute;
+  }
+  CDeltaMarkerRenderAttribute& DeltaAttribute() {
+    bool created = false;
+    CCartesianDeltaMarkerRenderAttribute* attribute = nullptr;
+    TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                   Markers().GetDeltaMarkerLegend()->GetID());
+    return *attribute;
+  }
+  void NumberFormat(int width, int precision) {
+    PlotRenderAttribute* own = PlotRenderAttribute::GetDefault()->CloneAttribute();
+    own->SetFieldWidth(width);
+    own->SetPrecision(precision);
+    own->SetUseScientificNotation(false);
+    TheDoc().GetDocAttribServer().SetAttrib(own, id::invalidID);
+  }
+  template <class T>
+  void ShowAll(long legend, const std::vector<const wchar_t*>& names) {
+    bool created = false;
+    T* attribute = nullptr;
+    TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute, legend);
+    for (const wchar_t* name : names) {
+      attribute->SetDeltaColumnShown(true, name);
+      attribute->SetSlopeColumnShown(true, name);
+      attribute->SetInvertSlopeColumnShown(true, name);
+    }
+    attribute->SetShowDeltaPrimarySweep(false);
+  }
+  CMarkerLegendDrawing& MarkerTable() {
+    auto table =
+        std::make_unique<CMarkerLegendDrawing>(kTableID, Markers().GetMarkerLegend(), &TheDoc());
+    m_tables.push_back(std::move(table));
+    return static_cast<CMarkerLegendDrawing&>(*m_tables.back());
+  }
+  CDeltaMarkerLegendDrawing& DeltaTable() {
+    auto table = std::make_unique<CDeltaMarkerLegendDrawing>(
+        kTableID + 1, Markers().GetDeltaMarkerLegend(), &TheDoc());
+    m_tables.push_back(std::move(table));
+    return static_cast<CDeltaMarkerLegendDrawing&>(*m_tables.back());
+  }
+  static std::vector<AString> Headers(const CTableDrawing& table) {
+    std::vector<AString> texts;
+    table.GetHeaderTexts(texts);
+    return texts;
+  }
+  // The row's texts, "" for an empty place.
+  static std::vector<AString> Row(const CTableDrawing& table, int row) {
+    std::vector<AString> out;
+    for (int c = 0; c < static_cast<int>(table.GetNumColumns()); ++c) {
+      const auto* cell = dynamic_cast<const CTableTextCell*>(table.GetCell(c, row));
+      out.push_back(cell ? cell->GetText() : AString());
+    }
+    return out;
+  }
+  static AString Cell(const CTableDrawing& table, const AString& header, int row) {
+    const int column = table.FindColumnByHeaderText(header);
+    const auto* cell = dynamic_cast<const CTableTextCell*>(table.GetCell(column, row));
+    return cell ? cell->GetText() : AString(L"<none>");
+  }
+  // Lays the table out in the whole view and draws it on the recorder.
+  void Draw(CTableDrawing& table) {
+    auto* overlay = new OverlayLayoutAttribute();
+    overlay->SetLayout(RECT{0, 0, 10000, 10000}, false, false);
+    m_view->GetViewAttrServer()->SetAttrib(overlay, table.GetDrawingID());
+    ASSERT_TRUE(table.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+    const CTableLayout layout =
+        *table.BasePlotDrawing2<CTableLayout>::GetScreenLayout(m_view->GetViewID());
+    m_recorder.ClearCalls();
+    table.DrawTable(m_device.get(), layout, m_view.get());
+  }
+  const vgl_DrawCall* TextCall(const std::string& text) const {
+    for (const vgl_DrawCall* call : m_recorder.CallsOf(vgl_Op::Text))
+      if (call->text == text) return call;
+    return nullptr;
+  }
+  std::vector<std::string> TextsDrawn() const {
+    std::vector<std::string> out;
+    for (const vgl_DrawCall* call : m_recorder.CallsOf(vgl_Op::Text)) out.push_back(call->text);
+    return out;
+  }
+  void Select(const IPlotDrawing& drawing) {
+    TheDoc().GetSelectionManager().SetSelection(drawing, true);
+  }
+
+  std::map<AString, long> m_curves;
+  std::map<long, std::unique_ptr<CurveBuildTestSource>> m_sources;
+  std::vector<std::unique_ptr<CTableDrawing>> m_tables;
+  std::unique_ptr<TableViewContext> m_view;
+  vgl_RecordDrawFun m_recorder;
+  std::unique_ptr<CDrawFun3DDevice> m_device;
+};
+
+// --- The legend base
+
+TEST_F(MarkerTableTest, NotAvailableIsCentredByTheNumberFormat) {
+  OnCurve(L"m1", L"Trace1", 1);
+  CMarkerLegendDrawing& table = MarkerTable();
+  struct Case {
+    int width, precision;
+    const wchar_t* text;
+  } cases[] = {{4, 4, L"    N/A    "}, {1, 0, L"N/A"}, {6, 3, L"    N/A    "}, {2, 1, L" N/A "}};
+  for (const Case& c : cases) {
+    NumberFormat(c.width, c.precision);
+    AString text;
+    table.MakeCenteredNotAvailable(text);
+    EXPECT_EQ(text, c.text) << c.width << " " << c.precision;
+  }
+}
+
+TEST_F(MarkerTableTest, ACurveMapsToTheSweepColumnOfItsSweepNameIgnoringCase) {
+  AddCurve(2, L"Trace2", L"Time");
+  const long sameName = AddCurve(3, L"Trace3", L"FREQ");
+  const long unknown = AddCurve(4, L"Trace4", L"Volt");
+  OnCurve(L"m1", L"Trace1", 1);
+  OnCurve(L"m2", L"Trace2", 1);
+  CMarkerLegendDrawing& table = MarkerTable();
+  std::vector<AString> names;
+  ASSERT_EQ(table.GetSweepNames(names), 2);
+  EXPECT_EQ(table.GetSweepColumn(m_curves[L"Trace1"]), 1);
+  EXPECT_EQ(table.GetSweepColumn(m_curves[L"Trace2"]), 2);
+  EXPECT_EQ(table.GetSweepColumn(sameName), 1);
+  EXPECT_EQ(table.GetSweepColumn(unknown), 0);
+}
+
+TEST_F(MarkerTableTest, OnlyAListedMarkerGivesAHitAndAnIndexPastTheEndNone) {
+  const long m1 = OnCurve(L"m1", L"Trace1", 1);
+  CMarkerLegendDrawing& table = MarkerTable();
+  EXPECT_EQ(table.CreateCellHit(m1 + 1000), nullptr);
+  std::unique_ptr<IPlotProbeHit> hit = table.CreateCellHit(m1);
+  auto* marker = dynamic_cast<CProbeLegendMarkerHit*>(hit.get());
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetMarker()->GetID(), m1);
+  EXPECT_EQ(marker->GetLegend(), &table);
+  EXPECT_TRUE(marker->IsMovable());
+  std::vector<AString> lines{L"stale"};
+  EXPECT_FALSE(hit->GetTooltip(lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_NE(dynamic_cast<CProbeLegendMarkerHit*>(hit->Clone().get()), nullptr);
+
+  ASSERT_NE(table.GetMarker(0), nullptr);
+  EXPECT_EQ(table.GetMarker(0)->GetID(), m1);
+  EXPECT_FALSE(diag::AssertSink::Has("!ACHAR(\"Internal error\")"));
+  EXPECT_EQ(table.GetMarker(1), nullptr);
+  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Internal error\")"));
+}
+
+TEST_F(MarkerTableTest, OnlyTheListedChangesRebuildTheTable) {
+  OnCurve(L"m1", L"Trace1", 1);
+  const long legendID = Markers().GetMarkerLegend()->GetID();
+  const long owner = m_owner.GetID();
+  struct Case {
+    const char* what;
+    std::function<void(CPlotVelmarCommandInfo&)> record;
+    bool rebuilds;
+  } cases[] = {
+      {"nothing", [](CPlotVelmarCommandInfo&) {}, false},
+      {"another owner's marker",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordDeletedMarker(5, owner + 1); }, false},
+      {"a marker", [&](CPlotVelmarCommandInfo& r) { r.RecordDeletedMarker(5, owner); }, true},
+      {"source flag 0x80",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedDataSourceWithFlag(7, 77, owner); }, true},
+      {"source flag 0x10",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedDataSourceWithFlag(4, 77, owner); }, true},
+      {"source flag 2",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedDataSourceWithFlag(1, 77, owner); }, true},
+      {"source flag 1",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedDataSourceWithFlag(0, 77, owner); }, false},
+      {"owner flag 8", [&](CPlotVelmarCommandInfo& r) { r.SetOwnerChangeFlag(owner, 3); }, true},
+      {"owner flag 4", [&](CPlotVelmarCommandInfo& r) { r.SetOwnerChangeFlag(owner, 2); }, true},
+      {"owner flag 0x4000", [&](CPlotVelmarCommandInfo& r) { r.SetOwnerChangeFlag(owner, 14); },
+       true},
+      {"owner flag 2", [&](CPlotVelmarCommandInfo& r) { r.SetOwnerChangeFlag(owner, 1); }, false},
+      {"the table's source",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedSource(legendID, owner); }, true},
+  };
+  for (const Case& c : cases) {
+    CMarkerLegendDrawing& table = MarkerTable();
+    ASSERT_EQ(table.GetNumRows(), 1u);
+    OnCurve(L"late", L"Trace1", 3);
+    EmptyCommand command;
+    auto* record = new CPlotVelmarCommandInfo();
+    c.record(*record);
+    m_owner.AddCommandInfo(&command, record, kPlotVelmarCommandInfoKey);
+    EXPECT_EQ(table.OnUpdateCommand(&command), c.rebuilds) << c.what;
+    EXPECT_EQ(table.GetNumRows(), c.rebuilds ? 2u : 1u) << c.what;
+    AString error;
+    ASSERT_EQ(Markers().ClearAllMarkers(error), 0);
+    OnCurve(L"m1", L"Trace1", 1);
+  }
+}
+
+// --- Name cells
+
+TEST_F(MarkerTableTest, AMarkerOnASelectedCurveIsBoldAndASelectedMarkerUnderlined) {
+  const long m1 = OnCurve(L"m1", L"Trace1", 1);
+  Values(L"Trace1", 1, {V(1), V(2)});
+  CMarkerLegendDrawing& table = MarkerTable();
+  Draw(table);
+  ASSERT_NE(TextCall("m1"), nullptr);
+  EXPECT_LT(TextCall("m1")->style.weight, 600);
+  EXPECT_FALSE(TextCall("m1")->style.underline);
+
+  Select(*TableKindManager::s_drawings.at(m_curves[L"Trace1"] * 10));
+  Draw(table);
+  EXPECT_GE(TextCall("m1")->style.weight, 600);
+  EXPECT_FALSE(TextCall("m1")->style.underline);
+
+  TheDoc().GetSelectionManager().ClearSelectionList();
+  SampleDrawing markerDrawing(77, m_mgr->GetPlotDataSource(m1), &TheDoc(),
+                              SampleDrawing::Kind::kOther);
+  Select(markerDrawing);
+  Draw(table);
+  EXPECT_LT(TextCall("m1")->style.weight, 600);
+  EXPECT_TRUE(TextCall("m1")->style.underline);
+  TheDoc().GetSelectionManager().ClearSelectionList();
+}
+
+TEST_F(MarkerTableTest, AHighlightedMarkerIsFramedInTheXorOfBackgroundAndHighlight) {
+  const long m1 = OnCurve(L"m1", L"Trace1", 1);
+  OnCurve(L"m2", L"Trace1", 2);
+  CMarkerLegendDrawing& table = MarkerTable();
+  Draw(table);
+  const auto* name = dynamic_cast<CMarkerNameCell*>(table.GetCell(0, 0));
+  ASSERT_NE(name, nullptr);
+  ASSERT_GT(name->GetNameRect().top, name->GetNameRect().bottom);
+
+  m_recorder.ClearCalls();
+  EXPECT_FALSE(table.DrawMarkerHighlight(m_device.get(), m_view.get(), nullptr));
+  Highlight none({m1 + 1000});
+  EXPECT_FALSE(table.DrawMarkerHighlight(m_device.get(), m_view.get(), &none));
+  EXPECT_TRUE(m_recorder.CallsOf(vgl_Op::Text).empty());
+  Highlight one({m1});
+  EXPECT_TRUE(table.DrawMarkerHighlight(m_device.get(), m_view.get(), &one));
+  const PlotRenderAttribute* render = nullptr;
+  m_view->GetViewAttrServer()->GetAttribute(&render, id::invalidID);
+  const auto byte = [](float v) { return static_cast<COLORREF>(v * 255.0f + 0.5f); };
+  bool framed = false;
+  for (const vgl_DrawCall* call : m_recorder.CallsOf(vgl_Op::Color)) {
+    framed |= (byte(call->f[0]) | (byte(call->f[1]) << 8) | (byte(call->f[2]) << 16)) ==
+              XorColors(render->GetBackgroundColor(), render->GetHighlightColor());
+  }
+  EXPECT_TRUE(framed);
+  bool atDepth100 = false;
+  for (const vgl_DrawCall& call : m_recorder.Calls())
+    for (std::size_t k = 2; k < call.f.size(); k += 3) atDepth100 |= call.f[k] == 100.0f;
+  EXPECT_TRUE(atDepth100);
+}
+
+TEST_F(MarkerTableTest, ANarrowDeltaCellDrawsItsPiecesWhileRoomRemains) {
+  const long delta =
+      AddDelta(L"longfirstname", L"Trace1 : Cartesian", L"3", L"b2", L"Trace1 : Cartesian", L"4");
+  // The test font of 10 pixels: 5 pixels a character.
+  LOGFONTA font = DeltaAttribute().GetTableAttribute().GetFontAttribute().GetLogFont();
+  font.lfHeight = -10;
+  DeltaAttribute().GetTableAttributeForEdit().GetFontAttributeForEdit().Set(font);
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  ASSERT_EQ(table.GetNumRows(), 1u);
+  Draw(table);
+  auto* cell = dynamic_cast<CDeltaMarkerNameCell*>(table.GetCell(0, 0));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(cell->GetID(), delta);
+  // "d(" takes 10 pixels of the cell's width, the first name 65, the comma 5 and the second
+  // name 10.
+  struct Case {
+    int width;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {40, {"d(", "lon..."}},
+      {78, {"d(", "longfirstname"}},
+      {92, {"d(", "longfirstname", ",", "b2"}},
+      {104, {"d(", "longfirstname", ",", "b2", ")"}},
+  };
+  for (const Case& c : cases) {
+    const auto cellWidth = [&] {
+      RECT rect;
+      cell->GetCellRect(rect, 0, 0, m_device.get(), m_view.get(), table);
+      return static_cast<int>(rect.right - rect.left);
+    };
+    table.ResizeColumn(0, c.width - cellWidth(), m_device.get(), m_view.get());
+    ASSERT_EQ(cellWidth(), c.width);
+    m_recorder.ClearCalls();
+    EXPECT_TRUE(cell->Draw(0, 0, m_device.get(), m_view.get(), table));
+    EXPECT_EQ(TextsDrawn(), c.texts) << c.width;
+  }
+  // Neither marker highlighted: nothing drawn.
+  m_recorder.ClearCalls();
+  EXPECT_FALSE(cell->DrawHighlight(m_device.get(), m_view.get(), {4242}, table));
+  EXPECT_TRUE(m_recorder.Calls().empty());
+  const long second = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"b2");
+  EXPECT_TRUE(cell->DrawHighlight(m_device.get(), m_view.get(), {second}, table));
+}
+
+// --- The marker table
+
+TEST_F(MarkerTableTest, SweepColumnsFollowTheCurvesInAscendingIdWhenShown) {
+  AddCurve(2, L"Trace2", L"Time");
+  AddCurve(3, L"Trace3", L"Freq");
+  OnCurve(L"m3", L"Trace3", 5);
+  OnCurve(L"m2", L"Trace2", 2);
+  OnCurve(L"m1", L"Trace1", 1);
+  AddMarker(L"free", L"1", L"2");
+  EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"X", L"Y"}));
+  MarkerAttribute().SetShowPrimarySweep(true);
+  CMarkerLegendDrawing& table = MarkerTable();
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Freq", L"Time", L"X", L"Y"}));
+  ASSERT_EQ(table.GetNumRows(), 4u);
+  // Rows in list order; each sweep value in its curve's column; a free marker has none.
+  EXPECT_EQ(Row(table, 0)[0], L"m3");
+  EXPECT_NE(Row(table, 0)[1], AString());
+  EXPECT_EQ(Row(table, 0)[2], AString());
+  EXPECT_EQ(Row(table, 1)[1], AString());
+  EXPECT_NE(Row(table, 1)[2], AString());
+  EXPECT_EQ(Row(table, 3)[0], L"free");
+  EXPECT_EQ(Row(table, 3)[1] + Row(table, 3)[2], AString());
+
+  // Two curves of one sweep name give one column.
+  AString error;
+  ASSERT_EQ(Markers().ClearAllMarkers(error), 0);
+  OnCurve(L"a", L"Trace1", 1);
+  OnCurve(L"b", L"Trace3", 1);
+  MarkerAttribute().SetShowPrimarySweep(true);
+  EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"Freq", L"X", L"Y"}));
+}
+
+TEST_F(MarkerTableTest, ACartesianTableShowsTheFirstNameAndYWhateverAxesAreUsed) {
+  NumberFormat(4, 2);
+  TableKindManager::s_indices[m_curves[L"Trace1"] * 10] = {0, 2};
+  Values(L"Trace1", 1, {V(1), V(2.5)});
+  OnCurve(L"m1", L"Trace1", 1);
+  OnCurve(L"gone", L"Trace1", 7);  // no values there
+  AddMarker(L"free", L"3", L"4");
+  CMarkerLegendDrawing& table = MarkerTable();
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"X", L"Y"}));
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"m1", L"1.00", L"2.50"}));
+  EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"gone", L"   N/A   ", L"   N/A   "}));
+  EXPECT_EQ(Row(table, 2), (std::vector<AString>{L"free", L"3.00", L"4.00"}));
+  MarkerAttribute().SetColumnShown(false, L"Y");
+  EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"X"}));
+  // Sorting: names in name order, the rest numerically.
+  EXPECT_EQ(table.GetColumnHeaderCell(0)->GetSortKind(), 1);
+  EXPECT_EQ(table.GetColumnHeaderCell(1)->GetSortKind(), 2);
+  EXPECT_EQ(table.GetColumnHeaderCell(2)->GetSortKind(), 2);
+  EXPECT_EQ(table.GetAnchor(), 0);
+  EXPECT_EQ(table.GetName(), L"MarkerLegend");
+  EXPECT_EQ(table.GetTypeName(), L"MarkerLegend");
+}
+
+TEST_F(MarkerTableTest, YValuesAreShownDividedByTheCurvesScaleFactor) {
+  NumberFormat(4, 2);
+  ScalingMediator mediator(&TheDoc());
+  TableKindManager::s_mediator = &mediator;
+  Values(L"Trace1", 1, {V(1), V(2500)});
+  Values(L"Trace1", 3, {V(3), V(6000)});
+  OnCurve(L"m1", L"Trace1", 1);
+  AddDelta(L"a", L"Trace1 : Cartesian", L"1", L"b", L"Trace1 : Cartesian", L"3");
+  EXPECT_EQ(Row(MarkerTable(), 0), (std::vector<AString>{L"m1", L"1.00", L"2.50"}));
+  CDeltaMarkerLegendDrawing& deltas = DeltaTable();
+  EXPECT_EQ(Cell(deltas, L"Delta(X)", 0), L"2.00");
+  EXPECT_EQ(Cell(deltas, L"Delta(Y)", 0), L"3.50");
+  EXPECT_EQ(Cell(deltas, L"Slope(Y)", 0), L"1.75");
+}
+
+TEST_F(MarkerTableTest, OtherCoordinateKindsShowEveryShownNameAtTheCurvesIndices) {
+  TableKindManager::s_kind = 4;
+  TableKindManager::s_names = {L"X", L"Gain", L"Phase"};
+  TableKindManager::s_indices[m_curves[L"Trace1"] * 10] = {0, 2};
+  NumberFormat(3, 1);
+  Values(L"Trace1", 1, {V(1), V(45)});
+  OnCurve(L"m1", L"Trace1", 1);
+  AddMarker(L"free", L"3", L"4");
+  CMarkerLegendDrawing& table = MarkerTable();
+  // The Bode marker table hides "X" unless asked.
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Gain", L"Phase"}));
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"m1", L"", L"45.0"}));
+  // A free marker of a Bode plot has only its name.
+  EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"free", L"", L""}));
+}
+
+TEST_F(MarkerTableTest, RowsOfCurvesThatAreGoneLeaveAtTheNextRebuild) {
+  AddCurve(2, L"Trace2", L"Freq");
+  OnCurve(L"m1", L"Trace1", 1);
+  OnCurve(L"m2", L"Trace2", 1);
+  CMarkerLegendDrawing& table = MarkerTable();
+  ASSERT_EQ(table.GetNumRows(), 2u);
+  TableKindManager::s_drawings.erase(m_curves[L"Trace1"] * 10);
+  table.Synchronize();
+  ASSERT_EQ(table.GetNumRows(), 1u);
+  EXPECT_EQ(Row(table, 0)[0], L"m2");
+}
+
+TEST_F(MarkerTableTest, AMarkerHiddenInAViewHidesItsRowThereOnly) {
+  const long m1 = OnCurve(L"m1", L"Trace1", 1);
+  const long m2 = OnCurve(L"m2", L"Trace1", 2);
+  CMarkerLegendDrawing& table = MarkerTable();
+  const CTableDrawing::VisibilityMap both{{m1, true}, {m2, true}};
+  const CTableDrawing::VisibilityMap second{{m2, true}};
+  EXPECT_TRUE(table.IsRowShown(0, both));
+  EXPECT_TRUE(table.IsRowShown(1, both));
+  EXPECT_FALSE(table.IsRowShown(0, second));
+  EXPECT_TRUE(table.IsRowShown(1, second));
+
+  // The layout of each view asks the view which markers it shows.
+  TableKindManager::s_hidden.insert({m_view->GetViewID(), m1});
+  Draw(table);
+  EXPECT_EQ(TextCall("m1"), nullptr);
+  EXPECT_NE(TextCall("m2"), nullptr);
+  m_view = std::make_unique<TableViewContext>(2, TheDoc().GetAttributeManager(), 1000, 800);
+  Draw(table);
+  EXPECT_NE(TextCall("m1"), nullptr);
+  EXPECT_NE(TextCall("m2"), nullptr);
+}
+
+// --- The delta-marker table
+
+TEST_F(MarkerTableTest, DifferencesAndSlopesOfAttachedPairs) {
+  NumberFormat(4, 2);
+  AddCurve(2, L"Trace2", L"Freq");
+  Values(L"Trace1", 1, {V(1), V(2)});
+  Values(L"Trace1", 3, {V(3), V(6)});
+  Values(L"Trace1", 5, {V(1), V(4)});        // the same X as at 1
+  Values(L"Trace2", 2, {V(1), V(2), V(9)});  // one value more
+  Values(L"Trace2", 4, {V(1), V(2)});
+  AddDelta(L"a", L"Trace1 : Cartesian", L"1", L"b", L"Trace1 : Cartesian", L"3");
+  AddDelta(L"c", L"Trace1 : Cartesian", L"1", L"d", L"Trace1 : Cartesian", L"5");
+  AddDelta(L"e", L"Trace1 : Cartesian", L"1", L"f", L"Trace2 : Cartesian", L"2");
+  AddDelta(L"g", L"Trace1 : Cartesian", L"1", L"h", L"Trace2 : Cartesian", L"4");
+  // The curve's values change unit after the pair was made (a pair of two units is refused).
+  Values(L"Trace2", 4, {V(1), V(2, kVolt)});
+  DeltaAttribute().SetShowDeltaPrimarySweep(true);
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Delta(Freq)", L"Delta(X)", L"Delta(Y)",
+                                                  L"Slope(Y)", L"InvSlope(Y)"}));
+  ASSERT_EQ(table.GetNumRows(), 4u);
+  EXPECT_EQ(Row(table, 0),
+            (std::vector<AString>{L"d(a,b)", L"2.00", L"2.00", L"4.00", L"2.00", L"0.50"}));
+  EXPECT_EQ(Row(table, 1),
+            (std::vector<AString>{L"d(a,d)", L"4.00", L"0.00", L"2.00", L"   N/A   ", L"0.00"}));
+  // Lists of different lengths or units: only the sweep difference.
+  EXPECT_EQ(Row(table, 2)[1], L"1.00");
+  EXPECT_EQ(Row(table, 3)[1], L"3.00");
+  for (int row : {2, 3}) {
+    for (int column = 2; column < 6; ++column)
+      EXPECT_EQ(Row(table, row)[column], L"   N/A   ") << row << " " << column;
+  }
+  EXPECT_EQ(table.GetAnchor(), 2);
+  EXPECT_EQ(table.GetName(), L"MarkerLegend");
+}
+
+TEST_F(MarkerTableTest, APairWithAFreeMarkerIsFilledFromTheStoredValues) {
+  NumberFormat(4, 2);
+  Values(L"Trace1", 1, {V(1), V(2)});
+  AddDelta(L"a", L"Trace1 : Cartesian", L"1", L"free", L"3", L"6");
+  DeltaAttribute().SetShowDeltaPrimarySweep(true);
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  // No attached pair: no sweep names, so no sweep column.
+  EXPECT_EQ(Headers(table),
+            (std::vector<AString>{L"Name", L"Delta(X)", L"Delta(Y)", L"Slope(Y)", L"InvSlope(Y)"}));
+  // The attached marker's stored values are its sweep value and none.
+  ASSERT_EQ(table.GetNumRows(), 1u);
+  EXPECT_EQ(Row(table, 0)[1], L"2.00");
+}
+
+TEST_F(MarkerTableTest, WithoutDeltaMarkersTheColumnsStayWithoutRows) {
+  CMarkerLegendDataSource empty(4321, 1);
+  CDeltaMarkerLegendDrawing table(kTableID + 5, &empty, &TheDoc());
+  EXPECT_EQ(table.GetNumRows(), 0u);
+  EXPECT_EQ(Headers(table),
+            (std::vector<AString>{L"Name", L"Delta(X)", L"Delta(Y)", L"Slope(Y)", L"InvSlope(Y)"}));
+}
+
+TEST_F(MarkerTableTest, ComplexValuesGiveComplexDifferencesAndSlopes) {
+  NumberFormat(3, 1);
+  Values(L"Trace1", 1, {V(1), Value(std::complex<double>(1, 1), kNone)});
+  Values(L"Trace1", 3, {V(3), Value(std::complex<double>(3, 5), kNone)});
+  AddDelta(L"a", L"Trace1 : Cartesian", L"1", L"b", L"Trace1 : Cartesian", L"3");
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  const Value expectedDelta(std::complex<double>(2, 4), kNone);
+  const Value expectedSlope(std::complex<double>(1, 2), kNone);
+  const Value expectedInverse(std::complex<double>(2, 0) / std::complex<double>(2, 4), kNone);
+  const AString previous = Units::SetDefaultDoubleFormat(L"%3.1f");
+  const AString delta = expectedDelta.GetValueTextWithoutUnits();
+  const AString slope = expectedSlope.GetValueTextWithoutUnits();
+  const AString inverse = expectedInverse.GetValueTextWithoutUnits();
+  Units::SetDefaultDoubleFormat(previous);
+  EXPECT_EQ(Cell(table, L"Delta(Y)", 0), delta);
+  EXPECT_EQ(Cell(table, L"Slope(Y)", 0), slope);
+  EXPECT_EQ(Cell(table, L"InvSlope(Y)", 0), inverse);
+}
+
+TEST_F(MarkerTableTest, SlopeColumnsByCoordinateKind) {
+  struct Case {
+    int kind;
+    std::vector<const wchar_t*> names;
+    std::vector<AString> headers;
+  } cases[] = {
+      {4,
+       {L"X", L"Gain", L"Phase"},
+       {L"Name", L"Delta(X)", L"Delta(Gain)", L"Delta(Phase)", L"Slope(Gain)", L"InvSlope(Gain)",
+        L"Slope(Phase)", L"InvSlope(Phase)"}},
+      {3,
+       {L"Re", L"Im", L"Ang", L"Mag"},
+       {L"Name", L"Delta(Re)", L"Delta(Im)", L"Delta(Ang)", L"Delta(Mag)", L"Slope(Im)",
+        L"InvSlope(Im)"}},
+      {1, {L"Ang", L"Mag"}, {L"Name", L"Delta(Ang)", L"Delta(Mag)"}},
+      {2,
+       {L"Ang", L"Mag", L"Q", L"VSWR"},
+       {L"Name", L"Delta(Ang)", L"Delta(Mag)", L"Delta(Q)", L"Delta(VSWR)"}},
+  };
+  AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
+  const long legend = Markers().GetDeltaMarkerLegend()->GetID();
+  for (const Case& c : cases) {
+    TableKindManager::s_kind = c.kind;
+    TableKindManager::s_names = c.names;
+    // Every column asked for, whatever the kind's defaults hide.
+    switch (c.kind) {
+      case 1:
+        ShowAll<CPolarDeltaMarkerRenderAttribute>(legend, c.names);
+        break;
+      case 2:
+        ShowAll<CSmithDeltaMarkerRenderAttribute>(legend, c.names);
+        break;
+      case 3:
+        ShowAll<CNyquistDeltaMarkerRenderAttribute>(legend, c.names);
+        break;
+      default:
+        ShowAll<CBodeDeltaMarkerRenderAttribute>(legend, c.names);
+    }
+    EXPECT_EQ(Headers(DeltaTable()), c.headers) << c.kind;
+  }
+}
+
+TEST_F(MarkerTableTest, DifferencesNeedOneUnit) {
+  const auto text = [](const std::optional<Value>& v) {
+    return v ? v->GetValueText() : AString(L"none");
+  };
+  // The same unit: the difference in the second value's unit.
+  EXPECT_EQ(text(CDeltaMarkerLegendDrawing::Delta(V(1, kVolt), V(0.5, kVolt))),
+            Value(-0.5, kVolt).GetValueText());
+  EXPECT_FALSE(diag::AssertSink::Has("theVal1.GetUnits() == theVal2.GetUnits()"));
+  // 1 V and 500 mV have no difference of their numbers.
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::Delta(V(1, kVolt), V(0.5, kMillivolt)), std::nullopt);
+  EXPECT_TRUE(diag::AssertSink::Has("theVal1.GetUnits() == theVal2.GetUnits()"));
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::Slope(V(1), V(2), V(1, kVolt), V(2, kMillivolt)),
+            std::nullopt);
+  EXPECT_TRUE(diag::AssertSink::Has("theYVal1.GetUnits() == theYVal2.GetUnits()"));
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::InvSlope(V(1, kVolt), V(2), V(1), V(2)), std::nullopt);
+  EXPECT_TRUE(diag::AssertSink::Has("theXVal1.GetUnits() == theXVal2.GetUnits()"));
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::Slope(V(1), V(1), V(1), V(2)), std::nullopt);
+  EXPECT_EQ(text(CDeltaMarkerLegendDrawing::InvSlope(V(1), V(1), V(1), V(2))), V(0).GetValueText());
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatDeltaTitle(L"X"), L"Delta(X)");
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatSlopeTitle(L"X"), L"Slope(X)");
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatInvSlopeTitle(L"X"), L"InvSlope(X)");
+}
+
+TEST_F(MarkerTableTest, ACommandListingADeltaMarkerRebuildsTheDeltaTable) {
+  AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  AddDelta(L"c", L"1", L"2", L"d", L"3", L"5");
+  EmptyCommand plain;
+  m_owner.AddCommandInfo(&plain, new CPlotVelmarCommandInfo(), kPlotVelmarCommandInfoKey);
+  EXPECT_FALSE(table.OnUpdateCommand(&plain));
+  EXPECT_EQ(table.GetNumRows(), 1u);
+  EmptyCommand listed;
+  auto* record = new CPlotVelmarCommandInfo();
+  record->RecordDeletedDeltaMarker(4242, m_owner.GetID());
+  m_owner.AddCommandInfo(&listed, record, kPlotVelmarCommandInfoKey);
+  EXPECT_TRUE(table.OnUpdateCommand(&listed));
+  EXPECT_EQ(table.GetNumRows(), 2u);
+}
+
+TEST_F(MarkerTableTest, ADeltaRowIsShownWhereBothMarkersAre) {
+  const long delta = AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
+  (void)delta;
+  CDeltaMarkerLegendDrawing& table = DeltaTable();
+  const long a = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"a");
+  const long b = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"b");
+  EXPECT_TRUE(table.IsRowShown(0, {{a, true}, {b, true}}));
+  EXPECT_FALSE(table.IsRowShown(0, {{a, true}}));
+  EXPECT_FALSE(table.IsRowShown(1, {{a, true}, {b, true}}));
+}
+
+// --- Made by the link visitor and the data dump
+
+TEST_F(MarkerTableTest, TheLinkVisitorMakesEachTableForItsSourceWithItsServer) {
+  OnCurve(L"m1", L"Trace1", 1);
+  AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
+  struct Registry : ISourceVisitorManipulator {
+    bool HasDrawingForSource(const IPlotDataSource&) const override { return false; }
+    void AddDrawingForSource(std::unique_ptr<IPlotDrawing> drawing) override {
+      drawings.push_back(std::move(drawing));
+    }
+    unsigned RemoveDrawingsForSource(const IPlotDataSource&) override { return 0; }
+    std::vector<std::unique_ptr<IPlotDrawing>> drawings;
+  } registry;
+  struct Visitor : BaseDataSourceLinkVisitor {
+    Visitor(IPlotDoc& doc, ISourceVisitorManipulator& manipulator)
+        : BaseDataSourceLinkVisitor(doc, manipulator, nullptr, 0.0f, 10.0f) {}
+    ICurveGroup* GetCurveGroupForSource(const IPlotDataSource&) override { return nullptr; }
+  } visitor(TheDoc(), registry);
+  Markers().GetMarkerLegend()->Accept(visitor);
+  Markers().GetDeltaMarkerLegend()->Accept(visitor);
+  ASSERT_EQ(registry.drawings.size(), 2u);
+  auto* markers = dynamic_cast<CMarkerLegendDrawing*>(registry.drawings[0].get());
+  auto* deltas = dynamic_cast<CDeltaMarkerLegendDrawing*>(registry.drawings[1].get());
+  ASSERT_NE(markers, nullptr);
+  ASSERT_NE(deltas, nullptr);
+  EXPECT_EQ(markers->GetDataSource(), Markers().GetMarkerLegend());
+  // m1 and the two free markers of the delta marker.
+  EXPECT_EQ(markers->GetNumRows(), 3u);
+  EXPECT_EQ(deltas->GetNumRows(), 1u);
+
+  const auto* markerServer = dynamic_cast<CMarkerTableProperty*>(markers->GetPropertyServer());
+  const auto* deltaServer = dynamic_cast<CDeltaMarkerTableProperty*>(deltas->GetPropertyServer());
+  ASSERT_NE(markerServer, nullptr);
+  ASSERT_NE(deltaServer, nullptr);
+  EXPECT_EQ(markerServer->GetTabType(), 451110);
+  EXPECT_EQ(deltaServer->GetTabType(), 45111);
+  EXPECT_EQ(deltaServer->GetLegendSource(), Markers().GetDeltaMarkerLegend());
+  EXPECT_EQ(markerServer->GetDrawing(), static_cast<IPlotDrawing*>(markers));
+}
+
+TEST_F(MarkerTableTest, TheDataDumpReadsTheDeltaTable) {
+  NumberFormat(4, 2);
+  Values(L"Trace1", 1, {V(1), V(2)});
+  Values(L"Trace1", 3, {V(3), V(6)});
+  AddDelta(L"a", L"Trace1 : Cartesian", L"1", L"b", L"Trace1 : Cartesian", L"3");
+  std::vector<long> ids;
+  Markers().GetDeltaMarkerLegend()->GetMarkerIDs(ids);
+  std::unique_ptr<CTableDrawing> table =
+      CDeltaMarkerLegendDrawing::MakeForDataDump(TheDoc(), *Markers().GetDeltaMarkerLegend(), ids);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(Row(*table, 0), (std::vector<AString>{L"d(a,b)", L"2.00", L"4.00", L"2.00", L"0.50"}));
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+// Dragging x-markers on a rectangular plot painted on its view's screen: what a drag edits (one
+// undoable step, or nothing), where it ends (pinned, snapped), the exclusive-or feedback it
+// draws on the front buffer, the delta-x displays between neighbours, and the view's x-marker
+// commands ("Add X Marker", the submenu of x-markers outside the view and their move commands).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlotTestFixture.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
+#include "cartesian/CartesianXMarkerDraggableAdapter.h"
+#include "cartesian/CartesianXMarkerDrawing.h"
+#include "document/CPlotCmdExecManager.h"
+#include "kxcore/command/IVelmarCommand.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/draw/vgl_DrawCall.h"
+#include "mfc/cmd/CCmdUI.h"
+#include "mfc/core/CRect.h"
+#include "mfc/menu/CMenu.h"
+#include "plot/BaseDisplayTypeManager.h"
+#include "plot/CartesianPlotView.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
+#include "plot/CurveProbe.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
+#include "plot/XMarkerMgr.h"
+
+namespace {
+
+// A drawn text with where it was drawn.
+struct Drawn {
+  std::string text;
+  float x;
+};
+
+// The texts drawn with exclusive-or on the front buffer, in order.
+std::vector<Drawn> XorTexts(const vgl_DList& list) {
+  std::vector<Drawn> texts;
+  bool xorOn = false;
+  bool front = false;
+  for (const vgl_DrawCall& call : list.Calls()) {
+    if (call.op == vgl_Op::SetMode && call.i.size() >= 2) {
+      if (call.i[0] == vgl_DrawFun::kModeXOR) xorOn = call.i[1] != 0;
+      if (call.i[0] == vgl_DrawFun::kModeFrontBuffer) front = call.i[1] != 0;
+    } else if (call.op == vgl_Op::Text && xorOn && front) {
+      texts.push_back({call.text, call.f.empty() ? 0.0f : call.f[0]});
+    }
+  }
+  return texts;
+}
+
+std::vector<std::string> TextsOf(const std::vector<Drawn>& drawn) {
+  std::vector<std::string> texts;
+  for (const Drawn& d : drawn) texts.push_back(d.text);
+  return texts;
+}
+
+// An owner that refuses commands on request, as a host may.
+class RefusingOwner : public FakePlotOwner {
+ public:
+  bool ExecuteCommand(IVelmarCommand* command) override {
+    if (!m_refuse) return FakePlotOwner::ExecuteCommand(command);
+    delete command;
+    return false;
+  }
+  bool m_refuse = false;
+};
+
+class XMarkerDragTest : public PlotModuleTest {
+ protected:
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    MakePlot();
+  }
+  void TearDown() override {
+    m_plot.reset();
+    PlotModuleTest::TearDown();
+  }
+  void MakePlot() {
+    m_plot.reset();
+    m_plot = CreatePlot(&m_host);
+    const CRect size(0, 0, 640, 480);
+    ASSERT_TRUE(m_plot->InitPlot(&Parent(), 1, "P", nullptr, &size));
+    // Three data points, far apart on the screen: 0, 5 and 10.
+    const std::vector<double> xs{0, 5, 10}, ys{1, 3, 2};
+    ASSERT_NE(m_plot->AddTrace(L"", L"y", L"", 3, xs.begin(), ys.begin(), Units::knone,
+                               rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 1, 1, false, nullptr),
+              -1);
+    m_plot->UpdatePlot(true, nullptr);
+    std::list<IPlotView*> views;
+    Doc().GetPlotViews(views);
+    ASSERT_FALSE(views.empty());
+    m_view = dynamic_cast<CartesianPlotView*>(views.front());
+    ASSERT_NE(m_view, nullptr);
+  }
+
+  PlotDoc& Doc() { return PlotModuleTest::Doc(*m_plot); }
+  PlotDisplayDataManager& DataMgr() { return Doc().GetDisplayDataManager(); }
+  CartesianCurveMediator& Mediator() {
+    return dynamic_cast<CartesianCurveMediator&>(
+        *Doc().GetDisplayTypeManager()->GetCurveContainerForEdit());
+  }
+  CartesianCurveGroup& Group() { return *Mediator().GetCurveGroup(); }
+  CScreen3DDevice* Screen() { return static_cast<IPlotRefreshContext&>(*m_view).GetScreenDevice(); }
+
+  // The plot as the view paints it, so that the x-markers have their drawings and layout.
+  void Paint() {
+    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(Doc().GetDisplayTypeManager());
+    ASSERT_NE(manager, nullptr);
+    manager->GetOrCreateSubViewController(*m_view, Group().GetSubViewID());
+    m_view->DrawBackground(Screen());
+    m_view->RefreshTo(Screen());
+  }
+  void AddXMarker(const wchar_t* name, double x) {
+    AString error;
+    ASSERT_EQ(DataMgr().GetXMarkerMgrForEdit().AddCartesianXMarker(error, name, x), 0);
+  }
+  // Past the plot type's limit, as the manager's own commands would not.
+  void AddXMarkerBeyondLimit(const wchar_t* name, double x) {
+    AString error;
+    CPlotCmdExecManager exec(DataMgr());
+    ASSERT_EQ(exec.AddCartesianXMarker(error, name, x), 0);
+  }
+  // The x-marker of that name; a failed test, and a stand-in, when there is none.
+  const CartesianXMarkerDataSource& Source(const wchar_t* name) {
+    const long id = DataMgr().GetXMarkerMgr().GetXMarkerIDByName(name);
+    const auto* found =
+        dynamic_cast<const CartesianXMarkerDataSource*>(DataMgr().GetPlotDataSource(id));
+    EXPECT_NE(found, nullptr) << AString(name).ToUtf8();
+    return found ? *found : m_missing;
+  }
+  CartesianXMarkerDrawing* Drawing(const wchar_t* name) {
+    ISourceDrawingMapper::DrawingMap map;
+    Doc().GetDisplayTypeManager()->GetAllDrawings(map);
+    for (const auto& [id, drawings] : map)
+      for (const IPlotDrawing* d : drawings)
+        if (auto* x = dynamic_cast<const CartesianXMarkerDrawing*>(d);
+            x && x->GetXMarkerDataSource()->GetName() == AString(name))
+          return const_cast<CartesianXMarkerDrawing*>(x);
+    ADD_FAILURE() << "no drawing for " << AString(name).ToUtf8();
+    return nullptr;
+  }
+  int ScreenX(double x) {
+    double px = 0;
+    EXPECT_TRUE(Group().SIToScreen(x, AXIS_X, Screen(), *m_view, px)) << x;
+    return static_cast<int>(px);
+  }
+  CartesianXMarkerGlobalRenderAttribute& Global() {
+    bool created = false;
+    CartesianXMarkerGlobalRenderAttribute* global = nullptr;
+    Doc().GetDocAttribServer().GetAttribForEdit(created, &global, -1);
+    return *global;
+  }
+  std::size_t Commands() { return m_host.GetCommandProcessor().GetUndoCount(); }
+  // The curve's points where the screen shows them, in the curve probe that snapping searches.
+  void RegisterPointsOnScreen() {
+    std::list<const ICurveDrawing*> curves;
+    ASSERT_EQ(Group().GetCurveDrawings(curves), 1);
+    const long id = curves.front()->GetDrawingID();
+    CurveProbe* probe = Group().GetCurveProbeForEdit();
+    probe->RemoveProbeDataForPart(id);
+    std::vector<double> px, py;
+    for (double x : {0.0, 5.0, 10.0}) {
+      px.push_back(ScreenX(x));
+      py.push_back(200);
+    }
+    probe->AddCurve(id, 0, nullptr, 0, px, py, 0, false);
+  }
+
+  // A drag of the x-marker pressed at `from`, through the moves, released at `to`.
+  void Drag(const wchar_t* name, int from, std::vector<int> moves, int to, bool cancel = false) {
+    CartesianXMarkerDraggableAdapter drag(Drawing(name), &Mediator());
+    drag.BeginDrag(from, 200, m_view);
+    for (int x : moves) drag.Drag(x, 200, m_view, m_view);
+    m_view->ResetInvalidateCount();
+    drag.EndDrag(to, 200, m_view, cancel);
+  }
+
+  RefusingOwner m_host;
+  CartesianXMarkerDataSource m_missing{id::invalidID};
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+  CartesianPlotView* m_view = nullptr;
+};
+
+TEST_F(XMarkerDragTest, AReleaseNearTheStartOrACancelEditsAndRefreshesNothing) {
+  AddXMarker(L"M", 4);
+  Paint();
+  const int at = ScreenX(4);
+  struct Case {
+    const char* what;
+    std::vector<int> moves;
+    int to;
+    bool cancel;
+  };
+  const Case cases[] = {
+      {"released where pressed", {}, at, false},
+      {"away and back", {at + 80, at - 30}, at, false},
+      {"cancelled", {at + 80}, at + 80, true},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = Commands();
+    Drag(L"M", at, c.moves, c.to, c.cancel);
+    EXPECT_EQ(Source(L"M").GetXValue(), 4) << c.what;
+    EXPECT_EQ(Commands(), before) << c.what;
+    EXPECT_EQ(m_view->GetInvalidateCount(), 0) << c.what;
+    EXPECT_FALSE(Mediator().IsDraggingXMarker()) << c.what;
+    EXPECT_FALSE(Drawing(L"M")->IsInDragMode()) << c.what;
+  }
+}
+
+TEST_F(XMarkerDragTest, ADragIsOneUndoableEditPinnedToThePlotRectangle) {
+  AddXMarker(L"M", 4);
+  Paint();
+  const long id = Source(L"M").GetID();
+  const std::size_t before = Commands();
+  Drag(L"M", ScreenX(4), {ScreenX(6)}, ScreenX(6) + 5000);
+  EXPECT_EQ(Commands(), before + 1);
+  EXPECT_GT(m_view->GetInvalidateCount(), 0);
+  EXPECT_DOUBLE_EQ(Source(L"M").GetXValue(), Group().NormalizedToSI(AXIS_X, 1.0));
+
+  ASSERT_TRUE(m_host.Undo());
+  EXPECT_EQ(Source(L"M").GetXValue(), 4);
+  EXPECT_EQ(Source(L"M").GetID(), id);
+  EXPECT_EQ(Source(L"M").GetName(), AString(L"M"));
+
+  Paint();
+  Drag(L"M", ScreenX(4), {}, ScreenX(4) - 5000);
+  EXPECT_DOUBLE_EQ(Source(L"M").GetXValue(), Group().NormalizedToSI(AXIS_X, 0.0));
+}
+
+TEST_F(XMarkerDragTest, SnappingEndsOnTheNearestPointInXOrOnTheAxisValueWithoutOne) {
+  AddXMarker(L"M", 1);
+  Paint();
+  RegisterPointsOnScreen();
+  // Two pixels beside the point at x 5, and a column halfway between points.
+  const int besidePoint = ScreenX(5) + 2;
+  const int between = ScreenX(7.5);
+  Global().SetSnapToV(true);
+  Drag(L"M", ScreenX(1), {besidePoint}, besidePoint);
+  EXPECT_EQ(Source(L"M").GetXValue(), 5);
+  Drag(L"M", ScreenX(5), {between}, between);
+  EXPECT_NEAR(Source(L"M").GetXValue(), 7.5, 0.1);
+  EXPECT_NE(Source(L"M").GetXValue(), 10);
+
+  Global().SetSnapToV(false);
+  Drag(L"M", ScreenX(Source(L"M").GetXValue()), {}, besidePoint);
+  EXPECT_NE(Source(L"M").GetXValue(), 5);
+  EXPECT_NEAR(Source(L"M").GetXValue(), 5, 0.2);
+}
+
+TEST_F(XMarkerDragTest, EachStepErasesAndDrawsDeltaXMarkerMarkerDeltaXInExclusiveOr) {
+  AddXMarker(L"A", 2);
+  AddXMarker(L"B", 8);
+  Paint();
+  CartesianXMarkerDrawing* a = Drawing(L"A");
+  CartesianXMarkerDraggableAdapter drag(a, &Mediator());
+  drag.BeginDrag(ScreenX(2), 200, m_view);
+  std::vector<std::vector<Drawn>> steps;
+  std::vector<std::string> labels;
+  for (double x : {3.0, 4.0}) {
+    vgl_DList list;
+    Screen()->GetDrawFun()->RecordInto(&list);
+    drag.Drag(ScreenX(x), 200, m_view, m_view);
+    Screen()->GetDrawFun()->RecordInto(nullptr);
+    steps.push_back(XorTexts(list));
+    labels.push_back(a->MakeLabel(a->GetCurrentX()).ToUtf8());
+  }
+  drag.EndDrag(ScreenX(4), 200, m_view, true);
+
+  // Delta-x, marker, marker, delta-x: the first pair removes what the step before drew.
+  ASSERT_EQ(steps[0].size(), 4u) << ::testing::PrintToString(TextsOf(steps[0]));
+  ASSERT_EQ(steps[1].size(), 4u) << ::testing::PrintToString(TextsOf(steps[1]));
+  const std::vector<std::string> first = TextsOf(steps[0]), second = TextsOf(steps[1]);
+  EXPECT_EQ(first[1], a->MakeLabel(2).ToUtf8());
+  EXPECT_EQ(first[2], labels[0]);
+  EXPECT_EQ(second[0], first[3]);
+  EXPECT_EQ(second[1], first[2]);
+  EXPECT_EQ(second[2], labels[1]);
+  EXPECT_NE(second[2], second[1]);
+  EXPECT_NE(second[3], second[0]);
+  EXPECT_EQ(Source(L"A").GetXValue(), 2);
+}
+
+TEST_F(XMarkerDragTest, ARefusedEditShowsItsErrorTextAndLeavesTheXMarker) {
+  AddXMarker(L"M", 4);
+  Paint();
+  const std::size_t before = GetRecordingMessageManager().GetNumMessages();
+  m_host.m_refuse = true;
+  Drag(L"M", ScreenX(4), {ScreenX(6)}, ScreenX(6));
+  m_host.m_refuse = false;
+  EXPECT_EQ(Source(L"M").GetXValue(), 4);
+  ASSERT_EQ(GetRecordingMessageManager().GetNumMessages(), before + 1);
+  const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
+  EXPECT_EQ(message->GetMessageID(), 45305);
+  EXPECT_EQ(message->GetSeverity(), 2);
+  EXPECT_EQ(message->GetArg(0), AString(L"Command execution error, see details in message window"));
+}
+
+TEST_F(XMarkerDragTest, DeltaXJoinsNeighboursInXOrderOnlyWhenShown) {
+  struct Case {
+    const char* what;
+    std::vector<double> xs;
+    bool show;
+    std::size_t displays;
+  };
+  const Case cases[] = {
+      {"one x-marker", {1}, true, 0},
+      {"shown", {8, 0.5, 3}, true, 2},
+      {"hidden", {4, 1}, false, 0},
+  };
+  const wchar_t* names[] = {L"P", L"Q", L"R"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakePlot();
+    for (std::size_t i = 0; i < c.xs.size(); ++i) AddXMarkerBeyondLimit(names[i], c.xs[i]);
+    Global().SetShow(c.show);
+    Paint();
+    std::list<const IPlotDrawing*> drawings;
+    for (std::size_t i = 0; i < c.xs.size(); ++i) drawings.push_back(Drawing(names[i]));
+    vgl_DList list;
+    Screen()->GetDrawFun()->RecordInto(&list);
+    Mediator().DrawDeltaXDisplay(Screen(), *m_view, drawings);
+    Screen()->GetDrawFun()->RecordInto(nullptr);
+    std::vector<float> at;
+    for (const vgl_DrawCall& call : list.Calls())
+      if (call.op == vgl_Op::Text) at.push_back(call.f.at(0));
+    ASSERT_EQ(at.size(), c.displays);
+    // 0.5 to 3, then 3 to 8: each text lies between its two x-markers.
+    if (c.displays == 2) {
+      EXPECT_GT(at[0], ScreenX(0.5));
+      EXPECT_LT(at[0], ScreenX(3));
+      EXPECT_GT(at[1], ScreenX(3));
+      EXPECT_LT(at[1], ScreenX(8));
+    }
+  }
+}
+
+// --- The view's commands
+
+class XMarkerViewCommandTest : public XMarkerDragTest {
+ protected:
+  bool Enabled(UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(m_view, FALSE);
+    return ui.m_bEnabled;
+  }
+  void Run(UINT id) { m_view->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+  // The visible X window, normalised.
+  void Zoom(float x0, float x1) {
+    IPlotSubViewRenderController* controller = Group().GetSubViewRenderController(*m_view);
+    ASSERT_NE(controller, nullptr);
+    controller->SetCurrentCameraSettings(x0, x1, 0, 1, 0, 1, false);
+  }
+  // The x-marker submenu of a context menu as the view builds it.
+  std::string CursorMenu() {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, BaseCartesianPlotView::kCmdAddXMarker, "Add X Marker");
+    menu.AppendMenu(MF_STRING | MF_GRAYED, BaseCartesianPlotView::kCmdBringXMarkerIntoView,
+                    "Bring X Marker into view");
+    m_view->DoUpdatePlotContextMenu(&menu);
+    return menu.Describe();
+  }
+};
+
+TEST_F(XMarkerViewCommandTest, AddXMarkerLandsOnTheLeftEdgeOfTheViewUntilTheLimit) {
+  Paint();
+  Zoom(0.25f, 0.75f);
+  EXPECT_TRUE(Enabled(BaseCartesianPlotView::kCmdAddXMarker));
+  Run(BaseCartesianPlotView::kCmdAddXMarker);
+  XMarkerMgr::XMarkerList all;
+  DataMgr().GetXMarkerMgr().GetAllXMarkers(all);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_DOUBLE_EQ(all.front()->GetXValue(), Group().NormalizedToSI(AXIS_X, 0.25));
+  Run(BaseCartesianPlotView::kCmdAddXMarker);
+  EXPECT_FALSE(Enabled(BaseCartesianPlotView::kCmdAddXMarker));
+  EXPECT_FALSE(Enabled(BaseCartesianPlotView::kCmdBringXMarkerIntoView));
+  EXPECT_TRUE(Enabled(BaseCartesianPlotView::kCmdMoveXMarkerFirst));
+}
+
+TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirstAndMovesThem) {
+  Paint();
+  AddXMarkerBeyondLimit(L"b", 1);
+  AddXMarkerBeyondLimit(L"A", 9);
+  AddXMarkerBeyondLimit(L"c", 0.5);
+  DataMgr().GetXMarkerMgrForEdit().SetXMarkerCurrent(nullptr, Source(L"c"), true);
+
+  // All inside: the item stays as it is.
+  EXPECT_EQ(CursorMenu().find("[Current]"), std::string::npos);
+
+  Zoom(0.3f, 0.7f);
+  const std::string menu = CursorMenu();
+  const std::size_t c = menu.find("c [Current]  @ "), a = menu.find("A @ "), b = menu.find("b @ ");
+  ASSERT_NE(c, std::string::npos) << menu;
+  ASSERT_NE(a, std::string::npos) << menu;
+  ASSERT_NE(b, std::string::npos) << menu;
+  EXPECT_LT(c, a) << menu;
+  EXPECT_LT(a, b) << menu;
+  EXPECT_NE(menu.find("Bring X Marker into view"), std::string::npos) << menu;
+
+  // The second listed (A) to the centre, in one undoable edit.
+  const std::size_t before = Commands();
+  Run(BaseCartesianPlotView::kCmdMoveXMarkerFirst + 1);
+  EXPECT_EQ(Commands(), before + 1);
+  EXPECT_DOUBLE_EQ(Source(L"A").GetXValue(), Group().NormalizedToSI(AXIS_X, 0.5));
+  // The list of that moment: A is inside now, b is second.
+  Run(BaseCartesianPlotView::kCmdMoveXMarkerFirst + 2);
+  EXPECT_TRUE(diag::AssertSink::Has("!\"OOV Marker index out of range!!!\""));
+}
+
+}  // namespace
