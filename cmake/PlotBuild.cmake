@@ -59,14 +59,16 @@ function(plot_test_suite folder)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_options(${_exe} PRIVATE -no-pie)
   endif()
-  # Tests never see the user's own configuration (the registry file lives under it).
-  set(_env "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+  # Tests never see the user's own configuration (the registry file lives under it), and test
+  # processes running side by side never see each other's.
+  set(_config "${CMAKE_BINARY_DIR}/test-config/${_exe}")
+  set(_env "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}")
   if(PLOT_TEST_SHARDS GREATER 0)
     foreach(_shard RANGE 1 ${PLOT_TEST_SHARDS})
       math(EXPR _index "${_shard} - 1")
       add_test(NAME ${_exe}.shard${_shard} COMMAND ${_exe})
       set_tests_properties(${_exe}.shard${_shard} PROPERTIES ENVIRONMENT
-        "${_env};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+        "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
     endforeach()
   else()
     # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.

@@ -348,8 +348,7 @@ TEST_F(PlotDocEditTest, TheEditorIsOwnedByThePlotOnlyWhileItShowsThePlotsOwner) 
   diag::AssertSink::Reset();
   EXPECT_FALSE(DocOf().OwnsPropWin());
   DocOf().GetPropOwner();
-  EXPECT_TRUE(
-      diag::AssertSink::Has("m_plotPropertyServerManager && \"m_plotPropertyServerManager\""));
+  EXPECT_TRUE(diag::AssertSink::Has("m_plotPropertyServerManager"));
 }
 
 TEST_F(PlotDocEditTest, ServersAreFoundByNameInDrawingsThenTheGeneralThenTheDisplayType) {

@@ -11,6 +11,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "kxface/registry/RegistryStore.h"
 #include "plot/PlotKinds.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -44,6 +45,8 @@ class LayoutScenarioTest : public ProcessStateTest {
   // Installed after the process state is reset (which drops plot-kind overrides).
   void SetUp() override {
     ProcessStateTest::SetUp();
+    // Defaults that scenarios store stay in this test's folder, as the host keeps them.
+    RegistryStore::SetFolder(m_out.String() + "/registry");
     const PlotKindMakers makers{&MakeManager, &MakeView};
     SetPlotKindOverride(kPlotType, &makers);
   }

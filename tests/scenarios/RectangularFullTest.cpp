@@ -17,6 +17,7 @@
 #include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
 
@@ -53,6 +54,8 @@ class RectangularFullTest : public ProcessStateTest {
   // Runs the example once for all the tests of the fixture's instance.
   void SetUp() override {
     ProcessStateTest::SetUp();
+    // Defaults that scenarios store stay in this test's folder, as the host keeps them.
+    RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
     ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
     const fs::path path = kExamples / "rectangular-full.scn";

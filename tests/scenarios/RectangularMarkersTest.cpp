@@ -10,6 +10,7 @@
 #include "GoldenImage.h"
 #include "ScenarioRunner.h"
 #include "kxcore/units/Value.h"
+#include "kxface/registry/RegistryStore.h"
 #include "plot/BaseDataSourceStats.h"
 #include "plot/ICurveManager.h"
 #include "plot/IMarkerDataSource.h"
@@ -38,6 +39,8 @@ class RectangularMarkersTest : public ProcessStateTest {
  protected:
   void SetUp() override {
     ProcessStateTest::SetUp();
+    // Defaults that scenarios store stay in this test's folder, as the host keeps them.
+    RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
     ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
   }

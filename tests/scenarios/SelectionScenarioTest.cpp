@@ -9,6 +9,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
@@ -20,6 +21,8 @@ class SelectionScenarioTest : public ProcessStateTest {
   // Installed after the process state is reset (which drops plot-kind overrides).
   void SetUp() override {
     ProcessStateTest::SetUp();
+    // Defaults that scenarios store stay in this test's folder, as the host keeps them.
+    RegistryStore::SetFolder(m_out.String() + "/registry");
     m_kind = std::make_unique<ScopedSamplePlotKind>(1);
   }
   void TearDown() override {

@@ -25,12 +25,12 @@ bool IsNamed(const IPlotPropertyServer& server, const AString& name) {
 }  // namespace
 
 const IPropOwner& PlotDoc::GetPropOwner() const {
-  if (!KX_ASSERT(m_plotPropertyServerManager && "m_plotPropertyServerManager")) return InertOwner();
+  if (!KX_ASSERT(m_plotPropertyServerManager)) return InertOwner();
   return *m_plotPropertyServerManager;
 }
 
 IPropOwner& PlotDoc::GetPropOwnerForEdit() {
-  if (!KX_ASSERT(m_plotPropertyServerManager && "m_plotPropertyServerManager")) return InertOwner();
+  if (!KX_ASSERT(m_plotPropertyServerManager)) return InertOwner();
   return *m_plotPropertyServerManager;
 }
 

@@ -5,9 +5,11 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxscene/drawing/IDocDrawing3DSink.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/BaseDataSourceStats.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/ICurveGroup.h"
 #include "plot/ICurveMediator.h"
 #include "plot/ILegendDataSource.h"
 #include "plot/IPlotDoc.h"
@@ -295,15 +297,27 @@ const ICurveMediator* BaseDisplayTypeManager::GetCurveContainer() const {
   return GetCurveMediator();
 }
 
-const ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawing(long) const {
-  // Not yet: the curve groups of the mediator come with the mediator base; until then no curve
-  // drawing is found.
+namespace {
+
+// Asks each curve group of the mediator, in the mediator's order, for the curve drawing.
+ICurveDrawing* FindCurveInGroups(const ICurveMediator* container, long id) {
+  const auto* mediator = dynamic_cast<const BaseCurveMediator*>(container);
+  if (!mediator) return nullptr;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups)
+    if (ICurveDrawing* curve = group ? group->GetCurveDrawing(id) : nullptr) return curve;
   return nullptr;
 }
 
-ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawingForEdit(long) {
-  // Not yet: as FindCurveDrawing.
-  return nullptr;
+}  // namespace
+
+const ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawing(long id) const {
+  return FindCurveInGroups(GetCurveContainer(), id);
+}
+
+ICurveDrawing* BaseDisplayTypeManager::FindCurveDrawingForEdit(long id) {
+  return FindCurveInGroups(GetCurveContainerForEdit(), id);
 }
 
 unsigned BaseDisplayTypeManager::GetAllCurveSourceIDs(std::vector<long>& out) const {
