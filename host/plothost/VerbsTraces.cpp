@@ -275,6 +275,8 @@ void ScenarioRunner::DeleteAllTraces(const Args& a) {
 void ScenarioRunner::Refresh(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   plot.wrapper->UpdatePlot(true, nullptr);
+  // As the host does after changing traces: the curves take their traces' states again.
+  plot.wrapper->DoSynchronize(nullptr);
   m_out << "refresh " << a[0] << ": done\n";
 }
 

@@ -353,6 +353,7 @@ TEST_F(LegendDrawingTest, CurveRowsDrawTheirLines) {
   for (const vgl_DrawCall* call : Texts()) texts.push_back(call->text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Curve Info", "Trace A", "Trace B"}));
 }
+
 }  // namespace
 
 namespace {
@@ -482,6 +483,16 @@ TEST_F(CartesianLegendTest, ASelectedCurveDimsEveryOtherCurvesCells) {
   EXPECT_EQ(dimmed(), (std::vector<bool>{false, true, true}));
   DocI().GetSelectionManager().ClearSelectionList();
   EXPECT_EQ(dimmed(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(CartesianLegendTest, ShownCurvesAreDrawnPlainInTheLegend) {
+  AddCurve(1, 1);
+  AddCurve(2, 2);
+  DocI().Synchronize(nullptr);  // the curves take their traces' state from the owner
+  LegendDrawing& legend = Legend();
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column)
+      EXPECT_TRUE(legend.IsCellObjectVisible(row, column)) << row << ", " << column;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "cartesian/BaseCartesianCurveMediator.h"
@@ -454,9 +455,15 @@ bool LegendDrawing::IsCellDimmed(int row, int column) const {
 bool LegendDrawing::IsCellObjectVisible(int row, int column) const {
   const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(column, row));
   if (!curve) return true;
-  const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
-  const ICurveDrawing* drawing = manager ? manager->FindCurveDrawing(curve->GetID()) : nullptr;
-  return drawing && drawing->GetTraceStateFlag();
+  // The cell holds the curve's source; its drawing is the one the manager made for it.
+  const IDisplayTypeManager* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  std::list<const IPlotDrawing*> drawings;
+  if (manager) manager->GetDrawings(curve->GetID(), drawings);
+  for (const IPlotDrawing* drawing : drawings)
+    if (const auto* curveDrawing = dynamic_cast<const ICurveDrawing*>(drawing))
+      return curveDrawing->GetTraceStateFlag();
+  return false;
 }
 
 std::unique_ptr<IPlotProbeHit> LegendDrawing::CreateCellHit(long id) {
