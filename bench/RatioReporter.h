@@ -25,7 +25,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double base = Time(baseline);
     const double ratio = base > 0 ? time / base : 0;
     const bool ok = time > 0 && base > 0 && ratio <= limit;
-    std::printf("%s: %.2f, %s: %.2f, ratio %.2f (limit %.1f): %s\n", measured.c_str(), time,
+    std::printf("%s: %.2f, %s: %.2f, ratio %.2f (limit %.2f): %s\n", measured.c_str(), time,
                 baseline.c_str(), base, ratio, limit, ok ? "ok" : "TOO SLOW");
     return ok;
   }

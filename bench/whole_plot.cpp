@@ -31,9 +31,9 @@ add-trace Full 1 1 real Continuous gen 1000000
 add-trace Full 2 1 real Continuous gen 1000000 0.5
 add-trace Full 3 1 real Continuous y2 gen 1000000 0.002
 add-trace Full 4 1 real Continuous y3 gen 1000000 1000
-axis Full Y1 units 67
-axis Full Y1 title Voltage
-axis Full Y2 title Current
+axis Full 1 units 67
+axis Full 1 title Voltage
+axis Full 2 title Current
 axis Full Y3 scale log
 add-xmarker Full 2
 add-xmarker Full 6
