@@ -8,6 +8,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "engine/PlotUtils.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/device/IDraw3DDevice.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -87,4 +88,27 @@ std::unique_ptr<IPlotProbeHit> CartesianAxisDrawing::ProbeForScreen(int x, int y
                    std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
   if (!hit) return nullptr;
   return std::make_unique<ProbeDrawingHit>(GetDrawingID());
+}
+
+bool CartesianAxisDrawing::BeginDraw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                     bool opaquePass, bool horizontal, DrawSetup& setup) {
+  if (!opaquePass || device == nullptr || context == nullptr) return false;
+  setup.group = GetCartesianCurveGroup();
+  setup.source = GetAxisDataSource();
+  setup.df = device->GetDrawFun();
+  if (setup.group == nullptr || context->GetViewAttrServer() == nullptr || setup.df == nullptr ||
+      setup.source == nullptr)
+    return false;
+  setup.lara = GetRenderAttribute(*context);
+  setup.cala = GetLayoutAttribute(context);
+  if (setup.lara == nullptr || setup.cala == nullptr) return false;
+  setup.axisPixels = CRect(setup.cala->GetAxisRect());
+  context->LogicalToScreenRect(device, setup.axisPixels);
+  const long across = horizontal ? setup.axisPixels.Height() : setup.axisPixels.Width();
+  const long along = horizontal ? setup.axisPixels.Width() : setup.axisPixels.Height();
+  if (across < 6 || along < 5) return false;
+  setup.probe = GetViewProbeData(context);
+  setup.probe->Clear();
+  setup.group->GetViewWindow(setup.x0, setup.x1, setup.y0, setup.y1, *context);
+  return true;
 }

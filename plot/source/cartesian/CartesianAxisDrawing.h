@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "cartesian/BaseCartesianGraphDrawing.h"
+#include "mfc/core/CRect.h"
 #include "plot/ICartesianAxisLayoutDrawing.h"
 #include "plot/PlotApi.h"
 
 class CartesianAxisLayoutAttribute;
 class CartesianLineAxisDataSource;
 class LineAxisRenderAttribute;
+class Plot2DProbe;
+class vgl_DrawFun;
 
 class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
                                       public ICartesianAxisLayoutDrawing {
@@ -50,6 +53,23 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
 
  protected:
+  // What an axis draws from in one opaque pass: the group, source and attributes, the axis
+  // rectangle in pixels, the view's probe (emptied) and the group's view window.
+  struct DrawSetup {
+    ICartesianCurveGroup* group = nullptr;
+    CartesianLineAxisDataSource* source = nullptr;
+    vgl_DrawFun* df = nullptr;
+    const LineAxisRenderAttribute* lara = nullptr;
+    const CartesianAxisLayoutAttribute* cala = nullptr;
+    CRect axisPixels;
+    Plot2DProbe* probe = nullptr;
+    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
+  };
+  // False when there is nothing to draw: not the opaque pass, something missing, or an axis
+  // rectangle thinner than 6 pixels across or shorter than 5 along (`horizontal` says which way
+  // the axis runs).
+  bool BeginDraw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass,
+                 bool horizontal, DrawSetup& setup);
   // The axis type of the source; `fallback` without one.
   CartesianAxisType GetSourceAxisType(CartesianAxisType fallback) const;
   // The axis's render attribute in the view; null without one.

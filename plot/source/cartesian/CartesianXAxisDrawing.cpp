@@ -96,26 +96,10 @@ void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
 
 bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                  bool opaquePass) {
-  if (!opaquePass || device == nullptr || context == nullptr) return true;
-  ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  CartesianLineAxisDataSource* source = GetAxisDataSource();
-  vgl_DrawFun* df = device->GetDrawFun();
-  if (group == nullptr || context->GetViewAttrServer() == nullptr || df == nullptr ||
-      source == nullptr)
-    return true;
-  const LineAxisRenderAttribute* lara = GetRenderAttribute(*context);
-  const CartesianAxisLayoutAttribute* cala = GetLayoutAttribute(context);
-  if (lara == nullptr || cala == nullptr) return true;
+  DrawSetup setup;
+  if (!BeginDraw(device, context, opaquePass, /*horizontal=*/true, setup)) return true;
+  auto& [group, source, df, lara, cala, axisPixels, probe, x0, x1, y0, y1] = setup;
   const float depth = GetDepth();
-
-  CRect axisPixels(cala->GetAxisRect());
-  context->LogicalToScreenRect(device, axisPixels);
-  if (axisPixels.Height() < 6 || axisPixels.Width() < 5) return true;
-
-  Plot2DProbe* probe = GetViewProbeData(context);
-  probe->Clear();
-  float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
-  group->GetViewWindow(x0, x1, y0, y1, *context);
   const bool selected = IsSelected();
   const util::DeviceMap map = util::GetDeviceMap(*context, device);
   const RECT axisRect = cala->GetAxisRect();

@@ -18,9 +18,11 @@
 #include "plot/IHighlightManager.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotPropertyServer.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/ISelectionManager.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
@@ -238,4 +240,17 @@ Value CBaseLegendDrawing::ScaleByCurve(const Value& value, const ICurveDrawing& 
   if (value.GetParameterType() == 2)
     return Value(value.GetComplexValue() / factor, value.GetUnits());
   return Value(value.GetValue() / factor, value.GetUnits());
+}
+
+bool CBaseLegendDrawing::GetAttributeKey(IPlotRefreshContext* context,
+                                         const PlotAttributeServer*& server, int& coordinateKind,
+                                         long& sourceID) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  server = context ? context->GetViewAttrServer() : nullptr;
+  if (!server && doc) server = &doc->GetDocAttribServer();
+  if (!server || !coordinate || !GetMarkerLegendSource()) return false;
+  coordinateKind = coordinate->GetCoordinateKind();
+  sourceID = GetMarkerLegendSource()->GetID();
+  return true;
 }

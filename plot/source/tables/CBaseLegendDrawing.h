@@ -17,6 +17,8 @@ class IMarkerDataSource;
 class IInterfaceQueriable;
 class IMarkerLegendDataSource;
 class IPlotPropertyServer;
+class IPlotRefreshContext;
+class PlotAttributeServer;
 
 class PLOT_API CBaseLegendDrawing : public CTableDrawing {
  public:
@@ -69,6 +71,11 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   IMarkerLegendDataSource* GetMarkerLegendSource() const { return m_pMarkerLegendSource; }
 
  protected:
+  // What the table's marker render attribute is looked up by: the view's attribute server
+  // (the document's without a view or when the view has none), the plot's coordinate kind and
+  // this table's source id; false when one of them is missing.
+  bool GetAttributeKey(IPlotRefreshContext* context, const PlotAttributeServer*& server,
+                       int& coordinateKind, long& sourceID) const;
   // The listed items, in list order, as the data manager resolves them.
   void GetListedItems(std::vector<const IBaseMarkerDataSource*>& items) const;
   // The plot's number format, "%<width>.<precision>f" or "...E" when scientific.

@@ -200,23 +200,22 @@ const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::FindDeltaMarkerAtt
 }
 
 const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::GetDeltaAttribute() const {
-  const IPlotDoc* doc = GetPlotDoc();
-  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
-  if (!coordinate || !GetMarkerLegendSource()) return nullptr;
-  return FindDeltaMarkerAttribute(doc->GetDocAttribServer(), coordinate->GetCoordinateKind(),
-                                  GetMarkerLegendSource()->GetID());
+  const PlotAttributeServer* server = nullptr;
+  int kind = 0;
+  long sourceID = 0;
+  return GetAttributeKey(nullptr, server, kind, sourceID)
+             ? FindDeltaMarkerAttribute(*server, kind, sourceID)
+             : nullptr;
 }
 
 const CTableRenderAttribute* CDeltaMarkerLegendDrawing::GetTableRenderAttribute(
     IPlotRefreshContext* context) const {
-  const IPlotDoc* doc = GetPlotDoc();
-  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
-  const PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
-  if (!server && doc) server = &doc->GetDocAttribServer();
+  const PlotAttributeServer* server = nullptr;
+  int kind = 0;
+  long sourceID = 0;
   const CDeltaMarkerRenderAttribute* attribute =
-      server && coordinate && GetMarkerLegendSource()
-          ? FindDeltaMarkerAttribute(*server, coordinate->GetCoordinateKind(),
-                                     GetMarkerLegendSource()->GetID())
+      GetAttributeKey(context, server, kind, sourceID)
+          ? FindDeltaMarkerAttribute(*server, kind, sourceID)
           : nullptr;
   return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
 }

@@ -102,24 +102,22 @@ const CMarkerRenderAttribute* CMarkerLegendDrawing::FindMarkerAttribute(
 }
 
 const CMarkerRenderAttribute* CMarkerLegendDrawing::GetMarkerAttribute() const {
-  const IPlotDoc* doc = GetPlotDoc();
-  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
-  if (!coordinate || !GetMarkerLegendSource()) return nullptr;
-  return FindMarkerAttribute(doc->GetDocAttribServer(), coordinate->GetCoordinateKind(),
-                             GetMarkerLegendSource()->GetID());
+  const PlotAttributeServer* server = nullptr;
+  int kind = 0;
+  long sourceID = 0;
+  return GetAttributeKey(nullptr, server, kind, sourceID)
+             ? FindMarkerAttribute(*server, kind, sourceID)
+             : nullptr;
 }
 
 const CTableRenderAttribute* CMarkerLegendDrawing::GetTableRenderAttribute(
     IPlotRefreshContext* context) const {
-  const IPlotDoc* doc = GetPlotDoc();
-  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
-  const PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
-  if (!server && doc) server = &doc->GetDocAttribServer();
-  const CMarkerRenderAttribute* attribute =
-      server && coordinate && GetMarkerLegendSource()
-          ? FindMarkerAttribute(*server, coordinate->GetCoordinateKind(),
-                                GetMarkerLegendSource()->GetID())
-          : nullptr;
+  const PlotAttributeServer* server = nullptr;
+  int kind = 0;
+  long sourceID = 0;
+  const CMarkerRenderAttribute* attribute = GetAttributeKey(context, server, kind, sourceID)
+                                                ? FindMarkerAttribute(*server, kind, sourceID)
+                                                : nullptr;
   return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
 }
 
