@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CartesianTestDrawing.h"
 #include "LayoutViewContext.h"
 #include "PlotTestFixture.h"
 #include "attributes/CartesianAxisLayoutAttribute.h"
@@ -49,61 +50,7 @@ namespace {
 
 using Kind = SampleDrawing::Kind;
 
-// A drawing of one Cartesian kind. Axes measure a fixed strip, x-markers a fixed tag row and
-// the scroller a fixed bar, so that the layout has something to place.
-class CartesianKindDrawing : public SampleDrawing,
-                             public ICartesianDrawing,
-                             public ICurveGroupMember,
-                             public ICartesianAxisLayoutDrawing,
-                             public ICartesianXMarkerLayoutDrawing,
-                             public ICartesianHorizScrollerLayoutDrawing {
- public:
-  enum class CKind { kScroller, kXMarker, kYAxis, kXAxis, kGrid };
-  CartesianKindDrawing(long id, CKind kind, CartesianAxisType axis = AXIS_X)
-      : SampleDrawing(id, nullptr, nullptr, Kind::kOther), m_kind(kind), m_axis(axis) {}
-
-  void Accept(ICartesianDrawingVisitor& visitor) const override {
-    switch (m_kind) {
-      case CKind::kScroller:
-        return visitor.VisitHorizScrollerDrawing(*this);
-      case CKind::kXMarker:
-        return visitor.VisitXMarkerDrawing(*this);
-      case CKind::kYAxis:
-        return visitor.VisitYAxisDrawing(*this);
-      case CKind::kXAxis:
-        return visitor.VisitXAxisDrawing(*this);
-      case CKind::kGrid:
-        return visitor.VisitGridDrawing(*this);
-    }
-  }
-  using SampleDrawing::Accept;
-  const ICurveGroup* GetCurveGroup() const override { return nullptr; }
-  ICurveGroup* GetCurveGroupForEdit() override { return nullptr; }
-  CartesianAxisType GetAxisType() const override { return m_axis; }
-  bool GetRequiredLayoutSize(IDraw3DDevice*, const IPlotRefreshContext&, int& size, int& labelWidth,
-                             int& overhang) override {
-    size = 600;
-    labelWidth = 40;
-    overhang = 0;
-    return false;
-  }
-  const ICartesianAxisValueService* GetAxisValueService() const override { return nullptr; }
-  IPlotDoc* GetPlotDoc() const override { return SampleDrawing::GetPlotDoc(); }
-  long GetDrawingID() const override { return SampleDrawing::GetDrawingID(); }
-  int GetTextBoxHeight(IDraw3DDevice*, const ICoordinateMapper&) override { return 300; }
-  void GetLayoutSizes(IDraw3DDevice*, const ICoordinateMapper&, int& barHeight, int& labelHeight,
-                      int& gapAbove) override {
-    barHeight = 200;
-    labelHeight = 150;
-    gapAbove = 50;
-  }
-
- private:
-  CKind m_kind;
-  CartesianAxisType m_axis;
-};
-
-using CKind = CartesianKindDrawing::CKind;
+using CKind = CartesianTestDrawing::CKind;
 
 class StageSource : public BasePlotDataSource, public IStageDataSource {
  public:
@@ -130,7 +77,7 @@ class Drawings {
     return m_owned.back().get();
   }
   IPlotDrawing* Cartesian(CKind kind, CartesianAxisType axis = AXIS_X) {
-    m_owned.push_back(std::make_unique<CartesianKindDrawing>(NextID(), kind, axis));
+    m_owned.push_back(std::make_unique<CartesianTestDrawing>(NextID(), kind, nullptr, axis));
     return m_owned.back().get();
   }
   long NextID() const { return static_cast<long>(m_owned.size()) + 1; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CartesianTestDrawing.h"
 #include "PlotTestFixture.h"
 #include "cartesian/CCartesianDataSourceStats.h"
 #include "cartesian/CCartesianDataSourceValidator.h"
@@ -208,48 +209,6 @@ TEST_F(CartesianSourceStatsTest, ANewXMarkerWithATakenNameIsRefusedWithMessage45
 }
 
 // --- Drawing statistics
-
-// A drawing of one Cartesian kind in a curve group; an axis tells its type.
-class CartesianTestDrawing : public SampleDrawing,
-                             public ICartesianDrawing,
-                             public ICurveGroupMember,
-                             public ICartesianAxisLayoutDrawing {
- public:
-  enum class CKind { kScroller, kXMarker, kYAxis, kXAxis, kGrid };
-  CartesianTestDrawing(long id, CKind kind, const ICurveGroup* group,
-                       CartesianAxisType axis = AXIS_X, IPlotDoc* doc = nullptr)
-      : SampleDrawing(id, nullptr, doc, Kind::kOther), m_kind(kind), m_group(group), m_axis(axis) {}
-
-  void Accept(ICartesianDrawingVisitor& visitor) const override {
-    switch (m_kind) {
-      case CKind::kScroller:
-        return visitor.VisitHorizScrollerDrawing(*this);
-      case CKind::kXMarker:
-        return visitor.VisitXMarkerDrawing(*this);
-      case CKind::kYAxis:
-        return visitor.VisitYAxisDrawing(*this);
-      case CKind::kXAxis:
-        return visitor.VisitXAxisDrawing(*this);
-      case CKind::kGrid:
-        return visitor.VisitGridDrawing(*this);
-    }
-  }
-  using SampleDrawing::Accept;
-  const ICurveGroup* GetCurveGroup() const override { return m_group; }
-  ICurveGroup* GetCurveGroupForEdit() override { return nullptr; }
-  CartesianAxisType GetAxisType() const override { return m_axis; }
-  bool GetRequiredLayoutSize(IDraw3DDevice*, const IPlotRefreshContext&, int&, int&,
-                             int&) override {
-    return false;
-  }
-  const ICartesianAxisValueService* GetAxisValueService() const override { return nullptr; }
-  IPlotDoc* GetPlotDoc() const override { return SampleDrawing::GetPlotDoc(); }
-
- private:
-  CKind m_kind;
-  const ICurveGroup* m_group;
-  CartesianAxisType m_axis;
-};
 
 using CKind = CartesianTestDrawing::CKind;
 
