@@ -123,6 +123,7 @@ class ScenarioRunner {
   void Scroll(const Args& a);
   void XMarker(const Args& a);
   void XMarkerDrag(const Args& a);
+  void XMarkerSnap(const Args& a);
   // The x-markers' intersection tags (VerbsTags.cpp).
   void Tags(const Args& a);
   // The result and error text of a scripted command, and the script arguments of the command

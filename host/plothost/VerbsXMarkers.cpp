@@ -24,6 +24,7 @@
 #include "plot/BaseCurveMediator.h"
 #include "plot/BasePlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
@@ -146,6 +147,7 @@ void ScenarioRunner::AddXMarkerVerbs() {
   Add("xmarker", 4, 4, "xmarker NAME add|move XMARKER X", &ScenarioRunner::XMarker);
   Add("xmarker-drag", 4, 5, "xmarker-drag NAME XMARKER FROM TO [cancel]",
       &ScenarioRunner::XMarkerDrag);
+  Add("xmarker-snap", 2, 2, "xmarker-snap NAME on|off", &ScenarioRunner::XMarkerSnap);
 }
 
 void ScenarioRunner::AddXMarker(const Args& a) {
@@ -202,6 +204,29 @@ void ScenarioRunner::XMarkerCurve(const Args& a) {
   const bool ran = Need(a[0]).report->owner.ExecuteCommand(
       new HostXMarkerCommand(L"Set X Marker Reference Curve", change));
   m_out << "xmarker-curve " << a[0] << " " << a[1] << ": " << (ran ? "ok" : "not run") << "\n";
+}
+
+// Whether drags of the plot's x-markers snap to curve points ("SnapToV" of the settings all
+// x-markers share), set by an undoable host command as the x-marker property tab does.
+void ScenarioRunner::XMarkerSnap(const Args& a) {
+  const std::string& state = a[1];
+  if (state != "on" && state != "off") throw Error("snapping is on or off, not '" + state + "'");
+  auto* doc = dynamic_cast<IPlotDoc*>(Need(a[0]).wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  const bool snap = state == "on";
+  bool changed = false;
+  auto change = [doc, snap, &changed](IVelmarCommand* command) {
+    bool created = false;
+    CartesianXMarkerGlobalRenderAttribute* shared = nullptr;
+    if (!doc->GetDocAttribServer().GetAttribForEdit(created, &shared, -1) || !shared) return;
+    command->AddObjectToUndo(shared);
+    shared->SetSnapToV(snap);
+    changed = true;
+  };
+  const bool ran = Need(a[0]).report->owner.ExecuteCommand(
+      new HostXMarkerCommand(L"Edit X Marker Snapping", change));
+  m_out << "xmarker-snap " << a[0] << " " << state << ": "
+        << (ran && changed ? "ok" : "not run") << "\n";
 }
 
 void ScenarioRunner::XMarkers(const Args& a) {

@@ -7,6 +7,9 @@
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxscene/camera/VKIOrthoTransformationContext.h"
+#include "kxscene/camera/VKIViewportContext.h"
+#include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
 #include "plot/CurveProbe.h"
 #include "plot/Plot2DProbe.h"
@@ -67,6 +70,36 @@ TEST_F(ProbeTest, ScreenProbeFindsGeometryWithinTheTolerance) {
   // World probe of one kind.
   ASSERT_TRUE(probe.ProbeWorldCoordinates(kGfxProbeEdge, {10, 10, 0}, 45, out));
   EXPECT_EQ(Kinds(out), (std::vector<EGfxProbeEntityType>{kGfxProbeEdge}));
+}
+
+// Curves register their points in their own world coordinates and are probed while their
+// sub-view's camera is current; pixel geometry is probed under the device's own camera.
+TEST_F(ProbeTest, ScreenProbesSeeStoredPointsThroughTheDevicesCamera) {
+  CScreen3DDevice screen(200, 100);
+  Plot3DProbe probe;
+  const long v = probe.AddVertices(1, {0.5}, {0.25}, 0);
+  const long e = probe.AddEdge(2, {0, 1}, {0.75, 0.75}, 0);
+  std::list<ProbeInfo> out;
+  {
+    // World 0..1 shown on the device's right half, y up: (0.5, 0.25) lands on pixel (150, 75).
+    VKIViewportContext viewport(screen.GetDrawFun(), 100, 0, 100, 100);
+    VKIOrthoTransformationContext camera(screen.GetDrawFun(), 0, 1, 0, 1, -1, 1);
+    ASSERT_TRUE(probe.ProbeScreenCoordinates(&screen, 151, 76, 2, out));
+    EXPECT_EQ(out.front().ids, (std::vector<long>{1, v}));
+    EXPECT_DOUBLE_EQ(out.front().pos.x, 0.5);  // the stored point, not the pixel
+    EXPECT_FALSE(probe.ProbeScreenCoordinates(&screen, 51, 76, 2, out));
+    // The edge at y 0.75 is the pixel row 25; the hit lies on it in world coordinates.
+    ASSERT_TRUE(probe.RayProbeScreenCoordinates(&screen, 125, 0, 125, 100, 1, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out.front().ids, (std::vector<long>{2, e}));
+    EXPECT_NEAR(out.front().pos.x, 0.25, 1e-6);
+    EXPECT_NEAR(out.front().pos.y, 0.75, 1e-6);
+  }
+  // With the cameras gone the stored values are pixels again; a point comes before a nearer
+  // line, as a curve point lies on its line.
+  ASSERT_TRUE(probe.ProbeScreenCoordinates(&screen, 0, 1, 1, out));
+  EXPECT_EQ(Kinds(out), (std::vector<EGfxProbeEntityType>{kGfxProbeVertex, kGfxProbeEdge}));
+  EXPECT_LT(out.back().distance, out.front().distance);
 }
 
 TEST_F(ProbeTest, VerticalRayListsVerticesBeforeEdges) {

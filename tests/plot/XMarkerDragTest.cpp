@@ -31,7 +31,6 @@
 #include "plot/CartesianPlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
-#include "plot/CurveProbe.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
@@ -166,21 +165,6 @@ class XMarkerDragTest : public PlotModuleTest {
     return *global;
   }
   std::size_t Commands() { return m_host.GetCommandProcessor().GetUndoCount(); }
-  // The curve's points where the screen shows them, in the curve probe that snapping searches.
-  void RegisterPointsOnScreen() {
-    std::list<const ICurveDrawing*> curves;
-    ASSERT_EQ(Group().GetCurveDrawings(curves), 1);
-    const long id = curves.front()->GetDrawingID();
-    CurveProbe* probe = Group().GetCurveProbeForEdit();
-    probe->RemoveProbeDataForPart(id);
-    std::vector<double> px, py;
-    for (double x : {0.0, 5.0, 10.0}) {
-      px.push_back(ScreenX(x));
-      py.push_back(200);
-    }
-    probe->AddCurve(id, 0, nullptr, 0, px, py, 0, false);
-  }
-
   // A drag of the x-marker pressed at `from`, through the moves, released at `to`.
   void Drag(const wchar_t* name, int from, std::vector<int> moves, int to, bool cancel = false) {
     CartesianXMarkerDraggableAdapter drag(Drawing(name), &Mediator());
@@ -245,7 +229,6 @@ TEST_F(XMarkerDragTest, ADragIsOneUndoableEditPinnedToThePlotRectangle) {
 TEST_F(XMarkerDragTest, SnappingEndsOnTheNearestPointInXOrOnTheAxisValueWithoutOne) {
   AddXMarker(L"M", 1);
   Paint();
-  RegisterPointsOnScreen();
   // Two pixels beside the point at x 5, and a column halfway between points.
   const int besidePoint = ScreenX(5) + 2;
   const int between = ScreenX(7.5);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "kxscene/device/IDraw3DDevice.h"
+#include "kxvistools/draw/vgl_DrawFun.h"
+
 namespace {
 
 using Pos = CPos3D_T<double>;
@@ -20,7 +23,6 @@ double Dist(const Pos& a, const Pos& b) {
   const V3 d = Sub(a, b);
   return std::sqrt(Dot(d, d));
 }
-Pos Flat(const Pos& p, bool flat) { return flat ? Pos{p.x, p.y, 0.0} : p; }
 
 // A probe: the point a when h is 0, else the segment a + s u for s in [-h, h] (u of unit
 // length). Kept around its midpoint so that rays reaching the largest double stay finite.
@@ -47,9 +49,9 @@ Probe MakeProbe(const Pos& from, const Pos& to, bool isRay) {
   return p;
 }
 
-// Closest points of the probe and the segment q0 q1: the distance and the point on the
-// segment.
-double ClosestToSegment(const Probe& p, const Pos& q0, const Pos& q1, Pos& onSegment) {
+// Closest points of the probe and the segment q0 q1: the distance and where on the segment
+// (0 at q0, 1 at q1).
+double ClosestToSegment(const Probe& p, const Pos& q0, const Pos& q1, double& where) {
   const V3 v = Sub(q1, q0);
   const V3 r = Sub(p.a, q0);
   const double vv = Dot(v, v), uv = Dot(p.u, v), ur = Dot(p.u, r), vr = Dot(v, r);
@@ -68,8 +70,8 @@ double ClosestToSegment(const Probe& p, const Pos& q0, const Pos& q1, Pos& onSeg
       s = clampS(t * uv - ur);
     }
   }
-  onSegment = Along(q0, v, t);
-  return Dist(Along(p.a, p.u, s), onSegment);
+  where = t;
+  return Dist(Along(p.a, p.u, s), Along(q0, v, t));
 }
 
 double ClosestToPoint(const Probe& p, const Pos& q) {
@@ -86,6 +88,76 @@ bool InsideTriangleXY(double x, double y, const Pos& a, const Pos& b, const Pos&
   const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
+
+// The point at the same barycentric place in triangle (a, b, c) as (x, y) in triangle
+// (sa, sb, sc); a when the screen triangle is degenerate.
+Pos Barycentric(double x, double y, const Pos& sa, const Pos& sb, const Pos& sc, const Pos& a,
+                const Pos& b, const Pos& c) {
+  const double det = (sb.y - sc.y) * (sa.x - sc.x) + (sc.x - sb.x) * (sa.y - sc.y);
+  if (det == 0.0) return a;
+  const double la = ((sb.y - sc.y) * (x - sc.x) + (sc.x - sb.x) * (y - sc.y)) / det;
+  const double lb = ((sc.y - sa.y) * (x - sc.x) + (sa.x - sc.x) * (y - sc.y)) / det;
+  const double lc = 1.0 - la - lb;
+  return {la * a.x + lb * b.x + lc * c.x, la * a.y + lb * b.y + lc * c.y,
+          la * a.z + lb * b.z + lc * c.z};
+}
+
+bool IsIdentity(const float m[16]) {
+  for (int i = 0; i < 16; ++i)
+    if (m[i] != (i % 5 == 0 ? 1.0f : 0.0f)) return false;
+  return true;
+}
+
+// Whether the device's transforms show world points as they are: none set up, or the
+// window-pixel camera a draw function starts with.
+bool ShowsPointsAsPixels(const IDraw3DDevice& device) {
+  const vgl_DrawFun* df = device.GetDrawFun();
+  if (df == nullptr || (IsIdentity(df->ModelView()) && IsIdentity(df->Projection()))) return true;
+  const double probes[3][3] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+  for (const auto& world : probes) {
+    double window[3];
+    // The matrices are single precision: a hundredth of a pixel over a thousand is equal.
+    if (!device.WorldToDevice(world, window) || std::fabs(window[0] - world[0]) > 0.01 ||
+        std::fabs(window[1] - world[1]) > 0.01)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Where a stored point shows on the screen: through the camera of the device's draw
+// function when one is set up (curves are registered in their world coordinates and probed
+// while their sub-view's camera is current), else the point itself, taken as device pixels
+// (the 2D probes register pixel geometry and probe under the draw function's own camera).
+class GfxProbe3D::ScreenMapping {
+ public:
+  explicit ScreenMapping(const IDraw3DDevice* device) : m_device(device) {
+    long width = 0, height = 0;
+    m_projects = device != nullptr && !ShowsPointsAsPixels(*device) &&
+                 device->GetDeviceSize(width, height);
+    m_height = static_cast<double>(height);
+  }
+  bool Projects() const { return m_projects; }
+  // Device pixels, x right and y down, on the screen plane; NaN when the point has no image.
+  Pos operator()(const Pos& p) const {
+    if (!m_projects) return {p.x, p.y, 0.0};
+    const double world[3] = {p.x, p.y, p.z};
+    double window[3];
+    if (!m_device->WorldToDevice(world, window)) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      return {nan, nan, 0.0};
+    }
+    return {window[0], m_height - window[1], 0.0};
+  }
+
+ private:
+  const IDraw3DDevice* m_device;
+  bool m_projects = false;
+  double m_height = 0.0;
+};
+
+namespace {
 
 }  // namespace
 
@@ -128,55 +200,64 @@ void GfxProbe3D::CleanUp() { m_entities.clear(); }
 
 void GfxProbe3D::Open(int, int tolerance) { m_tolerance = std::max(tolerance, 0); }
 
-bool GfxProbe3D::Probing(IDraw3DDevice*, int x, int y, std::list<ProbeInfo>& out,
+bool GfxProbe3D::Probing(IDraw3DDevice* device, int x, int y, std::list<ProbeInfo>& out,
                          const IVelContext*) {
   const Pos p{static_cast<double>(x), static_cast<double>(y), 0.0};
-  return Collect(-1, p, p, false, m_tolerance, true, out);
+  const ScreenMapping screen(device);
+  return Collect(-1, p, p, false, m_tolerance, &screen, out);
 }
 
-bool GfxProbe3D::RayProbing(IDraw3DDevice*, double x0, double y0, double x1, double y1,
+bool GfxProbe3D::RayProbing(IDraw3DDevice* device, double x0, double y0, double x1, double y1,
                             std::list<ProbeInfo>& out, const IVelContext*) {
-  return Collect(-1, {x0, y0, 0.0}, {x1, y1, 0.0}, true, m_tolerance, true, out);
+  const ScreenMapping screen(device);
+  return Collect(-1, {x0, y0, 0.0}, {x1, y1, 0.0}, true, m_tolerance, &screen, out);
 }
 
 bool GfxProbe3D::Interrogate(EGfxProbeEntityType kind, const Pos& pos, double tolerance,
                              std::list<ProbeInfo>& out) const {
-  return Collect(kind, pos, pos, false, tolerance, false, out);
+  return Collect(kind, pos, pos, false, tolerance, nullptr, out);
 }
 
 bool GfxProbe3D::RayInterrogate(EGfxProbeEntityType kind, const Pos& from, const Pos& to,
                                 double tolerance, std::list<ProbeInfo>& out) const {
-  return Collect(kind, from, to, true, tolerance, false, out);
+  return Collect(kind, from, to, true, tolerance, nullptr, out);
 }
 
 bool GfxProbe3D::Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance,
-                         bool flat, std::list<ProbeInfo>& out) const {
+                         const ScreenMapping* screen, std::list<ProbeInfo>& out) const {
   out.clear();
-  const Probe probe = MakeProbe(Flat(from, flat), Flat(to, flat), isRay);
+  // Screen probes measure on the screen plane; world probes in space.
+  auto place = [screen](const Pos& p) { return screen != nullptr ? (*screen)(p) : p; };
+  const Probe probe = screen != nullptr ? MakeProbe({from.x, from.y, 0.0}, {to.x, to.y, 0.0}, isRay)
+                                        : MakeProbe(from, to, isRay);
   std::vector<ProbeInfo> found;
+  std::vector<Pos> placed;
   for (const Entity& e : m_entities) {
     if (kind >= 0 && e.kind != kind) continue;
+    placed.resize(e.points.size());
+    std::transform(e.points.begin(), e.points.end(), placed.begin(), place);
     double best = std::numeric_limits<double>::infinity();
     Pos at;
     if (e.kind == kGfxProbeVertex) {
-      best = ClosestToPoint(probe, Flat(e.points[0], flat));
+      best = ClosestToPoint(probe, placed[0]);
       at = e.points[0];
     } else {
       const std::size_t n = e.points.size();
       const std::size_t segments = e.kind == kGfxProbeTriangle ? 3 : (n > 1 ? n - 1 : n);
       for (std::size_t i = 0; i < segments; ++i) {
-        Pos on;
-        const double d =
-            ClosestToSegment(probe, Flat(e.points[i], flat), Flat(e.points[(i + 1) % n], flat), on);
+        const std::size_t j = (i + 1) % n;
+        double where = 0.0;
+        const double d = ClosestToSegment(probe, placed[i], placed[j], where);
         if (d < best) {
           best = d;
-          at = {on.x, on.y, flat ? e.points[0].z : on.z};
+          at = Along(e.points[i], Sub(e.points[j], e.points[i]), where);
         }
       }
       if (e.kind == kGfxProbeTriangle &&
-          InsideTriangleXY(probe.a.x, probe.a.y, e.points[0], e.points[1], e.points[2])) {
+          InsideTriangleXY(probe.a.x, probe.a.y, placed[0], placed[1], placed[2])) {
         best = 0.0;
-        at = {probe.a.x, probe.a.y, e.points[0].z};
+        at = Barycentric(probe.a.x, probe.a.y, placed[0], placed[1], placed[2], e.points[0],
+                         e.points[1], e.points[2]);
       }
     }
     if (!(best <= tolerance)) continue;
@@ -187,8 +268,12 @@ bool GfxProbe3D::Collect(int kind, const Pos& from, const Pos& to, bool isRay, d
     info.distance = best;
     found.push_back(std::move(info));
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const ProbeInfo& a, const ProbeInfo& b) { return a.distance < b.distance; });
+  // Points before lines before faces, as a picking engine favours the smaller target (a curve
+  // point lies on its line too, at no greater distance); nearer first within a kind.
+  std::stable_sort(found.begin(), found.end(), [](const ProbeInfo& a, const ProbeInfo& b) {
+    if (a.type != b.type) return a.type > b.type;
+    return a.distance < b.distance;
+  });
   out.assign(found.begin(), found.end());
   return !out.empty();
 }

@@ -60,10 +60,11 @@ class GfxProbe3D {
     bool marked = false;
   };
 
+  class ScreenMapping;
   // Every entity (of `kind`, or all with kind < 0) within the tolerance of the point or of
-  // the segment from `from` to `to`.
-  bool Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance, bool flat,
-               std::list<ProbeInfo>& out) const;
+  // the segment from `from` to `to`: on the screen through `screen`, in space without it.
+  bool Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance,
+               const ScreenMapping* screen, std::list<ProbeInfo>& out) const;
 
   std::vector<Entity> m_entities;
   int m_tolerance = 0;
