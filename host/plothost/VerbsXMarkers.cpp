@@ -225,8 +225,8 @@ void ScenarioRunner::XMarkerSnap(const Args& a) {
   };
   const bool ran = Need(a[0]).report->owner.ExecuteCommand(
       new HostXMarkerCommand(L"Edit X Marker Snapping", change));
-  m_out << "xmarker-snap " << a[0] << " " << state << ": "
-        << (ran && changed ? "ok" : "not run") << "\n";
+  m_out << "xmarker-snap " << a[0] << " " << state << ": " << (ran && changed ? "ok" : "not run")
+        << "\n";
 }
 
 void ScenarioRunner::XMarkers(const Args& a) {

@@ -134,8 +134,8 @@ class GfxProbe3D::ScreenMapping {
  public:
   explicit ScreenMapping(const IDraw3DDevice* device) : m_device(device) {
     long width = 0, height = 0;
-    m_projects = device != nullptr && !ShowsPointsAsPixels(*device) &&
-                 device->GetDeviceSize(width, height);
+    m_projects =
+        device != nullptr && !ShowsPointsAsPixels(*device) && device->GetDeviceSize(width, height);
     m_height = static_cast<double>(height);
   }
   bool Projects() const { return m_projects; }
@@ -157,9 +157,7 @@ class GfxProbe3D::ScreenMapping {
   double m_height = 0.0;
 };
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 GfxProbe3D::GfxProbe3D() = default;
 GfxProbe3D::~GfxProbe3D() = default;
