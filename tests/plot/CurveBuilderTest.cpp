@@ -21,6 +21,7 @@
 #include "plot/CurveProbe.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICartesianYAxisOverrider.h"
+#include "plot/ICurveVisualYScalingContext.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 
@@ -306,8 +307,10 @@ TEST_F(CurveBuilderTest, ABuildClearsTheDrawingAndItsProbeGeometry) {
   EXPECT_EQ(drawing.m_segments.size(), 1u);
 }
 
-// A Cartesian group whose visual scaling doubles Y.
-class ScalingGroup : public ICartesianCurveGroup, public ICartesianYAxisOverrider {
+// A Cartesian group whose visual scaling doubles the Y of curve 1; its axes scale nothing.
+class ScalingGroup : public ICartesianCurveGroup,
+                     public ICartesianYAxisOverrider,
+                     public ICurveVisualYScalingContext {
  public:
   long GetSubViewID() const override { return 1; }
   IPlotSubViewRenderController* GetSubViewRenderController(
@@ -327,8 +330,10 @@ class ScalingGroup : public ICartesianCurveGroup, public ICartesianYAxisOverride
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType) const override { return nullptr; }
   double NormalizedToSI(CartesianAxisType, double v) const override { return v; }
   const ICartesianYAxisOverrider* GetYAxisOverrider() const override { return this; }
-  double GetAxisScaleFactor(int) const override { return m_factor; }
-  double m_factor = 2.0;
+  double GetAxisScaleFactor(int) const override { return 3.0; }
+  const ICurveVisualYScalingContext* GetVisualYScalingContext() const override { return this; }
+  bool HasScaling() const override { return true; }
+  double GetScale(long drawingID) const override { return drawingID == 1 ? 2.0 : 1.0; }
 };
 
 TEST_F(CurveBuilderTest, YMultiplierAppliesOnceToEveryFiniteRun) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <memory>
 #include <string>
@@ -21,11 +22,13 @@
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDrawing.h"
+#include "document/CPlotCmdExecManager.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/units/Units.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BaseDisplayTypeManager.h"
@@ -194,17 +197,18 @@ class XMarkerPlotTest : public PlotModuleTest {
   PlotDoc& DocI() { return Doc(*m_plot); }
   XMarkerMgr& Mgr() { return DocI().GetDisplayDataManager().GetXMarkerMgrForEdit(); }
   BasePlotView& View() { return *dynamic_cast<BasePlotView*>(DocI().GetViews().front()); }
-  CartesianCurveGroup& Group() {
-    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(DocI().GetDisplayTypeManager());
-    return *dynamic_cast<CartesianCurveMediator*>(manager->GetCurveMediatorForEdit())
-                ->GetCurveGroup();
-  }
+  CartesianCurveGroup& Group() { return *Mediator().GetCurveGroup(); }
 
-  // A curve of the trace on Y1 through the points; answers its data-source id.
+  // A curve of the trace on Y1 through the points, the trace's sweep the report's as a host
+  // gives it; answers its data-source id.
   long AddCurve(long traceID, const std::vector<double>& xs, const std::vector<double>& ys) {
-    return m_plot->AddTrace(L"", L"y", L"", static_cast<long>(xs.size()), xs.begin(), ys.begin(),
-                            Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0, false, traceID, 1,
-                            false, nullptr);
+    const long id = m_plot->AddTrace(L"", L"y", L"", static_cast<long>(xs.size()), xs.begin(),
+                                     ys.begin(), Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0,
+                                     false, traceID, 1, false, nullptr);
+    m_owner.SetPrimarySweepValues(traceID, xs);
+    m_owner.FindTrace(traceID)->curveRanges = {{1, {0, static_cast<long>(xs.size())}}};
+    m_plot->UpdatePlot(true, nullptr);
+    return id;
   }
   ICurveDrawing& CurveOf(long sourceID) { return *Group().GetCurveDrawingForSource(sourceID); }
   const CartesianXMarkerDataSource& AddXMarker(const wchar_t* name, double x) {
@@ -294,6 +298,49 @@ class XMarkerPlotTest : public PlotModuleTest {
     AString text;
     Group().FormatAxisValue(text, AXIS_X, x, true);
     return text;
+  }
+  CScreen3DDevice* Screen() { return static_cast<IPlotRefreshContext&>(View()).GetScreenDevice(); }
+  // Where the view shows an x, in pixels from the left.
+  double ScreenX(double x) {
+    double px = 0;
+    EXPECT_TRUE(Group().SIToScreen(x, AXIS_X, Screen(), View(), px)) << x;
+    return px;
+  }
+  // The x of every vertical stroke drawn.
+  static std::vector<float> VerticalStrokes(const std::vector<vgl_DrawCall>& calls) {
+    std::vector<float> xs;
+    for (const vgl_DrawCall& call : calls)
+      if (call.op == vgl_Op::PolyLine && call.f.size() == 6 && call.f[0] == call.f[3] &&
+          call.f[1] != call.f[4])
+        xs.push_back(call.f[0]);
+    return xs;
+  }
+  std::unique_ptr<IPlotProbeHit> ProbeXMarker(CartesianXMarkerDrawing& drawing, int x, int y) {
+    return drawing.ProbeForScreen(x, y, Screen(), View());
+  }
+  CartesianCurveMediator& Mediator() {
+    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(DocI().GetDisplayTypeManager());
+    return *dynamic_cast<CartesianCurveMediator*>(manager->GetCurveMediatorForEdit());
+  }
+  CartesianXMarkerGlobalRenderAttribute& Global() {
+    bool created = false;
+    CartesianXMarkerGlobalRenderAttribute* global = nullptr;
+    DocI().GetDocAttribServer().GetAttribForEdit(created, &global, -1);
+    return *global;
+  }
+  // What the delta-x displays between the x-markers draw, on the view's screen.
+  std::vector<vgl_DrawCall> DeltaX(std::list<const IPlotDrawing*> drawings) {
+    Render();
+    vgl_DList list;
+    Screen()->GetDrawFun()->RecordInto(&list);
+    Mediator().DrawDeltaXDisplay(Screen(), View(), drawings);
+    Screen()->GetDrawFun()->RecordInto(nullptr);
+    return list.Calls();
+  }
+  static std::vector<std::string> TagTexts(const std::vector<XMarkerTagRow>& rows) {
+    std::vector<std::string> texts;
+    for (const XMarkerTagRow& row : rows) texts.push_back(row.text.ToUtf8());
+    return texts;
   }
 
   std::unique_ptr<IPlotWrapperV2> m_plot;
@@ -385,6 +432,171 @@ TEST_F(XMarkerPlotTest, ReferenceCurrentSelectedAndLockedXMarkersLookTheirPart) 
   const std::size_t unlocked = PolyLines(Overlay(DrawingOf(first)));
   Look(first).SetMarkerIsLocked(true);
   EXPECT_EQ(PolyLines(Overlay(DrawingOf(first))), unlocked + 4);
+}
+
+TEST_F(XMarkerPlotTest, TheLabelReadsNameAndXAndAnXOutsideTheRangeIsDrawnAtTheNearerEnd) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  ASSERT_EQ(Group().NormalizedToSI(AXIS_X, 0.0), 0.0);
+  ASSERT_EQ(Group().NormalizedToSI(AXIS_X, 1.0), 10.0);
+  CartesianXMarkerDrawing& inside = DrawingOf(AddXMarker(L"MX1", 4));
+  CartesianXMarkerDrawing& beyond = DrawingOf(AddXMarker(L"MX2", 15));
+  const std::vector<vgl_DrawCall> in = Overlay(inside);
+  EXPECT_EQ(Texts(in), (std::vector<std::string>{"MX1: 4.0000"}));
+  ASSERT_EQ(VerticalStrokes(in).size(), 1u);
+  EXPECT_NEAR(VerticalStrokes(in).front(), ScreenX(4), 1e-3);
+  const std::vector<vgl_DrawCall> out = Overlay(beyond);
+  EXPECT_EQ(Texts(out), (std::vector<std::string>{"MX2: 10.0000"}));
+  ASSERT_EQ(VerticalStrokes(out).size(), 1u);
+  EXPECT_NEAR(VerticalStrokes(out).front(), ScreenX(10), 1e-3);
+}
+
+TEST_F(XMarkerPlotTest, LineAndBoxAreHitWithinOnePixelAndTheHitCarriesTheLock) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  const CartesianXMarkerDataSource& xMarker = AddXMarker(L"MX1", 4);
+  CartesianXMarkerDrawing& drawing = DrawingOf(xMarker);
+  Render();
+  const double line = ScreenX(4);
+  const int x = static_cast<int>(line);
+  const int y = kHeight / 2;
+  // Every column within one pixel of the line hits it, the others miss.
+  for (int column = x - 3; column <= x + 3; ++column) {
+    auto hit = ProbeXMarker(drawing, column, y);
+    auto* xHit = dynamic_cast<ProbeXMarkerHit*>(hit.get());
+    if (std::fabs(column - line) > 1.0) {
+      EXPECT_EQ(xHit, nullptr) << column << " for a line at " << line;
+      continue;
+    }
+    ASSERT_NE(xHit, nullptr) << column << " for a line at " << line;
+    EXPECT_EQ(xHit->GetXMarkerDrawing(), &drawing);
+    EXPECT_FALSE(xHit->IsNoDrag());
+  }
+
+  // The label box, wider than the line: its right edge answers one pixel beyond, not two.
+  int boxY = -1;
+  for (int row = 0; row < kHeight && boxY < 0; ++row)
+    if (ProbeXMarker(drawing, x + 15, row)) boxY = row;
+  ASSERT_GE(boxY, 0) << "no label box right of the line";
+  int edge = x + 15;
+  while (edge < kWidth && ProbeXMarker(drawing, edge + 1, boxY)) ++edge;
+  EXPECT_EQ(ProbeXMarker(drawing, edge + 1, boxY), nullptr);
+  EXPECT_NE(dynamic_cast<ProbeXMarkerHit*>(ProbeXMarker(drawing, edge - 1, boxY).get()), nullptr);
+
+  Look(xMarker).SetMarkerIsLocked(true);
+  Render();
+  auto locked = ProbeXMarker(drawing, x, y);
+  ASSERT_NE(dynamic_cast<ProbeXMarkerHit*>(locked.get()), nullptr);
+  EXPECT_TRUE(static_cast<ProbeXMarkerHit&>(*locked).IsNoDrag());
+}
+
+TEST_F(XMarkerPlotTest, ADeltaXDisplayDrawsLineTextLineOrOnlyTheTextBesideACrossedBox) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  CartesianXMarkerDrawing& a = DrawingOf(AddXMarker(L"A", 2));
+  CartesianXMarkerDrawing& b = DrawingOf(AddXMarker(L"B", 8));
+  std::vector<vgl_DrawCall> wide = DeltaX({&a, &b});
+  EXPECT_EQ(Texts(wide), (std::vector<std::string>{"6.0000"}));
+  EXPECT_EQ(PolyLines(wide), 2u);
+
+  // B's line passes through A's label box: no room for a line, the text goes beside the box.
+  AString error;
+  ASSERT_EQ(Mgr().EditCartesianXMarker(error, L"B", 2.2), 0) << error.ToUtf8();
+  std::vector<vgl_DrawCall> close = DeltaX({&a, &b});
+  ASSERT_EQ(Texts(close).size(), 1u);
+  EXPECT_EQ(PolyLines(close), 0u);
+  const vgl_DrawCall* text = FirstText(close);
+  EXPECT_TRUE(text->f.at(0) < ScreenX(2) || text->f.at(0) > ScreenX(2.2)) << text->f.at(0);
+}
+
+TEST_F(XMarkerPlotTest, ADeltaXDisplayWithALineOutsideThePlotRectangleIsNotDrawn) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  CartesianXMarkerDrawing& a = DrawingOf(AddXMarker(L"A", 2));
+  CartesianXMarkerDrawing& b = DrawingOf(AddXMarker(L"B", 8));
+  ASSERT_FALSE(Texts(DeltaX({&a, &b})).empty());
+  IPlotSubViewRenderController* controller = Group().GetSubViewRenderController(View());
+  ASSERT_NE(controller, nullptr);
+  controller->SetCurrentCameraSettings(0.0f, 0.5f, 0.0f, 1.0f, 0.0f, 100.0f, false);
+  EXPECT_TRUE(DeltaX({&a, &b}).empty() || Texts(DeltaX({&a, &b})).empty());
+  EXPECT_EQ(PolyLines(DeltaX({&a, &b})), 0u);
+}
+
+TEST_F(XMarkerPlotTest, OneXMarkerRightOfTheCentrePutsItsTagsRightInYOrder) {
+  AddCurve(1, kXs, Line(6, 0));     // 6
+  AddCurve(2, kXs, Line(0, 0.25));  // 2 at x 8
+  AddCurve(3, kXs, Line(10, 0));    // 10
+  AddXMarker(L"MX1", 8);
+  const std::vector<XMarkerTagRow> tags = Tags();
+  EXPECT_EQ(TagTexts(tags), (std::vector<std::string>{"2.0000", "6.0000", "10.0000"}));
+  const double x = ScreenX(8);
+  for (const XMarkerTagRow& tag : tags) {
+    EXPECT_EQ(tag.side, 1) << tag.text.ToUtf8();
+    EXPECT_GT(tag.box.left, x) << tag.text.ToUtf8();
+  }
+  EXPECT_LT(tags[0].box.top, tags[1].box.bottom);
+  EXPECT_LT(tags[1].box.top, tags[2].box.bottom);
+}
+
+TEST_F(XMarkerPlotTest, TheOtherXMarkersTagsShowDifferencesToTheReferences) {
+  AddCurve(1, kXs, Line(1, 0.5));  // 2 at x 2, 5 at x 8
+  AddCurve(2, kXs, Line(9, -1));   // 7 at x 2, 1 at x 8
+  // Crossed by the left x-marker only.
+  AddCurve(3, {0, 1, 2, 3}, {4, 4, 4, 4});
+  const CartesianXMarkerDataSource& left = AddXMarker(L"L", 2);
+  const CartesianXMarkerDataSource& right = AddXMarker(L"R", 8);
+  Mgr().SetXMarkerReference(nullptr, right, true);
+  ASSERT_FALSE(Mgr().IsXMarkerReference(left));
+  std::vector<std::string> leftTexts, rightTexts;
+  for (const XMarkerTagRow& tag : Tags()) {
+    if (!tag.shown) continue;
+    (tag.xMarker == AString(L"L") ? leftTexts : rightTexts).push_back(tag.text.ToUtf8());
+  }
+  EXPECT_EQ(rightTexts, (std::vector<std::string>{"1.0000", "5.0000"}));
+  EXPECT_EQ(leftTexts, (std::vector<std::string>{"-3.0000", "+6.0000"}));
+}
+
+TEST_F(XMarkerPlotTest, ATagOfACurveScaledByTheBestFitShowsTheUnscaledValue) {
+  AddCurve(1, kXs, Line(0, 1));                       // up to 10
+  const long small = AddCurve(2, kXs, Line(0, 0.2));  // up to 2
+  AddXMarker(L"MX1", 8);
+  Render();
+  Group().BestVerticalFit(0);
+  ASSERT_EQ(Group().GetVisualYScalingContext()->GetScale(CurveOf(small).GetDrawingID()), 5.0);
+  // Both curves now cross the x-marker at 8 on the screen; the scaled one says 1.6.
+  std::vector<std::string> texts = TagTexts(Tags());
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"1.6000", "8.0000"}));
+}
+
+TEST_F(XMarkerPlotTest, MoreThanTwoXMarkersGetNoTagsAndAreReported) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  AddXMarker(L"A", 2);
+  AddXMarker(L"B", 5);
+  AString error;
+  CPlotCmdExecManager exec(DocI().GetDisplayDataManager());
+  ASSERT_EQ(exec.AddCartesianXMarker(error, L"C", 8), 0);
+  Render();
+  IPlotDrawing* stage = Annotation();
+  ASSERT_NE(stage, nullptr);
+  // Only the two delta-x displays: no tag of any x-marker.
+  diag::AssertSink::Reset();
+  EXPECT_EQ(Texts(Record([&](IDraw3DDevice* device) { stage->DrawOverlay(device, &View()); })),
+            (std::vector<std::string>{"3.0000", "3.0000"}));
+  EXPECT_TRUE(
+      diag::AssertSink::Has("xMarkerDwgs.size() <= kMaxXMarkers && \"xMarkerDwgs.size() <= 2\""));
+  EXPECT_TRUE(ListXMarkerTags(DocI(), View()).empty());
+}
+
+TEST_F(XMarkerPlotTest, AClickOnATagHitsItsCurve) {
+  const long curve = AddCurve(1, kXs, Line(1, 0.5));
+  AddXMarker(L"MX1", 8);
+  const std::vector<XMarkerTagRow> tags = Tags();
+  ASSERT_EQ(tags.size(), 1u);
+  const RECT& box = tags.front().box;
+  // The box is in device pixels, y up; the view probes pixels from the top.
+  const int x = (box.left + box.right) / 2;
+  const int y = kHeight - (box.top + box.bottom) / 2;
+  auto hit = Annotation()->GetProbeHitProvider()->ProbeForScreen(x, y, Screen(), View());
+  auto* curveHit = dynamic_cast<ProbeCurveHit*>(hit.get());
+  ASSERT_NE(curveHit, nullptr);
+  EXPECT_EQ(curveHit->GetCurve(), &CurveOf(curve));
 }
 
 TEST_F(XMarkerPlotTest, TheXMarkerDrawingIsSortedCountedAndSelectedByItsKind) {

@@ -57,6 +57,9 @@ RECT Normalised(const RECT& r) {
               std::min(r.top, r.bottom)};
 }
 
+// One pixel up: the flipped vertical mode of the screen transform.
+RECT Shifted(const RECT& r) { return RECT{r.left, r.top + 1, r.right, r.bottom + 1}; }
+
 bool Contains(const RECT& r, const POINT& p) {
   return r.left <= p.x && p.x <= r.right && r.bottom <= p.y && p.y <= r.top;
 }
@@ -91,14 +94,17 @@ bool CartesianCurveGroupMarkerOp::GetDeviceRects(IDraw3DDevice* device,
   if (!KX_ASSERT(transform.IsInitialized() && "m_bInitialized")) return false;
   CRect deviceRect(transform.GetGroupDeviceRect());
   context->ScreenToDeviceRect(device, deviceRect);
-  rect = Normalised(deviceRect);
+  // Crossings are placed with the flipped vertical mode, which counts one pixel higher than
+  // the flipped rectangle: shift the rectangle with them, or a crossing on the top of the Y
+  // range (a curve's maximum on an autoscaled axis) would fall outside and lose its tag.
+  rect = Shifted(Normalised(deviceRect));
   const IPlotSubViewRenderController* controller = m_group.GetSubViewRenderController(*context);
   RECT logical{};
   if (controller != nullptr && controller->GetClipRect(logical) && !CRect(logical).IsRectEmpty()) {
     CRect clip(logical);
     context->LogicalToScreenRect(device, clip);
     context->ScreenToDeviceRect(device, clip);
-    viewport = Normalised(clip);
+    viewport = Shifted(Normalised(clip));
     hasViewport = true;
   }
   return true;

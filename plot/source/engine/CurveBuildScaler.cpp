@@ -5,14 +5,9 @@
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildNormalizer.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/records/YAxis.h"
-#include "plot/CurveCartesianAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianYAxisOverrider.h"
-#include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
-#include "plot/IPlotDoc.h"
-#include "plot/PlotAttributeServer.h"
+#include "plot/ICurveVisualYScalingContext.h"
 
 namespace {
 
@@ -24,15 +19,10 @@ double CurveBuildScaler::GetYMultiplier(const CurveBuildContext& ctx) {
   if (ctx.m_callback == nullptr) return 1.0;
   const auto* group = dynamic_cast<const ICartesianCurveGroup*>(ctx.m_callback->GetCurveGroup());
   if (group == nullptr) return 1.0;
-  const ICartesianYAxisOverrider* service = group->GetYAxisOverrider();
+  // The group's Y-scale service: the display factor a best vertical fit gave the curve.
+  const ICurveVisualYScalingContext* service = group->GetVisualYScalingContext();
   if (service == nullptr) return 1.0;
-  int axis = rep::kY1Axis;
-  if (IPlotDoc* doc = ctx.m_callback->GetPlotDoc()) {
-    const CurveCartesianAttribute* cca = nullptr;
-    if (doc->GetDocAttribServer().GetCurveCartesianAttribute(&cca, ctx.m_source.GetID()) && cca)
-      axis = cca->GetYAxis();
-  }
-  return service->GetAxisScaleFactor(axis);
+  return service->GetScale(ctx.m_callback->GetDrawingID());
 }
 
 void CurveBuildScaler::Scale(CurveBuildContext& ctx, long offset, std::size_t s, std::size_t e,

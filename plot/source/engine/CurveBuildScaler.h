@@ -13,6 +13,7 @@ class PLOT_API CurveBuildScaler {
  public:
   static void Scale(CurveBuildContext& ctx, long offset, std::size_t s, std::size_t e,
                     std::vector<double>& x, std::vector<double>& y);
-  // The factor the drawing's curve group multiplies the curve's Y values by; 1 without one.
+  // The display factor the drawing's curve group gives the curve's Y values (a best vertical
+  // fit's); 1 without one.
   static double GetYMultiplier(const CurveBuildContext& ctx);
 };
