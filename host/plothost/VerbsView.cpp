@@ -45,8 +45,10 @@ constexpr UINT kHostMenuItem = 41076;
 // disabled "(off)".
 void PrintMenu(std::ostream& out, const CMenu& menu, const std::string& indent) {
   for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    // A submenu's state holds its item count in the high byte, where a separator's flag lies.
+    CMenu* sub = menu.GetSubMenu(pos);
     const UINT state = menu.GetMenuState(static_cast<UINT>(pos), MF_BYPOSITION);
-    if (state & MF_SEPARATOR) {
+    if (!sub && (state & MF_SEPARATOR)) {
       out << indent << "-\n";
       continue;
     }
@@ -56,7 +58,7 @@ void PrintMenu(std::ostream& out, const CMenu& menu, const std::string& indent) 
     for (char& c : shown)
       if (c == '\t') c = ' ';
     out << indent << shown;
-    if (CMenu* sub = menu.GetSubMenu(pos)) {
+    if (sub) {
       out << ":\n";
       PrintMenu(out, *sub, indent + "  ");
       continue;
