@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kxscene/camera/Matrix4.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 
@@ -132,32 +133,38 @@ bool ShowsPointsAsPixels(const IDraw3DDevice& device) {
 // (the 2D probes register pixel geometry and probe under the draw function's own camera).
 class GfxProbe3D::ScreenMapping {
  public:
-  explicit ScreenMapping(const IDraw3DDevice* device) : m_device(device) {
+  explicit ScreenMapping(const IDraw3DDevice* device) {
     long width = 0, height = 0;
     m_projects =
         device != nullptr && !ShowsPointsAsPixels(*device) && device->GetDeviceSize(width, height);
+    if (!m_projects) return;
+    // One product for all points: a probe may see a million curve points.
+    const vgl_DrawFun& df = *device->GetDrawFun();
+    m_toClip = Matrix4::FromFloats(df.Projection()) * Matrix4::FromFloats(df.ModelView());
+    for (int i = 0; i < 4; ++i) m_viewport[i] = df.Viewport()[i];
     m_height = static_cast<double>(height);
   }
-  bool Projects() const { return m_projects; }
   // Device pixels, x right and y down, on the screen plane; NaN when the point has no image.
   Pos operator()(const Pos& p) const {
     if (!m_projects) return {p.x, p.y, 0.0};
-    const double world[3] = {p.x, p.y, p.z};
-    double window[3];
-    if (!m_device->WorldToDevice(world, window)) {
+    const double in[4] = {p.x, p.y, p.z, 1.0};
+    double clip[4];
+    m_toClip.Transform(in, clip);
+    if (clip[3] == 0.0) {
       const double nan = std::numeric_limits<double>::quiet_NaN();
       return {nan, nan, 0.0};
     }
-    return {window[0], m_height - window[1], 0.0};
+    const double x = m_viewport[0] + m_viewport[2] * (clip[0] / clip[3] + 1) / 2;
+    const double y = m_viewport[1] + m_viewport[3] * (clip[1] / clip[3] + 1) / 2;
+    return {x, m_height - y, 0.0};
   }
 
  private:
-  const IDraw3DDevice* m_device;
   bool m_projects = false;
+  Matrix4 m_toClip;
+  double m_viewport[4] = {0, 0, 0, 0};
   double m_height = 0.0;
 };
-
-namespace {}  // namespace
 
 GfxProbe3D::GfxProbe3D() = default;
 GfxProbe3D::~GfxProbe3D() = default;
