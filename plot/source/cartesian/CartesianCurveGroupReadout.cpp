@@ -10,6 +10,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianScreenDataTransform.h"
 #include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
 #include "engine/TickSequenceHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -155,7 +156,12 @@ bool CartesianCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x
                                                 bool allowOutside) const {
   std::vector<Value> values;
   if (!ReadOut(values, x, y, view, allowOutside)) return false;
-  for (const Value& v : values) out.push_back(v.GetValueText());
+  // In the plot's number format, as the axes write their labels.
+  for (const Value& v : values) {
+    AString text = v.GetValueText();
+    if (m_pDoc != nullptr) PlotUtils::FormatAxisValue(text, v, *m_pDoc);
+    out.push_back(text);
+  }
   return true;
 }
 
