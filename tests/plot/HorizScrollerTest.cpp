@@ -4,24 +4,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CartesianAxisTestFixture.h"
+#include "PlotTestFixture.h"
 #include "attributes/CartesianHorizScrollerLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianHorizScrollerDataSource.h"
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "mfc/core/CRect.h"
+#include "plot/BaseDisplayTypeManager.h"
 #include "plot/BaseProbeDraggableHit.h"
 #include "plot/BaseProbeReflectionHit.h"
 #include "plot/CartesianHScrollerThumbHit.h"
 #include "plot/CartesianHScrollerTroughHit.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/CartesianPlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/ICurveManager.h"
 #include "plot/IPlotProbeHitVisitor.h"
+#include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
+#include "plot/XMarkerMgr.h"
 
 namespace cartesian_test {
 namespace {
@@ -310,6 +323,19 @@ TEST_F(HorizScrollerTest, LayoutSizesCapTheThumbAndAreZeroWithoutAGroup) {
   EXPECT_TRUE(diag::AssertSink::Has("pGrp"));
 }
 
+TEST_F(HorizScrollerTest, EndingAnEdgeDragDuringAThumbDragReportsBothChecksAndEndsNothing) {
+  m_scroller->BeginThumbDrag(300, *m_view, false);
+  m_scroller->EndEdgeDrag(ICartesianHorizScrollerImpl::kLeftEdge, false, *m_view, false);
+  EXPECT_TRUE(m_scroller->IsInThumbDragMode());
+  EXPECT_EQ(m_target->m_ends, 0);
+  std::vector<std::string> reported;
+  for (const diag::AssertSink::Report& r : diag::AssertSink::Reports())
+    if (r.expression.find("DragMode") != std::string::npos) reported.push_back(r.expression);
+  EXPECT_EQ(reported, (std::vector<std::string>{"m_bInEdgeDragMode", "!m_bInThumbDragMode"}));
+  m_scroller->EndThumbDrag(false, *m_view, false);
+  EXPECT_EQ(m_target->m_ends, 1);
+}
+
 // --- Hits and draggers over a scroller that notes the calls it gets.
 
 class RecordingScroller : public ICartesianHorizScrollerImpl {
@@ -455,6 +481,104 @@ TEST_F(HorizScrollerTest, TheTroughHitPagesOnPressAndDoubleClickOnly) {
   hit.OnButtonUp(13, 0, *m_view);
   hit.OnDoubleClick(14, 0, *m_view);
   EXPECT_EQ(scroller.m_calls, (std::vector<std::string>{"click 11", "click 14"}));
+}
+
+// --- On a rectangular plot: what the strip shows of the plot's markers and x-markers.
+
+constexpr int kPlotWidth = 640;
+constexpr int kPlotHeight = 480;
+
+class ScrollerOnPlotTest : public PlotModuleTest {
+ protected:
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    m_plot = CreatePlot(&m_owner);
+    const CRect size(0, 0, kPlotWidth, kPlotHeight);
+    ASSERT_TRUE(m_plot->InitPlot(&Parent(), 1, "P", nullptr, &size));
+    const long traceID = 1;
+    const std::vector<double> xs{0, 5, 10}, ys{1, 3, 2};
+    FakePlotOwner::Trace& trace = m_owner.AddTrace(traceID, L"T1");
+    m_owner.SetPrimarySweepValues(traceID, xs);
+    trace.curveRanges[1] = {0, 3};
+    const long source =
+        m_plot->AddTrace(L"", L"y", L"", 3, xs.cbegin(), ys.cbegin(), Units::knone, rep::kY1Axis,
+                         TRACE_CONTINUOUS, 0, false, traceID, 1, true, nullptr);
+    ASSERT_GE(source, 0);
+    m_plot->UpdatePlot(true, nullptr);
+    m_curve = Doc().GetCurveManager()->GetCurveName(source) + L" : Cartesian";
+    std::list<IPlotView*> views;
+    Doc().GetPlotViews(views);
+    ASSERT_FALSE(views.empty());
+    m_view = dynamic_cast<CartesianPlotView*>(views.front());
+    ASSERT_NE(m_view, nullptr);
+  }
+  void TearDown() override {
+    m_plot.reset();
+    PlotModuleTest::TearDown();
+  }
+  PlotDoc& Doc() { return PlotModuleTest::Doc(*m_plot); }
+  CartesianCurveMediator& Mediator() {
+    return dynamic_cast<CartesianCurveMediator&>(
+        *Doc().GetDisplayTypeManager()->GetCurveContainerForEdit());
+  }
+  // The scroller shown and the plot painted, so that the strip has its place; its drawing.
+  CartesianHorizScrollerDrawing* ShowScroller() {
+    Mediator().AttachScroller();
+    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(Doc().GetDisplayTypeManager());
+    if (manager == nullptr) return nullptr;
+    CScreen3DDevice* screen = static_cast<IPlotRefreshContext&>(*m_view).GetScreenDevice();
+    manager->GetOrCreateSubViewController(*m_view, Mediator().GetCurveGroup()->GetSubViewID());
+    m_view->DrawBackground(screen);
+    m_view->RefreshTo(screen);
+    std::list<IPlotDrawing*> drawings;
+    Doc().GetDisplayTypeManager()->GetDrawingsForEdit(Doc().GetIDForStockSource(L"XYHorizScroller"),
+                                                      drawings);
+    return drawings.empty() ? nullptr
+                            : dynamic_cast<CartesianHorizScrollerDrawing*>(drawings.front());
+  }
+
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+  CartesianPlotView* m_view = nullptr;
+  AString m_curve;
+};
+
+TEST_F(ScrollerOnPlotTest, AMarkersNameStartsAtItsPlaceAndXMarkersAreDrawnAfterTheTexts) {
+  AString error;
+  PlotDisplayDataManager& data = Doc().GetDisplayDataManager();
+  ASSERT_EQ(data.GetMarkerMgrForEdit().AddMarker(error, L"marker-at-five", m_curve, L"5"), 0)
+      << error.ToUtf8();
+  ASSERT_EQ(data.GetXMarkerMgrForEdit().AddCartesianXMarker(error, L"X1", 5.0), 0)
+      << error.ToUtf8();
+  CartesianHorizScrollerDrawing* scroller = ShowScroller();
+  ASSERT_NE(scroller, nullptr);
+  vgl_RecordDrawFun df;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, kPlotWidth, kPlotHeight);
+  ASSERT_TRUE(scroller->Draw(&device, m_view, true));
+  const std::vector<vgl_DrawCall> calls = df.Calls();
+
+  // The two end labels, then the marker's name; the x-marker's line after all of them.
+  std::vector<std::string> texts;
+  std::size_t lastText = 0, line = calls.size();
+  float nameX = -1.0f, lineX = -1.0f;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const vgl_DrawCall& c = calls[i];
+    if (c.op == vgl_Op::Text) {
+      texts.push_back(c.text);
+      lastText = i;
+      if (c.text == "marker-at-five" && !c.f.empty()) nameX = c.f[0];
+    } else if (c.op == vgl_Op::PolyLine && line == calls.size() && c.f.size() == 6 &&
+               c.f[2] == CartesianHorizScrollerDrawing::kMarkerDepth && c.f[0] == c.f[3]) {
+      line = i;
+      lineX = c.f[0];
+    }
+  }
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], "marker-at-five");
+  ASSERT_LT(line, calls.size());
+  EXPECT_GT(line, lastText);
+  // Both stand for x = 5: the name starts where the x-marker's line (logical units across the
+  // device) crosses the strip.
+  EXPECT_NEAR(nameX, lineX * kPlotWidth / 10000.0f, 1.0f);
 }
 
 }  // namespace

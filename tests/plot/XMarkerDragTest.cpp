@@ -22,6 +22,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/probe/ProbeInfo.h"
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
 #include "mfc/cmd/CCmdUI.h"
@@ -33,10 +34,12 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/XMarkerMgr.h"
+#include "support/samplekind/SampleViewContext.h"
 
 namespace {
 
@@ -332,6 +335,74 @@ TEST_F(XMarkerDragTest, DeltaXJoinsNeighboursInXOrderOnlyWhenShown) {
   }
 }
 
+// The x-marker face alone over the plot's document, answering with the group it is given.
+class LoneXMarkerMediator : public BaseCartesianXMarkerMediator {
+ public:
+  LoneXMarkerMediator(IPlotDoc* doc, BaseCurveMediator* owner, ICartesianCurveGroup* group)
+      : BaseCartesianXMarkerMediator(doc, owner), m_group(group) {}
+  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing*) const override {
+    return m_group;
+  }
+  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing*) const override {
+    return m_group;
+  }
+  // Notes whether the probe it is handed still answers where the test registered a part.
+  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext&,
+                                    const std::list<const IPlotDrawing*>& xMarkers,
+                                    Plot2DProbe* probe) override {
+    ++m_kindCalls;
+    m_kindXMarkers = xMarkers.size();
+    std::list<ProbeInfo> found;
+    m_probeAnswered =
+        probe && probe->ProbeScreenCoordinates(device, 10, 10, 0, found) && !found.empty();
+  }
+  ICartesianCurveGroup* m_group;
+  int m_kindCalls = 0;
+  std::size_t m_kindXMarkers = 0;
+  bool m_probeAnswered = true;
+};
+
+TEST_F(XMarkerDragTest, MissingPiecesAreReportedWithTheirChecksAndEditNothing) {
+  AddXMarker(L"M", 4);
+  Paint();
+  CartesianXMarkerDrawing* drawing = Drawing(L"M");
+  const std::size_t before = Commands();
+
+  // No curve group shows the x-marker: the drag draws nothing and edits nothing.
+  LoneXMarkerMediator groupless(&Doc(), &Mediator(), nullptr);
+  groupless.BeginXMarkerDrag(drawing, 100, *m_view);
+  EXPECT_TRUE(diag::AssertSink::Has("pCurveGroup"));
+  diag::AssertSink::Reset();
+  EXPECT_FALSE(groupless.DragXMarker(drawing, 160, *m_view));
+  EXPECT_TRUE(diag::AssertSink::Has("pCurveGroup"));
+  diag::AssertSink::Reset();
+  m_view->ResetInvalidateCount();
+  groupless.EndXMarkerDrag(drawing, 160, *m_view, false);
+  EXPECT_TRUE(diag::AssertSink::Has("pCurveGroup"));
+  EXPECT_EQ(Commands(), before);
+  EXPECT_EQ(m_view->GetInvalidateCount(), 0);
+  EXPECT_EQ(Source(L"M").GetXValue(), 4);
+
+  // A view without the plot-wide x-marker settings: no snapping decision, no delta-x.
+  LoneXMarkerMediator bare(&Doc(), &Mediator(), &Group());
+  SampleViewContext noSettings(m_view->GetViewID());
+  EXPECT_FALSE(bare.DragXMarker(drawing, 160, noSettings));
+  EXPECT_TRUE(diag::AssertSink::Has("pXGRA"));
+  bare.DrawDeltaXDisplay(Screen(), noSettings, {drawing, drawing});
+  EXPECT_TRUE(diag::AssertSink::Has("pXGlobalRA"));
+  EXPECT_FALSE(drawing->IsInDragMode());
+
+  // The intersections start from an empty probe and go to the derived mediator.
+  Plot2DProbe probe;
+  probe.AddRect(5, 1, CRect(0, 0, 50, 50));
+  std::list<ProbeInfo> found;
+  ASSERT_TRUE(probe.ProbeScreenCoordinates(Screen(), 10, 10, 0, found) && !found.empty());
+  bare.DrawXMarkerIntersections(Screen(), *m_view, &probe, {drawing});
+  EXPECT_EQ(bare.m_kindCalls, 1);
+  EXPECT_EQ(bare.m_kindXMarkers, 1u);
+  EXPECT_FALSE(bare.m_probeAnswered);
+}
+
 // --- The view's commands
 
 class XMarkerViewCommandTest : public XMarkerDragTest {
@@ -404,6 +475,45 @@ TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirst
   // The list of that moment: A is inside now, b is second.
   Run(BaseCartesianPlotView::kCmdMoveXMarkerFirst + 2);
   EXPECT_TRUE(diag::AssertSink::Has("!\"OOV Marker index out of range!!!\""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XMarkerViewCommandTest, FailedChecksOfTheCommandsReportTheirOwnTexts) {
+  {
+    // A second view of the plot that has never been painted has no camera for the group:
+    // nothing is added.
+    CartesianPlotView unpainted(Doc());
+    unpainted.OnAddXMarker();
+    EXPECT_TRUE(diag::AssertSink::Has("pSVRC"));
+    XMarkerMgr::XMarkerList all;
+    DataMgr().GetXMarkerMgr().GetAllXMarkers(all);
+    EXPECT_TRUE(all.empty());
+  }
+
+  Paint();
+  // A menu with "Add X Marker" but without the item that the submenu replaces.
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, BaseCartesianPlotView::kCmdAddXMarker, "Add X Marker");
+  m_view->DoUpdatePlotContextMenu(&menu);
+  EXPECT_TRUE(diag::AssertSink::Has("replaceMenuPos != -1"));
+
+  m_view->OnMoveXMarker(BaseCartesianPlotView::kCmdMoveXMarkerFirst - 1);
+  EXPECT_TRUE(diag::AssertSink::Has("nID >= ID_MOVEXMARKER_MOVEMARKER1"));
+  m_view->OnMoveXMarker(BaseCartesianPlotView::kCmdMoveXMarkerLast + 1);
+  EXPECT_TRUE(diag::AssertSink::Has("nID <= ID_MOVEXMARKER_MOVEMARKER20"));
+
+  // A move that the host refuses leaves the x-marker where it was.
+  AddXMarkerBeyondLimit(L"far", 9);
+  Zoom(0.1f, 0.3f);
+  m_host.m_refuse = true;
+  Run(BaseCartesianPlotView::kCmdMoveXMarkerFirst);
+  m_host.m_refuse = false;
+  EXPECT_TRUE(diag::AssertSink::Has("errStatus == kNormalExecution"));
+  EXPECT_DOUBLE_EQ(Source(L"far").GetXValue(), 9.0);
 }
 
 }  // namespace

@@ -388,10 +388,15 @@ TEST_F(XMarkerPlotTest, AnXMarkerOutsideTheZoomedWindowDrawsNothing) {
   CartesianXMarkerDrawing& drawing = DrawingOf(AddXMarker(L"MX1", 9));
   ASSERT_FALSE(Texts(Overlay(drawing)).empty());
   Render();
+  const int line = static_cast<int>(ScreenX(9));
+  ASSERT_NE(ProbeXMarker(drawing, line, kHeight / 2), nullptr);
   IPlotSubViewRenderController* controller = Group().GetSubViewRenderController(View());
   ASSERT_NE(controller, nullptr);
   controller->SetCurrentCameraSettings(0.0f, 0.5f, 0.0f, 1.0f, 0.0f, 100.0f, false);
   EXPECT_TRUE(Texts(Overlay(drawing)).empty());
+  // Nor can the hidden x-marker be grabbed where it was last drawn.
+  Render();
+  EXPECT_EQ(ProbeXMarker(drawing, line, kHeight / 2), nullptr);
 }
 
 TEST_F(XMarkerPlotTest, ReferenceCurrentSelectedAndLockedXMarkersLookTheirPart) {
@@ -579,9 +584,29 @@ TEST_F(XMarkerPlotTest, MoreThanTwoXMarkersGetNoTagsAndAreReported) {
   diag::AssertSink::Reset();
   EXPECT_EQ(Texts(Record([&](IDraw3DDevice* device) { stage->DrawOverlay(device, &View()); })),
             (std::vector<std::string>{"3.0000", "3.0000"}));
-  EXPECT_TRUE(
-      diag::AssertSink::Has("xMarkerDwgs.size() <= kMaxXMarkers && \"xMarkerDwgs.size() <= 2\""));
+  EXPECT_TRUE(diag::AssertSink::Has("xMarkerDwgs.size() <= 2"));
   EXPECT_TRUE(ListXMarkerTags(DocI(), View()).empty());
+}
+
+TEST_F(XMarkerPlotTest, MisusedDrawingCallsReportTheirChecksAndDrawNothing) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  CartesianXMarkerDrawing& a = DrawingOf(AddXMarker(L"A", 2));
+  CartesianXMarkerDrawing& b = DrawingOf(AddXMarker(L"B", 8));
+  Render();
+  diag::AssertSink::Reset();
+  // Dragged drawing outside a drag.
+  EXPECT_TRUE(
+      Record([&](IDraw3DDevice* device) { a.DrawDraggedXMarker(device, &View()); }).empty());
+  EXPECT_TRUE(diag::AssertSink::Has("m_bInDragMode"));
+  // A delta-x display from the right x-marker to the left one.
+  EXPECT_TRUE(Texts(Record([&](IDraw3DDevice* device) {
+                b.DrawDeltaX(device, &View(), a, false);
+              })).empty());
+  EXPECT_TRUE(diag::AssertSink::Has("cursorLineFromX_GL <= cursorLineToX_GL"));
+  // A tolerance on a device without pixels: the visible width over 800.
+  EXPECT_DOUBLE_EQ(CartesianCurveGroupMarkerOp(Group()).ComputeTolerance(nullptr, &View()),
+                   1.0 / 800);
+  EXPECT_TRUE(diag::AssertSink::Has("devWidth > 0 && devHeight > 0"));
 }
 
 TEST_F(XMarkerPlotTest, AClickOnATagHitsItsCurve) {

@@ -33,12 +33,12 @@ BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
 // The visible X window (normalised) of the group in the view; false without its controller.
 bool GetVisibleXWindow(ICartesianCurveGroup& group, const IPlotRefreshContext& view, float& x0,
                        float& x1) {
-  IPlotSubViewRenderController* controller = group.GetSubViewRenderController(view);
-  if (!KX_ASSERT(controller && "pSVRC")) return false;
+  IPlotSubViewRenderController* pSVRC = group.GetSubViewRenderController(view);
+  if (!KX_ASSERT(pSVRC)) return false;
   float y0 = 0, y1 = 1, z0 = 0, z1 = 1;
   x0 = 0;
   x1 = 1;
-  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  pSVRC->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
   return true;
 }
 
@@ -70,8 +70,8 @@ std::list<const CartesianXMarkerDataSource*> BaseCartesianPlotView::GetXMarkersO
 }
 
 void BaseCartesianPlotView::BuildXMarkerSubmenu(CMenu* submenu) {
-  const int pos = FindMenuPosWithID(submenu, kCmdBringXMarkerIntoView);
-  if (!KX_ASSERT(pos != -1 && "replaceMenuPos != -1")) return;
+  const int replaceMenuPos = FindMenuPosWithID(submenu, kCmdBringXMarkerIntoView);
+  if (!KX_ASSERT(replaceMenuPos != -1)) return;
   BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
   ICartesianCurveGroup* group = mediator ? mediator->GetScrollCurveGroup() : nullptr;
   if (!group) return;
@@ -95,8 +95,8 @@ void BaseCartesianPlotView::BuildXMarkerSubmenu(CMenu* submenu) {
     ++index;
   }
   CString title;
-  submenu->GetMenuString(static_cast<UINT>(pos), title, MF_BYPOSITION);
-  submenu->ModifyMenu(static_cast<UINT>(pos), MF_BYPOSITION | MF_POPUP,
+  submenu->GetMenuString(static_cast<UINT>(replaceMenuPos), title, MF_BYPOSITION);
+  submenu->ModifyMenu(static_cast<UINT>(replaceMenuPos), MF_BYPOSITION | MF_POPUP,
                       reinterpret_cast<UINT_PTR>(popup.Detach()), title.GetString());
 }
 
@@ -105,13 +105,13 @@ void BaseCartesianPlotView::OnAddXMarker() {
   if (!doc.GetPlotOwner()) return;
   BaseCartesianCurveMediator* mediator = CartesianMediatorOf(doc);
   if (!mediator) return;
-  ICartesianCurveGroup* group = mediator->GetScrollCurveGroup();
-  if (!KX_ASSERT(group && "pGrp")) return;
+  ICartesianCurveGroup* pGrp = mediator->GetScrollCurveGroup();
+  if (!KX_ASSERT(pGrp)) return;
   float x0 = 0, x1 = 1;
-  if (!GetVisibleXWindow(*group, *this, x0, x1)) return;
+  if (!GetVisibleXWindow(*pGrp, *this, x0, x1)) return;
   AString error;
   doc.GetDisplayDataManager().GetXMarkerMgrForEdit().AddCartesianXMarker(
-      error, group->NormalizedToSI(AXIS_X, x0));
+      error, pGrp->NormalizedToSI(AXIS_X, x0));
 }
 
 void BaseCartesianPlotView::OnUpdateAddXMarker(CCmdUI* cmdUI) {
@@ -128,8 +128,8 @@ void BaseCartesianPlotView::OnUpdateAddXMarker(CCmdUI* cmdUI) {
 void BaseCartesianPlotView::OnUpdateBringXMarkerIntoView(CCmdUI* cmdUI) { cmdUI->Enable(FALSE); }
 
 void BaseCartesianPlotView::OnMoveXMarker(UINT id) {
-  KX_ASSERT(id >= kCmdMoveXMarkerFirst && "nID >= ID_MOVEXMARKER_MOVEMARKER1");
-  KX_ASSERT(id <= kCmdMoveXMarkerLast && "nID <= ID_MOVEXMARKER_MOVEMARKER20");
+  if (id < kCmdMoveXMarkerFirst) KX_FAIL("nID >= ID_MOVEXMARKER_MOVEMARKER1");
+  if (id > kCmdMoveXMarkerLast) KX_FAIL("nID <= ID_MOVEXMARKER_MOVEMARKER20");
   const std::list<const CartesianXMarkerDataSource*> outside = GetXMarkersOutOfView();
   const unsigned index = id - kCmdMoveXMarkerFirst;
   if (id < kCmdMoveXMarkerFirst || index >= outside.size()) {
@@ -145,7 +145,7 @@ void BaseCartesianPlotView::OnMoveXMarker(UINT id) {
   const VelmarCommandError errStatus =
       GetPlotDoc().GetDisplayDataManager().GetXMarkerMgrForEdit().EditCartesianXMarker(
           error, name, group->NormalizedToSI(AXIS_X, (x0 + x1) / 2.0));
-  KX_ASSERT(errStatus == velmar_cmd::kSuccess && "errStatus == kNormalExecution");
+  if (errStatus != velmar_cmd::kSuccess) KX_FAIL("errStatus == kNormalExecution");
 }
 
 void BaseCartesianPlotView::OnUpdateMoveXMarker(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }

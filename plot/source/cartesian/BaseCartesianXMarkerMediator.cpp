@@ -64,9 +64,9 @@ BaseCartesianXMarkerMediator::~BaseCartesianXMarkerMediator() = default;
 double BaseCartesianXMarkerMediator::ScreenToXValue(int pixel, const ICartesianCurveGroup& group,
                                                     IPlotRefreshContext& view) const {
   double x = std::numeric_limits<double>::quiet_NaN();
-  const CartesianXMarkerGlobalRenderAttribute* global = GlobalAttribute(view);
-  KX_ASSERT(global && "pXGRA");
-  if (global && global->GetSnapToV()) {
+  const CartesianXMarkerGlobalRenderAttribute* pXGRA = GlobalAttribute(view);
+  KX_ASSERT(pXGRA);
+  if (pXGRA && pXGRA->GetSnapToV()) {
     if (auto* snap = dynamic_cast<IPlotSnapEngine*>(m_pOwner)) {
       const CPlotSnappedData snapped = ProbeUtil::FindNearestHitInX(pixel, view, snap);
       std::vector<Value> values;
@@ -109,13 +109,12 @@ void BaseCartesianXMarkerMediator::BeginXMarkerDrag(IPlotDrawing* xMarker, int m
   drawing->BeginDragMode();
   m_bDragging = true;
   m_dragStartMouseX = mouseX;
-  ICartesianCurveGroup* group = GetCurveGroupForXMarker(xMarker);
-  KX_ASSERT(group && "pCurveGroup");
-  if (group) {
+  ICartesianCurveGroup* pCurveGroup = GetCurveGroupForXMarker(xMarker);
+  if (KX_ASSERT(pCurveGroup)) {
     double screenX = 0;
-    const bool bOk = group->SIToScreen(drawing->GetDisplayedXValue().GetValue(), AXIS_X,
-                                       view.GetScreenDevice(), view, screenX);
-    KX_ASSERT(bOk && "bOk");
+    const bool bOk = pCurveGroup->SIToScreen(drawing->GetDisplayedXValue().GetValue(), AXIS_X,
+                                             view.GetScreenDevice(), view, screenX);
+    KX_ASSERT(bOk);
     if (bOk) m_dragStartScreenX = screenX;
   }
   if (m_pDoc) m_pDoc->RefreshAllViews(false, true);
@@ -124,11 +123,11 @@ void BaseCartesianXMarkerMediator::BeginXMarkerDrag(IPlotDrawing* xMarker, int m
 bool BaseCartesianXMarkerMediator::DragXMarker(IPlotDrawing* xMarker, int mouseX,
                                                IPlotRefreshContext& view) {
   CartesianXMarkerDrawing* drawing = AsXMarkerDrawing(xMarker);
-  ICartesianCurveGroup* group = GetCurveGroupForXMarker(xMarker);
-  if (!KX_ASSERT(group && "pCurveGroup") || !drawing) return false;
-  const int pixel =
-      ClampToPlotRect(DraggedPixel(m_dragStartScreenX, m_dragStartMouseX, mouseX), *group, view);
-  const double x = ScreenToXValue(pixel, *group, view);
+  ICartesianCurveGroup* pCurveGroup = GetCurveGroupForXMarker(xMarker);
+  if (!KX_ASSERT(pCurveGroup) || !drawing) return false;
+  const int pixel = ClampToPlotRect(DraggedPixel(m_dragStartScreenX, m_dragStartMouseX, mouseX),
+                                    *pCurveGroup, view);
+  const double x = ScreenToXValue(pixel, *pCurveGroup, view);
   if (!std::isfinite(x)) return false;
 
   CScreen3DDevice* device = view.GetScreenDevice();
@@ -158,9 +157,9 @@ void BaseCartesianXMarkerMediator::EndXMarkerDrag(IPlotDrawing* xMarker, int mou
   if (drawing) drawing->EndDragMode();
   const int pixel = DraggedPixel(m_dragStartScreenX, m_dragStartMouseX, mouseX);
   if (std::abs(pixel - m_dragStartScreenX) < 1.0 || cancelled) return;
-  ICartesianCurveGroup* group = GetCurveGroupForXMarker(xMarker);
-  if (!KX_ASSERT(group && "pCurveGroup") || !drawing) return;
-  const double x = ScreenToXValue(ClampToPlotRect(pixel, *group, view), *group, view);
+  ICartesianCurveGroup* pCurveGroup = GetCurveGroupForXMarker(xMarker);
+  if (!KX_ASSERT(pCurveGroup) || !drawing) return;
+  const double x = ScreenToXValue(ClampToPlotRect(pixel, *pCurveGroup, view), *pCurveGroup, view);
   const CartesianXMarkerDataSource* source = drawing->GetXMarkerDataSource();
   if (std::isfinite(x) && source && m_pDoc) {
     PlotDisplayDataManager& dataMgr = m_pDoc->GetDisplayDataManager();
@@ -184,12 +183,12 @@ void BaseCartesianXMarkerMediator::DrawXMarkerIntersections(
 void BaseCartesianXMarkerMediator::DrawDeltaXDisplay(
     IDraw3DDevice* device, IPlotRefreshContext& view,
     const std::list<const IPlotDrawing*>& xMarkers) {
-  const CartesianXMarkerGlobalRenderAttribute* global = GlobalAttribute(view);
-  if (!KX_ASSERT(global && "pXGlobalRA")) return;
+  const CartesianXMarkerGlobalRenderAttribute* pXGlobalRA = GlobalAttribute(view);
+  if (!KX_ASSERT(pXGlobalRA)) return;
   const PlotAttributeServer* server = view.GetViewAttrServer();
   const PlotRenderAttribute* plot = nullptr;
   if (server) server->GetAttrib(&plot, kPlotWideID);
-  if (!plot || !global->GetShow() || xMarkers.size() < 2) return;
+  if (!plot || !pXGlobalRA->GetShow() || xMarkers.size() < 2) return;
   vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
   if (!df) return;
   VKIRenderContext rc(df);

@@ -79,7 +79,7 @@ double CartesianCurveGroupMarkerOp::ComputeTolerance(IDraw3DDevice* device,
   if (context != nullptr) m_group.GetViewWindow(x0, x1, y0, y1, *context);
   long devWidth = 0, devHeight = 0;
   if (device != nullptr) device->GetDeviceSize(devWidth, devHeight);
-  KX_ASSERT(devWidth > 0 && devHeight > 0 && "devWidth > 0 && devHeight > 0");
+  KX_ASSERT(devWidth > 0 && devHeight > 0);
   const double width = static_cast<double>(x1) - static_cast<double>(x0);
   if (devWidth < 1) return width / kFallbackDeviceWidth;
   return width / static_cast<double>(devWidth) * kTolerancePixels;
@@ -123,8 +123,7 @@ bool CartesianCurveGroupMarkerOp::ComputeXMarkerIntersections(
   }
   int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
   const double normalized = transform.SIToNormalized(x, AXIS_X, err);
-  KX_ASSERT(err == CartesianDataTransform::NO_TRANSFORM_ERROR &&
-            "err == CartesianDataTransform::NO_TRANSFORM_ERROR");
+  KX_ASSERT(err == CartesianDataTransform::NO_TRANSFORM_ERROR);
   record.m_markerX = x;
   record.m_markerNormalizedX = normalized;
   record.m_markerScreenX = screenX;
@@ -150,7 +149,8 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
       plot != nullptr ? DataUtil::MakeFloatFormat(plot->GetUseScientificNotation(),
                                                   plot->GetFieldWidth(), plot->GetPrecision())
                       : DataUtil::MakeFloatFormat(false, 3, 2);
-  if (!KX_ASSERT(MarkerAttributeOf(*record.m_pDrawing) && "pCXMRA")) return;
+  const CartesianXMarkerRenderAttribute* pCXMRA = MarkerAttributeOf(*record.m_pDrawing);
+  if (!KX_ASSERT(pCXMRA)) return;
 
   CurveProbe* curveProbe = m_group.GetCurveProbeForEdit();
   if (curveProbe == nullptr) return;
@@ -191,8 +191,9 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
     const double fy = err ? 0.0 : transform.NormalizedToViewNormalized(hit.y, true, err);
     const double py = err ? 0.0 : transform.ViewNormalizedToDevice(fy, true, err, 1);
     const double ySI = err ? 0.0 : transform.NormalizedToSI(hit.y, yAxis, err);
-    if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || std::isnan(ySI)) {
-      KX_ASSERT(!"err == CartesianScreenDataTransform::NO_TRANSFORM_ERROR");
+    if (!KX_ASSERT(err == CartesianScreenDataTransform::NO_TRANSFORM_ERROR)) continue;
+    if (std::isnan(ySI)) {
+      KX_FAIL("A crossing's Y converts to SI");
       continue;
     }
     const CartesianAxisDetails* yDetails = m_group.GetAxisDetails(yAxis);
@@ -225,7 +226,7 @@ void CartesianCurveGroupMarkerOp::MakeTagTexts(XMarkerIntersection& record,
   }
   const CartesianXMarkerRenderAttribute* pCXMRA =
       record.m_pDrawing != nullptr ? MarkerAttributeOf(*record.m_pDrawing) : nullptr;
-  if (!KX_ASSERT(pCXMRA && "pCXMRA")) return;
+  if (!KX_ASSERT(pCXMRA)) return;
   const IPlotDoc* doc = m_group.GetPlotDoc();
   const auto scale = static_cast<float>(doc != nullptr ? doc->GetGlobalPlotScaleFactor() : 1.0);
   const VKIFont font(pCXMRA->GetFont().GetLogFont(), device, true);
@@ -310,7 +311,8 @@ bool CartesianCurveGroupMarkerOp::LayoutXMarkerIntersections(
     std::vector<XMarkerIntersection>& records, IDraw3DDevice* device,
     const std::list<const IPlotDrawing*>& xMarkerDwgs, IPlotRefreshContext* context) {
   records.clear();
-  if (!KX_ASSERT(xMarkerDwgs.size() <= kMaxXMarkers && "xMarkerDwgs.size() <= 2")) return false;
+  static_assert(kMaxXMarkers == 2, "the checks below name the limit");
+  if (!KX_ASSERT(xMarkerDwgs.size() <= 2)) return false;
   const IPlotDoc* doc = m_group.GetPlotDoc();
   if (device == nullptr || context == nullptr || doc == nullptr) return false;
 
@@ -323,7 +325,8 @@ bool CartesianCurveGroupMarkerOp::LayoutXMarkerIntersections(
     if (ComputeXMarkerIntersections(record, device, xMarker, context, true))
       records.push_back(std::move(record));
   }
-  KX_ASSERT(records.size() <= kMaxXMarkers && "xIntersectionsVec.size() <= 2");
+  const std::vector<XMarkerIntersection>& xIntersectionsVec = records;
+  KX_ASSERT(xIntersectionsVec.size() <= 2);
 
   RECT rect{}, viewport{};
   bool hasViewport = false;
@@ -363,10 +366,8 @@ void CartesianCurveGroupMarkerOp::DrawTags(IDraw3DDevice* device, const XMarkerI
   if (df == nullptr || doc == nullptr || record.m_pDrawing == nullptr) return;
   const CartesianXMarkerDataSource* source = record.m_pDrawing->GetXMarkerDataSource();
   const CartesianXMarkerRenderAttribute* pCXMRA = MarkerAttributeOf(*record.m_pDrawing);
-  if (source == nullptr || !KX_ASSERT(pCXMRA && "pCXMRA")) return;
-  if (!KX_ASSERT(pCXMRA->GetShowCurveIntersectionsOnScreen() &&
-                 "pCXMRA->GetShowCurveIntersectionsOnScreen()"))
-    return;
+  if (source == nullptr || !KX_ASSERT(pCXMRA)) return;
+  if (!KX_ASSERT(pCXMRA->GetShowCurveIntersectionsOnScreen())) return;
   const bool reference = doc->GetDisplayDataManager().GetXMarkerMgr().GetXMarkerDrawMode(*source) ==
                          XMarkerMgr::kIsReference;
   const bool markerSelected = record.m_pDrawing->IsSelected();

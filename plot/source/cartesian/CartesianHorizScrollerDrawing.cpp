@@ -210,10 +210,11 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
       for (double x : {left, left + width})
         VKIDrawUtil::DrawLine(df, static_cast<float>(x), bottom, static_cast<float>(x),
                               bottom - kTickLength, kLabelDepth, false);
-      DrawXMarkers(df, device, top, bottom, left, width, r0, r1);
     }
     DrawEndLabels(df, device, *context, area, r0, r1, scale);
     DrawMarkers(df, device, map, bottom, left, width, r0, r1, scale);
+    PlotSubViewContext logical(device, 0.0, kLogicalExtent, 0.0, kLogicalExtent, nullptr);
+    DrawXMarkers(df, device, top, bottom, left, width, r0, r1);
     return true;
   }
 
@@ -298,9 +299,8 @@ void CartesianHorizScrollerDrawing::DrawMarkers(vgl_DrawFun* df, IDraw3DDevice* 
     const auto textScale = static_cast<float>(kMarkerTextScale * scale);
     const AString name = marker->GetName();
     VKIDrawUtil::SetDrawFunColor(df, pFA->GetColor());
-    font.Draw(name, static_cast<long>(x - font.GetLength(name, textScale) / 2.0),
-              static_cast<long>(map.Y(stripBottom)), kMarkerDepth, VKIFont::kDirRight, df,
-              textScale);
+    font.Draw(name, static_cast<long>(x), static_cast<long>(map.Y(stripBottom)), kMarkerDepth,
+              VKIFont::kDirRight, df, textScale);
   }
 }
 
@@ -313,6 +313,8 @@ void CartesianHorizScrollerDrawing::DrawXMarkers(vgl_DrawFun* df, IDraw3DDevice*
   stats.CollectStats(m_pDoc->GetDisplayDataManager().GetSourceList());
   const PlotAttributeServer& server = m_pDoc->GetDocAttribServer();
   VKIRenderContext rc(df);
+  // As the strip below them: drawn over it whatever the depths.
+  rc.Set_ZBuffering(false);
   LineRenderAttribute black;
   black.SetColor(COLORREF(0));
   black.SetWidth(1);
@@ -503,8 +505,9 @@ void CartesianHorizScrollerDrawing::EndThumbDrag(bool cancelled, IPlotRefreshCon
 
 void CartesianHorizScrollerDrawing::EndEdgeDrag(int /*edge*/, bool cancelled,
                                                 IPlotRefreshContext& context, bool refresh) {
+  const bool inEdgeDrag = KX_ASSERT(m_bInEdgeDragMode);
   KX_ASSERT(!m_bInThumbDragMode);
-  if (!KX_ASSERT(m_bInEdgeDragMode)) return;
+  if (!inEdgeDrag) return;
   FinishDrag(cancelled, context, refresh);
 }
 

@@ -120,7 +120,7 @@ class PLOT_API CartesianHorizScrollerDrawing : public BasePlotDrawing,
   // no step to take.
   bool DragStep(int x, IPlotRefreshContext& context, float& d);
   void Refresh(bool refresh) const;
-  // Point markers' names on the strip, in device pixels.
+  // Point markers' names from their places on the strip's bottom edge, in device pixels.
   void DrawMarkers(vgl_DrawFun* df, IDraw3DDevice* device,
                    const CartesianAxisDrawUtil::DeviceMap& map, float stripBottom, double left,
                    double width, float r0, float r1, double scale);

@@ -191,7 +191,7 @@ bool CartesianXMarkerDrawing::DrawOverlay(IDraw3DDevice* device, IPlotRefreshCon
 
 void CartesianXMarkerDrawing::DrawDraggedXMarker(IDraw3DDevice* device,
                                                  IPlotRefreshContext* context) {
-  if (!KX_ASSERT(m_bInDragMode && "m_bInDragMode")) return;
+  if (!KX_ASSERT(m_bInDragMode)) return;
   DrawXMarker(device, context, true);
 }
 
@@ -202,6 +202,11 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
     return;
   vgl_DrawFun* df = device->GetDrawFun();
   if (df == nullptr) return;
+  // The probe parts go before anything can stop the drawing: an x-marker that is not drawn
+  // (zoomed out of the plot rectangle, or missing its attributes) must not be grabbed where it
+  // was drawn last. They are registered again at the end.
+  Plot2DProbe* probe = useDragValue ? nullptr : GetViewProbeData(context);
+  if (probe != nullptr) probe->Clear();
 
   // 1. Where.
   const double rawX = useDragValue ? m_dragValue.GetValue() : m_pXMarkerSource->GetXValue();
@@ -236,10 +241,8 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   // 5. The label.
   const AString label = MakeLabel(x);
 
-  // 6. Pixel space; the probe parts are registered again below.
+  // 6. Pixel space.
   PlotSubViewContext pixelSpace(device, nullptr);
-  Plot2DProbe* probe = useDragValue ? nullptr : GetViewProbeData(context);
-  if (probe != nullptr) probe->Clear();
 
   // 7. The font.
   const XMarkerMgr& manager = doc->GetDisplayDataManager().GetXMarkerMgr();
@@ -383,7 +386,7 @@ void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshCont
   // 1. Shown, and both on one group.
   const CartesianXMarkerGlobalRenderAttribute* pDeltaXRA = nullptr;
   doc->GetDocAttribServer().GetAttribute(&pDeltaXRA, kPlotWideID);
-  if (!KX_ASSERT(pDeltaXRA && "pDeltaXRA")) return;
+  if (!KX_ASSERT(pDeltaXRA)) return;
   if (!KX_ASSERT(pDeltaXRA->GetShow() && "pDeltaXRA->GetDisplayDeltaX()")) return;
   ICartesianCurveGroup* pXMrkGrp = GetCurveGroup();
   if (!KX_ASSERT(pXMrkGrp != nullptr && to.GetCurveGroup() == pXMrkGrp &&
@@ -411,16 +414,14 @@ void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshCont
   // 3. Text and font.
   const PlotRenderAttribute* pPRA = nullptr;
   doc->GetDocAttribServer().GetAttribute(&pPRA, kPlotWideID);
-  if (!KX_ASSERT(pPRA && "pPRA")) return;
+  if (!KX_ASSERT(pPRA)) return;
   AString text;
   pXMrkGrp->FormatAxisValue(text, AXIS_X, std::fabs(xB - xA), true);
   const double s = GetGlobalPlotScaleFactor();
   const VKIFont font(pDeltaXRA->GetFont().GetLogFont(), device, true);
   const int cursorLineFromX_GL = static_cast<int>(screenA);
   const int cursorLineToX_GL = static_cast<int>(screenB);
-  if (!KX_ASSERT(cursorLineFromX_GL <= cursorLineToX_GL &&
-                 "cursorLineFromX_GL <= cursorLineToX_GL"))
-    return;
+  if (!KX_ASSERT(cursorLineFromX_GL <= cursorLineToX_GL)) return;
 
   // 4. The label boxes, in pixels.
   float yA = 0, hA = 0, wA = 0, yB = 0, hB = 0, wB = 0;

@@ -54,32 +54,30 @@ bool CartesianXMarkerPlotAnnotationDrawing::DrawOverlay(IDraw3DDevice* device,
 }
 
 std::unique_ptr<IPlotProbeHit> CartesianXMarkerPlotAnnotationDrawing::ProbeForScreen(
-    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
+    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& plotCtxt) {
   IPlotDoc* doc = GetPlotDoc();
   if (doc == nullptr) return nullptr;
-  Plot2DProbe* probe = GetViewProbeData(&context);
-  context.ScreenToDevice(device, x, y);
+  Plot2DProbe* probe = GetViewProbeData(&plotCtxt);
+  plotCtxt.ScreenToDevice(device, x, y);
   std::list<ProbeInfo> hits;
   if (!probe->ProbeScreenCoordinates(device, x, y, 1, hits)) return nullptr;
   for (const ProbeInfo& hit : hits) {
     // A tag's key: the curve drawing's id and the tag's own.
     if (hit.ids.size() != 2) continue;
     const long partID = hit.ids.front();
-    if (!KX_ASSERT(partID != id::invalidID && "partID != id::invalidID")) continue;
+    if (!KX_ASSERT(partID != id::invalidID)) continue;
     ICurveManager* curves = doc->GetCurveManagerForEdit();
     if (curves == nullptr) {
       KX_ASSERT(!"Cannot find curve manager");
       return nullptr;
     }
-    ICurveDrawing* curve = curves->FindCurveDrawingForEdit(partID);
-    if (curve == nullptr) {
+    ICurveDrawing* pDwg = curves->FindCurveDrawingForEdit(partID);
+    if (pDwg == nullptr) {
       KX_ASSERT(!"Cannot find curve drawing");
       continue;
     }
-    if (!KX_ASSERT(context.IsDrawingVisibleInView(curve) &&
-                   "plotCtxt.IsDrawingVisibleInView(pDwg)"))
-      continue;
-    return std::make_unique<ProbeCurveHit>(curve);
+    if (!KX_ASSERT(plotCtxt.IsDrawingVisibleInView(pDwg))) continue;
+    return std::make_unique<ProbeCurveHit>(pDwg);
   }
   return nullptr;
 }

@@ -35,7 +35,7 @@ class PLOT_API CartesianXMarkerPlotAnnotationDrawing : public BaseStageDrawing,
 
   // --- IProbeHitProvider: a ProbeCurveHit on the curve under a tag.
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
-                                                IPlotRefreshContext& context) override;
+                                                IPlotRefreshContext& plotCtxt) override;
 
  private:
   CartesianXMarkerPlotAnnotationDataSource* m_pAnnotationSource;
