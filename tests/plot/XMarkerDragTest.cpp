@@ -477,10 +477,6 @@ TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirst
   EXPECT_TRUE(diag::AssertSink::Has("!\"OOV Marker index out of range!!!\""));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(XMarkerViewCommandTest, FailedChecksOfTheCommandsReportTheirOwnTexts) {
   {
     // A second view of the plot that has never been painted has no camera for the group:
