@@ -260,6 +260,32 @@ TEST_F(LegendDrawingTest, ARowProbeMovesOnlyAFloatingLegendAndShowsTruncatedLine
   EXPECT_EQ(dynamic_cast<ProbeLegendCurveHit*>(legend.CreateCellHit(4242).get()), nullptr);
 }
 
+TEST_F(LegendDrawingTest, ATruncatedCurveRowAppendsItsLinesToTheTooltip) {
+  const AString longName(std::wstring(300, L'W').c_str());
+  m_owner.AddTrace(10, longName);
+  const long a = AddCurve(10);
+  LegendDrawing& legend = Legend();
+  auto* overlay = new OverlayLayoutAttribute();
+  overlay->SetLayout(RECT{0, 0, 5000, 5000}, false, false);
+  m_view->GetViewAttrServer()->SetAttrib(overlay, kDrawingID);
+  ASSERT_TRUE(legend.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+  legend.DrawTable(m_device.get(), *legend.BasePlotDrawing2<CTableLayout>::GetScreenLayout(1),
+                   m_view.get());
+  auto hit = legend.CreateCellHit(a);
+  ASSERT_NE(hit, nullptr);
+  // The hit alone among the hits leaves the caller's lines in place.
+  std::vector<AString> lines{L"kept"};
+  ASSERT_TRUE(hit->GetTooltip(lines));
+  EXPECT_EQ(lines, (std::vector<AString>{L"kept", longName, L""}));
+
+  // Every part switched off since the row was drawn: no text, so no tooltip.
+  Attribute().SetShowTraceName(false);
+  Attribute().SetShowSolutionName(false);
+  lines.clear();
+  EXPECT_FALSE(hit->GetTooltip(lines));
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(LegendDrawingTest, ACommandWithTheLegendFlagRebuildsIt) {
   AddCurve(7);
   LegendDrawing& legend = Legend();

@@ -203,6 +203,19 @@ TEST_F(MarkerDrawingTest, TheSampleKindShowsOnlyMarkersOfCurveDefinitionZeroOnIt
   EXPECT_EQ(snapped.m_pCurveDrawing, dynamic_cast<const ICurveDrawing*>(CurveDrawingOf(curve)));
 }
 
+TEST_F(MarkerDrawingTest, AMarkerLeftOutOfTheDrawingIsNotSnappedWhereItsLabelWas) {
+  // Never drawn: the view's corner is not a label.
+  EXPECT_EQ(m_marker->Snap(0, 0, *m_view).m_kind, CPlotSnappedData::kNothing);
+  const long curve = AddCurve();
+  m_source->SetCurveID(curve);
+  m_source->SetCurveDefinition(0);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(m_marker->Snap(205, 295, *m_view).m_kind, CPlotSnappedData::kMarker);
+  m_source->SetCurveDefinition(2);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(m_marker->Snap(205, 295, *m_view).m_kind, CPlotSnappedData::kNothing);
+}
+
 TEST_F(MarkerDrawingTest, SelectionUnderlinesTheMarkerAndBoldensItsCurve) {
   const long curve = AddCurve();
   m_source->SetCurveID(curve);

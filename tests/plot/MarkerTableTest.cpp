@@ -20,6 +20,7 @@
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CPolarDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "attributes/CSmithMarkerRenderAttribute.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "document/CMarkerLegendDataSource.h"
@@ -38,6 +39,7 @@
 #include "plot/ISelectionManager.h"
 #include "plot/PlotRenderAttribute.h"
 #include "support/samplekind/SampleCurveDrawing.h"
+#include "support/samplekind/SamplePlotView.h"
 #include "tables/CDeltaMarkerLegendDrawing.h"
 #include "tables/CDeltaMarkerNameCell.h"
 #include "tables/CMarkerLegendDrawing.h"
@@ -438,6 +440,8 @@ TEST_F(MarkerTableTest, AHighlightedMarkerIsFramedInTheXorOfBackgroundAndHighlig
   EXPECT_FALSE(table.DrawMarkerHighlight(m_device.get(), m_view.get(), &none));
   EXPECT_TRUE(m_recorder.CallsOf(vgl_Op::Text).empty());
   Highlight one({m1});
+  // Without a device no frame is drawn, so none is reported.
+  EXPECT_FALSE(table.DrawMarkerHighlight(nullptr, m_view.get(), &one));
   EXPECT_TRUE(table.DrawMarkerHighlight(m_device.get(), m_view.get(), &one));
   const PlotRenderAttribute* render = nullptr;
   m_view->GetViewAttrServer()->GetAttribute(&render, id::invalidID);
@@ -496,6 +500,7 @@ TEST_F(MarkerTableTest, ANarrowDeltaCellDrawsItsPiecesWhileRoomRemains) {
   EXPECT_TRUE(m_recorder.Calls().empty());
   const long second = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"b2");
   EXPECT_TRUE(cell->DrawHighlight(m_device.get(), m_view.get(), {second}, table));
+  EXPECT_FALSE(cell->DrawHighlight(nullptr, m_view.get(), {second}, table));
 }
 
 // --- The marker table
@@ -582,6 +587,29 @@ TEST_F(MarkerTableTest, OtherCoordinateKindsShowEveryShownNameAtTheCurvesIndices
   EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"m1", L"", L"45.0"}));
   // A free marker of a Bode plot has only its name.
   EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"free", L"", L""}));
+}
+
+TEST_F(MarkerTableTest, AFreeSmithMarkerShowsItsValuesOnlyWhileAViewIsActive) {
+  TableKindManager::s_kind = 2;
+  TableKindManager::s_names = {L"Re", L"Im"};
+  NumberFormat(3, 1);
+  AddMarker(L"free", L"3", L"4");
+  bool created = false;
+  CSmithMarkerRenderAttribute* attribute = nullptr;
+  TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                 Markers().GetMarkerLegend()->GetID());
+  for (const wchar_t* name : TableKindManager::s_names) attribute->SetColumnShown(true, name);
+  ASSERT_EQ(TheDoc().GetActiveView(false), nullptr);
+  CMarkerLegendDrawing& table = MarkerTable();
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Re", L"Im"}));
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"", L""}));
+
+  SamplePlotView view(TheDoc());
+  TheDoc().AddView(&view);
+  view.SetActive(true);
+  ASSERT_NE(TheDoc().GetActiveView(false), nullptr);
+  table.Synchronize();
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"3.0", L"4.0"}));
 }
 
 TEST_F(MarkerTableTest, RowsOfCurvesThatAreGoneLeaveAtTheNextRebuild) {
@@ -761,19 +789,39 @@ TEST_F(MarkerTableTest, DifferencesNeedOneUnit) {
 }
 
 TEST_F(MarkerTableTest, ACommandListingADeltaMarkerRebuildsTheDeltaTable) {
-  AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
-  CDeltaMarkerLegendDrawing& table = DeltaTable();
-  AddDelta(L"c", L"1", L"2", L"d", L"3", L"5");
-  EmptyCommand plain;
-  m_owner.AddCommandInfo(&plain, new CPlotVelmarCommandInfo(), kPlotVelmarCommandInfoKey);
-  EXPECT_FALSE(table.OnUpdateCommand(&plain));
-  EXPECT_EQ(table.GetNumRows(), 1u);
-  EmptyCommand listed;
-  auto* record = new CPlotVelmarCommandInfo();
-  record->RecordDeletedDeltaMarker(4242, m_owner.GetID());
-  m_owner.AddCommandInfo(&listed, record, kPlotVelmarCommandInfoKey);
-  EXPECT_TRUE(table.OnUpdateCommand(&listed));
-  EXPECT_EQ(table.GetNumRows(), 2u);
+  const long owner = m_owner.GetID();
+  // The delta marker the command lists; made anew for each case.
+  const IPlotDataSource* delta = nullptr;
+  struct Case {
+    const char* what;
+    std::function<void(CPlotVelmarCommandInfo&)> record;
+    bool rebuilds;
+  } cases[] = {
+      {"nothing", [](CPlotVelmarCommandInfo&) {}, false},
+      {"a deleted delta marker",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordDeletedDeltaMarker(4242, owner); }, true},
+      {"a created delta marker",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordCreatedDataSource(delta, owner); }, true},
+      {"an edited delta marker",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordEditedDataSource(delta, owner); }, true},
+      {"another owner's delta marker",
+       [&](CPlotVelmarCommandInfo& r) { r.RecordCreatedDataSource(delta, owner + 1); }, false},
+  };
+  for (const Case& c : cases) {
+    delta = m_mgr->GetPlotDataSource(AddDelta(L"a", L"1", L"2", L"b", L"3", L"4"));
+    ASSERT_NE(delta, nullptr);
+    CDeltaMarkerLegendDrawing& table = DeltaTable();
+    ASSERT_EQ(table.GetNumRows(), 1u) << c.what;
+    AddDelta(L"c", L"1", L"2", L"d", L"3", L"5");
+    EmptyCommand command;
+    auto* record = new CPlotVelmarCommandInfo();
+    c.record(*record);
+    m_owner.AddCommandInfo(&command, record, kPlotVelmarCommandInfoKey);
+    EXPECT_EQ(table.OnUpdateCommand(&command), c.rebuilds) << c.what;
+    EXPECT_EQ(table.GetNumRows(), c.rebuilds ? 2u : 1u) << c.what;
+    AString error;
+    ASSERT_EQ(Markers().ClearAllMarkers(error), 0) << error.ToUtf8();
+  }
 }
 
 TEST_F(MarkerTableTest, ADeltaRowIsShownWhereBothMarkersAre) {

@@ -192,7 +192,11 @@ void CMarkerDrawing::DrawDragFeedback(IDraw3DDevice* device, IPlotRefreshContext
 void CMarkerDrawing::DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback,
                                bool highlight) {
   if (!device || !context || !m_pMarkerSource) return;
-  if (!IsShown() || !HasValues()) return;
+  // A marker that is not drawn leaves no label behind to be probed or snapped to.
+  const auto notDrawn = [&] {
+    if (!feedback) m_labelRect = RECT{0, 0, 0, 0};
+  };
+  if (!IsShown() || !HasValues()) return notDrawn();
   const PlotAttributeServer* server = context->GetViewAttrServer();
   if (!server) return;
   const PlotRenderAttribute* render = nullptr;
@@ -232,10 +236,11 @@ void CMarkerDrawing::DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* conte
     int sy = 0;
     if (!m_pPlotCoordinate ||
         !m_pPlotCoordinate->GetScreenCoordinateByPlot(sx, sy, m_values, curveDrawingID, *context))
-      return;
+      return notDrawn();
     x = sx * device->GetScaleFactor();
     y = sy * device->GetScaleFactor();
-    if (!IsPointInCurveGroup(static_cast<int>(x), static_cast<int>(y), *context, device)) return;
+    if (!IsPointInCurveGroup(static_cast<int>(x), static_cast<int>(y), *context, device))
+      return notDrawn();
   }
 
   CRect label;
@@ -274,6 +279,8 @@ std::unique_ptr<IPlotProbeHit> CMarkerDrawing::ProbeForScreen(int x, int y, CScr
 
 CPlotSnappedData CMarkerDrawing::Snap(int x, int y, IPlotRefreshContext&) {
   CPlotSnappedData out;
+  // No label drawn: nothing to snap to (an empty label would catch the view's corner).
+  if (m_labelRect.bottom <= m_labelRect.top) return out;
   RECT area = m_labelRect;
   area.left -= kSnapInflation;
   area.top -= kSnapInflation;

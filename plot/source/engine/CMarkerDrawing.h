@@ -72,7 +72,7 @@ class PLOT_API CMarkerDrawing : public BasePlotDrawing,
 
   const IMarkerDataSource* GetMarkerSource() const { return m_pMarkerSource; }
   float GetDepth() const { return m_depth; }
-  // Top-down pixels of the label as last drawn.
+  // Top-down pixels of the label as last drawn; empty when the last draw left the marker out.
   const RECT& GetLabelRect() const { return m_labelRect; }
   bool AreValuesStale() const { return m_valuesStale; }
   bool IsDragging() const { return m_dragging; }

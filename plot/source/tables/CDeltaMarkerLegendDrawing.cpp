@@ -461,15 +461,14 @@ bool CDeltaMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (record && owner) {
-    std::vector<long> ids;
+    // Each list is read on its own: the edited list's reader replaces what it is given.
     const long ownerID = owner->GetID();
-    record->GetCreatedDeltaMarkers(ids, ownerID);
-    record->GetEditedDeltaMarkers(ids, ownerID);
-    const bool listed = !ids.empty() || [&] {
-      std::vector<long> deleted;
-      return record->GetDeletedDeltaMarkers(deleted, ownerID) > 0;
-    }();
-    if (listed) {
+    std::vector<long> created;
+    std::vector<long> edited;
+    std::vector<long> deleted;
+    if (record->GetCreatedDeltaMarkers(created, ownerID) > 0 ||
+        record->GetEditedDeltaMarkers(edited, ownerID) > 0 ||
+        record->GetDeletedDeltaMarkers(deleted, ownerID) > 0) {
       Synchronize();
       return true;
     }

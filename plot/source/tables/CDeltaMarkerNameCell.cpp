@@ -144,13 +144,9 @@ bool CDeltaMarkerNameCell::DrawHighlight(IDraw3DDevice* device, IPlotRefreshCont
     return std::find(markerIDs.begin(), markerIDs.end(), id) != markerIDs.end();
   };
   bool drawn = false;
-  if (listed(first)) {
-    CMarkerNameCell::DrawHighlightFrame(m_firstNameRect, device, context, table);
-    drawn = true;
-  }
-  if (listed(second)) {
-    CMarkerNameCell::DrawHighlightFrame(m_secondNameRect, device, context, table);
-    drawn = true;
-  }
+  if (listed(first))
+    drawn = CMarkerNameCell::DrawHighlightFrame(m_firstNameRect, device, context, table);
+  if (listed(second))
+    drawn = CMarkerNameCell::DrawHighlightFrame(m_secondNameRect, device, context, table) || drawn;
   return drawn;
 }

@@ -260,6 +260,8 @@ void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
       if (attribute.IsColumnShown(L"Y")) PutValue(FindColumnByHeaderText(L"Y"), row, &y, id);
       break;
     case 2:
+      // A free Smith marker is read through the active view; without one it has only its name.
+      if (!GetPlotDoc()->GetActiveView(false)) break;
       // Not yet: the Smith chart's mapping through the active view comes with that plot kind;
       // until then a free marker shows its two stored values only.
       for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
@@ -300,8 +302,7 @@ bool CMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefre
     FindCellsById(cells, id);
     for (CTableCell* cell : cells) {
       if (auto* name = dynamic_cast<CMarkerNameCell*>(cell)) {
-        name->DrawHighlight(device, context, *this);
-        drawn = true;
+        drawn = name->DrawHighlight(device, context, *this) || drawn;
         break;
       }
     }

@@ -51,18 +51,18 @@ bool CMarkerNameCell::Draw(int firstRow, int firstColumn, IDraw3DDevice* device,
   return m_nameRect.top > m_nameRect.bottom && m_nameRect.right > m_nameRect.left;
 }
 
-void CMarkerNameCell::DrawHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
+bool CMarkerNameCell::DrawHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
                                     CTableDrawing& table) {
-  DrawHighlightFrame(m_nameRect, device, context, table);
+  return DrawHighlightFrame(m_nameRect, device, context, table);
 }
 
-void CMarkerNameCell::DrawHighlightFrame(const RECT& rect, IDraw3DDevice* device,
+bool CMarkerNameCell::DrawHighlightFrame(const RECT& rect, IDraw3DDevice* device,
                                          IPlotRefreshContext* context, CTableDrawing& table) {
   vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
-  if (!df || !context) return;
+  if (!df || !context) return false;
   const PlotAttributeServer* server = context->GetViewAttrServer();
   const PlotRenderAttribute* render = nullptr;
-  if (!server || !server->GetAttribute(&render, id::invalidID) || !render) return;
+  if (!server || !server->GetAttribute(&render, id::invalidID) || !render) return false;
   PlotSubViewContext subView(device, nullptr);
   VKIRenderContext rc(df);
   VKIDrawUtil::SetDrawFunColor(
@@ -70,4 +70,5 @@ void CMarkerNameCell::DrawHighlightFrame(const RECT& rect, IDraw3DDevice* device
   rc.SetLineStyle(0);
   rc.SetLineWidth2(1.0, device, table.GetGlobalPlotScaleFactor());
   VKIDrawUtil::DrawRectFromRect(df, rect, kHighlightFrameDepth, 1, false);
+  return true;
 }

@@ -14,15 +14,17 @@ class PLOT_API CMarkerNameCell : public CTableTextCell {
 
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
             CTableDrawing& table) override;
-  // Frames the rectangle of the last drawing in the highlight colour.
-  void DrawHighlight(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table);
+  // Frames the rectangle of the last drawing in the highlight colour; false when nothing could
+  // be drawn.
+  bool DrawHighlight(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table);
 
   const IMarkerDataSource* GetMarker() const { return m_pMarker; }
   const RECT& GetNameRect() const { return m_nameRect; }
 
   // The frame of a highlighted name: XorColors(background, highlight colour) of the view's
-  // plot attribute, solid, width 1 (scaled), at depth 100, in pixels of the device.
-  static void DrawHighlightFrame(const RECT& rect, IDraw3DDevice* device,
+  // plot attribute, solid, width 1 (scaled), at depth 100, in pixels of the device; false,
+  // drawing nothing, without a device, a view or the view's plot attribute.
+  static bool DrawHighlightFrame(const RECT& rect, IDraw3DDevice* device,
                                  IPlotRefreshContext* context, CTableDrawing& table);
   // Whether a selected curve drawing shows the curve the marker is attached to.
   static bool IsOnSelectedCurve(const IMarkerDataSource& marker, const CTableDrawing& table);

@@ -407,7 +407,7 @@ bool LegendDrawing::DescribeDataSource(std::vector<AString>& lines, long sourceI
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
     const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(0, row));
     if (curve && curve->GetID() == sourceID) {
-      lines.clear();
+      // Appended: the curve-row tooltip keeps whatever its caller put in front.
       GetCurveLines(lines, *curve);
       return true;
     }

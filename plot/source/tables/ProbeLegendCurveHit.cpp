@@ -19,7 +19,9 @@ bool ProbeLegendCurveHit::GetTooltip(std::vector<AString>& lines) const {
   const long id = m_pCurve->GetID();
   std::vector<CTableCell*> cells;
   if (m_pLegend->FindCellsById(cells, id) == 0 || !cells.front()->IsTruncated()) return false;
-  return m_pLegend->GetCellTooltip(lines, id);
+  // A tooltip needs text: a curve whose lines are all switched off since it was drawn has none.
+  const std::size_t before = lines.size();
+  return m_pLegend->GetCellTooltip(lines, id) && lines.size() > before;
 }
 
 std::unique_ptr<IPlotProbeHit> ProbeLegendCurveHit::Clone() const {
