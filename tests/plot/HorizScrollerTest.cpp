@@ -18,6 +18,7 @@
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
@@ -153,6 +154,23 @@ TEST_F(HorizScrollerTest, TroughClicksPageByAtMostOneWindowTowardTheClick) {
   }
 }
 
+TEST_F(HorizScrollerTest, TheSourceIsSavedInANamedBlockOfItsIdAndName) {
+  io::CBlock parent(L"Parent");
+  CartesianHorizScrollerDataSource saved(kScrollerSourceID);
+  saved.SetName(L"Strip");
+  EXPECT_EQ(saved.DoDataExchange(parent, false), 0);
+  const io::CBlock_item* block =
+      parent.Find(L"CartesianHorizScrollerDataSource", io::CBlock_item::kBlockItem);
+  ASSERT_NE(block, nullptr);
+  const auto& fields = static_cast<const io::CBlock&>(*block);
+  EXPECT_NE(fields.FindValue(L"SourceID"), nullptr);
+  EXPECT_NE(fields.FindValue(L"SourceName"), nullptr);
+  CartesianHorizScrollerDataSource read(1);
+  EXPECT_EQ(read.DoDataExchange(parent, true), 0);
+  EXPECT_EQ(read.GetID(), kScrollerSourceID);
+  EXPECT_EQ(read.GetName(), AString(L"Strip"));
+}
+
 TEST_F(HorizScrollerTest, ThumbDragPansTheWindowAndCancelRestoresItsStart) {
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "released");
@@ -231,6 +249,9 @@ TEST_F(HorizScrollerTest, ADragWithoutTheStripsPlaceIsNotStarted) {
   EXPECT_FALSE(unplaced.IsInThumbDragMode());
   EXPECT_EQ(m_target->m_begins, 0);
   EXPECT_TRUE(diag::AssertSink::Has("a scroller drag needs the scroller's place in the view"));
+  unplaced.BeginEdgeDrag(ICartesianHorizScrollerImpl::kLeftEdge, 100, *m_view, false);
+  EXPECT_FALSE(unplaced.IsInEdgeDragMode());
+  EXPECT_EQ(m_target->m_begins, 0);
 }
 
 TEST_F(HorizScrollerTest, ProbesFindTheThumbBeforeItsEdgesAndTheEdgesBeforeTheTrough) {
@@ -294,6 +315,29 @@ TEST_F(HorizScrollerTest, AnXMarkerLeftOfTheXRangeSitsAtTheStripsLeftEnd) {
   EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(HorizScrollerTest, EndTicksAndXMarkerBoxesHang75UnitsBelowTheStrip) {
+  PlotDisplayDataManager& mgr = DocI().GetDisplayDataManager();
+  auto* xMarker = new CartesianXMarkerDataSource(mgr.GetIDServer().GetNewID());
+  xMarker->SetXValue(5.0);  // the middle of the X range: 5000 on the strip
+  ASSERT_TRUE(mgr.AddDefaultDataSource(xMarker));
+  const std::vector<vgl_DrawCall> calls = DrawOn(*m_scroller, true);
+  // The strip (y up) runs from 500 to 1000.
+  std::vector<std::vector<float>> ticks;
+  for (const vgl_DrawCall* c : Of(calls, vgl_Op::PolyLine))
+    if (c->f.size() == 6 && c->f[2] == CartesianHorizScrollerDrawing::kLabelDepth)
+      ticks.push_back(c->f);
+  EXPECT_EQ(ticks, (std::vector<std::vector<float>>{{1000, 500, 40, 1000, 425, 40},
+                                                    {9000, 500, 40, 9000, 425, 40}}));
+  int boxes = 0;
+  for (const vgl_DrawCall* c : Of(calls, vgl_Op::Polygon)) {
+    if (c->f.size() != 12 || c->f[2] != CartesianHorizScrollerDrawing::kMarkerDepth) continue;
+    ++boxes;
+    EXPECT_EQ(c->f,
+              (std::vector<float>{4925, 500, 20, 5075, 500, 20, 5075, 425, 20, 4925, 425, 20}));
+  }
+  EXPECT_EQ(boxes, 2);  // filled, then outlined
+}
+
 TEST_F(HorizScrollerTest, TheEndLabelsShowTheStripsRange) {
   SetWindow(0.0f, 0.5f);
   const std::vector<std::string> texts = Texts(DrawOn(*m_scroller, true));
@@ -305,17 +349,19 @@ TEST_F(HorizScrollerTest, TheEndLabelsShowTheStripsRange) {
 TEST_F(HorizScrollerTest, LayoutSizesCapTheThumbAndAreZeroWithoutAGroup) {
   int bar = 0, label = 0, gap = 0;
   m_scroller->GetLayoutSizes(m_view->GetScreenDevice(), *m_view, bar, label, gap);
-  EXPECT_GT(bar, 0);
-  EXPECT_LT(bar, 1250);
+  // 2.5 mm: 8 points rounded up, 11 pixels, over a 600-pixel device.
+  EXPECT_EQ(bar, 11 * 10000 / 600);
   EXPECT_GT(label, 150);
   EXPECT_EQ(gap, 75);
 
   bool created = false;
   CartesianHorizScrollerRenderAttribute* render = nullptr;
   ASSERT_TRUE(DocI().GetDocAttribServer().GetAttribForEdit(created, &render, kScrollerSourceID));
-  render->SetThumbHeight(1.0);
-  m_scroller->GetLayoutSizes(m_view->GetScreenDevice(), *m_view, bar, label, gap);
-  EXPECT_EQ(bar, 1250);
+  for (double height : {1.0, 1e30, HUGE_VAL}) {
+    render->SetThumbHeight(height);
+    m_scroller->GetLayoutSizes(m_view->GetScreenDevice(), *m_view, bar, label, gap);
+    EXPECT_EQ(bar, 1250) << height;
+  }
 
   m_target->m_group = nullptr;
   m_scroller->GetLayoutSizes(m_view->GetScreenDevice(), *m_view, bar, label, gap);

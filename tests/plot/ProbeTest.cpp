@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <set>
 #include <vector>
 
 #include "kxcore/diag/AssertSink.h"
@@ -11,10 +12,16 @@
 #include "kxscene/camera/VKIViewportContext.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/CurveProbe.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotSnapEngine.h"
 #include "plot/Plot2DProbe.h"
 #include "plot/Plot3DProbe.h"
+#include "plot/ProbeUtil.h"
 #include "support/ProcessStateTest.h"
+#include "support/samplekind/SampleCurveDrawing.h"
+#include "support/samplekind/SampleViewContext.h"
 
 namespace {
 
@@ -151,7 +158,7 @@ TEST_F(ProbeTest, CurveVertexHitsGiveTheirPointIndex) {
   ASSERT_TRUE(probe.ProbeScreenPoint(out, nullptr, 10, 1, 2));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_FALSE(out.front().isCurve);
-  EXPECT_EQ(out.front().partID, 7);
+  EXPECT_EQ(out.front().m_curveID, 7);
   EXPECT_EQ(out.front().segmentTag, 3);
   EXPECT_EQ(out.front().indexInSegment, 1);
   EXPECT_EQ(out.front().pointIndex, 250);
@@ -161,7 +168,7 @@ TEST_F(ProbeTest, CurveVertexHitsGiveTheirPointIndex) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out.front().pointIndex, 51);
   EXPECT_TRUE(out.back().isCurve);
-  EXPECT_EQ(out.back().partID, 8);
+  EXPECT_EQ(out.back().m_curveID, 8);
 
   probe.RemoveProbeDataForPart(8);
   EXPECT_FALSE(probe.HasPart(8));
@@ -181,10 +188,46 @@ TEST_F(ProbeTest, CurveSegmentsAreEdgesConnectedOrInPairs) {
   probe.AddRectangle(4, 100, 100, 110, 110, 0);
   ASSERT_TRUE(probe.ProbeScreenPoint(out, nullptr, 105, 101, 0));
   EXPECT_TRUE(out.front().isCurve);
-  EXPECT_EQ(out.front().partID, 4);
+  EXPECT_EQ(out.front().m_curveID, 4);
   // After ClearProbe the engine holds nothing, whatever the records say.
   probe.ClearProbe();
   EXPECT_FALSE(probe.ProbeScreenPoint(out, nullptr, 105, 101, 0));
+}
+
+// A curve group that snaps to one point of its curve and places it on the screen only for the
+// drawing it snapped to.
+class CurveSnapper : public IPlotSnapEngine, public IPlotCoordinate {
+ public:
+  CurveSnapper(const ICurveDrawing& curve, int screenX) : m_curve(curve), m_screenX(screenX) {}
+  CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override { return {}; }
+  CPlotSnappedData SnapToXInScreenCoords(int, int, IPlotRefreshContext&) override {
+    CPlotSnappedData snapped;
+    snapped.m_kind = CPlotSnappedData::kCurveDataPoint;
+    snapped.m_values = {Value(1.0, Units::knone), Value(2.0, Units::knone)};
+    snapped.m_pCurveDrawing = &m_curve;
+    return snapped;
+  }
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>&, long drawingID,
+                                 const IPlotRefreshContext&) const override {
+    if (drawingID != m_curve.GetDrawingID()) return false;
+    x = m_screenX;
+    y = 0;
+    return true;
+  }
+
+ private:
+  const ICurveDrawing& m_curve;
+  int m_screenX;
+};
+
+TEST_F(ProbeTest, TheNearestHitInXIsPlacedThroughTheSnappedCurvesDrawing) {
+  SampleViewContext view(3);
+  SampleCurveDrawing near(42), far(43);
+  CurveSnapper nearSnapper(near, 11), farSnapper(far, 40);
+  const CPlotSnappedData found =
+      ProbeUtil::FindNearestHitInX(10, view, std::set<IPlotSnapEngine*>{&farSnapper, &nearSnapper});
+  EXPECT_EQ(found.m_kind, CPlotSnappedData::kCurveDataPoint);
+  EXPECT_EQ(found.m_pCurveDrawing, &near);
 }
 
 }  // namespace

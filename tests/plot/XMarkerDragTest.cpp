@@ -14,6 +14,7 @@
 #include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
+#include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXMarkerDraggableAdapter.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "document/CPlotCmdExecManager.h"
@@ -168,13 +169,15 @@ class XMarkerDragTest : public PlotModuleTest {
     return *global;
   }
   std::size_t Commands() { return m_host.GetCommandProcessor().GetUndoCount(); }
-  // A drag of the x-marker pressed at `from`, through the moves, released at `to`.
+  // A drag of the x-marker pressed at `from`, through the moves, released at `to`. The mouse
+  // also wanders up and down: only its x counts.
   void Drag(const wchar_t* name, int from, std::vector<int> moves, int to, bool cancel = false) {
     CartesianXMarkerDraggableAdapter drag(Drawing(name), &Mediator());
     drag.BeginDrag(from, 200, m_view);
-    for (int x : moves) drag.Drag(x, 200, m_view, m_view);
+    int y = 200;
+    for (int x : moves) drag.Drag(x, y += 45, m_view, m_view);
     m_view->ResetInvalidateCount();
-    drag.EndDrag(to, 200, m_view, cancel);
+    drag.EndDrag(to, 30, m_view, cancel);
   }
 
   RefusingOwner m_host;
@@ -254,7 +257,13 @@ TEST_F(XMarkerDragTest, EachStepErasesAndDrawsDeltaXMarkerMarkerDeltaXInExclusiv
   Paint();
   CartesianXMarkerDrawing* a = Drawing(L"A");
   CartesianXMarkerDraggableAdapter drag(a, &Mediator());
+  m_view->ResetInvalidateCount();
   drag.BeginDrag(ScreenX(2), 200, m_view);
+  // The press puts the x-marker into drag mode at its stored x and has the views repainted.
+  EXPECT_TRUE(Mediator().IsDraggingXMarker());
+  EXPECT_TRUE(a->IsInDragMode());
+  EXPECT_EQ(a->GetDragValue().GetValue(), 2);
+  EXPECT_GT(m_view->GetInvalidateCount(), 0);
   std::vector<std::vector<Drawn>> steps;
   std::vector<std::string> labels;
   for (double x : {3.0, 4.0}) {
@@ -333,6 +342,33 @@ TEST_F(XMarkerDragTest, DeltaXJoinsNeighboursInXOrderOnlyWhenShown) {
       EXPECT_LT(at[1], ScreenX(8));
     }
   }
+}
+
+TEST_F(XMarkerDragTest, WhereTheAxisGivesNoXTheDragDrawsNothingAndEditsNothing) {
+  AddXMarker(L"M", 4);
+  Paint();
+  const int at = ScreenX(4);
+  // With the group's grid hidden in the view, the group converts no value there.
+  std::list<const IPlotDrawing*> grid;
+  Doc().GetDisplayTypeManager()->GetDrawings(Group().GetGridSource()->GetID(), grid);
+  ASSERT_EQ(grid.size(), 1u);
+  m_view->HideDrawing(dynamic_cast<INamedDrawing3D*>(const_cast<IPlotDrawing*>(grid.front())));
+
+  const std::size_t before = Commands();
+  CartesianXMarkerDraggableAdapter drag(Drawing(L"M"), &Mediator());
+  drag.BeginDrag(at, 200, m_view);
+  EXPECT_TRUE(diag::AssertSink::Has("bOk"));
+  vgl_DList list;
+  Screen()->GetDrawFun()->RecordInto(&list);
+  EXPECT_FALSE(Mediator().DragXMarker(Drawing(L"M"), at + 60, *m_view));
+  Screen()->GetDrawFun()->RecordInto(nullptr);
+  EXPECT_TRUE(list.Calls().empty());
+  m_view->ResetInvalidateCount();
+  drag.EndDrag(at + 60, 200, m_view, false);
+  // No edit, but the views are still brought up to date.
+  EXPECT_EQ(Commands(), before);
+  EXPECT_EQ(Source(L"M").GetXValue(), 4);
+  EXPECT_GT(m_view->GetInvalidateCount(), 0);
 }
 
 // The x-marker face alone over the plot's document, answering with the group it is given.
@@ -430,6 +466,14 @@ class XMarkerViewCommandTest : public XMarkerDragTest {
     m_view->DoUpdatePlotContextMenu(&menu);
     return menu.Describe();
   }
+  // The whole context menu of a right click, as the plot view builds it.
+  std::string ContextMenu() {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    std::vector<CCmdTarget*> targets;
+    EXPECT_TRUE(m_view->InsertContextMenu(&menu, targets, 0, CPoint(10, 10)));
+    return menu.Describe();
+  }
 };
 
 TEST_F(XMarkerViewCommandTest, AddXMarkerLandsOnTheLeftEdgeOfTheViewUntilTheLimit) {
@@ -445,6 +489,16 @@ TEST_F(XMarkerViewCommandTest, AddXMarkerLandsOnTheLeftEdgeOfTheViewUntilTheLimi
   EXPECT_FALSE(Enabled(BaseCartesianPlotView::kCmdAddXMarker));
   EXPECT_FALSE(Enabled(BaseCartesianPlotView::kCmdBringXMarkerIntoView));
   EXPECT_TRUE(Enabled(BaseCartesianPlotView::kCmdMoveXMarkerFirst));
+
+  // A view whose plot sets no limit keeps offering it.
+  struct UnlimitedView : CartesianPlotView {
+    using CartesianPlotView::CartesianPlotView;
+    bool GetXMarkerLimit(int&) override { return false; }
+  } unlimited(Doc());
+  CCmdUI ui;
+  ui.m_nID = BaseCartesianPlotView::kCmdAddXMarker;
+  ui.DoUpdate(&unlimited, FALSE);
+  EXPECT_TRUE(ui.m_bEnabled);
 }
 
 TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirstAndMovesThem) {
@@ -466,6 +520,11 @@ TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirst
   EXPECT_LT(c, a) << menu;
   EXPECT_LT(a, b) << menu;
   EXPECT_NE(menu.find("Bring X Marker into view"), std::string::npos) << menu;
+  // The context menu of a right click carries the same popup in its marker part.
+  const std::string context = ContextMenu();
+  EXPECT_NE(context.find("Add X Marker|Bring X Marker into view{c [Current]  @ "),
+            std::string::npos)
+      << context;
 
   // The second listed (A) to the centre, in one undoable edit.
   const std::size_t before = Commands();
@@ -475,6 +534,28 @@ TEST_F(XMarkerViewCommandTest, TheSubmenuListsXMarkersOutsideTheViewCurrentFirst
   // The list of that moment: A is inside now, b is second.
   Run(BaseCartesianPlotView::kCmdMoveXMarkerFirst + 2);
   EXPECT_TRUE(diag::AssertSink::Has("!\"OOV Marker index out of range!!!\""));
+}
+
+TEST_F(XMarkerViewCommandTest, TheSubmenuListsAtMostTwentyXMarkers) {
+  Paint();
+  for (int i = 1; i <= 21; ++i)
+    AddXMarkerBeyondLimit(AString::Format(L"X%02d", i).c_str(), 9.0 + i / 100.0);
+  DataMgr().GetXMarkerMgrForEdit().SetXMarkerCurrent(nullptr, Source(L"X01"), true);
+  Zoom(0.1f, 0.3f);
+  const std::string menu = CursorMenu();
+  std::size_t listed = 0;
+  for (std::size_t at = menu.find(" @ "); at != std::string::npos; at = menu.find(" @ ", at + 1))
+    ++listed;
+  EXPECT_EQ(listed, 20u) << menu;
+  EXPECT_NE(menu.find("X20 @ "), std::string::npos) << menu;
+  EXPECT_EQ(menu.find("X21"), std::string::npos) << menu;
+  EXPECT_TRUE(
+      diag::AssertSink::Has("outside.size() <= kMaxListed && \"At most 20 x-markers are listed\""));
+
+  // The last command moves the twentieth listed.
+  Run(BaseCartesianPlotView::kCmdMoveXMarkerLast);
+  EXPECT_DOUBLE_EQ(Source(L"X20").GetXValue(), Group().NormalizedToSI(AXIS_X, (0.1f + 0.3f) / 2.0));
+  EXPECT_DOUBLE_EQ(Source(L"X21").GetXValue(), 9.21);
 }
 
 TEST_F(XMarkerViewCommandTest, FailedChecksOfTheCommandsReportTheirOwnTexts) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@
 #include "plot/ProbeXMarkerHit.h"
 #include "plot/XMarkerMgr.h"
 #include "plot/XMarkerTagRow.h"
+#include "support/samplekind/SampleViewContext.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ using Tag = XMarkerIntersectionTag;
 
 Tag MakeTag(long curve, POINT point, double normalizedY, LONG width = 40, LONG height = 12) {
   Tag tag;
-  tag.m_hit.partID = curve;
+  tag.m_hit.m_curveID = curve;
   tag.m_hit.y = normalizedY;
   tag.m_point = point;
   tag.m_box = RECT{0, height, width, 0};
@@ -607,6 +609,129 @@ TEST_F(XMarkerPlotTest, MisusedDrawingCallsReportTheirChecksAndDrawNothing) {
   EXPECT_DOUBLE_EQ(CartesianCurveGroupMarkerOp(Group()).ComputeTolerance(nullptr, &View()),
                    1.0 / 800);
   EXPECT_TRUE(diag::AssertSink::Has("devWidth > 0 && devHeight > 0"));
+}
+
+TEST_F(XMarkerPlotTest, TagsAreDrawnUnselectedCurvesFirstAndTheReferencesLightened) {
+  AddCurve(1, kXs, Line(1, 0.5));                       // 2 at x 2, 5 at x 8
+  const long selected = AddCurve(2, kXs, Line(9, -1));  // 7 at x 2, 1 at x 8
+  const CartesianXMarkerDataSource& left = AddXMarker(L"L", 2);
+  const CartesianXMarkerDataSource& right = AddXMarker(L"R", 8);
+  const COLORREF fill = RGB(0, 0, 200), outline = RGB(200, 0, 0), ink = RGB(0, 120, 0);
+  for (const CartesianXMarkerDataSource* xMarker : {&left, &right}) {
+    Look(*xMarker).SetCursorBoxBg(fill);
+    Look(*xMarker).GetCursorOutlineForEdit().SetColor(outline);
+    Look(*xMarker).GetFontForEdit().SetColor(ink);
+  }
+  Mgr().SetXMarkerReference(nullptr, right, true);
+  DocI().SetSelection({&CurveOf(selected)}, false);
+  Render();
+  const std::list<const IPlotDrawing*> both{&DrawingOf(left), &DrawingOf(right)};
+  const auto draw = [&] {
+    return Record([&](IDraw3DDevice* device) {
+      Group().DrawXMarkerIntersections(device, both, &View(), nullptr, 0);
+    });
+  };
+  const std::vector<vgl_DrawCall> calls = draw();
+  // Per x-marker in the list's order, the tag of the unselected curve, then the selected one.
+  EXPECT_EQ(Texts(calls), (std::vector<std::string>{"-3.0000", "+6.0000", "5.0000", "1.0000"}));
+  // What is in force when each box is filled, outlined and written in.
+  std::vector<COLORREF> colors;
+  std::vector<float> outlineWidths;
+  std::vector<int> weights;
+  COLORREF color = 0;
+  float width = 0;
+  bool outlining = false;
+  for (const vgl_DrawCall& call : calls) {
+    if (call.op == vgl_Op::Color && call.f.size() == 3)
+      color = RGB(static_cast<int>(call.f[0] * 255 + 0.5), static_cast<int>(call.f[1] * 255 + 0.5),
+                  static_cast<int>(call.f[2] * 255 + 0.5));
+    if (call.op == vgl_Op::LineWidth) width = call.f.at(0);
+    if (call.op == vgl_Op::Polygon) {
+      colors.push_back(color);
+      if (outlining) outlineWidths.push_back(width);
+      outlining = !outlining;
+    }
+    if (call.op == vgl_Op::Text) {
+      colors.push_back(color);
+      weights.push_back(call.style.weight);
+    }
+  }
+  EXPECT_EQ(outlineWidths, (std::vector<float>{1, 2, 1, 2}));
+  EXPECT_EQ(weights, (std::vector<int>{400, 900, 400, 900}));
+  // Fill, outline and text of each tag; the reference's are lightened halfway to white, except
+  // the outline and text of a selected curve's tag.
+  const auto light = [](COLORREF c) { return VKIDrawUtil::LightenColor(c, 0.5); };
+  EXPECT_EQ(colors, (std::vector<COLORREF>{fill, outline, ink, fill, outline, ink, light(fill),
+                                           light(outline), light(ink), light(fill), outline, ink}));
+
+  // An x-marker that hides its intersections draws no tags; the other draws its plain values.
+  Look(left).SetShowCurveIntersectionsOnScreen(false);
+  EXPECT_EQ(Texts(draw()), (std::vector<std::string>{"5.0000", "1.0000"}));
+}
+
+TEST_F(XMarkerPlotTest, TheDigitalGroupGetsOneXMarkersPlainTextsByCurveDrawing) {
+  const long first = AddCurve(1, kXs, Line(1, 0.5));  // 2 at x 2
+  const long second = AddCurve(2, kXs, Line(9, -1));  // 7 at x 2
+  const CartesianXMarkerDataSource& left = AddXMarker(L"L", 2);
+  const CartesianXMarkerDataSource& right = AddXMarker(L"R", 8);
+  Mgr().SetXMarkerReference(nullptr, right, true);
+  // Whatever the screen shows.
+  Look(left).SetShowCurveIntersectionsOnScreen(false);
+  Render();
+  CartesianCurveGroupMarkerOp op(Group());
+  const long firstID = CurveOf(first).GetDrawingID();
+  const long secondID = CurveOf(second).GetDrawingID();
+  std::map<long, AString> texts{{firstID, AString(L"kept")}};
+  EXPECT_EQ(op.GetXMarkerIntersections(texts, Screen(), &DrawingOf(left), &View()), 2);
+  EXPECT_EQ(texts,
+            (std::map<long, AString>{{firstID, AString(L"kept")}, {secondID, AString(L"7.0000")}}));
+  std::map<long, AString> none;
+  EXPECT_EQ(op.GetXMarkerIntersections(none, Screen(), nullptr, &View()), 0);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST_F(XMarkerPlotTest, ACrossingOutsideTheVisibleWindowGivesNoTagAndNoText) {
+  const long low = AddCurve(1, kXs, Line(1, 0.5));  // 2 at x 2
+  const long high = AddCurve(2, kXs, Line(9, -1));  // 7 at x 2
+  CartesianXMarkerDrawing& drawing = DrawingOf(AddXMarker(L"MX1", 2));
+  ASSERT_EQ(TagTexts(Tags()), (std::vector<std::string>{"2.0000", "7.0000"}));
+  // The lower half of the Y range only: the upper curve leaves the group's area.
+  IPlotSubViewRenderController* controller = Group().GetSubViewRenderController(View());
+  ASSERT_NE(controller, nullptr);
+  controller->SetCurrentCameraSettings(0.0f, 1.0f, 0.0f, 0.5f, 0.0f, 100.0f, false);
+  EXPECT_EQ(TagTexts(Tags()), (std::vector<std::string>{"2.0000"}));
+  std::map<long, AString> texts;
+  EXPECT_EQ(CartesianCurveGroupMarkerOp(Group()).GetXMarkerIntersections(texts, Screen(), &drawing,
+                                                                         &View()),
+            1);
+  EXPECT_EQ(texts.count(CurveOf(low).GetDrawingID()), 1u);
+  EXPECT_EQ(texts.count(CurveOf(high).GetDrawingID()), 0u);
+}
+
+TEST_F(XMarkerPlotTest, TagChecksReportTheirOwnTexts) {
+  AddCurve(1, kXs, Line(1, 0.5));
+  const CartesianXMarkerDataSource& xMarker = AddXMarker(L"MX1", 2);
+  Render();
+  CartesianCurveGroupMarkerOp op(Group());
+  diag::AssertSink::Reset();
+  // A reference with two crossings of one curve: the first one counts.
+  XMarkerIntersection record = MakeRecord(2.0, 0, {MakeTag(7, {0, 0}, 0.5)});
+  record.m_pDrawing = &DrawingOf(xMarker);
+  record.m_tags[0].m_yValue = 5.0;
+  XMarkerIntersection reference =
+      MakeRecord(8.0, 0, {MakeTag(7, {0, 0}, 0.5), MakeTag(7, {0, 0}, 0.6)});
+  reference.m_tags[0].m_yValue = 2.0;
+  reference.m_tags[1].m_yValue = 4.0;
+  op.MakeTagTexts(record, &reference, Screen());
+  EXPECT_TRUE(
+      diag::AssertSink::Has("refCurvePtMap.find(pt.m_hit.m_curveID) == refCurvePtMap.end()"));
+  EXPECT_EQ(record.m_tags[0].m_text.ToUtf8().rfind("+3", 0), 0u)
+      << record.m_tags[0].m_text.ToUtf8();
+  // A view the group is not laid out in has no device rectangle for the tags.
+  SampleViewContext elsewhere(99);
+  std::vector<XMarkerIntersection> records;
+  EXPECT_FALSE(op.LayoutXMarkerIntersections(records, Screen(), {}, &elsewhere));
+  EXPECT_TRUE(diag::AssertSink::Has("m_bInitialized"));
 }
 
 TEST_F(XMarkerPlotTest, AClickOnATagHitsItsCurve) {

@@ -16,7 +16,7 @@ class PLOT_API CurveProbe {
   // One hit: an edge or triangle (curve flag true) or a vertex with its curve point.
   struct Result {
     bool isCurve = false;
-    long partID = 0;
+    long m_curveID = 0;  // the part id: the curve (data source) the hit belongs to
     double x = 0.0, y = 0.0, z = 0.0;
     long segmentTag = 0;
     long indexInSegment = 0;

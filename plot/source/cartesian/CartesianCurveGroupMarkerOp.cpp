@@ -91,7 +91,7 @@ bool CartesianCurveGroupMarkerOp::GetDeviceRects(IDraw3DDevice* device,
   hasViewport = false;
   if (context == nullptr) return false;
   const CartesianScreenDataTransform transform(m_group, device, *context);
-  if (!KX_ASSERT(transform.IsInitialized() && "m_bInitialized")) return false;
+  if (!transform.IsInitialized()) return KX_FAIL("m_bInitialized");
   CRect deviceRect(transform.GetGroupDeviceRect());
   context->ScreenToDeviceRect(device, deviceRect);
   // Crossings are placed with the flipped vertical mode, which counts one pixel higher than
@@ -160,9 +160,9 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
   // One crossing per curve: the nearest in x, the first on ties; in curve-id order.
   std::map<long, CurveProbe::Result> nearest;
   for (const CurveProbe::Result& hit : hits) {
-    auto it = nearest.find(hit.partID);
+    auto it = nearest.find(hit.m_curveID);
     if (it == nearest.end()) {
-      nearest.emplace(hit.partID, hit);
+      nearest.emplace(hit.m_curveID, hit);
     } else if (std::fabs(hit.x - record.m_markerNormalizedX) <
                std::fabs(it->second.x - record.m_markerNormalizedX)) {
       it->second = hit;
@@ -219,9 +219,9 @@ void CartesianCurveGroupMarkerOp::MakeTagTexts(XMarkerIntersection& record,
   std::map<long, double> refCurvePtMap;
   if (reference != nullptr) {
     for (const XMarkerIntersectionTag& pt : reference->m_tags) {
-      KX_ASSERT(refCurvePtMap.find(pt.GetCurveID()) == refCurvePtMap.end() &&
-                "refCurvePtMap.find(pt.m_hit.m_curveID) == refCurvePtMap.end()");
-      refCurvePtMap.emplace(pt.GetCurveID(), pt.m_yValue);
+      // A curve has one crossing per x-marker.
+      if (!refCurvePtMap.emplace(pt.GetCurveID(), pt.m_yValue).second)
+        KX_FAIL("refCurvePtMap.find(pt.m_hit.m_curveID) == refCurvePtMap.end()");
     }
   }
   const CartesianXMarkerRenderAttribute* pCXMRA =

@@ -344,14 +344,14 @@ CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& 
   double best = kSnapStartDistance;
   for (const CurveProbe::Result& r : records) {
     if (r.isCurve) continue;
-    ICurveDrawing* curve = visibleMember(r.partID);
+    ICurveDrawing* curve = visibleMember(r.m_curveID);
     if (curve == nullptr) continue;
     std::vector<Value> values;
     if (!GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
                              static_cast<unsigned>(r.indexInSegment)))
       continue;
     int px = 0, py = 0;
-    if (!GetScreenCoordinateByPlot(px, py, values, r.partID, view)) continue;
+    if (!GetScreenCoordinateByPlot(px, py, values, r.m_curveID, view)) continue;
     long long d = static_cast<long long>(px - x) * (px - x);
     if (!xOnly) d += static_cast<long long>(py - y) * (py - y);
     if (static_cast<double>(d) < best) {
@@ -367,12 +367,13 @@ CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& 
   if (result.m_kind != CPlotSnappedData::kNothing || !fallback) return result;
   for (const CurveProbe::Result& r : records) {
     if (!r.isCurve) continue;
-    ICurveDrawing* curve = visibleMember(r.partID);
+    ICurveDrawing* curve = visibleMember(r.m_curveID);
     if (curve == nullptr) continue;
     std::vector<Value> mouse;
     if (!GetPlotCoordinateByScreen(mouse, x, y, view) || mouse.size() < 2) continue;
     std::vector<Value> values;
-    if (!InterpolateCurveAtX(values, mouse[0].GetValue(), mouse[1].GetValue(), r.partID)) continue;
+    if (!InterpolateCurveAtX(values, mouse[0].GetValue(), mouse[1].GetValue(), r.m_curveID))
+      continue;
     result.m_kind = CPlotSnappedData::kCurvePosition;
     result.m_pCurveDrawing = curve;
     result.m_values = values;
@@ -410,7 +411,7 @@ std::unique_ptr<IPlotProbeHit> CartesianCurveGroup::ProbeForScreen(int x, int y,
   std::list<CurveProbe::Result> records;
   m_pProbe->ProbeScreenPoint(records, device, x, y, kProbeBox);
   for (const CurveProbe::Result& r : records) {
-    ICurveDrawing* curve = m_data.GetCurve(r.partID);
+    ICurveDrawing* curve = m_data.GetCurve(r.m_curveID);
     if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
     if (r.isCurve) return std::make_unique<ProbeCurveHit>(curve);
     return std::make_unique<ProbeVertexHit>(curve, r.indexInSegment, r.segmentTag, r.pointIndex);

@@ -52,6 +52,7 @@ constexpr float kLogicalExtent = 10000.0f;
 // The inch: a thumb height in inches times 72 is a size in points.
 constexpr auto kInchUnits = static_cast<Units::FullUnitType>(40);
 constexpr int kMaxThumbHeight = 1250;
+constexpr double kMaxThumbPoints = 10000.0;
 constexpr int kLabelBandExtra = 150;
 constexpr double kMarkerTextScale = 0.8;
 constexpr int kProbeTolerance = 3;
@@ -397,8 +398,8 @@ void CartesianHorizScrollerDrawing::ClickTrough(int x, IPlotRefreshContext& cont
   // window as the thumb is drawn also when the strip reaches beyond 0..1.
   const auto f = static_cast<float>(r0 + (r1 - r0) * static_cast<double>(logicalX - area.left) /
                                              static_cast<double>(area.Width()));
+  if (x0 <= f && f <= x1) return;
   const float shift = PageShift(f, x0, x1, r0, r1);
-  if (shift == 0.0f) return;
   m_pTarget->SetScrollWindow(context, x0 + shift, x1 + shift, true);
   Refresh(refresh);
 }
@@ -526,7 +527,11 @@ void CartesianHorizScrollerDrawing::GetLayoutSizes(IDraw3DDevice* device,
     return;
   }
   const double s = GetGlobalPlotScaleFactor();
-  const double points = std::ceil(Units::ConvertFromSI(pRA->GetThumbHeight(), kInchUnits) * 72.0);
+  double points = std::ceil(Units::ConvertFromSI(pRA->GetThumbHeight(), kInchUnits) * 72.0);
+  // A height read from a file may be absurd; past this the bar is at its cap on any screen, and
+  // the integer steps below stay in range.
+  if (std::isnan(points)) points = 0.0;
+  points = std::clamp(points, -kMaxThumbPoints, kMaxThumbPoints);
   const int pixels = std::abs(FontAttribute::PtsToPixels(static_cast<int>(points)));
   CPoint thumb(0, static_cast<long>(std::lround(pixels * s)));
   mapper.ScreenToLogicalPoint(device, thumb);

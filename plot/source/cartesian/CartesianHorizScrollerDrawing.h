@@ -91,7 +91,7 @@ class PLOT_API CartesianHorizScrollerDrawing : public BasePlotDrawing,
   void EndThumbDrag(bool cancelled, IPlotRefreshContext& context, bool refresh) override;
 
   // --- ICartesianHorizScrollerLayoutDrawing: thumb height (at most 1250) and label band
-  // height in logical units, the margin in pixels.
+  // height in logical units; the margin is 75 times the plot scale factor, rounded.
   void GetLayoutSizes(IDraw3DDevice* device, const ICoordinateMapper& mapper, int& barHeight,
                       int& labelHeight, int& gapAbove) override;
 

@@ -12,6 +12,7 @@
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/units/Units.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
@@ -137,17 +138,21 @@ const CartesianXMarkerLayoutAttribute* CartesianXMarkerDrawing::GetLayoutAttribu
 
 namespace {
 
-// x clamped to the group's current X range (its ends taken to SI), in the axis's display unit.
+// x raised to the X axis's current minimum and lowered to its maximum (both taken from the
+// axis unit to SI), in the axis's display unit. The current range, not the normalised ends,
+// which on a logarithmic axis are the whole decades around it.
 Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
   const CartesianAxisDetails* details = group ? group->GetAxisDetails(AXIS_X) : nullptr;
   if (details == nullptr) {
-    KX_ASSERT(!"No axis service found!. Can't adjust");
+    KX_ASSERT(!ACHAR("No axis service found!. Can't adjust"));
     return Value(x, Units::knone);
   }
-  const double a = group->NormalizedToSI(AXIS_X, 0.0);
-  const double b = group->NormalizedToSI(AXIS_X, 1.0);
-  if (!std::isfinite(a) || !std::isfinite(b)) return Value(x, details->m_niceFut);
-  return Value(std::clamp(x, std::min(a, b), std::max(a, b)), details->m_niceFut);
+  const double lo = Units::ConvertToSI(details->m_dataMinUN, details->m_dataFut);
+  const double hi = Units::ConvertToSI(details->m_dataMaxUN, details->m_dataFut);
+  // A NaN end leaves x as it is on that side.
+  if (x < lo) x = lo;
+  if (x > hi) x = hi;
+  return Value(x, details->m_niceFut);
 }
 
 }  // namespace
@@ -223,7 +228,7 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
 
   // 3. On the screen.
   if (group == nullptr) {
-    KX_ASSERT(!"No axis service found");
+    KX_ASSERT(!ACHAR("No axis service found"));
     return;
   }
   double screenX = 0.0;
@@ -387,11 +392,16 @@ void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshCont
   const CartesianXMarkerGlobalRenderAttribute* pDeltaXRA = nullptr;
   doc->GetDocAttribServer().GetAttribute(&pDeltaXRA, kPlotWideID);
   if (!KX_ASSERT(pDeltaXRA)) return;
-  if (!KX_ASSERT(pDeltaXRA->GetShow() && "pDeltaXRA->GetDisplayDeltaX()")) return;
-  ICartesianCurveGroup* pXMrkGrp = GetCurveGroup();
-  if (!KX_ASSERT(pXMrkGrp != nullptr && to.GetCurveGroup() == pXMrkGrp &&
-                 "m_xMarkerMediator.GetCurveGroupForXMarker(toX) == pXMrkGrp"))
+  // Both checks report the conditions in the terms of the x-marker settings and the mediator.
+  if (!pDeltaXRA->GetShow()) {
+    KX_FAIL("pDeltaXRA->GetDisplayDeltaX()");
     return;
+  }
+  ICartesianCurveGroup* pXMrkGrp = GetCurveGroup();
+  if (pXMrkGrp == nullptr || to.GetCurveGroup() != pXMrkGrp) {
+    KX_FAIL("m_xMarkerMediator.GetCurveGroupForXMarker(toX) == pXMrkGrp");
+    return;
+  }
 
   // 2. Both lines inside the plot rectangle.
   const double xA = GetCurrentX();

@@ -68,12 +68,12 @@ std::unique_ptr<IPlotProbeHit> CartesianXMarkerPlotAnnotationDrawing::ProbeForSc
     if (!KX_ASSERT(partID != id::invalidID)) continue;
     ICurveManager* curves = doc->GetCurveManagerForEdit();
     if (curves == nullptr) {
-      KX_ASSERT(!"Cannot find curve manager");
+      KX_ASSERT(!ACHAR("Cannot find curve manager"));
       return nullptr;
     }
     ICurveDrawing* pDwg = curves->FindCurveDrawingForEdit(partID);
     if (pDwg == nullptr) {
-      KX_ASSERT(!"Cannot find curve drawing");
+      KX_ASSERT(!ACHAR("Cannot find curve drawing"));
       continue;
     }
     if (!KX_ASSERT(plotCtxt.IsDrawingVisibleInView(pDwg))) continue;

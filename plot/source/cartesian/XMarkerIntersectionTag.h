@@ -38,7 +38,7 @@ class PLOT_API XMarkerIntersectionTag {
   long m_curveDrawingID = 0;
 
   // The curve's id as the curve probe registered it.
-  long GetCurveID() const { return m_hit.partID; }
+  long GetCurveID() const { return m_hit.m_curveID; }
   // Both extents meet, ends included.
   bool Overlaps(const XMarkerIntersectionTag& other) const;
   // Places the box beside the crossing on the given side, centred vertically on it, keeping

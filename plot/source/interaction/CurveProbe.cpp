@@ -127,14 +127,14 @@ bool CurveProbe::Translate(const Infos& infos, std::list<Result>& out) const {
   for (const ProbeInfo& info : infos) {
     const std::vector<long>& hitIds = info.ids;
     if (hitIds.empty()) continue;
-    Result r{.partID = hitIds[0], .x = info.pos.x, .y = info.pos.y, .z = info.pos.z};
+    Result r{.m_curveID = hitIds[0], .x = info.pos.x, .y = info.pos.y, .z = info.pos.z};
     if (info.type != kGfxProbeVertex) {
       r.isCurve = true;
       out.push_back(r);
       continue;
     }
     if (!KX_ASSERT(hitIds.size() >= 2)) continue;
-    auto part = m_parts.find(r.partID);
+    auto part = m_parts.find(r.m_curveID);
     if (part == m_parts.end()) continue;
     const long vertex = hitIds[1];
     for (const Record& rec : part->second) {
