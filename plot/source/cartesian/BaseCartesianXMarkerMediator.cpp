@@ -91,15 +91,9 @@ int BaseCartesianXMarkerMediator::ClampToPlotRect(int pixel, const ICartesianCur
 }
 
 std::list<const IPlotDrawing*> BaseCartesianXMarkerMediator::CollectXMarkerDrawings() const {
-  std::list<const IPlotDrawing*> drawings;
   const IDisplayTypeManager* manager = m_pDoc ? m_pDoc->GetDisplayTypeManager() : nullptr;
-  if (!manager) return drawings;
-  ISourceDrawingMapper::DrawingMap map;
-  manager->GetAllDrawings(map);
-  CartesianDrawingStats stats;
-  stats.CollectStatsFromMap(map);
-  stats.GetXMarkerDrawings(drawings);
-  return drawings;
+  return manager ? CartesianDrawingStats::CollectXMarkerDrawings(*manager)
+                 : std::list<const IPlotDrawing*>();
 }
 
 void BaseCartesianXMarkerMediator::BeginXMarkerDrag(IPlotDrawing* xMarker, int mouseX,

@@ -3,6 +3,7 @@
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianAxisLayoutDrawing.h"
 #include "plot/ICurveGroupMember.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
 
 namespace {
@@ -54,6 +55,17 @@ int CartesianDrawingStats::GetNumYAxisDrawings() const {
 
 void CartesianDrawingStats::GetXMarkerDrawings(std::list<const IPlotDrawing*>& drawings) const {
   drawings.assign(m_xMarkers.begin(), m_xMarkers.end());
+}
+
+std::list<const IPlotDrawing*> CartesianDrawingStats::CollectXMarkerDrawings(
+    const IDisplayTypeManager& manager) {
+  ISourceDrawingMapper::DrawingMap all;
+  manager.GetAllDrawings(all);
+  CartesianDrawingStats stats;
+  stats.CollectStatsFromMap(all);
+  std::list<const IPlotDrawing*> drawings;
+  stats.GetXMarkerDrawings(drawings);
+  return drawings;
 }
 
 void CartesianDrawingStats::OnClear() {

@@ -15,6 +15,7 @@
 #include "plot/PlotApi.h"
 
 class ICurveGroup;
+class IDisplayTypeManager;
 
 class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, public BaseDrawingStats {
  public:
@@ -35,6 +36,8 @@ class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, publi
   int GetNumYAxisDrawings() const;
   // Replaces the caller's list with the x-marker drawings.
   void GetXMarkerDrawings(std::list<const IPlotDrawing*>& drawings) const;
+  // Every x-marker drawing the manager holds.
+  static std::list<const IPlotDrawing*> CollectXMarkerDrawings(const IDisplayTypeManager& manager);
   int GetNumXMarkerDrawings() const { return static_cast<int>(m_xMarkers.size()); }
   const IPlotDrawing* GetHorizScrollerDrawing() const { return m_pHScroller; }
   const GroupDrawingMap& GetGroupGridMap() const { return m_groupGridMap; }

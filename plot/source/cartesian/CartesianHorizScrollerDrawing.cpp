@@ -406,25 +406,16 @@ void CartesianHorizScrollerDrawing::ClickTrough(int x, IPlotRefreshContext& cont
 
 void CartesianHorizScrollerDrawing::BeginThumbDrag(int x, IPlotRefreshContext& context,
                                                    bool refresh) {
-  if (m_bInThumbDragMode || m_bInEdgeDragMode) {
-    KX_FAIL("one scroller drag at a time");
-    return;
-  }
-  const CartesianHorizScrollerLayoutAttribute* pLA = GetLayoutAttribute(context);
-  if (pLA == nullptr) {
-    KX_FAIL("a scroller drag needs the scroller's place in the view");
-    return;
-  }
-  if (m_pTarget != nullptr) m_pTarget->BeginScrollDrag(context);
-  m_bInThumbDragMode = true;
-  m_lastMouseX = x;
-  GetWindow(m_startX0, m_startX1, context);
-  m_thumbAreaRect = pLA->GetScrollThumbAreaRect();
-  Refresh(refresh);
+  BeginDrag(m_bInThumbDragMode, x, context, refresh);
 }
 
 void CartesianHorizScrollerDrawing::BeginEdgeDrag(int /*edge*/, int x, IPlotRefreshContext& context,
                                                   bool refresh) {
+  BeginDrag(m_bInEdgeDragMode, x, context, refresh);
+}
+
+void CartesianHorizScrollerDrawing::BeginDrag(bool& mode, int x, IPlotRefreshContext& context,
+                                              bool refresh) {
   if (m_bInThumbDragMode || m_bInEdgeDragMode) {
     KX_FAIL("one scroller drag at a time");
     return;
@@ -435,7 +426,7 @@ void CartesianHorizScrollerDrawing::BeginEdgeDrag(int /*edge*/, int x, IPlotRefr
     return;
   }
   if (m_pTarget != nullptr) m_pTarget->BeginScrollDrag(context);
-  m_bInEdgeDragMode = true;
+  mode = true;
   m_lastMouseX = x;
   GetWindow(m_startX0, m_startX1, context);
   m_thumbAreaRect = pLA->GetScrollThumbAreaRect();

@@ -116,6 +116,8 @@ class PLOT_API CartesianHorizScrollerDrawing : public BasePlotDrawing,
       const IPlotRefreshContext& context) const;
   // The window the drag began with, clamped, then the drag's common end.
   void FinishDrag(bool cancelled, IPlotRefreshContext& context, bool refresh);
+  // Starts a thumb or edge drag (`mode` is its flag) from the window and strip of the moment.
+  void BeginDrag(bool& mode, int x, IPlotRefreshContext& context, bool refresh);
   // The pixel step since the last mouse x over the remembered strip width; false when there is
   // no step to take.
   bool DragStep(int x, IPlotRefreshContext& context, float& d);

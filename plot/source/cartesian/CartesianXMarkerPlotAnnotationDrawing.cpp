@@ -39,12 +39,8 @@ bool CartesianXMarkerPlotAnnotationDrawing::DrawOverlay(IDraw3DDevice* device,
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   if (manager == nullptr) return true;
   // One collection per pass, shared by the tags and the delta-x displays.
-  ISourceDrawingMapper::DrawingMap all;
-  manager->GetAllDrawings(all);
-  CartesianDrawingStats stats;
-  stats.CollectStatsFromMap(all);
-  std::list<const IPlotDrawing*> xMarkers;
-  stats.GetXMarkerDrawings(xMarkers);
+  const std::list<const IPlotDrawing*> xMarkers =
+      CartesianDrawingStats::CollectXMarkerDrawings(*manager);
   // The tags are registered afresh on every pass.
   Plot2DProbe* probe = GetViewProbeData(context);
   probe->Clear();

@@ -22,12 +22,8 @@ std::vector<XMarkerTagRow> ListXMarkerTags(IPlotDoc& doc, IPlotRefreshContext& v
                        : nullptr;
   CartesianCurveGroup* group = mediator ? mediator->GetCurveGroup() : nullptr;
   if (group == nullptr) return rows;
-  ISourceDrawingMapper::DrawingMap all;
-  manager->GetAllDrawings(all);
-  CartesianDrawingStats stats;
-  stats.CollectStatsFromMap(all);
-  std::list<const IPlotDrawing*> xMarkers;
-  stats.GetXMarkerDrawings(xMarkers);
+  const std::list<const IPlotDrawing*> xMarkers =
+      CartesianDrawingStats::CollectXMarkerDrawings(*manager);
   std::vector<XMarkerIntersection> records;
   if (!CartesianCurveGroupMarkerOp(*group).LayoutXMarkerIntersections(
           records, view.GetScreenDevice(), xMarkers, &view))

@@ -199,24 +199,19 @@ const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::FindDeltaMarkerAtt
   }
 }
 
-const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::GetDeltaAttribute() const {
+const CDeltaMarkerRenderAttribute* CDeltaMarkerLegendDrawing::GetDeltaAttribute(
+    IPlotRefreshContext* context) const {
   const PlotAttributeServer* server = nullptr;
   int kind = 0;
   long sourceID = 0;
-  return GetAttributeKey(nullptr, server, kind, sourceID)
+  return GetAttributeKey(context, server, kind, sourceID)
              ? FindDeltaMarkerAttribute(*server, kind, sourceID)
              : nullptr;
 }
 
 const CTableRenderAttribute* CDeltaMarkerLegendDrawing::GetTableRenderAttribute(
     IPlotRefreshContext* context) const {
-  const PlotAttributeServer* server = nullptr;
-  int kind = 0;
-  long sourceID = 0;
-  const CDeltaMarkerRenderAttribute* attribute =
-      GetAttributeKey(context, server, kind, sourceID)
-          ? FindDeltaMarkerAttribute(*server, kind, sourceID)
-          : nullptr;
+  const CDeltaMarkerRenderAttribute* attribute = GetDeltaAttribute(context);
   return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
 }
 

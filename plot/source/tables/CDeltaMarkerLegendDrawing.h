@@ -78,7 +78,9 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CBaseLegendDrawing {
 
   // Both pairs of one unit each; reports the check of each pair that is not.
   static bool SameUnits(const Value& x1, const Value& x2, const Value& y1, const Value& y2);
-  const CDeltaMarkerRenderAttribute* GetDeltaAttribute() const;
+  // The render attribute of the table's kind (through the view's server when given).
+  const CDeltaMarkerRenderAttribute* GetDeltaAttribute(
+      IPlotRefreshContext* context = nullptr) const;
   const IMarkerDataSource* FindMarker(long id) const;
   // The delta markers of the list whose markers exist and whose attached curves still exist.
   void CollectPairs(std::vector<Pair>& pairs) const;

@@ -101,23 +101,19 @@ const CMarkerRenderAttribute* CMarkerLegendDrawing::FindMarkerAttribute(
   }
 }
 
-const CMarkerRenderAttribute* CMarkerLegendDrawing::GetMarkerAttribute() const {
+const CMarkerRenderAttribute* CMarkerLegendDrawing::GetMarkerAttribute(
+    IPlotRefreshContext* context) const {
   const PlotAttributeServer* server = nullptr;
   int kind = 0;
   long sourceID = 0;
-  return GetAttributeKey(nullptr, server, kind, sourceID)
+  return GetAttributeKey(context, server, kind, sourceID)
              ? FindMarkerAttribute(*server, kind, sourceID)
              : nullptr;
 }
 
 const CTableRenderAttribute* CMarkerLegendDrawing::GetTableRenderAttribute(
     IPlotRefreshContext* context) const {
-  const PlotAttributeServer* server = nullptr;
-  int kind = 0;
-  long sourceID = 0;
-  const CMarkerRenderAttribute* attribute = GetAttributeKey(context, server, kind, sourceID)
-                                                ? FindMarkerAttribute(*server, kind, sourceID)
-                                                : nullptr;
+  const CMarkerRenderAttribute* attribute = GetMarkerAttribute(context);
   return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
 }
 

@@ -43,7 +43,8 @@ class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
   void Accept(IPlotDrawingVisitor& visitor) const override;
 
  private:
-  const CMarkerRenderAttribute* GetMarkerAttribute() const;
+  // The render attribute of the table's kind (through the view's server when given).
+  const CMarkerRenderAttribute* GetMarkerAttribute(IPlotRefreshContext* context = nullptr) const;
   // The point markers of the list whose curve (when attached) still exists.
   void CollectMarkers(std::vector<const IMarkerDataSource*>& markers) const;
   void FillAttachedRow(const IMarkerDataSource& marker, int row,
