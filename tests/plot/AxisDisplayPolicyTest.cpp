@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kxcore/diag/AssertSink.h"
@@ -375,6 +378,64 @@ TEST_F(AxisDisplayPolicyTest, FormatOfAListOfValues) {
     EXPECT_EQ(precision, c.precision) << ::testing::PrintToString(c.values);
   }
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// The label of `value` in the format, read back as a number.
+double LabelValue(double value, ENumberFormat format, int width, int precision) {
+  char text[400];
+  std::snprintf(text, sizeof text, format == FORMAT_SCIENTIFIC ? "%*.*E" : "%*.*f", width,
+                precision, value);
+  return std::strtod(text, nullptr);
+}
+
+// Every nice step of every decade from 1e-12 to 1e12, over a range of ticks around zero as an
+// axis lays them out: each label reads back as its tick, within the widest field.
+TEST_F(AxisDisplayPolicyTest, LabelsShowEveryTickOfANiceStepExactly) {
+  const double steps[] = {100, 75, 50, 40, 25, 20, 12.5, 10, 5, 2.5, 2, 1};
+  for (int decade = -12; decade <= 12; ++decade) {
+    for (double tenths : steps) {
+      const double step = tenths * std::pow(10.0, decade) / 10;
+      for (const auto [first, count] : {std::pair{-4, 9}, std::pair{3, 6}}) {
+        const double lo = first * step;
+        const double hi = (first + count - 1) * step;
+        ENumberFormat format = FORMAT_AUTO;
+        int width = 0, precision = 0;
+        Policy::CalculateNiceFormatAndFieldParams(format, width, precision, lo, hi, count, true);
+        const std::string what = "step " + std::to_string(tenths) + "e" +
+                                 std::to_string(decade - 1) + " from " + std::to_string(first);
+        EXPECT_LE(width, 20) << what;
+        for (int i = 0; i < count; ++i) {
+          const double tick = (first + i) * step;
+          EXPECT_NEAR(LabelValue(tick, format, width, precision), tick, step * 1e-9)
+              << what << ": tick " << i << " as " << width << "." << precision;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(AxisDisplayPolicyTest, LabelPrecisionGrowsOnlyAsFarAsTheTicksNeed) {
+  struct Case {
+    std::vector<double> values;
+    ENumberFormat format;
+    int width, precision;
+  };
+  const Case cases[] = {
+      {{-0.1, -0.075, -0.05, -0.025, 0, 0.025, 0.05, 0.075, 0.1}, FORMAT_DECIMAL, 4, 3},
+      {{-1.25e-5, -1e-5, -0.75e-5, 0, 1.25e-5}, FORMAT_DECIMAL, 8, 7},
+      {{0, 0.5, 1, 1.5}, FORMAT_DECIMAL, 3, 2},       // never fewer digits than the rule gives
+      {{0, 1.0 / 3, 2.0 / 3}, FORMAT_DECIMAL, 3, 2},  // no text is exact: the rule's digits
+      {{1e6, 1.125e6, 1.25e6}, FORMAT_SCIENTIFIC, 9, 3},
+  };
+  for (const Case& c : cases) {
+    ENumberFormat format = FORMAT_AUTO;
+    int width = 0, precision = 0;
+    Policy::CalculateNiceFormatAndFieldParams(format, width, precision, c.values);
+    EXPECT_EQ(format, c.format) << ::testing::PrintToString(c.values);
+    EXPECT_EQ(width, c.width) << ::testing::PrintToString(c.values);
+    EXPECT_EQ(precision, c.precision) << ::testing::PrintToString(c.values);
+  }
 }
 
 TEST_F(AxisDisplayPolicyTest, AGivenFormatKeepsItsKindAndTakesItsFields) {

@@ -36,6 +36,39 @@ constexpr int kOldXAxisLength = 3000;
 constexpr int kOldYAxisLength = 2200;
 constexpr int kOldDivisionLength = 384;
 
+// The widest label field the format rule gives.
+constexpr int kMaxFieldWidth = 20;
+
+// Whether `value` printed with `precision` digits after the point (of the mantissa when
+// scientific) reads back within `tol` of it.
+bool ShowsExactly(double value, int precision, bool scientific, double tol) {
+  if (!std::isfinite(value) || std::fabs(value) <= tol) return true;
+  // Wide enough for any finite double in fixed notation.
+  char text[400];
+  std::snprintf(text, sizeof text, scientific ? "%.*e" : "%.*f", precision, value);
+  return std::fabs(std::strtod(text, nullptr) - value) <= tol;
+}
+
+// The least precision from `precision` up to `maxPrecision` that shows every value exactly
+// (within a millionth of the smallest difference of neighbours, far above rounding noise);
+// `precision` itself when none does, as for values that no decimal text shows exactly.
+int ExactPrecision(const std::vector<double>& values, int precision, int maxPrecision,
+                   bool scientific) {
+  double minDiff = HUGE_VAL;
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    const double d = std::fabs(values[i] - values[i - 1]);
+    if (d > 0) minDiff = std::min(minDiff, d);
+  }
+  if (!std::isfinite(minDiff)) return precision;
+  const double tol = minDiff * 1e-6;
+  for (int p = precision; p <= maxPrecision; ++p) {
+    if (std::all_of(values.begin(), values.end(),
+                    [&](double v) { return ShowsExactly(v, p, scientific, tol); }))
+      return p;
+  }
+  return precision;
+}
+
 double FloorWithTolerance(double x) {
   const double f = std::floor(x);
   return x - f >= kRoundTol ? f + 1 : f;
@@ -263,7 +296,16 @@ void AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(ENumberFormat& format,
     format = decimalWidth < scientificWidth ? FORMAT_DECIMAL : FORMAT_SCIENTIFIC;
   const bool decimal = format == FORMAT_DECIMAL;
   precision = static_cast<int>(std::min(decimal ? decimalPrecision : scientificPrecision, 10.0));
-  width = static_cast<int>(std::min(decimal ? decimalWidth : scientificWidth, 20.0));
+  width = static_cast<int>(
+      std::min(decimal ? decimalWidth : scientificWidth, static_cast<double>(kMaxFieldWidth)));
+  // The rule above counts the digits of the smallest difference only: steps such as 0.025 or
+  // 1.25e-5 need more, or 0.075 reads "0.08". Take the least precision (at least the rule's)
+  // that shows every value exactly, as long as the field stays within its widest width.
+  if (precision < 0 || width < precision) return;
+  const int intWidth = width - precision;
+  const int exact = ExactPrecision(values, precision, kMaxFieldWidth - intWidth, !decimal);
+  width += exact - precision;
+  precision = exact;
 }
 
 void AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(ENumberFormat& format, int& width,

@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cwctype>
+#include <string>
 
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -28,6 +30,19 @@ bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
   return true;
+}
+
+// A negative value that rounds to zero in the label's digits (a tick at 0 reached with rounding
+// noise) reads "0.00", not "-0.00".
+std::wstring WithoutNegativeZero(std::wstring text) {
+  const std::size_t sign = text.find_first_not_of(L' ');
+  if (sign == std::wstring::npos || text[sign] != L'-') return text;
+  std::size_t end = sign + 1;
+  bool zero = true;
+  for (; end < text.size() && (std::iswdigit(text[end]) || text[end] == L'.'); ++end)
+    zero = zero && (text[end] == L'0' || text[end] == L'.');
+  if (zero && end > sign + 1) text.erase(sign, 1);
+  return text;
 }
 
 }  // namespace
@@ -128,7 +143,7 @@ void FormatTickLabels(std::vector<AString>& labels, const std::vector<double>& v
   for (double value : values) {
     AString text;
     Units::FloatToText(value, units, text);
-    labels.push_back(text);
+    labels.push_back(AString(WithoutNegativeZero(text.str())));
   }
   Units::SetDefaultDoubleFormat(oldFormat);
   Units::SetDefaultUnits(oldUnits);
