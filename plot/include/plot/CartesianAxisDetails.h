@@ -46,6 +46,9 @@ class PLOT_API CartesianAxisDetails {
   double m_logMax;
   // False when the logarithmic ends fell back to 0.1 .. 1 for want of positive data.
   bool m_logRangeValid;
+  // True when the host set the range (m_dataMinUN .. m_dataMaxUN): it is drawn as given, with
+  // nice ticks inside it.
+  bool m_hostRange;
   // Curves on this axis whose data suit the axis settings, and those whose data do not.
   std::set<const ICurveDrawing*> m_curvesShown;
   std::set<const ICurveDrawing*> m_curvesNotShown;

@@ -22,7 +22,8 @@ CartesianAxisDetails::CartesianAxisDetails()
       m_tickSpacing(1.0),
       m_logMin(1.0),
       m_logMax(10.0),
-      m_logRangeValid(true) {}
+      m_logRangeValid(true),
+      m_hostRange(false) {}
 
 void CartesianAxisDetails::ChangeDataUnit(Units::FullUnitType unit) {
   const Units::FullUnitType from = m_dataFut;

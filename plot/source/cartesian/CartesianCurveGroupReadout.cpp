@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 
+#include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianGridDataSource.h"
@@ -30,6 +31,10 @@
 namespace {
 
 bool IsAxisIndex(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }
+
+// How far below a whole multiple of the tick spacing an axis end may lie and still start there
+// (rounding noise of the end's value).
+constexpr double kTickSlack = 1e-9;
 
 }  // namespace
 
@@ -246,7 +251,11 @@ void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType axis, 
     return;
   }
   const CartesianAxisDetails* det = m_data.GetAxisDetails(axis);
-  const Units::FullUnitType unit = det != nullptr ? det->m_niceFut : Units::knone;
+  Units::FullUnitType unit = det != nullptr ? det->m_niceFut : Units::knone;
+  // A value written with its unit takes the unit that suits the value itself: the axis unit
+  // suits the axis's largest value, and its few decimals lose a small one (0.0048MHz).
+  if (withUnits && Units::UsesStandardMetricQualifier(unit))
+    unit = Units::GetScaleUnits(unit, si, si);
   bool scientific = false;
   int width = AxisDisplayPolicy::kDefaultFieldWidth;
   int precision = AxisDisplayPolicy::kDefaultFieldPrecision;
@@ -259,6 +268,20 @@ void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType axis, 
   }
   Units::FloatToText(si, unit, out, DataUtil::MakeFloatFormat(scientific, width, precision),
                      withUnits);
+}
+
+bool CartesianCurveGroup::GetTickLabels(CartesianAxisType axis, const IPlotRefreshContext& view,
+                                        std::vector<double>& valuesSI,
+                                        std::vector<AString>& labels) const {
+  valuesSI.clear();
+  labels.clear();
+  const CartesianLineAxisDataSource* source = IsAxisIndex(axis) ? GetAxisSource(axis) : nullptr;
+  if (source == nullptr) return false;
+  CartesianAxisDrawUtil::AxisTicks ticks;
+  CartesianAxisDrawUtil::ReadTicks(*source, *this, view, ticks);
+  for (double n : ticks.majors) valuesSI.push_back(NormalizedToSI(axis, n));
+  labels = ticks.labels;
+  return true;
 }
 
 bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
@@ -279,16 +302,19 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
   KX_ASSERT(GetAxisSource(axis) != nullptr && "pDs != 0");
 
   if (attr->GetAxisScale() == AXIS_LINEAR) {
-    const double origin =
-        SIToNormalized(axis, Units::ConvertToSI(det->m_dataMinUN, det->m_dataFut));
     double spacingSI = 0;
     int divisions = 1;
     if (m_pDoc != nullptr)
       CartesianCurveGroupUtil::GetTickSpacingForView(spacingSI, divisions, *m_pDoc, axis, *this,
                                                      view);
-    double step =
-        Units::ConvertFromSI(spacingSI, det->m_dataFut) / (det->m_dataMaxUN - det->m_dataMinUN);
+    const double spacingUN = Units::ConvertFromSI(spacingSI, det->m_dataFut);
+    double step = spacingUN / (det->m_dataMaxUN - det->m_dataMinUN);
     if (!(step > 0) || !std::isfinite(step)) return false;
+    // Major ticks sit on whole multiples of the spacing, also where the axis starts between
+    // two of them (a range the host set, a zoomed view's finer spacing).
+    double firstUN = std::ceil(det->m_dataMinUN / spacingUN - kTickSlack) * spacingUN;
+    if (!std::isfinite(firstUN)) firstUN = det->m_dataMinUN;
+    const double origin = SIToNormalized(axis, Units::ConvertToSI(firstUN, det->m_dataFut));
     const int positions = divisions + 1;
     if (!TickSequenceHelper::GenerateLinearTicks(origin, step, positions, minors, majors, w0, w1))
       return false;

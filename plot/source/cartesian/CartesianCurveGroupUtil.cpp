@@ -26,6 +26,9 @@ namespace {
 constexpr double kZeroTol = 2.2250738585072014e-308;
 // A spacing giving more divisions than this over the range is not accepted.
 constexpr double kMaxDivisions = 1000;
+// How far below a whole multiple of the tick spacing a range end may lie and still count as
+// one (rounding noise of the end's value).
+constexpr double kTickSlack = 1e-9;
 // A degenerate nice range is reopened to this many tick spacings.
 constexpr double kReopenedTicks = 5;
 // Host messages: a manual minimum or maximum moved to reopen a degenerate range.
@@ -113,7 +116,15 @@ double LabelCount(const CartesianAxisDetails& det, bool logarithmic, double& lo,
   lo = Units::ConvertFromSI(Units::ConvertToSI(det.m_niceMin, data), nice);
   hi = Units::ConvertFromSI(Units::ConvertToSI(det.m_niceMax, data), nice);
   const double tick = Units::ConvertFromSI(Units::ConvertToSI(det.m_tickSpacing, data), nice);
-  return std::trunc((hi - lo) / tick + 1);
+  // The labels are those of the ticks on whole multiples of the spacing inside the range (the
+  // ends of a range the host set need not be such multiples).
+  const double first = std::ceil(lo / tick - kTickSlack) * tick;
+  const double last = std::floor(hi / tick + kTickSlack) * tick;
+  if (std::isfinite(first) && std::isfinite(last) && first < last) {
+    lo = first;
+    hi = last;
+  }
+  return std::trunc((hi - lo) / tick + 0.5) + 1;
 }
 
 }  // namespace
@@ -183,8 +194,13 @@ void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,
   if (axisOverride.m_hasRange) {
     const double lo = Units::ConvertFromSI(axisOverride.m_rangeMin, details.m_dataFut);
     const double hi = Units::ConvertFromSI(axisOverride.m_rangeMax, details.m_dataFut);
-    if (core::IsValid(lo)) details.m_dataMinUN = std::min(details.m_dataMinUN, lo);
-    if (core::IsValid(hi)) details.m_dataMaxUN = std::max(details.m_dataMaxUN, hi);
+    // A range the host sets is the range the user reads the plot in: it is kept as given, not
+    // widened to the data or rounded out to nice ends. Only an ordered finite pair is a range.
+    if (core::IsValid(lo) && core::IsValid(hi) && lo < hi) {
+      details.m_dataMinUN = lo;
+      details.m_dataMaxUN = hi;
+      details.m_hostRange = true;
+    }
   }
 }
 
@@ -246,6 +262,11 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
   double manualMinSI = 0, manualMaxSI = 1;
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(manualMinSI, autoMin, manualMaxSI, autoMax);
+  if (det.m_hostRange && autoMin && autoMax) {
+    manualMinSI = Units::ConvertToSI(det.m_dataMinUN, det.m_dataFut);
+    manualMaxSI = Units::ConvertToSI(det.m_dataMaxUN, det.m_dataFut);
+    autoMin = autoMax = false;
+  }
   double manualTickSI = 1;
   bool manualTick = attribute.GetManualTickSpacing(manualTickSI);
 
