@@ -36,18 +36,25 @@ const ITableCellExportHelper* ExportHelperOf(CTableCell* cell) {
       cell->GetInterface(typeid(ITableCellExportHelper)));
 }
 
-// The text right-aligned in the field; a longer text is written whole. A text holding the
-// separator, a double quote or a line break is written as the padded text in double quotes
-// with its inner quotes doubled, so that it stays one column.
+// In a text file the text is right-aligned in the field (a longer text is written whole); in a
+// comma-separated file, whose readers take every blank as part of the value, it is written
+// without blanks around it. A text holding the separator, a double quote or a line break is
+// written in double quotes with its inner quotes doubled, so that it stays one column.
 AString Field(const AString& text, const AString& separator) {
   const std::wstring& raw = text.str();
-  std::wstring padded =
-      raw.size() < kFieldWidth ? std::wstring(kFieldWidth - raw.size(), L' ') + raw : raw;
+  std::wstring field;
+  if (separator == L",") {
+    const std::size_t first = raw.find_first_not_of(L' ');
+    if (first != std::wstring::npos)
+      field = raw.substr(first, raw.find_last_not_of(L' ') + 1 - first);
+  } else {
+    field = raw.size() < kFieldWidth ? std::wstring(kFieldWidth - raw.size(), L' ') + raw : raw;
+  }
   const bool quote = raw.find(separator.str()) != std::wstring::npos ||
                      raw.find_first_of(L"\"\r\n") != std::wstring::npos;
-  if (!quote) return AString(padded);
+  if (!quote) return AString(field);
   std::wstring quoted = L"\"";
-  for (wchar_t c : padded) {
+  for (wchar_t c : field) {
     if (c == L'"') quoted += L'"';
     quoted += c;
   }

@@ -150,6 +150,23 @@ void CBaseLegendDrawing::MakeCenteredNotAvailable(AString& text) const {
   text = spaces + L"N/A" + spaces;
 }
 
+AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
+  AString text;
+  if (!value) {
+    MakeCenteredNotAvailable(text);
+    return text;
+  }
+  // The number format's few decimals lose a value shown in too large a unit, and a bare
+  // number does not say which unit it is in.
+  Value shown = *value;
+  const Units::FullUnitType unit = value->GetUnits();
+  if (value->GetParameterType() == 1 && Units::UsesStandardMetricQualifier(unit)) {
+    const double si = value->GetValue();
+    shown.SetExplicitUnits(Units::GetScaleUnits(unit, si, si));
+  }
+  return shown.GetValueText();
+}
+
 AString CBaseLegendDrawing::GetNumberFormat() const {
   const PlotRenderAttribute* render = nullptr;
   if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);

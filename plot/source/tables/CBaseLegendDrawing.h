@@ -53,6 +53,10 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // n spaces, "N/A", n spaces, with n = trunc((field width + precision - 2) * 0.5 + 1) of the
   // plot's number format (none when not positive).
   void MakeCenteredNotAvailable(AString& text) const;
+  // The text of a value cell under the plot's number format: the value with its unit, in the
+  // unit of its family that keeps its number in 1 .. 1000 (5.0119kHz, not 0.0050 in MHz);
+  // the centred "N/A" without a value.
+  AString ValueCellText(const Value* value) const;
 
   // --- The named drawing.
   bool GetBoundingBox(double[3], double[3]) const override { return false; }

@@ -320,13 +320,7 @@ void CDeltaMarkerLegendDrawing::PutValue(const AString& title, int row,
 void CDeltaMarkerLegendDrawing::PutValueAt(int column, int row, const std::optional<Value>& value,
                                            long id) {
   if (column < 0) return;
-  AString text;
-  if (value) {
-    text = value->GetValueTextWithoutUnits();
-  } else {
-    MakeCenteredNotAvailable(text);
-  }
-  AddTextCell(column, row, text, id);
+  AddTextCell(column, row, ValueCellText(value ? &*value : nullptr), id);
 }
 
 void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,

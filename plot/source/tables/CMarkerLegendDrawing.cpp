@@ -191,13 +191,7 @@ void CMarkerLegendDrawing::RebuildContents() {
 
 void CMarkerLegendDrawing::PutValue(int column, int row, const Value* value, long id) {
   if (column < 0) return;
-  AString text;
-  if (value) {
-    text = value->GetValueTextWithoutUnits();
-  } else {
-    MakeCenteredNotAvailable(text);
-  }
-  AddTextCell(column, row, text, id);
+  AddTextCell(column, row, ValueCellText(value), id);
 }
 
 void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int row,

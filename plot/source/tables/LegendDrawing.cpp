@@ -230,6 +230,10 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
   if (attribute->GetShowTraceName()) {
     IPlotOwner* owner = doc->GetPlotOwner();
     AString name = owner ? owner->GetTraceName(traceID) : AString();
+    // A trace the owner does not name (digital signals, eye traces) still gets a row that
+    // says which curve it is: the name its source carries.
+    if (name.empty()) name = curve.GetTraceName();
+    if (name.empty()) name = curve.GetName();
     name += GetScaleText(curve);
     lines.push_back(name);
   }
