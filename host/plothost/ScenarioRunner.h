@@ -185,6 +185,8 @@ class ScenarioRunner {
   void Cameras(const Args& a);
   void Camera(const Args& a);
   // Input to a plot's view (VerbsInput.cpp); NeedView throws when the plot has none.
+  // The plot's view; null when it has none.
+  CWnd* FindView(const std::string& name);
   CWnd& NeedView(const std::string& name);
   void Command(const Args& a);
   // The command targets the plot hands to the host with its edit menu (GetMenu), which the
@@ -220,6 +222,9 @@ class ScenarioRunner {
   void Coords(const Args& a);
   void Zoom(const Args& a);
   bool CartesianAxis(const Args& a);
+  // ", range MIN .. MAX" (SI) that the axis AXIS of the Cartesian plot took; empty for a plot
+  // without Cartesian axes.
+  std::string AxisRangeTaken(const std::string& name, const std::string& axis);
   void XAxis(const Args& a);
   void PlotTitle(const Args& a);
   void DesignName(const Args& a);

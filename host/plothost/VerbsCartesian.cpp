@@ -12,6 +12,7 @@
 #include "ScenarioRunner.h"
 #include "kxscene/view/IViewRenderController.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/BasePlotView.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianCoordinateName.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -65,11 +66,17 @@ ICartesianCurveGroup& GroupOf(PlotHost::Plot& plot, const std::string& name) {
   return *group;
 }
 
-CartesianAxisType ToAxis(const std::string& text) {
+// The axis of an AXIS word; -1 for none.
+int AxisIndex(const std::string& text) {
   for (int i = 0; i < 5; ++i)
-    if (text == kAxisNames[i] || (text.size() == 1 && text[0] - '0' == i))
-      return static_cast<CartesianAxisType>(i);
-  throw Error("AXIS must be X, Y1 .. Y4 or 0 .. 4, not '" + text + "'");
+    if (text == kAxisNames[i] || (text.size() == 1 && text[0] - '0' == i)) return i;
+  return -1;
+}
+
+CartesianAxisType ToAxis(const std::string& text) {
+  const int index = AxisIndex(text);
+  if (index < 0) throw Error("AXIS must be X, Y1 .. Y4 or 0 .. 4, not '" + text + "'");
+  return static_cast<CartesianAxisType>(index);
 }
 
 std::string CurveIDs(const std::set<const ICurveDrawing*>& curves) {
@@ -108,6 +115,11 @@ void ScenarioRunner::Axes(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
   m_out << "axes " << a[0] << ":\n";
+  // With a view, the labels as its next paint draws them.
+  CWnd* window = FindView(a[0]);
+  auto* plotView = dynamic_cast<BasePlotView*>(window);
+  if (plotView) plotView->UpdateLayout(false);
+  const auto* view = dynamic_cast<const IPlotRefreshContext*>(window);
   for (int i = AXIS_X; i <= AXIS_Y4; ++i) {
     const auto axis = static_cast<CartesianAxisType>(i);
     const CartesianAxisDetails* d = group.GetAxisDetails(axis);
@@ -128,6 +140,13 @@ void ScenarioRunner::Axes(const Args& a) {
           << " .. " << Number(d->m_logMax) << (d->m_logRangeValid ? "" : " (no positive data)")
           << "\n    curves shown:" << CurveIDs(d->m_curvesShown)
           << "; not shown:" << CurveIDs(d->m_curvesNotShown) << "\n";
+    std::vector<double> values;
+    std::vector<AString> labels;
+    if (!shown || !view || !group.GetTickLabels(axis, *view, values, labels)) continue;
+    m_out << "    labels:";
+    for (std::size_t k = 0; k < labels.size() && k < values.size(); ++k)
+      m_out << (k ? ", " : " ") << Number(values[k]) << " \"" << labels[k].ToUtf8() << "\"";
+    m_out << "\n";
   }
 }
 
@@ -176,6 +195,22 @@ void ScenarioRunner::Zoom(const Args& a) {
   c->GetCurrentCameraSettings(cx0, cx1, cy0, cy1, cz0, cz1);
   m_out << "zoom " << a[0] << ": " << Number(cx0) << " " << Number(cx1) << " " << Number(cy0) << " "
         << Number(cy1) << "\n";
+}
+
+std::string ScenarioRunner::AxisRangeTaken(const std::string& name, const std::string& axis) {
+  PlotHost::Plot& plot = Need(name);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  auto* group =
+      manager ? dynamic_cast<ICartesianCurveGroup*>(static_cast<ICartesianAxisGridController*>(
+                    manager->GetInterface(typeid(ICartesianAxisGridController*))))
+              : nullptr;
+  const int index = AxisIndex(axis);
+  const CartesianAxisDetails* d =
+      group && index >= 0 ? group->GetAxisDetails(static_cast<CartesianAxisType>(index)) : nullptr;
+  if (!d) return "";
+  return ", range " + Number(Units::ConvertToSI(d->m_niceMin, d->m_dataFut)) + " .. " +
+         Number(Units::ConvertToSI(d->m_niceMax, d->m_dataFut));
 }
 
 // The forms of `axis` that go through the axis and grid controller; false for any other form.

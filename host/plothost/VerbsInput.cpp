@@ -30,8 +30,10 @@ void ScenarioRunner::AddInputVerbs() {
   Add("key", 2, 2, "key NAME CODE", &ScenarioRunner::Key);
 }
 
+CWnd* ScenarioRunner::FindView(const std::string& name) { return ViewOf(Need(name)); }
+
 CWnd& ScenarioRunner::NeedView(const std::string& name) {
-  CWnd* view = ViewOf(Need(name));
+  CWnd* view = FindView(name);
   if (!view) throw Error("plot '" + name + "' has no view");
   return *view;
 }

@@ -50,6 +50,13 @@ class PLOT_API ICartesianCurveGroup : public ICurveGroup, public ICartesianAxisV
                              std::vector<double>& /*majors*/) const {
     return false;
   }
+  // The labels of the axis's major ticks as the view draws them, with the ticks' SI values;
+  // false when the group has no such axis.
+  virtual bool GetTickLabels(CartesianAxisType /*axis*/, const IPlotRefreshContext& /*view*/,
+                             std::vector<double>& /*valuesSI*/,
+                             std::vector<AString>& /*labels*/) const {
+    return false;
+  }
   // The group's data rectangle in the view, in logical units; left as it is when unknown.
   virtual void GetGroupLayoutRect(CRect& /*rect*/, const IPlotRefreshContext& /*view*/) const {}
   // An x-marker moved: no effect on a plain Cartesian group.

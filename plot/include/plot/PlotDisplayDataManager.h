@@ -131,6 +131,8 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   bool SetDesignName(const AString& name, bool invalidate);
   // True, after emptying the header's cached layout, when there is a header source.
   bool SetPlotTitle(const AString& title);
+  // The title the host set; empty until it sets one (the header then shows the owner's).
+  const AString& GetPlotTitle() const { return m_plotTitle; }
   // A view server on the attribute manager; the caller owns it.
   std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
   // The translator's setter of older projects, bound to this manager; the caller owns it.
@@ -344,6 +346,7 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   int m_accumulateDepth = 0;
   bool m_bAccumulate = false;
   AString m_designName;
+  AString m_plotTitle;
   IPlotOwner* m_plotOwner;
   const IPlotDefaults* m_pPlotDefaults;
   std::unique_ptr<TraceCharacteristicsMgr> m_traceCharsMgr;

@@ -99,6 +99,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   bool GetCurveDataForSource(long sourceID, CartesianCurveAggregate& out) const override;
   bool GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
                      std::vector<double>& minors, std::vector<double>& majors) const override;
+  bool GetTickLabels(CartesianAxisType axis, const IPlotRefreshContext& view,
+                     std::vector<double>& valuesSI, std::vector<AString>& labels) const override;
   void GetGroupLayoutRect(CRect& rect, const IPlotRefreshContext& view) const override;
   void MoveXMarker(int marker, double value, int flags) override;
   void DrawXMarkerIntersections(IDraw3DDevice* device,

@@ -51,8 +51,16 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   const CartesianAxisDetails* pAxDet = services.values.GetAxisDetails(axis);
   if (!KX_ASSERT(pAxDet)) return;
   const Units::FullUnitType unit = pAxDet->m_niceFut;
-  const double spacing = AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
+  double spacing = AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
       axis, a, b, unit, services.context, length, minLabelDistance, isX);
+  // The axis draws the coarser of this spacing and the nice spacing of the visible range; the
+  // layout keeps the one drawn, so that the label format fits the ticks that carry labels.
+  AxisDisplayPolicy::NiceValues visible;
+  if (std::isfinite(a) && std::isfinite(b) && a < b) {
+    AxisDisplayPolicy::GetLinearNiceAxisValues2(visible, unit, a, b, 1.0,
+                                                AxisDisplayPolicy::MANUAL_UNITS);
+    if (std::isfinite(visible.tickSpacing)) spacing = std::max(spacing, visible.tickSpacing);
+  }
   KX_ASSERT(pAxDet->m_niceFormat != FORMAT_AUTO);
   ENumberFormat format = pAxDet->m_niceFormat;
   int width = pAxDet->m_fieldWidth;

@@ -1,5 +1,8 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
 #include "engine/TickSequenceHelper.h"
@@ -35,6 +38,24 @@ bool FindLayoutEntry(CartesianCurveGroupLayoutAttribute::AxisNumberLayout& entry
       layout == nullptr)
     return false;
   return layout->GetAxisLayout(axis, entry);
+}
+
+// The label of a decade (or an end) of a logarithmic axis: the value with the digits it needs,
+// in the unit of its family that keeps the number in 1 .. 1000 with that unit written
+// ("10Hz", "1kHz", "10MHz"), or as the shortest text in `unit` for units without metric
+// qualifiers. One decimal format for the whole axis would print 10 Hz as "0.00" on an axis in
+// MHz.
+AString DecadeLabel(double si, Units::FullUnitType unit) {
+  const bool prefixed = Units::UsesStandardMetricQualifier(unit) && si > 0;
+  const Units::FullUnitType shown = prefixed ? Units::GetScaleUnits(unit, si, si) : unit;
+  const double value = Units::ConvertFromSI(si, shown);
+  // Decades need no decimals in a scaled unit; an end between decades shows three digits.
+  int digits = 0;
+  while (digits < 6 && std::fabs(value - std::round(value * std::pow(10.0, digits)) /
+                                             std::pow(10.0, digits)) > 1e-9 * std::fabs(value))
+    ++digits;
+  if (!prefixed) return Units::FloatToText(si, shown, L"%g", false);
+  return Units::FloatToText(si, shown, AString::Format(L"%%.%df", std::min(digits, 3)), true);
 }
 
 }  // namespace
@@ -107,10 +128,22 @@ void CartesianLineAxisDataSource::GetTickLabels(const std::vector<double>& ticks
   std::vector<double> values;
   values.reserve(ticks.size());
   for (double n : ticks) values.push_back(m_pGroup ? m_pGroup->NormalizedToSI(m_axis, n) : n);
+  if (IsLogarithmic()) {
+    labels.clear();
+    for (double si : values) labels.push_back(DecadeLabel(si, GetAxisUnits()));
+    return;
+  }
   const ENumberFormat nFormat = format;
   if (!KX_ASSERT(nFormat != FORMAT_AUTO)) format = FORMAT_DECIMAL;
   TickSequenceHelper::FormatTickLabels(labels, values, GetAxisUnits(), false,
                                        format == FORMAT_SCIENTIFIC, width, precision);
+}
+
+bool CartesianLineAxisDataSource::IsLogarithmic() const {
+  const LineAxisRenderAttribute* attr = GetAttribute();
+  const CartesianAxisDetails* det = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  return attr != nullptr && det != nullptr && attr->GetAxisScale() == AXIS_LOGARTHMIC &&
+         det->m_logRangeValid;
 }
 
 double CartesianLineAxisDataSource::GetTickSpacing(const PlotAttributeServer* viewServer) const {
@@ -131,7 +164,10 @@ void CartesianLineAxisDataSource::GetAxisTitle(AString& text, bool withUnits) co
     text = manual;
   else if (pAxDet != nullptr)
     text = pAxDet->m_name;
-  if (!withUnits || pAxDet == nullptr) return;
+  // The labels of a logarithmic axis in a metric unit carry their own units.
+  if (!withUnits || pAxDet == nullptr ||
+      (IsLogarithmic() && Units::UsesStandardMetricQualifier(pAxDet->m_niceFut)))
+    return;
   const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
   if (def != nullptr && def->GetFullUnitType() != Units::knone)
     text += L" [" + def->GetUnitString() + L"]";

@@ -34,12 +34,16 @@ class PLOT_API CartesianLineAxisDataSource : public BaseCartesianPlotDataSource 
   // win, else the view's layout for the group's sub-view. False without attribute or details.
   bool GetNumberFormat(ENumberFormat& format, int& width, int& precision,
                        const PlotAttributeServer* viewServer) const;
-  // Normalised tick positions as label texts in the axis unit.
+  // Normalised tick positions as label texts in the axis unit; on a logarithmic axis each
+  // label in the unit that suits its value, with that unit written ("10Hz", "1kHz").
   void GetTickLabels(const std::vector<double>& ticks, std::vector<AString>& labels,
                      ENumberFormat format, int width, int precision) const;
   // SI; 1 without details; the view's layout entry wins.
   double GetTickSpacing(const PlotAttributeServer* viewServer) const;
-  // The manual title or the axis name, with " [unit]" when asked and the unit has a text.
+  // Whether the axis is logarithmic with valid logarithmic ends.
+  bool IsLogarithmic() const;
+  // The manual title or the axis name, with " [unit]" when asked and the unit has a text (not
+  // on a logarithmic axis whose labels carry their units).
   void GetAxisTitle(AString& text, bool withUnits) const;
   // SI; manual ends from the attribute, automatic ones from the details' nice range.
   void GetDisplayRange(double& min, double& max) const;

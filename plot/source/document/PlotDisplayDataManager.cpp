@@ -401,7 +401,14 @@ bool PlotDisplayDataManager::SetDesignName(const AString& name, bool invalidate)
   return true;
 }
 
-bool PlotDisplayDataManager::SetPlotTitle(const AString&) { return m_pHeaderDs != nullptr; }
+bool PlotDisplayDataManager::SetPlotTitle(const AString& title) {
+  // Kept, so that the header shows the title the host set rather than dropping it while
+  // answering that it was taken.
+  m_plotTitle = title;
+  if (!m_pHeaderDs) return false;
+  InvalidateLayoutInAllManagedDocs(true);
+  return true;
+}
 
 // --- Digital records
 

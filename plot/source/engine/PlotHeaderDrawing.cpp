@@ -18,6 +18,7 @@
 #include "plot/IPlotHeaderDataSource.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/ProbeHeaderHit.h"
 
 namespace {
@@ -54,6 +55,8 @@ AString PlotHeaderDrawing::GetCompanyName() const {
 }
 
 AString PlotHeaderDrawing::GetTitle() const {
+  if (GetPlotDoc() && !GetPlotDoc()->GetDisplayDataManager().GetPlotTitle().empty())
+    return GetPlotDoc()->GetDisplayDataManager().GetPlotTitle();
   IPlotOwner* iplotOw = GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr;
   if (!KX_ASSERT(iplotOw)) return AString();
   return iplotOw->GetPlotTitle();
