@@ -1,16 +1,22 @@
-// The rectangular and constellation example renders as its golden image: the host runs
-// examples/axes-grid.scn and the PNG it writes is compared with examples/axes-grid.png
-// (scripts/update-golden regenerates it when a change is meant).
+// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn
+// and examples/ac-sweep.scn and the PNGs they write are compared with those in examples/
+// (scripts/update-golden regenerates them when a change is meant).
 #include <cairo.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -81,25 +87,74 @@ Picture Read(const fs::path& path) {
   return p;
 }
 
-TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
-  TempDir dir("axes-grid");
-  ASSERT_EQ(RunScenario(dir, kExamples / "axes-grid.scn"), 0) << dir.ReadFile("stdout.txt");
-  const Picture drawn = Read(dir / "axes-grid.png");
-  const Picture golden = Read(kExamples / "axes-grid.png");
-  ASSERT_EQ(drawn.width, 800);
-  ASSERT_EQ(drawn.height, 600);
-  ASSERT_EQ(golden.width, drawn.width);
-  ASSERT_EQ(golden.height, drawn.height);
+// The root mean square of the channel differences between the PNG a scenario wrote and its
+// golden image in examples/.
+double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
+  const Picture drawn = Read(dir / png);
+  const Picture golden = Read(kExamples / png);
+  EXPECT_EQ(drawn.width, 800);
+  EXPECT_EQ(drawn.height, 600);
+  if (golden.width != drawn.width || golden.height != drawn.height || drawn.rgb.empty())
+    return HUGE_VAL;
   double sum = 0.0;
   for (std::size_t i = 0; i < drawn.rgb.size(); ++i) {
     const double d = static_cast<double>(drawn.rgb[i]) - static_cast<double>(golden.rgb[i]);
     sum += d * d;
   }
-  const double rms = std::sqrt(sum / static_cast<double>(drawn.rgb.size()));
-  EXPECT_LE(rms, kMaxRms);
+  return std::sqrt(sum / static_cast<double>(drawn.rgb.size()));
+}
+
+TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
+  TempDir dir("axes-grid");
+  ASSERT_EQ(RunScenario(dir, kExamples / "axes-grid.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "axes-grid.png"), kMaxRms);
   // The vector forms are written too.
   EXPECT_GT(fs::file_size(dir / "axes-grid.svg"), 0u);
   EXPECT_GT(fs::file_size(dir / "axes-grid.pdf"), 0u);
+}
+
+// A label as a number: its digits, times the metric prefix of the unit written after them
+// ("1kHz" is 1000; "10Hz" and a bare number are as written).
+double LabelValue(const std::string& label) {
+  char* end = nullptr;
+  const double number = std::strtod(label.c_str(), &end);
+  const std::string unit(end);
+  const std::pair<char, double> prefixes[] = {{'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6},
+                                              {'m', 1e-3},  {'k', 1e3},  {'M', 1e6},
+                                              {'G', 1e9}};
+  if (unit.size() > 1)
+    for (const auto& [prefix, factor] : prefixes)
+      if (unit[0] == prefix) return number * factor;
+  return number;
+}
+
+// The AC sweep: its picture is its golden image, and every axis label the listing shows (as
+// the view draws it) reads as the value of its tick.
+TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
+  TempDir dir("ac-sweep");
+  ASSERT_EQ(RunScenario(dir, kExamples / "ac-sweep.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "ac-sweep.png"), kMaxRms);
+  const std::string out = dir.ReadFile("stdout.txt");
+  const std::regex pair(R"re(([-+0-9.e]+) "([^"]*)")re");
+  std::istringstream lines(out);
+  std::string line;
+  int axes = 0, labels = 0;
+  while (std::getline(lines, line)) {
+    if (line.find("    labels:") != 0) continue;
+    ++axes;
+    std::set<std::string> distinct;
+    for (std::sregex_iterator it(line.begin(), line.end(), pair), end; it != end; ++it) {
+      const double tick = std::stod((*it)[1].str());
+      const std::string label = (*it)[2].str();
+      EXPECT_NEAR(LabelValue(label), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
+          << "label \"" << label << "\" of tick " << tick << " in: " << line;
+      distinct.insert(label);
+      ++labels;
+    }
+    EXPECT_GE(distinct.size(), 3u) << line;
+  }
+  EXPECT_EQ(axes, 3) << out;  // X, Y1 and Y2
+  EXPECT_GT(labels, 15) << out;
 }
 
 }  // namespace

@@ -121,19 +121,22 @@ class TableExportTest : public MarkerPlotTest {
   TempDir m_dir{"export"};
 };
 
-TEST_F(TableExportTest, FieldsAreRightAlignedIn18AndLongerTextsWrittenWhole) {
-  auto table = MakeTable({L"Name", L"A header longer than 18"}, {{L"m1", L"1.5"}});
-  EXPECT_EQ(Lines(*table, L","),
-            (std::vector<std::string>{Spaces(14) + "Name," + "A header longer than 18",
-                                      Spaces(16) + "m1," + Spaces(15) + "1.5"}));
-  EXPECT_EQ(Lines(*table, L"\t")[1], Spaces(16) + "m1\t" + Spaces(15) + "1.5");
+// Text files right-align fields in 18 characters; a comma-separated file carries no blanks
+// around its fields, which its readers would take as part of the value.
+TEST_F(TableExportTest, TextFieldsAreRightAlignedIn18AndCommaSeparatedOnesUnpadded) {
+  auto table = MakeTable({L"Name", L"A header longer than 18"}, {{L"m1", L"  1.5 "}});
+  EXPECT_EQ(Lines(*table, L","), (std::vector<std::string>{"Name,A header longer than 18",
+                                                           "m1,1.5"}));
+  EXPECT_EQ(Lines(*table, L"\t"),
+            (std::vector<std::string>{Spaces(14) + "Name\t" + "A header longer than 18",
+                                      Spaces(16) + "m1\t" + Spaces(12) + "  1.5 "}));
 }
 
 TEST_F(TableExportTest, AFieldHoldingTheSeparatorAQuoteOrALineBreakIsQuoted) {
   auto table = MakeTable({L"Name", L"X"}, {{L"dB(S(1,1))", L"say \"hi\""}, {L"a\nb", L"c\td"}});
   const std::vector<std::string> csv = Lines(*table, L",");
-  EXPECT_EQ(csv[1], "\"" + Spaces(8) + "dB(S(1,1))\",\"" + Spaces(10) + "say \"\"hi\"\"\"");
-  EXPECT_EQ(csv[2], "\"" + Spaces(15) + "a\nb\"," + Spaces(15) + "c\td");
+  EXPECT_EQ(csv[1], "\"dB(S(1,1))\",\"say \"\"hi\"\"\"");
+  EXPECT_EQ(csv[2], "\"a\nb\",c\td");
   // Under tabs the comma is plain text and the tab needs the quotes.
   const std::vector<std::string> tabs = Lines(*table, L"\t");
   EXPECT_EQ(tabs[1], Spaces(8) + "dB(S(1,1))\t\"" + Spaces(10) + "say \"\"hi\"\"\"");
@@ -142,14 +145,15 @@ TEST_F(TableExportTest, AFieldHoldingTheSeparatorAQuoteOrALineBreakIsQuoted) {
 
 TEST_F(TableExportTest, ACellWithoutExportTextLeavesAnEmptyFieldInItsColumn) {
   auto table = MakeTable({L"Name", L"X", L"Y"}, {{L"m1", L"1", L"2"}, {L"m2", nullptr, L"4"}});
-  EXPECT_EQ(Lines(*table, L",")[2], Spaces(16) + "m2," + Spaces(18) + "," + Spaces(17) + "4");
+  EXPECT_EQ(Lines(*table, L",")[2], "m2,,4");
+  EXPECT_EQ(Lines(*table, L"\t")[2], Spaces(16) + "m2\t" + Spaces(18) + "\t" + Spaces(17) + "4");
   EXPECT_TRUE(
       diag::AssertSink::Has("helper && \"An exported column's cell gives no export text\""));
 }
 
 TEST_F(TableExportTest, OnlyColumnsWhoseFirstRowExportsAreWritten) {
   auto some = MakeTable({L"Name", L"Value", L"Unit"}, {{L"m1", nullptr, L"Hz"}});
-  EXPECT_EQ(Lines(*some, L",")[0], Spaces(14) + "Name," + Spaces(14) + "Unit");
+  EXPECT_EQ(Lines(*some, L",")[0], "Name,Unit");
   // Without an exportable cell in the first row: one empty line for the header and per row.
   auto none = MakeTable({L"Value"}, {{nullptr}, {nullptr}});
   EXPECT_EQ(Lines(*none, L","), (std::vector<std::string>{"", "", ""}));
@@ -182,7 +186,7 @@ TEST_F(TableExportTest, TheExtensionChoosesTheSeparator) {
     const char* file;
     std::string second;
   };
-  for (const Case& c : {Case{"t.CSV", Spaces(16) + "m1," + Spaces(15) + "1.5\n"},
+  for (const Case& c : {Case{"t.CSV", "m1,1.5\n"},
                         Case{"t.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"},
                         Case{"t.csv.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"}}) {
     const AString file = AString::FromUtf8((m_dir / c.file).string());
