@@ -32,9 +32,9 @@ using Error = ScenarioRunner::Error;
 
 const char* const kAxisNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
 
-std::string Number(double value) {
+std::string Number(double value, int digits = 6) {
   char text[64];
-  std::snprintf(text, sizeof text, "%g", value);
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
   return text;
 }
 
@@ -145,7 +145,7 @@ void ScenarioRunner::Axes(const Args& a) {
     if (!shown || !view || !group.GetTickLabels(axis, *view, values, labels)) continue;
     m_out << "    labels:";
     for (std::size_t k = 0; k < labels.size() && k < values.size(); ++k)
-      m_out << (k ? ", " : " ") << Number(values[k]) << " \"" << labels[k].ToUtf8() << "\"";
+      m_out << (k ? ", " : " ") << Number(values[k], 12) << " \"" << labels[k].ToUtf8() << "\"";
     m_out << "\n";
   }
 }

@@ -16,9 +16,10 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -113,19 +114,15 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   EXPECT_GT(fs::file_size(dir / "axes-grid.pdf"), 0u);
 }
 
-// A label as a number: its digits, times the metric prefix of the unit written after them
-// ("1kHz" is 1000; "10Hz" and a bare number are as written).
-double LabelValue(const std::string& label) {
+// A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the
+// axis's display unit when it has none.
+double LabelValue(const std::string& label, Units::FullUnitType axisUnit) {
   char* end = nullptr;
   const double number = std::strtod(label.c_str(), &end);
-  const std::string unit(end);
-  const std::pair<char, double> prefixes[] = {{'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6},
-                                              {'m', 1e-3},  {'k', 1e3},  {'M', 1e6},
-                                              {'G', 1e9}};
-  if (unit.size() > 1)
-    for (const auto& [prefix, factor] : prefixes)
-      if (unit[0] == prefix) return number * factor;
-  return number;
+  const AString unitText = AString::FromUtf8(end);
+  const Units::FullUnitType unit =
+      unitText.empty() ? axisUnit : Units::GetFullUnitType(unitText, Units::kNoneType);
+  return Units::ConvertToSI(number, unit);
 }
 
 // The AC sweep: its picture is its golden image, and every axis label the listing shows (as
@@ -136,17 +133,22 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   EXPECT_LE(RmsAgainstGolden(dir, "ac-sweep.png"), kMaxRms);
   const std::string out = dir.ReadFile("stdout.txt");
   const std::regex pair(R"re(([-+0-9.e]+) "([^"]*)")re");
+  const std::regex niceUnit(R"re(nice unit ([0-9]+))re");
   std::istringstream lines(out);
   std::string line;
   int axes = 0, labels = 0;
+  auto unit = Units::knone;
   while (std::getline(lines, line)) {
+    std::smatch found;
+    if (std::regex_search(line, found, niceUnit))
+      unit = static_cast<Units::FullUnitType>(std::stoi(found[1].str()));
     if (line.find("    labels:") != 0) continue;
     ++axes;
     std::set<std::string> distinct;
     for (std::sregex_iterator it(line.begin(), line.end(), pair), end; it != end; ++it) {
       const double tick = std::stod((*it)[1].str());
       const std::string label = (*it)[2].str();
-      EXPECT_NEAR(LabelValue(label), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
+      EXPECT_NEAR(LabelValue(label, unit), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
           << "label \"" << label << "\" of tick " << tick << " in: " << line;
       distinct.insert(label);
       ++labels;

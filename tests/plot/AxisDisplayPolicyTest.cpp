@@ -395,7 +395,7 @@ TEST_F(AxisDisplayPolicyTest, LabelsShowEveryTickOfANiceStepExactly) {
   for (int decade = -12; decade <= 12; ++decade) {
     for (double tenths : steps) {
       const double step = tenths * std::pow(10.0, decade) / 10;
-      for (const auto [first, count] : {std::pair{-4, 9}, std::pair{3, 6}}) {
+      for (const auto& [first, count] : {std::pair{-4, 9}, std::pair{3, 6}}) {
         const double lo = first * step;
         const double hi = (first + count - 1) * step;
         ENumberFormat format = FORMAT_AUTO;

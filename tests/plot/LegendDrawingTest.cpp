@@ -174,6 +174,15 @@ TEST_F(LegendDrawingTest, CurveRowsCarryTheTraceNameAndTheShownParts) {
   EXPECT_TRUE(legend.IsRowShown(0, {}));
 }
 
+TEST_F(LegendDrawingTest, ATraceTheOwnerDoesNotNameIsNamedByItsSource) {
+  const long unnamed = AddCurve(10);  // the owner knows traces 7 to 9 only
+  LegendDrawing& legend = Legend();
+  std::vector<AString> lines;
+  ASSERT_TRUE(legend.DescribeDataSource(lines, unnamed));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_FALSE(lines.front().empty());
+}
+
 TEST_F(LegendDrawingTest, CharacteristicTitlesListTheirArguments) {
   TraceCharacteristicsParameters parameters(L"rise", L"RiseTime", {});
   parameters.SetFunctionArgs({{L"lo", L"10"}, {L"hi", L"90"}});

@@ -158,6 +158,15 @@ TEST_F(PlotHeaderDrawingTest, SelectedHeaderUnderlinesEveryShownText) {
       Drawn());
 }
 
+TEST_F(PlotHeaderDrawingTest, TheTitleTheHostSetsIsShownOverTheOwners) {
+  Texts(L"Co", L"Plot1", L"Des");
+  m_plot->SetPlotTitle(L"Gain over time", true);
+  LaidOut();
+  EXPECT_EQ((std::vector<std::pair<std::string, bool>>{
+                {"Co", false}, {"Des", false}, {"Gain over time", false}}),
+            Drawn());
+}
+
 TEST_F(PlotHeaderDrawingTest, WithoutOwnerOnlyTheCompanyShows) {
   auto plot = CreatePlot(nullptr);
   PlotHeaderDataSource* source = Doc(*plot).GetDisplayDataManager().GetHeaderDataSourceForEdit();

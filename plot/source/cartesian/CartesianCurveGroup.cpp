@@ -280,11 +280,9 @@ void CartesianCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& 
   x1 = 1.0f;
   y0 = 0.0f;
   y1 = 1.0f;
+  // A view that has not been painted yet has no controller: it shows the whole range.
   IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
-  if (controller == nullptr) {
-    KX_ASSERT(!"No SubViewRenderController defined");
-    return;
-  }
+  if (controller == nullptr) return;
   float z0 = 0.0f, z1 = 1.0f;
   controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
 }
@@ -427,10 +425,16 @@ void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {
   Invalidate();
 }
 
-void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max, bool) {
+void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max,
+                                       bool apply) {
   if (!IsAxis(axis)) return;
   m_data.SetAxisRangeOverride(axis, min, max);
-  Invalidate();
+  // Applied at once when asked, so that the refresh that follows draws the new range rather
+  // than reading stale axes.
+  if (apply)
+    Resync(false, 0);
+  else
+    Invalidate();
 }
 
 void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width) {

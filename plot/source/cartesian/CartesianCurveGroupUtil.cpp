@@ -219,15 +219,12 @@ void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool 
     tickSI = Units::ConvertToSI(0.1, unit);
     return;
   }
-  if (core::IsZero(tick, kZeroTol) || std::fabs(hi - lo) / tick > kMaxDivisions) {
+  // Without a manual spacing the tick given is a placeholder (the nice spacing comes later),
+  // so only a manual one can give too many ticks.
+  if (manualTick && (core::IsZero(tick, kZeroTol) || std::fabs(hi - lo) / tick > kMaxDivisions)) {
     forced = true;
-    if (manualTick) {
-      VelDebug(0, 0, L"Forcing autoTick spacing as manual spacing of %g generates too many ticks",
-               tick);
-    } else {
-      VelDebug(0, 0, L"BUG:MakeMinMaxTickSpacingSane: Unable to save by tweaking tickSpacing");
-      KX_ASSERT(!"");
-    }
+    VelDebug(0, 0, L"Forcing autoTick spacing as manual spacing of %g generates too many ticks",
+             tick);
   }
 }
 
