@@ -125,8 +125,8 @@ class TableExportTest : public MarkerPlotTest {
 // around its fields, which its readers would take as part of the value.
 TEST_F(TableExportTest, TextFieldsAreRightAlignedIn18AndCommaSeparatedOnesUnpadded) {
   auto table = MakeTable({L"Name", L"A header longer than 18"}, {{L"m1", L"  1.5 "}});
-  EXPECT_EQ(Lines(*table, L","), (std::vector<std::string>{"Name,A header longer than 18",
-                                                           "m1,1.5"}));
+  EXPECT_EQ(Lines(*table, L","),
+            (std::vector<std::string>{"Name,A header longer than 18", "m1,1.5"}));
   EXPECT_EQ(Lines(*table, L"\t"),
             (std::vector<std::string>{Spaces(14) + "Name\t" + "A header longer than 18",
                                       Spaces(16) + "m1\t" + Spaces(12) + "  1.5 "}));
@@ -186,9 +186,9 @@ TEST_F(TableExportTest, TheExtensionChoosesTheSeparator) {
     const char* file;
     std::string second;
   };
-  for (const Case& c : {Case{"t.CSV", "m1,1.5\n"},
-                        Case{"t.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"},
-                        Case{"t.csv.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"}}) {
+  for (const Case& c :
+       {Case{"t.CSV", "m1,1.5\n"}, Case{"t.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"},
+        Case{"t.csv.txt", Spaces(16) + "m1\t" + Spaces(15) + "1.5\n"}}) {
     const AString file = AString::FromUtf8((m_dir / c.file).string());
     EXPECT_EQ(m_mgr->ExportTableToFile(error, L"marker", file), 0) << c.file;
     const std::string text = m_dir.ReadFile(c.file);

@@ -425,8 +425,7 @@ void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {
   Invalidate();
 }
 
-void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max,
-                                       bool apply) {
+void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max, bool apply) {
   if (!IsAxis(axis)) return;
   m_data.SetAxisRangeOverride(axis, min, max);
   // Applied at once when asked, so that the refresh that follows draws the new range rather
