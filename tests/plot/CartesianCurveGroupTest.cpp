@@ -347,20 +347,18 @@ TEST_F(CartesianCurveGroupTest, ACurveThatALogAxisCannotShowDoesNotSetTheRange) 
   EXPECT_EQ(good.m_builds, 1);
 }
 
-TEST_F(CartesianCurveGroupTest, ARangeOverrideWidensTheAxisButNeverNarrowsIt) {
+TEST_F(CartesianCurveGroupTest, ARangeTheHostSetsIsTheAxisRange) {
   CartesianCurveGroup& g = MakeGroup();
   AddCurve(10, rep::kY1Axis);  // y from 1 to 3
   g.EnsureValid(0);
-  const double niceMin = g.GetAxisDetails(AXIS_Y1)->m_niceMin;
-  const double niceMax = g.GetAxisDetails(AXIS_Y1)->m_niceMax;
   g.SetAxisRange(AXIS_Y1, 2.0, 2.5, false);
   g.EnsureValid(0);
-  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMin, niceMin);
-  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMax, niceMax);
-  g.SetAxisRange(AXIS_Y1, 0.0, 5.0, false);
-  g.EnsureValid(0);
-  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMin, 0.0);
-  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMax, 5.0);
+  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMin, 2.0);
+  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMax, 2.5);
+  // Applied at once when asked, so that the refresh that follows reads no stale axes.
+  g.SetAxisRange(AXIS_Y1, -3.0, 9.0, true);
+  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMin, -3.0);
+  EXPECT_EQ(g.GetAxisDetails(AXIS_Y1)->m_niceMax, 9.0);
 }
 
 TEST_F(CartesianCurveGroupTest, CurvesInUnitsOfOneKindShareTheKindsDefaultUnit) {

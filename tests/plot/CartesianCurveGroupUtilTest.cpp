@@ -265,13 +265,20 @@ TEST_F(CartesianCurveGroupUtilTest, SmallestPositiveIgnoresValuesThatAreNotFinit
 
 // --- Overrides
 
-TEST_F(CartesianCurveGroupUtilTest, RangeOverrideWidensAndNeverNarrows) {
+// A range the host sets is the axis range as given (narrower than the data too); only an
+// ordered finite pair is a range.
+TEST_F(CartesianCurveGroupUtilTest, ARangeOverrideIsTheAxisRangeAsGiven) {
   LineAxisRenderAttribute attribute;
   struct Case {
     double lo, hi;
     double axisLo, axisHi;
+    bool kept;
   };
-  const Case cases[] = {{0, 5, 0, 5}, {2, 2.5, 1, 3}, {kNaN, 9, 1, 9}, {-kInf, 0, 1, 3}};
+  const Case cases[] = {{0, 5, 0, 5, true},
+                        {2, 2.5, 2, 2.5, true},
+                        {kNaN, 9, 1, 3, false},
+                        {-kInf, 0, 1, 3, false},
+                        {5, 0, 1, 3, false}};
   for (const Case& c : cases) {
     CartesianAxisDetails det = Merged(AXIS_Y1, 1, 3);
     CartesianAxisOverride o;
@@ -281,8 +288,27 @@ TEST_F(CartesianCurveGroupUtilTest, RangeOverrideWidensAndNeverNarrows) {
     Util::ApplyAxisOverride(o, &attribute, det);
     EXPECT_EQ(det.m_dataMinUN, c.axisLo) << c.lo << ".." << c.hi;
     EXPECT_EQ(det.m_dataMaxUN, c.axisHi) << c.lo << ".." << c.hi;
+    EXPECT_EQ(det.m_hostRange, c.kept) << c.lo << ".." << c.hi;
     EXPECT_EQ(det.m_dataMin, 1);  // the data range stays
   }
+}
+
+// The scaled axis keeps a host range's ends, with the nice spacing of that range and labels
+// for the ticks on whole multiples of it inside.
+TEST_F(CartesianCurveGroupUtilTest, AHostRangeIsScaledToItsOwnEnds) {
+  LineAxisRenderAttribute attribute;
+  CartesianAxisDetails det = Merged(AXIS_Y1, -72, 0);
+  CartesianAxisOverride o;
+  o.m_hasRange = true;
+  o.m_rangeMin = -90;
+  o.m_rangeMax = 10;
+  Util::ApplyAxisOverride(o, &attribute, det);
+  Util::ComputeAxisScaling(det, attribute, nullptr);
+  EXPECT_EQ(det.m_niceMin, -90);
+  EXPECT_EQ(det.m_niceMax, 10);
+  EXPECT_EQ(det.m_tickSpacing, 20);
+  EXPECT_EQ(det.m_fieldPrecision, 2);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(CartesianCurveGroupUtilTest, UnitAndNameOverrides) {
@@ -482,11 +508,22 @@ TEST_F(CartesianCurveGroupUtilTest, SanityStepForAnAxisWithoutCurves) {
   lo = 0;
   hi = 10;
   tick = 0;
+  // Without a manual spacing the tick given is only a placeholder: nothing is forced and no
+  // check fires (an X axis over 10 Hz .. 10 MHz has no curves "shown" and a placeholder of 1).
   Util::MakeMinMaxTickSpacingSane(forced, lo, hi, false, tick, Units::knone, det);
+  EXPECT_FALSE(forced);
+  EXPECT_EQ(diag::AssertSink::Count("!\"\""), 0u);
+  tick = 1;
+  hi = 1e7;
+  Util::MakeMinMaxTickSpacingSane(forced, lo, hi, false, tick, Units::knone, det);
+  EXPECT_FALSE(forced);
+  EXPECT_EQ(diag::AssertSink::Count(), 1u);  // only the non-finite range above
+  hi = 10;
+  tick = 0;
+  Util::MakeMinMaxTickSpacingSane(forced, lo, hi, true, tick, Units::knone, det);
   EXPECT_TRUE(forced);
   EXPECT_TRUE(diag::VelDebugLog::Has(
-      L"BUG:MakeMinMaxTickSpacingSane: Unable to save by tweaking tickSpacing"));
-  EXPECT_EQ(diag::AssertSink::Count("!\"\""), 1u);
+      L"Forcing autoTick spacing as manual spacing of 0 generates too many ticks"));
 
   det.m_curvesShown.insert(SomeCurve());
   hi = kNaN;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -366,8 +367,14 @@ class CartesianTickSpacingTest : public PlotModuleTest {
   }
   // What the axis policy makes of an axis over lo .. hi (SI).
   TickLayout Expected(CartesianAxisType axis, double lo, double hi, int length, double minLabel) {
-    const double spacing = AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
-        axis, lo, hi, Units::knone, *m_view, length, minLabel, axis == AXIS_X);
+    // The coarser of the projection's spacing and the visible range's nice one, as drawn.
+    AxisDisplayPolicy::NiceValues nice;
+    AxisDisplayPolicy::GetLinearNiceAxisValues2(nice, Units::knone, lo, hi, 1.0,
+                                                AxisDisplayPolicy::MANUAL_UNITS);
+    const double spacing =
+        std::max(nice.tickSpacing,
+                 AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
+                     axis, lo, hi, Units::knone, *m_view, length, minLabel, axis == AXIS_X));
     ENumberFormat format = FORMAT_DECIMAL;
     int width = 3, precision = 2;
     AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(

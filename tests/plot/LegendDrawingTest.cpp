@@ -180,7 +180,7 @@ TEST_F(LegendDrawingTest, ATraceTheOwnerDoesNotNameIsNamedByItsSource) {
   std::vector<AString> lines;
   ASSERT_TRUE(legend.DescribeDataSource(lines, unnamed));
   ASSERT_FALSE(lines.empty());
-  EXPECT_FALSE(lines.front().empty());
+  EXPECT_EQ(lines.front(), L"Trace 10");
 }
 
 TEST_F(LegendDrawingTest, CharacteristicTitlesListTheirArguments) {

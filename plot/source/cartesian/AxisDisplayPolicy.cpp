@@ -38,6 +38,9 @@ constexpr int kOldDivisionLength = 384;
 
 // The widest label field the format rule gives.
 constexpr int kMaxFieldWidth = 20;
+// Nice steps (such as 1.25 of a decade) need at most two digits more than the rule's; values
+// that no few more digits show exactly (a third) keep the rule's precision.
+constexpr int kMaxExtraDigits = 3;
 
 // Whether `value` printed with `precision` digits after the point (of the mantissa when
 // scientific) reads back within `tol` of it.
@@ -303,7 +306,9 @@ void AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(ENumberFormat& format,
   // that shows every value exactly, as long as the field stays within its widest width.
   if (precision < 0 || width < precision) return;
   const int intWidth = width - precision;
-  const int exact = ExactPrecision(values, precision, kMaxFieldWidth - intWidth, !decimal);
+  const int exact =
+      ExactPrecision(values, precision,
+                     std::min(precision + kMaxExtraDigits, kMaxFieldWidth - intWidth), !decimal);
   width += exact - precision;
   precision = exact;
 }

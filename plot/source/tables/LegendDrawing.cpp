@@ -231,9 +231,9 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
     IPlotOwner* owner = doc->GetPlotOwner();
     AString name = owner ? owner->GetTraceName(traceID) : AString();
     // A trace the owner does not name (digital signals, eye traces) still gets a row that
-    // says which curve it is: the name its source carries.
+    // says which curve it is: the name its source carries, else its trace id.
     if (name.empty()) name = curve.GetTraceName();
-    if (name.empty()) name = curve.GetName();
+    if (name.empty()) name = AString::Format(L"Trace %ld", traceID);
     name += GetScaleText(curve);
     lines.push_back(name);
   }
