@@ -223,8 +223,13 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
   IPlotDoc* doc = GetPlotDoc();
   long traceID = id::invalidID;
   long curveID = id::invalidID;
-  if (!attribute || !doc ||
-      !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curve.GetID())) {
+  if (!attribute || !doc) return;
+  if (!doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curve.GetID())) {
+    // A source outside the trace table (an eye trace) still names its row.
+    if (attribute->GetShowTraceName())
+      lines.push_back(!curve.GetTraceName().empty()
+                          ? curve.GetTraceName()
+                          : AString::Format(L"Source %ld", curve.GetID()));
     return;
   }
   if (attribute->GetShowTraceName()) {
