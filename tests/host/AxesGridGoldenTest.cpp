@@ -2,10 +2,7 @@
 // and examples/ac-sweep.scn and the PNGs they write are compared with those in examples/
 // (scripts/update-golden regenerates them when a change is meant).
 #include <cairo.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "RunPlothost.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -35,23 +31,9 @@ constexpr double kMaxRms = 2.0;
 // The source folder, not __FILE__: a compiler cache may compile with relative paths.
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
+// Runs the example; its output is then in stdout.txt of `dir`.
 int RunScenario(const TempDir& dir, const fs::path& scenario) {
-  std::vector<std::string> args{PLOTHOST_PATH, "run", "--out", dir.String(), scenario.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string out = (dir / "stdout.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}).exit;
 }
 
 // The picture as rows of RGB bytes on white; empty when unreadable.

@@ -140,6 +140,12 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void StoreOverlayLayoutAttribute(std::unique_ptr<OverlayLayoutAttribute> attribute,
                                    IPlotRefreshContext* context, BasePlotDrawing* drawing) override;
   void GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The table as its last layout in the view draws it, in device pixels (y up): the frame with
+  // its scroll bars and, floating, its drop shadow; empty before a layout or when not drawn.
+  RECT GetDrawnRect(const IPlotRefreshContext& context) const;
+  // Whether the view keeps a size or position given to the table (by the user, or a saved
+  // file) in place of the default place.
+  bool IsPlaceKept(IPlotRefreshContext& context) const;
 
   // The drawing face's rebuild: the table refills itself and lays out anew.
   void SetNeedsRebuild() override;
