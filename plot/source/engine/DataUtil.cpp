@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "kxcore/diag/Assert.h"
@@ -324,6 +325,25 @@ void EnsureMinimumRange(bool& restricted, float& min, float& max) {
     max += d;
     restricted = true;
   }
+}
+
+const char* WhyCameraRangeUnusable(float lo, float hi) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return "camera limits are not finite";
+  if (!(lo < hi)) return "camera limits are inverted or empty";
+  const float span = hi - lo;
+  if (!std::isfinite(span)) return "camera span overflows single precision";
+  // Halves first, so that the centre of two huge limits does not overflow.
+  const float centre = std::fabs(lo / 2 + hi / 2);
+  const float resolution = std::nextafter(centre, std::numeric_limits<float>::infinity()) - centre;
+  if (span < resolution) return "camera span is narrower than single precision at its centre";
+  return nullptr;
+}
+
+float ToCameraLimit(double value) {
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return value > 0 ? kInf : -kInf;
+  return static_cast<float>(value);
 }
 
 bool NormalizeArcParams(std::vector<ArcParam>& records, double range) {
