@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -63,22 +64,26 @@ bool NextSegment(std::size_t first, std::size_t last, const std::vector<T>& valu
   return true;
 }
 
+// Runs inside [start, end]; an end past the vector stops at its last value.
 template <class T>
-bool NextDefinedRun(std::size_t start, const std::vector<double>& x, const std::vector<T>& y,
-                    bool onlyNaN, bool split, std::size_t& runFirst, std::size_t& runLast) {
+bool NextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                    const std::vector<T>& y, bool onlyNaN, bool split, std::size_t& runFirst,
+                    std::size_t& runLast) {
+  if (y.empty()) return false;
+  end = std::min(end, y.size() - 1);
   if (!split) {
-    if (start >= y.size()) return false;
+    if (start > end) return false;
     runFirst = start;
-    runLast = y.size() - 1;
+    runLast = end;
     return true;
   }
   if (!KX_ASSERT(x.size() == y.size() && "X and Y of a split run have the same length")) {
     return false;
   }
   std::size_t from = start;
-  while (from < y.size()) {
+  while (from <= end) {
     std::size_t yFirst = 0, yLast = 0;
-    if (!NextSegment(from, y.size() - 1, y, onlyNaN, yFirst, yLast)) return false;
+    if (!NextSegment(from, end, y, onlyNaN, yFirst, yLast)) return false;
     if (NextSegment(yFirst, yLast, x, onlyNaN, runFirst, runLast)) return true;
     from = yLast + 1;
   }
@@ -369,12 +374,22 @@ bool DoGetNextSegmentIndices(std::size_t first, std::size_t last,
 bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                        const std::vector<double>& y, bool onlyNaN, bool split,
                        std::size_t& runFirst, std::size_t& runLast) {
-  return NextDefinedRun(start, x, y, onlyNaN, split, runFirst, runLast);
+  return NextDefinedRun(start, SIZE_MAX, x, y, onlyNaN, split, runFirst, runLast);
 }
 bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                        const std::vector<Complex>& y, bool onlyNaN, bool split,
                        std::size_t& runFirst, std::size_t& runLast) {
-  return NextDefinedRun(start, x, y, onlyNaN, split, runFirst, runLast);
+  return NextDefinedRun(start, SIZE_MAX, x, y, onlyNaN, split, runFirst, runLast);
+}
+bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                       const std::vector<double>& y, bool onlyNaN, bool split,
+                       std::size_t& runFirst, std::size_t& runLast) {
+  return NextDefinedRun(start, end, x, y, onlyNaN, split, runFirst, runLast);
+}
+bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                       const std::vector<Complex>& y, bool onlyNaN, bool split,
+                       std::size_t& runFirst, std::size_t& runLast) {
+  return NextDefinedRun(start, end, x, y, onlyNaN, split, runFirst, runLast);
 }
 
 void RemoveNonFinite(std::vector<double>& values) {

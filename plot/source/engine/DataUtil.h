@@ -84,6 +84,13 @@ PLOT_API bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
 PLOT_API bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                                 const std::vector<Complex>& y, bool onlyNaN, bool split,
                                 std::size_t& runFirst, std::size_t& runLast);
+// The same within [start, end] only.
+PLOT_API bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                                const std::vector<double>& y, bool onlyNaN, bool split,
+                                std::size_t& runFirst, std::size_t& runLast);
+PLOT_API bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                                const std::vector<Complex>& y, bool onlyNaN, bool split,
+                                std::size_t& runFirst, std::size_t& runLast);
 PLOT_API void RemoveNonFinite(std::vector<double>& values);
 PLOT_API void RemoveNonFinite(std::vector<Complex>& values);
 
