@@ -1,5 +1,6 @@
-// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn
-// and examples/ac-sweep.scn and the PNGs they write are compared with those in examples/
+// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
+// examples/ac-sweep.scn and examples/zoom.scn and the PNGs they write are compared with those in
+// examples/
 // (scripts/update-golden regenerates them when a change is meant).
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -70,26 +71,26 @@ Picture Read(const fs::path& path) {
   return p;
 }
 
-// The root mean square of the channel differences between the PNG a scenario wrote and its
-// golden image in examples/.
-double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
-  const Picture drawn = Read(dir / png);
-  const Picture golden = Read(kExamples / png);
-  EXPECT_EQ(drawn.width, 800);
-  EXPECT_EQ(drawn.height, 600);
-  if (golden.width != drawn.width || golden.height != drawn.height || drawn.rgb.empty())
-    return HUGE_VAL;
+// The root mean square of the channel differences between two pictures of one size.
+double Rms(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height || a.rgb.empty()) return HUGE_VAL;
   double sum = 0.0;
-  for (std::size_t i = 0; i < drawn.rgb.size(); ++i) {
-    const double d = static_cast<double>(drawn.rgb[i]) - static_cast<double>(golden.rgb[i]);
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+    const double d = static_cast<double>(a.rgb[i]) - static_cast<double>(b.rgb[i]);
     sum += d * d;
   }
-  return std::sqrt(sum / static_cast<double>(drawn.rgb.size()));
+  return std::sqrt(sum / static_cast<double>(a.rgb.size()));
+}
+
+// The same between the PNG a scenario wrote and its golden image in examples/.
+double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
+  return Rms(Read(dir / png), Read(kExamples / png));
 }
 
 TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   TempDir dir("axes-grid");
   ASSERT_EQ(RunScenario(dir, kExamples / "axes-grid.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_EQ(Read(dir / "axes-grid.png").width, 800);
   EXPECT_LE(RmsAgainstGolden(dir, "axes-grid.png"), kMaxRms);
   // The vector forms are written too.
   EXPECT_GT(fs::file_size(dir / "axes-grid.svg"), 0u);
@@ -139,6 +140,18 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   }
   EXPECT_EQ(axes, 3) << out;  // X, Y1 and Y2
   EXPECT_GT(labels, 15) << out;
+}
+
+// The mouse zooms of examples/zoom.scn: each picture is its golden image, and the zoomed ones
+// show the detail of their window, not the whole curve squeezed.
+TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
+  TempDir dir("zoom");
+  ASSERT_EQ(RunScenario(dir, kExamples / "zoom.scn"), 0) << dir.ReadFile("stdout.txt");
+  for (const char* png : {"zoom-first.png", "zoom-second.png", "zoom-panned.png"})
+    EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
+  const Picture whole = Read(dir / "zoom-whole.png");
+  EXPECT_GT(Rms(whole, Read(dir / "zoom-second.png")), 10.0);
+  EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
 }
 
 }  // namespace

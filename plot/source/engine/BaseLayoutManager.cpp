@@ -337,9 +337,15 @@ void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
   if (source && source->GetDefaultPosition(x, y)) {
     rect = Offset(rect, x, y);
   } else {
+    // A note added since the last full layout is the next note: it takes the place after the
+    // others rather than the first one.
     auto it = m_noteIndexMap.find(drawing.GetDrawingID());
-    const int index = it == m_noteIndexMap.end() ? 0 : it->second;
-    const int n = m_noteIndexMap.empty() ? 1 : static_cast<int>(m_noteIndexMap.size());
+    if (it == m_noteIndexMap.end()) {
+      const auto next = static_cast<std::int32_t>(m_noteIndexMap.size());
+      it = m_noteIndexMap.emplace(drawing.GetDrawingID(), next).first;
+    }
+    const int index = it->second;
+    const int n = static_cast<int>(m_noteIndexMap.size());
     const int k = index * (kLogicalSpan / n);
     rect = Offset(rect, k, k);
   }
