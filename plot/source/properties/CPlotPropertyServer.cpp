@@ -83,7 +83,7 @@ bool CPlotPropertyServer::DoesPropExist(const AString& name) {
 }
 
 AString CPlotPropertyServer::GetOwnerName() const {
-  const IPlotOwner* owner = m_pDoc ? m_pDoc->GetPlotOwner() : nullptr;
+  const IPlotOwner* owner = m_pDoc ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
   return owner ? owner->GetOwnerName() : AString();
 }
 

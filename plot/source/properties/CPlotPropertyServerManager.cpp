@@ -17,6 +17,7 @@
 #include "mfc/app/ModuleState.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotModuleState.h"
 
 namespace {
@@ -75,7 +76,7 @@ struct FillContext {
 };
 
 bool GetFillContext(const IPlotDoc& doc, FillContext& context) {
-  context.owner = doc.GetPlotOwner();
+  context.owner = doc.GetDisplayDataManager().GetIPlotOwner();
   if (!context.owner) return false;
   context.pDEI = context.owner->GetDesignEditorInstance();
   if (!context.pDEI) return false;
@@ -157,7 +158,7 @@ void CPlotPropertyServerManager::AddSelectionServers(
 }
 
 void CPlotPropertyServerManager::ReportDrawingWithoutProperties() {
-  const IPlotOwner* owner = m_doc.GetPlotOwner();
+  const IPlotOwner* owner = m_doc.GetDisplayDataManager().GetIPlotOwner();
   PlotUtils::PostMessage(1, kNoPropertiesMessage, -1, {L"This drwaing"}, owner);
   IDesktop* desktop = GetGlobalIDesktop();
   IUIService* ui = desktop ? desktop->GetUIService() : nullptr;
