@@ -47,6 +47,7 @@ void ScenarioRunner::AddVerbs() {
   AddExportVerbs();
   AddCartesianVerbs();
   AddLegendVerbs();
+  AddPropertyVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

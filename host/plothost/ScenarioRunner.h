@@ -84,6 +84,7 @@ class ScenarioRunner {
   void AddExportVerbs();
   void AddCartesianVerbs();
   void AddLegendVerbs();
+  void AddPropertyVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -94,6 +95,12 @@ class ScenarioRunner {
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
   PlotHost::Plot& Need(const std::string& name);
+
+  // The host's property editor (VerbsProperties.cpp).
+  void Props(const Args& a);
+  void Prop(const Args& a);
+  void PropApply(const Args& a);
+  void PropButton(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);

@@ -1,5 +1,6 @@
 #include "plot/CCartesianAxisProperty.h"
 
+#include "plot/BasePlotDrawing.h"
 #include "plot/ICurveGroupMember.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
@@ -21,9 +22,8 @@ CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisD
 CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisDataSource* source,
                                                const IPlotDrawing* axisDrawing, bool isXAxis,
                                                bool showInfinityRows, bool showScalingMenu)
-    : m_pDoc(doc),
+    : CPlotPropertyServer(doc, nullptr, DrawingOf(axisDrawing)),
       m_pAxisDataSource(source),
-      m_pDrawing(axisDrawing),
       m_pCurveGroup(GroupOfDrawing(axisDrawing)),
       m_isXAxis(isXAxis),
       m_showInfinityRows(showInfinityRows),
@@ -33,14 +33,24 @@ CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisD
 CCartesianAxisProperty::~CCartesianAxisProperty() = default;
 
 AString CCartesianAxisProperty::GetDisplayName() const {
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetPlotOwner() : nullptr;
-  const IPlotDataSource* source = m_pDrawing != nullptr ? m_pDrawing->GetDataSource() : nullptr;
-  AString name = owner != nullptr ? owner->GetOwnerName() : AString();
+  const IPlotDrawing* drawing = GetDrawing();
+  const IPlotDataSource* source = drawing ? drawing->GetDataSource() : nullptr;
+  AString name = GetOwnerName();
   name += L":";
-  if (source != nullptr) name += source->GetName();
+  if (source) name += source->GetName();
   return name;
 }
 
-int CCartesianAxisProperty::AppendPropServerInfo(PropServerTabs& servers) {
-  return static_cast<int>(servers.size());
+void CCartesianAxisProperty::GetProps(PropList& list, IDesignEditorInstance* context, int tabType,
+                                      bool listAll) {
+  if (tabType == kAxisTab || tabType == kScalingTab) ListProps(list, context, listAll);
+}
+
+void CCartesianAxisProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+
+int CCartesianAxisProperty::CollectTabTypes(std::vector<int>& tabTypes) {
+  tabTypes.clear();
+  tabTypes.push_back(kAxisTab);
+  tabTypes.push_back(kScalingTab);
+  return static_cast<int>(tabTypes.size());
 }

@@ -1,25 +1,26 @@
 #include "plot/CCartesianGridProperty.h"
 
+#include "plot/BasePlotDrawing.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 
+// The grid's source type is the rectangular plot's own; the framework reaches the source
+// through the drawing when it names the server.
 CCartesianGridProperty::CCartesianGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
                                                const IPlotDrawing* drawing)
-    : m_pDoc(doc), m_pGridDataSource(source), m_pDrawing(drawing) {}
+    : CSingleTabPlotPropertyServer(doc, nullptr, DrawingOf(drawing)), m_pGridDataSource(source) {}
 
 CCartesianGridProperty::~CCartesianGridProperty() = default;
 
 AString CCartesianGridProperty::GetDisplayName() const {
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetPlotOwner() : nullptr;
-  const IPlotDataSource* source = m_pDrawing != nullptr ? m_pDrawing->GetDataSource() : nullptr;
-  AString name = owner != nullptr ? owner->GetOwnerName() : AString();
+  const IPlotDataSource* source =
+      GetDrawing() ? static_cast<const IPlotDrawing*>(GetDrawing())->GetDataSource() : nullptr;
+  AString name = GetOwnerName();
   name += L":";
-  if (source != nullptr) name += source->GetName();
+  if (source) name += source->GetName();
   return name;
 }
 
-int CCartesianGridProperty::AppendPropServerInfo(PropServerTabs& servers) {
-  return static_cast<int>(servers.size());
-}
+void CCartesianGridProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
