@@ -1,7 +1,7 @@
 // The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
 // examples/ac-sweep.scn and examples/zoom.scn and the PNGs they write are compared with those in
-// examples/
-// (scripts/update-golden regenerates them when a change is meant).
+// examples/ (scripts/update-golden regenerates them when a change is meant); and every example
+// that writes PNG images writes the same ones in two processes.
 #include <cairo.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
