@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <list>
 #include <map>
 #include <memory>
@@ -173,5 +174,13 @@ int main(int argc, char** argv) {
   TheScene();  // made before any timing
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  return reporter.CheckRatio("RefreshAfterZoom", "MinMaxPass", kLimit) ? 0 : 1;
+  // The refresh built the long curve again, from the window: the samples drawn lie inside it.
+  std::size_t drawn = 0;
+  for (const SampleCurveDrawing::Segment& segment : TheScene().curves.front()->m_segments)
+    drawn += segment.x.size();
+  const std::size_t window = static_cast<std::size_t>((kWindowRight - kWindowLeft) * kLongPoints);
+  const bool rebuilt = drawn > 0 && drawn <= window + 2;
+  std::printf("long curve drawn with %zu points for a window of about %zu samples: %s\n", drawn,
+              window, rebuilt ? "ok" : "NOT FROM THE WINDOW");
+  return reporter.CheckRatio("RefreshAfterZoom", "MinMaxPass", kLimit) && rebuilt ? 0 : 1;
 }

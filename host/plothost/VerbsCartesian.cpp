@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,10 +179,15 @@ void ScenarioRunner::Zoom(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
   const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
-  const auto x0 = static_cast<float>(ToReal(a[1], "X0"));
-  const auto x1 = static_cast<float>(ToReal(a[2], "X1"));
-  const auto y0 = static_cast<float>(ToReal(a[3], "Y0"));
-  const auto y1 = static_cast<float>(ToReal(a[4], "Y1"));
+  // A camera is single precision: a limit beyond it has no value there.
+  auto limit = [](const std::string& text, const char* what) {
+    const double value = ToReal(text, what);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+      throw Error(std::string(what) + " is beyond single precision: '" + text + "'");
+    return static_cast<float>(value);
+  };
+  const float x0 = limit(a[1], "X0"), x1 = limit(a[2], "X1");
+  const float y0 = limit(a[3], "Y0"), y1 = limit(a[4], "Y1");
   if (!(x0 < x1) || !(y0 < y1)) throw Error("zoom limits must be X0 < X1 and Y0 < Y1");
   CWnd& window = NeedView(a[0]);
   auto* view = dynamic_cast<IPlotView*>(&window);

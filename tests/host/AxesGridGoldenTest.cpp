@@ -1,15 +1,18 @@
 // The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
 // examples/ac-sweep.scn and examples/zoom.scn and the PNGs they write are compared with those in
-// examples/
-// (scripts/update-golden regenerates them when a change is meant).
+// examples/ (scripts/update-golden regenerates them when a change is meant); and every example
+// that writes PNG images writes the same ones in two processes.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -153,5 +156,45 @@ TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
   EXPECT_GT(Rms(whole, Read(dir / "zoom-second.png")), 10.0);
   EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
 }
+
+// Every example that writes PNG images writes the same bytes in two processes.
+std::vector<std::string> ExamplesWithPictures() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kExamples)) {
+    if (entry.path().extension() != ".scn") continue;
+    std::ifstream file(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    if (text.find(".png") != std::string::npos) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SamePicturesInTwoProcesses : public testing::TestWithParam<std::string> {};
+
+TEST_P(SamePicturesInTwoProcesses, ThePngFilesAreTheSame) {
+  const fs::path scenario = kExamples / (GetParam() + ".scn");
+  TempDir first("same-1"), second("same-2");
+  ASSERT_EQ(RunScenario(first, scenario), 0) << first.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(second, scenario), 0) << second.ReadFile("stdout.txt");
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(first.String())) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string png = entry.path().filename().string();
+    EXPECT_EQ(first.ReadFile(png), second.ReadFile(png)) << png;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SamePicturesInTwoProcesses,
+                         testing::ValuesIn(ExamplesWithPictures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -462,18 +462,23 @@ TEST_F(DataReductionTest, AVisibleRangeWithAnInfiniteEndIsRefusedNotWidened) {
   }
 }
 
-// A zoomed build of an ascending X column reads only the samples inside the window (and one on
-// each side); one whose X is not ascending walks them all.
+// A zoomed build of an ascending X column longer than the screen is wide reads only the samples
+// inside the window (and one on each side); one whose X is not ascending walks them all, and a
+// curve no longer than the screen is built whole (it is not built again for the next view).
 TEST_F(DataReductionTest, AZoomedBuildTakesOnlyTheSamplesInsideTheWindow) {
-  const int n = 100000;
   Provider zoomed;
   zoomed.m_controllers.emplace_back(0.5f, 0.5001f, 0.0f, 1.0f);
   struct Case {
+    int points;
     bool ascending;
     std::size_t first, last;  // the samples drawn may lie only here
+    bool reduced;
   };
-  for (const Case& c : {Case{true, 49999, 50010}, Case{false, 49999, n - 1}}) {
-    std::vector<double> x = Ramp(n), y = Ramp(n);
+  const Case cases[] = {{100000, true, 49999, 50010, false},
+                        {100000, false, 49999, 99999, true},
+                        {1000, true, 0, 999, false}};
+  for (const Case& c : cases) {
+    std::vector<double> x = Ramp(c.points), y = Ramp(c.points);
     if (!c.ascending) std::swap(x[10], x[11]);
     CurveBuildTestSource source(x, y);
     CurveBuilder builder;
@@ -490,13 +495,12 @@ TEST_F(DataReductionTest, AZoomedBuildTakesOnlyTheSamplesInsideTheWindow) {
         for (std::size_t k = 0; k < s.x.size(); ++k) samples.insert(s.offset + k);
       }
     }
-    ASSERT_FALSE(samples.empty());
-    EXPECT_GE(*samples.begin(), c.first) << c.ascending;
-    EXPECT_LE(*samples.rbegin(), c.last) << c.ascending;
-    // The samples of the window are few enough to be drawn whole; the whole run is reduced.
-    EXPECT_EQ(drawing.m_segments.front().reduced, !c.ascending);
-    if (c.ascending) {
-      for (std::size_t k = 50000; k <= 50009; ++k) EXPECT_TRUE(samples.count(k)) << k;
+    ASSERT_FALSE(samples.empty()) << c.points;
+    EXPECT_GE(*samples.begin(), c.first) << c.points << c.ascending;
+    EXPECT_LE(*samples.rbegin(), c.last) << c.points << c.ascending;
+    EXPECT_EQ(drawing.m_segments.front().reduced, c.reduced) << c.points << c.ascending;
+    if (!c.reduced) {
+      for (std::size_t k = c.first + 1; k < c.last; ++k) EXPECT_TRUE(samples.count(k)) << k;
     }
   }
 }

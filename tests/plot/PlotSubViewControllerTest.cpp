@@ -264,8 +264,10 @@ TEST_F(PlotSubViewControllerTest, ACameraThatCannotBeShownIsRefusedAndTheOldOneS
   // An axis the zoom flags keep is not looked at.
   auto controller = MakeController();
   controller->SetYZoomEnabled(false);
+  diag::AssertSink::Reset();
   controller->SetCurrentCameraSettings(0.25f, 0.5f, nan, nan, 0, 1, true);
   EXPECT_EQ(Current(*controller), (std::array<float, 4>{0.25f, 0.5f, 0, 1}));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(PlotSubViewControllerTest, ADamagedSavedCameraGivesWayToFitAllAndSaysWhy) {

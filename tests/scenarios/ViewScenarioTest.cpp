@@ -173,15 +173,19 @@ TEST_F(ViewScenarioTest, NotesAddedWithoutAPlaceTakeTheNextDefaultPlace) {
 // A column resized before the legend was first laid out is resized after it; the legend keeps
 // its size and later layouts hold.
 TEST_F(ViewScenarioTest, ALegendResizedBeforeItsFirstLayoutKeepsTheResizeForAfterIt) {
-  const std::string out =
-      Run("create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous gen 40\nrefresh R\n"
-          "table R legend resize 0 -100000\n"
-          "render R legend.png\nlegend R\nrender R again.png\nchecks\n");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(rect \(([-0-9]+), [-0-9]+, ([-0-9]+),)")))
-      << out;
-  EXPECT_GT(std::stoi(m[2]) - std::stoi(m[1]), 10) << out;
-  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+  for (const char* dock : {"none", "right"}) {
+    const std::string out = Run(std::string("create R\ninit R 1 640 480\n") +
+                                "add-trace R 1 1 real Continuous gen 40\nrefresh R\n" +
+                                "legend-option R dock " + dock + "\n" +
+                                "table R legend resize 0 -100000\n"
+                                "render R legend.png\nlegend R\nrender R again.png\nchecks\n"
+                                "destroy R\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(rect \(([-0-9]+), [-0-9]+, ([-0-9]+),)")))
+        << out;
+    EXPECT_GT(std::stoi(m[2]) - std::stoi(m[1]), 10) << dock << out;
+    EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << dock << out;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/CurveBuildCurveBuilder.h"
 #include "engine/DataReductionResult.h"
 #include "engine/PlotDataReducer.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/InterpolateWithPeaks.h"
 #include "kxpost/column/CharColumn.h"
@@ -136,8 +137,12 @@ bool CurveBuildDataReducer::FindVisibleSamples(const CurveBuildContext& ctx,
     if (hi < lo) std::swap(lo, hi);
   }
   if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo <= hi)) return false;
+  // A curve no longer than the screen is wide is built whole: it is not built again when the
+  // view changes.
   const std::vector<double>& x = xColumn.GetValues();
-  if (x.empty() || !xColumn.IsAscending()) return false;
+  const int screenWidth = PlotUtils::GetScreenWidthInPixels();
+  if (x.size() <= static_cast<std::size_t>(std::max(screenWidth, 0)) || !xColumn.IsAscending())
+    return false;
   const auto from = std::lower_bound(x.begin(), x.end(), lo);
   const auto to = std::upper_bound(from, x.end(), hi);
   first = from == x.begin() ? 0 : static_cast<std::size_t>(from - x.begin()) - 1;

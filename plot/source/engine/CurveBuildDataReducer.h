@@ -18,7 +18,8 @@ class PLOT_API CurveBuildDataReducer {
   // ascending X column inside the visible X window and one on each side, so that the curve
   // reaches the edges; found by binary search. False when the build takes every sample: no
   // reduction, a logarithmic X scale or a screen transform, X values that are not the plain
-  // ascending column (plainX), or a curve that may be interpolated whole.
+  // ascending column (plainX), a curve that may be interpolated whole, or one no longer than the
+  // screen is wide (which is not built again when the view changes).
   static bool FindVisibleSamples(const CurveBuildContext& ctx, const DoubleColumn& xColumn,
                                  bool plainX, std::size_t& first, std::size_t& last);
 };

@@ -142,15 +142,16 @@ void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y
   const bool applyY = !honourZoomFlags || m_bYZoomEnabled;
   // Checked before widening (which needs an ordered range) and after it (widening cannot help
   // where single precision has no room left); a refused camera leaves the old one in place.
-  const char* why = nullptr;
-  if (applyX) why = DataUtil::WhyCameraRangeUnusable(x0, x1);
-  if (!why && applyY) why = DataUtil::WhyCameraRangeUnusable(y0, y1);
+  auto whyUnusable = [&]() -> const char* {
+    const char* why = applyX ? DataUtil::WhyCameraRangeUnusable(x0, x1) : nullptr;
+    return why || !applyY ? why : DataUtil::WhyCameraRangeUnusable(y0, y1);
+  };
+  const char* why = whyUnusable();
   bool xRestricted = false, yRestricted = false;
   if (!why) {
-    DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
-    DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
-    if (applyX) why = DataUtil::WhyCameraRangeUnusable(x0, x1);
-    if (!why && applyY) why = DataUtil::WhyCameraRangeUnusable(y0, y1);
+    if (applyX) DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
+    if (applyY) DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
+    why = whyUnusable();
   }
   if (why) {
     VelDebug(kPlotDebugChannel, 1, L"Camera refused: %s\n", AString::FromUtf8(why).c_str());
