@@ -102,6 +102,18 @@ const char* FormatName(ENumberFormat format) {
   }
 }
 
+// The format of the axis's labels: as the view draws them, or the details' without a view.
+std::string LabelFormat(const ICartesianCurveGroup& group, CartesianAxisType axis,
+                        const IPlotRefreshContext* view, const CartesianAxisDetails& details) {
+  ICartesianCurveGroup::TickLabelFormat format{.format = details.m_niceFormat,
+                                               .width = details.m_fieldWidth,
+                                               .precision = details.m_fieldPrecision};
+  if (view) group.GetTickLabelFormat(axis, *view, format);
+  if (format.decades) return format.decadeUnits ? "decades in their own units" : "decades";
+  return std::string(FormatName(format.format)) + " " + std::to_string(format.width) + "." +
+         std::to_string(format.precision);
+}
+
 }  // namespace
 
 void ScenarioRunner::AddCartesianVerbs() {
@@ -136,9 +148,9 @@ void ScenarioRunner::Axes(const Args& a) {
           << (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC ? ", log" : ", linear")
           << "\n    data " << Number(d->m_dataMin) << " .. " << Number(d->m_dataMax) << ", nice "
           << Number(d->m_niceMin) << " .. " << Number(d->m_niceMax) << ", ticks "
-          << Number(d->m_tickSpacing) << ", format " << FormatName(d->m_niceFormat) << " "
-          << d->m_fieldWidth << "." << d->m_fieldPrecision << ", log ends " << Number(d->m_logMin)
-          << " .. " << Number(d->m_logMax) << (d->m_logRangeValid ? "" : " (no positive data)")
+          << Number(d->m_tickSpacing) << ", format " << LabelFormat(group, axis, view, *d)
+          << ", log ends " << Number(d->m_logMin) << " .. " << Number(d->m_logMax)
+          << (d->m_logRangeValid ? "" : " (no positive data)")
           << "\n    curves shown:" << CurveIDs(d->m_curvesShown)
           << "; not shown:" << CurveIDs(d->m_curvesNotShown) << "\n";
     std::vector<double> values;

@@ -111,8 +111,24 @@ double LabelValue(const std::string& label, Units::FullUnitType axisUnit) {
   return Units::ConvertToSI(number, unit);
 }
 
+// Whether the label is written in the format the listing gives its axis: "decimal W.P" and
+// "scientific W.P" with P decimals, "decades in their own units" with its unit after the number.
+bool LabelHasFormat(const std::string& label, const std::string& format) {
+  const std::regex number(R"re(^\s*-?[0-9]+(\.([0-9]*))?(e[-+][0-9]+)?)re");
+  std::smatch found;
+  if (!std::regex_search(label, found, number)) return false;
+  const std::string unitText = found.suffix().str();
+  if (format == "decades in their own units") return !unitText.empty();
+  const std::regex fields(R"re((decimal|scientific) [0-9]+\.([0-9]+))re");
+  std::smatch f;
+  if (!std::regex_match(format, f, fields)) return false;
+  const bool scientific = !found[3].str().empty();
+  return scientific == (f[1].str() == "scientific") &&
+         found[2].str().size() == std::stoul(f[2].str());
+}
+
 // The AC sweep: its picture is its golden image, and every axis label the listing shows (as
-// the view draws it) reads as the value of its tick.
+// the view draws it) reads as the value of its tick, in the format the listing gives its axis.
 TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   TempDir dir("ac-sweep");
   ASSERT_EQ(RunScenario(dir, kExamples / "ac-sweep.scn"), 0) << dir.ReadFile("stdout.txt");
@@ -120,14 +136,17 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   const std::string out = dir.ReadFile("stdout.txt");
   const std::regex pair(R"re(([-+0-9.e]+) "([^"]*)")re");
   const std::regex niceUnit(R"re(nice unit ([0-9]+))re");
+  const std::regex labelFormat(R"re(, format ([^,]+),)re");
   std::istringstream lines(out);
   std::string line;
   int axes = 0, labels = 0;
   auto unit = Units::knone;
+  std::string format;
   while (std::getline(lines, line)) {
     std::smatch found;
     if (std::regex_search(line, found, niceUnit))
       unit = static_cast<Units::FullUnitType>(std::stoi(found[1].str()));
+    if (std::regex_search(line, found, labelFormat)) format = found[1].str();
     if (line.find("    labels:") != 0) continue;
     ++axes;
     std::set<std::string> distinct;
@@ -136,6 +155,8 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
       const std::string label = (*it)[2].str();
       EXPECT_NEAR(LabelValue(label, unit), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
           << "label \"" << label << "\" of tick " << tick << " in: " << line;
+      EXPECT_TRUE(LabelHasFormat(label, format))
+          << "label \"" << label << "\" in the listed format " << format;
       distinct.insert(label);
       ++labels;
     }

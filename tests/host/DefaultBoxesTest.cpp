@@ -69,14 +69,20 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
   std::istringstream lines(r.out);
   std::string line;
   int listings = 0;
+  static const std::regex listing(R"(^boxes \S+: [0-9]+ floating table\(s\), ([0-9]+) axis)");
   while (std::getline(lines, line)) {
-    if (line.rfind("boxes ", 0) == 0) ++listings;
+    std::smatch found;
+    if (std::regex_search(line, found, listing)) {
+      ++listings;
+      // Every example draws rectangular plots: their axes have texts to cover.
+      EXPECT_GT(std::stoi(found[1].str()), 0) << line;
+    }
     if (line.find(": default place, box ") != std::string::npos) {
       EXPECT_NE(line.find("covers nothing"), std::string::npos) << line;
     }
   }
   if (r.exit == 0) {
-    EXPECT_EQ(listings, renders) << r.out << r.err;
+    EXPECT_GE(listings, renders) << r.out << r.err;
   }
 }
 

@@ -105,6 +105,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                      std::vector<double>& minors, std::vector<double>& majors) const override;
   bool GetTickLabels(CartesianAxisType axis, const IPlotRefreshContext& view,
                      std::vector<double>& valuesSI, std::vector<AString>& labels) const override;
+  bool GetTickLabelFormat(CartesianAxisType axis, const IPlotRefreshContext& view,
+                          TickLabelFormat& out) const override;
   void GetGroupLayoutRect(CRect& rect, const IPlotRefreshContext& view) const override;
   void MoveXMarker(int marker, double value, int flags) override;
   void DrawXMarkerIntersections(IDraw3DDevice* device,
