@@ -179,6 +179,29 @@ class EditPropertiesCommand : public VelmarCommand {
   std::vector<CPropEditor::Answer>& m_answers;
 };
 
+std::string FlagsText(unsigned flags) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "0x%08X", flags);
+  return text;
+}
+
+// A tab as the editor shows it: its type, name and flags, then per server its display name and
+// rows (name, kind, value as the cell shows it, flags).
+void PrintTab(std::ostream& out, const CPropEditor& editor, const PropTab& tab) {
+  out << "  tab " << tab.GetTabType() << " \"" << tab.GetTabName().ToUtf8() << "\" flags "
+      << FlagsText(tab.GetTabFlags()) << "\n";
+  for (const CPropEditor::ServerRows& listed : editor.ListTab(tab.GetTabType())) {
+    out << "    server \"" << listed.server->GetDisplayName().ToUtf8()
+        << "\": " << listed.rows->size() << " row(s)\n";
+    for (std::size_t i = 0; i < listed.rows->size(); ++i) {
+      const Property& row = (*listed.rows)[i];
+      out << "      \"" << row.PropertyName().ToUtf8() << "\" " << KindName(row.GetKind());
+      if (row.GetKind() != kHeadingPropKind) out << " \"" << row.GetValueText().ToUtf8() << "\"";
+      out << " flags " << row.GetFlags().GetRaw() << "\n";
+    }
+  }
+}
+
 }  // namespace
 
 void ScenarioRunner::AddPropertyVerbs() {
@@ -200,21 +223,7 @@ void ScenarioRunner::Props(const Args& a) {
         << (shows ? "shows the plot" : "does not show the plot") << ", "
         << (shows ? editor.GetTabs().size() : 0) << " tab(s)\n";
   if (!shows) return;
-  for (const PropTab* tab : editor.GetTabs()) {
-    m_out << "  tab " << tab->GetTabType() << " \"" << tab->GetTabName().ToUtf8() << "\" flags "
-          << Hex(tab->GetTabFlags()) << "\n";
-    for (const CPropEditor::ServerRows& listed : editor.ListTab(tab->GetTabType())) {
-      m_out << "    server \"" << listed.server->GetDisplayName().ToUtf8()
-            << "\": " << listed.rows->size() << " row(s)\n";
-      for (std::size_t i = 0; i < listed.rows->size(); ++i) {
-        const Property& row = (*listed.rows)[i];
-        m_out << "      \"" << row.PropertyName().ToUtf8() << "\" " << KindName(row.GetKind());
-        if (row.GetKind() != kHeadingPropKind)
-          m_out << " \"" << row.GetValueText().ToUtf8() << "\"";
-        m_out << " flags " << row.GetFlags().GetRaw() << "\n";
-      }
-    }
-  }
+  for (const PropTab* tab : editor.GetTabs()) PrintTab(m_out, editor, *tab);
 }
 
 // Queues a typed value for a row of a tab of the property window; several make one batch.
@@ -229,7 +238,7 @@ void ScenarioRunner::Prop(const Args& a) {
 }
 
 // Applies the tab's queued rows as one host command of the plot's report: each server's
-// answer, and whether the command was kept.
+// answer and whether the command was kept; then the tab as the editor lists it again.
 void ScenarioRunner::PropApply(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   CPropEditor& window = WindowShowing(plot, a[0]);
