@@ -91,6 +91,14 @@ TEST_F(PropEditorTest, ANumberWithAUnitHoldsSIAndItsShownTextKeepsIt) {
   EXPECT_EQ(row.GetNumber(), si);
   ASSERT_TRUE(row.SetValueText(L"2"));
   EXPECT_DOUBLE_EQ(row.GetNumber(), 0.002);
+  ASSERT_TRUE(row.SetValueText(L"3m"));
+  EXPECT_DOUBLE_EQ(row.GetNumber(), 3.0);
+  EXPECT_FALSE(row.SetValueText(L"3s"));
+  EXPECT_DOUBLE_EQ(row.GetNumber(), 3.0);
+  // A row without unit takes plain numbers only.
+  NumberProp plain(L"N", 1, true, Units::knone, kEditable);
+  EXPECT_FALSE(plain.SetValueText(L"3mm"));
+  EXPECT_EQ(plain.GetNumber(), 1.0);
   ValueProp value(L"V", Value(si, Units::kMillimeter), kEditable, nullptr);
   ASSERT_TRUE(value.SetValueText(value.GetValueText()));
   EXPECT_EQ(value.GetValue().GetValue(), si);
