@@ -219,6 +219,8 @@ class ScenarioRunner {
   void LegendOption(const Args& a);
   void TableOperation(const Args& a);
   void Tooltip(const Args& a);
+  // The floating tables the view draws (legend, marker tables) and the axis texts they cover.
+  void Boxes(const Args& a);
   void Snap(const Args& a);
   // Axes, titles, trace styles, digital records and signals, eye probability traces
   // (VerbsAxesDigital.cpp).

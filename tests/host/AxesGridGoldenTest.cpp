@@ -1,11 +1,9 @@
-// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn
-// and examples/ac-sweep.scn and the PNGs they write are compared with those in examples/
+// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
+// examples/ac-sweep.scn and examples/zoom.scn and the PNGs they write are compared with those in
+// examples/
 // (scripts/update-golden regenerates them when a change is meant).
 #include <cairo.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "RunPlothost.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -35,23 +32,9 @@ constexpr double kMaxRms = 2.0;
 // The source folder, not __FILE__: a compiler cache may compile with relative paths.
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
+// Runs the example; its output is then in stdout.txt of `dir`.
 int RunScenario(const TempDir& dir, const fs::path& scenario) {
-  std::vector<std::string> args{PLOTHOST_PATH, "run", "--out", dir.String(), scenario.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string out = (dir / "stdout.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}).exit;
 }
 
 // The picture as rows of RGB bytes on white; empty when unreadable.
@@ -88,26 +71,26 @@ Picture Read(const fs::path& path) {
   return p;
 }
 
-// The root mean square of the channel differences between the PNG a scenario wrote and its
-// golden image in examples/.
-double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
-  const Picture drawn = Read(dir / png);
-  const Picture golden = Read(kExamples / png);
-  EXPECT_EQ(drawn.width, 800);
-  EXPECT_EQ(drawn.height, 600);
-  if (golden.width != drawn.width || golden.height != drawn.height || drawn.rgb.empty())
-    return HUGE_VAL;
+// The root mean square of the channel differences between two pictures of one size.
+double Rms(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height || a.rgb.empty()) return HUGE_VAL;
   double sum = 0.0;
-  for (std::size_t i = 0; i < drawn.rgb.size(); ++i) {
-    const double d = static_cast<double>(drawn.rgb[i]) - static_cast<double>(golden.rgb[i]);
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+    const double d = static_cast<double>(a.rgb[i]) - static_cast<double>(b.rgb[i]);
     sum += d * d;
   }
-  return std::sqrt(sum / static_cast<double>(drawn.rgb.size()));
+  return std::sqrt(sum / static_cast<double>(a.rgb.size()));
+}
+
+// The same between the PNG a scenario wrote and its golden image in examples/.
+double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
+  return Rms(Read(dir / png), Read(kExamples / png));
 }
 
 TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   TempDir dir("axes-grid");
   ASSERT_EQ(RunScenario(dir, kExamples / "axes-grid.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_EQ(Read(dir / "axes-grid.png").width, 800);
   EXPECT_LE(RmsAgainstGolden(dir, "axes-grid.png"), kMaxRms);
   // The vector forms are written too.
   EXPECT_GT(fs::file_size(dir / "axes-grid.svg"), 0u);
@@ -164,6 +147,18 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   }
   EXPECT_EQ(axes, 3) << out;  // X, Y1 and Y2
   EXPECT_GT(labels, 15) << out;
+}
+
+// The mouse zooms of examples/zoom.scn: each picture is its golden image, and the zoomed ones
+// show the detail of their window, not the whole curve squeezed.
+TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
+  TempDir dir("zoom");
+  ASSERT_EQ(RunScenario(dir, kExamples / "zoom.scn"), 0) << dir.ReadFile("stdout.txt");
+  for (const char* png : {"zoom-first.png", "zoom-second.png", "zoom-panned.png"})
+    EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
+  const Picture whole = Read(dir / "zoom-whole.png");
+  EXPECT_GT(Rms(whole, Read(dir / "zoom-second.png")), 10.0);
+  EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
 }
 
 }  // namespace

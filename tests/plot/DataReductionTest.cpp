@@ -340,4 +340,165 @@ TEST_F(DataReductionTest, BadRangesAndLengthsAreRefused) {
   EXPECT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0.5, 0.5), x, x, 0, 1, true));
 }
 
+// The reduction's walk written out plainly, step by step, for the point-for-point comparison
+// below: a clip that passed points emits its stop, one that stopped where it started leaves the
+// point to the bucket.
+DataReductionResult PartWalk(const DataReductionConfig& c, const std::vector<double>& x,
+                             const std::vector<double>& y, std::size_t buckets, bool reducible) {
+  const double sx = (c.m_visibleXMax - c.m_visibleXMin) / static_cast<double>(buckets);
+  const double sy = (c.m_visibleYMax - c.m_visibleYMin) / static_cast<double>(buckets);
+  auto out = [&](std::size_t i) {
+    return PlotAttributeUtil::ComputeOutCode(x[i], y[i], c.m_visibleXMin, c.m_visibleXMax,
+                                             c.m_visibleYMin, c.m_visibleYMax);
+  };
+  auto crosses = [&](std::size_t p, int pc, std::size_t q) {
+    if (pc & 3) {
+      const double e = (pc & 1) ? c.m_visibleYMax : c.m_visibleYMin;
+      const double at = x[p] + (e - y[p]) * (x[q] - x[p]) / (y[q] - y[p]);
+      if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleXMin, c.m_visibleXMax)) return true;
+    }
+    if (pc & 12) {
+      const double e = (pc & 4) ? c.m_visibleXMax : c.m_visibleXMin;
+      const double at = y[p] + (e - x[p]) * (y[q] - y[p]) / (x[q] - x[p]);
+      if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleYMin, c.m_visibleYMax)) return true;
+    }
+    return false;
+  };
+  DataReductionResult r;
+  DataReductionResult::IndexMap map;
+  unsigned segStart = 0;
+  bool begun = false;
+  auto emit = [&](std::size_t i) {
+    map[static_cast<unsigned>(r.m_x.size()) - segStart] = static_cast<unsigned>(i);
+    r.m_x.push_back(x[i]);
+    r.m_y.push_back(y[i]);
+  };
+  auto begin = [&] {
+    segStart = static_cast<unsigned>(r.m_x.size());
+    r.startIdxOfSegs.push_back(segStart);
+    map.clear();
+    begun = true;
+  };
+  const std::size_t last = x.size() - 1;
+  bool alongX = true;
+  std::size_t i = 0;
+  while (true) {
+    // 1. Clip.
+    std::size_t stop = i;
+    bool found = out(i) == 0;
+    for (std::size_t p = i; !found && p < last; ++p) {
+      const int pc = out(p), qc = out(p + 1);
+      if (qc == 0 || ((pc & qc) == 0 && crosses(p, pc, p + 1))) stop = p, found = true;
+    }
+    if (!found) {
+      if (i != 0 && begun) emit(i);
+      break;
+    }
+    // 2, 3.
+    if (i == 0 && !begun) begin();
+    if (stop > i) {
+      if (i != 0) {
+        emit(i);
+        r.reducedToOrigIdxMaps.push_back(map);
+        begin();
+      }
+      emit(stop);
+      i = stop + 1;
+    }
+    if (i > last) break;
+    // 4, 5.
+    const std::vector<double>& a = alongX ? x : y;
+    const std::vector<double>& b = alongX ? y : x;
+    const double stride = alongX ? sx : sy;
+    std::size_t j = i, lo = i, hi = i, aLo = i, aHi = i;
+    for (; j <= last && std::fabs(a[j] - a[i]) < stride; ++j) {
+      if (b[j] < b[lo]) lo = j;
+      if (b[j] > b[hi]) hi = j;
+      if (a[j] < a[aLo]) aLo = j;
+      if (a[j] > a[aHi]) aHi = j;
+    }
+    std::set<std::size_t> kept = {lo, hi};
+    if (!reducible) kept.insert({aLo, aHi});
+    for (std::size_t k : kept) emit(k);
+    if (!reducible) alongX = !alongX;
+    i = j;
+    if (i > last) break;
+  }
+  if (begun) r.reducedToOrigIdxMaps.push_back(map);
+  return r;
+}
+
+TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNoisyTrace) {
+  RegressionMode();  // 2000 pixels: 2000 buckets at ratio 1
+  const int n = 200000;
+  std::vector<double> x = Ramp(n), y(n);
+  unsigned noise = 12345;
+  for (int i = 0; i < n; ++i) {
+    noise = noise * 1103515245u + 12345u;
+    y[i] = 0.5 + 0.3 * std::sin(i * 0.001) + 0.05 * ((noise >> 16) % 1000 / 1000.0 - 0.5);
+  }
+  // Zoomed in both directions: the curve leaves and enters the window again and again.
+  const DataReductionConfig zoomed = Visible(0.3, 0.6, 0.55, 0.65);
+  for (bool reducible : {true, false}) {
+    DataReductionResult r;
+    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, zoomed, x, y, 0, n - 1, reducible));
+    const DataReductionResult expected = PartWalk(zoomed, x, y, 2000, reducible);
+    ASSERT_GT(expected.startIdxOfSegs.size(), 10u);
+    EXPECT_EQ(r.startIdxOfSegs, expected.startIdxOfSegs) << reducible;
+    EXPECT_EQ(r.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps) << reducible;
+    EXPECT_EQ(r.m_x, expected.m_x) << reducible;
+    EXPECT_EQ(r.m_y, expected.m_y) << reducible;
+  }
+}
+
+TEST_F(DataReductionTest, AVisibleRangeWithAnInfiniteEndIsRefusedNotWidened) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> x = Ramp(3000), y(3000, 0.5);
+  for (const DataReductionConfig& c : {Visible(0, inf, 0, 1), Visible(0, 1, -inf, 0)}) {
+    diag::AssertSink::Reset();
+    DataReductionResult r;
+    EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, c, x, y, 0, x.size() - 1, true));
+    EXPECT_EQ(diag::AssertSink::Count(), 1u);
+  }
+}
+
+// A zoomed build of an ascending X column reads only the samples inside the window (and one on
+// each side); one whose X is not ascending walks them all.
+TEST_F(DataReductionTest, AZoomedBuildTakesOnlyTheSamplesInsideTheWindow) {
+  const int n = 100000;
+  Provider zoomed;
+  zoomed.m_controllers.emplace_back(0.5f, 0.5001f, 0.0f, 1.0f);
+  struct Case {
+    bool ascending;
+    std::size_t first, last;  // the samples drawn may lie only here
+  };
+  for (const Case& c : {Case{true, 49999, 50010}, Case{false, 49999, n - 1}}) {
+    std::vector<double> x = Ramp(n), y = Ramp(n);
+    if (!c.ascending) std::swap(x[10], x[11]);
+    CurveBuildTestSource source(x, y);
+    CurveBuilder builder;
+    builder.SetNormalization(false, 0, 1);
+    builder.SetNormalization(true, 0, 1);
+    builder.SetupDataReduction(zoomed, 1);
+    SampleCurveDrawing drawing(1, &source);
+    ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+    std::set<std::size_t> samples;
+    for (const auto& s : drawing.m_segments) {
+      if (s.reduced) {
+        for (const auto& [k, sample] : s.map) samples.insert(sample);
+      } else {
+        for (std::size_t k = 0; k < s.x.size(); ++k) samples.insert(s.offset + k);
+      }
+    }
+    ASSERT_FALSE(samples.empty());
+    EXPECT_GE(*samples.begin(), c.first) << c.ascending;
+    EXPECT_LE(*samples.rbegin(), c.last) << c.ascending;
+    // The samples of the window are few enough to be drawn whole; the whole run is reduced.
+    EXPECT_EQ(drawing.m_segments.front().reduced, !c.ascending);
+    if (c.ascending) {
+      for (std::size_t k = 50000; k <= 50009; ++k) EXPECT_TRUE(samples.count(k)) << k;
+    }
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/CurveBuildDataReducer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
@@ -10,6 +12,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/InterpolateWithPeaks.h"
 #include "kxpost/column/CharColumn.h"
+#include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
@@ -107,4 +110,37 @@ void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::siz
     KX_FAIL("the run could not be reduced: it is drawn whole");
   }
   CurveBuildCurveBuilder::AddSegment(ctx, offset, first, last, x, y);
+}
+
+bool CurveBuildDataReducer::FindVisibleSamples(const CurveBuildContext& ctx,
+                                               const DoubleColumn& xColumn, bool plainX,
+                                               std::size_t& first, std::size_t& last) {
+  const DataReductionConfig& visible = ctx.m_reduction;
+  const CurveBuildNormalizationConfig& n = ctx.m_normalization;
+  if (ctx.m_boundsOnly || ctx.m_callback == nullptr || !plainX || !visible.m_enabled ||
+      !n.m_enabled)
+    return false;
+  if (ctx.m_screenTransform.m_transformType != TRANSFORM_NONE ||
+      ctx.m_scaling.m_xType != CurveBuildScalingConfig::kLinear)
+    return false;
+  const CharColumn* flags = ctx.m_source.GetInterpolationColumn();
+  if (flags != nullptr && flags->GetCount() != 0) return false;
+  // The visible window back in the X column's values: normalised, then display units, then SI.
+  const double span = n.m_xMax - n.m_xMin;
+  if (!std::isfinite(span) || !(span > 0)) return false;
+  double lo = n.m_xMin + span * visible.m_visibleXMin;
+  double hi = n.m_xMin + span * visible.m_visibleXMax;
+  if (ctx.m_units.m_convertUnits) {
+    lo = Units::ConvertToSI(lo, ctx.m_units.m_xUnit);
+    hi = Units::ConvertToSI(hi, ctx.m_units.m_xUnit);
+    if (hi < lo) std::swap(lo, hi);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo <= hi)) return false;
+  const std::vector<double>& x = xColumn.GetValues();
+  if (x.empty() || !xColumn.IsAscending()) return false;
+  const auto from = std::lower_bound(x.begin(), x.end(), lo);
+  const auto to = std::upper_bound(from, x.end(), hi);
+  first = from == x.begin() ? 0 : static_cast<std::size_t>(from - x.begin()) - 1;
+  last = to == x.end() ? x.size() - 1 : static_cast<std::size_t>(to - x.begin());
+  return true;
 }

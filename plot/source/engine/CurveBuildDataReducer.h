@@ -8,9 +8,17 @@
 #include "plot/PlotApi.h"
 
 class CurveBuildContext;
+class DoubleColumn;
 
 class PLOT_API CurveBuildDataReducer {
  public:
   static void Reduce(CurveBuildContext& ctx, long offset, std::size_t first, std::size_t last,
                      std::vector<double>& x, std::vector<double>& y);
+  // The samples [first, last] that a reduced build of a zoomed view needs: those of an
+  // ascending X column inside the visible X window and one on each side, so that the curve
+  // reaches the edges; found by binary search. False when the build takes every sample: no
+  // reduction, a logarithmic X scale or a screen transform, X values that are not the plain
+  // ascending column (plainX), or a curve that may be interpolated whole.
+  static bool FindVisibleSamples(const CurveBuildContext& ctx, const DoubleColumn& xColumn,
+                                 bool plainX, std::size_t& first, std::size_t& last);
 };

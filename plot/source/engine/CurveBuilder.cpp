@@ -1,8 +1,11 @@
 #include "plot/CurveBuilder.h"
 
+#include <cstdint>
+
 #include "engine/CurveBuildComponentExtractor.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
+#include "engine/CurveBuildDataReducer.h"
 #include "engine/CurveBuildScaler.h"
 #include "engine/DataReductionResult.h"
 #include "engine/DataUtil.h"
@@ -83,10 +86,13 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   else
     yReal = &yValues;
   const bool split = ctx.m_clamp.m_split;
-  std::size_t start = 0, first = 0, last = 0;
+  std::size_t start = 0, end = SIZE_MAX, first = 0, last = 0;
+  // A zoomed view needs only the samples inside it.
+  const bool plainX = m_xSource.m_column == 0 && m_xSource.m_component == 0;
+  CurveBuildDataReducer::FindVisibleSamples(ctx, *xColumn, plainX, start, end);
   for (;;) {
     ctx.Tick();
-    if (!DataUtil::GetNextDefinedRun(start, xValues, yValues, true, split, first, last)) break;
+    if (!DataUtil::GetNextDefinedRun(start, end, xValues, yValues, true, split, first, last)) break;
     const bool xFinite = CurveBuildComponentExtractor::Extract(m_xSource, xValues, yReal, yComplex,
                                                                first, last, m_x);
     const bool yFinite = CurveBuildComponentExtractor::Extract(m_ySource, xValues, yReal, yComplex,
