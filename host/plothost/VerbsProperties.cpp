@@ -157,18 +157,27 @@ void Answer(CVelmarFontDialog& dialog, const FontAnswer& answer) {
   dialog.PressOK();
 }
 
+// What one server answered, by its display name: taken while the command is done, before the
+// host brings the plot up to date (which may take drawings and their servers away).
+struct NamedAnswer {
+  std::string server;
+  bool changed = false;
+};
+
 // One applied batch as the host runs it: a command of the report whose doing hands the tab's
 // queued rows to its servers. It is kept only when a server changed something.
 class EditPropertiesCommand : public VelmarCommand {
  public:
   EditPropertiesCommand(const VelmarCommandContext& context, CPropEditor& editor, int tabType,
-                        std::vector<CPropEditor::Answer>& answers)
+                        std::vector<NamedAnswer>& answers)
       : VelmarCommand(context), m_editor(editor), m_tabType(tabType), m_answers(answers) {}
   bool DoIt() override {
-    m_answers = m_editor.Apply(m_tabType, this);
-    for (const CPropEditor::Answer& answer : m_answers)
-      if (answer.changed) return true;
-    return false;
+    bool changed = false;
+    for (const CPropEditor::Answer& answer : m_editor.Apply(m_tabType, this)) {
+      m_answers.push_back({answer.server->GetDisplayName().ToUtf8(), answer.changed});
+      changed = changed || answer.changed;
+    }
+    return changed;
   }
   AString GetScriptCommandName() const override { return L"EditProperties"; }
   AString GetUndoString() const override { return L"Edit Properties"; }
@@ -176,8 +185,31 @@ class EditPropertiesCommand : public VelmarCommand {
  private:
   CPropEditor& m_editor;
   int m_tabType;
-  std::vector<CPropEditor::Answer>& m_answers;
+  std::vector<NamedAnswer>& m_answers;
 };
+
+std::string FlagsText(unsigned flags) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "0x%08X", flags);
+  return text;
+}
+
+// A tab as the editor shows it: its type, name and flags, then per server its display name and
+// rows (name, kind, value as the cell shows it, flags).
+void PrintTab(std::ostream& out, const CPropEditor& editor, const PropTab& tab) {
+  out << "  tab " << tab.GetTabType() << " \"" << tab.GetTabName().ToUtf8() << "\" flags "
+      << FlagsText(tab.GetTabFlags()) << "\n";
+  for (const CPropEditor::ServerRows& listed : editor.ListTab(tab.GetTabType())) {
+    out << "    server \"" << listed.server->GetDisplayName().ToUtf8()
+        << "\": " << listed.rows->size() << " row(s)\n";
+    for (std::size_t i = 0; i < listed.rows->size(); ++i) {
+      const Property& row = (*listed.rows)[i];
+      out << "      \"" << row.PropertyName().ToUtf8() << "\" " << KindName(row.GetKind());
+      if (row.GetKind() != kHeadingPropKind) out << " \"" << row.GetValueText().ToUtf8() << "\"";
+      out << " flags " << row.GetFlags().GetRaw() << "\n";
+    }
+  }
+}
 
 }  // namespace
 
@@ -200,21 +232,7 @@ void ScenarioRunner::Props(const Args& a) {
         << (shows ? "shows the plot" : "does not show the plot") << ", "
         << (shows ? editor.GetTabs().size() : 0) << " tab(s)\n";
   if (!shows) return;
-  for (const PropTab* tab : editor.GetTabs()) {
-    m_out << "  tab " << tab->GetTabType() << " \"" << tab->GetTabName().ToUtf8() << "\" flags "
-          << Hex(tab->GetTabFlags()) << "\n";
-    for (const CPropEditor::ServerRows& listed : editor.ListTab(tab->GetTabType())) {
-      m_out << "    server \"" << listed.server->GetDisplayName().ToUtf8()
-            << "\": " << listed.rows->size() << " row(s)\n";
-      for (std::size_t i = 0; i < listed.rows->size(); ++i) {
-        const Property& row = (*listed.rows)[i];
-        m_out << "      \"" << row.PropertyName().ToUtf8() << "\" " << KindName(row.GetKind());
-        if (row.GetKind() != kHeadingPropKind)
-          m_out << " \"" << row.GetValueText().ToUtf8() << "\"";
-        m_out << " flags " << row.GetFlags().GetRaw() << "\n";
-      }
-    }
-  }
+  for (const PropTab* tab : editor.GetTabs()) PrintTab(m_out, editor, *tab);
 }
 
 // Queues a typed value for a row of a tab of the property window; several make one batch.
@@ -229,13 +247,13 @@ void ScenarioRunner::Prop(const Args& a) {
 }
 
 // Applies the tab's queued rows as one host command of the plot's report: each server's
-// answer, and whether the command was kept.
+// answer and whether the command was kept; then the tab as the editor lists it again.
 void ScenarioRunner::PropApply(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   CPropEditor& window = WindowShowing(plot, a[0]);
   const int tabType = TabType(a[1]);
   if (!window.HasQueuedEdits(tabType)) throw Error("nothing is queued for tab " + a[1]);
-  std::vector<CPropEditor::Answer> answers;
+  std::vector<NamedAnswer> answers;
   VelmarCommandProcessor& processor = plot.report->owner.GetCommandProcessor();
   const std::size_t before = processor.GetUndoCount();
   const VelmarCommandContext context(window.GetProject(), nullptr, window.GetDesignEditorInstance(),
@@ -244,9 +262,12 @@ void ScenarioRunner::PropApply(const Args& a) {
   const bool kept = processor.GetUndoCount() > before;
   m_out << "prop-apply " << a[0] << " " << tabType << ": command " << (kept ? "kept" : "not kept")
         << "\n";
-  for (const CPropEditor::Answer& answer : answers)
-    m_out << "  \"" << answer.server->GetDisplayName().ToUtf8()
-          << "\": " << (answer.changed ? "changed" : "unchanged") << "\n";
+  for (const NamedAnswer& answer : answers)
+    m_out << "  \"" << answer.server << "\": " << (answer.changed ? "changed" : "unchanged")
+          << "\n";
+  // The host brought the plot up to date after the command; a drawing it took away has let
+  // the window go.
+  if (const PropTab* tab = window.FindTab(tabType)) PrintTab(m_out, window, *tab);
 }
 
 // Presses a button row of a tab of the property window and answers the dialog it opens.

@@ -100,6 +100,13 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   EXPECT_GT(fs::file_size(dir / "axes-grid.pdf"), 0u);
 }
 
+// Two curves edited in one batch of the property window: their colour and line style show.
+TEST(PropertiesExample, RendersAsItsGoldenImage) {
+  TempDir dir("properties");
+  ASSERT_EQ(RunScenario(dir, kExamples / "properties.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "properties.png"), kMaxRms);
+}
+
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the
 // axis's display unit when it has none.
 double LabelValue(const std::string& label, Units::FullUnitType axisUnit) {

@@ -13,6 +13,7 @@
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "kxfacekit/prop/PropTabInfo.h"
 #include "plot/CCartesianAxisProperty.h"
+#include "plot/CLegendProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CSingleTabPlotPropertyServer.h"
 #include "plot/FontAttribute.h"
@@ -205,6 +206,21 @@ TEST_F(PropertyFrameworkTest, GeneralListsItsRowsInOrderAndFlagsTheNumberFormat)
   std::vector<long> edited;
   Record(*colorOnly)->GetAllEditedSources(edited, OwnerID());
   EXPECT_TRUE(edited.empty());
+}
+
+TEST_F(PropertyFrameworkTest, ANumberFormatEditReformatsTheLegend) {
+  BasePlotDrawing* legend = nullptr;
+  std::vector<INamedDrawing3D*> all;
+  m_doc->GetAllDrawings(all);
+  for (INamedDrawing3D* named : all)
+    if (auto* drawing = dynamic_cast<BasePlotDrawing*>(named);
+        drawing && dynamic_cast<CLegendProperty*>(drawing->GetPropertyServer()))
+      legend = drawing;
+  ASSERT_NE(legend, nullptr);
+  EXPECT_TRUE(Apply(General(), kGeneral, {{L"Back Color", L"0x00000000"}}));
+  EXPECT_FALSE(legend->OnUpdateCommand(m_command.get()));
+  EXPECT_TRUE(Apply(General(), kGeneral, {{L"Precision", L"2"}}));
+  EXPECT_TRUE(legend->OnUpdateCommand(m_command.get()));
 }
 
 TEST_F(PropertyFrameworkTest, ANegativeOrHugeNumberFormatIsNotTaken) {

@@ -24,6 +24,12 @@ bool NumberProp::SetValueText(const AString& text) {
   if (text == GetValueText()) return true;
   Value value(m_value, m_unit);
   if (!value.SetValueText(text)) return false;
+  // A unit typed after the number must be one of the row's family; a row without unit takes
+  // plain numbers only.
+  if (value.GetUnits() != m_unit &&
+      (m_unit == Units::knone ||
+       Units::ConvertToUnitType(value.GetUnits()) != Units::ConvertToUnitType(m_unit)))
+    return false;
   const double si = value.GetValue();
   if (!std::isfinite(si)) return false;
   m_value = si;

@@ -1,9 +1,9 @@
 #pragma once
 // A number row. With unit code 90 (none) it holds the plain number. With another unit it holds
 // the SI number and shows it in that unit, and typed text reads as Value::SetValueText reads
-// it (a unit text may follow the number). The shown text typed back keeps the number held, so
-// a listed value applied again never moves an item. Integer-valued rows show whole numbers and
-// still take what is typed; the server truncates.
+// it (a unit of the row's family may follow the number; a row without unit takes plain numbers).
+// The shown text typed back keeps the number held, so a listed value applied again never moves an
+// item. Integer-valued rows show whole numbers and still take what is typed; the server truncates.
 #include "kxcore/units/Units.h"
 #include "kxface/prop/Property.h"
 
