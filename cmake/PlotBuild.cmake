@@ -9,11 +9,6 @@ function(plot_target_options target)
   if(PLOT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12 reports overlapping copies inside std::string concatenation once inlined at -O2 and
-  # above (a false positive of that release, fixed in 13).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
-  endif()
 endfunction()
 
 if(PLOT_SANITIZE)
@@ -21,6 +16,21 @@ if(PLOT_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Tests, golden images and the demo draw with fonts of the project's own choosing, so that a
+# machine with other fonts measures the same text and renders the same pixels; fontconfig
+# reads the configuration that FONTCONFIG_FILE names (scripts/test and scripts/demo set it).
+find_path(PLOT_FONT_DIR LiberationSans-Regular.ttf PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/liberation2 NO_DEFAULT_PATH)
+if(NOT PLOT_FONT_DIR)
+  message(FATAL_ERROR "Liberation fonts not found (scripts/setup installs fonts-liberation2)")
+endif()
+set(PLOT_FONT_CACHE ${PROJECT_BINARY_DIR}/fontconfig-cache)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${PROJECT_BINARY_DIR}/fonts.conf @ONLY)
+# The environment of every test: our fonts, and the leak checker told of the leaks of system
+# libraries that are not ours (cmake/lsan.supp).
+set(PLOT_TEST_ENV "LC_ALL=C.UTF-8" "FONTCONFIG_FILE=${PROJECT_BINARY_DIR}/fonts.conf"
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
 
 # A static library made of every .cpp below the current folder. Headers are included as
 # "<library>/<path>.h", so the include root is the parent folder.
@@ -62,13 +72,13 @@ function(plot_test_suite folder)
   # Tests never see the user's own configuration (the registry file lives under it), and test
   # processes running side by side never see each other's.
   set(_config "${CMAKE_BINARY_DIR}/test-config/${_exe}")
-  set(_env "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}")
+  set(_env ${PLOT_TEST_ENV} "XDG_CONFIG_HOME=${_config}")
   if(PLOT_TEST_SHARDS GREATER 0)
     foreach(_shard RANGE 1 ${PLOT_TEST_SHARDS})
       math(EXPR _index "${_shard} - 1")
       add_test(NAME ${_exe}.shard${_shard} COMMAND ${_exe})
       set_tests_properties(${_exe}.shard${_shard} PROPERTIES ENVIRONMENT
-        "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+        "${PLOT_TEST_ENV};XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
     endforeach()
   else()
     # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.

@@ -87,7 +87,10 @@ std::string CurveIDs(const std::set<const ICurveDrawing*>& curves) {
       ids.push_back(drawing->GetDrawingID());
   std::sort(ids.begin(), ids.end());
   std::string text;
-  for (long id : ids) text += " " + std::to_string(id);
+  for (long id : ids) {
+    text += ' ';
+    text += std::to_string(id);
+  }
   return ids.empty() ? " none" : text;
 }
 

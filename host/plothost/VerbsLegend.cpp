@@ -79,7 +79,12 @@ class HostLegendOptionCommand : public VelmarCommand {
   int m_value;
 };
 
-std::string Quoted(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
+std::string Quoted(const AString& text) {
+  std::string quoted = "\"";
+  quoted += text.ToUtf8();
+  quoted += '"';
+  return quoted;
+}
 
 // The drawing of the plot's marker table or delta-marker table; null when the plot has none
 // (no markers, or no delta markers).
