@@ -206,29 +206,100 @@ TEST_F(DataReductionTest, CurveLeavingAndReturningGivesTwoMappedSegments) {
   const int n = 5000;
   std::vector<double> x = Ramp(n), y(n, 0.5);
   for (int i = 2000; i < 3000; ++i) y[i] = 2.0;  // above the visible rectangle
-  y[100] = kNaN;                                 // a first defined run 0..99 and a second from 101
+  // A first defined run 0..99 and a second from 120: a gap wider than a pixel column.
+  for (int i = 100; i < 120; ++i) y[i] = kNaN;
   CurveBuildTestSource source(x, y);
   CurveBuilder builder;
   EnableReduction(builder);
   SampleCurveDrawing drawing(1, &source);
   ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
-  // 0..99 is short (drawn whole); 101..4999 leaves and comes back.
+  // 0..99 is reduced as a part of the long curve; 120..4999 leaves and comes back.
   ASSERT_EQ(drawing.m_segments.size(), 3u);
-  EXPECT_FALSE(drawing.m_segments[0].reduced);
+  const auto& short_ = drawing.m_segments[0];
   const auto& first = drawing.m_segments[1];
   const auto& second = drawing.m_segments[2];
-  ASSERT_TRUE(first.reduced && second.reduced);
+  ASSERT_TRUE(short_.reduced && first.reduced && second.reduced);
+  EXPECT_EQ(short_.map.begin()->second, 0u);
   EXPECT_EQ(first.map.rbegin()->second, 2000u);  // ends with the first point outside
   EXPECT_EQ(second.map.begin()->second, 2999u);  // starts with the last one outside
-  EXPECT_EQ(first.map.begin()->second, 101u);
+  EXPECT_EQ(first.map.begin()->second, 120u);
   EXPECT_EQ(second.map.rbegin()->second, 4999u);
-  for (const auto* s : {&first, &second}) {
+  for (const auto* s : {&short_, &first, &second}) {
     for (const auto& [k, sample] : s->map) {
       EXPECT_EQ(s->x.at(k), x[sample]);
       EXPECT_EQ(s->y.at(k), y[sample]);
     }
   }
   EXPECT_EQ(drawing.m_secondaryCalls, (std::vector<bool>{false, true}));
+}
+
+// A long curve is built in pieces and its runs are reduced together where the gap between
+// them is narrower than a bucket: the line runs on across pieces and narrow gaps, every
+// spike stays, and a wide gap is still drawn as a gap.
+TEST_F(DataReductionTest, LongCurveIsReducedAcrossPiecesAndNarrowGaps) {
+  const int n = 700000;  // more than two pieces
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  const std::vector<int> spikes = {1234, 262143, 524285, 600001};  // two where pieces meet
+  for (int i : spikes) y[i] = 0.99;
+  y[300000] = kNaN;                                   // narrower than a bucket
+  for (int i = 400000; i < 410000; ++i) y[i] = kNaN;  // a gap that shows
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 2u);
+  const auto& before = drawing.m_segments[0];
+  const auto& after = drawing.m_segments[1];
+  EXPECT_LT(before.map.rbegin()->second, 400000u);
+  EXPECT_GE(after.map.begin()->second, 410000u);
+  std::set<unsigned> kept;
+  std::size_t points = 0;
+  for (const auto* s : {&before, &after}) {
+    unsigned previous = 0;
+    for (const auto& [k, sample] : s->map) {
+      EXPECT_EQ(s->x.at(k), x[sample]);
+      EXPECT_EQ(s->y.at(k), y[sample]);
+      EXPECT_TRUE(k == 0 || sample > previous) << "samples in order, each once";
+      previous = sample;
+      kept.insert(sample);
+    }
+    points += s->x.size();
+  }
+  for (int i : spikes) EXPECT_TRUE(kept.count(static_cast<unsigned>(i))) << i;
+  // Reduced in both directions: at most eight points per bucket, a few more where pieces meet.
+  EXPECT_LE(points, 8u * 1920 + 16);
+}
+
+// A curve that a log axis cuts into thousands of short runs, each narrower than a pixel
+// column, is reduced as one curve; a run far from the others keeps its own segment.
+TEST_F(DataReductionTest, ShortRunsOfALogAxisAreReducedTogether) {
+  const int n = 200000;
+  std::vector<double> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = i;
+    y[i] = 1000 * std::sin(i / 4.0);  // positive about half the time: runs of a dozen samples
+  }
+  for (int i = 150000; i < 160000; ++i) y[i] = -1;  // no value the axis can show
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  builder.SetNormalization(false, 0, n - 1);
+  builder.SetLogScaling(true, 1e-3, 1000);
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 2u);
+  EXPECT_LT(drawing.m_segments[0].map.rbegin()->second, 150000u);
+  EXPECT_GT(drawing.m_segments[1].map.begin()->second, 159999u);
+  std::size_t points = 0;
+  double top = 0;
+  for (const auto& s : drawing.m_segments) {
+    points += s.x.size();
+    for (double v : s.y) top = std::max(top, v);
+  }
+  EXPECT_LE(points, 8u * 1920 + 16) << "reduced, not the " << n / 2 << " positive samples";
+  EXPECT_NEAR(top, 1.0, 1e-6) << "the peaks stay";
 }
 
 TEST_F(DataReductionTest, SegmentAcrossACornerIsKeptWithinTheSlack) {
