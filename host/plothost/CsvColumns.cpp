@@ -256,25 +256,31 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
   if (p == e) return true;  // a blank line
   const std::size_t fields = m_header.size();
   if (m_rowValues.size() != fields) m_rowValues.resize(fields);
+  p = b;
   for (std::size_t field = 0;; ++field) {
     if (field == fields) return false;  // more fields than the header
-    p = b;
-    while (p != e && *p != ',' && *p != '"') ++p;
-    if (p != e && *p == '"') return false;
     if (m_wanted[field]) {
-      const char* first = b;
-      const char* last = p;
-      while (first != last && IsBlank(*first)) ++first;
-      while (last != first && IsBlank(last[-1])) --last;
-      if (static_cast<std::size_t>(last - first) > kMaxNumberBytes ||
-          !ToNumber(first, last, m_rowValues[field]))
+      // The number straight from the buffer, then only blanks up to the field's end.
+      while (p != e && IsBlank(*p)) ++p;
+      const char* number = p;
+      if (p != e && *p == '+' && e - p > 1 && p[1] != '-' && p[1] != '+') ++p;
+      double& value = m_rowValues[field];
+      const auto [after, ec] = std::from_chars(p, e, value);
+      if (ec != std::errc() || !std::isfinite(value) ||
+          static_cast<std::size_t>(after - number) > kMaxNumberBytes)
         return false;
+      p = after;
+      while (p != e && IsBlank(*p)) ++p;
+      if (p != e && *p != ',') return false;
+    } else {
+      while (p != e && *p != ',' && *p != '"') ++p;
+      if (p != e && *p == '"') return false;
     }
     if (p == e) {
       if (field + 1 != fields) return false;
       break;
     }
-    b = p + 1;
+    ++p;  // past the comma
   }
   if (m_rows + 1 > kMaxRows) return false;
   for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
