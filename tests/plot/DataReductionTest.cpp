@@ -233,14 +233,34 @@ TEST_F(DataReductionTest, CurveLeavingAndReturningGivesTwoMappedSegments) {
   EXPECT_EQ(drawing.m_secondaryCalls, (std::vector<bool>{false, true}));
 }
 
-// A long curve is built in pieces and its runs are reduced together where the gap between
-// them is narrower than a bucket: the line runs on across pieces and narrow gaps, every
-// spike stays, and a wide gap is still drawn as a gap.
-TEST_F(DataReductionTest, LongCurveIsReducedAcrossPiecesAndNarrowGaps) {
+// A long curve is built in pieces, each cut where a bucket of the reducer starts: the drawing
+// gets the very points that reducing the whole run at once gives.
+TEST_F(DataReductionTest, ACurveBuiltInPiecesIsReducedAsAWhole) {
   const int n = 700000;  // more than two pieces
   std::vector<double> x = Ramp(n), y(n);
   for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
-  const std::vector<int> spikes = {1234, 262143, 524285, 600001};  // two where pieces meet
+  for (int i : {1234, 262143, 262144, 524287, 600001}) y[i] = 0.99;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 1u);
+  DataReductionResult whole;
+  ASSERT_TRUE(PlotDataReducer::Reduce(whole, 0, Visible(0, 1, 0, 1), x, y, 0, n - 1, false));
+  ASSERT_EQ(whole.reducedToOrigIdxMaps.size(), 1u);
+  EXPECT_EQ(drawing.m_segments[0].map, whole.reducedToOrigIdxMaps[0]);
+  EXPECT_EQ(drawing.m_segments[0].x, whole.m_x);
+  EXPECT_EQ(drawing.m_segments[0].y, whole.m_y);
+}
+
+// Runs of a long curve are reduced together where the gap between them is narrower than a
+// bucket: the line runs on across it, every spike stays, and a wider gap is still a gap.
+TEST_F(DataReductionTest, RunsOfALongCurveAreJoinedAcrossNarrowGaps) {
+  const int n = 700000;
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  const std::vector<int> spikes = {1234, 300002, 600001};
   for (int i : spikes) y[i] = 0.99;
   y[300000] = kNaN;                                   // narrower than a bucket
   for (int i = 400000; i < 410000; ++i) y[i] = kNaN;  // a gap that shows
@@ -268,7 +288,7 @@ TEST_F(DataReductionTest, LongCurveIsReducedAcrossPiecesAndNarrowGaps) {
     points += s->x.size();
   }
   for (int i : spikes) EXPECT_TRUE(kept.count(static_cast<unsigned>(i))) << i;
-  // Reduced in both directions: at most eight points per bucket, a few more where pieces meet.
+  // Reduced in both directions: at most eight points per bucket, a few more at the gaps.
   EXPECT_LE(points, 8u * 1920 + 16);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/CurveBuildRunJoiner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
@@ -10,7 +12,15 @@
 void CurveBuildRunJoiner::Start(const DataReductionConfig& config, double buckets, bool reducible) {
   m_config = config;
   m_bucketWidth = (config.m_visibleXMax - config.m_visibleXMin) / buckets;
+  m_strideY = (config.m_visibleYMax - config.m_visibleYMin) / buckets;
+  // The reducer widens a view narrower than this; its buckets are then not replayed here.
+  auto wide = [](double min, double max) {
+    return std::fabs(max - min) > 1e-14 * std::max(std::fabs(min), std::fabs(max));
+  };
+  m_aligned = wide(config.m_visibleXMin, config.m_visibleXMax) &&
+              wide(config.m_visibleYMin, config.m_visibleYMax);
   m_reducible = reducible;
+  m_pieceEnd = m_resume = kNone;
   ClearGathered();
   m_openX.clear();
   m_openY.clear();
@@ -21,6 +31,26 @@ void CurveBuildRunJoiner::Start(const DataReductionConfig& config, double bucket
 bool CurveBuildRunJoiner::IsInside(double x, double y) const {
   return x >= m_config.m_visibleXMin && x <= m_config.m_visibleXMax &&
          y >= m_config.m_visibleYMin && y <= m_config.m_visibleYMax;
+}
+
+std::size_t CurveBuildRunJoiner::LastBucketStart(const std::vector<double>& x,
+                                                 const std::vector<double>& y, std::size_t first,
+                                                 std::size_t last) const {
+  std::size_t found = last + 1;
+  if (!m_aligned) return found;
+  bool alongX = true;
+  for (std::size_t i = first; i <= last;) {
+    if (!IsInside(x[i], y[i])) break;  // the walk cuts the curve to the view here
+    if (alongX && i > first) found = i;
+    const std::vector<double>& along = alongX ? x : y;
+    const double stride = alongX ? m_bucketWidth : m_strideY;
+    const double base = along[i];
+    std::size_t j = i + 1;
+    while (j <= last && std::fabs(along[j] - base) < stride) ++j;
+    i = j;
+    if (!m_reducible) alongX = !alongX;
+  }
+  return found;
 }
 
 void CurveBuildRunJoiner::Gather(double x, double y, unsigned sample) {
@@ -45,12 +75,28 @@ void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t f
   auto sampleOf = [offset](std::size_t i) {
     return static_cast<unsigned>(offset + static_cast<long>(i));
   };
-  // The next piece of a run starts where the last one ended.
+  // The next piece of a run starts where the last one ended, or where it was cut.
   const bool continues = !m_x.empty() && sampleOf(first) == m_sample.back();
+  if (m_resume != kNone) {
+    if (!KX_ASSERT(sampleOf(first) == m_resume && "a piece starts where the last was cut")) {
+      Close(ctx);
+      m_continues = false;
+    }
+    m_resume = kNone;
+  }
   if (!m_x.empty() && !continues && !(std::fabs(x[first] - m_x.back()) < m_bucketWidth))
     Flush(ctx, Cut::kEnd);  // a gap that can show
   if ((m_x.empty() || (continues && m_onlyCut)) && last - first + 1 >= kDirectPoints) {
     ClearGathered();
+    // A run that goes on in the next piece is cut where its last bucket starts.
+    if (sampleOf(last) == m_pieceEnd) {
+      const std::size_t cut = LastBucketStart(x, y, first, last);
+      if (cut <= last) {
+        Reduce(ctx, x, y, first, cut - 1, sampleOf, Cut::kBucket);
+        m_resume = sampleOf(cut);
+        return;
+      }
+    }
     Reduce(ctx, x, y, first, last, sampleOf,
            IsInside(x[last], y[last]) ? Cut::kInside : Cut::kOutside);
     Gather(x[last], y[last], sampleOf(last));
@@ -80,8 +126,19 @@ void CurveBuildRunJoiner::Flush(CurveBuildContext& ctx, Cut cut) {
     }
     return;
   }
-  Reduce(
-      ctx, m_x, m_y, 0, m_x.size() - 1, [this](std::size_t i) { return m_sample[i]; }, cut);
+  auto sampleOf = [this](std::size_t i) { return m_sample[i]; };
+  if (cut == Cut::kInside) {
+    // Cut where a bucket starts: the points from there on are the next stretch's.
+    const std::size_t at = LastBucketStart(m_x, m_y, 0, m_x.size() - 1);
+    if (at < m_x.size()) {
+      Reduce(ctx, m_x, m_y, 0, at - 1, sampleOf, Cut::kBucket);
+      m_x.erase(m_x.begin(), m_x.begin() + static_cast<long>(at));
+      m_y.erase(m_y.begin(), m_y.begin() + static_cast<long>(at));
+      m_sample.erase(m_sample.begin(), m_sample.begin() + static_cast<long>(at));
+      return;
+    }
+  }
+  Reduce(ctx, m_x, m_y, 0, m_x.size() - 1, sampleOf, cut);
   const double x = m_x.back(), y = m_y.back();
   const unsigned sample = m_sample.back();
   ClearGathered();
@@ -138,8 +195,9 @@ void CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vector<doubl
     m_openX.push_back(x[last]);
     m_openY.push_back(y[last]);
   }
-  // The next stretch starts at the cut point: its line, or its way into view, starts there.
-  m_continues = cut == Cut::kInside && !m_openX.empty();
+  // The next stretch starts at the cut point (or the bucket start): its line, or its way into
+  // view, starts there.
+  m_continues = (cut == Cut::kInside || cut == Cut::kBucket) && !m_openX.empty();
   if (!m_continues) Close(ctx);
 }
 

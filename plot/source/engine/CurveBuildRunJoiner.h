@@ -32,8 +32,20 @@ class PLOT_API CurveBuildRunJoiner {
   // Reduces and hands over what is left.
   void Finish(CurveBuildContext& ctx);
 
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // The builder says where its piece ends when the run goes on in the next piece (kNone when
+  // the piece ends its run).
+  void SetPieceEnd(std::size_t sample) { m_pieceEnd = sample; }
+  // Where the next piece must start (kNone: at the last one's end): a long run is cut where
+  // one of the reducer's buckets starts, and the next piece is reduced from there, so that the
+  // pieces give the very points the whole run would.
+  std::size_t GetResumeSample() const { return m_resume; }
+
  private:
-  enum class Cut { kEnd, kInside, kOutside };
+  // Where a stretch ends: the curve's end or a gap; a point in view from which the curve runs
+  // on (kept as the next stretch's first); one out of view; or a bucket start, where the next
+  // piece starts.
+  enum class Cut { kEnd, kInside, kOutside, kBucket };
   // Reduces the gathered stretch (see Reduce); the cut point stays gathered when the curve
   // goes on from it.
   void Flush(CurveBuildContext& ctx, Cut cut);
@@ -43,6 +55,10 @@ class PLOT_API CurveBuildRunJoiner {
   template <class Sample>
   void Reduce(CurveBuildContext& ctx, const std::vector<double>& x, const std::vector<double>& y,
               std::size_t first, std::size_t last, Sample sample, Cut cut);
+  // Where the last bucket along x of the reducer's walk over x[first..last] starts, when the
+  // walk reaches it without cutting the curve to the view; past `last` when there is none.
+  std::size_t LastBucketStart(const std::vector<double>& x, const std::vector<double>& y,
+                              std::size_t first, std::size_t last) const;
   void Gather(double x, double y, unsigned sample);
   void ClearGathered();
   // Hands the open segment to the drawing.
@@ -51,6 +67,10 @@ class PLOT_API CurveBuildRunJoiner {
 
   DataReductionConfig m_config;
   double m_bucketWidth = 0;
+  double m_strideY = 0;
+  bool m_aligned = false;  // the walk's buckets can be replayed (the view is not degenerate)
+  std::size_t m_pieceEnd = kNone;
+  std::size_t m_resume = kNone;
   bool m_reducible = false;
   // The stretch: points and their samples.
   std::vector<double> m_x, m_y;

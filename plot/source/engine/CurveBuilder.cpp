@@ -212,9 +212,13 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
     if (!DataUtil::GetNextDefinedRun(start, xValues, yValues, true, split, first, last)) break;
     for (std::size_t a = first;;) {
       const std::size_t b = last - a < piece ? last : a + piece - 1;
+      if (joined) m_joiner->SetPieceEnd(b < last ? b : CurveBuildRunJoiner::kNone);
       RunPiece(xValues, yReal, yComplex, a, b);
       if (b == last) break;
-      a = b;  // the next piece starts at this one's last sample: the line runs on
+      // The next piece starts where the reduction cut this one, else at its last sample: the
+      // line runs on.
+      const std::size_t resume = joined ? m_joiner->GetResumeSample() : CurveBuildRunJoiner::kNone;
+      a = resume > a && resume <= b ? resume : b;
     }
     start = last + 1;
   }
