@@ -231,8 +231,13 @@ int main(int argc, char** argv) {
   CsvFile();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // A pair left out by --benchmark_filter is not checked.
+  auto check = [&](const char* measured, const char* baseline, double limit) {
+    if (reporter.Time(measured) == 0 && reporter.Time(baseline) == 0) return true;
+    return reporter.CheckRatio(measured, baseline, limit);
+  };
   bool ok = TheHost().peakRatio <= kMemoryLimit;
-  ok = reporter.CheckRatio("RefreshAndPaint", "MinMaxPass", kTimeLimit) && ok;
-  ok = reporter.CheckRatio("CsvRead", "FromCharsPass", kCsvLimit) && ok;
+  ok = check("RefreshAndPaint", "MinMaxPass", kTimeLimit) && ok;
+  ok = check("CsvRead", "FromCharsPass", kCsvLimit) && ok;
   return ok ? 0 : 1;
 }

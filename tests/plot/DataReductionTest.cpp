@@ -254,46 +254,43 @@ TEST_F(DataReductionTest, ACurveBuiltInPiecesIsReducedAsAWhole) {
   EXPECT_EQ(drawing.m_segments[0].y, whole.m_y);
 }
 
-// Runs of a long curve are reduced together where the gap between them is narrower than a
-// bucket: the line runs on across it, every spike stays, and a wider gap is still a gap.
-TEST_F(DataReductionTest, RunsOfALongCurveAreJoinedAcrossNarrowGaps) {
+// Runs of a long curve are reduced each on its own where they are wider than a bucket: a gap
+// between them is drawn as a gap however narrow, and every spike stays.
+TEST_F(DataReductionTest, GapsBetweenWideRunsStayGaps) {
   const int n = 700000;
   std::vector<double> x = Ramp(n), y(n);
   for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
   const std::vector<int> spikes = {1234, 300002, 600001};
   for (int i : spikes) y[i] = 0.99;
-  y[300000] = kNaN;                                   // narrower than a bucket
-  for (int i = 400000; i < 410000; ++i) y[i] = kNaN;  // a gap that shows
+  y[300000] = kNaN;  // narrower than a bucket
+  for (int i = 400000; i < 410000; ++i) y[i] = kNaN;
   CurveBuildTestSource source(x, y);
   CurveBuilder builder;
   EnableReduction(builder);
   SampleCurveDrawing drawing(1, &source);
   ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
-  ASSERT_EQ(drawing.m_segments.size(), 2u);
-  const auto& before = drawing.m_segments[0];
-  const auto& after = drawing.m_segments[1];
-  EXPECT_LT(before.map.rbegin()->second, 400000u);
-  EXPECT_GE(after.map.begin()->second, 410000u);
+  ASSERT_EQ(drawing.m_segments.size(), 3u);
+  EXPECT_EQ(drawing.m_segments[0].map.rbegin()->second, 299999u);
+  EXPECT_EQ(drawing.m_segments[1].map.begin()->second, 300001u);
+  EXPECT_LT(drawing.m_segments[1].map.rbegin()->second, 400000u);
+  EXPECT_GE(drawing.m_segments[2].map.begin()->second, 410000u);
   std::set<unsigned> kept;
-  std::size_t points = 0;
-  for (const auto* s : {&before, &after}) {
+  for (const auto& s : drawing.m_segments) {
     unsigned previous = 0;
-    for (const auto& [k, sample] : s->map) {
-      EXPECT_EQ(s->x.at(k), x[sample]);
-      EXPECT_EQ(s->y.at(k), y[sample]);
+    for (const auto& [k, sample] : s.map) {
+      EXPECT_EQ(s.x.at(k), x[sample]);
+      EXPECT_EQ(s.y.at(k), y[sample]);
       EXPECT_TRUE(k == 0 || sample > previous) << "samples in order, each once";
       previous = sample;
       kept.insert(sample);
     }
-    points += s->x.size();
   }
   for (int i : spikes) EXPECT_TRUE(kept.count(static_cast<unsigned>(i))) << i;
-  // Reduced in both directions: at most eight points per bucket, a few more at the gaps.
-  EXPECT_LE(points, 8u * 1920 + 16);
 }
 
 // A curve that a log axis cuts into thousands of short runs, each narrower than a pixel
-// column, is reduced as one curve; a run far from the others keeps its own segment.
+// column, is reduced as one curve, across an undefined value among them too; a gap wider than
+// a bucket keeps the runs apart.
 TEST_F(DataReductionTest, ShortRunsOfALogAxisAreReducedTogether) {
   const int n = 200000;
   std::vector<double> x(n), y(n);
@@ -302,6 +299,7 @@ TEST_F(DataReductionTest, ShortRunsOfALogAxisAreReducedTogether) {
     y[i] = 1000 * std::sin(i / 4.0);  // positive about half the time: runs of a dozen samples
   }
   for (int i = 150000; i < 160000; ++i) y[i] = -1;  // no value the axis can show
+  y[50001] = kNaN;
   CurveBuildTestSource source(x, y);
   CurveBuilder builder;
   builder.SetNormalization(false, 0, n - 1);

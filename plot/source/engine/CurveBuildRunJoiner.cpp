@@ -21,6 +21,7 @@ void CurveBuildRunJoiner::Start(const DataReductionConfig& config, double bucket
               wide(config.m_visibleYMin, config.m_visibleYMax);
   m_reducible = reducible;
   m_pieceEnd = m_resume = kNone;
+  m_lastNarrow = false;
   ClearGathered();
   m_openX.clear();
   m_openY.clear();
@@ -84,8 +85,15 @@ void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t f
     }
     m_resume = kNone;
   }
-  if (!m_x.empty() && !continues && !(std::fabs(x[first] - m_x.back()) < m_bucketWidth))
-    Flush(ctx, Cut::kEnd);  // a gap that can show
+  // A gap narrower than a bucket is bridged where a run beside it is narrower than a bucket
+  // too: such runs are a column's worth of points, which the reducer draws as one span from
+  // their least to their greatest value, as it draws a bucket of one run. Between two wider
+  // runs the gap stays a gap.
+  const bool narrow = std::fabs(x[last] - x[first]) < m_bucketWidth;
+  const bool bridged =
+      !m_x.empty() && (narrow || m_lastNarrow) && std::fabs(x[first] - m_x.back()) < m_bucketWidth;
+  m_lastNarrow = narrow;
+  if (!m_x.empty() && !continues && !bridged) Flush(ctx, Cut::kEnd);
   if ((m_x.empty() || (continues && m_onlyCut)) && last - first + 1 >= kDirectPoints) {
     ClearGathered();
     // A run that goes on in the next piece is cut where its last bucket starts.

@@ -3,9 +3,10 @@
 // pieces a long run is built in, and the runs that gaps cut (undefined values, values a log
 // axis cannot show). Consecutive runs are gathered into one stretch and reduced as one curve
 // where nothing can show between them: a piece continuing its run, or a run starting within a
-// bucket's width of where the last one ended (its gap is narrower than a pixel column). A
-// wider gap stays a gap. A stretch is reduced once it is long, and the drawn line runs on
-// from one stretch into the next, so a curve built in pieces looks as one reduced whole.
+// bucket's width of where the last one ended (its gap is narrower than a pixel column) when
+// one of the two lies within a bucket's width too. Other gaps stay gaps. A stretch is reduced once
+// it is long, and the drawn line runs on from one stretch into the next, so a curve built in pieces
+// looks as one reduced whole.
 #include <cstddef>
 #include <vector>
 
@@ -79,6 +80,7 @@ class PLOT_API CurveBuildRunJoiner {
   // The segment that the next stretch may continue.
   std::vector<double> m_openX, m_openY;
   ICurveDrawing::ReducedIndexMap m_openMap;
-  bool m_continues = false;  // the stretch gathered now continues the open segment
-  bool m_onlyCut = false;    // what is gathered is only the point the last stretch was cut at
+  bool m_continues = false;   // the stretch gathered now continues the open segment
+  bool m_onlyCut = false;     // what is gathered is only the point the last stretch was cut at
+  bool m_lastNarrow = false;  // the last run added lies within a bucket's width
 };
