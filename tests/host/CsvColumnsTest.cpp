@@ -165,8 +165,8 @@ TEST(CsvColumns, ReadsALargeFileAsAStream) {
   const long columnsKb = 2 * kRows * 8 / 1024;  // the two columns asked for
   const long fileKb = static_cast<long>(std::filesystem::file_size(path) / 1024);
   ASSERT_GT(fileKb, 8 * columnsKb);
-  // Reading holds the columns at most twice (while they become one block each), plus slack.
-  EXPECT_LT(grown, 3 * columnsKb + 8 * 1024) << "file " << fileKb << " kB";
+  // Reading holds the columns once, reserved from the file's size, plus the read buffer.
+  EXPECT_LT(grown, columnsKb * 5 / 4 + 8 * 1024) << "file " << fileKb << " kB";
 }
 
 }  // namespace
