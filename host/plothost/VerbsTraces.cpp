@@ -85,7 +85,7 @@ void GiveSweepToReport(FakePlotOwner& owner, long traceID, long curveID,
   }
   ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x.size())};
   all.insert(all.end(), x.begin(), x.end());
-  owner.SetPrimarySweepValues(traceID, all);
+  owner.SetPrimarySweepValues(traceID, std::move(all));
   trace->curveRanges = std::move(ranges);
 }
 

@@ -206,29 +206,118 @@ TEST_F(DataReductionTest, CurveLeavingAndReturningGivesTwoMappedSegments) {
   const int n = 5000;
   std::vector<double> x = Ramp(n), y(n, 0.5);
   for (int i = 2000; i < 3000; ++i) y[i] = 2.0;  // above the visible rectangle
-  y[100] = kNaN;                                 // a first defined run 0..99 and a second from 101
+  // A first defined run 0..99 and a second from 120: a gap wider than a pixel column.
+  for (int i = 100; i < 120; ++i) y[i] = kNaN;
   CurveBuildTestSource source(x, y);
   CurveBuilder builder;
   EnableReduction(builder);
   SampleCurveDrawing drawing(1, &source);
   ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
-  // 0..99 is short (drawn whole); 101..4999 leaves and comes back.
+  // 0..99 is reduced as a part of the long curve; 120..4999 leaves and comes back.
   ASSERT_EQ(drawing.m_segments.size(), 3u);
-  EXPECT_FALSE(drawing.m_segments[0].reduced);
+  const auto& short_ = drawing.m_segments[0];
   const auto& first = drawing.m_segments[1];
   const auto& second = drawing.m_segments[2];
-  ASSERT_TRUE(first.reduced && second.reduced);
+  ASSERT_TRUE(short_.reduced && first.reduced && second.reduced);
+  EXPECT_EQ(short_.map.begin()->second, 0u);
   EXPECT_EQ(first.map.rbegin()->second, 2000u);  // ends with the first point outside
   EXPECT_EQ(second.map.begin()->second, 2999u);  // starts with the last one outside
-  EXPECT_EQ(first.map.begin()->second, 101u);
+  EXPECT_EQ(first.map.begin()->second, 120u);
   EXPECT_EQ(second.map.rbegin()->second, 4999u);
-  for (const auto* s : {&first, &second}) {
+  for (const auto* s : {&short_, &first, &second}) {
     for (const auto& [k, sample] : s->map) {
       EXPECT_EQ(s->x.at(k), x[sample]);
       EXPECT_EQ(s->y.at(k), y[sample]);
     }
   }
   EXPECT_EQ(drawing.m_secondaryCalls, (std::vector<bool>{false, true}));
+}
+
+// A long curve is built in pieces, each cut where a bucket of the reducer starts: the drawing
+// gets the very points that reducing the whole run at once gives.
+TEST_F(DataReductionTest, ACurveBuiltInPiecesIsReducedAsAWhole) {
+  const int n = 700000;  // more than two pieces
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  for (int i : {1234, 262143, 262144, 524287, 600001}) y[i] = 0.99;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 1u);
+  DataReductionResult whole;
+  ASSERT_TRUE(PlotDataReducer::Reduce(whole, 0, Visible(0, 1, 0, 1), x, y, 0, n - 1, false));
+  ASSERT_EQ(whole.reducedToOrigIdxMaps.size(), 1u);
+  EXPECT_EQ(drawing.m_segments[0].map, whole.reducedToOrigIdxMaps[0]);
+  EXPECT_EQ(drawing.m_segments[0].x, whole.m_x);
+  EXPECT_EQ(drawing.m_segments[0].y, whole.m_y);
+}
+
+// Runs of a long curve are reduced each on its own where they are wider than a bucket: a gap
+// between them is drawn as a gap however narrow, and every spike stays.
+TEST_F(DataReductionTest, GapsBetweenWideRunsStayGaps) {
+  const int n = 700000;
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  const std::vector<int> spikes = {1234, 300002, 600001};
+  for (int i : spikes) y[i] = 0.99;
+  y[300000] = kNaN;  // narrower than a bucket
+  for (int i = 400000; i < 410000; ++i) y[i] = kNaN;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 3u);
+  EXPECT_EQ(drawing.m_segments[0].map.rbegin()->second, 299999u);
+  EXPECT_EQ(drawing.m_segments[1].map.begin()->second, 300001u);
+  EXPECT_LT(drawing.m_segments[1].map.rbegin()->second, 400000u);
+  EXPECT_GE(drawing.m_segments[2].map.begin()->second, 410000u);
+  std::set<unsigned> kept;
+  for (const auto& s : drawing.m_segments) {
+    unsigned previous = 0;
+    for (const auto& [k, sample] : s.map) {
+      EXPECT_EQ(s.x.at(k), x[sample]);
+      EXPECT_EQ(s.y.at(k), y[sample]);
+      EXPECT_TRUE(k == 0 || sample > previous) << "samples in order, each once";
+      previous = sample;
+      kept.insert(sample);
+    }
+  }
+  for (int i : spikes) EXPECT_TRUE(kept.count(static_cast<unsigned>(i))) << i;
+}
+
+// A curve that a log axis cuts into thousands of short runs, each narrower than a pixel
+// column, is reduced as one curve, across an undefined value among them too; a gap wider than
+// a bucket keeps the runs apart.
+TEST_F(DataReductionTest, ShortRunsOfALogAxisAreReducedTogether) {
+  const int n = 200000;
+  std::vector<double> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = i;
+    y[i] = 1000 * std::sin(i / 4.0);  // positive about half the time: runs of a dozen samples
+  }
+  for (int i = 150000; i < 160000; ++i) y[i] = -1;  // no value the axis can show
+  y[50001] = kNaN;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  builder.SetNormalization(false, 0, n - 1);
+  builder.SetLogScaling(true, 1e-3, 1000);
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 2u);
+  EXPECT_LT(drawing.m_segments[0].map.rbegin()->second, 150000u);
+  EXPECT_GT(drawing.m_segments[1].map.begin()->second, 159999u);
+  std::size_t points = 0;
+  double top = 0;
+  for (const auto& s : drawing.m_segments) {
+    points += s.x.size();
+    for (double v : s.y) top = std::max(top, v);
+  }
+  EXPECT_LE(points, 8u * 1920 + 16) << "reduced, not the " << n / 2 << " positive samples";
+  EXPECT_NEAR(top, 1.0, 1e-6) << "the peaks stay";
 }
 
 TEST_F(DataReductionTest, SegmentAcrossACornerIsKeptWithinTheSlack) {

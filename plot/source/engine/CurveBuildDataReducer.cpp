@@ -7,6 +7,7 @@
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
+#include "engine/CurveBuildRunJoiner.h"
 #include "engine/DataReductionResult.h"
 #include "engine/PlotDataReducer.h"
 #include "engine/PlotUtils.h"
@@ -62,7 +63,33 @@ bool InterpolateWholeCurve(CurveBuildContext& ctx, int screenWidth, const std::v
   return true;
 }
 
+// Whole-curve interpolation applies to the curve (when its run spans it all).
+bool InterpolatesWholeCurve(const CurveBuildContext& ctx) {
+  if (!ctx.m_reductionOption.m_interpolateWholeCurve || !IsContinuous(ctx)) return false;
+  const CharColumn* flags = ctx.m_source.GetInterpolationColumn();
+  if (flags == nullptr) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*flags, ctx.m_monitor);
+  return !flags->GetValues().empty();
+}
+
 }  // namespace
+
+bool CurveBuildDataReducer::StartJoining(CurveBuildContext& ctx, CurveBuildRunJoiner& joiner,
+                                         std::size_t points) {
+  const DataReductionConfig& cfg = ctx.m_reduction;
+  if (!cfg.m_enabled || ctx.m_callback == nullptr) return false;
+  const int width = PlotDataReducer::GetScreenWidth(PlotDataReducer::kCurveBuildDataReducerChannel);
+  if (points <= static_cast<std::size_t>(std::max(width, 0)) || InterpolatesWholeCurve(ctx))
+    return false;
+  // A visible rectangle that gives no buckets leaves each run to the reducer, which refuses it.
+  const double buckets = std::ceil(width * cfg.m_ratio);
+  if (!(cfg.m_visibleXMax > cfg.m_visibleXMin && cfg.m_visibleYMax > cfg.m_visibleYMin &&
+        buckets >= 1 && std::isfinite(buckets)))
+    return false;
+  joiner.Start(cfg, buckets, IsReducible(ctx));
+  ctx.m_joiner = &joiner;
+  return true;
+}
 
 void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::size_t first,
                                    std::size_t last, std::vector<double>& x,
@@ -70,6 +97,10 @@ void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::siz
   const DataReductionConfig& cfg = ctx.m_reduction;
   if (!cfg.m_enabled) {
     CurveBuildCurveBuilder::AddSegment(ctx, offset, first, last, x, y);
+    return;
+  }
+  if (ctx.m_joiner != nullptr) {
+    ctx.m_joiner->Add(ctx, offset, first, last, x, y);
     return;
   }
   const int width = PlotDataReducer::GetScreenWidth(PlotDataReducer::kCurveBuildDataReducerChannel);

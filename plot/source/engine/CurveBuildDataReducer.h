@@ -8,10 +8,15 @@
 #include "plot/PlotApi.h"
 
 class CurveBuildContext;
+class CurveBuildRunJoiner;
 class DoubleColumn;
 
 class PLOT_API CurveBuildDataReducer {
  public:
+  // Whether the build reduces a long curve across its runs (CurveBuildRunJoiner): reduction on,
+  // the curve longer than the screen is wide, and not thinned whole by interpolation. Starts
+  // the joiner for the curve when it does.
+  static bool StartJoining(CurveBuildContext& ctx, CurveBuildRunJoiner& joiner, std::size_t points);
   static void Reduce(CurveBuildContext& ctx, long offset, std::size_t first, std::size_t last,
                      std::vector<double>& x, std::vector<double>& y);
   // The samples [first, last] that a reduced build of a zoomed view needs: those of an
