@@ -236,10 +236,22 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   const std::size_t piece = joined && m_xSource.m_component != 4 && m_ySource.m_component != 4
                                 ? kPiecePoints
                                 : xValues.size() + 1;
+  // The plain values of real columns are undefined exactly where they are not a number, and
+  // such values end the finite runs of each piece as well: a curve built in pieces needs no
+  // search for defined runs first.
+  const bool plain = joined && !kComplex && split && m_xSource.m_component == 0 &&
+                     m_xSource.m_column == 0 && m_ySource.m_component == 0 &&
+                     m_ySource.m_column == 1;
   std::size_t start = 0, first = 0, last = 0;
   for (;;) {
     ctx.Tick();
-    if (!DataUtil::GetNextDefinedRun(start, xValues, yValues, true, split, first, last)) break;
+    if (plain) {
+      if (start >= xValues.size()) break;
+      first = start;
+      last = xValues.size() - 1;
+    } else if (!DataUtil::GetNextDefinedRun(start, xValues, yValues, true, split, first, last)) {
+      break;
+    }
     for (std::size_t a = first;;) {
       const std::size_t b = last - a < piece ? last : a + piece - 1;
       if (joined) m_joiner->SetPieceEnd(b < last ? b : CurveBuildRunJoiner::kNone);
