@@ -114,11 +114,46 @@ struct AxisBounds {
     m_max = std::max(m_max, v);
     if (v > 0) m_minPositive = std::min(m_minPositive, v);
   }
+  void Merge(const AxisBounds& other) {
+    m_min = std::min(m_min, other.m_min);
+    m_max = std::max(m_max, other.m_max);
+    m_minPositive = std::min(m_minPositive, other.m_minPositive);
+  }
   // NaN where no value (no positive value) was added.
   double Min() const { return m_min <= m_max ? m_min : std::nan(""); }
   double Max() const { return m_min <= m_max ? m_max : std::nan(""); }
   double MinPositive() const { return m_minPositive < HUGE_VAL ? m_minPositive : std::nan(""); }
 };
+
+// The bounds of the points x[i], y[i] (i < n) whose values are both finite, without a branch
+// per point and in four independent lanes, which keeps the pass at the speed of memory.
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+  constexpr std::size_t kLanes = 4;
+  AxisBounds xl[kLanes], yl[kLanes];
+  auto add = [](AxisBounds& b, double v, bool ok) {
+    b.m_min = std::min(b.m_min, ok ? v : HUGE_VAL);
+    b.m_max = std::max(b.m_max, ok ? v : -HUGE_VAL);
+    b.m_minPositive = std::min(b.m_minPositive, ok && v > 0 ? v : HUGE_VAL);
+  };
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes) {
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double a = x[i + l], b = y[i + l];
+      const bool ok = std::isfinite(a) && std::isfinite(b);
+      add(xl[l], a, ok);
+      add(yl[l], b, ok);
+    }
+  }
+  for (; i < n; ++i) {
+    const bool ok = std::isfinite(x[i]) && std::isfinite(y[i]);
+    add(xl[0], x[i], ok);
+    add(yl[0], y[i], ok);
+  }
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    xb.Merge(xl[l]);
+    yb.Merge(yl[l]);
+  }
+}
 
 }  // namespace
 
@@ -159,12 +194,7 @@ bool CurveBuilder::CollectBoundsInPlace(const std::vector<double>& xValues,
     const std::size_t to = std::min(n, from + kTick);
     if constexpr (std::is_same_v<YValues, std::vector<double>>) {
       if (plain) {
-        for (std::size_t i = from; i < to; ++i) {
-          const double x = xValues[i], y = yValues[i];
-          if (!std::isfinite(x) || !std::isfinite(y)) continue;
-          xb.Add(x);
-          yb.Add(y);
-        }
+        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb);
         continue;
       }
     }
@@ -213,9 +243,23 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   const std::size_t piece = joined && m_xSource.m_component != 4 && m_ySource.m_component != 4
                                 ? kPiecePoints
                                 : xValues.size() + 1;
+  // The plain values of real columns are undefined exactly where they are not a number, and
+  // such values end the finite runs of each piece as well: a curve built in pieces needs no
+  // search for defined runs first.
+  const bool plain = joined && !kComplex && split && m_xSource.m_component == 0 &&
+                     m_xSource.m_column == 0 && m_ySource.m_component == 0 &&
+                     m_ySource.m_column == 1;
+  const std::size_t lastSample = std::min(end, xValues.size() - 1);
   for (;;) {
     ctx.Tick();
-    if (!DataUtil::GetNextDefinedRun(start, end, xValues, yValues, true, split, first, last)) break;
+    if (plain) {
+      if (xValues.empty() || start > lastSample) break;
+      first = start;
+      last = lastSample;
+    } else if (!DataUtil::GetNextDefinedRun(start, end, xValues, yValues, true, split, first,
+                                            last)) {
+      break;
+    }
     for (std::size_t a = first;;) {
       const std::size_t b = last - a < piece ? last : a + piece - 1;
       if (joined) m_joiner->SetPieceEnd(b < last ? b : CurveBuildRunJoiner::kNone);
