@@ -31,6 +31,16 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${PROJECT_BINARY_DIR}/fon
 # libraries that are not ours (cmake/lsan.supp).
 set(PLOT_TEST_ENV "LC_ALL=C.UTF-8" "FONTCONFIG_FILE=${PROJECT_BINARY_DIR}/fonts.conf"
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
+set(PLOT_TEST_ENV_FILE ${PROJECT_BINARY_DIR}/test-env.cmake)
+set(_lines "")
+foreach(_var IN LISTS PLOT_TEST_ENV)
+  string(FIND "${_var}" "=" _at)
+  string(SUBSTRING "${_var}" 0 ${_at} _name)
+  math(EXPR _at "${_at} + 1")
+  string(SUBSTRING "${_var}" ${_at} -1 _value)
+  string(APPEND _lines "set(ENV{${_name}} [==[${_value}]==])\n")
+endforeach()
+file(WRITE ${PLOT_TEST_ENV_FILE} "${_lines}")
 
 # A static library made of every .cpp below the current folder. Headers are included as
 # "<library>/<path>.h", so the include root is the parent folder.
@@ -72,7 +82,6 @@ function(plot_test_suite folder)
   # Tests never see the user's own configuration (the registry file lives under it), and test
   # processes running side by side never see each other's.
   set(_config "${CMAKE_BINARY_DIR}/test-config/${_exe}")
-  set(_env ${PLOT_TEST_ENV} "XDG_CONFIG_HOME=${_config}")
   if(PLOT_TEST_SHARDS GREATER 0)
     foreach(_shard RANGE 1 ${PLOT_TEST_SHARDS})
       math(EXPR _index "${_shard} - 1")
@@ -82,7 +91,11 @@ function(plot_test_suite folder)
     endforeach()
   else()
     # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.
+    # A discovered test's properties are written out word by word, so a list of variables
+    # would lose all but its first: the shared ones are set for ctest itself, which every test
+    # inherits, and only the one variable of this program stays a property.
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PLOT_TEST_ENV_FILE})
     gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES ENVIRONMENT "${_env}")
+                         PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${_config}")
   endif()
 endfunction()
