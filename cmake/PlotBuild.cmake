@@ -11,6 +11,75 @@ function(plot_target_options target)
   endif()
 endfunction()
 
+# Each target compiles its sources in batches, one unit per batch: the headers are parsed and
+# their inline code generated once per batch instead of once per source. Sources that define
+# the same file-local names as others of their target are batched apart or compiled alone
+# (cmake/UnityGroups.cmake).
+option(PLOT_UNITY_BUILD "Compile the sources of each target in batches" ON)
+set(PLOT_UNITY_BATCH 16 CACHE STRING "Sources per unit of the batched build (0: one unit)")
+set(CMAKE_UNITY_BUILD ${PLOT_UNITY_BUILD})
+
+# Puts the sources of every batched target into groups of PLOT_UNITY_BATCH: the sources of
+# PLOT_UNITY_APART_<n> in groups of their own, those of PLOT_UNITY_ALONE in none, the others
+# together. Runs once all folders are read.
+function(plot_unity_groups)
+  include(${PROJECT_SOURCE_DIR}/cmake/UnityGroups.cmake)
+  set(_layers)
+  foreach(_layer RANGE 1 9)
+    if(DEFINED PLOT_UNITY_APART_${_layer})
+      list(APPEND _layers APART_${_layer})
+    endif()
+  endforeach()
+  foreach(_layer ${_layers} ALONE)
+    set(_files_${_layer})
+    foreach(_pattern ${PLOT_UNITY_${_layer}})
+      file(GLOB _found ${PROJECT_SOURCE_DIR}/${_pattern})
+      list(APPEND _files_${_layer} ${_found})
+    endforeach()
+  endforeach()
+  set(_todo ${PROJECT_SOURCE_DIR})
+  while(_todo)
+    list(POP_FRONT _todo _dir)
+    get_property(_subdirs DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _todo ${_subdirs})
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t ${_targets})
+      get_target_property(_unity ${_t} UNITY_BUILD)
+      get_target_property(_type ${_t} TYPE)
+      if(NOT _unity OR _type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
+        continue()
+      endif()
+      set_target_properties(${_t} PROPERTIES UNITY_BUILD_MODE GROUP)
+      get_target_property(_srcs ${_t} SOURCES)
+      foreach(_layer MAIN ${_layers})
+        set(_count_${_layer} 0)
+      endforeach()
+      foreach(_src ${_srcs})
+        cmake_path(ABSOLUTE_PATH _src BASE_DIRECTORY ${_dir} OUTPUT_VARIABLE _abs)
+        if(NOT _abs MATCHES "\\.cpp$" OR _abs IN_LIST _files_ALONE)
+          continue()
+        endif()
+        set(_in MAIN)
+        foreach(_layer ${_layers})
+          if(_abs IN_LIST _files_${_layer})
+            set(_in ${_layer})
+          endif()
+        endforeach()
+        set(_batch 0)
+        if(PLOT_UNITY_BATCH GREATER 0)
+          math(EXPR _batch "${_count_${_in}} / ${PLOT_UNITY_BATCH}")
+        endif()
+        math(EXPR _count_${_in} "${_count_${_in}} + 1")
+        set_source_files_properties(${_abs} DIRECTORY ${_dir} PROPERTIES
+                                    UNITY_GROUP "${_in}_${_batch}")
+      endforeach()
+    endforeach()
+  endwhile()
+endfunction()
+if(PLOT_UNITY_BUILD)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_unity_groups)
+endif()
+
 if(PLOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
@@ -74,6 +143,11 @@ function(plot_test_suite folder)
   target_compile_definitions(${_exe} PRIVATE
     PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
+  # A unit of the batched build includes the test sources, and GCC then takes a fixture of an
+  # anonymous namespace, the base of its tests' classes, for a type that a header gives out.
+  if(PLOT_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${_exe} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Every test runs in a process of its own: a position-independent test binary of this size
   # spends most of its start-up applying its millions of relative relocations.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
