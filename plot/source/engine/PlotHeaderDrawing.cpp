@@ -20,6 +20,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/ProbeHeaderHit.h"
+#include "plot/CHeaderProperty.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ bool Overlaps(const RECT& a, const RECT& b) {
 }  // namespace
 
 PlotHeaderDrawing::PlotHeaderDrawing(long drawingID, IPlotHeaderDataSource* source, IPlotDoc* doc)
-    // Not yet: the header's property server comes with the «note and marker servers»; until
-    // then the header offers none and selecting it posts message 45111.
-    : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {}
+    : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {
+  SetPropertyServer(std::make_unique<CHeaderProperty>(doc, source, this));
+}
 
 PlotHeaderDrawing::~PlotHeaderDrawing() = default;
 
