@@ -1,7 +1,7 @@
 // The document's menus, its accelerator table and the status texts of its commands.
+#include "mfc/dlg/CEdit.h"
 #include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
-#include "mfc/dlg/CEdit.h"
 #include "win32/WinMessages.h"
 
 using namespace plotres;

@@ -36,7 +36,8 @@ BOOL CResizingDialog::OnInitDialog() {
 bool CResizingDialog::AddControl(UINT id, int sizingX, int sizingY, bool repaint) {
   CWnd* control = GetDlgItem(static_cast<int>(id));
   if (!control) return false;
-  SizedControl sized{.id = id, .sizingX = sizingX, .sizingY = sizingY, .repaint = repaint, .initial = CRect()};
+  SizedControl sized{
+      .id = id, .sizingX = sizingX, .sizingY = sizingY, .repaint = repaint, .initial = CRect()};
   control->GetWindowRect(&sized.initial);
   ScreenToClient(&sized.initial);
   m_controls.push_back(sized);

@@ -14,6 +14,7 @@
 #include "kxscene/render/VKIRenderContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/core/CRect.h"
+#include "plot/CMarkerProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CProbeMarkerHit.h"
 #include "plot/FontAttribute.h"
@@ -35,7 +36,6 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/CMarkerProperty.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
+#include "plot/CNoteProperty.h"
 #include "plot/INoteDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/LineRenderAttribute.h"
@@ -20,7 +21,6 @@
 #include "plot/ProbeHitUtil.h"
 #include "plot/RectPositionConstraints.h"
 #include "plot/RectSizeConstraints.h"
-#include "plot/CNoteProperty.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CHeaderProperty.h"
 #include "plot/CPlotHeaderData.h"
 #include "plot/HeaderRenderAttribute.h"
 #include "plot/IPlotDoc.h"
@@ -20,7 +21,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/ProbeHeaderHit.h"
-#include "plot/CHeaderProperty.h"
 
 namespace {
 

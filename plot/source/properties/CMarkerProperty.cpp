@@ -69,8 +69,8 @@ void CMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
       if (pCurveMgr->GetCurveDefinitions(definitions, curveID) > 1) {
         std::vector<AString> choices;
         for (long definition : definitions) choices.push_back(CurveDefinitionName(definition));
-        list.AddMenuProp(L"Definition", choices,
-                         CurveDefinitionName(marker->GetCurveDefinition()), kEditable);
+        list.AddMenuProp(L"Definition", choices, CurveDefinitionName(marker->GetCurveDefinition()),
+                         kEditable);
       }
       AddValueRow(list, doc->GetPrimarySweepName(curveID), marker->GetPrimarySweepValue());
     }
@@ -93,8 +93,7 @@ int CMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attribu
   FontAttribute* font = nullptr;
   bool created = false;
   if (source && GetPlotDoc() &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &font, source->GetID()) &&
-      font)
+      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &font, source->GetID()) && font)
     attributes.push_back(font);
   return static_cast<int>(attributes.size());
 }

@@ -1,9 +1,9 @@
 #include "properties/CNoteButtonClient.h"
 
+#include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
-#include "kxcore/command/ScriptArgInfo.h"
 #include "mfc/app/ModuleState.h"
 #include "properties/CPlotNoteDlg.h"
 

@@ -3,8 +3,9 @@
 // carries the edited text back to the note's server, to scripts and to the host's blocks.
 #include "kxcore/string/AString.h"
 #include "kxface/prop/IButtonPropClient.h"
+#include "plot/PlotApi.h"
 
-class CNoteButtonClient : public IButtonPropClient {
+class PLOT_API CNoteButtonClient : public IButtonPropClient {
  public:
   explicit CNoteButtonClient(const AString& noteText);
   ~CNoteButtonClient() override;

@@ -64,8 +64,7 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
   CUndoableAString& text = m_pNoteSource->GetTextForEdit();
   NoteRenderAttribute* attribute = nullptr;
   bool created = false;
-  GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
-                                                      m_pNoteSource->GetID());
+  GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, m_pNoteSource->GetID());
   if (!attribute || tabType != kNoteTab) return false;
   OverlayRenderAttribute& overlay = attribute->GetOverlayAttributeForEdit();
   if (command) {

@@ -4,8 +4,9 @@
 #include "kxcore/string/AString.h"
 #include "kxface/dlg/CResizingDialog.h"
 #include "mfc/core/CString.h"
+#include "plot/PlotApi.h"
 
-class CPlotNoteDlg : public CResizingDialog {
+class PLOT_API CPlotNoteDlg : public CResizingDialog {
  public:
   static constexpr UINT kDialogID = 45200;
   static constexpr UINT kNoteTextID = 45201;

@@ -120,9 +120,8 @@ bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarComm
   return sourceChanged || attributesChanged;
 }
 
-bool CPlotPropertyServer::ApplyPropChangesInPlace(PropChanges& propChanges,
-                                                  IVelmarCommand* command, int tabType,
-                                                  const ApplyOneProp& applyProp) {
+bool CPlotPropertyServer::ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command,
+                                                  int tabType, const ApplyOneProp& applyProp) {
   static diag::AssertSite removedSite;
   static diag::AssertSite insertedSite;
   bool result = false;
