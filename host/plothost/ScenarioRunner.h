@@ -101,6 +101,7 @@ class ScenarioRunner {
   void Prop(const Args& a);
   void PropApply(const Args& a);
   void PropButton(const Args& a);
+  void NoteDialog(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -152,6 +153,7 @@ class ScenarioRunner {
   void Echo(const Args& a);
   // Traces (VerbsTraces.cpp).
   void AddTrace(const Args& a);
+  void SweepName(const Args& a);
   void UpdateTrace(const Args& a);
   void TraceCommon(const Args& a, bool update);
   void Accumulate(const Args& a);

@@ -98,6 +98,34 @@ long ParseLong(const std::string& text, const char* what) {
   return static_cast<long>(value);
 }
 
+// The "Add Note" dialog and its text field.
+constexpr UINT kNoteDialogID = 45200;
+constexpr int kNoteTextID = 45201;
+
+// What the scenario answers the "Add Note" dialog: OK with a text that is not empty (the
+// dialog offers no OK without one), or Cancel.
+struct NoteAnswer {
+  bool ok = false;
+  std::string text;
+};
+
+NoteAnswer ParseNoteAnswer(const std::vector<std::string>& words) {
+  if (words.size() == 1 && words[0] == "cancel") return {};
+  if (words.size() != 2 || words[0] != "ok")
+    throw Error("the note dialog is answered 'ok TEXT' or 'cancel'");
+  if (words[1].empty()) throw Error("the note dialog takes no empty text");
+  return {true, words[1]};
+}
+
+void AnswerNoteDialog(CDialog& dialog, const NoteAnswer& answer) {
+  if (!answer.ok) {
+    dialog.PressCancel();
+    return;
+  }
+  dialog.EnterText(kNoteTextID, answer.text.c_str());
+  dialog.PressOK();
+}
+
 // What the scenario answers a font chooser: OK with changes, or Cancel.
 struct FontAnswer {
   bool ok = false;
@@ -218,6 +246,7 @@ void ScenarioRunner::AddPropertyVerbs() {
   Add("prop", 4, 4, "prop NAME TAB ROW VALUE", &ScenarioRunner::Prop);
   Add("prop-apply", 2, 2, "prop-apply NAME TAB", &ScenarioRunner::PropApply);
   Add("prop-button", 4, 64, "prop-button NAME TAB ROW ANSWER...", &ScenarioRunner::PropButton);
+  Add("note-dialog", 1, 2, "note-dialog ok TEXT|cancel", &ScenarioRunner::NoteDialog);
 }
 
 // The editor's tabs in order (with their flags), and per server of each tab its display name
@@ -270,25 +299,46 @@ void ScenarioRunner::PropApply(const Args& a) {
   if (const PropTab* tab = window.FindTab(tabType)) PrintTab(m_out, window, *tab);
 }
 
-// Presses a button row of a tab of the property window and answers the dialog it opens.
+// Presses a button row of a tab of the property window and answers the dialog it opens: a font
+// chooser with its settings, the "Add Note" dialog with its text.
 void ScenarioRunner::PropButton(const Args& a) {
   CPropEditor& window = WindowShowing(Need(a[0]), a[0]);
   const int tabType = TabType(a[1]);
-  const FontAnswer answer = ParseFontAnswer(Args(a.begin() + 3, a.end()));
+  const Args words(a.begin() + 3, a.end());
   if (ModalDriver::PendingCount() != 0) throw Error("a dialog answer is still queued");
+  // The answer's form depends on the dialog, known only once it shows: a wrong form cancels
+  // the dialog and stops the scenario afterwards.
+  std::string wrongForm;
   bool answered = false;
-  ModalDriver::QueueDialog(ModalDriver::kAnyId, [&answer, &answered](CDialog& dialog) {
+  ModalDriver::QueueDialog(ModalDriver::kAnyId, [&](CDialog& dialog) {
     answered = true;
-    if (auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog))
-      Answer(*font, answer);
-    else
-      dialog.PressCancel();
+    try {
+      if (auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog))
+        Answer(*font, ParseFontAnswer(words));
+      else if (dialog.GetTemplateId() == kNoteDialogID)
+        AnswerNoteDialog(dialog, ParseNoteAnswer(words));
+      else
+        dialog.PressCancel();
+    } catch (const Error& error) {
+      wrongForm = error.what();
+      if (!dialog.IsEnded()) dialog.PressCancel();
+    }
   });
   bool changed = false;
   const AString refused = window.PressButton(tabType, AString::FromUtf8(a[2]), changed);
   if (ModalDriver::PendingCount() != 0) ModalDriver::Reset();
   if (!refused.empty()) throw Error(refused.ToUtf8());
   if (!answered) throw Error("the button '" + a[2] + "' showed no dialog");
+  if (!wrongForm.empty()) throw Error(wrongForm);
   m_out << "prop-button " << a[0] << " " << tabType << " \"" << a[2]
         << "\": " << (changed ? "changed, queued" : "unchanged") << "\n";
+}
+
+// Queues the answer of the next "Add Note" dialog, such as the view's Add Note command opens.
+void ScenarioRunner::NoteDialog(const Args& a) {
+  const NoteAnswer answer = ParseNoteAnswer(a);
+  ModalDriver::QueueDialog(kNoteDialogID,
+                           [answer](CDialog& dialog) { AnswerNoteDialog(dialog, answer); });
+  m_out << "note-dialog: " << (answer.ok ? "ok \"" + answer.text + "\"" : std::string("cancel"))
+        << " queued\n";
 }

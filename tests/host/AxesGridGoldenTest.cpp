@@ -107,6 +107,15 @@ TEST(PropertiesExample, RendersAsItsGoldenImage) {
   EXPECT_LE(RmsAgainstGolden(dir, "properties.png"), kMaxRms);
 }
 
+// A note, the header, markers and a delta marker edited in the property window: the note's new
+// text, font and border, the company name, the renamed and moved marker and the delta marker's
+// new second marker show.
+TEST(EditItemsExample, RendersAsItsGoldenImage) {
+  TempDir dir("edit-items");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-items.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "edit-items.png"), kMaxRms);
+}
+
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the
 // axis's display unit when it has none.
 double LabelValue(const std::string& label, Units::FullUnitType axisUnit) {

@@ -16,7 +16,9 @@ MenuProp::MenuProp(const AString& name, const std::vector<AString>& choices, con
                    PropFlags flags)
     : Property(kMenuPropKind, name, AString(), flags), m_choices(choices) {
   const int found = FindChoice(m_choices, current);
-  m_selected = found >= 0 ? found : (m_choices.empty() ? -1 : 0);
+  // An empty current text is an empty cell (a reference to something gone); another unknown
+  // text shows the first choice.
+  m_selected = found >= 0 ? found : (m_choices.empty() || current.empty() ? -1 : 0);
 }
 
 std::unique_ptr<Property> MenuProp::Clone() const { return std::make_unique<MenuProp>(*this); }

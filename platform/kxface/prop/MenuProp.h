@@ -1,6 +1,6 @@
 #pragma once
-// A menu row: its choices and the selected one. The selected index always lies inside the
-// choices: a current text that is none of them selects the first choice.
+// A menu row: its choices and the selected one. A current text that is none of them selects
+// the first choice, but an empty one selects nothing (the cell shows empty until chosen).
 #include <vector>
 
 #include "kxface/prop/Property.h"
@@ -13,7 +13,7 @@ class MenuProp : public Property {
   std::unique_ptr<Property> Clone() const override;
 
   const std::vector<AString>& GetChoices() const { return m_choices; }
-  // -1 only for a menu without choices.
+  // -1 for a menu without choices or with nothing selected.
   int GetSelectedIndex() const { return m_selected; }
   // False (and nothing changed) for an index outside the choices.
   bool SetSelectedIndex(int index);

@@ -6,6 +6,7 @@
 // validated, then committed with undo into the host command, which is marked in the plot's
 // change record. Item servers fill in the listing, the attributes they edit and how rows
 // change a clone.
+#include <functional>
 #include <vector>
 
 #include "kxface/prop/PropFlag.h"
@@ -96,6 +97,12 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   static BasePlotDrawing* DrawingOf(const IPlotDrawing* drawing);
   bool ApplyPropsToDataSource(const Props& props, IVelmarCommand* command, int tabType);
   bool ApplyPropsToAttributes(const Props& props, IVelmarCommand* command, int tabType);
+  // For servers that edit the live item in place: hands each value change, in order, to
+  // applyProp (rows reported as inserted or removed fail a check and are skipped); the last
+  // answer is the result, and a true result marks the item edited in the change record.
+  using ApplyOneProp = std::function<bool(IVelmarCommand* command, Property& prop, int tabType)>;
+  bool ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command, int tabType,
+                               const ApplyOneProp& applyProp);
   // Marks an attribute edit in the change record (fetched when none is given): info type 2,
   // sub-type 4, and the data source as edited.
   void MarkAttributesEdited(IVelmarCommand* command, CPlotVelmarCommandInfo* record);

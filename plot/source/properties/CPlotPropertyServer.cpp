@@ -120,6 +120,24 @@ bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarComm
   return sourceChanged || attributesChanged;
 }
 
+bool CPlotPropertyServer::ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command,
+                                                  int tabType, const ApplyOneProp& applyProp) {
+  static diag::AssertSite removedSite;
+  static diag::AssertSite insertedSite;
+  bool result = false;
+  for (const PropChange& change : propChanges) {
+    if (change.m_flags & PropChange::kRowsRemoved) {
+      ReportRefusedChangeKind(removedSite);
+    } else if (change.m_flags & PropChange::kRowsInserted) {
+      ReportRefusedChangeKind(insertedSite);
+    } else if ((change.m_flags & PropChange::kValueChanged) && change.m_pProp) {
+      result = applyProp(command, *change.m_pProp, tabType);
+    }
+  }
+  if (result) MarkAttributesEdited(command, nullptr);
+  return result;
+}
+
 bool CPlotPropertyServer::ApplyPropsToDataSource(const Props& props, IVelmarCommand* command,
                                                  int tabType) {
   auto* undoable = dynamic_cast<MUndoableObject*>(m_pDataSource);
