@@ -18,6 +18,7 @@
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/PropTab.h"
 #include "kxface/prop/Property.h"
+#include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
@@ -157,6 +158,26 @@ void Answer(CVelmarFontDialog& dialog, const FontAnswer& answer) {
   dialog.PressOK();
 }
 
+// What the scenario answers a transparency chooser: `ok T`, T a number from 0 to 1.
+struct TransparencyAnswer {
+  bool given = false;
+  double value = 0.0;
+};
+
+TransparencyAnswer ParseTransparencyAnswer(const std::vector<std::string>& words) {
+  TransparencyAnswer answer;
+  if (words.size() != 2 || words[0] != "ok" || words[1].find('=') != std::string::npos)
+    return answer;
+  char* end = nullptr;
+  errno = 0;
+  answer.value = std::strtod(words[1].c_str(), &end);
+  if (words[1].empty() || !end || *end != '\0' || errno != 0 || !(answer.value >= 0.0) ||
+      !(answer.value <= 1.0))
+    throw Error("a transparency is a number from 0 to 1, not '" + words[1] + "'");
+  answer.given = true;
+  return answer;
+}
+
 // What one server answered, by its display name: taken while the command is done, before the
 // host brings the plot up to date (which may take drawings and their servers away).
 struct NamedAnswer {
@@ -274,21 +295,33 @@ void ScenarioRunner::PropApply(const Args& a) {
 void ScenarioRunner::PropButton(const Args& a) {
   CPropEditor& window = WindowShowing(Need(a[0]), a[0]);
   const int tabType = TabType(a[1]);
-  const FontAnswer answer = ParseFontAnswer(Args(a.begin() + 3, a.end()));
+  const Args words(a.begin() + 3, a.end());
+  const TransparencyAnswer transparency = ParseTransparencyAnswer(words);
+  const FontAnswer answer = transparency.given ? FontAnswer{true, {}} : ParseFontAnswer(words);
   if (ModalDriver::PendingCount() != 0) throw Error("a dialog answer is still queued");
   bool answered = false;
-  ModalDriver::QueueDialog(ModalDriver::kAnyId, [&answer, &answered](CDialog& dialog) {
+  bool mismatched = false;
+  ModalDriver::QueueDialog(ModalDriver::kAnyId, [&](CDialog& dialog) {
     answered = true;
-    if (auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog))
+    auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog);
+    auto* chooser = dynamic_cast<CSetTransparencyDlg*>(&dialog);
+    // An answer meant for another chooser cancels the dialog and stops the scenario.
+    mismatched = (font && transparency.given) || (chooser && !answer.settings.empty());
+    if (font && !mismatched) {
       Answer(*font, answer);
-    else
+    } else if (chooser && answer.ok && !mismatched) {
+      if (transparency.given) chooser->SetTransparency(transparency.value);
+      dialog.PressOK();
+    } else {
       dialog.PressCancel();
+    }
   });
   bool changed = false;
   const AString refused = window.PressButton(tabType, AString::FromUtf8(a[2]), changed);
   if (ModalDriver::PendingCount() != 0) ModalDriver::Reset();
   if (!refused.empty()) throw Error(refused.ToUtf8());
   if (!answered) throw Error("the button '" + a[2] + "' showed no dialog");
+  if (mismatched) throw Error("the answer does not fit the dialog of the button '" + a[2] + "'");
   m_out << "prop-button " << a[0] << " " << tabType << " \"" << a[2]
         << "\": " << (changed ? "changed, queued" : "unchanged") << "\n";
 }

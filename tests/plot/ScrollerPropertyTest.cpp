@@ -104,7 +104,9 @@ TEST_F(ScrollerPropertyTest, TheWindowRowsMoveTheWindowInXValues) {
 
 TEST_F(ScrollerPropertyTest, WithoutAnActiveViewNothingIsListedOrAppliedPastTheSwitch) {
   Scroller().SetVisibility(true);
-  m_doc->SetActive(false);
+  // The plot's one view goes.
+  m_doc->GetActiveViewForEdit(true)->DestroyWindow();
+  ASSERT_EQ(m_doc->GetActiveView(true), nullptr);
   const std::vector<AString> names = Names(*List(Server(), kCartesianTab));
   EXPECT_EQ(names.back(), AString(L"Thumb trans"));
   diag::AssertSink::Reset();

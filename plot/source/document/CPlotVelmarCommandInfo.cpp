@@ -247,9 +247,9 @@ void CPlotVelmarCommandInfo::RecordEditedDataSource(const IPlotDataSource* sourc
     case MarkerKind::kNone:
       break;
   }
-  // An axis or a grid stays an edited source as well, for readers that re-synchronise every
-  // edited source.
-  if (dynamic_cast<const CartesianLineAxisDataSource*>(source)) RecordEditedAxis(id, owner);
+  // An edited axis is among all edited sources through its own set; a grid stays an edited
+  // source as well, which is how undo and redo re-synchronise it.
+  if (dynamic_cast<const CartesianLineAxisDataSource*>(source)) return RecordEditedAxis(id, owner);
   // Not yet: polar grid sources are edited sources only until the «polar plot kind».
   if (dynamic_cast<const CartesianGridDataSource*>(source)) AddPair(m_editedGrids, owner, id);
   AddPair(m_editedSources, owner, id);

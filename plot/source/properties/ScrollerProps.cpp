@@ -46,9 +46,10 @@ const CartesianHorizScrollerRenderAttribute* GetScrollerAttribute(
   return attribute;
 }
 
-// The active view as a refresh context; null without one.
+// The active view as a refresh context, else the plot's first view (a host that never
+// activates a view still edits the one it shows); null without any.
 const IPlotRefreshContext* ActiveViewOf(IPlotDoc& doc) {
-  return dynamic_cast<const IPlotRefreshContext*>(doc.GetActiveView(false));
+  return dynamic_cast<const IPlotRefreshContext*>(doc.GetActiveView(true));
 }
 
 // The view's X window (normalised positions, 0 and 1 when the target cannot tell).
