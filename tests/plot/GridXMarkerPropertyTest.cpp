@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "FakePlotKind.h"
 #include "RectangularPropertyFixture.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxface/prop/CheckboxProp.h"
@@ -14,6 +15,7 @@
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
+#include "plot/PlotKinds.h"
 
 namespace {
 
@@ -163,6 +165,64 @@ TEST_F(GridXMarkerPropertyTest, UndoRestoresPositionLookAndRoles) {
                 m_doc->GetDisplayDataManager().GetPlotDataSource(id))
                 ->GetXValue(),
             2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A digital waveform plot (type 24) of a test kind: its x-markers are current, not reference.
+class DigitalXMarkerPropertyTest : public PlotModuleTest {
+ protected:
+  static constexpr int kDigital = 24;
+  void SetUp() override {
+    PlotModuleTest::SetUp();
+    SetPlotKindOverride(kDigital, &m_makers);
+    m_doc = std::make_unique<PlotDoc>(&m_owner, &m_viewDefaults, &m_customizer);
+    ASSERT_TRUE(m_doc->InitPlot(&Parent(), kDigital, "D", nullptr, nullptr));
+  }
+  void TearDown() override {
+    m_doc.reset();
+    SetPlotKindOverride(kDigital, nullptr);
+    PlotModuleTest::TearDown();
+  }
+  const PlotKindMakers m_makers{
+      [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
+        return new FakeDisplayTypeManager(doc, type);
+      },
+      [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
+  std::unique_ptr<PlotDoc> m_doc;
+};
+
+TEST_F(DigitalXMarkerPropertyTest, ListsMakeCurrentOnly) {
+  CartesianXMarkerDataSource xMarker(77);
+  CXMarkerProperty server(m_doc.get(), &xMarker, nullptr);
+  PropList list(1);
+  server.GetProps(list, nullptr, kXMarkerTab, false);
+  EXPECT_TRUE(list.DoesPropExist(L"Make Current"));
+  EXPECT_FALSE(list.DoesPropExist(L"Make Reference"));
+  EXPECT_FALSE(list.DoesPropExist(L"Show Intersections"));
+}
+
+}  // namespace
+
+namespace {
+
+class NanosecondXMarkerTest : public RectangularPropertyTest {};
+
+// The listed position typed back keeps the number held: no round trip through the shown text.
+TEST_F(NanosecondXMarkerTest, AListedValueReappliedLeavesTheXMarkerInPlace) {
+  ASSERT_TRUE(m_doc->AddXAxis(L"Time", Units::kSecond, true));
+  AddTraceOn(1, rep::kY1Axis, {1e-9, 3e-9, 5e-9});
+  Update();
+  const double x = 2.123456789123e-9;
+  CartesianXMarkerDrawing& marker = AddXMarker(L"MX1", x);
+  CPlotPropertyServer& server = ServerOf(marker);
+  const auto list = List(server, kXMarkerTab);
+  const AString shown = list->FindProp(L"XValue")->GetValueText();
+  EXPECT_NE(shown.ToUtf8().find("ns"), std::string::npos) << shown.ToUtf8();
+  Apply(server, kXMarkerTab, {{L"XValue", shown}});
+  EXPECT_EQ(marker.GetXMarkerDataSource()->GetXValue(), x);
 }
 
 }  // namespace
