@@ -18,6 +18,7 @@
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/PropTab.h"
 #include "kxface/prop/Property.h"
+#include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
@@ -185,6 +186,38 @@ void Answer(CVelmarFontDialog& dialog, const FontAnswer& answer) {
   dialog.PressOK();
 }
 
+// What the scenario answers a transparency chooser: `ok T`, T a number from 0 to 1.
+struct TransparencyAnswer {
+  bool given = false;
+  double value = 0.0;
+};
+
+TransparencyAnswer ParseTransparencyAnswer(const std::vector<std::string>& words) {
+  TransparencyAnswer answer;
+  if (words.size() != 2 || words[0] != "ok" || words[1].find('=') != std::string::npos)
+    return answer;
+  char* end = nullptr;
+  errno = 0;
+  answer.value = std::strtod(words[1].c_str(), &end);
+  if (words[1].empty() || !end || *end != '\0' || errno != 0 || !(answer.value >= 0.0) ||
+      !(answer.value <= 1.0))
+    throw Error("a transparency is a number from 0 to 1, not '" + words[1] + "'");
+  answer.given = true;
+  return answer;
+}
+
+// Answers a transparency chooser: `cancel`, or `ok T`.
+void AnswerTransparency(CSetTransparencyDlg& chooser, const std::vector<std::string>& words) {
+  if (words.size() == 1 && words[0] == "cancel") {
+    chooser.PressCancel();
+    return;
+  }
+  const TransparencyAnswer answer = ParseTransparencyAnswer(words);
+  if (!answer.given) throw Error("a transparency chooser is answered 'ok T' or 'cancel'");
+  chooser.SetTransparency(answer.value);
+  chooser.PressOK();
+}
+
 // What one server answered, by its display name: taken while the command is done, before the
 // host brings the plot up to date (which may take drawings and their servers away).
 struct NamedAnswer {
@@ -315,6 +348,8 @@ void ScenarioRunner::PropButton(const Args& a) {
     try {
       if (auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog))
         Answer(*font, ParseFontAnswer(words));
+      else if (auto* chooser = dynamic_cast<CSetTransparencyDlg*>(&dialog))
+        AnswerTransparency(*chooser, words);
       else if (dialog.GetTemplateId() == kNoteDialogID)
         AnswerNoteDialog(dialog, ParseNoteAnswer(words));
       else

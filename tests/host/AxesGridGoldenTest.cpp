@@ -1,7 +1,7 @@
 // The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
-// examples/ac-sweep.scn and examples/zoom.scn and the PNGs they write are compared with those in
-// examples/ (scripts/update-golden regenerates them when a change is meant); and every example
-// that writes PNG images writes the same ones in two processes.
+// examples/ac-sweep.scn, examples/zoom.scn and examples/edit-axes.scn and the PNGs they write
+// are compared with those in examples/ (scripts/update-golden regenerates them when a change is
+// meant); and every example that writes PNG images writes the same ones in two processes.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +114,14 @@ TEST(EditItemsExample, RendersAsItsGoldenImage) {
   TempDir dir("edit-items");
   ASSERT_EQ(RunScenario(dir, kExamples / "edit-items.scn"), 0) << dir.ReadFile("stdout.txt");
   EXPECT_LE(RmsAgainstGolden(dir, "edit-items.png"), kMaxRms);
+}
+
+// Axes, grid, scroll bar and x-markers edited in the property window: the logarithmic Y2 with
+// its manual range, Y1 in millivolts, the X moving window, the grid's styles and the thumb show.
+TEST(EditAxesExample, RendersAsItsGoldenImage) {
+  TempDir dir("edit-axes");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-axes.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "edit-axes.png"), kMaxRms);
 }
 
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the

@@ -1,16 +1,14 @@
 #pragma once
 // The toolkit's font chooser: a font and a colour, chosen through the modal driver (a queued
 // dialog handler of template id kTemplateId sets them and presses OK or Cancel).
-#include "mfc/dlg/CDialog.h"
+#include "kxfacekit/dialogs/CToolkitChooserDialog.h"
 #include "win32/WinTypes.h"
 
-class CVelmarFontDialog : public CDialog {
+class CVelmarFontDialog : public CToolkitChooserDialog {
  public:
   static constexpr UINT kTemplateId = 1543;
 
   CVelmarFontDialog(const LOGFONTA& font, COLORREF color, CWnd* parent = nullptr);
-  // Shown without a resource template: the chooser is the toolkit's own window.
-  INT_PTR DoModal() override;
 
   const LOGFONTA& GetLogFont() const { return m_font; }
   void SetLogFont(const LOGFONTA& font) { m_font = font; }

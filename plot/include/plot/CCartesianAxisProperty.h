@@ -1,11 +1,17 @@
 #pragma once
 // The property server of one axis of a rectangular plot (the X axis or a Y axis), owned by the
 // axis drawing. It edits the axis's LineAxisRenderAttribute on the "Axis" and "Scaling" tabs.
+#include <cstddef>
+#include <functional>
+
 #include "plot/CPlotPropertyServer.h"
 #include "plot/PlotApi.h"
 
 class CartesianLineAxisDataSource;
+class ICartesianCurveGroup;
 class ICurveGroup;
+class IPlotRefreshContext;
+class LineAxisRenderAttribute;
 
 class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
  public:
@@ -24,13 +30,18 @@ class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
                          bool showScalingMenu);
   ~CCartesianAxisProperty() override;
 
-  // The owner name, a colon and the axis source's name.
-  AString GetDisplayName() const override;
   using CPlotPropertyServer::GetProps;
-  // Not yet: the rows of both tabs and their application come with the «rectangular plot
-  // servers»; until then the tabs list nothing.
+  // The rows of the tab asked for, after bringing the manual fields not in force up to date.
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
+  // Both tabs' rows: "Axis", then "Scaling".
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // Units first, so that the numbers of the batch read in the new unit; then each row, then the
+  // moving window. Each aspect changed is recorded on the axis in the change record.
+  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                        const Props& props, CPlotVelmarCommandInfo* record,
+                                        long ownerID, int tabType) override;
+  // The axis's own attribute (made when missing), for edit.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   // "Axis", then "Scaling".
   int CollectTabTypes(std::vector<int>& tabTypes) override;
 
@@ -43,6 +54,19 @@ class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
   const AString& GetWindowWidthRowName() const { return m_windowWidthRowName; }
 
  private:
+  LineAxisRenderAttribute* GetAttributeForEdit();
+  const IPlotRefreshContext* GetActiveView() const;
+  const ICartesianCurveGroup* GetCartesianGroup() const;
+  // Copies the axis's current automatic state into the manual fields not in force.
+  void RefreshManualFields(LineAxisRenderAttribute& attribute);
+  // SI: the stored width while a moving window is on and the width is finite, else the width
+  // visible now.
+  double GetDefaultWindowWidth(const LineAxisRenderAttribute& attribute) const;
+  void ListAxisTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
+  void ListScalingTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
+  void ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
+                       const std::function<void(std::size_t)>& record);
+
   CartesianLineAxisDataSource* m_pAxisDataSource;
   const ICurveGroup* m_pCurveGroup;
   bool m_isXAxis;

@@ -15,10 +15,13 @@ class PLOT_API CCartesianGridProperty : public CSingleTabPlotPropertyServer {
                          const IPlotDrawing* drawing);
   ~CCartesianGridProperty() override;
 
-  // Not yet: the tab's rows and their application come with the «rectangular plot servers»; until
-  // then the tab lists nothing. The owner name, a colon and the grid source's name.
-  AString GetDisplayName() const override;
+  // The major and minor grid rows; none while either grid attribute is missing.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The description attribute, then the render attribute, both for edit.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // The check boxes to the description, the colours and styles to the render attribute.
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
   int GetTabType() const override { return kGridTab; }
 
   CartesianGridDataSource* GetGridDataSource() const { return m_pGridDataSource; }

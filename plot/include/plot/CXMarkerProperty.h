@@ -6,6 +6,9 @@
 #include "plot/PlotApi.h"
 
 class CartesianXMarkerDataSource;
+class CartesianXMarkerDrawing;
+class CartesianXMarkerGlobalRenderAttribute;
+class CartesianXMarkerRenderAttribute;
 
 class PLOT_API CXMarkerProperty : public CSingleTabPlotPropertyServer {
  public:
@@ -15,13 +18,29 @@ class PLOT_API CXMarkerProperty : public CSingleTabPlotPropertyServer {
   CXMarkerProperty(IPlotDoc* doc, CartesianXMarkerDataSource* source, const IPlotDrawing* drawing);
   ~CXMarkerProperty() override;
 
-  // Not yet: the tab's rows and their application come with the «rectangular plot servers»; until
-  // then the tab lists nothing.
+  // The shared rows, then the x-marker's own; none while either attribute is missing.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The x-marker's attribute, then the plot-wide one, each for edit.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // "XValue" moves the clone, the number taken as it stands.
+  bool ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& clone,
+                              const Props& props) override;
+  // Each attribute to its own step by class.
+  bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                   const Props& props, CPlotVelmarCommandInfo* record,
+                                   long ownerID) override;
   int GetTabType() const override { return kXMarkerTab; }
+  // The x-marker's rows; the reference and current roles go to the x-marker manager at once,
+  // with its state in the command's undo.
+  virtual bool ApplyMarkerProps(IVelmarCommand* command, CartesianXMarkerRenderAttribute& attribute,
+                                const Props& props);
+  // The rows that all x-markers share.
+  virtual bool ApplyGlobalProps(CartesianXMarkerGlobalRenderAttribute& attribute,
+                                const Props& props);
 
   CartesianXMarkerDataSource* GetXMarkerDataSource() const { return m_pXMarkerSource; }
 
  private:
   CartesianXMarkerDataSource* m_pXMarkerSource;
+  const CartesianXMarkerDrawing* m_pXMarkerDrawing;
 };

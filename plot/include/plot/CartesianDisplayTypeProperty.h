@@ -20,9 +20,14 @@ class PLOT_API CartesianDisplayTypeProperty : public CPlotPropertyServer {
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
   // The owner name, a colon and "CartesianDisplayTypeProperty".
   AString GetDisplayName() const override;
-  // Not yet: the scroll bar rows come with the «rectangular plot servers»; until then the tab
-  // lists nothing.
+  // The scroll bar rows with their heading.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The scroll bar rows of the Cartesian tab; nothing for another tab.
+  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                        const Props& props, CPlotVelmarCommandInfo* record,
+                                        long ownerID, int tabType) override;
+  // The scroller's attribute for edit, when there is a scroller.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool OmitsTabFlag(int tabType) override;
   int CollectTabTypes(std::vector<int>& tabTypes) override;
 

@@ -58,8 +58,7 @@ std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateGridDraw
   return nullptr;
 }
 
-// Not yet: the Cartesian axis property server comes with the property pages; until then the
-// axis drawings get none.
+// Kinds without axis servers of their own: the axis drawings get none.
 std::unique_ptr<IPlotPropertyServer> BaseCartesianDataSourceLinkVisitor::CreateYAxisPropertyServer(
     IPlotDoc&, CartesianAxisType, const IPlotDrawing&) {
   return nullptr;

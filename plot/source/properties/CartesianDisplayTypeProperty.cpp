@@ -1,7 +1,11 @@
 #include "plot/CartesianDisplayTypeProperty.h"
 
+#include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/PropList.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "properties/ScrollerProps.h"
+#include "properties/UnservedCheck.h"
 
 CartesianDisplayTypeProperty::CartesianDisplayTypeProperty(IPlotDoc* doc,
                                                            CartesianCurveMediator* mediator)
@@ -13,10 +17,10 @@ void CartesianDisplayTypeProperty::GetProps(PropList& propList, IDesignEditorIns
                                             int tabType, bool listAll) {
   KX_ASSERT(propList.size() == 0);
   if (tabType != kCartesianTab) {
-    KX_FAIL("The Cartesian server lists the Cartesian tab only");
+    PLOT_REPORT_UNSERVED();
     return;
   }
-  ListProps(propList, context, listAll);
+  ScrollerProps::AddScrollerProps(propList, m_pMediator, context, listAll, true);
 }
 
 AString CartesianDisplayTypeProperty::GetDisplayName() const {
@@ -25,7 +29,27 @@ AString CartesianDisplayTypeProperty::GetDisplayName() const {
   return name;
 }
 
-void CartesianDisplayTypeProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+void CartesianDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
+                                             bool listAll) {
+  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+}
+
+bool CartesianDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
+                                                                    IPlotAttribute& clone,
+                                                                    const Props& props,
+                                                                    CPlotVelmarCommandInfo* record,
+                                                                    long ownerID, int tabType) {
+  if (tabType != kCartesianTab) return PLOT_REPORT_UNSERVED();
+  return ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+}
+
+int CartesianDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  attributes.clear();
+  if (CartesianHorizScrollerRenderAttribute* attribute =
+          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+    attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
 
 bool CartesianDisplayTypeProperty::OmitsTabFlag(int tabType) { return tabType == kCartesianTab; }
 
