@@ -65,8 +65,8 @@ TEST_F(EyeBinData, DensitiesFromCounts) {
   empty.Initialize(EyeDiagramBinAccumulator());
   EXPECT_EQ(empty.GetNumXBins(), 0);
   EXPECT_EQ(empty.GetBins(), nullptr);
-  EXPECT_TRUE(diag::VelDebugLog::Has(
-      L"EyeDiagramBinData::Initialize Could not find max of accum vector"));
+  EXPECT_TRUE(
+      diag::VelDebugLog::Has(L"EyeDiagramBinData::Initialize Could not find max of accum vector"));
   EXPECT_EQ(diag::MemoryTimeProfiler::Recorder()
                 .GetTotals(L"EyeDiagramBinData::Initialize(transient)")
                 .ended,
@@ -142,7 +142,8 @@ TEST_F(EyeBinData, AccumulateAndNormalize) {
   a.Allocate(500, 500);
   b.Allocate(1000, 500);
   EXPECT_FALSE(b.Accumulate(a));
-  EXPECT_TRUE(diag::VelDebugLog::Has(L"Mismatched sizes in EyeDiagramBinData::Accumulate. Will not!"));
+  EXPECT_TRUE(
+      diag::VelDebugLog::Has(L"Mismatched sizes in EyeDiagramBinData::Accumulate. Will not!"));
   EXPECT_EQ(b.GetNumXBins(), 1000);
 
   EyeDiagramBinData one = Numbered(2, 2);  // values k / 102 for k = 1, 2, 101, 102

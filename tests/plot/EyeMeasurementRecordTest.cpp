@@ -37,7 +37,8 @@ EyeMeasurementData Measured() {
 TEST_F(EyeRecord, NewRecordReadsNaNByIndex) {
   const EyeMeasurementData data;
   EXPECT_EQ(eye::GetMeasurement(data.GetMeasurements(), 0), 0.0);
-  for (int i = 1; i <= 11; ++i) EXPECT_TRUE(std::isnan(eye::GetMeasurement(data.GetMeasurements(), i))) << i;
+  for (int i = 1; i <= 11; ++i)
+    EXPECT_TRUE(std::isnan(eye::GetMeasurement(data.GetMeasurements(), i))) << i;
   EXPECT_EQ(eye::GetMeasurement(data.GetMeasurements(), 12), 0.0);
   EXPECT_TRUE(diag::VelDebugLog::Has(L"Unknown enum val \"12\" in eye::GetMeasurement"));
   EXPECT_EQ(data.GetXMax(), 0.0);
@@ -45,10 +46,9 @@ TEST_F(EyeRecord, NewRecordReadsNaNByIndex) {
 
 TEST_F(EyeRecord, IndicesSelectTheirFieldsAndNames) {
   EyeMeasurements m;
-  double* fields[] = {nullptr,           &m.minEyeWidth,  &m.minEyeHeight, &m.eyeJitterPP,
-                      &m.eyeJitterRMS,   &m.eyeWidth,     &m.eyeHeight,    &m.eyeAmplitude,
-                      &m.eyeLevelZero,   &m.eyeLevelOne,  &m.eyeSignalToNoise,
-                      &m.eyeOpeningFactor};
+  double* fields[] = {nullptr,         &m.minEyeWidth, &m.minEyeHeight,     &m.eyeJitterPP,
+                      &m.eyeJitterRMS, &m.eyeWidth,    &m.eyeHeight,        &m.eyeAmplitude,
+                      &m.eyeLevelZero, &m.eyeLevelOne, &m.eyeSignalToNoise, &m.eyeOpeningFactor};
   for (int i = 1; i < 12; ++i) *fields[i] = i * 10;
   for (int i = 1; i < 12; ++i) EXPECT_EQ(eye::GetMeasurement(m, i), i * 10) << i;
   const wchar_t* names[] = {L"None",          L"Min Eye Width",       L"Min Eye Height",

@@ -111,8 +111,8 @@ std::unique_ptr<double[]> EyeDiagramBinData::CreatePMFGridLimitToUI(
 
 void EyeDiagramBinData::Interpolate(const std::vector<double>& pmf,
                                     const std::vector<double>& xValues,
-                                    const std::vector<double>& yValues, int numXBins,
-                                    int numYBins, double yLow, double yHigh) {
+                                    const std::vector<double>& yValues, int numXBins, int numYBins,
+                                    double yLow, double yHigh) {
   MemoryTimeProfilerScope scope(L"EyeDiagramBinData::Initialize/Interpolate(PMF)");
   Clear();
   if (xValues.empty() || yValues.empty() || pmf.empty()) return;

@@ -17,8 +17,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // First and last finite value of the first `count` entries; false when there is none.
-bool FiniteEnds(const std::vector<double>& values, std::size_t count, double& first,
-                double& last) {
+bool FiniteEnds(const std::vector<double>& values, std::size_t count, double& first, double& last) {
   std::size_t i = 0;
   while (i < count && !std::isfinite(values[i])) ++i;
   if (i == count) return false;
@@ -213,9 +212,9 @@ bool EyeDiagramMeasurementsHelper::Compute(EyeMeasurementData& data) {
 }
 
 bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasurementData& data,
-                                                                         bool populateBins,
-                                                                         bool computeViolations,
-                                                                         double delay) {
+                                                                        bool populateBins,
+                                                                        bool computeViolations,
+                                                                        double delay) {
   if (m_data.IsPMFData()) {
     VelDebug(0, 0, L"PopulateBinsAndComputeMaskViolations should not be called for PMF data");
     return false;
@@ -231,15 +230,14 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
   unsigned cursor = 0;
   for (long k = 0; k < numFolds; ++k) {
     const double foldStart = start + k * ui;
-    const unsigned numXMinMaxVals =
-        core::ComputeXBinCharacteristics(folded, m_data.m_xValues, m_data.m_yValues,
-                                         *m_data.m_pOrders, foldStart, foldStart + ui, numXBins,
-                                         cursor);
+    const unsigned numXMinMaxVals = core::ComputeXBinCharacteristics(
+        folded, m_data.m_xValues, m_data.m_yValues, *m_data.m_pOrders, foldStart, foldStart + ui,
+        numXBins, cursor);
     KX_ASSERT(numXMinMaxVals == numXBins);
     if (populateBins) AddHitsBetween(accumulator, folded.m_minY, folded.m_maxY);
     if (computeViolations)
-      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k),
-                          data, delay, folded.m_maxY);
+      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
+                          delay, folded.m_maxY);
   }
   if (populateBins) data.GetBinDataForEdit().Initialize(accumulator);
   return true;
@@ -444,8 +442,7 @@ bool EyeDiagramMeasurementsHelper::ComputeEyeOpeningHeight(double& emptyRows,
 bool EyeDiagramMeasurementsHelper::ComputeEyeOpeningWidth(double& emptyColumns, int& first,
                                                           int& last,
                                                           const EyeDiagramBinData& binData,
-                                                          double crossingRow,
-                                                          double center) const {
+                                                          double crossingRow, double center) const {
   // The single row of the crossing.
   const int row = static_cast<int>(crossingRow);
   std::vector<double> profile(binData.GetNumXBins());
@@ -551,8 +548,8 @@ bool EyeDiagramMeasurementsHelper::FillMeasurements(EyeMeasurementData& data,
   m.eyeJitterPP = (r.p1 + r.p2) * 0.5 * w;
   m.riseTime = r.rise * w;
   m.fallTime = r.fall * w;
-  const double swing = (m_params.m_highThreshold - m_params.m_lowThreshold) *
-                       (m.eyeLevelOne - m.eyeLevelZero);
+  const double swing =
+      (m_params.m_highThreshold - m_params.m_lowThreshold) * (m.eyeLevelOne - m.eyeLevelZero);
   m.riseSlewRate = m.riseTime == 0 ? kNaN : swing / m.riseTime;
   m.fallSlewRate = m.fallTime == 0 ? kNaN : swing / m.fallTime;
   m.delay = r.delay;

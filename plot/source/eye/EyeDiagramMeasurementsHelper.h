@@ -27,12 +27,11 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   static constexpr double kMaxFolds = 10'000'000;
 
   EyeDiagramMeasurementsHelper(const std::vector<double>& xValues,
-                               const std::vector<double>& yValues,
-                               const std::vector<char>& orders,
+                               const std::vector<double>& yValues, const std::vector<char>& orders,
                                const EyeMeasurementParams& params);
   EyeDiagramMeasurementsHelper(const std::vector<double>& xValues,
-                               const std::vector<double>& yValues,
-                               const std::vector<double>& pmf, const EyeMeasurementParams& params);
+                               const std::vector<double>& yValues, const std::vector<double>& pmf,
+                               const EyeMeasurementParams& params);
 
   // The whole measurement; true only if every stage succeeded. A failure leaves the results
   // as they were.

@@ -31,8 +31,8 @@ bool EyeDiagramMeasurementsHelper::BuildCentralMaskYLimits(EyeMeasurementData& /
     int cb = XValueToBin(b.first, window);
     if (cb < ca) std::swap(a, b), std::swap(ca, cb);
     for (int j = ca + 1; j < cb; ++j)
-      include(j, core::fit_linear(j * m_xBinWidth + m_xOrigin, a.first, a.second, b.first,
-                                  b.second));
+      include(j,
+              core::fit_linear(j * m_xBinWidth + m_xOrigin, a.first, a.second, b.first, b.second));
     include(ca, a.second);
     include(cb, b.second);
   }

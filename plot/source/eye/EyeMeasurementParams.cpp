@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-EyeMeasurementParams::EyeMeasurementParams(int numXBins, int numYBins, double startX,
-                                           double endX, double unitInterval, bool autoDelay,
-                                           double delay)
+EyeMeasurementParams::EyeMeasurementParams(int numXBins, int numYBins, double startX, double endX,
+                                           double unitInterval, bool autoDelay, double delay)
     : m_numXBins(numXBins),
       m_numYBins(numYBins),
       m_startX(startX),

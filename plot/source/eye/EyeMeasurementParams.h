@@ -13,8 +13,8 @@ class PLOT_API EyeMeasurementParams {
   using MaskPoint = std::pair<double, double>;
 
   EyeMeasurementParams() = default;
-  EyeMeasurementParams(int numXBins, int numYBins, double startX, double endX,
-                       double unitInterval, bool autoDelay, double delay);
+  EyeMeasurementParams(int numXBins, int numYBins, double startX, double endX, double unitInterval,
+                       bool autoDelay, double delay);
 
   int GetNumXBins() const { return m_numXBins; }
   int GetNumYBins() const { return m_numYBins; }

@@ -6,8 +6,8 @@
 namespace eye {
 
 const wchar_t* const kMeasurementNames[EYE_MEAS_COUNT] = {
-    L"None",          L"Min Eye Width",  L"Min Eye Height", L"Eye Jitter PP",
-    L"Eye Jitter RMS", L"Eye Width",     L"Eye Height",     L"Eye Amplitude",
+    L"None",           L"Min Eye Width", L"Min Eye Height",      L"Eye Jitter PP",
+    L"Eye Jitter RMS", L"Eye Width",     L"Eye Height",          L"Eye Amplitude",
     L"Eye Level Zero", L"Eye Level One", L"Eye Signal To Noise", L"Eye Opening Factor"};
 
 double GetMeasurement(const EyeMeasurements& m, int index) {
