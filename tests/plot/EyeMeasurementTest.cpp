@@ -236,3 +236,61 @@ TEST_F(EyeMeasure, ProfilePrimitives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A probability eye over one unit interval: crossings at 0 and 1, levels +-0.8, each trace a
+// narrow ridge that is 0 beyond 0.05 of it.
+struct PmfEye {
+  std::vector<double> x, y, pmf;
+  PmfEye() {
+    for (int i = 0; i <= 100; ++i) x.push_back(i / 100.0);
+    for (int j = 0; j <= 200; ++j) y.push_back(-1 + j / 100.0);
+    pmf.assign(x.size() * y.size(), 0.0);
+    for (std::size_t j = 0; j < y.size(); ++j)
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        const double a = std::min({8 * x[i], 8 * (1 - x[i]), 0.8});
+        const double up = (y[j] - a) / 0.05, down = (y[j] + a) / 0.05;
+        pmf[j * x.size() + i] = std::max(0.0, 1 - up * up) + std::max(0.0, 1 - down * down);
+      }
+  }
+};
+
+TEST_F(EyeMeasure, ProbabilityEyeIsMeasuredWithItsInnerEye) {
+  const PmfEye eye;
+  EyeMeasurementParams params(100, 200, 0, 1, 1.0, true, 0);
+  params.SetYWindow(-1, 1);
+  EyeMeasurementData data;
+  Helper helper(eye.x, eye.y, eye.pmf, params);
+  ASSERT_TRUE(helper.Compute(data));
+  const EyeMeasurements& m = data.GetMeasurements();
+  EXPECT_NEAR(m.eyeLevelOne, 0.8, 0.02);
+  EXPECT_NEAR(m.eyeLevelZero, -0.8, 0.02);
+  EXPECT_NEAR(m.crossingLevel, 0.0, 0.02);
+  EXPECT_EQ(m.riseTime, 0.0);
+  EXPECT_TRUE(std::isnan(m.riseSlewRate));
+  const EyeDiagramInnerEyeBinData& inner = data.GetInnerEye();
+  EXPECT_EQ(inner.GetUIFactor(), 1);
+  EXPECT_EQ(inner.GetNumXBins(), 100);
+  EXPECT_GT(inner.GetPoints().size(), 50u);
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), 100);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(diag::MemoryTimeProfiler::Recorder()
+                .GetTotals(L"EyeDiagramMeasurementsHelper::ComputeInnerEye")
+                .ended,
+            1u);
+}
+
+TEST_F(EyeMeasure, ProbabilitiesOfTheWrongSizeAreNotRead) {
+  PmfEye eye;
+  eye.pmf.resize(eye.pmf.size() - 7);
+  EyeMeasurementParams params(100, 200, 0, 1, 1.0, true, 0);
+  params.SetYWindow(-1, 1);
+  EyeMeasurementData data;
+  Helper helper(eye.x, eye.y, eye.pmf, params);
+  EXPECT_FALSE(helper.Compute(data));
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), 0);
+  EXPECT_EQ(data.GetXMax(), 0.0);
+}
+
+}  // namespace

@@ -65,8 +65,8 @@ unsigned ComputeXBinCharacteristics(XBinCharacteristics& out, const std::vector<
       if (!s.Usable(i)) continue;
       const double t = s.x[i];
       for (; edge <= numXBins && edgeTime <= t; edgeTime = foldStart + ++edge * width) {
-        if (prev == kNone) continue;
-        const double v = s.At(prev, i, edgeTime);
+        if (prev == kNone && edgeTime != t) continue;
+        const double v = prev == kNone ? s.y[i] : s.At(prev, i, edgeTime);
         if (edge > 0) {
           lo[edge - 1] = std::min(lo[edge - 1], v);
           hi[edge - 1] = std::max(hi[edge - 1], v);
