@@ -66,8 +66,11 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   static void FindNearestHits(const std::vector<double>& values, int start, int& lo, int& hi);
   static void TrimZeros(const std::vector<double>& values, int& pos, int& end);
 
- private:
-  bool IsMeasurable() const;
+  // The stages of Compute, in its order; public so that their costs can be measured apart.
+  struct Results {
+    double l0, l1, s0, s1, crossingRow, t1, t2, j1, j2, p1, p2, rise, fall, delay, emptyRows,
+        emptyColumns;
+  };
   bool SetRanges(EyeMeasurementData& data);
   bool PopulateBinsAndComputeMaskViolations(EyeMeasurementData& data, bool populateBins,
                                             bool computeViolations, double delay);
@@ -94,14 +97,12 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   bool PopulateRiseFallBins(EyeDiagramBinAccumulator& rising, EyeDiagramBinAccumulator& falling,
                             double delay, double y20, double y80) const;
   bool ComputeRiseFallTimes(double& rise, double& fall, double delay, double y20, double y80) const;
+  bool FillMeasurements(EyeMeasurementData& data, const Results& r) const;
+
+ private:
+  bool IsMeasurable() const;
   int LevelRow(double level) const;
   double NumFolds(double start) const;
-
-  struct Results {
-    double l0, l1, s0, s1, crossingRow, t1, t2, j1, j2, p1, p2, rise, fall, delay, emptyRows,
-        emptyColumns;
-  };
-  bool FillMeasurements(EyeMeasurementData& data, const Results& r) const;
 
   EyeTraceData m_data;
   EyeMeasurementParams m_params;
