@@ -256,3 +256,31 @@ TEST_F(EyeBinData, InnerEyeFollowsDelaysAndConversions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every timed pass of the grid runs inside its named scope, ended on every exit.
+TEST_F(EyeBinData, PassesRunInTheirProfilerScopes) {
+  EyeDiagramBinData grid = Numbered(2, 2);
+  EyeDiagramBinData other;
+  other = grid;
+  grid.Accumulate(other);
+  grid.Normalize();
+  grid.ConvertToBinDataForTwiceUI();
+  grid.ConvertToBinDataForUI();
+  const std::vector<double> x{0, 1}, y{0, 1}, pmf{1, 1, 1, 1};
+  grid.Interpolate(pmf, x, y, 4, 4, 0, 1);
+  for (const wchar_t* name :
+       {L"EyeDiagramBinData::operator =", L"EyeDiagramBinData::Initialize(transient)",
+        L"EyeDiagramBinData::Initialize/Interpolate(PMF)", L"EyeDiagramBinData::Accumulate(PMF)",
+        L"EyeDiagramBinData::Normalize(PMF)", L"EyeDiagramBinData::ConvertToBinDataForTwiceUI",
+        L"EyeDiagramBinData::ConvertToBinDataForUI",
+        L"EyeDiagramBinData::CreatePMFGridLimitToUI"}) {
+    const auto totals = diag::MemoryTimeProfiler::Recorder().GetTotals(name);
+    EXPECT_GE(totals.begun, 1u) << AString(name).ToUtf8();
+    EXPECT_EQ(totals.begun, totals.ended) << AString(name).ToUtf8();
+  }
+  EXPECT_EQ(diag::MemoryTimeProfiler::Recorder().OpenScopes(), 0u);
+}
+
+}  // namespace
