@@ -27,6 +27,7 @@ void ScenarioRunner::AddVerbs() {
   AddTraceVerbs();
   AddDefaultsVerbs();
   AddNiceValueVerbs();
+  AddEyeVerbs();
   AddAttributeVerbs();
   AddInputVerbs();
   AddUndoVerbs();

@@ -64,6 +64,7 @@ class ScenarioRunner {
   void AddTraceVerbs();
   void AddDefaultsVerbs();
   void AddNiceValueVerbs();
+  void AddEyeVerbs();
   void AddAttributeVerbs();
   void AddUndoVerbs();
   void AddMarkerVerbs();
@@ -102,6 +103,9 @@ class ScenarioRunner {
   void PropApply(const Args& a);
   void PropButton(const Args& a);
   void NoteDialog(const Args& a);
+
+  // One eye measurement through the module's host entry (VerbsEye.cpp).
+  void EyeMeasure(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
