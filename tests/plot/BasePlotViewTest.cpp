@@ -319,9 +319,10 @@ TEST_F(BasePlotViewTest, ValidLayoutRoutesButtonsKeysAndMovesToTheUIController) 
   EXPECT_EQ(m_doc->m_barMoves, 1);
 }
 
-TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeResetsAndMovesOut) {
+TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeSelectsAndMovesOut) {
   m_view->ResetInteraction();
-  EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"key 27 0", "reset", "moveto -1 -1"}));
+  EXPECT_EQ(m_view->UI().Calls(),
+            (std::vector<std::string>{"keydown 27 0", "selection-mode", "move -1 -1"}));
 }
 
 // --- Lists, probing and snapping

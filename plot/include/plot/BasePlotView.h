@@ -108,6 +108,7 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   void SetActive(bool active) override;
   bool IsInteracting() const override { return !IsInNormalState(); }
   void ResetInteraction() override;
+  void HandleMouseWheel(int, int, short, unsigned) override {}
 
   // --- IPlotSnapEngine
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;

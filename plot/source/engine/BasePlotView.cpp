@@ -196,9 +196,9 @@ void BasePlotView::SetActive(bool active) {
 
 void BasePlotView::ResetInteraction() {
   IUIFSM& fsm = GetUIFSM();
-  fsm.OnKey(27, 0);
-  fsm.Reset();
-  fsm.MoveTo(-1, -1);
+  fsm.OnKeyDown(27, 0);
+  fsm.SetSelectionMode();
+  fsm.OnMouseMove(-1, -1);
   if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
