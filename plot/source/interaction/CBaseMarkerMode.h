@@ -5,11 +5,12 @@
 // these modes come with «marker placement modes»; until then the modes answer only Escape and
 // show the arrow.
 #include "plot/IUIInteractor.h"
+#include "plot/PlotApi.h"
 
 class IPlotView;
 class IUIFSM;
 
-class CBaseMarkerMode : public IUIInteractor {
+class PLOT_API CBaseMarkerMode : public IUIInteractor {
  public:
   CBaseMarkerMode(IUIFSM& machine, IPlotView& view) : m_pView(&view), m_pMachine(&machine) {}
   CBaseMarkerMode(const CBaseMarkerMode&) = delete;

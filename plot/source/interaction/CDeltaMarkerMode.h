@@ -1,8 +1,9 @@
 #pragma once
 // The mode that places a delta marker by two clicks, its two ends.
 #include "interaction/CBaseMarkerMode.h"
+#include "plot/PlotApi.h"
 
-class CDeltaMarkerMode : public CBaseMarkerMode {
+class PLOT_API CDeltaMarkerMode : public CBaseMarkerMode {
  public:
   using CBaseMarkerMode::CBaseMarkerMode;
 

@@ -27,9 +27,8 @@ constexpr BYTE kAnsiCharset = 0;
 // The class is registered on the first creation; a failed registration is tried again at the
 // next one.
 bool EnsureWindowClass() {
-  static bool registered = false;
-  if (registered) return true;
   WNDCLASS wc;
+  if (GetClassInfo(AfxGetInstanceHandle(), PlotTooltip::kClassName, &wc)) return true;
   wc.style = CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS;
   wc.lpfnWndProc = [](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
     CWnd* wnd = CWnd::FromHandle(hwnd);
@@ -38,8 +37,7 @@ bool EnsureWindowClass() {
   wc.hInstance = AfxGetInstanceHandle();
   wc.hbrBackground = reinterpret_cast<void*>(static_cast<UINT_PTR>(COLOR_WINDOW + 1));
   wc.lpszClassName = PlotTooltip::kClassName;
-  registered = RegisterClass(&wc) != 0 || GetClassInfo(wc.hInstance, wc.lpszClassName, nullptr);
-  return registered;
+  return RegisterClass(&wc) != 0;
 }
 
 // The distance between the cursor point and the tooltip: four tenths of the cursor height.

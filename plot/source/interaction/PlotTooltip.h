@@ -8,10 +8,11 @@
 #include "kxcore/string/AString.h"
 #include "mfc/gdi/CFont.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/PlotApi.h"
 
 class CDC;
 
-class PlotTooltip : public CWnd {
+class PLOT_API PlotTooltip : public CWnd {
   DECLARE_DYNAMIC(PlotTooltip)
 
  public:

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "plot/IUIInteractor.h"
+#include "plot/PlotApi.h"
 
 class BaseProbeReflectionHit;
 class CProbeGridLineHit;
@@ -22,7 +23,7 @@ class ProbeResizeHit;
 class SelectionModeClickWaitState;
 class SelectionModeHoverHighlighter;
 
-class SelectionMode : public IUIInteractor {
+class PLOT_API SelectionMode : public IUIInteractor {
  public:
   SelectionMode(IUIFSM& machine, ISelectionManager& selection, ISourceDrawingMapper* mapper,
                 IPlotView& view);

@@ -8,12 +8,13 @@
 #include "interaction/PlotTooltip.h"
 #include "plot/IPlotProbeHitVisitor.h"
 #include "plot/IUIInteractor.h"
+#include "plot/PlotApi.h"
 
 class IPlotDrawing;
 class SelectionMode;
 class SelectionModeHitCursor;
 
-class SelectionModeClickWaitState : public IUIInteractor, public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeClickWaitState : public IUIInteractor, public IPlotProbeHitVisitor {
  public:
   explicit SelectionModeClickWaitState(SelectionMode& mode);
   ~SelectionModeClickWaitState() override;

@@ -2,10 +2,11 @@
 // Chooses the cursor kind for the item under the mouse and shows it. The kind it keeps is what
 // the click-wait state answers on every set-cursor message.
 #include "plot/IPlotProbeHitVisitor.h"
+#include "plot/PlotApi.h"
 
 class IUIFSM;
 
-class SelectionModeHitCursor : public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeHitCursor : public IPlotProbeHitVisitor {
  public:
   static constexpr int kArrow = 4;
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "plot/IPlotProbeHitVisitor.h"
+#include "plot/PlotApi.h"
 
 class CDrawingHighlightContext;
 class IMarkerDataSource;
 class IMarkerLegendDataSource;
 class IUIFSM;
 
-class SelectionModeHoverHighlighter : public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeHoverHighlighter : public IPlotProbeHitVisitor {
  public:
   explicit SelectionModeHoverHighlighter(IUIFSM& machine);
   ~SelectionModeHoverHighlighter() override;
