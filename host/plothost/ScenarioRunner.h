@@ -22,6 +22,7 @@
 
 class BasePlotView;
 class CCmdTarget;
+class BasicUIFSM;
 class CWnd;
 class IPlotDrawing;
 
@@ -202,6 +203,11 @@ class ScenarioRunner {
   std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  void CursorShown(const Args& a);
+  void TooltipWindow(const Args& a);
+  void UIState(const Args& a);
+  void KeyState(const Args& a);
+  BasicUIFSM& NeedStateMachine(const std::string& name);
   // Menus, picture, visibility, probing and snapping of a plot's view (VerbsView.cpp).
   BasePlotView& NeedPlotView(const std::string& name);
   void ContextMenu(const Args& a);

@@ -313,10 +313,12 @@ TEST_F(BasePlotViewTest, ValidLayoutRoutesButtonsKeysAndMovesToTheUIController) 
                                       "dblclick 12 22", "up 12 22"}));
   EXPECT_EQ(m_doc->m_barMoves, 1) << "an identical second move updates no coordinate bar";
 
-  // The read-out needs the active view.
+  // The read-out needs the active view; the move still reaches the controller.
   m_view->SetActive(false);
+  m_view->UI().ClearCalls();
   Send(WM_MOUSEMOVE, 0, 50, 50);
   EXPECT_EQ(m_doc->m_barMoves, 1);
+  EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"move 50 50"}));
 }
 
 TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeSelectsAndMovesOut) {

@@ -3,7 +3,10 @@
 // its current mode (selection, marker or delta-marker placement). The view makes it and owns
 // it; the selection mode is current after construction.
 #include <memory>
+#include <vector>
 
+#include "kxcore/string/AString.h"
+#include "mfc/core/CRect.h"
 #include "plot/IUIFSM.h"
 #include "plot/PlotApi.h"
 
@@ -43,8 +46,21 @@ class PLOT_API BasicUIFSM : public IUIFSM {
   const IUIInteractor* GetCurrentMode() const override;
   IUIInteractor* GetCurrentMode() override;
 
-  // The selection mode, current or not (the host reports its state).
+  // The selection mode, current or not.
   SelectionMode& GetSelectionMode() { return *m_pSelectionMode; }
+
+  // What the host reports: the current mode ("selection", "marker", "delta-marker"), the
+  // selection mode's state, and the selection mode's tooltip window (its rectangle in the view's
+  // client pixels, its lines and font height).
+  struct TooltipWindow {
+    bool shown = false;
+    std::vector<AString> lines;
+    CRect rect;
+    int fontHeight = -1;
+  };
+  const char* GetCurrentModeName() const;
+  const char* GetSelectionStateName() const;
+  TooltipWindow GetTooltipWindow() const;
 
  private:
   IPlotView& m_view;

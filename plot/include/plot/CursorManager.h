@@ -25,6 +25,8 @@ class PLOT_API CursorManager {
   // The coloured cursor made for a colour; null when none was made.
   static HCURSOR FindColorCursor(COLORREF color);
   static int GetColorCursorCount();
+  // The colour a coloured cursor was made for; false for any other cursor.
+  static bool FindColorOfCursor(HCURSOR cursor, COLORREF& color);
   // Tests: destroys the coloured cursors and forgets the last curve hit.
   static void ResetForTests();
 

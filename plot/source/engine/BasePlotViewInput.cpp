@@ -71,8 +71,9 @@ void BasePlotView::OnMouseMove(UINT flags, CPoint point) {
   if (!IsLayoutValid() || point == m_lastMousePoint) return;
   m_lastMousePoint = point;
   OnMouseMove2(flags, point, false);
-  if (!m_doc.IsActiveView(this)) return;
-  if (m_bCoordinateReadOut)
+  // Only the active view updates the coordinate read-out; every view shows what is under the
+  // mouse.
+  if (m_bCoordinateReadOut && m_doc.IsActiveView(this))
     m_doc.SetScreenXYToCoordinateBar(point.x, point.y, *this, m_doc.GetPlotCoordinate());
   if (IsInNormalState()) GetUIController().OnMouseMove(point.x, point.y);
 }

@@ -3,6 +3,7 @@
 #include "interaction/CDeltaMarkerMode.h"
 #include "interaction/CMarkerMode.h"
 #include "interaction/SelectionMode.h"
+#include "interaction/SelectionModeClickWaitState.h"
 #include "kxcore/diag/Assert.h"
 
 BasicUIFSM::BasicUIFSM(IPlotView& view, ISelectionManager& selection, ISourceDrawingMapper* mapper,
@@ -56,4 +57,22 @@ IUIInteractor* BasicUIFSM::GetCurrentMode() {
 const IUIInteractor* BasicUIFSM::GetCurrentMode() const {
   KX_ASSERT(m_pCurrentMode);
   return m_pCurrentMode;
+}
+
+const char* BasicUIFSM::GetCurrentModeName() const {
+  if (m_pCurrentMode == m_pMarkerMode.get()) return "marker";
+  if (m_pCurrentMode == m_pDeltaMarkerMode.get()) return "delta-marker";
+  return "selection";
+}
+
+const char* BasicUIFSM::GetSelectionStateName() const {
+  return m_pSelectionMode->GetCurrentStateName();
+}
+
+BasicUIFSM::TooltipWindow BasicUIFSM::GetTooltipWindow() const {
+  const PlotTooltip& tip = m_pSelectionMode->GetClickWaitState().GetTooltip();
+  return {.shown = tip.IsShown(),
+          .lines = tip.GetLines(),
+          .rect = tip.GetPlacedRect(),
+          .fontHeight = tip.GetFontHeight()};
 }

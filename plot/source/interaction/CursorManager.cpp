@@ -143,6 +143,15 @@ HCURSOR CursorManager::FindColorCursor(COLORREF color) {
   return it == map.end() ? nullptr : it->second;
 }
 
+bool CursorManager::FindColorOfCursor(HCURSOR cursor, COLORREF& color) {
+  for (const auto& [clr, made] : ColorCursorMap()) {
+    if (made != cursor) continue;
+    color = clr;
+    return true;
+  }
+  return false;
+}
+
 int CursorManager::GetColorCursorCount() { return static_cast<int>(ColorCursorMap().size()); }
 
 void CursorManager::ResetForTests() {
