@@ -23,6 +23,7 @@
 class BasePlotView;
 class CCmdTarget;
 class BasicUIFSM;
+class vgl_CairoDrawFun;
 class CWnd;
 class IPlotDrawing;
 
@@ -208,6 +209,8 @@ class ScenarioRunner {
   void UIState(const Args& a);
   void KeyState(const Args& a);
   BasicUIFSM& NeedStateMachine(const std::string& name);
+  // Writes the image as a PNG file inside the output folder.
+  void WritePng(vgl_CairoDrawFun& surface, const std::string& file);
   // Menus, picture, visibility, probing and snapping of a plot's view (VerbsView.cpp).
   BasePlotView& NeedPlotView(const std::string& name);
   void ContextMenu(const Args& a);

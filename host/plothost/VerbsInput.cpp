@@ -72,11 +72,9 @@ float Channel(COLORREF color, int shift) {
 }
 
 // The tooltip window's face as a picture: the info colours, a black frame and its lines.
-void WriteTooltipPicture(const BasicUIFSM::TooltipWindow& tip, const std::string& path) {
-  const int width = static_cast<int>(tip.rect.Width());
-  const int height = static_cast<int>(tip.rect.Height());
-  vgl_CairoDrawFun picture(width, height);
-  if (!picture.IsOk()) throw ScenarioRunner::Error("cannot make the picture: " + picture.Error());
+void DrawTooltipPicture(const BasicUIFSM::TooltipWindow& tip, vgl_CairoDrawFun& picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
   const COLORREF back = GetSysColor(COLOR_INFOBK);
   const float fill[3] = {Channel(back, 0), Channel(back, 8), Channel(back, 16)};
   picture.Clear(fill);
@@ -99,7 +97,6 @@ void WriteTooltipPicture(const BasicUIFSM::TooltipWindow& tip, const std::string
     const float at[3] = {margin, static_cast<float>(height) - top + 2.0f, 0};
     picture.Text(at, line.ToUtf8().c_str(), style);
   }
-  if (!picture.WritePNG(path)) throw ScenarioRunner::Error("cannot write '" + path + "'");
 }
 
 }  // namespace
@@ -227,7 +224,11 @@ void ScenarioRunner::TooltipWindow(const Args& a) {
         << tip.rect.bottom << ", " << tip.lines.size() << " lines\n";
   for (const AString& line : tip.lines) m_out << "  " << line.ToUtf8() << "\n";
   if (a.size() == 2) {
-    WriteTooltipPicture(tip, a[1]);
+    vgl_CairoDrawFun picture(static_cast<int>(tip.rect.Width()),
+                             static_cast<int>(tip.rect.Height()));
+    if (!picture.IsOk()) throw Error("cannot make the picture: " + picture.Error());
+    DrawTooltipPicture(tip, picture);
+    WritePng(picture, a[1]);
     m_out << "  picture " << a[1] << "\n";
   }
 }

@@ -471,7 +471,12 @@ void BasePlotView::DrawHighlights(const CDrawingHighlightContext& highlighted) {
 
 void BasePlotView::DrawHighlightsOn(const CDrawingHighlightContext& highlighted, bool frontBuffer) {
   if (highlighted.GetItems().empty()) return;
-  IDraw3DDevice* device = GetSafeHwnd() ? CView3D::GetScreenDevice() : nullptr;
+  DrawHighlightsTo(GetSafeHwnd() ? CView3D::GetScreenDevice() : nullptr, highlighted, frontBuffer);
+}
+
+void BasePlotView::DrawHighlightsTo(IDraw3DDevice* device,
+                                    const CDrawingHighlightContext& highlighted, bool frontBuffer) {
+  if (highlighted.GetItems().empty()) return;
   if (!device || !device->GetDrawFun()) return;
   device->MakeCurrent();
   if (frontBuffer) device->BeginFrontBufferDrawing();
