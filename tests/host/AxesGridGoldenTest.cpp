@@ -122,6 +122,14 @@ TEST(EditAxesExample, RendersAsItsGoldenImage) {
   TempDir dir("edit-axes");
   ASSERT_EQ(RunScenario(dir, kExamples / "edit-axes.scn"), 0) << dir.ReadFile("stdout.txt");
   EXPECT_LE(RmsAgainstGolden(dir, "edit-axes.png"), kMaxRms);
+TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {
+  TempDir dir("pointing");
+  ASSERT_EQ(RunScenario(dir, kExamples / "pointing.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_EQ(Read(dir / "pointing.png").width, 640);
+  EXPECT_LE(RmsAgainstGolden(dir, "pointing.png"), kMaxRms);
+  // The hover highlight shows: the picture differs from the same plot without it.
+  EXPECT_GT(Rms(Read(dir / "pointing.png"), Read(dir / "pointing-plain.png")), 0.0);
+  EXPECT_GT(fs::file_size(dir / "tooltip.png"), 0u);
 }
 
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the

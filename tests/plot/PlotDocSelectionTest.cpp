@@ -106,6 +106,7 @@ class RecordingView : public CView, public IPlotView, public IDrawing3DSink {
   void SetActive(bool) override {}
   bool IsInteracting() const override { return false; }
   void ResetInteraction() override {}
+  void HandleMouseWheel(int, int, short, unsigned) override {}
   long GetViewID() const override { return 1; }
 
   IPlotDoc* m_pDoc = nullptr;
