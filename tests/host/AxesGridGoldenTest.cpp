@@ -122,6 +122,9 @@ TEST(EditAxesExample, RendersAsItsGoldenImage) {
   TempDir dir("edit-axes");
   ASSERT_EQ(RunScenario(dir, kExamples / "edit-axes.scn"), 0) << dir.ReadFile("stdout.txt");
   EXPECT_LE(RmsAgainstGolden(dir, "edit-axes.png"), kMaxRms);
+}
+
+// Hovering a curve with two markers: the markers and their table rows highlighted.
 TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {
   TempDir dir("pointing");
   ASSERT_EQ(RunScenario(dir, kExamples / "pointing.scn"), 0) << dir.ReadFile("stdout.txt");
