@@ -98,6 +98,8 @@ int PlotUtils::ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode) {
 
 void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                             const IPlotOwner* owner) {
+  // The texts belong to the host, but a message always names what it is about.
+  KX_ASSERT(!args.empty() && "A message names what it is about");
   IMessageManager* manager = GetGlobalIMessageManager();
   if (manager == nullptr) return;
   const AString& none = MessageManagerStrings::kNullStr;
@@ -166,8 +168,14 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   const CartesianAxisDetails* pAxisDet = group.GetAxisDetails(static_cast<CartesianAxisType>(axis));
   if (!KX_ASSERT(pAxisDet)) return false;
   const IPlotOwner* owner = doc.GetPlotOwner();
-  auto refuse = [owner](int id, std::vector<AString> args = {}) {
-    PostMessage(1, id, -1, args, owner);
+  // Each message ends with the axis it is about.
+  const AString axisName = axis == 0 ? AString(L"X") : AString::Format(L"Y%d", axis);
+  auto post = [&](int severity, int id, std::vector<AString> args) {
+    args.push_back(axisName);
+    PostMessage(severity, id, -1, args, owner);
+  };
+  auto refuse = [&](int id, std::vector<AString> args = {}) {
+    post(1, id, std::move(args));
     return false;
   };
 
@@ -194,14 +202,15 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
 
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
-    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137);
-    if (mapValue < pAxisDet->m_dataMaxUN) PostMessage(0, 45138, -1, {}, owner);
+    const AString mapText = AString::Format(L"%g", mapValue);
+    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137, {mapText});
+    if (mapValue < pAxisDet->m_dataMaxUN) post(0, 45138, {mapText});
   }
 
   if (attribute.GetAxisScale() == AXIS_LOGARTHMIC &&
       !AxisDisplayPolicy::WillEndValuesResultInPopulatedLogCurve(pAxisDet->m_dataMinUN,
                                                                  pAxisDet->m_dataMaxUN)) {
-    PostMessage(1, 45131, -1, {}, owner);
+    post(1, 45131, {});
   }
   return true;
 }
