@@ -154,4 +154,35 @@ TEST(PlotHostCommand, ADamagedRegistryFileIsReportedOnce) {
   EXPECT_TRUE(fs::exists(out / "registry" / "registry.txt.damaged"));
 }
 
+// An internal check marks a fault: each scenario ends by listing the ones nobody listed yet,
+// and `check` fails a scenario on one that no expectation names.
+TEST(PlotHostCommand, AnInternalCheckIsListedAtTheEndAndFailsTheCheckUnlessExpected) {
+  TempDir dir("plothost-checks");
+  const std::string body = "create P\ninit P 9 300 200\n# expect: init P type 9\n";
+  WriteFile(dir / "plain.scn", body);
+  const Result run =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("internal checks: 2 new\n  PlotDocPlotWrapperV2Impl.cpp: No display "
+                         "manager for this plot type\n  PlotDoc.cpp: !ACHAR(\"Unimplemented plot "
+                         "type\")\n"),
+            std::string::npos)
+      << run.out;
+
+  const Result unexpected =
+      RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
+  EXPECT_EQ(unexpected.exit, 1);
+  EXPECT_NE(unexpected.out.find("an internal check fired that no expectation names: PlotDoc.cpp: "
+                                "!ACHAR(\"Unimplemented plot type\")"),
+            std::string::npos)
+      << unexpected.out;
+
+  WriteFile(dir / "expected.scn", body +
+                                      "# expect: No display manager for this plot type\n"
+                                      "# expect: Unimplemented plot type\n");
+  const Result expected = RunPlothost(
+      dir, {"check", "--out", (dir / "out").string(), (dir / "expected.scn").string()});
+  EXPECT_EQ(expected.exit, 0) << expected.out;
+}
+
 }  // namespace

@@ -121,6 +121,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  // Without that check: the record as last synchronised.
+  const CartesianAxisDetails* GetShownAxisDetails(CartesianAxisType axis) const override;
   void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
                        bool withUnits) const override;
   bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,

@@ -88,14 +88,19 @@ void PlotDoc::CreateAccelerators() {
 }
 
 PlotDoc::~PlotDoc() {
-  // The views' attribute stores live in this document's attribute manager; views that outlive
-  // the document (their windows go later) drop them now.
+  // The traces and the plot kind's drawings go while the views still keep their layout places
+  // (taking a drawing off lays the view out again). A plot that was never initialised was
+  // never managed.
+  DeleteAllTraces(false);
+  const std::vector<IPlotDoc*> managed = m_pDataMgr->GetManagedPlotDocs();
+  if (std::find(managed.begin(), managed.end(), this) != managed.end())
+    m_pDataMgr->StopManagerPlotDoc(*this);
+  UnInitialize();
+  // Then the views' attribute stores, which live in the data manager's attribute manager:
+  // views that outlive the document (their windows go later) drop them now.
   std::list<BasePlotView*> views;
   GetAllViewsForEdit(views);
   for (BasePlotView* view : views) view->ReleaseViewAttributes();
-  DeleteAllTraces(false);
-  m_pDataMgr->StopManagerPlotDoc(*this);
-  UnInitialize();
   if (m_plotPropertyServerManager) m_plotPropertyServerManager->UnregisterFromPropertyWindow();
   // A data manager borrowed from the owner stays with the owner.
   m_pDataMgr = nullptr;

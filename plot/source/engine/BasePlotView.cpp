@@ -258,10 +258,13 @@ void BasePlotView::RefreshDrawings(const std::list<const IPlotDrawing*>& drawing
   const std::list<IPlotDrawing*> shown = VisiblePlotDrawings();
   BasicDrawingStats stats;
   stats.CollectStats(AsConst(shown));
+  // The header comes along (it may show what changed), once: it may be among the drawings.
   std::list<IPlotDrawing*> changed;
-  if (stats.m_pPlotHeader) changed.push_back(const_cast<IPlotDrawing*>(stats.m_pPlotHeader));
   for (const IPlotDrawing* drawing : drawings)
     changed.push_back(const_cast<IPlotDrawing*>(drawing));
+  const IPlotDrawing* header = stats.m_pPlotHeader;
+  if (header && std::find(drawings.begin(), drawings.end(), header) == drawings.end())
+    changed.push_front(const_cast<IPlotDrawing*>(header));
   DoGetLayoutManager().OnDrawingsChanged(changed);
   if (repaint && GetSafeHwnd()) Invalidate(TRUE);
 }

@@ -24,6 +24,10 @@ namespace {
 constexpr long kBottomAnchorGap = 10;
 }  // namespace
 
+bool CTableDrawing::HasPlaceInView(IPlotRefreshContext* context) const {
+  return FindOverlayLayout(context) != nullptr;
+}
+
 std::unique_ptr<OverlayLayoutAttribute> CTableDrawing::FindOverlayLayout(
     IPlotRefreshContext* context) const {
   PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
