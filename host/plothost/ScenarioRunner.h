@@ -234,6 +234,7 @@ class ScenarioRunner {
   // without Cartesian axes.
   std::string AxisRangeTaken(const std::string& name, const std::string& axis);
   void XAxis(const Args& a);
+  void FitX(const Args& a);
   void PlotTitle(const Args& a);
   void DesignName(const Args& a);
   void TraceStyle(const Args& a);

@@ -188,7 +188,7 @@ TEST_F(PlotUtilsDocTest, AxisValuesAreFormattedInThePlotNumberFormat) {
 
   Value scaled;
   PlotUtils::ScaleValue(scaled, Value(3.0, Units::knone), 1, Doc());
-  EXPECT_EQ(Value(3.0, Units::knone), scaled);  // every axis has the factor 1 so far
+  EXPECT_EQ(Value(3.0, Units::knone), scaled);  // no Cartesian group: nothing is scaled
 }
 
 TEST_F(PlotUtilsDocTest, AxisSettingsAreCheckedStepByStep) {

@@ -2,9 +2,9 @@
 // A plot view's interaction state machine: it forwards every event of the view to its current
 // mode (selection, marker or delta-marker placement). The view makes it and owns it.
 //
-// Not yet: the three modes come with interaction; until then every event is ignored, the
-// cursor is the arrow, no context-menu item is added, the mode switches change nothing and the
-// machine stands for its current mode.
+// Not yet: the three modes come with interaction («pointing and hover»); until then every event is
+// ignored, the cursor is the arrow, no context-menu item is added, the mode switches change nothing
+// and the machine stands for its current mode.
 #include "plot/IUIFSM.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"

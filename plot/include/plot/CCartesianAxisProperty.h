@@ -9,8 +9,8 @@ class ICurveGroup;
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the tabs' rows and their application come with property editing; until then the
-// server is made, owned and named, and lists no tab.
+// Not yet: the tabs' rows and their application come with property editing
+// («rectangular plot servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CCartesianAxisProperty : public IPlotPropertyServer {
  public:
   // "Axis" and "Scaling".

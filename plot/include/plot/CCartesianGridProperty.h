@@ -8,8 +8,8 @@ class CartesianGridDataSource;
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the tab's rows and their application come with property editing; until then the
-// server is made, owned and named, and lists no tab.
+// Not yet: the tab's rows and their application come with property editing
+// («rectangular plot servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CCartesianGridProperty : public IPlotPropertyServer {
  public:
   static constexpr int kGridTab = 45103;

@@ -8,8 +8,8 @@ class ILegendDataSource;
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the tab's rows and their application come with property editing; until then the
-// server is made, owned and named, and lists no tab.
+// Not yet: the tab's rows and their application come with property editing
+// («legend and table servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CLegendProperty : public IPlotPropertyServer {
  public:
   static constexpr int kLegendTab = 45106;

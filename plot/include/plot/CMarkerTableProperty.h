@@ -8,8 +8,8 @@ class IMarkerLegendDataSource;
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the tab's rows and their application come with property editing; until then the
-// server is made, owned and named, and lists no tab.
+// Not yet: the tab's rows and their application come with property editing
+// («legend and table servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CMarkerTableProperty : public IPlotPropertyServer {
  public:
   static constexpr int kMarkerTableTab = 451110;

@@ -9,8 +9,8 @@ class CartesianXMarkerDataSource;
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the tab's rows and their application come with property editing; until then the
-// server is made, owned and named, and lists no tab.
+// Not yet: the tab's rows and their application come with property editing
+// («rectangular plot servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CXMarkerProperty : public IPlotPropertyServer {
  public:
   static constexpr int kXMarkerTab = 45112;

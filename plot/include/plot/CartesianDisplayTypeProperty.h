@@ -8,8 +8,8 @@
 class CartesianCurveMediator;
 class IPlotDoc;
 
-// Not yet: the scroll bar rows and their application come with property editing; until then
-// the server is made, owned and named, and lists no tab.
+// Not yet: the scroll bar rows and their application come with property editing
+// («rectangular plot servers»); until then the server is made, owned and named, and lists no tab.
 class PLOT_API CartesianDisplayTypeProperty : public IPlotPropertyServer {
  public:
   // The "Cartesian" tab.

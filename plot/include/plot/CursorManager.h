@@ -20,6 +20,7 @@ class PLOT_API CursorManager {
   CursorManager();
   HCURSOR CursorOf(int kind);
 
-  // Not yet: curve hits set it with the interaction states; until then kind 3 shows kind 2.
+  // Not yet: curve hits set it with the interaction states («pointing and hover»); until then kind
+  // 3 shows kind 2.
   HCURSOR m_hCurveHitCursor = nullptr;
 };

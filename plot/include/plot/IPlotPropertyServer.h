@@ -9,8 +9,8 @@
 
 struct PropTabInfo;
 
-// Not yet: the rows and their application come with the property pages; until then a server
-// answers its name and its tabs only.
+// Not yet: the rows and their application come with the property pages
+// («property editor framework»); until then a server answers its name and its tabs only.
 class PLOT_API IPlotPropertyServer : public IPropServer {
  public:
   using PropServerTabs = std::vector<std::pair<IPropServer*, std::vector<PropTabInfo>>>;

@@ -38,9 +38,7 @@ class Value;
 class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                                      public ICartesianAxisGridController,
                                      public ICartesianYAxisOverrider,
-                                     public ICartesianGroupDisplayPolicy,
-                                     public IProbeHitProvider,
-                                     public IPlotSnapEngine {
+                                     public ICartesianGroupDisplayPolicy {
  public:
   static constexpr int kNumAxes = 5;
   // (flag, kind): kind 0 nothing, 1 re-scale the axes, 2 resynchronise, 3 reset.

@@ -245,9 +245,10 @@ void CPlotVelmarCommandInfo::RecordEditedDataSource(const IPlotDataSource* sourc
     case MarkerKind::kNone:
       break;
   }
-  // Not yet: line-axis sources (CartesianLineAxisDataSource) are not recorded as edited axes,
-  // nor Cartesian and polar grid sources (CartesianGridDataSource, PolarGridDataSource) as
-  // edited grids; until those kinds exist they are edited sources only.
+  // Not yet: line-axis sources (CartesianLineAxisDataSource) are not recorded as edited axes, nor
+  // Cartesian and polar grid sources (CartesianGridDataSource, PolarGridDataSource) as edited grids
+  // («rectangular plot servers», «polar plot kind»); until those kinds exist they are edited
+  // sources only.
   AddPair(m_editedSources, owner, id);
 }
 

@@ -21,6 +21,7 @@
 #include "mfc/wnd/CView.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicDrawingStats.h"
+#include "plot/ICartesianPlotView.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
@@ -246,11 +247,11 @@ void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>& d
     m_pDataMgr->InvalidateLayoutInAllManagedDocs(drawings, repaint);
     return;
   }
-  // Not yet: only the listed drawings are relaid once views lay drawings out one by one; until
-  // then the whole layout is invalidated.
+  // Each view lays the listed drawings out again one by one, or the whole view when its layout
+  // manager finds that they move other drawings.
   std::list<IPlotView*> views;
   GetPlotViews(views);
-  for (IPlotView* view : views) view->InvalidateLayout(repaint);
+  for (IPlotView* view : views) view->InvalidateLayoutOf(drawings, repaint);
 }
 
 void PlotDoc::InvalidateLayoutInAllViews(bool allManagedDocs, bool repaint) const {
@@ -299,8 +300,14 @@ void PlotDoc::GetAllViewsForEdit(std::list<BasePlotView*>& out) {
     if (auto* plotView = dynamic_cast<BasePlotView*>(view)) out.push_back(plotView);
 }
 
-// Not yet: the X fit comes with the Cartesian plot; until then fitting changes nothing.
-void PlotDoc::DoFitXInView() {}
+// The host's "fit the X axis": each Cartesian view fits its X window to what its view window
+// mode shows (the whole X range without one); views of other kinds have no X window.
+void PlotDoc::DoFitXInView() {
+  std::list<BasePlotView*> views;
+  GetAllViewsForEdit(views);
+  for (BasePlotView* view : views)
+    if (auto* cartesian = dynamic_cast<ICartesianPlotView*>(view)) cartesian->FitXInView();
+}
 
 // --- Saved document state
 

@@ -34,8 +34,9 @@ void BaseCartesianDataSourceLinkVisitor::VisitGrid(BaseCartesianPlotDataSource& 
   Link(source, [&] { return CreateGridDrawing(source, GetPlotDoc()); });
 }
 
-// Not yet: the scroller, axis, x-marker and grid drawings come with the rectangular plot kind;
-// until then these factories answer null and the Cartesian sources stay without drawing.
+// Not yet: these factories become the scroller, axis, x-marker and grid drawings of every
+// Cartesian-family kind («Bode plots»); until then the rectangular kind's link visitor makes its
+// own and the base answers null, the sources of other kinds staying without drawing.
 std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(
     BaseCartesianPlotDataSource&, IPlotDoc&) {
   return nullptr;
@@ -58,8 +59,8 @@ std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateGridDraw
   return nullptr;
 }
 
-// Not yet: the Cartesian axis property server comes with the property pages; until then the
-// axis drawings get none.
+// Kinds without axes have no axis property servers; the rectangular kind's link visitor makes
+// its own (CCartesianAxisProperty).
 std::unique_ptr<IPlotPropertyServer> BaseCartesianDataSourceLinkVisitor::CreateYAxisPropertyServer(
     IPlotDoc&, CartesianAxisType, const IPlotDrawing&) {
   return nullptr;

@@ -6,8 +6,8 @@
 
 CDeltaMarkerDrawing::CDeltaMarkerDrawing(const long& drawingID, IDeltaMarkerDataSource* source,
                                          IPlotDoc* doc)
-    // Not yet: the delta marker's property server comes with the property pages; until then
-    // it offers none.
+    // Not yet: the delta marker's property server comes with the property pages
+    // («note and marker servers»); until then it offers none.
     : BasePlotDrawing(drawingID, doc, nullptr), m_pDeltaMarkerSource(source) {}
 
 CDeltaMarkerDrawing::~CDeltaMarkerDrawing() = default;

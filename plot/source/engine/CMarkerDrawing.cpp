@@ -51,8 +51,8 @@ bool Contains(const RECT& rect, int x, int y) {
 
 CMarkerDrawing::CMarkerDrawing(const long& drawingID, float depth, IMarkerDataSource* source,
                                const IPlotCoordinate* coordinate, IPlotDoc* doc)
-    // Not yet: the marker's property server comes with the property pages; until then the
-    // marker offers none.
+    // Not yet: the marker's property server comes with the property pages
+    // («note and marker servers»); until then the marker offers none.
     : BasePlotDrawing(drawingID, doc, nullptr),
       m_depth(depth),
       m_pMarkerSource(source),

@@ -30,8 +30,8 @@ constexpr int kShortenedTextLength = 18;
 }  // namespace
 
 NoteDrawing::NoteDrawing(long drawingID, INoteDataSource* source, IPlotDoc* doc)
-    // Not yet: the note's property server comes with the property pages; until then the note
-    // offers none.
+    // Not yet: the note's property server comes with the property pages
+    // («note and marker servers»); until then the note offers none.
     : BasePlotDrawing2(drawingID, doc, nullptr),
       RectManipulatorMixin(this, this),
       m_pNoteSource(source) {}

@@ -38,8 +38,8 @@ bool Overlaps(const RECT& a, const RECT& b) {
 }  // namespace
 
 PlotHeaderDrawing::PlotHeaderDrawing(long drawingID, IPlotHeaderDataSource* source, IPlotDoc* doc)
-    // Not yet: the header's property server comes with the property pages; until then the
-    // header offers none.
+    // Not yet: the header's property server comes with the property pages
+    // («note and marker servers»); until then the header offers none.
     : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {}
 
 PlotHeaderDrawing::~PlotHeaderDrawing() = default;

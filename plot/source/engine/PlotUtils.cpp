@@ -15,8 +15,12 @@
 #include "mfc/gdi/GdiFunctions.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianAxisValueService.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianYAxisOverrider.h"
 #include "plot/ICoordinateMapper.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -119,10 +123,22 @@ void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<A
   }
 }
 
-double PlotUtils::GetAxisScaleFactor(const IPlotDoc& /*doc*/, int /*axis*/) {
-  // Not yet: the Cartesian mediator's Y-axis overriders come with the Cartesian plot kind;
-  // until then every axis has the factor 1.
-  return 1.0;
+double PlotUtils::GetAxisScaleFactor(const IPlotDoc& doc, int axis) {
+  // The Y-axis overrider of the plot's Cartesian group (behind the axis and grid controller the
+  // host reaches) scales the displayed values of a Y axis; X, and every axis of a plot without
+  // such a group, have the factor 1.
+  if (axis == AXIS_X) return 1.0;
+  // Asking the manager for an interface changes nothing in it.
+  auto* manager = const_cast<IDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  auto* controller = manager ? static_cast<ICartesianAxisGridController*>(
+                                   manager->GetInterface(typeid(ICartesianAxisGridController*)))
+                             : nullptr;
+  const auto* group = dynamic_cast<const ICartesianCurveGroup*>(controller);
+  const ICartesianYAxisOverrider* overrider = group ? group->GetYAxisOverrider() : nullptr;
+  if (!overrider) return 1.0;
+  const double factor = overrider->GetAxisScaleFactor(axis);
+  // A factor that cannot divide leaves the values as they are.
+  return std::isfinite(factor) && factor != 0.0 ? factor : 1.0;
 }
 
 void PlotUtils::ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc& doc) {

@@ -28,8 +28,8 @@ HCURSOR ColoredCursor(COLORREF color) {
 
 HCURSOR ModuleCursor(int id) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  // Not yet: the module's marker cursors are not among its resources; until they are, these
-  // kinds show the arrow.
+  // Not yet: the module's marker cursors are not among its resources («pointing and hover»); until
+  // they are, these kinds show the arrow.
   HCURSOR cursor = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
   return cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
 }

@@ -4,8 +4,8 @@
 
 class IPlotDoc;
 
-// Not yet: the General tab's rows come with the property pages; until then the server is
-// named and lists no tab.
+// Not yet: the General tab's rows come with the property pages («property editor framework»); until
+// then the server is named and lists no tab.
 class CMiscPlotProperty : public IPlotPropertyServer {
  public:
   CMiscPlotProperty(IPlotDoc* doc, int a, int b);
