@@ -32,6 +32,8 @@ class SampleUIController : public IUIInteractor, public IUIFSM {
   IUIInteractor* GetCurrentMode() override { return this; }
 
   void SetCursorType(int kind) { m_cursorType = kind; }
+  // Whether it adds its item to context menus (it does at start).
+  void SetAddsMenuItem(bool adds) { m_addsMenuItem = adds; }
   const std::vector<std::string>& Calls() const { return m_calls; }
   void ClearCalls() { m_calls.clear(); }
 
@@ -40,4 +42,5 @@ class SampleUIController : public IUIInteractor, public IUIFSM {
 
   std::vector<std::string> m_calls;
   int m_cursorType = 0;
+  bool m_addsMenuItem = true;
 };
