@@ -82,8 +82,8 @@ bool ScenarioCheck::Check(const std::string& name, const std::vector<Expectation
   // Each internal check that fired marks a fault, unless the scenario expects it by text.
   for (std::size_t i : CheckLines(lines)) {
     if (matched[i]) continue;
-    report << name << ": an internal check fired that no expectation names: "
-           << Trimmed(lines[i]) << "\n";
+    report << name << ": an internal check fired that no expectation names: " << Trimmed(lines[i])
+           << "\n";
     ok = false;
   }
   if (!ranToEnd) {

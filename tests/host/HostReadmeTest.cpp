@@ -104,10 +104,11 @@ TEST(HostReadme, EveryVerbPlothostKnowsHasARowAndEveryRowAVerb) {
   ASSERT_GT(known.size(), 50u) << usage;
   const std::set<std::string> documented = DocumentedVerbs(ReadText(kSource / "host/README.md"));
   for (const std::string& verb : known)
-    EXPECT_TRUE(documented.count(verb)) << "host/README.md has no row for the verb '" << verb << "'";
+    EXPECT_TRUE(documented.count(verb))
+        << "host/README.md has no row for the verb '" << verb << "'";
   for (const std::string& verb : documented)
-    EXPECT_TRUE(known.count(verb)) << "host/README.md has a row for '" << verb
-                                   << "', a verb plothost does not know";
+    EXPECT_TRUE(known.count(verb))
+        << "host/README.md has a row for '" << verb << "', a verb plothost does not know";
 }
 
 TEST(HostReadme, TheFiveLineExampleItOpensWithPlotsTheCsvFileToAPng) {

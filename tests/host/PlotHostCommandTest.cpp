@@ -181,8 +181,8 @@ TEST(PlotHostCommand, AnInternalCheckIsListedAtTheEndAndFailsTheCheckUnlessExpec
   WriteFile(dir / "expected.scn", body +
                                       "# expect: No display manager for this plot type\n"
                                       "# expect: Unimplemented plot type\n");
-  const Result expected = RunPlothost(
-      dir, {"check", "--out", (dir / "out").string(), (dir / "expected.scn").string()});
+  const Result expected =
+      RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "expected.scn").string()});
   EXPECT_EQ(expected.exit, 0) << expected.out;
 }
 

@@ -87,17 +87,14 @@ TEST(ScenarioCheck, AnInternalCheckFailsTheScenarioUnlessAnExpectationNamesIt) {
   EXPECT_EQ(report.str(),
             "s.scn: an internal check fired that no expectation names: Layout.cpp: server\n");
   report.str("");
-  EXPECT_TRUE(ScenarioCheck::Check("s.scn",
-                                   {{2, "create P: ok"},
-                                    {4, "Unimplemented plot type"},
-                                    {5, "Layout.cpp: server"}},
-                                   output, true, report))
+  EXPECT_TRUE(ScenarioCheck::Check(
+      "s.scn", {{2, "create P: ok"}, {4, "Unimplemented plot type"}, {5, "Layout.cpp: server"}},
+      output, true, report))
       << report.str();
   // A listing of none, and lines after a block, are no checks.
   report.str("");
-  EXPECT_TRUE(ScenarioCheck::Check("s.scn", created,
-                                   "create P: ok\ninternal checks: 0 new\n  listed 2 Note\n",
-                                   true, report))
+  EXPECT_TRUE(ScenarioCheck::Check(
+      "s.scn", created, "create P: ok\ninternal checks: 0 new\n  listed 2 Note\n", true, report))
       << report.str();
 }
 

@@ -93,10 +93,14 @@ TEST_F(MarkerPlotTest, AValueThatIsNoFiniteNumberIsRefusedByName) {
     const wchar_t* refused;  // the value the error text names
   };
   const Case cases[] = {
-      {L"Trace1 : Cartesian", L"abc", L"abc"}, {L"Trace1 : Cartesian", L"nan", L"nan"},
-      {L"Trace1 : Cartesian", L"inf", L"inf"}, {L"Trace1 : Cartesian", L"1e999", L"1e999"},
-      {L"Trace1 : Cartesian", L"", L""},       {L"abc", L"2", L"abc"},
-      {L"1", L"-inf", L"-inf"},                {L"nan", L"2", L"nan"},
+      {L"Trace1 : Cartesian", L"abc", L"abc"},
+      {L"Trace1 : Cartesian", L"nan", L"nan"},
+      {L"Trace1 : Cartesian", L"inf", L"inf"},
+      {L"Trace1 : Cartesian", L"1e999", L"1e999"},
+      {L"Trace1 : Cartesian", L"", L""},
+      {L"abc", L"2", L"abc"},
+      {L"1", L"-inf", L"-inf"},
+      {L"nan", L"2", L"nan"},
   };
   for (const Case& c : cases) {
     const std::string what = AString(c.position).ToUtf8() + " / " + AString(c.value).ToUtf8();
@@ -209,8 +213,8 @@ TEST_F(MarkerPlotTest, TwoNewMarkersOfOneNameOrPlaceAreOneMarkerAndThePairIsRefu
   for (const Case& c : cases) {
     Messages().Clear();
     AString error;
-    EXPECT_EQ(Markers().AddDeltaMarker(error, c.name1, c.position1, c.value1, c.name2,
-                                       c.position2, c.value2),
+    EXPECT_EQ(Markers().AddDeltaMarker(error, c.name1, c.position1, c.value1, c.name2, c.position2,
+                                       c.value2),
               514)
         << AString(c.name2).ToUtf8();
     EXPECT_EQ(error, kErrorText);

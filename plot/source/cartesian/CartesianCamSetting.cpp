@@ -54,8 +54,7 @@ void CartesianCamSetting::Capture(const ICartesianCurveGroup& group,
     const double end = static_cast<float>(i == 0 ? x1 : y1);
     // The axes as the view shows them now: the group may be out of date (a trace was deleted
     // or updated), and is synchronised after the capture.
-    const CartesianAxisDetails* det =
-        group.GetShownAxisDetails(static_cast<CartesianAxisType>(i));
+    const CartesianAxisDetails* det = group.GetShownAxisDetails(static_cast<CartesianAxisType>(i));
     if (det == nullptr) continue;
     auto record = std::make_unique<AxisSetting>();
     const double span = det->m_dataMaxUN - det->m_dataMinUN;

@@ -321,8 +321,7 @@ const CartesianAxisDetails* CartesianCurveGroup::GetAxisDetails(CartesianAxisTyp
   return m_data.GetAxisDetails(axis);
 }
 
-const CartesianAxisDetails* CartesianCurveGroup::GetShownAxisDetails(
-    CartesianAxisType axis) const {
+const CartesianAxisDetails* CartesianCurveGroup::GetShownAxisDetails(CartesianAxisType axis) const {
   return m_data.GetAxisDetails(axis);
 }
 

@@ -30,8 +30,7 @@ bool CAddDeltaMarkerCmd::DoIt() {
   // already, with its id, or is added now. Nothing is changed otherwise.
   long ids[2] = {0, 0};
   m_pDelta->GetMarkerIDs(ids[0], ids[1]);
-  if (ids[0] != m_pFirst->GetID() || ids[1] != m_pSecond->GetID() || ids[0] == ids[1])
-    return false;
+  if (ids[0] != m_pFirst->GetID() || ids[1] != m_pSecond->GetID() || ids[0] == ids[1]) return false;
   bool add[2] = {false, false};
   for (int i = 0; i < 2; ++i) {
     const CMarkerDataSource& marker = i ? *m_pSecond : *m_pFirst;

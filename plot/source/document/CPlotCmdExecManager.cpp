@@ -178,8 +178,7 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
   // A position with a colon is meant as a curve; one the plot does not have (or a view that is
   // none of the five) is refused, not read as the number 0.
   if (!ValueFromText(position, primary))
-    return position.str().find(L':') != std::wstring::npos ? refuseCurve()
-                                                             : refuseValue(position);
+    return position.str().find(L':') != std::wstring::npos ? refuseCurve() : refuseValue(position);
   if (!ValueFromText(value, secondary)) return refuseValue(value);
   marker->SetPrimarySweepValue(primary);
   marker->SetSecondarySweepValue(secondary);
@@ -304,9 +303,9 @@ bool CPlotCmdExecManager::ExecuteAddDeltaMarker(AString& error, CMarkerDataSourc
       marker.SetName(existing->GetName());
       return false;
     }
-    if (newFirst && (newFirst->IsSame(&marker) ||
-                     (!marker.GetName().empty() &&
-                      marker.GetName().CompareNoCase(newFirst->GetName()) == 0))) {
+    if (newFirst &&
+        (newFirst->IsSame(&marker) ||
+         (!marker.GetName().empty() && marker.GetName().CompareNoCase(newFirst->GetName()) == 0))) {
       marker.SetID(newFirst->GetID());
       marker.SetName(newFirst->GetName());
       return false;
@@ -333,8 +332,8 @@ bool CPlotCmdExecManager::ExecuteAddDeltaMarker(AString& error, CMarkerDataSourc
     delta.SetID(m_dataMgr.GetIDServer().GetNewID());
     // New markers need names of their own; markers the plot has keep theirs.
     bool unique = true;
-    for (const CMarkerDataSource* marker : {firstIsNew ? &first : nullptr,
-                                            secondIsNew ? &second : nullptr}) {
+    for (const CMarkerDataSource* marker :
+         {firstIsNew ? &first : nullptr, secondIsNew ? &second : nullptr}) {
       if (!marker || m_dataMgr.IsNameUnique(marker->GetName())) continue;
       Post(1, 45112, marker->GetName());
       unique = false;

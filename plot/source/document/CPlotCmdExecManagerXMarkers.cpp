@@ -76,9 +76,10 @@ bool CPlotCmdExecManager::ExecuteEditXMarker(AString& error, const AString& name
                                              CartesianXMarkerDataSource& newState) {
   bool ran = false;
   const long id = m_dataMgr.GetXMarkerMgr().GetXMarkerIDByName(name);
-  const auto* current = id == id::invalidID ? nullptr
-                        : dynamic_cast<const CartesianXMarkerDataSource*>(
-                              m_dataMgr.GetPlotDataSource(id));
+  const auto* current =
+      id == id::invalidID
+          ? nullptr
+          : dynamic_cast<const CartesianXMarkerDataSource*>(m_dataMgr.GetPlotDataSource(id));
   if (id == id::invalidID) {
     PostUnknownName(name);
   } else if (current && current->GetName() == newState.GetName() &&
