@@ -1,10 +1,13 @@
-// A zoom in a Cartesian curve group that holds one curve of 5,000,000 points and 50 curves of
-// 500 points: refreshing the curves for the view must take at most 1.2 times building the long
-// curve alone (in the same run, at the same zoom), since only curves with more points than the
-// screen is wide depend on the view.
+// A 10,000-fold zoom in a Cartesian curve group that holds one curve of 10,000,000 points and 50
+// curves of 500 points: refreshing the curves for the new view may cost no more than a tenth of
+// one min/max pass over the long curve's columns (in the same run). Only the long curve depends
+// on the view, and its rebuild reads only the samples inside the window, found by binary search
+// on its ascending X.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <list>
 #include <map>
 #include <memory>
@@ -30,12 +33,15 @@
 
 namespace {
 
-constexpr unsigned kLongPoints = 5000000;
+constexpr unsigned kLongPoints = 10000000;
 constexpr unsigned kShortPoints = 500;
 constexpr int kShortCurves = 50;
 constexpr long kSubView = 31;
 constexpr long kViewID = 4;
-constexpr double kLimit = 1.2;
+constexpr double kLimit = 0.1;
+// The zoomed window: a ten-thousandth of the whole X range.
+constexpr float kWindowLeft = 0.3f;
+constexpr float kWindowRight = 0.3001f;
 
 class BenchSource : public ICurveDataSource {
  public:
@@ -113,7 +119,8 @@ struct Scene {
       group->AddCurve(curves.back().get());
     }
     group->EnsureValid(0);
-    views.m_controller.SetCurrentCameraSettings(0.3f, 0.45f, 0.0f, 1.0f, 0.0f, 1.0f, false);
+    views.m_controller.SetCurrentCameraSettings(kWindowLeft, kWindowRight, 0.0f, 1.0f, 0.0f, 1.0f,
+                                                false);
   }
   ~Scene() {
     group.reset();
@@ -137,10 +144,18 @@ Scene& TheScene() {
   return scene;
 }
 
-void LongCurveAlone(benchmark::State& state) {
-  Scene& s = TheScene();
-  const CartesianCurveGroup::CurvesByAxis longOnly = {{AXIS_Y1, {s.curves.front().get()}}};
-  for (auto _ : state) s.group->BuildCurves(longOnly, 0);
+// The baseline: one min/max pass over the long curve's X and Y columns.
+void MinMaxPass(benchmark::State& state) {
+  const BenchSource& s = *TheScene().sources.front();
+  for (auto _ : state) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*s.GetXColumn(), *s.GetYColumn());
+    const std::vector<double>& x = s.GetXColumn()->GetValues();
+    const std::vector<double>& y = static_cast<const DoubleColumn*>(s.GetYColumn())->GetValues();
+    auto mx = std::minmax_element(x.begin(), x.end());
+    auto my = std::minmax_element(y.begin(), y.end());
+    benchmark::DoNotOptimize(mx);
+    benchmark::DoNotOptimize(my);
+  }
 }
 
 void RefreshAfterZoom(benchmark::State& state) {
@@ -149,7 +164,7 @@ void RefreshAfterZoom(benchmark::State& state) {
   for (auto _ : state) s.group->RefreshCurvesForView(view);
 }
 
-BENCHMARK(LongCurveAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(RefreshAfterZoom)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
@@ -159,5 +174,13 @@ int main(int argc, char** argv) {
   TheScene();  // made before any timing
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  return reporter.CheckRatio("RefreshAfterZoom", "LongCurveAlone", kLimit) ? 0 : 1;
+  // The refresh built the long curve again, from the window: the samples drawn lie inside it.
+  std::size_t drawn = 0;
+  for (const SampleCurveDrawing::Segment& segment : TheScene().curves.front()->m_segments)
+    drawn += segment.x.size();
+  const std::size_t window = static_cast<std::size_t>((kWindowRight - kWindowLeft) * kLongPoints);
+  const bool rebuilt = drawn > 0 && drawn <= window + 2;
+  std::printf("long curve drawn with %zu points for a window of about %zu samples: %s\n", drawn,
+              window, rebuilt ? "ok" : "NOT FROM THE WINDOW");
+  return reporter.CheckRatio("RefreshAfterZoom", "MinMaxPass", kLimit) && rebuilt ? 0 : 1;
 }

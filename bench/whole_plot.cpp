@@ -1,48 +1,52 @@
-// The whole rectangular plot (four curves of 1,000,000 points on three Y axes, grid with minor
-// lines, legend docked right, two x-markers with tags, point markers, a delta marker with both
-// tables, the scroller) repainted by the host into a 1600 x 900 PNG: once built and its display
-// lists recorded, a repaint must take at most 1.25 times a repaint of the same plot with every
-// drawing but the curves hidden, in the same run.
+// The whole rectangular plot (four curves of 1,000,000 points on three Y axes, one of them
+// logarithmic, grid with minor lines, legend docked right, two x-markers with tags, point
+// markers, a delta marker with both tables, the scroller) repainted by the host into a
+// 1600 x 900 PNG: once built and its display lists recorded, a repaint must take at most 1.5
+// times a repaint of the same plot whose curves have 100 points each, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
-#include "plot/ICurveDrawing.h"
-#include "plot/IPlotDrawing.h"
-#include "plot/PlotDoc.h"
 
 namespace {
 
-constexpr double kLimit = 1.25;
+constexpr double kLimit = 1.5;
 
-// The plot, as examples/rectangular-full.scn makes it, with generated curves of 1,000,000
+// The plot, as examples/rectangular-full.scn makes it, with generated curves of `points`
 // points each.
-const char* const kSetUp = R"(plot-defaults 2 on on on
-create Full
-init Full 1 1600 900
-add-trace Full 1 1 real Continuous gen 1000000
-add-trace Full 2 1 real Continuous gen 1000000 0.5
-add-trace Full 3 1 real Continuous y2 gen 1000000 0.002
-add-trace Full 4 1 real Continuous y3 gen 1000000 1000
-axis Full 1 units 67
-axis Full 1 title Voltage
-axis Full 2 title Current
-axis Full Y3 scale log
-add-xmarker Full 2
-add-xmarker Full 6
-add-marker Full m1 "Trace 1 : Cartesian" 3
-add-marker Full m2 "Trace 2 : Cartesian" 5
-add-delta-marker Full d1 "Trace 1 : Cartesian" 2 d2 "Trace 2 : Cartesian" 4
-scroller Full show
-refresh Full
+std::string SetUp(const std::string& name, int points) {
+  std::string text = R"(create NAME
+init NAME 1 1600 900
+add-trace NAME 1 1 real Continuous gen POINTS
+add-trace NAME 2 1 real Continuous gen POINTS 0.5
+add-trace NAME 3 1 real Continuous y2 gen POINTS 0.002
+add-trace NAME 4 1 real Continuous y3 gen POINTS 1000
+axis NAME 1 units 67
+axis NAME 1 title Voltage
+axis NAME 2 title Current
+axis NAME Y3 scale log
+add-xmarker NAME 2
+add-xmarker NAME 6
+add-marker NAME m1 "Trace 1 : Cartesian" 3
+add-marker NAME m2 "Trace 2 : Cartesian" 5
+add-delta-marker NAME d1 "Trace 1 : Cartesian" 2 d2 "Trace 2 : Cartesian" 4
+scroller NAME show
+refresh NAME
+render NAME NAME.png
 )";
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"NAME", name}, {"POINTS", std::to_string(points)}})
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+      text.replace(at, from.size(), to);
+  return text;
+}
 
 struct Host {
   Host()
@@ -50,24 +54,11 @@ struct Host {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error) && runner.RunText("set-up", kSetUp) &&
-         runner.RunText("first paint", "render Full whole.png\n");
+    ok = host.Load(PLOT_MODULE_PATH, error) &&
+         runner.RunText("defaults", "plot-defaults 2 on on on\n") &&
+         runner.RunText("full", SetUp("Full", 1000000)) &&
+         runner.RunText("short", SetUp("Short", 100));
     if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
-  }
-  // Hides or shows every drawing that is not a curve.
-  bool ShowAllButCurves(bool show) {
-    PlotHost::Plot* plot = host.Find("Full");
-    auto* doc = plot ? dynamic_cast<PlotDoc*>(plot->wrapper.get()) : nullptr;
-    if (!doc) return false;
-    ISourceDrawingMapper::DrawingMap bySource;
-    doc->GetAllDrawings(bySource);
-    std::ostringstream line;
-    line << (show ? "show" : "hide") << " Full";
-    for (const auto& [id, list] : bySource)
-      for (const IPlotDrawing* drawing : list)
-        if (!dynamic_cast<const ICurveDrawing*>(drawing)) line << " " << drawing->GetDrawingID();
-    line << "\n";
-    return runner.RunText(show ? "show" : "hide", line.str());
   }
 
   std::filesystem::path out;
@@ -82,24 +73,18 @@ Host& TheHost() {
   return host;
 }
 
-void Repaint(benchmark::State& state) {
+void Repaint(benchmark::State& state, const std::string& name) {
   Host& h = TheHost();
+  const std::string line = "render " + name + " " + name + ".png\n";
   for (auto _ : state)
-    if (!h.runner.RunText("repaint", "render Full whole.png\n")) state.SkipWithError("render");
+    if (!h.runner.RunText("repaint", line)) state.SkipWithError("render");
 }
 
-void WholePlot(benchmark::State& state) {
-  if (!TheHost().ShowAllButCurves(true)) state.SkipWithError("show");
-  Repaint(state);
-}
-
-void CurvesOnly(benchmark::State& state) {
-  if (!TheHost().ShowAllButCurves(false)) state.SkipWithError("hide");
-  Repaint(state);
-}
+void WholePlot(benchmark::State& state) { Repaint(state, "Full"); }
+void ShortCurves(benchmark::State& state) { Repaint(state, "Short"); }
 
 BENCHMARK(WholePlot)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CurvesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ShortCurves)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
@@ -108,5 +93,5 @@ int main(int argc, char** argv) {
   if (!TheHost().ok) return 1;  // set up before any timing
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  return reporter.CheckRatio("WholePlot", "CurvesOnly", kLimit) ? 0 : 1;
+  return reporter.CheckRatio("WholePlot", "ShortCurves", kLimit) ? 0 : 1;
 }

@@ -9,18 +9,107 @@ function(plot_target_options target)
   if(PLOT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12 reports overlapping copies inside std::string concatenation once inlined at -O2 and
-  # above (a false positive of that release, fixed in 13).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
-  endif()
 endfunction()
+
+# Each target compiles its sources in batches, one unit per batch: the headers are parsed and
+# their inline code generated once per batch instead of once per source. Sources that define
+# the same file-local names as others of their target are batched apart or compiled alone
+# (cmake/UnityGroups.cmake).
+option(PLOT_UNITY_BUILD "Compile the sources of each target in batches" ON)
+set(PLOT_UNITY_BATCH 16 CACHE STRING "Sources per unit of the batched build (0: one unit)")
+set(CMAKE_UNITY_BUILD ${PLOT_UNITY_BUILD})
+
+# Puts the sources of every batched target into groups of PLOT_UNITY_BATCH: the sources of
+# PLOT_UNITY_APART_<n> in groups of their own, those of PLOT_UNITY_ALONE in none, the others
+# together. Runs once all folders are read.
+function(plot_unity_groups)
+  include(${PROJECT_SOURCE_DIR}/cmake/UnityGroups.cmake)
+  set(_layers)
+  foreach(_layer RANGE 1 9)
+    if(DEFINED PLOT_UNITY_APART_${_layer})
+      list(APPEND _layers APART_${_layer})
+    endif()
+  endforeach()
+  foreach(_layer ${_layers} ALONE)
+    set(_files_${_layer})
+    foreach(_pattern ${PLOT_UNITY_${_layer}})
+      file(GLOB _found ${PROJECT_SOURCE_DIR}/${_pattern})
+      list(APPEND _files_${_layer} ${_found})
+    endforeach()
+  endforeach()
+  set(_todo ${PROJECT_SOURCE_DIR})
+  while(_todo)
+    list(POP_FRONT _todo _dir)
+    get_property(_subdirs DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _todo ${_subdirs})
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t ${_targets})
+      get_target_property(_unity ${_t} UNITY_BUILD)
+      get_target_property(_type ${_t} TYPE)
+      if(NOT _unity OR _type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
+        continue()
+      endif()
+      set_target_properties(${_t} PROPERTIES UNITY_BUILD_MODE GROUP)
+      get_target_property(_srcs ${_t} SOURCES)
+      foreach(_layer MAIN ${_layers})
+        set(_count_${_layer} 0)
+      endforeach()
+      foreach(_src ${_srcs})
+        cmake_path(ABSOLUTE_PATH _src BASE_DIRECTORY ${_dir} OUTPUT_VARIABLE _abs)
+        if(NOT _abs MATCHES "\\.cpp$" OR _abs IN_LIST _files_ALONE)
+          continue()
+        endif()
+        set(_in MAIN)
+        foreach(_layer ${_layers})
+          if(_abs IN_LIST _files_${_layer})
+            set(_in ${_layer})
+          endif()
+        endforeach()
+        set(_batch 0)
+        if(PLOT_UNITY_BATCH GREATER 0)
+          math(EXPR _batch "${_count_${_in}} / ${PLOT_UNITY_BATCH}")
+        endif()
+        math(EXPR _count_${_in} "${_count_${_in}} + 1")
+        set_source_files_properties(${_abs} DIRECTORY ${_dir} PROPERTIES
+                                    UNITY_GROUP "${_in}_${_batch}")
+      endforeach()
+    endforeach()
+  endwhile()
+endfunction()
+if(PLOT_UNITY_BUILD)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_unity_groups)
+endif()
 
 if(PLOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Tests, golden images and the demo draw with fonts of the project's own choosing, so that a
+# machine with other fonts measures the same text and renders the same pixels; fontconfig
+# reads the configuration that FONTCONFIG_FILE names (scripts/test and scripts/demo set it).
+find_path(PLOT_FONT_DIR LiberationSans-Regular.ttf PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/liberation2 NO_DEFAULT_PATH)
+if(NOT PLOT_FONT_DIR)
+  message(FATAL_ERROR "Liberation fonts not found (scripts/setup installs fonts-liberation2)")
+endif()
+set(PLOT_FONT_CACHE ${PROJECT_BINARY_DIR}/fontconfig-cache)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${PROJECT_BINARY_DIR}/fonts.conf @ONLY)
+# The environment of every test: our fonts, and the leak checker told of the leaks of system
+# libraries that are not ours (cmake/lsan.supp).
+set(PLOT_TEST_ENV "LC_ALL=C.UTF-8" "FONTCONFIG_FILE=${PROJECT_BINARY_DIR}/fonts.conf"
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
+set(PLOT_TEST_ENV_FILE ${PROJECT_BINARY_DIR}/test-env.cmake)
+set(_lines "")
+foreach(_var IN LISTS PLOT_TEST_ENV)
+  string(FIND "${_var}" "=" _at)
+  string(SUBSTRING "${_var}" 0 ${_at} _name)
+  math(EXPR _at "${_at} + 1")
+  string(SUBSTRING "${_var}" ${_at} -1 _value)
+  string(APPEND _lines "set(ENV{${_name}} [==[${_value}]==])\n")
+endforeach()
+file(WRITE ${PLOT_TEST_ENV_FILE} "${_lines}")
 
 # A static library made of every .cpp below the current folder. Headers are included as
 # "<library>/<path>.h", so the include root is the parent folder.
@@ -54,6 +143,11 @@ function(plot_test_suite folder)
   target_compile_definitions(${_exe} PRIVATE
     PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
+  # A unit of the batched build includes the test sources, and GCC then takes a fixture of an
+  # anonymous namespace, the base of its tests' classes, for a type that a header gives out.
+  if(PLOT_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${_exe} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Every test runs in a process of its own: a position-independent test binary of this size
   # spends most of its start-up applying its millions of relative relocations.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -62,17 +156,20 @@ function(plot_test_suite folder)
   # Tests never see the user's own configuration (the registry file lives under it), and test
   # processes running side by side never see each other's.
   set(_config "${CMAKE_BINARY_DIR}/test-config/${_exe}")
-  set(_env "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}")
   if(PLOT_TEST_SHARDS GREATER 0)
     foreach(_shard RANGE 1 ${PLOT_TEST_SHARDS})
       math(EXPR _index "${_shard} - 1")
       add_test(NAME ${_exe}.shard${_shard} COMMAND ${_exe})
       set_tests_properties(${_exe}.shard${_shard} PROPERTIES ENVIRONMENT
-        "LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+        "${PLOT_TEST_ENV};XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
     endforeach()
   else()
     # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.
+    # A discovered test's properties are written out word by word, so a list of variables
+    # would lose all but its first: the shared ones are set for ctest itself, which every test
+    # inherits, and only the one variable of this program stays a property.
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PLOT_TEST_ENV_FILE})
     gtest_discover_tests(${_exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES ENVIRONMENT "${_env}")
+                         PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${_config}")
   endif()
 endfunction()

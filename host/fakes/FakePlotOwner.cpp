@@ -1,6 +1,7 @@
 #include "fakes/FakePlotOwner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandInfo.h"
@@ -88,13 +89,13 @@ bool FakePlotOwner::IsTraceInError(long traceID) const {
   return t && t->inError;
 }
 
-void FakePlotOwner::SetPrimarySweepValues(long traceID, const std::vector<double>& values) {
+void FakePlotOwner::SetPrimarySweepValues(long traceID, std::vector<double> values) {
   Trace* t = FindTrace(traceID);
   if (!t) return;
   auto column = std::make_shared<DoubleColumn>();
   {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*column);
-    column->SetValues(values);
+    column->SetValues(std::move(values));
   }
   t->ownPrimarySweep = column;
   t->primarySweepColumn = column.get();

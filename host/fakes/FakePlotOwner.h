@@ -122,7 +122,7 @@ class FakePlotOwner : public IPlotOwner {
   // Adds a trace (kept in adding order) or answers the existing one.
   Trace& AddTrace(long traceID, const AString& name);
   // Gives the trace a primary sweep column of its own holding the values.
-  void SetPrimarySweepValues(long traceID, const std::vector<double>& values);
+  void SetPrimarySweepValues(long traceID, std::vector<double> values);
   // As the host deletes a trace; false for an unknown id.
   bool RemoveTrace(long traceID);
   Trace* FindTrace(long traceID);

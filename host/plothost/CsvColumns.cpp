@@ -1,7 +1,9 @@
 #include "CsvColumns.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -18,10 +20,8 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// A number in the C format, with an optional leading "+"; false for anything else.
-bool ToNumber(const std::string& text, double& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
+// A number in the C format, with an optional leading "+", filling [first, last) exactly.
+bool ToNumber(const char* first, const char* last, double& value) {
   if (first != last && *first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+')
     ++first;
   if (first == last) return false;
@@ -29,48 +29,90 @@ bool ToNumber(const std::string& text, double& value) {
   return ec == std::errc() && end == last && std::isfinite(value);
 }
 
+bool ToNumber(const std::string& text, double& value) {
+  return ToNumber(text.data(), text.data() + text.size(), value);
+}
+
+constexpr std::size_t kBufferBytes = 1 << 20;
+
+// One read(2) of at most size bytes, repeated when interrupted; 0 at the end, -1 on an error.
+long ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n < 0 && errno == EINTR) continue;
+    return static_cast<long>(n);
+  }
+}
+
 }  // namespace
 
 bool CsvColumns::Read(int fd, const std::vector<std::string>& names, std::string& error) {
   *this = CsvColumns();
   m_names = names;
-  m_values.resize(names.size());
-  std::vector<char> buffer(1 << 16);
+  m_columns.resize(names.size());
+  struct stat info {};
+  const unsigned long long fileBytes = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                                           ? static_cast<unsigned long long>(info.st_size)
+                                           : 0;
+  // Whole lines go to the parser; the part of a line that the buffer ends in waits for the rest
+  // (a line longer than the buffer goes through in pieces).
+  std::vector<char> buffer(kBufferBytes);
+  std::size_t held = 0;
+  unsigned long long bytesRead = 0;
   bool first = true;
   for (;;) {
-    ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
+    const long n = ReadSome(fd, buffer.data() + held, buffer.size() - held);
     if (n < 0) {
       error = std::string("cannot read the file: ") + std::strerror(errno);
       return false;
     }
-    if (n == 0) break;
-    std::size_t size = static_cast<std::size_t>(n);
-    const char* data = buffer.data();
+    const bool end = n == 0;
+    std::size_t size = held + static_cast<std::size_t>(n);
+    bytesRead += static_cast<unsigned long long>(n);
+    std::size_t skip = 0;
     if (first) {
       // The byte-order mark some programs write first; read on until it is whole or absent.
-      while (size < 3) {
-        const ssize_t more = ::read(fd, buffer.data() + size, buffer.size() - size);
-        if (more < 0 && errno == EINTR) continue;
-        if (more <= 0) break;
-        size += static_cast<std::size_t>(more);
+      if (size < 3 && !end) {
+        held = size;
+        continue;
       }
-      if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
-        data += 3;
-        size -= 3;
-      }
+      if (size >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) skip = 3;
       first = false;
     }
-    if (!Feed(data, size)) {
+    std::size_t whole = size;
+    if (!end) {
+      const void* last = memrchr(buffer.data() + skip, '\n', size - skip);
+      if (last != nullptr)
+        whole = static_cast<std::size_t>(static_cast<const char*>(last) - buffer.data()) + 1;
+      else if (size < buffer.size())
+        whole = skip;  // read on for the line's end
+    }
+    if (!Feed(buffer.data() + skip, whole - skip)) {
       error = m_error;
       return false;
     }
+    if (end) break;
+    held = size - whole;
+    std::memmove(buffer.data(), buffer.data() + whole, held);
+    if (!m_reserved) ReserveRows(fileBytes, bytesRead - held);
   }
   if (!Finish()) {
     error = m_error;
     return false;
   }
   return true;
+}
+
+void CsvColumns::ReserveRows(unsigned long long fileBytes, unsigned long long bytesRead) {
+  if (fileBytes == 0 || m_rows < 64 || bytesRead == 0) return;
+  m_reserved = true;
+  // Rows are alike in most files; a little extra spares a doubling near the end. Pages that
+  // stay unused are never touched, so an overestimate costs address space only.
+  const double estimate = static_cast<double>(m_rows) * static_cast<double>(fileBytes) /
+                          static_cast<double>(bytesRead) * 1.05;
+  const std::size_t rows =
+      static_cast<std::size_t>(std::min(estimate, static_cast<double>(kMaxRows))) + 1;
+  for (std::vector<double>& column : m_columns) column.reserve(rows);
 }
 
 bool CsvColumns::Fail(const std::string& what, char separator) {
@@ -94,6 +136,7 @@ void CsvColumns::StartRecord() {
 void CsvColumns::StartField() {
   m_keep = m_inHeader || (m_field < m_wanted.size() && m_wanted[m_field]);
   m_quoted = false;
+  m_tooLong = false;
   m_text.clear();
 }
 
@@ -103,7 +146,10 @@ void CsvColumns::Append(char c) {
   if (m_inHeader) {
     if (++m_headerBytes > kMaxHeaderBytes) return;  // refused when the header ends
   } else if (m_text.size() > kMaxNumberBytes) {
-    return;  // no number is this long; enough is kept to say so
+    // No number is this long; enough is kept to say so. Blanks may still be trailing ones,
+    // which do not count; anything else makes the field too long, whatever it was so far.
+    if (!IsBlank(c)) m_tooLong = true;
+    return;
   }
   m_text += c;
 }
@@ -113,8 +159,12 @@ void CsvColumns::EndField() {
   if (m_inHeader) {
     m_header.push_back(m_quoted ? m_text : Trimmed(m_text));
   } else {
-    if (m_kept.size() <= m_field) m_kept.resize(m_field + 1);
+    if (m_kept.size() <= m_field) {
+      m_kept.resize(m_field + 1);
+      m_keptTooLong.resize(m_field + 1);
+    }
     m_kept[m_field].swap(m_text);
+    m_keptTooLong[m_field] = m_tooLong;
   }
 }
 
@@ -166,90 +216,145 @@ bool CsvColumns::EndRecord() {
   for (std::size_t slot = 0; slot < m_slotField.size(); ++slot) {
     const std::string& raw = m_kept[m_slotField[slot]];
     const std::string text = Trimmed(raw);
+    const bool tooLong = m_keptTooLong[m_slotField[slot]] || text.size() > kMaxNumberBytes;
     double value = 0;
-    if (!ToNumber(text, value)) {
+    if (tooLong || !ToNumber(text, value)) {
       const char separator = text.find(';') != std::string::npos    ? ';'
                              : text.find('\t') != std::string::npos ? '\t'
                                                                     : 0;
-      const std::string shown = text.size() > kMaxNumberBytes ? text.substr(0, 40) + "..." : text;
+      const std::string shown = tooLong ? text.substr(0, 40) + "..." : text;
       return Fail("line " + std::to_string(m_recordLine) + ": '" + shown + "' is no number",
                   separator);
     }
-    m_values[slot].push_back(value);
+    m_columns[slot].push_back(value);
   }
   if (++m_rows > kMaxRows) return Fail("more than " + std::to_string(kMaxRows) + " rows");
   return true;
 }
 
 bool CsvColumns::Feed(const char* data, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    switch (m_state) {
-      case State::Comment:
-        if (c == '\n') {
-          ++m_line;
-          StartRecord();
-        }
+  const char* const end = data + size;
+  const char* p = data;
+  while (p != end) {
+    if (m_state == State::RecordStart && !m_inHeader && *p != '#') {
+      const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+      if (lineEnd != nullptr && ReadPlainRow(p, lineEnd)) {
+        p = lineEnd + 1;
+        ++m_line;
+        StartRecord();
         continue;
-      case State::RecordStart:
-        if (c == '#') {
-          m_state = State::Comment;
-          continue;
-        }
-        StartField();
-        m_state = State::FieldStart;
-        [[fallthrough]];
-      case State::FieldStart:
-        if (c == '"') {
-          m_quoted = true;
-          m_blank = false;
-          m_state = State::Quoted;
-        } else if (IsBlank(c)) {
-          m_tab = m_tab || c == '\t';
-        } else if (c != ',' && c != '\n') {
-          m_blank = false;
-          m_state = State::Unquoted;
-          Append(c);
-        }
-        break;
-      case State::Unquoted:
-        if (c != ',' && c != '\n') {
-          m_tab = m_tab || c == '\t';
-          Append(c);
-        }
-        break;
-      case State::Quoted:
-        if (c == '"') {
-          m_state = State::QuoteInQuoted;
-        } else {
-          if (c == '\n') ++m_line;
-          Append(c);
-        }
-        continue;
-      case State::QuoteInQuoted:
-        if (c == '"') {
-          Append('"');
-          m_state = State::Quoted;
-          continue;
-        }
-        if (c != ',' && c != '\n') {
-          // Text after the closing quote joins the field (blanks are trimmed).
-          m_state = State::Unquoted;
-          Append(c);
-        }
-        break;
+      }
     }
-    if (c == ',') {
-      EndField();
-      ++m_field;
+    if (!Step(*p++)) return false;
+  }
+  return true;
+}
+
+bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
+  const char* p = b;
+  while (p != e && IsBlank(*p)) ++p;
+  if (p == e) return true;  // a blank line
+  const std::size_t fields = m_header.size();
+  if (m_rowValues.size() != fields) m_rowValues.resize(fields);
+  p = b;
+  for (std::size_t field = 0;; ++field) {
+    if (field == fields) return false;  // more fields than the header
+    if (m_wanted[field]) {
+      // The number straight from the buffer, then only blanks up to the field's end.
+      while (p != e && IsBlank(*p)) ++p;
+      const char* number = p;
+      if (p != e && *p == '+' && e - p > 1 && p[1] != '-' && p[1] != '+') ++p;
+      double& value = m_rowValues[field];
+      const auto [after, ec] = std::from_chars(p, e, value);
+      if (ec != std::errc() || !std::isfinite(value) ||
+          static_cast<std::size_t>(after - number) > kMaxNumberBytes)
+        return false;
+      p = after;
+      while (p != e && IsBlank(*p)) ++p;
+      if (p != e && *p != ',') return false;
+    } else {
+      while (p != e && *p != ',' && *p != '"') ++p;
+      if (p != e && *p == '"') return false;
+    }
+    if (p == e) {
+      if (field + 1 != fields) return false;
+      break;
+    }
+    ++p;  // past the comma
+  }
+  if (m_rows + 1 > kMaxRows) return false;
+  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
+    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
+  ++m_rows;
+  return true;
+}
+
+bool CsvColumns::Step(char c) {
+  switch (m_state) {
+    case State::Comment:
+      if (c == '\n') {
+        ++m_line;
+        StartRecord();
+      }
+      return true;
+    case State::RecordStart:
+      if (c == '#') {
+        m_state = State::Comment;
+        return true;
+      }
       StartField();
       m_state = State::FieldStart;
-    } else if (c == '\n') {
-      EndField();
-      if (!EndRecord()) return false;
-      ++m_line;
-      StartRecord();
-    }
+      [[fallthrough]];
+    case State::FieldStart:
+      if (c == '"') {
+        m_quoted = true;
+        m_blank = false;
+        m_state = State::Quoted;
+      } else if (IsBlank(c)) {
+        m_tab = m_tab || c == '\t';
+      } else if (c != ',' && c != '\n') {
+        m_blank = false;
+        m_state = State::Unquoted;
+        Append(c);
+      }
+      break;
+    case State::Unquoted:
+      if (c != ',' && c != '\n') {
+        m_tab = m_tab || c == '\t';
+        Append(c);
+      }
+      break;
+    case State::Quoted:
+      if (c == '"') {
+        m_state = State::QuoteInQuoted;
+      } else {
+        if (c == '\n') ++m_line;
+        Append(c);
+      }
+      return true;
+    case State::QuoteInQuoted:
+      if (c == '"') {
+        Append('"');
+        m_state = State::Quoted;
+        return true;
+      }
+      if (c != ',' && c != '\n') {
+        // Text after the closing quote joins the field (blanks are trimmed).
+        m_state = State::Unquoted;
+        Append(c);
+      }
+      break;
+  }
+  if (c == ',') {
+    EndField();
+    ++m_field;
+    StartField();
+    m_state = State::FieldStart;
+  } else if (c == '\n') {
+    EndField();
+    if (!EndRecord()) return false;
+    ++m_line;
+    StartRecord();
   }
   return true;
 }
@@ -263,11 +368,5 @@ bool CsvColumns::Finish() {
   }
   if (m_inHeader) return Fail("the file has no header line");
   if (m_rows == 0) return Fail("the file has a header line but no rows");
-  // One exact block per column: at most the columns' size twice while it is copied.
-  m_columns.resize(m_values.size());
-  for (std::size_t i = 0; i < m_values.size(); ++i) {
-    m_columns[i].assign(m_values[i].begin(), m_values[i].end());
-    std::deque<double>().swap(m_values[i]);
-  }
   return true;
 }

@@ -2,12 +2,13 @@
 // Number columns of a comma-separated file, read as a stream: a header line of column names,
 // then one row per line. Only the columns asked for are converted and kept, so other columns
 // may hold anything, and memory grows with the rows of the columns asked for, not with the
-// file. Accepted: a UTF-8 byte-order mark, fields and header names in double quotes (with ""
-// for a quote, and line breaks inside), blanks around fields, a leading "+" on numbers, blank
-// lines and lines starting with "#". Numbers are read in the C format. When a field in error
-// holds ";" or a tab, the message says that the file looks separated by it.
+// file. Plain rows (no quotes) are converted straight from the read buffer; any other line goes
+// through the full parser, which also words every refusal. Accepted: a UTF-8 byte-order mark,
+// fields and header names in double quotes (with "" for a quote, and line breaks inside), blanks
+// around fields, a leading "+" on numbers, blank lines and lines starting with "#". Numbers are
+// read in the C format. When a field in error holds ";" or a tab, the message says that the file
+// looks separated by it.
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ class CsvColumns {
   enum class State { RecordStart, Comment, FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
   bool Feed(const char* data, std::size_t size);
+  // One byte through the full parser.
+  bool Step(char c);
+  // A whole row [b, e) without its line end, converted in place. False when the line needs the
+  // full parser: it holds a quote, or something in it is refused (the parser words why).
+  bool ReadPlainRow(const char* b, const char* e);
+  // Room for the rows the file still holds, judged from what the rows so far took.
+  void ReserveRows(unsigned long long fileBytes, unsigned long long bytesRead);
   bool Finish();
   void StartRecord();
   void StartField();
@@ -62,9 +70,12 @@ class CsvColumns {
   bool m_inHeader = true;
   std::size_t m_headerBytes = 0;
   std::vector<std::string> m_header;
-  std::vector<bool> m_wanted;                // by field index
-  std::vector<std::size_t> m_slotField;      // field index of each column asked for
-  std::vector<std::string> m_kept;           // texts of the wanted fields of the record
-  std::vector<std::deque<double>> m_values;  // by column asked for, until the end
+  std::vector<bool> m_wanted;            // by field index
+  std::vector<std::size_t> m_slotField;  // field index of each column asked for
+  std::vector<std::string> m_kept;       // texts of the wanted fields of the record
+  std::vector<char> m_keptTooLong;       // by field: its text passed kMaxNumberBytes
+  bool m_tooLong = false;                // the current field's text did
+  std::vector<double> m_rowValues;       // by field, for a plain row
+  bool m_reserved = false;
   std::size_t m_rows = 0;
 };

@@ -42,6 +42,7 @@ void ScenarioRunner::AddVerbs() {
   AddTraceVerbs();
   AddDefaultsVerbs();
   AddNiceValueVerbs();
+  AddEyeVerbs();
   AddAttributeVerbs();
   AddInputVerbs();
   AddUndoVerbs();
@@ -62,6 +63,7 @@ void ScenarioRunner::AddVerbs() {
   AddExportVerbs();
   AddCartesianVerbs();
   AddLegendVerbs();
+  AddPropertyVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

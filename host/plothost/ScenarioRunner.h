@@ -71,6 +71,7 @@ class ScenarioRunner {
   void AddTraceVerbs();
   void AddDefaultsVerbs();
   void AddNiceValueVerbs();
+  void AddEyeVerbs();
   void AddAttributeVerbs();
   void AddUndoVerbs();
   void AddMarkerVerbs();
@@ -91,6 +92,7 @@ class ScenarioRunner {
   void AddExportVerbs();
   void AddCartesianVerbs();
   void AddLegendVerbs();
+  void AddPropertyVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -101,6 +103,16 @@ class ScenarioRunner {
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
   PlotHost::Plot& Need(const std::string& name);
+
+  // The host's property editor (VerbsProperties.cpp).
+  void Props(const Args& a);
+  void Prop(const Args& a);
+  void PropApply(const Args& a);
+  void PropButton(const Args& a);
+  void NoteDialog(const Args& a);
+
+  // One eye measurement through the module's host entry (VerbsEye.cpp).
+  void EyeMeasure(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -152,6 +164,7 @@ class ScenarioRunner {
   void Echo(const Args& a);
   // Traces (VerbsTraces.cpp).
   void AddTrace(const Args& a);
+  void SweepName(const Args& a);
   void UpdateTrace(const Args& a);
   void TraceCommon(const Args& a, bool update);
   void Accumulate(const Args& a);
@@ -220,6 +233,8 @@ class ScenarioRunner {
   void LegendOption(const Args& a);
   void TableOperation(const Args& a);
   void Tooltip(const Args& a);
+  // The floating tables the view draws (legend, marker tables) and the axis texts they cover.
+  void Boxes(const Args& a);
   void Snap(const Args& a);
   // Axes, titles, trace styles, digital records and signals, eye probability traces
   // (VerbsAxesDigital.cpp).

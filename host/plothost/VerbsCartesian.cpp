@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,7 +87,10 @@ std::string CurveIDs(const std::set<const ICurveDrawing*>& curves) {
       ids.push_back(drawing->GetDrawingID());
   std::sort(ids.begin(), ids.end());
   std::string text;
-  for (long id : ids) text += " " + std::to_string(id);
+  for (long id : ids) {
+    text += ' ';
+    text += std::to_string(id);
+  }
   return ids.empty() ? " none" : text;
 }
 
@@ -99,6 +103,18 @@ const char* FormatName(ENumberFormat format) {
     default:
       return "auto";
   }
+}
+
+// The format of the axis's labels: as the view draws them, or the details' without a view.
+std::string LabelFormat(const ICartesianCurveGroup& group, CartesianAxisType axis,
+                        const IPlotRefreshContext* view, const CartesianAxisDetails& details) {
+  ICartesianCurveGroup::TickLabelFormat format{.format = details.m_niceFormat,
+                                               .width = details.m_fieldWidth,
+                                               .precision = details.m_fieldPrecision};
+  if (view) group.GetTickLabelFormat(axis, *view, format);
+  if (format.decades) return format.decadeUnits ? "decades in their own units" : "decades";
+  return std::string(FormatName(format.format)) + " " + std::to_string(format.width) + "." +
+         std::to_string(format.precision);
 }
 
 }  // namespace
@@ -135,9 +151,9 @@ void ScenarioRunner::Axes(const Args& a) {
           << (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC ? ", log" : ", linear")
           << "\n    data " << Number(d->m_dataMin) << " .. " << Number(d->m_dataMax) << ", nice "
           << Number(d->m_niceMin) << " .. " << Number(d->m_niceMax) << ", ticks "
-          << Number(d->m_tickSpacing) << ", format " << FormatName(d->m_niceFormat) << " "
-          << d->m_fieldWidth << "." << d->m_fieldPrecision << ", log ends " << Number(d->m_logMin)
-          << " .. " << Number(d->m_logMax) << (d->m_logRangeValid ? "" : " (no positive data)")
+          << Number(d->m_tickSpacing) << ", format " << LabelFormat(group, axis, view, *d)
+          << ", log ends " << Number(d->m_logMin) << " .. " << Number(d->m_logMax)
+          << (d->m_logRangeValid ? "" : " (no positive data)")
           << "\n    curves shown:" << CurveIDs(d->m_curvesShown)
           << "; not shown:" << CurveIDs(d->m_curvesNotShown) << "\n";
     std::vector<double> values;
@@ -178,10 +194,15 @@ void ScenarioRunner::Zoom(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
   const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
-  const auto x0 = static_cast<float>(ToReal(a[1], "X0"));
-  const auto x1 = static_cast<float>(ToReal(a[2], "X1"));
-  const auto y0 = static_cast<float>(ToReal(a[3], "Y0"));
-  const auto y1 = static_cast<float>(ToReal(a[4], "Y1"));
+  // A camera is single precision: a limit beyond it has no value there.
+  auto limit = [](const std::string& text, const char* what) {
+    const double value = ToReal(text, what);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+      throw Error(std::string(what) + " is beyond single precision: '" + text + "'");
+    return static_cast<float>(value);
+  };
+  const float x0 = limit(a[1], "X0"), x1 = limit(a[2], "X1");
+  const float y0 = limit(a[3], "Y0"), y1 = limit(a[4], "Y1");
   if (!(x0 < x1) || !(y0 < y1)) throw Error("zoom limits must be X0 < X1 and Y0 < Y1");
   CWnd& window = NeedView(a[0]);
   auto* view = dynamic_cast<IPlotView*>(&window);

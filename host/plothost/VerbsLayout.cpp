@@ -16,10 +16,12 @@
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
@@ -116,12 +118,29 @@ void ScenarioRunner::Layout(const Args& a) {
   if (group && server->GetAttrib(&area, group->GetSubViewID()) && area)
     m_out << "  group " << group->GetSubViewID() << ": layout " << Rect(area->GetLayoutRect())
           << "\n";
-  // The tick format the layout chose for each axis: spacing (SI), field width and precision.
+  // The ticks each axis draws: the layout's spacing (SI) with the labels' field width and
+  // precision (the layout's too, marked, where a manual format overrides them); a logarithmic
+  // axis draws its decades.
+  const auto* cartesian = dynamic_cast<const ICartesianCurveGroup*>(group);
   for (int axis = 0; group && axis < 5; ++axis) {
     CartesianTickFormat format;
     if (!GetCartesianTickFormat(*server, group->GetSubViewID(), axis, format)) continue;
-    m_out << "  ticks " << kAxisNames[axis] << ": spacing " << Number(format.m_tickSpacing)
-          << " width " << format.m_fieldWidth << " precision " << format.m_precision << "\n";
+    ICartesianCurveGroup::TickLabelFormat drawn{.width = format.m_fieldWidth,
+                                                .precision = format.m_precision};
+    if (cartesian)
+      cartesian->GetTickLabelFormat(static_cast<CartesianAxisType>(axis),
+                                    static_cast<const IPlotRefreshContext&>(*view), drawn);
+    m_out << "  ticks " << kAxisNames[axis] << ": ";
+    if (drawn.decades) {
+      m_out << (drawn.decadeUnits ? "decades in their own units" : "decades") << "\n";
+      continue;
+    }
+    m_out << "spacing " << Number(format.m_tickSpacing) << " width " << drawn.width << " precision "
+          << drawn.precision;
+    if (drawn.width != format.m_fieldWidth || drawn.precision != format.m_precision)
+      m_out << " (layout width " << format.m_fieldWidth << " precision " << format.m_precision
+            << ")";
+    m_out << "\n";
   }
   ISourceDrawingMapper::DrawingMap bySource;
   doc->GetAllDrawings(bySource);

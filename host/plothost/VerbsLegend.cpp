@@ -7,6 +7,8 @@
 
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/AxisTextRow.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
@@ -15,6 +17,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotProbeHit.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
@@ -76,7 +79,12 @@ class HostLegendOptionCommand : public VelmarCommand {
   int m_value;
 };
 
-std::string Quoted(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
+std::string Quoted(const AString& text) {
+  std::string quoted = "\"";
+  quoted += text.ToUtf8();
+  quoted += '"';
+  return quoted;
+}
 
 // The drawing of the plot's marker table or delta-marker table; null when the plot has none
 // (no markers, or no delta markers).
@@ -88,6 +96,11 @@ IPlotDrawing* FindMarkerTable(PlotDoc& doc, bool delta) {
   std::list<IPlotDrawing*> drawings;
   doc.GetDisplayTypeManager()->GetDrawingsForEdit(source->GetID(), drawings);
   return drawings.empty() ? nullptr : drawings.front();
+}
+
+// Whether two boxes in device pixels (y up) share more than an edge.
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
 void PrintColumnsAndRows(std::ostream& out, const TableDrawingAccess::Listing& listing) {
@@ -121,6 +134,7 @@ void ScenarioRunner::AddLegendVerbs() {
       "resize COL DELTA | move COL POS | reset-columns | sort COL",
       &ScenarioRunner::TableOperation);
   Add("tooltip", 3, 3, "tooltip NAME X Y", &ScenarioRunner::Tooltip);
+  Add("boxes", 1, 1, "boxes NAME", &ScenarioRunner::Boxes);
 }
 
 IPlotDrawing& ScenarioRunner::NeedLegend(const std::string& name) {
@@ -242,4 +256,47 @@ void ScenarioRunner::Tooltip(const Args& a) {
   }
   m_out << "\n";
   for (const AString& line : lines) m_out << "  " << line.ToUtf8() << "\n";
+}
+
+void ScenarioRunner::Boxes(const Args& a) {
+  static const char* const kAxes[] = {"X", "Y1", "Y2", "Y3", "Y4"};
+  BasePlotView& view = NeedPlotView(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
+  if (!doc) throw Error("'" + a[0] + "' is no plot of this module");
+  auto& context = static_cast<IPlotRefreshContext&>(view);
+  IDraw3DDevice* screen = context.GetScreenDevice();
+  if (!screen || !screen->GetDrawFun()) throw Error("plot '" + a[0] + "' has no screen");
+  // The picture first: the boxes and texts are those it draws.
+  view.DrawBackground(screen);
+  view.RefreshTo(screen);
+  const std::vector<AxisTextRow> texts = ListAxisTexts(*doc, context);
+  // The tables by the words of the `table` verb.
+  std::vector<std::pair<std::string, IPlotDrawing*>> tables;
+  std::list<IPlotDrawing*> legends;
+  if (doc->GetDisplayTypeManager())
+    doc->GetDisplayTypeManager()->GetDrawingsForEdit(doc->GetIDForStockSource(L"Legend"), legends);
+  if (!legends.empty()) tables.emplace_back("legend", legends.front());
+  if (IPlotDrawing* table = FindMarkerTable(*doc, false)) tables.emplace_back("markers", table);
+  if (IPlotDrawing* table = FindMarkerTable(*doc, true)) tables.emplace_back("deltas", table);
+  std::vector<std::pair<std::string, TableDrawingAccess::Listing>> boxes;
+  for (const auto& [kind, table] : tables) {
+    TableDrawingAccess::Listing listing;
+    const RECT& d = listing.drawn;
+    if (TableDrawingAccess::List(*table, context, listing) && listing.dockMode == DM_NONE &&
+        d.right > d.left && d.top > d.bottom)
+      boxes.emplace_back(kind, listing);
+  }
+  m_out << "boxes " << a[0] << ": " << boxes.size() << " floating table(s), " << texts.size()
+        << " axis text(s)\n";
+  for (const auto& [kind, listing] : boxes) {
+    const RECT& d = listing.drawn;
+    m_out << "  " << kind << ": " << (listing.placeKept ? "kept place" : "default place")
+          << ", box " << d.left << " " << d.bottom << " " << d.right << " " << d.top << ", covers";
+    int covered = 0;
+    for (const AxisTextRow& text : texts) {
+      if (!Overlap(d, text.box)) continue;
+      m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
+    }
+    m_out << (covered ? "" : " nothing") << "\n";
+  }
 }

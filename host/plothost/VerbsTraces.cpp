@@ -85,7 +85,7 @@ void GiveSweepToReport(FakePlotOwner& owner, long traceID, long curveID,
   }
   ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x.size())};
   all.insert(all.end(), x.begin(), x.end());
-  owner.SetPrimarySweepValues(traceID, all);
+  owner.SetPrimarySweepValues(traceID, std::move(all));
   trace->curveRanges = std::move(ranges);
 }
 
@@ -116,6 +116,18 @@ void ScenarioRunner::AddTraceVerbs() {
   Add("refresh", 1, 1, "refresh NAME", &ScenarioRunner::Refresh);
   Add("auto-sync", 1, 1, "auto-sync on|off", &ScenarioRunner::AutoSync);
   Add("curves", 1, 1, "curves NAME", &ScenarioRunner::Curves);
+  Add("sweep-name", 3, 3, "sweep-name NAME TRACE TEXT", &ScenarioRunner::SweepName);
+}
+
+// Names the primary sweep of a trace of the report, as a desktop names its sweep variables.
+void ScenarioRunner::SweepName(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
+  if (!trace) throw Error("the report has no trace " + a[1]);
+  if (a[2].empty()) throw Error("a sweep is named by a text that is not empty");
+  trace->primarySweepName = AString::FromUtf8(a[2]);
+  m_out << "sweep-name " << a[0] << " " << traceID << ": \"" << a[2] << "\"\n";
 }
 
 void ScenarioRunner::AddTrace(const Args& a) { TraceCommon(a, false); }

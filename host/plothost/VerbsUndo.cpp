@@ -1,6 +1,7 @@
 // Verbs of undoable changes: notes added and sources deleted under host commands, undo and
 // redo, and the listings of a plot's sources, its report's command stacks and the change record
 // of the last command.
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -158,6 +159,10 @@ void ScenarioRunner::Changes(const Args& a) {
   show("created x-markers", &CPlotVelmarCommandInfo::GetCreatedXMarkers);
   show("edited", &CPlotVelmarCommandInfo::GetAllEditedSources);
   show("edited axes", &CPlotVelmarCommandInfo::GetEditedAxes);
+  std::map<long, IPlotVelmarCommandInfo::AxisChangeFlags> axes;
+  record->GetEditedAxesWithFlags(axes, owner);
+  for (const auto& [axis, flags] : axes)
+    if (flags.any()) m_out << "    axis " << axis << " flags " << flags.to_string() << "\n";
   show("edited grids", &CPlotVelmarCommandInfo::GetEditedGrids);
   show("deleted", &CPlotVelmarCommandInfo::GetAllDeletedSources);
   m_out << "  owner flags " << record->GetOwnerChangeFlags(owner).to_string() << "\n";

@@ -50,6 +50,9 @@ constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_USER = 0x0400;
+// Edit control messages: select a range (end -1: to the end), scroll the caret into view.
+constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_SCROLLCARET = 0x00B7;
 
 // Mouse-message key flags (wParam).
 constexpr UINT MK_LBUTTON = 0x0001;

@@ -26,6 +26,7 @@ struct ResControl {
   UINT id = 0;
   std::string kind;  // "BUTTON", "EDIT", "STATIC", "CHECKBOX", "COMBOBOX", "LISTBOX", "GRID" ...
   std::string text;
+  DWORD style = 0;  // the control's own styles (ES_MULTILINE ...), added to WS_CHILD | WS_VISIBLE
 };
 struct ResDialog {
   std::string caption;

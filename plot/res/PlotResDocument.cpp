@@ -1,4 +1,5 @@
 // The document's menus, its accelerator table and the status texts of its commands.
+#include "mfc/dlg/CEdit.h"
 #include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
 #include "win32/WinMessages.h"
@@ -72,13 +73,13 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45306, "The value \"%1\" is not a finite number");
   res.AddString(45307, "The plot has no curve \"%1\"");
 
-  // The "Add Note" dialog.
+  // The "Add Note" dialog: a resizable multi-line text; Return makes a new line.
   ResDialog note;
   note.caption = "Add Note";
   note.width = 186;
   note.height = 95;
   note.controls = {{0xFFFF, "STATIC", "Note text:"},
-                   {45201, "EDIT", ""},
+                   {45201, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN},
                    {IDOK, "BUTTON", "OK"},
                    {IDCANCEL, "BUTTON", "Cancel"}};
   res.AddDialog(45200, note);

@@ -1,28 +1,28 @@
-// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn
-// and examples/ac-sweep.scn and the PNGs they write are compared with those in examples/
-// (scripts/update-golden regenerates them when a change is meant).
+// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
+// examples/ac-sweep.scn, examples/zoom.scn and examples/edit-axes.scn and the PNGs they write
+// are compared with those in examples/ (scripts/update-golden regenerates them when a change is
+// meant); and every example that writes PNG images writes the same ones in two processes.
 #include <cairo.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunPlothost.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -35,23 +35,9 @@ constexpr double kMaxRms = 2.0;
 // The source folder, not __FILE__: a compiler cache may compile with relative paths.
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
+// Runs the example; its output is then in stdout.txt of `dir`.
 int RunScenario(const TempDir& dir, const fs::path& scenario) {
-  std::vector<std::string> args{PLOTHOST_PATH, "run", "--out", dir.String(), scenario.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string out = (dir / "stdout.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}).exit;
 }
 
 // The picture as rows of RGB bytes on white; empty when unreadable.
@@ -88,30 +74,54 @@ Picture Read(const fs::path& path) {
   return p;
 }
 
-// The root mean square of the channel differences between the PNG a scenario wrote and its
-// golden image in examples/.
-double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
-  const Picture drawn = Read(dir / png);
-  const Picture golden = Read(kExamples / png);
-  EXPECT_EQ(drawn.width, 800);
-  EXPECT_EQ(drawn.height, 600);
-  if (golden.width != drawn.width || golden.height != drawn.height || drawn.rgb.empty())
-    return HUGE_VAL;
+// The root mean square of the channel differences between two pictures of one size.
+double Rms(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height || a.rgb.empty()) return HUGE_VAL;
   double sum = 0.0;
-  for (std::size_t i = 0; i < drawn.rgb.size(); ++i) {
-    const double d = static_cast<double>(drawn.rgb[i]) - static_cast<double>(golden.rgb[i]);
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+    const double d = static_cast<double>(a.rgb[i]) - static_cast<double>(b.rgb[i]);
     sum += d * d;
   }
-  return std::sqrt(sum / static_cast<double>(drawn.rgb.size()));
+  return std::sqrt(sum / static_cast<double>(a.rgb.size()));
+}
+
+// The same between the PNG a scenario wrote and its golden image in examples/.
+double RmsAgainstGolden(const TempDir& dir, const std::string& png) {
+  return Rms(Read(dir / png), Read(kExamples / png));
 }
 
 TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   TempDir dir("axes-grid");
   ASSERT_EQ(RunScenario(dir, kExamples / "axes-grid.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_EQ(Read(dir / "axes-grid.png").width, 800);
   EXPECT_LE(RmsAgainstGolden(dir, "axes-grid.png"), kMaxRms);
   // The vector forms are written too.
   EXPECT_GT(fs::file_size(dir / "axes-grid.svg"), 0u);
   EXPECT_GT(fs::file_size(dir / "axes-grid.pdf"), 0u);
+}
+
+// Two curves edited in one batch of the property window: their colour and line style show.
+TEST(PropertiesExample, RendersAsItsGoldenImage) {
+  TempDir dir("properties");
+  ASSERT_EQ(RunScenario(dir, kExamples / "properties.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "properties.png"), kMaxRms);
+}
+
+// A note, the header, markers and a delta marker edited in the property window: the note's new
+// text, font and border, the company name, the renamed and moved marker and the delta marker's
+// new second marker show.
+TEST(EditItemsExample, RendersAsItsGoldenImage) {
+  TempDir dir("edit-items");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-items.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "edit-items.png"), kMaxRms);
+}
+
+// Axes, grid, scroll bar and x-markers edited in the property window: the logarithmic Y2 with
+// its manual range, Y1 in millivolts, the X moving window, the grid's styles and the thumb show.
+TEST(EditAxesExample, RendersAsItsGoldenImage) {
+  TempDir dir("edit-axes");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-axes.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, "edit-axes.png"), kMaxRms);
 }
 
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the
@@ -125,8 +135,24 @@ double LabelValue(const std::string& label, Units::FullUnitType axisUnit) {
   return Units::ConvertToSI(number, unit);
 }
 
+// Whether the label is written in the format the listing gives its axis: "decimal W.P" and
+// "scientific W.P" with P decimals, "decades in their own units" with its unit after the number.
+bool LabelHasFormat(const std::string& label, const std::string& format) {
+  const std::regex number(R"re(^\s*-?[0-9]+(\.([0-9]*))?(e[-+][0-9]+)?)re");
+  std::smatch found;
+  if (!std::regex_search(label, found, number)) return false;
+  const std::string unitText = found.suffix().str();
+  if (format == "decades in their own units") return !unitText.empty();
+  const std::regex fields(R"re((decimal|scientific) [0-9]+\.([0-9]+))re");
+  std::smatch f;
+  if (!std::regex_match(format, f, fields)) return false;
+  const bool scientific = !found[3].str().empty();
+  return scientific == (f[1].str() == "scientific") &&
+         found[2].str().size() == std::stoul(f[2].str());
+}
+
 // The AC sweep: its picture is its golden image, and every axis label the listing shows (as
-// the view draws it) reads as the value of its tick.
+// the view draws it) reads as the value of its tick, in the format the listing gives its axis.
 TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   TempDir dir("ac-sweep");
   ASSERT_EQ(RunScenario(dir, kExamples / "ac-sweep.scn"), 0) << dir.ReadFile("stdout.txt");
@@ -134,14 +160,17 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   const std::string out = dir.ReadFile("stdout.txt");
   const std::regex pair(R"re(([-+0-9.e]+) "([^"]*)")re");
   const std::regex niceUnit(R"re(nice unit ([0-9]+))re");
+  const std::regex labelFormat(R"re(, format ([^,]+),)re");
   std::istringstream lines(out);
   std::string line;
   int axes = 0, labels = 0;
   auto unit = Units::knone;
+  std::string format;
   while (std::getline(lines, line)) {
     std::smatch found;
     if (std::regex_search(line, found, niceUnit))
       unit = static_cast<Units::FullUnitType>(std::stoi(found[1].str()));
+    if (std::regex_search(line, found, labelFormat)) format = found[1].str();
     if (line.find("    labels:") != 0) continue;
     ++axes;
     std::set<std::string> distinct;
@@ -150,6 +179,8 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
       const std::string label = (*it)[2].str();
       EXPECT_NEAR(LabelValue(label, unit), tick, 1e-9 * std::max(1.0, std::fabs(tick)))
           << "label \"" << label << "\" of tick " << tick << " in: " << line;
+      EXPECT_TRUE(LabelHasFormat(label, format))
+          << "label \"" << label << "\" in the listed format " << format;
       distinct.insert(label);
       ++labels;
     }
@@ -158,5 +189,57 @@ TEST(AcSweepExample, RendersAsItsGoldenImageAndEveryLabelReadsAsItsTick) {
   EXPECT_EQ(axes, 3) << out;  // X, Y1 and Y2
   EXPECT_GT(labels, 15) << out;
 }
+
+// The mouse zooms of examples/zoom.scn: each picture is its golden image, and the zoomed ones
+// show the detail of their window, not the whole curve squeezed.
+TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
+  TempDir dir("zoom");
+  ASSERT_EQ(RunScenario(dir, kExamples / "zoom.scn"), 0) << dir.ReadFile("stdout.txt");
+  for (const char* png : {"zoom-first.png", "zoom-second.png", "zoom-panned.png"})
+    EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
+  const Picture whole = Read(dir / "zoom-whole.png");
+  EXPECT_GT(Rms(whole, Read(dir / "zoom-second.png")), 10.0);
+  EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
+}
+
+// Every example that writes PNG images writes the same bytes in two processes.
+std::vector<std::string> ExamplesWithPictures() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kExamples)) {
+    if (entry.path().extension() != ".scn") continue;
+    std::ifstream file(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    if (text.find(".png") != std::string::npos) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SamePicturesInTwoProcesses : public testing::TestWithParam<std::string> {};
+
+TEST_P(SamePicturesInTwoProcesses, ThePngFilesAreTheSame) {
+  const fs::path scenario = kExamples / (GetParam() + ".scn");
+  TempDir first("same-1"), second("same-2");
+  ASSERT_EQ(RunScenario(first, scenario), 0) << first.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(second, scenario), 0) << second.ReadFile("stdout.txt");
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(first.String())) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string png = entry.path().filename().string();
+    EXPECT_EQ(first.ReadFile(png), second.ReadFile(png)) << png;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SamePicturesInTwoProcesses,
+                         testing::ValuesIn(ExamplesWithPictures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -56,6 +56,14 @@ TEST(CsvColumns, ReadsTheNamedColumnsInTheFormsFilesComeIn) {
       {"CR LF line ends and no last line end", "x,y\r\n1,2\r\n3,4", {"x", "y"}, {{1, 3}, {2, 4}}},
       {"blanks around fields and names", " x , y \n 1 ,\t2\n", {"x", "y"}, {{1}, {2}}},
       {"one column named twice", "x,y\n1,2\n", {"x", "x"}, {{1}, {1}}},
+      {"blanks after a number, however many",
+       "x,y\n1,77" + std::string(400, ' ') + "\n2,\"88" + std::string(400, ' ') + "\"\n",
+       {"x", "y"},
+       {{1, 2}, {77, 88}}},
+      {"a line longer than the read buffer",
+       "x,note,y\n1,\"" + std::string(3 << 20, 'n') + "\",2\n3,,4\n",
+       {"x", "y"},
+       {{1, 3}, {2, 4}}},
   };
   for (const Case& c : cases) {
     CsvColumns csv;
@@ -86,6 +94,14 @@ TEST(CsvColumns, RefusesWithWhereAndWhy) {
       {"x,y\n1,\"2\n", {"x", "y"}, "line 2: a quoted field has no closing quote"},
       {"x,y\n1,++2\n", {"x", "y"}, "line 2: '++2' is no number"},
       {"x,y\n1,inf\n", {"x", "y"}, "line 2: 'inf' is no number"},
+      // A field too long to be a number is refused whole, not read as its first digits.
+      {"x,y\n1," + std::string(300, '9') + "\n",
+       {"x", "y"},
+       "line 2: '" + std::string(40, '9') + "...' is no number"},
+      {"x,y\n1,\"" + std::string(300, '9') + "\"\n",
+       {"x", "y"},
+       "line 2: '" + std::string(40, '9') + "...' is no number"},
+      {"x,y\n1,5" + std::string(300, ' ') + "5\n", {"x", "y"}, "line 2: '5...' is no number"},
       // What looks like another separator is named.
       {"x;y\n1;2\n",
        {"x"},
@@ -149,8 +165,8 @@ TEST(CsvColumns, ReadsALargeFileAsAStream) {
   const long columnsKb = 2 * kRows * 8 / 1024;  // the two columns asked for
   const long fileKb = static_cast<long>(std::filesystem::file_size(path) / 1024);
   ASSERT_GT(fileKb, 8 * columnsKb);
-  // Reading holds the columns at most twice (while they become one block each), plus slack.
-  EXPECT_LT(grown, 3 * columnsKb + 8 * 1024) << "file " << fileKb << " kB";
+  // Reading holds the columns once, reserved from the file's size, plus the read buffer.
+  EXPECT_LT(grown, columnsKb * 5 / 4 + 8 * 1024) << "file " << fileKb << " kB";
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ TEST_F(DesktopTest, ServicesRecordWhatTheyAreTold) {
   EXPECT_TRUE(d->GetReportSetupTestApp()->IsRegressionTestMode());
   Desktop().m_hasUIService = false;
   EXPECT_EQ(d->GetUIService(), nullptr);
-  EXPECT_EQ(d->GetPropertyWindow(), nullptr);  // filled in by the property editor
+  // The window is always there; the dialog is open only while shown.
+  ASSERT_EQ(d->GetPropertyWindow(), &Desktop().OwnPropertyWindow());
+  EXPECT_TRUE(d->GetPropertyWindow()->IsOpen());
+  EXPECT_FALSE(d->GetPropertyDialog()->IsOpen());
 
   // The message manager is the process-wide one unless set.
   EXPECT_EQ(d->GetMessageManager(), GetGlobalIMessageManager());

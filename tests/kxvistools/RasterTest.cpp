@@ -193,18 +193,19 @@ TEST(Raster, LongOpaqueStripInPiecesLooksAsOnePath) {
   std::vector<float> jagged;
   unsigned seed = 7;
   float y = 150;
-  for (int k = 0; k < 3000; ++k) {  // a random walk, ten points per pixel column
+  // A random walk of fewer points than two per pixel column (denser strips are drawn as the
+  // pixels their columns cover).
+  for (int k = 0; k < 400; ++k) {
     seed = seed * 1103515245u + 12345u;
-    y = std::clamp(y + static_cast<float>(static_cast<int>((seed >> 16) % 11) - 5), 20.0f, 280.0f);
-    jagged.insert(jagged.end(), {static_cast<float>(k) / 10.0f, y, 0});
+    y = std::clamp(y + static_cast<float>(static_cast<int>((seed >> 16) % 41) - 20), 20.0f, 280.0f);
+    jagged.insert(jagged.end(), {static_cast<float>(k) * 0.7f, y, 0});
   }
   auto draw = [&](float trans) {
     auto img = std::make_unique<vgl_CairoDrawFun>(300, 300);
     img->Color(red);
     img->SetMode(vgl_DrawFun::kModeLinePtTextTrans, 1);
     img->Trans(trans);
-    img->PolyLine(vgl_DrawFun::kLineStrip, 3000,
-                  reinterpret_cast<const float(*)[3]>(jagged.data()));
+    img->PolyLine(vgl_DrawFun::kLineStrip, 400, reinterpret_cast<const float(*)[3]>(jagged.data()));
     return img;
   };
   const auto pieces = draw(0.0f);
@@ -220,7 +221,7 @@ TEST(Raster, LongOpaqueStripInPiecesLooksAsOnePath) {
             d, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
       if (d > 48) ++differing;
     }
-  EXPECT_GT(drawn, 3000);
+  EXPECT_GT(drawn, 2000);
   EXPECT_LT(differing, 300 * 300 / 500);  // the golden images' tolerance
 }
 

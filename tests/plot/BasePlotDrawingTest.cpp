@@ -55,6 +55,11 @@ class NamedServer : public IPlotPropertyServer {
  public:
   AString GetDisplayName() const override { return L"Owner:Curve1"; }
   int AppendPropServerInfo(PropServerTabs&) override { return 7; }
+  bool AddToTabs(IPropEditor&) override { return true; }
+  bool ApplyPropChanges(PropChanges&, IVelmarCommand*, int) override { return false; }
+  bool DoesPropExist(const AString&) override { return false; }
+  using IPlotPropertyServer::GetProps;
+  void GetProps(PropList&, IDesignEditorInstance*, int, bool) override {}
 };
 
 class BasePlotDrawingTest : public PlotModuleTest {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <memory>
 #include <string>
@@ -256,6 +257,28 @@ TEST_F(CartesianDrawingStatsTest, OneGroupGivesItsAxesGridScrollerAndXMarkers) {
   EXPECT_TRUE(stats.GetGroupGridMap().empty());
   stats.GetXMarkerDrawings(xMarkers);
   EXPECT_TRUE(xMarkers.empty());
+}
+
+// The label layout stacks x-markers in this order: it must be the same on every run, whatever
+// addresses the drawings got.
+TEST_F(CartesianDrawingStatsTest, XMarkersComeInDrawingIdOrderWhateverTheirAddresses) {
+  // Ids falling as the addresses rise, and the reverse.
+  using Three = std::array<CartesianTestDrawing, 3>;
+  Three falling{{{30, CKind::kXMarker, groupA},
+                 {20, CKind::kXMarker, groupA},
+                 {10, CKind::kXMarker, groupA}}};
+  Three rising{{{10, CKind::kXMarker, groupA},
+                {20, CKind::kXMarker, groupA},
+                {30, CKind::kXMarker, groupA}}};
+  for (Three* drawings : {&falling, &rising}) {
+    CartesianDrawingStats stats;
+    stats.CollectStats({&(*drawings)[1], &(*drawings)[0], &(*drawings)[2]});
+    std::list<const IPlotDrawing*> xMarkers;
+    stats.GetXMarkerDrawings(xMarkers);
+    std::vector<long> ids;
+    for (const IPlotDrawing* d : xMarkers) ids.push_back(d->GetDrawingID());
+    EXPECT_EQ(ids, (std::vector<long>{10, 20, 30}));
+  }
 }
 
 TEST_F(CartesianDrawingStatsTest, DuplicatesAreReportedAndTheFirstAxisOrGridStays) {

@@ -242,6 +242,67 @@ TEST_F(CurveBuilderTest, BoundsSkipUndefinedValuesAndTellSmallestPositive) {
   EXPECT_EQ(d, 42);
 }
 
+// Bounds are read from the columns value by value; they must be the extents of exactly the
+// values a build draws, whatever the components, units, clamping and gaps.
+TEST_F(CurveBuilderTest, BoundsAreTheExtentsOfWhatABuildDraws) {
+  const Units::FullUnitType milli = Units::GetFullUnitType(L"mV", Units::kVoltageType);
+  ASSERT_NE(milli, Units::knone);
+  struct Case {
+    const char* what;
+    bool complex;
+    BaseCurveBuilder::ComponentSource x, y;
+    bool clampY, convert, split;
+  };
+  const Case cases[] = {
+      {"real values with gaps and infinities", false, {0, 0}, {0, 1}, false, false, true},
+      {"infinities clamped", false, {0, 0}, {0, 1}, true, false, true},
+      {"display units", false, {0, 0}, {0, 1}, false, true, true},
+      {"magnitude in decibels of real values", false, {0, 0}, {5, 1}, false, false, true},
+      {"X from the Y column", false, {0, 1}, {2, 1}, false, false, true},
+      {"imaginary part and magnitude", true, {1, 1}, {2, 1}, false, false, true},
+      {"real part, units, clamped", true, {0, 0}, {0, 1}, true, true, true},
+      {"phase", true, {0, 0}, {3, 1}, false, false, true},
+      {"continuous angle", true, {0, 0}, {4, 1}, false, false, true},
+      {"runs not split", false, {0, 0}, {0, 1}, false, false, false},
+  };
+  const std::vector<double> x = {-2, 1, kNaN, 3, 4, 5, 6, 7, -kInf, 9};
+  const std::vector<double> y = {0.5, -kInf, 2, kNaN, -3, 0, 8, kInf, 1, -0.25};
+  std::vector<AComplex<double>> yc;
+  for (std::size_t i = 0; i < y.size(); ++i) yc.emplace_back(y[i], i % 3 ? -y[i] : kNaN);
+  for (const Case& c : cases) {
+    auto source = c.complex ? CurveBuildTestSource::Complex(x, yc)
+                            : std::make_unique<CurveBuildTestSource>(x, y);
+    CurveBuilder builder;
+    builder.SetComponentSources(c.x, c.y);
+    builder.SetClamp(true, c.clampY, 100);
+    builder.SetConvertUnits(c.convert);
+    if (c.convert) builder.SetYUnit(milli);
+    builder.SetOptionFlag(c.split);
+    // The extents of the finite values drawn, per axis.
+    double want[6] = {kInf, kInf, -kInf, kInf, kInf, -kInf};
+    for (const Segment& seg : Build(builder, *source)) {
+      for (int axis = 0; axis < 2; ++axis) {
+        for (double v : axis == 0 ? seg.x : seg.y) {
+          if (!std::isfinite(v)) continue;
+          double* w = want + 3 * axis;
+          w[0] = std::min(w[0], v);
+          if (v > 0) w[1] = std::min(w[1], v);
+          w[2] = std::max(w[2], v);
+        }
+      }
+    }
+    double got[6] = {};
+    ASSERT_TRUE(builder.GetMinMax(*source, got[0], got[1], got[2], got[3], got[4], got[5], nullptr))
+        << c.what;
+    for (int k = 0; k < 6; ++k) {
+      if (std::isinf(want[k]))
+        EXPECT_TRUE(std::isnan(got[k])) << c.what << ", bound " << k;
+      else
+        EXPECT_DOUBLE_EQ(got[k], want[k]) << c.what << ", bound " << k;
+    }
+  }
+}
+
 TEST_F(CurveBuilderTest, ABuildLoadsEachColumnOnceAndOnlyWhileBuilding) {
   CurveBuildTestSource source(Iota(5), Iota(5));
   const unsigned xLoads = source.m_x.GetLoadCount(), yLoads = source.m_y->GetLoadCount();

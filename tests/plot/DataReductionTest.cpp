@@ -206,29 +206,118 @@ TEST_F(DataReductionTest, CurveLeavingAndReturningGivesTwoMappedSegments) {
   const int n = 5000;
   std::vector<double> x = Ramp(n), y(n, 0.5);
   for (int i = 2000; i < 3000; ++i) y[i] = 2.0;  // above the visible rectangle
-  y[100] = kNaN;                                 // a first defined run 0..99 and a second from 101
+  // A first defined run 0..99 and a second from 120: a gap wider than a pixel column.
+  for (int i = 100; i < 120; ++i) y[i] = kNaN;
   CurveBuildTestSource source(x, y);
   CurveBuilder builder;
   EnableReduction(builder);
   SampleCurveDrawing drawing(1, &source);
   ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
-  // 0..99 is short (drawn whole); 101..4999 leaves and comes back.
+  // 0..99 is reduced as a part of the long curve; 120..4999 leaves and comes back.
   ASSERT_EQ(drawing.m_segments.size(), 3u);
-  EXPECT_FALSE(drawing.m_segments[0].reduced);
+  const auto& short_ = drawing.m_segments[0];
   const auto& first = drawing.m_segments[1];
   const auto& second = drawing.m_segments[2];
-  ASSERT_TRUE(first.reduced && second.reduced);
+  ASSERT_TRUE(short_.reduced && first.reduced && second.reduced);
+  EXPECT_EQ(short_.map.begin()->second, 0u);
   EXPECT_EQ(first.map.rbegin()->second, 2000u);  // ends with the first point outside
   EXPECT_EQ(second.map.begin()->second, 2999u);  // starts with the last one outside
-  EXPECT_EQ(first.map.begin()->second, 101u);
+  EXPECT_EQ(first.map.begin()->second, 120u);
   EXPECT_EQ(second.map.rbegin()->second, 4999u);
-  for (const auto* s : {&first, &second}) {
+  for (const auto* s : {&short_, &first, &second}) {
     for (const auto& [k, sample] : s->map) {
       EXPECT_EQ(s->x.at(k), x[sample]);
       EXPECT_EQ(s->y.at(k), y[sample]);
     }
   }
   EXPECT_EQ(drawing.m_secondaryCalls, (std::vector<bool>{false, true}));
+}
+
+// A long curve is built in pieces, each cut where a bucket of the reducer starts: the drawing
+// gets the very points that reducing the whole run at once gives.
+TEST_F(DataReductionTest, ACurveBuiltInPiecesIsReducedAsAWhole) {
+  const int n = 700000;  // more than two pieces
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  for (int i : {1234, 262143, 262144, 524287, 600001}) y[i] = 0.99;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 1u);
+  DataReductionResult whole;
+  ASSERT_TRUE(PlotDataReducer::Reduce(whole, 0, Visible(0, 1, 0, 1), x, y, 0, n - 1, false));
+  ASSERT_EQ(whole.reducedToOrigIdxMaps.size(), 1u);
+  EXPECT_EQ(drawing.m_segments[0].map, whole.reducedToOrigIdxMaps[0]);
+  EXPECT_EQ(drawing.m_segments[0].x, whole.m_x);
+  EXPECT_EQ(drawing.m_segments[0].y, whole.m_y);
+}
+
+// Runs of a long curve are reduced each on its own where they are wider than a bucket: a gap
+// between them is drawn as a gap however narrow, and every spike stays.
+TEST_F(DataReductionTest, GapsBetweenWideRunsStayGaps) {
+  const int n = 700000;
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = 0.5 + 0.3 * std::sin(i * 1e-4) + 0.01 * (i % 7);
+  const std::vector<int> spikes = {1234, 300002, 600001};
+  for (int i : spikes) y[i] = 0.99;
+  y[300000] = kNaN;  // narrower than a bucket
+  for (int i = 400000; i < 410000; ++i) y[i] = kNaN;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 3u);
+  EXPECT_EQ(drawing.m_segments[0].map.rbegin()->second, 299999u);
+  EXPECT_EQ(drawing.m_segments[1].map.begin()->second, 300001u);
+  EXPECT_LT(drawing.m_segments[1].map.rbegin()->second, 400000u);
+  EXPECT_GE(drawing.m_segments[2].map.begin()->second, 410000u);
+  std::set<unsigned> kept;
+  for (const auto& s : drawing.m_segments) {
+    unsigned previous = 0;
+    for (const auto& [k, sample] : s.map) {
+      EXPECT_EQ(s.x.at(k), x[sample]);
+      EXPECT_EQ(s.y.at(k), y[sample]);
+      EXPECT_TRUE(k == 0 || sample > previous) << "samples in order, each once";
+      previous = sample;
+      kept.insert(sample);
+    }
+  }
+  for (int i : spikes) EXPECT_TRUE(kept.count(static_cast<unsigned>(i))) << i;
+}
+
+// A curve that a log axis cuts into thousands of short runs, each narrower than a pixel
+// column, is reduced as one curve, across an undefined value among them too; a gap wider than
+// a bucket keeps the runs apart.
+TEST_F(DataReductionTest, ShortRunsOfALogAxisAreReducedTogether) {
+  const int n = 200000;
+  std::vector<double> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = i;
+    y[i] = 1000 * std::sin(i / 4.0);  // positive about half the time: runs of a dozen samples
+  }
+  for (int i = 150000; i < 160000; ++i) y[i] = -1;  // no value the axis can show
+  y[50001] = kNaN;
+  CurveBuildTestSource source(x, y);
+  CurveBuilder builder;
+  builder.SetNormalization(false, 0, n - 1);
+  builder.SetLogScaling(true, 1e-3, 1000);
+  EnableReduction(builder);
+  SampleCurveDrawing drawing(1, &source);
+  ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+  ASSERT_EQ(drawing.m_segments.size(), 2u);
+  EXPECT_LT(drawing.m_segments[0].map.rbegin()->second, 150000u);
+  EXPECT_GT(drawing.m_segments[1].map.begin()->second, 159999u);
+  std::size_t points = 0;
+  double top = 0;
+  for (const auto& s : drawing.m_segments) {
+    points += s.x.size();
+    for (double v : s.y) top = std::max(top, v);
+  }
+  EXPECT_LE(points, 8u * 1920 + 16) << "reduced, not the " << n / 2 << " positive samples";
+  EXPECT_NEAR(top, 1.0, 1e-6) << "the peaks stay";
 }
 
 TEST_F(DataReductionTest, SegmentAcrossACornerIsKeptWithinTheSlack) {
@@ -338,6 +427,171 @@ TEST_F(DataReductionTest, BadRangesAndLengthsAreRefused) {
   EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), {}, {}, 0, 0, true));
   // A degenerate visible range is widened, not refused.
   EXPECT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0.5, 0.5), x, x, 0, 1, true));
+}
+
+// The reduction's walk written out plainly, step by step, for the point-for-point comparison
+// below: a clip that passed points emits its stop, one that stopped where it started leaves the
+// point to the bucket.
+DataReductionResult PartWalk(const DataReductionConfig& c, const std::vector<double>& x,
+                             const std::vector<double>& y, std::size_t buckets, bool reducible) {
+  const double sx = (c.m_visibleXMax - c.m_visibleXMin) / static_cast<double>(buckets);
+  const double sy = (c.m_visibleYMax - c.m_visibleYMin) / static_cast<double>(buckets);
+  auto out = [&](std::size_t i) {
+    return PlotAttributeUtil::ComputeOutCode(x[i], y[i], c.m_visibleXMin, c.m_visibleXMax,
+                                             c.m_visibleYMin, c.m_visibleYMax);
+  };
+  auto crosses = [&](std::size_t p, int pc, std::size_t q) {
+    if (pc & 3) {
+      const double e = (pc & 1) ? c.m_visibleYMax : c.m_visibleYMin;
+      const double at = x[p] + (e - y[p]) * (x[q] - x[p]) / (y[q] - y[p]);
+      if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleXMin, c.m_visibleXMax)) return true;
+    }
+    if (pc & 12) {
+      const double e = (pc & 4) ? c.m_visibleXMax : c.m_visibleXMin;
+      const double at = y[p] + (e - x[p]) * (y[q] - y[p]) / (x[q] - x[p]);
+      if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleYMin, c.m_visibleYMax)) return true;
+    }
+    return false;
+  };
+  DataReductionResult r;
+  DataReductionResult::IndexMap map;
+  unsigned segStart = 0;
+  bool begun = false;
+  auto emit = [&](std::size_t i) {
+    map[static_cast<unsigned>(r.m_x.size()) - segStart] = static_cast<unsigned>(i);
+    r.m_x.push_back(x[i]);
+    r.m_y.push_back(y[i]);
+  };
+  auto begin = [&] {
+    segStart = static_cast<unsigned>(r.m_x.size());
+    r.startIdxOfSegs.push_back(segStart);
+    map.clear();
+    begun = true;
+  };
+  const std::size_t last = x.size() - 1;
+  bool alongX = true;
+  std::size_t i = 0;
+  while (true) {
+    // 1. Clip.
+    std::size_t stop = i;
+    bool found = out(i) == 0;
+    for (std::size_t p = i; !found && p < last; ++p) {
+      const int pc = out(p), qc = out(p + 1);
+      if (qc == 0 || ((pc & qc) == 0 && crosses(p, pc, p + 1))) stop = p, found = true;
+    }
+    if (!found) {
+      if (i != 0 && begun) emit(i);
+      break;
+    }
+    // 2, 3.
+    if (i == 0 && !begun) begin();
+    if (stop > i) {
+      if (i != 0) {
+        emit(i);
+        r.reducedToOrigIdxMaps.push_back(map);
+        begin();
+      }
+      emit(stop);
+      i = stop + 1;
+    }
+    if (i > last) break;
+    // 4, 5.
+    const std::vector<double>& a = alongX ? x : y;
+    const std::vector<double>& b = alongX ? y : x;
+    const double stride = alongX ? sx : sy;
+    std::size_t j = i, lo = i, hi = i, aLo = i, aHi = i;
+    for (; j <= last && std::fabs(a[j] - a[i]) < stride; ++j) {
+      if (b[j] < b[lo]) lo = j;
+      if (b[j] > b[hi]) hi = j;
+      if (a[j] < a[aLo]) aLo = j;
+      if (a[j] > a[aHi]) aHi = j;
+    }
+    std::set<std::size_t> kept = {lo, hi};
+    if (!reducible) kept.insert({aLo, aHi});
+    for (std::size_t k : kept) emit(k);
+    if (!reducible) alongX = !alongX;
+    i = j;
+    if (i > last) break;
+  }
+  if (begun) r.reducedToOrigIdxMaps.push_back(map);
+  return r;
+}
+
+TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNoisyTrace) {
+  RegressionMode();  // 2000 pixels: 2000 buckets at ratio 1
+  const int n = 200000;
+  std::vector<double> x = Ramp(n), y(n);
+  unsigned noise = 12345;
+  for (int i = 0; i < n; ++i) {
+    noise = noise * 1103515245u + 12345u;
+    y[i] = 0.5 + 0.3 * std::sin(i * 0.001) + 0.05 * ((noise >> 16) % 1000 / 1000.0 - 0.5);
+  }
+  // Zoomed in both directions: the curve leaves and enters the window again and again.
+  const DataReductionConfig zoomed = Visible(0.3, 0.6, 0.55, 0.65);
+  for (bool reducible : {true, false}) {
+    DataReductionResult r;
+    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, zoomed, x, y, 0, n - 1, reducible));
+    const DataReductionResult expected = PartWalk(zoomed, x, y, 2000, reducible);
+    ASSERT_GT(expected.startIdxOfSegs.size(), 10u);
+    EXPECT_EQ(r.startIdxOfSegs, expected.startIdxOfSegs) << reducible;
+    EXPECT_EQ(r.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps) << reducible;
+    EXPECT_EQ(r.m_x, expected.m_x) << reducible;
+    EXPECT_EQ(r.m_y, expected.m_y) << reducible;
+  }
+}
+
+TEST_F(DataReductionTest, AVisibleRangeWithAnInfiniteEndIsRefusedNotWidened) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> x = Ramp(3000), y(3000, 0.5);
+  for (const DataReductionConfig& c : {Visible(0, inf, 0, 1), Visible(0, 1, -inf, 0)}) {
+    diag::AssertSink::Reset();
+    DataReductionResult r;
+    EXPECT_FALSE(PlotDataReducer::Reduce(r, 0, c, x, y, 0, x.size() - 1, true));
+    EXPECT_EQ(diag::AssertSink::Count(), 1u);
+  }
+}
+
+// A zoomed build of an ascending X column longer than the screen is wide reads only the samples
+// inside the window (and one on each side); one whose X is not ascending walks them all, and a
+// curve no longer than the screen is built whole (it is not built again for the next view).
+TEST_F(DataReductionTest, AZoomedBuildTakesOnlyTheSamplesInsideTheWindow) {
+  Provider zoomed;
+  zoomed.m_controllers.emplace_back(0.5f, 0.5001f, 0.0f, 1.0f);
+  struct Case {
+    int points;
+    bool ascending;
+    std::size_t first, last;  // the samples drawn may lie only here
+    bool reduced;
+  };
+  const Case cases[] = {{100000, true, 49999, 50010, false},
+                        {100000, false, 49999, 99999, true},
+                        {1000, true, 0, 999, false}};
+  for (const Case& c : cases) {
+    std::vector<double> x = Ramp(c.points), y = Ramp(c.points);
+    if (!c.ascending) std::swap(x[10], x[11]);
+    CurveBuildTestSource source(x, y);
+    CurveBuilder builder;
+    builder.SetNormalization(false, 0, 1);
+    builder.SetNormalization(true, 0, 1);
+    builder.SetupDataReduction(zoomed, 1);
+    SampleCurveDrawing drawing(1, &source);
+    ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr));
+    std::set<std::size_t> samples;
+    for (const auto& s : drawing.m_segments) {
+      if (s.reduced) {
+        for (const auto& [k, sample] : s.map) samples.insert(sample);
+      } else {
+        for (std::size_t k = 0; k < s.x.size(); ++k) samples.insert(s.offset + k);
+      }
+    }
+    ASSERT_FALSE(samples.empty()) << c.points;
+    EXPECT_GE(*samples.begin(), c.first) << c.points << c.ascending;
+    EXPECT_LE(*samples.rbegin(), c.last) << c.points << c.ascending;
+    EXPECT_EQ(drawing.m_segments.front().reduced, c.reduced) << c.points << c.ascending;
+    if (!c.reduced) {
+      for (std::size_t k = c.first + 1; k < c.last; ++k) EXPECT_TRUE(samples.count(k)) << k;
+    }
+  }
 }
 
 }  // namespace

@@ -256,6 +256,67 @@ TEST_F(LayoutManagerTest, FloatingOverlaysGetTheirDefaultPlaces) {
               IsRect(8925 - 5000 - 75, 1100 + 75, 8925 - 75, 1100 + 7500 + 75));
 }
 
+// A kind whose labelled frame leaves an area for the floating boxes.
+class FramedLayoutManager : public CountingLayoutManager {
+ public:
+  using CountingLayoutManager::CountingLayoutManager;
+  bool GetFloatingBoxArea(RECT& area) const override {
+    area = m_area;
+    return true;
+  }
+  RECT m_area{};
+};
+
+TEST_F(LayoutManagerTest, FloatingBoxesTakeTheirDefaultPlacesInsideTheKindsFrame) {
+  SampleDrawing marker(60, nullptr, nullptr, SampleDrawing::Kind::kMarkerLegend);
+  SampleDrawing delta(61, nullptr, nullptr, SampleDrawing::Kind::kDeltaMarkerLegend);
+  SampleDrawing kept(62, nullptr, nullptr, SampleDrawing::Kind::kMarkerLegend);
+  struct Case {
+    const char* what;
+    RECT area;
+    RECT marker, delta, legend;
+  };
+  const Case cases[] = {
+      // Top left, bottom left, top right, each 75 inside; the legend's foot stays inside too.
+      {"roomy",
+       {1500, 1200, 8500, 8000},
+       {1575, 1275, 5575, 5275},
+       {1575, 3925, 5575, 7925},
+       {3425, 1275, 8425, 7925}},
+      // Cut to the area.
+      {"small",
+       {2000, 2000, 4000, 3000},
+       {2075, 2075, 3925, 2925},
+       {2075, 2075, 3925, 2925},
+       {2075, 2075, 3925, 2925}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FramedLayoutManager manager(&TheDoc(), m_context.get());
+    manager.m_area = c.area;
+    // A place given by the user (or a saved file) is kept.
+    auto given = std::make_unique<OverlayLayoutAttribute>();
+    given->SetLayout(RECT{300, 300, 900, 900}, true, true);
+    m_context->GetViewAttrServer()->SetAttrib(given.release(), 62);
+    const IPlotDrawingLayoutManager::DrawingList drawings{&marker, &delta, &kept, &m_legend};
+    ASSERT_TRUE(manager.Layout(Device(), drawings));
+    manager.ApplyLayout(Device(), drawings);
+    const RECT& m = c.marker;
+    const RECT& d = c.delta;
+    const RECT& l = c.legend;
+    EXPECT_THAT(Stored<OverlayLayoutAttribute>(60)->m_boundingRect,
+                IsRect(m.left, m.top, m.right, m.bottom));
+    EXPECT_THAT(Stored<OverlayLayoutAttribute>(61)->m_boundingRect,
+                IsRect(d.left, d.top, d.right, d.bottom));
+    auto* legend =
+        const_cast<DockableOverlayLayoutAttribute*>(Stored<DockableOverlayLayoutAttribute>(41));
+    ASSERT_NE(nullptr, legend);
+    EXPECT_THAT(legend->GetLayoutForDockMode(DM_NONE).m_boundingRect,
+                IsRect(l.left, l.top, l.right, l.bottom));
+    EXPECT_THAT(Stored<OverlayLayoutAttribute>(62)->m_boundingRect, IsRect(300, 300, 900, 900));
+  }
+}
+
 TEST_F(LayoutManagerTest, ThreeNotesSpreadByAThird) {
   std::vector<std::unique_ptr<NoteDataSource>> sources;
   std::vector<std::unique_ptr<SampleDrawing>> notes;

@@ -14,6 +14,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "plot/CartesianCoordinateName.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
@@ -47,9 +48,27 @@ class CurveKindManager : public FakeDisplayTypeManager {
     return true;
   }
 
+  unsigned GetAllCurveNames(std::vector<AString>& out) const override {
+    out.clear();
+    for (const auto& entry : s_curves) out.push_back(entry.second);
+    return static_cast<unsigned>(out.size());
+  }
+  unsigned GetCurveDefinitions(std::vector<long>& out, long source) const override {
+    auto it = s_definitions.find(source);
+    out = it == s_definitions.end() ? std::vector<long>() : it->second;
+    return static_cast<unsigned>(out.size());
+  }
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override {
+    names = s_coordinateNames;
+    return static_cast<int>(names.size());
+  }
+
   // Curve source id to label; drawing id to the units of its coordinate values.
   inline static std::map<long, AString> s_curves;
   inline static std::map<long, std::vector<int>> s_units;
+  // Curve source id to the views that show it; the plot's read-out fields.
+  inline static std::map<long, std::vector<long>> s_definitions;
+  inline static std::vector<CartesianCoordinateName> s_coordinateNames;
 };
 
 class MarkerPlotTest : public PlotModuleTest {
@@ -60,6 +79,8 @@ class MarkerPlotTest : public PlotModuleTest {
     PlotModuleTest::SetUp();
     CurveKindManager::s_curves.clear();
     CurveKindManager::s_units.clear();
+    CurveKindManager::s_definitions.clear();
+    CurveKindManager::s_coordinateNames.clear();
     const PlotKindMakers makers{
         [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
           return new CurveKindManager(doc, type);

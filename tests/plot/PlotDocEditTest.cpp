@@ -88,6 +88,11 @@ class NamedServer : public IPlotPropertyServer {
   int AppendPropServerInfo(PropServerTabs& servers) override {
     return static_cast<int>(servers.size());
   }
+  bool AddToTabs(IPropEditor&) override { return true; }
+  bool ApplyPropChanges(PropChanges&, IVelmarCommand*, int) override { return false; }
+  bool DoesPropExist(const AString&) override { return false; }
+  using IPlotPropertyServer::GetProps;
+  void GetProps(PropList&, IDesignEditorInstance*, int, bool) override {}
   AString m_name;
 };
 

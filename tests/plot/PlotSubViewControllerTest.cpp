@@ -1,6 +1,8 @@
 // A sub-view's controller and drawing context: the single-precision zoom guard, zoom flags,
 // viewports from the layout rectangle, clipping, and the "XYCam" camera item.
+#include <array>
 #include <cfloat>
+#include <limits>
 #include <memory>
 
 #include "engine/PlotSubViewContext.h"
@@ -201,6 +203,91 @@ TEST_F(PlotSubViewControllerTest, CamerasTravelInXYCam) {
   EXPECT_EQ(1.0f, b[1]);
   EXPECT_TRUE(untouched->IsXZoomEnabled());
   EXPECT_TRUE(untouched->IsInteractionEnabled());
+}
+
+// The "XYCam" item of a saved camera with these current and fit-all limits.
+io::CBlock_func SavedCamera(const std::array<double, 4>& current,
+                            const std::array<double, 4>& fitAll) {
+  io::CBlock_func xy(L"XYCam");
+  xy << false << true << true << true;
+  for (double v : current) xy << v;
+  for (double v : fitAll) xy << v;
+  xy << 0.0 << 0.0;
+  io::CBlock_func cam(L"cam");
+  cam << xy;
+  return cam;
+}
+
+std::array<float, 4> Current(const PlotSubViewController& c) {
+  float x0, x1, y0, y1, z0, z1;
+  c.GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  return {x0, x1, y0, y1};
+}
+
+std::array<float, 4> FitAll(const PlotSubViewController& c) {
+  float x0, x1, y0, y1, z0, z1;
+  c.GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  return {x0, x1, y0, y1};
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST_F(PlotSubViewControllerTest, ACameraThatCannotBeShownIsRefusedAndTheOldOneStays) {
+  struct Case {
+    float x0, x1, y0, y1;
+    const char* why;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {nan, 0.5f, 0.0f, 1.0f, "camera limits are not finite"},
+      {0.0f, inf, 0.0f, 1.0f, "camera limits are not finite"},
+      {0.0f, 1.0f, -inf, 1.0f, "camera limits are not finite"},
+      {0.6f, 0.4f, 0.0f, 1.0f, "camera limits are inverted or empty"},
+      {0.0f, 1.0f, 0.7f, 0.7f - 1e-3f, "camera limits are inverted or empty"},
+      {-3e38f, 3e38f, 0.0f, 1.0f, "camera span overflows single precision"},
+      // Widening cannot open a range this far from zero.
+      {1e4f, 1e4f, 0.0f, 1.0f, "camera limits are inverted or empty"},
+  };
+  for (const Case& c : cases) {
+    auto controller = MakeController();
+    controller->SetCurrentCameraSettings(0.25f, 0.5f, 0.125f, 0.75f, 0, 1, true);
+    diag::VelDebugLog::Reset();
+    controller->SetCurrentCameraSettings(c.x0, c.x1, c.y0, c.y1, 0, 1, true);
+    EXPECT_EQ(Current(*controller), (std::array<float, 4>{0.25f, 0.5f, 0.125f, 0.75f})) << c.why;
+    EXPECT_EQ(1u, CountLogged((L"Camera refused: " + AString::FromUtf8(c.why) + L"\n").c_str()))
+        << c.why;
+    controller->SetFitAllCameraSettings(c.x0, c.x1, c.y0, c.y1, true);
+    EXPECT_EQ(FitAll(*controller), (std::array<float, 4>{0, 1, 0, 1})) << c.why;
+  }
+  // An axis the zoom flags keep is not looked at.
+  auto controller = MakeController();
+  controller->SetYZoomEnabled(false);
+  diag::AssertSink::Reset();
+  controller->SetCurrentCameraSettings(0.25f, 0.5f, nan, nan, 0, 1, true);
+  EXPECT_EQ(Current(*controller), (std::array<float, 4>{0.25f, 0.5f, 0, 1}));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(PlotSubViewControllerTest, ADamagedSavedCameraGivesWayToFitAllAndSaysWhy) {
+  for (double bad : {kNaN, kInf, -kInf, 1e300, -1e300}) {
+    diag::AssertSink::Reset();
+    auto c = MakeController();
+    io::CBlock_func cam = SavedCamera({bad, 0.6, 0, 1}, {0.1, 0.9, 0, 1});
+    c->ReadCamera(cam);
+    EXPECT_EQ(Current(*c), (std::array<float, 4>{0.1f, 0.9f, 0, 1})) << bad;
+    EXPECT_EQ(FitAll(*c), (std::array<float, 4>{0.1f, 0.9f, 0, 1})) << bad;
+    EXPECT_TRUE(diag::AssertSink::Has("camera limits are not finite")) << bad;
+  }
+  // A damaged fit-all gives way to the whole range, and takes a damaged current camera along.
+  diag::AssertSink::Reset();
+  auto c = MakeController();
+  io::CBlock_func cam = SavedCamera({0.7, 0.2, 0, 1}, {0, 1, kNaN, 1});
+  c->ReadCamera(cam);
+  EXPECT_EQ(FitAll(*c), (std::array<float, 4>{0, 1, 0, 1}));
+  EXPECT_EQ(Current(*c), (std::array<float, 4>{0, 1, 0, 1}));
+  EXPECT_TRUE(diag::AssertSink::Has("camera limits are inverted or empty"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
 #include "StoredDefaultsTestFixture.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotFactory.h"
 
@@ -229,6 +233,88 @@ TEST_F(StoredDefaultsTest, FontNumbersThatAreNoFittingDecimalNumberReadAsTheDefa
   PlotV2Registry::NoteDefaults note;
   Registry().ReadNoteDefaults(note);
   EXPECT_EQ(note.m_noteFont.lfItalic, 1);
+}
+
+// A stored value a plot cannot use (a giant title font blanks the picture, a stack height of 0
+// divides by zero) is not read: the built-in value takes its place, and the host is told which.
+TEST_F(StoredDefaultsTest, AValueOutOfRangeGivesTheBuiltInValueAndAMessageNamingIt) {
+  struct Case {
+    const wchar_t* key;
+    const wchar_t* name;
+    int stored;
+    int (*read)();
+  };
+  const Case cases[] = {
+      {L"Header\\TitleFont", L"height", 2000000000,
+       [] {
+         PlotV2Registry::HeaderDefaults r;
+         Registry().ReadHeaderDefaults(r);
+         return static_cast<int>(r.m_titleFont.lfHeight);
+       }},
+      {L"Header\\TitleFont", L"height", 0,
+       [] {
+         PlotV2Registry::HeaderDefaults r;
+         Registry().ReadHeaderDefaults(r);
+         return static_cast<int>(r.m_titleFont.lfHeight);
+       }},
+      {L"Digital", L"DigitalStackHeight", 0,
+       [] {
+         PlotV2Registry::DigitalDefaults r;
+         Registry().ReadDigitalDefaults(r);
+         return r.m_digitalStackHeight;
+       }},
+      {L"Table", L"NumRowsPerPage", -5,
+       [] {
+         PlotV2Registry::TableDefaults r;
+         Registry().ReadTableDefaults(r);
+         return r.m_numRowsPerPage;
+       }},
+      {L"Table\\Format", L"Precision", 1000,
+       [] {
+         PlotV2Registry::TableDefaults r;
+         Registry().ReadTableDefaults(r);
+         return r.m_precision;
+       }},
+      {L"Note", L"BorderLineWidth", 0,
+       [] {
+         PlotV2Registry::NoteDefaults r;
+         Registry().ReadNoteDefaults(r);
+         return r.m_borderLineWidth;
+       }},
+      {L"Curve\\Curve0", L"LineWidth", -3,
+       [] {
+         PlotV2Registry::CurveDefaults r;
+         Registry().ReadCurveDefaults(r, 0);
+         return r.m_lineWidth;
+       }},
+  };
+  // Font numbers are kept as text, the others as numbers.
+  auto store = [](const Case& c, int value) {
+    return std::wcsstr(c.key, L"Font") != nullptr
+               ? Raw().WriteRegistryString(0, c.key, c.name, AString::Format(L"%d", value))
+               : Raw().WriteRegistryInt(0, c.key, c.name, value);
+  };
+  MessageManager& messages = GetRecordingMessageManager();
+  for (const Case& c : cases) {
+    const std::string what = AString(c.key).ToUtf8() + " " + AString(c.name).ToUtf8();
+    const int builtIn = c.read();
+    ASSERT_TRUE(store(c, c.stored));
+    messages.Clear();
+    EXPECT_EQ(c.read(), builtIn) << what;
+    ASSERT_EQ(messages.GetNumMessages(), 1u) << what;
+    const AString text = messages.GetLastMessage()->GetArg(1);
+    EXPECT_EQ(text, AString::Format(L"%d", c.stored)) << what;
+    EXPECT_EQ(messages.GetLastMessage()->GetArg(0), AString(c.key) + L"\\" + c.name) << what;
+    // Put right again, so that the next case reads only its own value out of range.
+    ASSERT_TRUE(store(c, builtIn));
+  }
+  // A value inside its range is taken as stored, without a message.
+  ASSERT_TRUE(Raw().WriteRegistryInt(0, L"Digital", L"DigitalStackHeight", 55));
+  messages.Clear();
+  PlotV2Registry::DigitalDefaults digital;
+  Registry().ReadDigitalDefaults(digital);
+  EXPECT_EQ(digital.m_digitalStackHeight, 55);
+  EXPECT_EQ(messages.GetNumMessages(), 0u);
 }
 
 TEST_F(StoredDefaultsTest, LongFaceNameIsCutToFitItsField) {

@@ -15,6 +15,7 @@
 #include "kxface/desktop/IStatusBar.h"
 #include "kxface/desktop/IToolbarService.h"
 #include "kxface/desktop/IUIService.h"
+#include "kxface/prop/CPropEditor.h"
 #include "kxface/registry/RegistryAccess.h"
 
 class CWnd;
@@ -110,8 +111,12 @@ class CDesktop : public IDesktop,
     m_pMessageManager = manager;
     m_managerSet = true;
   }
+  // The desktop starts with editors of its own (OwnPropertyWindow, OwnPropertyDialog); another
+  // editor (or none) may take their place.
   void SetPropertyWindow(IPropEditor* editor) { m_pPropertyWindow = editor; }
   void SetPropertyDialog(IPropEditor* editor) { m_pPropertyDialog = editor; }
+  CPropEditor& OwnPropertyWindow() { return m_ownWindow; }
+  CPropEditor& OwnPropertyDialog() { return m_ownDialog; }
   void SetWorkingDirectory(const AString& dir) { m_workingDirectory = dir; }
   void SetRegressionTestMode(bool on) { m_regressionTestMode = on; }
   // Switch single services off (their getters answer null).
@@ -135,8 +140,10 @@ class CDesktop : public IDesktop,
  private:
   IMessageManager* m_pMessageManager = nullptr;
   bool m_managerSet = false;
-  IPropEditor* m_pPropertyWindow = nullptr;
-  IPropEditor* m_pPropertyDialog = nullptr;
+  CPropEditor m_ownWindow{false};
+  CPropEditor m_ownDialog{true};
+  IPropEditor* m_pPropertyWindow = &m_ownWindow;
+  IPropEditor* m_pPropertyDialog = &m_ownDialog;
   RegistryAccess m_registry;
   AString m_workingDirectory;
   bool m_regressionTestMode = false;

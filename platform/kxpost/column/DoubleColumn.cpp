@@ -1,5 +1,6 @@
 #include "kxpost/column/DoubleColumn.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool DoubleColumn::Accept(Visitor& visitor) const { return visitor.VisitDoubleColumn(*this); }
@@ -21,4 +22,17 @@ bool DoubleColumn::GetRange(double& min, double& max) const {
     any = true;
   }
   return any;
+}
+
+bool DoubleColumn::IsAscending() const {
+  if (!CheckLoaded()) return false;
+  if (m_ascendingRevision != GetRevision()) {
+    const std::vector<double>& v = GetValues();
+    // !(a <= b) also catches a NaN on either side.
+    m_ascending = std::adjacent_find(v.begin(), v.end(),
+                                     [](double a, double b) { return !(a <= b); }) == v.end() &&
+                  (v.empty() || !std::isnan(v.front()));
+    m_ascendingRevision = GetRevision();
+  }
+  return m_ascending;
 }

@@ -17,4 +17,11 @@ class DoubleColumn : public TypedColumn_T<double> {
   // Smallest and largest finite value, skipping kInvalidValue. False when there is none or
   // the column is not loaded.
   bool GetRange(double& min, double& max) const;
+  // Whether the values never fall (and none is NaN), so that a value is found by binary search.
+  // Looked at once per change of the values; false when not loaded.
+  bool IsAscending() const;
+
+ private:
+  mutable unsigned long long m_ascendingRevision = ~0ULL;
+  mutable bool m_ascending = false;
 };

@@ -8,7 +8,12 @@ template <class T>
 class TypedColumn_T : public Column {
  public:
   std::size_t GetCount() const override { return m_values.size(); }
-  void Clear() override { m_values.clear(); }
+  void Clear() override {
+    m_values.clear();
+    ++m_revision;
+  }
+  // Changes with every change of the values: what is derived from them is kept while it stays.
+  unsigned long long GetRevision() const { return m_revision; }
 
   // The values while loaded; refused outside a loading scope (reported, empty answer).
   const std::vector<T>& GetValues() const {
@@ -23,7 +28,9 @@ class TypedColumn_T : public Column {
   }
 
   void Append(const T& value) {
-    if (CheckLoaded()) m_values.push_back(value);
+    if (!CheckLoaded()) return;
+    m_values.push_back(value);
+    ++m_revision;
   }
   void Append(const T* values, std::size_t count) {
     if (count == 0 || !CheckLoaded()) return;
@@ -33,9 +40,12 @@ class TypedColumn_T : public Column {
       return;
     }
     m_values.insert(m_values.end(), values, values + count);
+    ++m_revision;
   }
   void SetValues(std::vector<T> values) {
-    if (CheckLoaded()) m_values = std::move(values);
+    if (!CheckLoaded()) return;
+    m_values = std::move(values);
+    ++m_revision;
   }
 
  protected:
@@ -45,4 +55,5 @@ class TypedColumn_T : public Column {
   bool CheckIndex(std::size_t index) const { return index < m_values.size() || ReportBadIndex(); }
 
   std::vector<T> m_values;
+  unsigned long long m_revision = 0;
 };

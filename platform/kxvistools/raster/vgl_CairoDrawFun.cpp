@@ -457,6 +457,10 @@ void vgl_CairoDrawFun::StrokeKind(int type, int npts, const Pt* p, const float* 
       SetSource(c, true);
       ApplyLineStyle();
       const double half = CurrentLineWidth() / 2.0;
+      if (std::lround(CurrentLineWidth()) <= 1 && IsDenseStrip(npts, p)) {
+        FillColumnSpans(npts, p);
+        return;
+      }
       auto beyond = [half](const Pt& from, const Pt& at) {
         const double dx = at.x - from.x, dy = at.y - from.y, len = std::hypot(dx, dy);
         return len > 0.0 ? Pt{at.x + dx * half / len, at.y + dy * half / len} : at;
@@ -490,6 +494,70 @@ void vgl_CairoDrawFun::StrokeKind(int type, int npts, const Pt* p, const float* 
   SetSource(rgb ? rgb : CurrentColor(), true);
   ApplyLineStyle();
   cairo_stroke(m_cur);
+}
+
+void vgl_CairoDrawFun::FillColumnSpans(int npts, const Pt* p) {
+  // Lines run through pixel centres here: column c is x in [c - 0.5, c + 0.5], row r likewise.
+  double xMin = p[0].x, xMax = p[0].x;
+  for (int k = 1; k < npts; ++k) {
+    xMin = std::min(xMin, p[k].x);
+    xMax = std::max(xMax, p[k].x);
+  }
+  const long first = std::lround(xMin), last = std::lround(xMax);
+  std::vector<double> lo(static_cast<std::size_t>(last - first + 1), HUGE_VAL);
+  std::vector<double> hi(lo.size(), -HUGE_VAL);
+  auto widen = [&](long column, double y0, double y1) {
+    const auto c = static_cast<std::size_t>(column - first);
+    lo[c] = std::min({lo[c], y0, y1});
+    hi[c] = std::max({hi[c], y0, y1});
+  };
+  for (int k = 0; k + 1 < npts; ++k) {
+    const Pt& a = p[k];
+    const Pt& b = p[k + 1];
+    const long ca = std::lround(a.x), cb = std::lround(b.x);
+    if (ca == cb) {
+      widen(ca, a.y, b.y);
+      continue;
+    }
+    if (std::abs(cb - ca) == 1) {
+      // Between neighbouring columns a line of a dense strip stands for samples on both sides
+      // of their edge, anywhere between its ends: both columns take its whole height.
+      widen(ca, a.y, b.y);
+      widen(cb, a.y, b.y);
+      continue;
+    }
+    // A line across columns: in each, the part of it between the column's edges.
+    const double slope = (b.y - a.y) / (b.x - a.x);
+    const long step = cb > ca ? 1 : -1;
+    double y = a.y;
+    for (long c = ca; c != cb; c += step) {
+      const double edge = static_cast<double>(c) + 0.5 * static_cast<double>(step);
+      const double yEdge = a.y + (edge - a.x) * slope;
+      widen(c, y, yEdge);
+      y = yEdge;
+    }
+    widen(cb, y, b.y);
+  }
+  cairo_new_path(m_cur);
+  for (std::size_t c = 0; c < lo.size(); ++c) {
+    if (lo[c] > hi[c]) continue;
+    // The rows whose centres the column's lines pass, as drawing without antialiasing covers
+    // them; at least the nearest row.
+    double top = std::ceil(lo[c]) - 0.5, bottom = std::floor(hi[c]) + 0.5;
+    if (top > bottom) top = (bottom = std::floor(lo[c] + 0.5) + 0.5) - 1.0;
+    cairo_rectangle(m_cur, static_cast<double>(first + static_cast<long>(c)) - 0.5, top, 1.0,
+                    bottom - top);
+  }
+  cairo_fill(m_cur);
+}
+
+bool vgl_CairoDrawFun::IsDenseStrip(int npts, const Pt* p) {
+  double xMin = p[0].x, xMax = p[0].x;
+  for (int k = 1; k < npts; ++k) {
+    xMin = std::min(xMin, p[k].x);
+    xMax = std::max(xMax, p[k].x);
+  }
+  return npts > kStripPiece && npts >= kDensePoints * (xMax - xMin + 1.0);
 }
 
 bool vgl_CairoDrawFun::StrokesInPieces() const {

@@ -86,6 +86,14 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   // Whether a strip may be stroked as short pieces without a visible change.
   bool StrokesInPieces() const;
   static constexpr int kStripPiece = 32;  // lines per piece
+  // A dense strip of a thin line (a reduced band: a few points per pixel column, up and down)
+  // as the whole pixels it covers in each column. Stroked, its near-vertical lines would each
+  // cover two columns in part, and the antialiased parts leave lighter streaks in the band.
+  void FillColumnSpans(int npts, const Pt* p);
+  // Whether a long strip (more than a piece) has at least kDensePoints points per pixel column
+  // it spans.
+  static bool IsDenseStrip(int npts, const Pt* p);
+  static constexpr double kDensePoints = 2.0;
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
 
   Kind m_kind = Kind::Image;

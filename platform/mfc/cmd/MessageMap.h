@@ -21,6 +21,7 @@ constexpr int LBN_SELCHANGE = 1;
 constexpr int LBN_DBLCLK = 2;
 constexpr int EN_CHANGE = 0x0300;
 constexpr int EN_KILLFOCUS = 0x0200;
+constexpr int EN_SETFOCUS = 0x0100;
 
 // What a thunk receives; it sets lResult.
 struct AfxMsgCall {
@@ -98,6 +99,7 @@ struct AFX_MSGMAP {
 #define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
 #define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
+#define ON_EN_SETFOCUS(id, fn) ON_CONTROL(EN_SETFOCUS, id, fn)
 
 // Any window message with the raw arguments: LRESULT fn(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, fn)         \

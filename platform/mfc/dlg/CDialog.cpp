@@ -44,8 +44,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, DWORD style) {
   for (const ResControl& rc : tmpl->controls) {
     auto* ctl = new CWnd;
     m_ownedControls.push_back(ctl);
-    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE, CRect(), this,
-                     rc.id)) {
+    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE | rc.style, CRect(),
+                     this, rc.id)) {
       DestroyWindow();
       return FALSE;
     }

@@ -244,6 +244,24 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       DestroyWindow();
       return 0;
+    case WM_SETFOCUS:
+      // An edit control tells its dialog that it took the focus.
+      if (m_ctl.kind == "EDIT" && m_pParent)
+        m_pParent->SendMessage(WM_COMMAND, MAKEWPARAM(m_id, EN_SETFOCUS),
+                               reinterpret_cast<LPARAM>(m_hWnd));
+      return 0;
+    case EM_SETSEL: {
+      // A start of -1 removes the selection; an end of -1 (or past the text) is the text's end.
+      const int length = static_cast<int>(m_text.size());
+      const int start = static_cast<int>(wp);
+      const int end = static_cast<int>(lp);
+      m_ctl.selStart = start < 0 ? 0 : std::min(start, length);
+      m_ctl.selEnd = start < 0 ? m_ctl.selStart : (end < 0 ? length : std::min(end, length));
+      return 0;
+    }
+    case EM_SCROLLCARET:
+      ++m_ctl.caretScrolls;
+      return 1;
     default:
       return 0;
   }

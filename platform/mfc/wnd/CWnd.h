@@ -293,6 +293,10 @@ class CWnd : public CCmdTarget {
     std::vector<DWORD_PTR> itemData;
     int curSel = -1;
     bool readOnly = false;
+    // An edit's selection (EM_SETSEL) and how often its caret was scrolled into view.
+    int selStart = 0;
+    int selEnd = 0;
+    int caretScrolls = 0;
   };
   ControlState m_ctl;
 

@@ -48,6 +48,11 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   virtual void OnLayoutValid() = 0;
   virtual bool ComputeLayout(PlotLayoutData& record, IDraw3DDevice* device,
                              const DrawingList& drawings, bool withMargins);
+  // The area inside the kind's own labelled frame (a Cartesian group's axes) where the floating
+  // legend and the marker tables take their default places, so that they cover no label: the
+  // marker table at its top left, the delta-marker table at its bottom left, the legend at its
+  // top right. False (the base): the places are taken in the working rect and the view.
+  virtual bool GetFloatingBoxArea(RECT& area) const;
 
   void SetLayoutRect(const RECT& rect);
   void SetLayout(const PlotLayoutData& record);

@@ -1,17 +1,19 @@
 #pragma once
 // The property server of one axis of a rectangular plot (the X axis or a Y axis), owned by the
 // axis drawing. It edits the axis's LineAxisRenderAttribute on the "Axis" and "Scaling" tabs.
-#include "plot/IPlotPropertyServer.h"
+#include <cstddef>
+#include <functional>
+
+#include "plot/CPlotPropertyServer.h"
 #include "plot/PlotApi.h"
 
 class CartesianLineAxisDataSource;
+class ICartesianCurveGroup;
 class ICurveGroup;
-class IPlotDoc;
-class IPlotDrawing;
+class IPlotRefreshContext;
+class LineAxisRenderAttribute;
 
-// Not yet: the tabs' rows and their application come with property editing
-// («rectangular plot servers»); until then the server is made, owned and named, and lists no tab.
-class PLOT_API CCartesianAxisProperty : public IPlotPropertyServer {
+class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
  public:
   // "Axis" and "Scaling".
   static constexpr int kAxisTab = 45102;
@@ -27,27 +29,45 @@ class PLOT_API CCartesianAxisProperty : public IPlotPropertyServer {
                          const IPlotDrawing* axisDrawing, bool isXAxis, bool showInfinityRows,
                          bool showScalingMenu);
   ~CCartesianAxisProperty() override;
-  CCartesianAxisProperty(const CCartesianAxisProperty&) = delete;
-  CCartesianAxisProperty& operator=(const CCartesianAxisProperty&) = delete;
 
-  // The owner name, a colon and the axis source's name.
-  AString GetDisplayName() const override;
-  int AppendPropServerInfo(PropServerTabs& servers) override;
+  using CPlotPropertyServer::GetProps;
+  // The rows of the tab asked for, after bringing the manual fields not in force up to date.
+  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
+  // Both tabs' rows: "Axis", then "Scaling".
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // Units first, so that the numbers of the batch read in the new unit; then each row, then the
+  // moving window. Each aspect changed is recorded on the axis in the change record.
+  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                        const Props& props, CPlotVelmarCommandInfo* record,
+                                        long ownerID, int tabType) override;
+  // The axis's own attribute (made when missing), for edit.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // "Axis", then "Scaling".
+  int CollectTabTypes(std::vector<int>& tabTypes) override;
 
   bool IsXAxis() const { return m_isXAxis; }
   bool GetShowInfinityRows() const { return m_showInfinityRows; }
   bool GetShowScalingMenu() const { return m_showScalingMenu; }
-  IPlotDoc* GetPlotDoc() const { return m_pDoc; }
   CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
-  const IPlotDrawing* GetDrawing() const { return m_pDrawing; }
   // The curve group of the axis drawing, asked at construction.
   const ICurveGroup* GetCurveGroup() const { return m_pCurveGroup; }
   const AString& GetWindowWidthRowName() const { return m_windowWidthRowName; }
 
  private:
-  IPlotDoc* m_pDoc;
+  LineAxisRenderAttribute* GetAttributeForEdit();
+  const IPlotRefreshContext* GetActiveView() const;
+  const ICartesianCurveGroup* GetCartesianGroup() const;
+  // Copies the axis's current automatic state into the manual fields not in force.
+  void RefreshManualFields(LineAxisRenderAttribute& attribute);
+  // SI: the stored width while a moving window is on and the width is finite, else the width
+  // visible now.
+  double GetDefaultWindowWidth(const LineAxisRenderAttribute& attribute) const;
+  void ListAxisTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
+  void ListScalingTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
+  void ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
+                       const std::function<void(std::size_t)>& record);
+
   CartesianLineAxisDataSource* m_pAxisDataSource;
-  const IPlotDrawing* m_pDrawing;
   const ICurveGroup* m_pCurveGroup;
   bool m_isXAxis;
   bool m_showInfinityRows;

@@ -63,8 +63,8 @@ class PLOT_API CPlotVelmarCommandInfo : public VelmarCommandInfo, public IPlotVe
   // source. A null source records nothing.
   void RecordCreatedDataSource(const IPlotDataSource* source, long owner);
   void RecordDeletedDataSource(const IPlotDataSource* source, long owner);
-  // Markers of the three kinds are edited markers only; any other source is an edited source,
-  // a line axis also an edited axis and a grid also an edited grid.
+  // Markers of the three kinds are edited markers only and a line axis an edited axis only;
+  // any other source is an edited source, a grid also an edited grid.
   void RecordEditedDataSource(const IPlotDataSource* source, long owner);
   void RecordEditedDataSourceWithFlag(std::size_t bit, long id, long owner);
   void RecordEditedSource(long id, long owner);

@@ -3,13 +3,16 @@
 // sampled path (runs of defined values, components, units, clamping, scaling, normalisation,
 // screen transforms, reduction); circle, arc and region columns go to the drawing as records.
 // The same pipeline answers bounds queries. The run vectors are kept between builds.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "kxcore/numeric/AComplex.h"
 #include "plot/BaseCurveBuilder.h"
 #include "plot/PlotApi.h"
 
 class CurveBuildContext;
+class CurveBuildRunJoiner;
 class DataReductionResult;
 
 class PLOT_API CurveBuilder : public BaseCurveBuilder {
@@ -41,6 +44,14 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   bool LoadAndVisit();
   template <class YValues>
   bool RunSampledPath(const YValues& yValues);
+  // Samples first..last of a run through extraction, units, clamping and the later stages.
+  void RunPiece(const std::vector<double>& xValues, const std::vector<double>* yReal,
+                const std::vector<AComplex<double>>* yComplex, std::size_t first, std::size_t last);
+  // Bounds read straight from the columns, value by value, without copying them; false (and
+  // nothing collected) when a component needs its neighbours (the continuous angle) or runs are
+  // not split, which the copying path handles.
+  template <class YValues>
+  bool CollectBoundsInPlace(const std::vector<double>& xValues, const YValues& yValues);
   template <class Records, class Normalize, class Hand>
   bool RunGeometricPath(const Records& records, Normalize normalize, Hand hand);
 
@@ -48,4 +59,7 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   std::vector<double> m_x;
   std::vector<double> m_y;
   std::unique_ptr<DataReductionResult> m_reductionScratch;
+  std::unique_ptr<CurveBuildRunJoiner> m_joiner;
+  // The most samples a long reduced curve is built from at once.
+  static constexpr std::size_t kPiecePoints = 1 << 18;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/CartesianAxisType.h"
+#include "plot/ENumberFormat.h"
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
@@ -61,6 +62,22 @@ class PLOT_API ICartesianCurveGroup : public ICurveGroup, public ICartesianAxisV
   virtual bool GetTickLabels(CartesianAxisType /*axis*/, const IPlotRefreshContext& /*view*/,
                              std::vector<double>& /*valuesSI*/,
                              std::vector<AString>& /*labels*/) const {
+    return false;
+  }
+  // The format of an axis's labels as a view draws them.
+  struct TickLabelFormat {
+    // The numbers' format, field width and precision.
+    ENumberFormat format = FORMAT_DECIMAL;
+    int width = 0;
+    int precision = 0;
+    // A logarithmic axis labels its decades, each with the digits it needs (the number fields
+    // do not apply), and in a metric unit each in its own unit ("10Hz", "1kHz").
+    bool decades = false;
+    bool decadeUnits = false;
+  };
+  // False when the group has no such axis.
+  virtual bool GetTickLabelFormat(CartesianAxisType /*axis*/, const IPlotRefreshContext& /*view*/,
+                                  TickLabelFormat& /*out*/) const {
     return false;
   }
   // The group's data rectangle in the view, in logical units; left as it is when unknown.

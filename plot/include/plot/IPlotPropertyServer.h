@@ -1,5 +1,8 @@
 #pragma once
-// A property server of the plot: the tabs of one plot item in the property window.
+// A property server of the plot: the tabs and rows of one plot item (or of the plot itself) in
+// the host's property editor. Beyond the host's interface it appends itself, with one tab
+// record per tab it serves, to the server lists that drawings, the document and the property
+// server manager exchange.
 #include <utility>
 #include <vector>
 
@@ -9,15 +12,14 @@
 
 struct PropTabInfo;
 
-// Not yet: the rows and their application come with the property pages
-// («property editor framework»); until then a server answers its name and its tabs only.
 class PLOT_API IPlotPropertyServer : public IPropServer {
  public:
   using PropServerTabs = std::vector<std::pair<IPropServer*, std::vector<PropTabInfo>>>;
 
   ~IPlotPropertyServer() override;
-  // The name the property window shows the server under.
-  virtual AString GetDisplayName() const = 0;
+  using IPropServer::GetProps;
+  // Lists with listAll false.
+  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType) override;
   // Appends the server with one tab record per tab it serves; answers the list's size.
   virtual int AppendPropServerInfo(PropServerTabs& servers) = 0;
 };

@@ -10,3 +10,6 @@ PLOT_API bool IsPlotUIResourcesInitialised();
 // Tests: empty registry root, the UI resources library not yet given the desktop, no plot-kind
 // overrides. The factory itself stays (it lives as long as the module).
 PLOT_API void ResetPlotModuleStateForTests();
+// Tests: the plot's property tab types count as not yet registered with the host (the host's
+// registry is reset with the desktop library).
+PLOT_API void ResetPropertyTabTypesForTests();

@@ -57,6 +57,8 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   };
 
   const BasicLayoutAttribute* GetLayoutAttribute() const;
+  // Why the camera cannot be shown, or nullptr when it can.
+  static const char* WhyUnusable(const Camera& camera);
 
   bool m_bMaintainAspectRatio;
   ICurveGroup* m_pCurveGroup;

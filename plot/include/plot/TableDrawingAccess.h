@@ -25,6 +25,12 @@ struct Listing {
   int dockMode = 0;
   // The table's rectangle in the view, in logical units (0 .. 10000, top-down).
   RECT rect{};
+  // What the view draws of it, in device pixels (y up: top is the larger y): the frame with
+  // its scroll bars and, floating, its drop shadow; empty before a paint.
+  RECT drawn{};
+  // Whether the view keeps a size or position given to it (by the user, or a saved file) in
+  // place of its default place.
+  bool placeKept = false;
   // Each column's header text (lines joined by " / ") and sort state: 0 ascending,
   // 1 descending, 2 unsorted.
   std::vector<std::pair<AString, int>> columns;

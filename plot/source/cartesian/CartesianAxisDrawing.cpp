@@ -93,6 +93,7 @@ std::unique_ptr<IPlotProbeHit> CartesianAxisDrawing::ProbeForScreen(int x, int y
 bool CartesianAxisDrawing::BeginDraw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                      bool opaquePass, bool horizontal, DrawSetup& setup) {
   if (!opaquePass || device == nullptr || context == nullptr) return false;
+  m_drawnTexts.erase(context->GetViewID());
   setup.group = GetCartesianCurveGroup();
   setup.source = GetAxisDataSource();
   setup.df = device->GetDrawFun();
@@ -111,4 +112,16 @@ bool CartesianAxisDrawing::BeginDraw(IDraw3DDevice* device, IPlotRefreshContext*
   setup.probe->Clear();
   setup.group->GetViewWindow(setup.x0, setup.x1, setup.y0, setup.y1, *context);
   return true;
+}
+
+std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts(
+    long viewID) const {
+  const auto it = m_drawnTexts.find(viewID);
+  return it == m_drawnTexts.end() ? std::vector<DrawnText>{} : it->second;
+}
+
+void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
+                                        const AString& text, const RECT& box) {
+  probe.AddRectReturnID(kTextPart, CRect(box));
+  m_drawnTexts[context.GetViewID()].push_back({text, box});
 }

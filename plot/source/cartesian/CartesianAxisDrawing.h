@@ -3,7 +3,9 @@
 // shows, the group's default view window as its extent, the axis title as its name, the plot's
 // checks on edited axis settings, the two attributes it draws from, and a probe on its line,
 // ticks and texts that selects the whole axis.
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "cartesian/BaseCartesianGraphDrawing.h"
 #include "mfc/core/CRect.h"
@@ -52,6 +54,14 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
 
   CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
 
+  // A text the axis drew, a tick label or its title, with its box in device pixels (y up).
+  struct DrawnText {
+    AString text;
+    RECT box{0, 0, 0, 0};
+  };
+  // The texts of the axis's last paint in the view, in drawing order; none before one.
+  std::vector<DrawnText> GetDrawnTexts(long viewID) const;
+
  protected:
   // What an axis draws from in one opaque pass: the group, source and attributes, the axis
   // rectangle in pixels, the view's probe (emptied) and the group's view window.
@@ -76,7 +86,11 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   const LineAxisRenderAttribute* GetRenderAttribute(const IPlotRefreshContext& context) const;
   // The drawing's layout attribute in the view; null without one.
   const CartesianAxisLayoutAttribute* GetLayoutAttribute(const IPlotRefreshContext* context) const;
+  // A text drawn in the view: its box joins the probe's texts and the view's drawn texts.
+  void AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe, const AString& text,
+                    const RECT& box);
 
  private:
   CartesianLineAxisDataSource* m_pAxisDataSource;
+  std::map<long, std::vector<DrawnText>> m_drawnTexts;
 };

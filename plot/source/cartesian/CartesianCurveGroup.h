@@ -80,8 +80,12 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
                       const IDraw3DDevice* device) const override;
   void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
-  void EndInteractiveDrag(const IPlotRefreshContext&) override {}
-  void OnCameraChanged(const IPlotRefreshContext&, long) override {}
+  // A camera that changed (also at the end of a drag, which changes it without notice) has its
+  // view-dependent curves reduced again from the data inside it.
+  void EndInteractiveDrag(const IPlotRefreshContext& view) override { RefreshCurvesForView(view); }
+  void OnCameraChanged(const IPlotRefreshContext& view, long) override {
+    RefreshCurvesForView(view);
+  }
   void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
   void RefreshCurvesForView(const IPlotRefreshContext& view) override;
   void RefreshCurvesForView(const IPlotRefreshContext& view, const bool* changed) override;
@@ -99,6 +103,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                      std::vector<double>& minors, std::vector<double>& majors) const override;
   bool GetTickLabels(CartesianAxisType axis, const IPlotRefreshContext& view,
                      std::vector<double>& valuesSI, std::vector<AString>& labels) const override;
+  bool GetTickLabelFormat(CartesianAxisType axis, const IPlotRefreshContext& view,
+                          TickLabelFormat& out) const override;
   void GetGroupLayoutRect(CRect& rect, const IPlotRefreshContext& view) const override;
   void MoveXMarker(int marker, double value, int flags) override;
   void DrawXMarkerIntersections(IDraw3DDevice* device,

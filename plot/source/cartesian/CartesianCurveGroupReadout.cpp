@@ -284,6 +284,18 @@ bool CartesianCurveGroup::GetTickLabels(CartesianAxisType axis, const IPlotRefre
   return true;
 }
 
+bool CartesianCurveGroup::GetTickLabelFormat(CartesianAxisType axis,
+                                             const IPlotRefreshContext& view,
+                                             TickLabelFormat& out) const {
+  const CartesianLineAxisDataSource* source = IsAxisIndex(axis) ? GetAxisSource(axis) : nullptr;
+  if (source == nullptr) return false;
+  // As the labels are drawn (CartesianAxisDrawUtil::ReadTicks).
+  source->GetNumberFormat(out.format, out.width, out.precision, view.GetViewAttrServer());
+  out.decades = source->IsLogarithmic();
+  out.decadeUnits = source->HasDecadeUnits();
+  return true;
+}
+
 bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
                                         std::vector<double>& minors,
                                         std::vector<double>& majors) const {

@@ -305,6 +305,8 @@ void CartesianCurveGroup::RefreshCurvesForView(const IPlotRefreshContext& view,
                                                const bool* changed) {
   if (changed != nullptr && !*changed) return;
   if (GetSubViewRenderController(view) == nullptr) return;
+  // Before the first synchronisation there is nothing built to refresh: it builds everything.
+  if (!m_validity.AreAxisAggregatesValid()) return;
   CurvesByAxis curves;
   CollectViewDependentCurves(curves);
   bool any = false;

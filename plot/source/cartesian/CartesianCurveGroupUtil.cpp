@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianAxisOverride.h"
@@ -57,6 +58,20 @@ void PostMovedEnd(int id, double value) {
 }
 
 using Policy = AxisDisplayPolicy;
+
+// The widest span an axis range keeps: its nice ends, rounded outwards, and every span and
+// tick computed from them stay finite.
+constexpr double kWidestSpan = std::numeric_limits<double>::max() / 4;
+
+// A range of finite ends whose span overflows (data near both ends of the double range) has no
+// ticks and no normalised curve: it is narrowed about its centre (halves first, so that the
+// centre does not overflow) to the widest span.
+void ClampToFiniteSpan(double& lo, double& hi) {
+  if (!core::IsValid(lo) || !core::IsValid(hi) || std::fabs(hi - lo) <= kWidestSpan) return;
+  const double centre = lo / 2 + hi / 2;
+  lo = std::max(lo, centre - kWidestSpan / 2);
+  hi = std::min(hi, centre + kWidestSpan / 2);
+}
 
 // The ends of the logarithmic axis, whole decades in the data unit; answers whether they come
 // from populated data.
@@ -287,6 +302,8 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
     lo = dataMinSI;
     hi = dataMaxSI;
   }
+
+  ClampToFiniteSpan(lo, hi);
 
   bool forced = false;
   MakeMinMaxTickSpacingSane(forced, lo, hi, manualTick, manualTickSI, unit, det);

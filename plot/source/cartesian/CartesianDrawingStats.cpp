@@ -54,7 +54,8 @@ int CartesianDrawingStats::GetNumYAxisDrawings() const {
 }
 
 void CartesianDrawingStats::GetXMarkerDrawings(std::list<const IPlotDrawing*>& drawings) const {
-  drawings.assign(m_xMarkers.begin(), m_xMarkers.end());
+  drawings.clear();
+  for (const auto& [id, drawing] : m_xMarkers) drawings.push_back(drawing);
 }
 
 std::list<const IPlotDrawing*> CartesianDrawingStats::CollectXMarkerDrawings(
@@ -82,7 +83,7 @@ void CartesianDrawingStats::VisitHorizScrollerDrawing(const IPlotDrawing& drawin
 }
 
 void CartesianDrawingStats::VisitXMarkerDrawing(const IPlotDrawing& drawing) {
-  m_xMarkers.insert(&drawing);
+  m_xMarkers.emplace(drawing.GetDrawingID(), &drawing);
 }
 
 void CartesianDrawingStats::VisitYAxisDrawing(const IPlotDrawing& drawing) {

@@ -7,7 +7,6 @@
 // valid while the document is unchanged.
 #include <list>
 #include <map>
-#include <set>
 
 #include "plot/BaseCartesianDrawingVisitor.h"
 #include "plot/BaseDrawingStats.h"
@@ -34,7 +33,7 @@ class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, publi
   const IPlotDrawing* GetYAxisDrawing(CartesianAxisType yType) const;
   // The Y axis drawings of every group together.
   int GetNumYAxisDrawings() const;
-  // Replaces the caller's list with the x-marker drawings.
+  // Replaces the caller's list with the x-marker drawings, in drawing id order.
   void GetXMarkerDrawings(std::list<const IPlotDrawing*>& drawings) const;
   // Every x-marker drawing the manager holds.
   static std::list<const IPlotDrawing*> CollectXMarkerDrawings(const IDisplayTypeManager& manager);
@@ -58,6 +57,8 @@ class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, publi
   GroupDrawingMap m_groupGridMap;
   GroupDrawingMap m_groupXAxisMap;
   GroupYAxisMap m_groupYAxisMapMap;
-  std::set<const IPlotDrawing*> m_xMarkers;
+  // By drawing id: the label layout stacks x-markers in this order, which must not follow where
+  // the drawings happen to lie in memory.
+  std::map<long, const IPlotDrawing*> m_xMarkers;
   const IPlotDrawing* m_pHScroller = nullptr;
 };

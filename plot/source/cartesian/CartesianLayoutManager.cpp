@@ -112,6 +112,12 @@ void CartesianLayoutManager::OnLayoutValid() {
   m_bCurveDepLayoutDataInitialized = true;
 }
 
+bool CartesianLayoutManager::GetFloatingBoxArea(RECT& area) const {
+  if (!m_bLayoutDataInitialized || m_layoutData.m_plotRect.IsRectEmpty()) return false;
+  area = m_layoutData.m_plotRect;
+  return true;
+}
+
 bool CartesianLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
                                                     const DrawingList& drawings,
                                                     CartesianLayoutData& layout) {

@@ -37,6 +37,8 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   void OnInvalidate() override;
   bool IsKindLayoutValid() const override;
   void OnLayoutValid() override;
+  // The group's data area: inside the axes, clear of their labels.
+  bool GetFloatingBoxArea(RECT& area) const override;
 
   // --- ICartesianLayoutManager
   bool ComputeCartesianLayout(IDraw3DDevice* device, const DrawingList& drawings,

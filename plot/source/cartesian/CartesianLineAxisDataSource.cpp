@@ -146,6 +146,11 @@ bool CartesianLineAxisDataSource::IsLogarithmic() const {
          det->m_logRangeValid;
 }
 
+bool CartesianLineAxisDataSource::HasDecadeUnits() const {
+  const CartesianAxisDetails* det = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  return det != nullptr && IsLogarithmic() && Units::UsesStandardMetricQualifier(det->m_niceFut);
+}
+
 double CartesianLineAxisDataSource::GetTickSpacing(const PlotAttributeServer* viewServer) const {
   double spacing = 1.0;
   if (const CartesianAxisDetails* det = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr)
@@ -165,9 +170,7 @@ void CartesianLineAxisDataSource::GetAxisTitle(AString& text, bool withUnits) co
   else if (pAxDet != nullptr)
     text = pAxDet->m_name;
   // The labels of a logarithmic axis in a metric unit carry their own units.
-  if (!withUnits || pAxDet == nullptr ||
-      (IsLogarithmic() && Units::UsesStandardMetricQualifier(pAxDet->m_niceFut)))
-    return;
+  if (!withUnits || pAxDet == nullptr || HasDecadeUnits()) return;
   const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
   if (def != nullptr && def->GetFullUnitType() != Units::knone)
     text += L" [" + def->GetUnitString() + L"]";

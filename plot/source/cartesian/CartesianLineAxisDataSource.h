@@ -40,8 +40,10 @@ class PLOT_API CartesianLineAxisDataSource : public BaseCartesianPlotDataSource 
                      ENumberFormat format, int width, int precision) const;
   // SI; 1 without details; the view's layout entry wins.
   double GetTickSpacing(const PlotAttributeServer* viewServer) const;
-  // Whether the axis is logarithmic with valid logarithmic ends.
+  // Whether the axis is logarithmic with valid logarithmic ends: its labels are its decades.
   bool IsLogarithmic() const;
+  // Whether each decade label carries its own unit: a logarithmic axis in a metric unit.
+  bool HasDecadeUnits() const;
   // The manual title or the axis name, with " [unit]" when asked and the unit has a text (not
   // on a logarithmic axis whose labels carry their units).
   void GetAxisTitle(AString& text, bool withUnits) const;

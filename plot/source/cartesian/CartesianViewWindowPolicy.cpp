@@ -6,6 +6,7 @@
 
 #include "cartesian/CartesianCamSetting.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -186,10 +187,13 @@ bool CartesianViewWindowPolicy::ComputeViewWindow(float& x0, float& x1,
   const double span = pXAxDet->m_dataMaxUN - pXAxDet->m_dataMinUN;
   const double n0 = (lo - pXAxDet->m_dataMinUN) / span;
   const double n1 = (hi - pXAxDet->m_dataMinUN) / span;
-  // An empty current range (or a data range that is not finite) has no normalised window.
-  if (!std::isfinite(n0) || !std::isfinite(n1)) return false;
-  x0 = static_cast<float>(n0);
-  x1 = static_cast<float>(n1);
+  // An empty current range (or a data range that is not finite) has no normalised window, nor
+  // has one that single precision cannot hold: the camera is checked as every camera is.
+  const float f0 = DataUtil::ToCameraLimit(n0), f1 = DataUtil::ToCameraLimit(n1);
+  if (!std::isfinite(n0) || !std::isfinite(n1) || DataUtil::WhyCameraRangeUnusable(f0, f1))
+    return false;
+  x0 = f0;
+  x1 = f1;
   return true;
 }
 

@@ -194,7 +194,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
                                                       VKIFont::kAlignHCenter, df, scale, &drawn));
-      probe->AddRectReturnID(kTextPart, CRect(drawn));
+      AddDrawnText(*context, *probe, *texts[i], drawn);
     }
   }
 
@@ -207,7 +207,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     RECT drawn{};
     font.Draw(title, titleRect, depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
               &drawn);
-    probe->AddRectReturnID(kTextPart, CRect(drawn));
+    AddDrawnText(*context, *probe, title, drawn);
   }
   return true;
 }

@@ -205,7 +205,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
                 right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
-      probe->AddRectReturnID(kTextPart, CRect(drawn));
+      AddDrawnText(*context, *probe, ticks.labels[i], drawn);
     }
   }
 
@@ -227,7 +227,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
       const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
-      probe->AddRectReturnID(kTextPart, CRect(drawn));
+      AddDrawnText(*context, *probe, title, drawn);
     }
   }
   return true;

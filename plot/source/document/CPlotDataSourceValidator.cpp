@@ -1,4 +1,4 @@
-#include "document/CPlotDataSourceValidator.h"
+#include "plot/CPlotDataSourceValidator.h"
 
 #include <vector>
 

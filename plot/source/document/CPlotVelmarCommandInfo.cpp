@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
@@ -245,10 +247,11 @@ void CPlotVelmarCommandInfo::RecordEditedDataSource(const IPlotDataSource* sourc
     case MarkerKind::kNone:
       break;
   }
-  // Not yet: line-axis sources (CartesianLineAxisDataSource) are not recorded as edited axes, nor
-  // Cartesian and polar grid sources (CartesianGridDataSource, PolarGridDataSource) as edited grids
-  // («rectangular plot servers», «polar plot kind»); until those kinds exist they are edited
-  // sources only.
+  // An edited axis is among all edited sources through its own set; a grid stays an edited
+  // source as well, which is how undo and redo re-synchronise it.
+  if (dynamic_cast<const CartesianLineAxisDataSource*>(source)) return RecordEditedAxis(id, owner);
+  // Not yet: polar grid sources are edited sources only until the «polar plot kind».
+  if (dynamic_cast<const CartesianGridDataSource*>(source)) AddPair(m_editedGrids, owner, id);
   AddPair(m_editedSources, owner, id);
 }
 

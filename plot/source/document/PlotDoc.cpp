@@ -66,7 +66,7 @@ PlotDoc::PlotDoc(IPlotOwner* owner, const IPlotViewDefaults* viewDefaults,
     m_ownedDataMgr = std::make_unique<PlotDisplayDataManager>(owner, nullptr);
     m_pDataMgr = m_ownedDataMgr.get();
   }
-  m_pMiscPlotProperty = std::make_unique<CMiscPlotProperty>(this, 0, 0);
+  m_pMiscPlotProperty = std::make_unique<CMiscPlotProperty>(this);
   CreateAccelerators();
 }
 

@@ -22,8 +22,6 @@
 #include "kxcore/id/Ids.h"
 #include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
-#include "mfc/dlg/CDialog.h"
-#include "mfc/dlg/DDX.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasicDrawingStats.h"
 #include "plot/CartesianXMarkerDataSource.h"
@@ -37,6 +35,7 @@
 #include "plot/IPlotView.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "properties/CPlotNoteDlg.h"
 #include "win32/WinSystem.h"
 
 // --- Synchronisation
@@ -265,28 +264,13 @@ void PlotDoc::MoveSelectedXMarkers(XMarkerMove move) {
 
 // --- Notes
 
-namespace {
-
-// The "Add Note" dialog: one text field.
-class NoteTextDialog : public CDialog {
- public:
-  NoteTextDialog() : CDialog(45200, nullptr) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CDialog::DoDataExchange(dx);
-    DDX_Text(dx, 45201, m_text);
-  }
-  CString m_text;
-};
-
-}  // namespace
-
 void PlotDoc::AddNote(CPoint point) {
   AString text;
   {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    NoteTextDialog dlg;
+    CPlotNoteDlg dlg(nullptr);
     if (dlg.DoModal() != IDOK) return;
-    text = AString(dlg.m_text.ToWide());
+    text = dlg.GetNoteText();
     if (text.empty()) {
       AfxMessageBox("Cannot add empty note.", MB_OK);
       return;

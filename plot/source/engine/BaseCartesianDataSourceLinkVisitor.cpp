@@ -59,8 +59,7 @@ std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateGridDraw
   return nullptr;
 }
 
-// Kinds without axes have no axis property servers; the rectangular kind's link visitor makes
-// its own (CCartesianAxisProperty).
+// Kinds without axis servers of their own: the axis drawings get none.
 std::unique_ptr<IPlotPropertyServer> BaseCartesianDataSourceLinkVisitor::CreateYAxisPropertyServer(
     IPlotDoc&, CartesianAxisType, const IPlotDrawing&) {
   return nullptr;

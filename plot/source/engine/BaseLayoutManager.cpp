@@ -46,6 +46,16 @@ RECT Offset(RECT r, int dx, int dy) {
   return r;
 }
 
+// The rectangle cut to the area less the overlay offset on each side; as it was when nothing
+// would be left of it.
+RECT KeepInside(const RECT& r, const RECT& area) {
+  const RECT inside{std::max(r.left, area.left + kOverlayOffset),
+                    std::max(r.top, area.top + kOverlayOffset),
+                    std::min(r.right, area.right - kOverlayOffset),
+                    std::min(r.bottom, area.bottom - kOverlayOffset)};
+  return IsEmpty(inside) ? r : inside;
+}
+
 }  // namespace
 
 void PlotLayoutData::InitFromRect(const RECT& rect) {
@@ -299,15 +309,24 @@ void BaseLayoutManager::VisitPlotHeaderDrawing(const IPlotDrawing& drawing) {
   server->SetAttrib(place.release(), drawing.GetDrawingID());
 }
 
+bool BaseLayoutManager::GetFloatingBoxArea(RECT&) const { return false; }
+
 void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
-  const RECT& w = m_layoutData.m_workingRect;
+  RECT area;
+  const bool framed = GetFloatingBoxArea(area);
+  const RECT& w = framed ? area : m_layoutData.m_workingRect;
   const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
-  StoreOverlayPlace(drawing.GetDrawingID(), Offset(rect, kOverlayOffset, -kOverlayOffset));
+  const RECT place = Offset(rect, kOverlayOffset, -kOverlayOffset);
+  StoreOverlayPlace(drawing.GetDrawingID(), framed ? KeepInside(place, area) : place);
 }
 
 void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
-  const RECT rect{0, 0, kMarkerLegendSize, kMarkerLegendSize};
-  StoreOverlayPlace(drawing.GetDrawingID(), Offset(rect, kOverlayOffset, kOverlayOffset));
+  RECT area;
+  const bool framed = GetFloatingBoxArea(area);
+  const POINT corner = framed ? POINT{area.left, area.top} : POINT{0, 0};
+  const RECT rect{corner.x, corner.y, corner.x + kMarkerLegendSize, corner.y + kMarkerLegendSize};
+  const RECT place = Offset(rect, kOverlayOffset, kOverlayOffset);
+  StoreOverlayPlace(drawing.GetDrawingID(), framed ? KeepInside(place, area) : place);
 }
 
 void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
@@ -318,9 +337,15 @@ void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
   if (source && source->GetDefaultPosition(x, y)) {
     rect = Offset(rect, x, y);
   } else {
+    // A note added since the last full layout is the next note: it takes the place after the
+    // others rather than the first one.
     auto it = m_noteIndexMap.find(drawing.GetDrawingID());
-    const int index = it == m_noteIndexMap.end() ? 0 : it->second;
-    const int n = m_noteIndexMap.empty() ? 1 : static_cast<int>(m_noteIndexMap.size());
+    if (it == m_noteIndexMap.end()) {
+      const auto next = static_cast<std::int32_t>(m_noteIndexMap.size());
+      it = m_noteIndexMap.emplace(drawing.GetDrawingID(), next).first;
+    }
+    const int index = it->second;
+    const int n = static_cast<int>(m_noteIndexMap.size());
     const int k = index * (kLogicalSpan / n);
     rect = Offset(rect, k, k);
   }
@@ -339,7 +364,10 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     rect = d.m_dockedLegendArea;
   } else {
     mode = DM_NONE;
-    rect = d.m_workingRect;
+    RECT area;
+    const bool framed = GetFloatingBoxArea(area);
+    rect = framed ? area : d.m_workingRect;
+    bool widened = false;
     if (d.m_legendTooNarrow) {
       // The table reports the width it needs in pixels.
       int minWidth = d.m_minLegendWidth;
@@ -349,6 +377,7 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
         const int grow = (minWidth - width) / 2;
         rect.left -= grow;
         rect.right += grow;
+        widened = true;
       }
     }
     if (rect.right - rect.left > kMaxFloatingLegendWidth)
@@ -356,6 +385,11 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
       rect.bottom = rect.top + kMaxFloatingLegendHeight;
     rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
+    // Inside the area; its sides pass it only when it needs more width than the area has.
+    if (framed) {
+      const RECT inside = KeepInside(rect, area);
+      rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
+    }
   }
   const DockableOverlayLayoutAttribute* old = nullptr;
   std::unique_ptr<DockableOverlayLayoutAttribute> place;

@@ -1,6 +1,7 @@
 // The plot view's message map and input routing: what the 3D view library takes and what goes
 // to the plot kind's UI controller, plus the note, accumulate and new-window commands.
 #include "kxcore/diag/Assert.h"
+#include "kxscene/view/View3DCommands.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/wnd/CFrameWnd.h"
 #include "plot/BasePlotView.h"
@@ -46,7 +47,12 @@ END_MESSAGE_MAP()
 void BasePlotView::OnLButtonDown(UINT flags, CPoint point) {
   if (!IsLayoutValid()) return;
   m_lastMousePoint = CPoint(-1, -1);
-  if (!IsInNormalState() || GetColorKeyHit(point)) {
+  // Not yet: the state machine of the view's modes («pointing and hover») takes the presses
+  // that are its own; until then a press in the 3D view library's zoom or pan mode starts that
+  // library's drag, which the moves and the release then follow.
+  const UINT mode = GetDragMode();
+  const bool libraryDrag = mode == view3d::kCmdDragZoom || mode == view3d::kCmdDragPan;
+  if (!IsInNormalState() || GetColorKeyHit(point) || libraryDrag) {
     CView3D::OnLButtonDown(flags, point);
     return;
   }

@@ -1,14 +1,15 @@
 #include "engine/CDeltaMarkerDrawing.h"
 
+#include "plot/CDeltaMarkerProperty.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotProbeHit.h"
 
 CDeltaMarkerDrawing::CDeltaMarkerDrawing(const long& drawingID, IDeltaMarkerDataSource* source,
                                          IPlotDoc* doc)
-    // Not yet: the delta marker's property server comes with the property pages
-    // («note and marker servers»); until then it offers none.
-    : BasePlotDrawing(drawingID, doc, nullptr), m_pDeltaMarkerSource(source) {}
+    : BasePlotDrawing(drawingID, doc, nullptr), m_pDeltaMarkerSource(source) {
+  SetPropertyServer(std::make_unique<CDeltaMarkerProperty>(doc, source, this));
+}
 
 CDeltaMarkerDrawing::~CDeltaMarkerDrawing() = default;
 

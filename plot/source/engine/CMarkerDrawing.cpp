@@ -14,6 +14,7 @@
 #include "kxscene/render/VKIRenderContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/core/CRect.h"
+#include "plot/CMarkerProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CProbeMarkerHit.h"
 #include "plot/FontAttribute.h"
@@ -51,12 +52,12 @@ bool Contains(const RECT& rect, int x, int y) {
 
 CMarkerDrawing::CMarkerDrawing(const long& drawingID, float depth, IMarkerDataSource* source,
                                const IPlotCoordinate* coordinate, IPlotDoc* doc)
-    // Not yet: the marker's property server comes with the property pages
-    // («note and marker servers»); until then the marker offers none.
     : BasePlotDrawing(drawingID, doc, nullptr),
       m_depth(depth),
       m_pMarkerSource(source),
-      m_pPlotCoordinate(coordinate) {}
+      m_pPlotCoordinate(coordinate) {
+  SetPropertyServer(std::make_unique<CMarkerProperty>(doc, source, this));
+}
 
 CMarkerDrawing::~CMarkerDrawing() = default;
 

@@ -17,9 +17,16 @@ CurveBuildContext::CurveBuildContext(const ICurveDataSource& source, bool bounds
 
 void CurveBuildContext::CollectBounds(const std::vector<double>& x, const std::vector<double>& y,
                                       std::size_t s, std::size_t e) {
-  auto widen = [&](const std::vector<double>& v, double& min, double& minPositive, double& max) {
-    double runMin = 0, runMinPositive = 0, runMax = 0;
-    DataUtil::GetMinMaxRange(v, s, e, runMin, runMinPositive, runMax);
+  double xMin = 0, xMinPositive = 0, xMax = 0, yMin = 0, yMinPositive = 0, yMax = 0;
+  DataUtil::GetMinMaxRange(x, s, e, xMin, xMinPositive, xMax);
+  DataUtil::GetMinMaxRange(y, s, e, yMin, yMinPositive, yMax);
+  WidenBounds(xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
+}
+
+void CurveBuildContext::WidenBounds(double xMin, double xMinPositive, double xMax, double yMin,
+                                    double yMinPositive, double yMax) {
+  auto widen = [](double runMin, double runMinPositive, double runMax, double& min,
+                  double& minPositive, double& max) {
     if (std::isnan(runMin)) return false;
     min = std::min(min, runMin);
     max = std::max(max, runMax);
@@ -27,8 +34,8 @@ void CurveBuildContext::CollectBounds(const std::vector<double>& x, const std::v
       minPositive = runMinPositive;
     return true;
   };
-  const bool xFound = widen(x, m_xMin, m_xMinPositive, m_xMax);
-  const bool yFound = widen(y, m_yMin, m_yMinPositive, m_yMax);
+  const bool xFound = widen(xMin, xMinPositive, xMax, m_xMin, m_xMinPositive, m_xMax);
+  const bool yFound = widen(yMin, yMinPositive, yMax, m_yMin, m_yMinPositive, m_yMax);
   if (xFound && yFound) m_boundsFound = true;
 }
 

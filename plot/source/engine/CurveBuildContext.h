@@ -9,6 +9,7 @@
 #include "plot/BaseCurveBuilder.h"
 #include "plot/PlotApi.h"
 
+class CurveBuildRunJoiner;
 class CurveProbe;
 class DataReductionResult;
 class ICurveDataSource;
@@ -26,6 +27,10 @@ class PLOT_API CurveBuildContext {
   // Widens the bounds by the finite values of x[s..e] and y[s..e].
   void CollectBounds(const std::vector<double>& x, const std::vector<double>& y, std::size_t s,
                      std::size_t e);
+  // Widens the bounds by those of a run already measured (NaN minimum: the axis had no finite
+  // value; NaN smallest positive: no positive one).
+  void WidenBounds(double xMin, double xMinPositive, double xMax, double yMin, double yMinPositive,
+                   double yMax);
   void Tick() const;
 
   const ICurveDataSource& m_source;
@@ -49,4 +54,6 @@ class PLOT_API CurveBuildContext {
   IProgressMonitor* m_monitor;
   // The reducer's output, kept by the builder between builds (null: the stage makes its own).
   DataReductionResult* m_reductionScratch = nullptr;
+  // Set while a long curve is reduced across its runs (null: each run on its own).
+  CurveBuildRunJoiner* m_joiner = nullptr;
 };

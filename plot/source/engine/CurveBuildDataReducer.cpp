@@ -1,15 +1,20 @@
 #include "engine/CurveBuildDataReducer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
+#include "engine/CurveBuildRunJoiner.h"
 #include "engine/DataReductionResult.h"
 #include "engine/PlotDataReducer.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/InterpolateWithPeaks.h"
 #include "kxpost/column/CharColumn.h"
+#include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
@@ -58,7 +63,33 @@ bool InterpolateWholeCurve(CurveBuildContext& ctx, int screenWidth, const std::v
   return true;
 }
 
+// Whole-curve interpolation applies to the curve (when its run spans it all).
+bool InterpolatesWholeCurve(const CurveBuildContext& ctx) {
+  if (!ctx.m_reductionOption.m_interpolateWholeCurve || !IsContinuous(ctx)) return false;
+  const CharColumn* flags = ctx.m_source.GetInterpolationColumn();
+  if (flags == nullptr) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*flags, ctx.m_monitor);
+  return !flags->GetValues().empty();
+}
+
 }  // namespace
+
+bool CurveBuildDataReducer::StartJoining(CurveBuildContext& ctx, CurveBuildRunJoiner& joiner,
+                                         std::size_t points) {
+  const DataReductionConfig& cfg = ctx.m_reduction;
+  if (!cfg.m_enabled || ctx.m_callback == nullptr) return false;
+  const int width = PlotDataReducer::GetScreenWidth(PlotDataReducer::kCurveBuildDataReducerChannel);
+  if (points <= static_cast<std::size_t>(std::max(width, 0)) || InterpolatesWholeCurve(ctx))
+    return false;
+  // A visible rectangle that gives no buckets leaves each run to the reducer, which refuses it.
+  const double buckets = std::ceil(width * cfg.m_ratio);
+  if (!(cfg.m_visibleXMax > cfg.m_visibleXMin && cfg.m_visibleYMax > cfg.m_visibleYMin &&
+        buckets >= 1 && std::isfinite(buckets)))
+    return false;
+  joiner.Start(cfg, buckets, IsReducible(ctx));
+  ctx.m_joiner = &joiner;
+  return true;
+}
 
 void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::size_t first,
                                    std::size_t last, std::vector<double>& x,
@@ -66,6 +97,10 @@ void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::siz
   const DataReductionConfig& cfg = ctx.m_reduction;
   if (!cfg.m_enabled) {
     CurveBuildCurveBuilder::AddSegment(ctx, offset, first, last, x, y);
+    return;
+  }
+  if (ctx.m_joiner != nullptr) {
+    ctx.m_joiner->Add(ctx, offset, first, last, x, y);
     return;
   }
   const int width = PlotDataReducer::GetScreenWidth(PlotDataReducer::kCurveBuildDataReducerChannel);
@@ -107,4 +142,41 @@ void CurveBuildDataReducer::Reduce(CurveBuildContext& ctx, long offset, std::siz
     KX_FAIL("the run could not be reduced: it is drawn whole");
   }
   CurveBuildCurveBuilder::AddSegment(ctx, offset, first, last, x, y);
+}
+
+bool CurveBuildDataReducer::FindVisibleSamples(const CurveBuildContext& ctx,
+                                               const DoubleColumn& xColumn, bool plainX,
+                                               std::size_t& first, std::size_t& last) {
+  const DataReductionConfig& visible = ctx.m_reduction;
+  const CurveBuildNormalizationConfig& n = ctx.m_normalization;
+  if (ctx.m_boundsOnly || ctx.m_callback == nullptr || !plainX || !visible.m_enabled ||
+      !n.m_enabled)
+    return false;
+  if (ctx.m_screenTransform.m_transformType != TRANSFORM_NONE ||
+      ctx.m_scaling.m_xType != CurveBuildScalingConfig::kLinear)
+    return false;
+  const CharColumn* flags = ctx.m_source.GetInterpolationColumn();
+  if (flags != nullptr && flags->GetCount() != 0) return false;
+  // The visible window back in the X column's values: normalised, then display units, then SI.
+  const double span = n.m_xMax - n.m_xMin;
+  if (!std::isfinite(span) || !(span > 0)) return false;
+  double lo = n.m_xMin + span * visible.m_visibleXMin;
+  double hi = n.m_xMin + span * visible.m_visibleXMax;
+  if (ctx.m_units.m_convertUnits) {
+    lo = Units::ConvertToSI(lo, ctx.m_units.m_xUnit);
+    hi = Units::ConvertToSI(hi, ctx.m_units.m_xUnit);
+    if (hi < lo) std::swap(lo, hi);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo <= hi)) return false;
+  // A curve no longer than the screen is wide is built whole: it is not built again when the
+  // view changes.
+  const std::vector<double>& x = xColumn.GetValues();
+  const int screenWidth = PlotUtils::GetScreenWidthInPixels();
+  if (x.size() <= static_cast<std::size_t>(std::max(screenWidth, 0)) || !xColumn.IsAscending())
+    return false;
+  const auto from = std::lower_bound(x.begin(), x.end(), lo);
+  const auto to = std::upper_bound(from, x.end(), hi);
+  first = from == x.begin() ? 0 : static_cast<std::size_t>(from - x.begin()) - 1;
+  last = to == x.end() ? x.size() - 1 : static_cast<std::size_t>(to - x.begin());
+  return true;
 }

@@ -1,12 +1,20 @@
 #include "plot/CurveBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/CurveBuildComponentExtractor.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
+#include "engine/CurveBuildDataReducer.h"
+#include "engine/CurveBuildRunJoiner.h"
 #include "engine/CurveBuildScaler.h"
 #include "engine/DataReductionResult.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxpost/column/ArcColumn.h"
 #include "kxpost/column/CircleColumn.h"
 #include "kxpost/column/ComplexColumn.h"
@@ -17,7 +25,9 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 
-CurveBuilder::CurveBuilder() : m_reductionScratch(std::make_unique<DataReductionResult>()) {}
+CurveBuilder::CurveBuilder()
+    : m_reductionScratch(std::make_unique<DataReductionResult>()),
+      m_joiner(std::make_unique<CurveBuildRunJoiner>()) {}
 
 CurveBuilder::~CurveBuilder() = default;
 
@@ -67,6 +77,141 @@ bool CurveBuilder::RunGeometricPath(const Records& records, Normalize normalize,
   return true;
 }
 
+namespace {
+
+// The plotted component of one value, as the extractor gives it for a whole run.
+inline double ComponentOf(int code, double v) {
+  return code == 0 ? v : DataUtil::ExtractRealComponent(code, v);
+}
+inline double ComponentOf(int code, const AComplex<double>& v) {
+  return code == 0 ? v.re : code == 1 ? v.im : DataUtil::ExtractComplexComponent(code, v);
+}
+inline bool IsDefined(double v) { return !std::isnan(v); }
+inline bool IsDefined(const AComplex<double>& v) { return !std::isnan(v.re) && !std::isnan(v.im); }
+
+// One axis's value as the pipeline makes it before scaling: component, display unit, clamp.
+struct AxisValue {
+  int m_component;
+  bool m_fromY;
+  const UnitDefinition* m_unit;  // null: no conversion
+  bool m_clamp;
+  double m_clampValue;
+
+  template <class YValue>
+  double operator()(double x, const YValue& y) const {
+    double v = m_fromY ? ComponentOf(m_component, y) : ComponentOf(m_component, x);
+    if (m_unit != nullptr) v = m_unit->ConvertFromSI(v);
+    if (m_clamp && std::isinf(v)) v = v > 0 ? m_clampValue : -m_clampValue;
+    return v;
+  }
+};
+
+// The smallest, the smallest positive and the largest of the finite values added.
+struct AxisBounds {
+  double m_min = HUGE_VAL, m_minPositive = HUGE_VAL, m_max = -HUGE_VAL;
+  void Add(double v) {
+    m_min = std::min(m_min, v);
+    m_max = std::max(m_max, v);
+    if (v > 0) m_minPositive = std::min(m_minPositive, v);
+  }
+  void Merge(const AxisBounds& other) {
+    m_min = std::min(m_min, other.m_min);
+    m_max = std::max(m_max, other.m_max);
+    m_minPositive = std::min(m_minPositive, other.m_minPositive);
+  }
+  // NaN where no value (no positive value) was added.
+  double Min() const { return m_min <= m_max ? m_min : std::nan(""); }
+  double Max() const { return m_min <= m_max ? m_max : std::nan(""); }
+  double MinPositive() const { return m_minPositive < HUGE_VAL ? m_minPositive : std::nan(""); }
+};
+
+// The bounds of the points x[i], y[i] (i < n) whose values are both finite, without a branch
+// per point and in four independent lanes, which keeps the pass at the speed of memory.
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+  constexpr std::size_t kLanes = 4;
+  AxisBounds xl[kLanes], yl[kLanes];
+  auto add = [](AxisBounds& b, double v, bool ok) {
+    b.m_min = std::min(b.m_min, ok ? v : HUGE_VAL);
+    b.m_max = std::max(b.m_max, ok ? v : -HUGE_VAL);
+    b.m_minPositive = std::min(b.m_minPositive, ok && v > 0 ? v : HUGE_VAL);
+  };
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes) {
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double a = x[i + l], b = y[i + l];
+      const bool ok = std::isfinite(a) && std::isfinite(b);
+      add(xl[l], a, ok);
+      add(yl[l], b, ok);
+    }
+  }
+  for (; i < n; ++i) {
+    const bool ok = std::isfinite(x[i]) && std::isfinite(y[i]);
+    add(xl[0], x[i], ok);
+    add(yl[0], y[i], ok);
+  }
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    xb.Merge(xl[l]);
+    yb.Merge(yl[l]);
+  }
+}
+
+}  // namespace
+
+template <class YValues>
+bool CurveBuilder::CollectBoundsInPlace(const std::vector<double>& xValues,
+                                        const YValues& yValues) {
+  CurveBuildContext& ctx = *m_context;
+  if (!ctx.m_clamp.m_split || m_xSource.m_component == 4 || m_ySource.m_component == 4)
+    return false;
+  auto axis = [&](const ComponentSource& source, bool convert, Units::FullUnitType unit, bool clamp,
+                  double clampValue) {
+    const UnitDefinition* def = nullptr;
+    if (convert && unit != Units::knone) {
+      def = Units::GetUnitDef(unit);
+      KX_ASSERT(def != nullptr && "the display unit has a definition");
+    }
+    return AxisValue{source.m_component, source.m_column == 1, def, clamp, std::fabs(clampValue)};
+  };
+  const bool convert = ctx.m_units.m_convertUnits;
+  const AxisValue xOf = axis(m_xSource, convert, ctx.m_units.m_xUnit, ctx.m_clamp.m_clampX,
+                             ctx.m_clamp.m_xClampValue);
+  const AxisValue yOf = axis(m_ySource, convert, ctx.m_units.m_yUnit, ctx.m_clamp.m_clampY,
+                             ctx.m_clamp.m_yClampValue);
+  // A point counts when its input is defined and both values it gives are finite: exactly the
+  // points of the finite runs that the copying path would measure.
+  AxisBounds xb, yb;
+  const std::size_t n = xValues.size();
+  // The plain case (the values as they are, no units, no clamping) in a loop of its own.
+  bool plain = false;
+  if constexpr (std::is_same_v<YValues, std::vector<double>>) {
+    plain = m_xSource.m_component == 0 && m_xSource.m_column == 0 && m_ySource.m_component == 0 &&
+            m_ySource.m_column == 1 && xOf.m_unit == nullptr && yOf.m_unit == nullptr &&
+            !xOf.m_clamp && !yOf.m_clamp;
+  }
+  constexpr std::size_t kTick = 1 << 20;
+  for (std::size_t from = 0; from < n; from += kTick) {
+    ctx.Tick();
+    const std::size_t to = std::min(n, from + kTick);
+    if constexpr (std::is_same_v<YValues, std::vector<double>>) {
+      if (plain) {
+        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb);
+        continue;
+      }
+    }
+    for (std::size_t i = from; i < to; ++i) {
+      const double xi = xValues[i];
+      const auto& yi = yValues[i];
+      if (!IsDefined(xi) || !IsDefined(yi)) continue;
+      const double x = xOf(xi, yi), y = yOf(xi, yi);
+      if (!std::isfinite(x) || !std::isfinite(y)) continue;
+      xb.Add(x);
+      yb.Add(y);
+    }
+  }
+  ctx.WidenBounds(xb.Min(), xb.MinPositive(), xb.Max(), yb.Min(), yb.MinPositive(), yb.Max());
+  return true;
+}
+
 template <class YValues>
 bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   CurveBuildContext& ctx = *m_context;
@@ -82,37 +227,86 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
     yComplex = &yValues;
   else
     yReal = &yValues;
+  if (ctx.m_boundsOnly && CollectBoundsInPlace(xValues, yValues)) return true;
   const bool split = ctx.m_clamp.m_split;
-  std::size_t start = 0, first = 0, last = 0;
+  // A long reduced curve is reduced across its runs; unless a component needs the values
+  // before it (the continuous angle), it is also built in pieces, so that the build's vectors
+  // stay small whatever the length of the trace.
+  // A zoomed view needs only the samples inside it.
+  std::size_t start = 0, end = SIZE_MAX, first = 0, last = 0;
+  const bool plainX = m_xSource.m_column == 0 && m_xSource.m_component == 0;
+  const std::size_t count =
+      CurveBuildDataReducer::FindVisibleSamples(ctx, *xColumn, plainX, start, end) ? end - start + 1
+                                                                                   : xValues.size();
+  const bool joined =
+      !ctx.m_boundsOnly && CurveBuildDataReducer::StartJoining(ctx, *m_joiner, count);
+  const std::size_t piece = joined && m_xSource.m_component != 4 && m_ySource.m_component != 4
+                                ? kPiecePoints
+                                : xValues.size() + 1;
+  // The plain values of real columns are undefined exactly where they are not a number, and
+  // such values end the finite runs of each piece as well: a curve built in pieces needs no
+  // search for defined runs first.
+  const bool plain = joined && !kComplex && split && m_xSource.m_component == 0 &&
+                     m_xSource.m_column == 0 && m_ySource.m_component == 0 &&
+                     m_ySource.m_column == 1;
+  const std::size_t lastSample = std::min(end, xValues.size() - 1);
   for (;;) {
     ctx.Tick();
-    if (!DataUtil::GetNextDefinedRun(start, xValues, yValues, true, split, first, last)) break;
-    const bool xFinite = CurveBuildComponentExtractor::Extract(m_xSource, xValues, yReal, yComplex,
-                                                               first, last, m_x);
-    const bool yFinite = CurveBuildComponentExtractor::Extract(m_ySource, xValues, yReal, yComplex,
-                                                               first, last, m_y);
-    CurveBuildComponentExtractor::ConvertUnits(ctx, m_x, m_y);
-    CurveBuildComponentExtractor::Clamp(ctx, m_x, m_y);
-    const long offset = static_cast<long>(first);
-    // Values known finite (and not converted since) form one finite run.
-    const bool oneRun = xFinite && yFinite && !ctx.m_units.m_convertUnits;
-    std::size_t from = 0, s = 0, e = 0;
-    auto nextRun = [&] {
-      if (!oneRun) return DataUtil::GetNextDefinedRun(from, m_x, m_y, false, split, s, e);
-      s = 0;
-      e = m_x.size() - 1;
-      return from == 0;
-    };
-    while (!m_x.empty() && m_x.size() == m_y.size() && nextRun()) {
-      if (ctx.m_boundsOnly)
-        ctx.CollectBounds(m_x, m_y, s, e);
-      else
-        CurveBuildScaler::Scale(ctx, offset, s, e, m_x, m_y);
-      from = e + 1;
+    if (plain) {
+      if (xValues.empty() || start > lastSample) break;
+      first = start;
+      last = lastSample;
+    } else if (!DataUtil::GetNextDefinedRun(start, end, xValues, yValues, true, split, first,
+                                            last)) {
+      break;
+    }
+    for (std::size_t a = first;;) {
+      const std::size_t b = last - a < piece ? last : a + piece - 1;
+      if (joined) m_joiner->SetPieceEnd(b < last ? b : CurveBuildRunJoiner::kNone);
+      RunPiece(xValues, yReal, yComplex, a, b);
+      if (b == last) break;
+      // The next piece starts where the reduction cut this one, else at its last sample: the
+      // line runs on.
+      const std::size_t resume = joined ? m_joiner->GetResumeSample() : CurveBuildRunJoiner::kNone;
+      a = resume > a && resume <= b ? resume : b;
     }
     start = last + 1;
   }
+  if (joined) {
+    m_joiner->Finish(ctx);
+    ctx.m_joiner = nullptr;
+  }
   return true;
+}
+
+void CurveBuilder::RunPiece(const std::vector<double>& xValues, const std::vector<double>* yReal,
+                            const std::vector<AComplex<double>>* yComplex, std::size_t first,
+                            std::size_t last) {
+  CurveBuildContext& ctx = *m_context;
+  const bool split = ctx.m_clamp.m_split;
+  const bool xFinite =
+      CurveBuildComponentExtractor::Extract(m_xSource, xValues, yReal, yComplex, first, last, m_x);
+  const bool yFinite =
+      CurveBuildComponentExtractor::Extract(m_ySource, xValues, yReal, yComplex, first, last, m_y);
+  CurveBuildComponentExtractor::ConvertUnits(ctx, m_x, m_y);
+  CurveBuildComponentExtractor::Clamp(ctx, m_x, m_y);
+  const long offset = static_cast<long>(first);
+  // Values known finite (and not converted since) form one finite run.
+  const bool oneRun = xFinite && yFinite && !ctx.m_units.m_convertUnits;
+  std::size_t from = 0, s = 0, e = 0;
+  auto nextRun = [&] {
+    if (!oneRun) return DataUtil::GetNextDefinedRun(from, m_x, m_y, false, split, s, e);
+    s = 0;
+    e = m_x.size() - 1;
+    return from == 0;
+  };
+  while (!m_x.empty() && m_x.size() == m_y.size() && nextRun()) {
+    if (ctx.m_boundsOnly)
+      ctx.CollectBounds(m_x, m_y, s, e);
+    else
+      CurveBuildScaler::Scale(ctx, offset, s, e, m_x, m_y);
+    from = e + 1;
+  }
 }
 
 bool CurveBuilder::LoadAndVisit() {

@@ -17,6 +17,7 @@
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "kxvistools/glyph/vis_Glyph.h"
+#include "plot/CCurveProperty.h"
 #include "plot/CurveProbe.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/CurveUtil.h"
@@ -50,9 +51,9 @@ bool IsZero(double value) { return std::fabs(value) < DBL_MIN; }
 
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                            ICurveDataSource* source, float depth, IPlotDoc* doc)
-    // Not yet: the curve's property server comes with the property pages of curves
-    // («property editor framework»); until then a curve offers none.
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {}
+    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
+  SetPropertyServer(std::make_unique<CCurveProperty>(doc, source, this));
+}
 
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                            ICurveDataSource* source, float depth, IPlotDoc* doc,

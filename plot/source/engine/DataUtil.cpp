@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "kxcore/diag/Assert.h"
@@ -62,22 +64,26 @@ bool NextSegment(std::size_t first, std::size_t last, const std::vector<T>& valu
   return true;
 }
 
+// Runs inside [start, end]; an end past the vector stops at its last value.
 template <class T>
-bool NextDefinedRun(std::size_t start, const std::vector<double>& x, const std::vector<T>& y,
-                    bool onlyNaN, bool split, std::size_t& runFirst, std::size_t& runLast) {
+bool NextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                    const std::vector<T>& y, bool onlyNaN, bool split, std::size_t& runFirst,
+                    std::size_t& runLast) {
+  if (y.empty()) return false;
+  end = std::min(end, y.size() - 1);
   if (!split) {
-    if (start >= y.size()) return false;
+    if (start > end) return false;
     runFirst = start;
-    runLast = y.size() - 1;
+    runLast = end;
     return true;
   }
   if (!KX_ASSERT(x.size() == y.size() && "X and Y of a split run have the same length")) {
     return false;
   }
   std::size_t from = start;
-  while (from < y.size()) {
+  while (from <= end) {
     std::size_t yFirst = 0, yLast = 0;
-    if (!NextSegment(from, y.size() - 1, y, onlyNaN, yFirst, yLast)) return false;
+    if (!NextSegment(from, end, y, onlyNaN, yFirst, yLast)) return false;
     if (NextSegment(yFirst, yLast, x, onlyNaN, runFirst, runLast)) return true;
     from = yLast + 1;
   }
@@ -326,6 +332,25 @@ void EnsureMinimumRange(bool& restricted, float& min, float& max) {
   }
 }
 
+const char* WhyCameraRangeUnusable(float lo, float hi) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return "camera limits are not finite";
+  if (!(lo < hi)) return "camera limits are inverted or empty";
+  const float span = hi - lo;
+  if (!std::isfinite(span)) return "camera span overflows single precision";
+  // Halves first, so that the centre of two huge limits does not overflow.
+  const float centre = std::fabs(lo / 2 + hi / 2);
+  const float resolution = std::nextafter(centre, std::numeric_limits<float>::infinity()) - centre;
+  if (span < resolution) return "camera span is narrower than single precision at its centre";
+  return nullptr;
+}
+
+float ToCameraLimit(double value) {
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return value > 0 ? kInf : -kInf;
+  return static_cast<float>(value);
+}
+
 bool NormalizeArcParams(std::vector<ArcParam>& records, double range) {
   return NormalizeRecords(records, range);
 }
@@ -349,12 +374,22 @@ bool DoGetNextSegmentIndices(std::size_t first, std::size_t last,
 bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                        const std::vector<double>& y, bool onlyNaN, bool split,
                        std::size_t& runFirst, std::size_t& runLast) {
-  return NextDefinedRun(start, x, y, onlyNaN, split, runFirst, runLast);
+  return NextDefinedRun(start, SIZE_MAX, x, y, onlyNaN, split, runFirst, runLast);
 }
 bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                        const std::vector<Complex>& y, bool onlyNaN, bool split,
                        std::size_t& runFirst, std::size_t& runLast) {
-  return NextDefinedRun(start, x, y, onlyNaN, split, runFirst, runLast);
+  return NextDefinedRun(start, SIZE_MAX, x, y, onlyNaN, split, runFirst, runLast);
+}
+bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                       const std::vector<double>& y, bool onlyNaN, bool split,
+                       std::size_t& runFirst, std::size_t& runLast) {
+  return NextDefinedRun(start, end, x, y, onlyNaN, split, runFirst, runLast);
+}
+bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                       const std::vector<Complex>& y, bool onlyNaN, bool split,
+                       std::size_t& runFirst, std::size_t& runLast) {
+  return NextDefinedRun(start, end, x, y, onlyNaN, split, runFirst, runLast);
 }
 
 void RemoveNonFinite(std::vector<double>& values) {

@@ -59,6 +59,13 @@ PLOT_API bool NormalizeRange(std::vector<double>& values, std::size_t first, std
 PLOT_API bool NormalizeAll(std::vector<double>& values, double min, double range);
 // Widens a single-precision range narrower than 5e-5 by the deficit at both ends.
 PLOT_API void EnsureMinimumRange(bool& restricted, float& min, float& max);
+// Why a camera's axis [lo, hi] cannot be shown, or nullptr when it can: a limit that is not
+// finite, an inverted or empty range, a span that overflows single precision, or one narrower
+// than single precision resolves at its centre.
+PLOT_API const char* WhyCameraRangeUnusable(float lo, float hi);
+// The camera limit in single precision; a value beyond its range becomes an infinity of its sign
+// (a plain conversion of such a value is undefined).
+PLOT_API float ToCameraLimit(double value);
 // Radius and centre are divided by the range (the callers pass no offset).
 PLOT_API bool NormalizeArcParams(std::vector<ArcParam>& records, double range);
 PLOT_API bool NormalizeCircleParams(std::vector<CircleParam>& records, double range);
@@ -75,6 +82,13 @@ PLOT_API bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
                                 const std::vector<double>& y, bool onlyNaN, bool split,
                                 std::size_t& runFirst, std::size_t& runLast);
 PLOT_API bool GetNextDefinedRun(std::size_t start, const std::vector<double>& x,
+                                const std::vector<Complex>& y, bool onlyNaN, bool split,
+                                std::size_t& runFirst, std::size_t& runLast);
+// The same within [start, end] only.
+PLOT_API bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
+                                const std::vector<double>& y, bool onlyNaN, bool split,
+                                std::size_t& runFirst, std::size_t& runLast);
+PLOT_API bool GetNextDefinedRun(std::size_t start, std::size_t end, const std::vector<double>& x,
                                 const std::vector<Complex>& y, bool onlyNaN, bool split,
                                 std::size_t& runFirst, std::size_t& runLast);
 PLOT_API void RemoveNonFinite(std::vector<double>& values);

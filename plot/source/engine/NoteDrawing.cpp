@@ -10,6 +10,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
+#include "plot/CNoteProperty.h"
 #include "plot/INoteDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/LineRenderAttribute.h"
@@ -30,11 +31,11 @@ constexpr int kShortenedTextLength = 18;
 }  // namespace
 
 NoteDrawing::NoteDrawing(long drawingID, INoteDataSource* source, IPlotDoc* doc)
-    // Not yet: the note's property server comes with the property pages
-    // («note and marker servers»); until then the note offers none.
     : BasePlotDrawing2(drawingID, doc, nullptr),
       RectManipulatorMixin(this, this),
-      m_pNoteSource(source) {}
+      m_pNoteSource(source) {
+  SetPropertyServer(std::make_unique<CNoteProperty>(doc, source, this));
+}
 
 NoteDrawing::~NoteDrawing() = default;
 

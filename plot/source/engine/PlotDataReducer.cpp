@@ -14,8 +14,10 @@
 
 namespace {
 
-// A degenerate visible range is widened so that buckets have a width.
+// A degenerate visible range is widened so that buckets have a width. A range with an end that
+// is not finite is no degenerate one: it stays as it is, for the stride checks to refuse.
 void Widen(double& min, double& max) {
+  if (!std::isfinite(min) || !std::isfinite(max)) return;
   if (std::fabs(max - min) > 1e-14 * std::max(std::fabs(min), std::fabs(max))) return;
   if (min != 0.0) {
     const double m = std::fabs(min) * 0.1, n = std::fabs(max) * 0.1;
@@ -200,17 +202,20 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
     const std::size_t clipStart = i;
     std::size_t stop = i;
     if (!Clip(r, x, y, i, last, stop)) {
+      // Where the curve leaves the rectangle for good.
       if (i != first && walk.IsOpen()) walk.Emit(i, x, y);
       break;
     }
     if (clipStart == first && !walk.IsOpen() && result.startIdxOfSegs.empty()) walk.Begin();
-    if (stop > clipStart && clipStart != first) {
-      // The curve left the rectangle at clipStart and comes back after stop.
-      walk.Emit(clipStart, x, y);
-      walk.Close();
-      walk.Begin();
-    }
-    if (r.OutCode(x[stop], y[stop]) != 0) {
+    // Only a clip that passed points emits its stop (the last point outside, from which the
+    // curve enters); one that stopped where it started leaves that point to the bucket.
+    if (stop > clipStart) {
+      if (clipStart != first) {
+        // The curve left the rectangle at clipStart and comes back after stop.
+        walk.Emit(clipStart, x, y);
+        walk.Close();
+        walk.Begin();
+      }
       walk.Emit(stop, x, y);
       i = stop + 1;
     } else {

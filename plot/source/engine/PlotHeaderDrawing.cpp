@@ -11,6 +11,7 @@
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CHeaderProperty.h"
 #include "plot/CPlotHeaderData.h"
 #include "plot/HeaderRenderAttribute.h"
 #include "plot/IPlotDoc.h"
@@ -38,9 +39,9 @@ bool Overlaps(const RECT& a, const RECT& b) {
 }  // namespace
 
 PlotHeaderDrawing::PlotHeaderDrawing(long drawingID, IPlotHeaderDataSource* source, IPlotDoc* doc)
-    // Not yet: the header's property server comes with the property pages
-    // («note and marker servers»); until then the header offers none.
-    : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {}
+    : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {
+  SetPropertyServer(std::make_unique<CHeaderProperty>(doc, source, this));
+}
 
 PlotHeaderDrawing::~PlotHeaderDrawing() = default;
 

@@ -97,26 +97,66 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     return;
   }
   xy >> m_bMaintainAspectRatio >> m_bGeneralFlag >> m_bXZoomEnabled >> m_bYZoomEnabled;
-  for (float* v : {&m_current.x0, &m_current.x1, &m_current.y0, &m_current.y1, &m_fitAll.x0,
-                   &m_fitAll.x1, &m_fitAll.y0, &m_fitAll.y1, &m_reserved[0], &m_reserved[1]}) {
+  Camera current = m_current, fitAll = m_fitAll;
+  for (float* v : {&current.x0, &current.x1, &current.y0, &current.y1, &fitAll.x0, &fitAll.x1,
+                   &fitAll.y0, &fitAll.y1, &m_reserved[0], &m_reserved[1]}) {
     double d = *v;
     xy >> d;
-    *v = static_cast<float>(d);
+    *v = DataUtil::ToCameraLimit(d);
   }
+  // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
+  // an unusable fit-all to the whole range.
+  static diag::AssertSite fitAllSite, currentSite;
+  if (const char* why = WhyUnusable(fitAll)) {
+    ProcessAssertFailure_G(__FILE__, __LINE__, why, fitAllSite);
+    fitAll = Camera{};
+  }
+  if (const char* why = WhyUnusable(current)) {
+    ProcessAssertFailure_G(__FILE__, __LINE__, why, currentSite);
+    current = fitAll;
+  }
+  m_fitAll = fitAll;
+  m_current = current;
+}
+
+const char* PlotSubViewController::WhyUnusable(const Camera& camera) {
+  if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
+  return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
 }
 
 void PlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,
                                                     bool resetCurrent) {
-  m_fitAll = Camera{x0, x1, y0, y1};
+  const Camera camera{x0, x1, y0, y1};
+  if (const char* why = WhyUnusable(camera)) {
+    VelDebug(kPlotDebugChannel, 1, L"Fit-all camera refused: %s\n", AString::FromUtf8(why).c_str());
+    return;
+  }
+  m_fitAll = camera;
   if (resetCurrent) m_current = m_fitAll;
 }
 
 void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
                                                      float /*z0*/, float /*z1*/,
                                                      bool honourZoomFlags) {
+  const bool applyX = !honourZoomFlags || m_bXZoomEnabled;
+  const bool applyY = !honourZoomFlags || m_bYZoomEnabled;
+  // Checked before widening (which needs an ordered range) and after it (widening cannot help
+  // where single precision has no room left); a refused camera leaves the old one in place.
+  auto whyUnusable = [&]() -> const char* {
+    const char* why = applyX ? DataUtil::WhyCameraRangeUnusable(x0, x1) : nullptr;
+    return why || !applyY ? why : DataUtil::WhyCameraRangeUnusable(y0, y1);
+  };
+  const char* why = whyUnusable();
   bool xRestricted = false, yRestricted = false;
-  DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
-  DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
+  if (!why) {
+    if (applyX) DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
+    if (applyY) DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
+    why = whyUnusable();
+  }
+  if (why) {
+    VelDebug(kPlotDebugChannel, 1, L"Camera refused: %s\n", AString::FromUtf8(why).c_str());
+    return;
+  }
   if (xRestricted) {
     VelDebug(kPlotDebugChannel, 1,
              L"Restricted x-zoom to avoid going out of single precision floating point limit\n");
@@ -125,11 +165,11 @@ void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y
     VelDebug(kPlotDebugChannel, 1,
              L"Restricted y-zoom to avoid going out of single precision floating point limit\n");
   }
-  if (!honourZoomFlags || m_bXZoomEnabled) {
+  if (applyX) {
     m_current.x0 = x0;
     m_current.x1 = x1;
   }
-  if (!honourZoomFlags || m_bYZoomEnabled) {
+  if (applyY) {
     m_current.y0 = y0;
     m_current.y1 = y1;
   }

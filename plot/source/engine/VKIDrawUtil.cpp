@@ -254,18 +254,18 @@ void DrawTickMarks(vgl_DrawFun* df, const std::vector<double>& tickValues, float
 
 // --- Shadow and callout
 
+RECT ShadowRect(const RECT& rect, double scaleFactor) {
+  const int k = static_cast<int>(std::ceil(scaleFactor * 6.0));
+  return RECT{rect.left + k, rect.top + 1 - k, rect.right + k, rect.bottom + 1 - k};
+}
+
 void DrawShadow(IDraw3DDevice* device, const RECT& rect, float z, double scaleFactor,
                 bool corners) {
   if (!device || device->GetDeviceType() == IDraw3DDevice::kVectorDevice) return;
   KX_ASSERT(scaleFactor > 0.0);
   vgl_DrawFun* df = device->GetDrawFun();
   if (!df) return;
-  const int k = static_cast<int>(std::ceil(scaleFactor * 6.0));
-  RECT shadow;
-  shadow.left = rect.left + k;
-  shadow.top = rect.top + 1 - k;
-  shadow.right = rect.right + k;
-  shadow.bottom = rect.bottom + 1 - k;
+  const RECT shadow = ShadowRect(rect, scaleFactor);
   VKIRenderContext rc(df);
   rc.Set_AlphaBlendedTransparency(true);
   rc.SetTransparency(0.7);

@@ -70,6 +70,8 @@ PLOT_API void DrawTickMarks(vgl_DrawFun* df, const std::vector<double>& tickValu
                             float startY, float endX, float endY, float tickDx, float tickDy,
                             float z, float visibleTickStart, float visibleTickEnd,
                             std::vector<PickSegment>* picks);
+// The rectangle (y up) offset down and right by the scaled 6 pixels: where its shadow falls.
+PLOT_API RECT ShadowRect(const RECT& rect, double scaleFactor);
 // A translucent grey rectangle offset down and right by the scaled 6 pixels; none on vector
 // devices.
 PLOT_API void DrawShadow(IDraw3DDevice* device, const RECT& rect, float z, double scaleFactor,

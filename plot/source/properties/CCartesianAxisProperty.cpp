@@ -1,16 +1,93 @@
 #include "plot/CCartesianAxisProperty.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianViewWindowPolicy.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Units.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "kxface/prop/TextProp.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/BasePlotView.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveGroupMember.h"
-#include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
-#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PlotEnumNames.h"
+#include "properties/UnservedCheck.h"
 
 namespace {
+
+constexpr PropFlags kEditable = MakePropFlags(256);
+constexpr PropFlags kReadOnly = MakePropFlags(264);
+constexpr PropFlags kHeading = MakePropFlags(8);
+// Labels are formatted into fields of this many characters at most; a negative width or
+// precision would be taken as a huge one.
+constexpr int kMaxFormatDigits = 100;
+
+// What an edit changed on the axis, as the curve group reads it back from the change record.
+enum AxisChangeBit : std::size_t {
+  kRangeBit = 0,
+  kScaleBit = 1,
+  kSpacingBit = 2,
+  kSpacingModeBit = 3,
+  kRangeModeBit = 4,
+  kNumberFormatBit = 5,
+  kUnitsModeBit = 6,
+  kUnitsBit = 7,
+  kInfinityModeBit = 8,
+  kInfinityValueBit = 9,
+  kWindowModeBit = 10,
+  kWindowWidthBit = 11,
+};
+
 const ICurveGroup* GroupOfDrawing(const IPlotDrawing* drawing) {
   const auto* member = dynamic_cast<const ICurveGroupMember*>(drawing);
   return member != nullptr ? member->GetCurveGroup() : nullptr;
 }
+
+PropFlags EditableWhen(bool editable) { return editable ? kEditable : kReadOnly; }
+
+void AddHeading(PropList& list, const wchar_t* name) {
+  list.AddProp(kHeadingPropKind, name, AString(), kHeading);
+}
+
+std::vector<AString> ScalingChoices() { return {L"Linear", L"Log"}; }
+
+std::vector<AString> WindowModeChoices() {
+  return {L"Axis range", L"Continuous moving window", L"Step moving window"};
+}
+
+AString UnitString(Units::FullUnitType unit) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  return definition ? definition->GetUnitString() : AString();
+}
+
+// A plain number of a row, in SI from the unit.
+double ToSI(const NumberProp& row, Units::FullUnitType unit) {
+  return Units::ConvertToSI(row.GetNumber(), unit);
+}
+
+Units::FullUnitType ManualUnitsOf(const LineAxisRenderAttribute& attribute) {
+  Units::FullUnitType unit = Units::knone;
+  attribute.GetManualUnits(unit);
+  return unit;
+}
+
 }  // namespace
 
 CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisDataSource* source,
@@ -21,9 +98,8 @@ CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisD
 CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisDataSource* source,
                                                const IPlotDrawing* axisDrawing, bool isXAxis,
                                                bool showInfinityRows, bool showScalingMenu)
-    : m_pDoc(doc),
+    : CPlotPropertyServer(doc, source, DrawingOf(axisDrawing)),
       m_pAxisDataSource(source),
-      m_pDrawing(axisDrawing),
       m_pCurveGroup(GroupOfDrawing(axisDrawing)),
       m_isXAxis(isXAxis),
       m_showInfinityRows(showInfinityRows),
@@ -32,15 +108,359 @@ CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisD
 
 CCartesianAxisProperty::~CCartesianAxisProperty() = default;
 
-AString CCartesianAxisProperty::GetDisplayName() const {
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetPlotOwner() : nullptr;
-  const IPlotDataSource* source = m_pDrawing != nullptr ? m_pDrawing->GetDataSource() : nullptr;
-  AString name = owner != nullptr ? owner->GetOwnerName() : AString();
-  name += L":";
-  if (source != nullptr) name += source->GetName();
-  return name;
+// --- Access
+
+LineAxisRenderAttribute* CCartesianAxisProperty::GetAttributeForEdit() {
+  if (!GetPlotDoc() || !m_pAxisDataSource) return nullptr;
+  LineAxisRenderAttribute* attribute = nullptr;
+  bool created = false;
+  GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                      m_pAxisDataSource->GetID());
+  return attribute;
 }
 
-int CCartesianAxisProperty::AppendPropServerInfo(PropServerTabs& servers) {
-  return static_cast<int>(servers.size());
+const IPlotRefreshContext* CCartesianAxisProperty::GetActiveView() const {
+  const IPlotDoc* doc = GetPlotDoc();
+  return doc ? dynamic_cast<const IPlotRefreshContext*>(doc->GetActiveView(true)) : nullptr;
+}
+
+const ICartesianCurveGroup* CCartesianAxisProperty::GetCartesianGroup() const {
+  return dynamic_cast<const ICartesianCurveGroup*>(m_pCurveGroup);
+}
+
+int CCartesianAxisProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  if (LineAxisRenderAttribute* attribute = GetAttributeForEdit()) attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
+
+int CCartesianAxisProperty::CollectTabTypes(std::vector<int>& tabTypes) {
+  tabTypes.clear();
+  tabTypes.push_back(kAxisTab);
+  tabTypes.push_back(kScalingTab);
+  return static_cast<int>(tabTypes.size());
+}
+
+// --- Listing
+
+void CCartesianAxisProperty::RefreshManualFields(LineAxisRenderAttribute& attribute) {
+  const Units::FullUnitType unit = m_pAxisDataSource->GetAxisUnits();
+  const IPlotRefreshContext* pView = GetActiveView();
+  if (!KX_ASSERT(pView)) return;
+  double min = 0.0, max = 0.0;
+  m_pAxisDataSource->GetDisplayRange(min, max);
+  if (!std::isfinite(min) || !std::isfinite(max)) min = max = 0.0;
+  bool autoMin = true, autoMax = true;
+  attribute.GetAutoRangeMode(autoMin, autoMax);
+  if (autoMin) attribute.SetManualRangeMin(min);
+  if (autoMax) attribute.SetManualRangeMax(max);
+  const PlotAttributeServer* viewServer = pView->GetViewAttrServer();
+  // Only a spacing the axis can take: an axis not yet scaled has none to offer.
+  const double spacing = m_pAxisDataSource->GetTickSpacing(viewServer);
+  if (attribute.GetAutoTickSpacingMode() && spacing > 0.0) attribute.SetManualTickSpacing(spacing);
+  if (attribute.GetAutoUnitsMode()) attribute.SetManualUnits(unit);
+  ENumberFormat format = FORMAT_AUTO;
+  attribute.GetManualNumberFormat(format);
+  ENumberFormat current = FORMAT_DECIMAL;
+  int width = 0, precision = 0;
+  if (format == FORMAT_AUTO &&
+      m_pAxisDataSource->GetNumberFormat(current, width, precision, viewServer))
+    attribute.SetManualNumberFormatFields(width, precision);
+  if (!attribute.GetInfinityMappingMode())
+    attribute.SetInfinityMapValue(2.0 * std::max(std::fabs(min), std::fabs(max)));
+}
+
+double CCartesianAxisProperty::GetDefaultWindowWidth(
+    const LineAxisRenderAttribute& attribute) const {
+  const double stored = attribute.GetViewWindowWidth();
+  const IPlotRefreshContext* pView = GetActiveView();
+  if (!KX_ASSERT(pView)) return stored;
+  if (attribute.GetViewWindowMode() != VWM_FULL_WND && std::isfinite(stored)) return stored;
+  const ICartesianCurveGroup* group = GetCartesianGroup();
+  const CartesianAxisType axis = m_pAxisDataSource->GetAxisType();
+  const CartesianAxisDetails* details = group ? group->GetAxisDetails(axis) : nullptr;
+  if (!details) return 1.0;
+  // The width visible now is the policy's width of the full-range mode.
+  const std::unique_ptr<LineAxisRenderAttribute> fullRange(attribute.CloneAttribute());
+  fullRange->SetViewWindowMode(VWM_FULL_WND);
+  return CartesianViewWindowPolicy::GetViewWindowWidth(*fullRange, axis, *group, *pView, details);
+}
+
+void CCartesianAxisProperty::ListAxisTab(PropList& list, const LineAxisRenderAttribute& attribute,
+                                         bool listAll) {
+  const Units::FullUnitType unit = m_pAxisDataSource->GetAxisUnits();
+  AString title;
+  const bool manualTitle = attribute.GetManualTitle(title);
+  if (!manualTitle) m_pAxisDataSource->GetAxisTitle(title, false);
+  list.AddCheckboxProp(L"Display Name", attribute.GetShowAxisTitle(), kEditable);
+  list.AddCheckboxProp(L"Specify Name", manualTitle, kEditable);
+  list.AddTextProp(L"Name", title, EditableWhen(manualTitle || listAll), nullptr);
+  list.AddColorProp(L"Axis Color", static_cast<long>(attribute.GetColor()), kEditable);
+  AddFontButtonProp(list, attribute.GetFontAttribute(), L"Text Font");
+
+  const ICartesianCurveGroup* group = GetCartesianGroup();
+  const bool applicable = group && CartesianViewWindowPolicy::IsViewWindowApplicable(
+                                       attribute, *m_pAxisDataSource, *group);
+  if (applicable || listAll) {
+    AddHeading(list, L"Window");
+    const std::vector<AString> modes = WindowModeChoices();
+    const auto mode = static_cast<std::size_t>(attribute.GetViewWindowMode());
+    list.AddMenuProp(L"Window Mode", modes, mode < modes.size() ? modes[mode] : modes[0],
+                     kEditable);
+    m_windowWidthRowName = AString::Format(L"%s (%s)", AString(L"Window width"), UnitString(unit));
+    list.AddNumberProp(
+        m_windowWidthRowName, Units::ConvertFromSI(GetDefaultWindowWidth(attribute), unit), false,
+        Units::knone, EditableWhen(attribute.GetViewWindowMode() != VWM_FULL_WND || listAll));
+  }
+
+  AddHeading(list, L"Manual Format");
+  ENumberFormat format = FORMAT_AUTO;
+  attribute.GetManualNumberFormat(format);
+  std::vector<AString> formats;
+  GetNumberFormatNames(formats);
+  list.AddMenuProp(L"Number Format", formats, NumberFormatToString(format), kEditable);
+  int width = 0, precision = 0;
+  attribute.GetManualNumberFormatFields(width, precision);
+  const PropFlags fieldFlags = EditableWhen(format != FORMAT_AUTO || listAll);
+  AddIntNumberProp(list, width, L"Field Width", fieldFlags);
+  AddIntNumberProp(list, precision, L"Field Precision", fieldFlags);
+}
+
+void CCartesianAxisProperty::ListScalingTab(PropList& list,
+                                            const LineAxisRenderAttribute& attribute,
+                                            bool listAll) {
+  const Units::FullUnitType unit = m_pAxisDataSource->GetAxisUnits();
+  const bool linear = attribute.GetAxisScale() != AXIS_LOGARTHMIC;
+  if (m_showScalingMenu)
+    list.AddMenuProp(L"Axis Scaling", ScalingChoices(), linear ? L"Linear" : L"Log", kEditable);
+  double min = 0.0, max = 0.0;
+  bool autoMin = true, autoMax = true;
+  attribute.GetManualDataRange(min, autoMin, max, autoMax);
+  list.AddCheckboxProp(L"Specify Min", !autoMin, kEditable);
+  list.AddNumberProp(L"Min", Units::ConvertFromSI(min, unit), false, Units::knone, kEditable);
+  list.AddCheckboxProp(L"Specify Max", !autoMax, kEditable);
+  list.AddNumberProp(L"Max", Units::ConvertFromSI(max, unit), false, Units::knone, kEditable);
+  if (linear || listAll) {
+    double spacing = 0.0;
+    attribute.GetManualTickSpacing(spacing);
+    list.AddCheckboxProp(L"Specify Spacing", !attribute.GetAutoTickSpacingMode(), kEditable);
+    list.AddNumberProp(L"Spacing", Units::ConvertFromSI(spacing, unit), false, Units::knone,
+                       kEditable);
+    AddIntNumberProp(list, attribute.GetNumMinorDivisions(), L"Minor Tick Divs", kEditable);
+  }
+  AddHeading(list, L"Manual Units");
+  list.AddCheckboxProp(L"Auto Units", attribute.GetAutoUnitsMode(), kEditable);
+  list.AddMenuProp(L"Units", Units::GetTypeChoices(Units::ConvertToUnitType(unit), true),
+                   UnitString(unit), EditableWhen(!attribute.GetAutoUnitsMode() || listAll));
+  if (m_showInfinityRows) {
+    AddHeading(list, L"Infinity Visualization");
+    list.AddCheckboxProp(L"Map Infinity Mode", attribute.GetInfinityMappingMode(), kEditable);
+    list.AddNumberProp(L"Map Infinity To",
+                       Units::ConvertFromSI(attribute.GetInfinityMapValue(), unit), false,
+                       Units::knone, EditableWhen(attribute.GetInfinityMappingMode() || listAll));
+  }
+}
+
+void CCartesianAxisProperty::GetProps(PropList& propList, IDesignEditorInstance*, int tabType,
+                                      bool listAll) {
+  KX_ASSERT(propList.size() == 0);
+  if (tabType != kAxisTab && tabType != kScalingTab) {
+    PLOT_REPORT_UNSERVED();
+    return;
+  }
+  LineAxisRenderAttribute* attribute = m_pAxisDataSource ? GetAttributeForEdit() : nullptr;
+  if (!attribute) return;
+  RefreshManualFields(*attribute);
+  if (tabType == kAxisTab)
+    ListAxisTab(propList, *attribute, listAll);
+  else
+    ListScalingTab(propList, *attribute, listAll);
+}
+
+void CCartesianAxisProperty::ListProps(PropList& propList, IDesignEditorInstance*, bool listAll) {
+  KX_ASSERT(propList.size() == 0);
+  LineAxisRenderAttribute* attribute = m_pAxisDataSource ? GetAttributeForEdit() : nullptr;
+  if (!attribute) return;
+  RefreshManualFields(*attribute);
+  ListAxisTab(propList, *attribute, listAll);
+  ListScalingTab(propList, *attribute, listAll);
+}
+
+// --- Applying
+
+void CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
+                                             const std::function<void(std::size_t)>& record) {
+  const std::vector<AString> viewWindowChoices = WindowModeChoices();
+  KX_ASSERT(viewWindowChoices.size() == 3);
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Window Mode") {
+      const auto* mp = dynamic_cast<const MenuProp*>(row);
+      if (!KX_ASSERT(mp)) continue;
+      const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
+      if (!KX_ASSERT(nIndex < viewWindowChoices.size())) continue;
+      const AString& choice = viewWindowChoices[nIndex];
+      EViewWindowMode mode = VWM_FULL_WND;
+      if (choice == L"Continuous moving window") mode = VWM_CONT_MVNG_WND;
+      if (choice == L"Step moving window") mode = VWM_STEP_MVNG_WND;
+      // A window switched on starts from the width the user sees when none is stored.
+      if (attribute.GetViewWindowMode() == VWM_FULL_WND && mode != VWM_FULL_WND &&
+          !std::isfinite(attribute.GetViewWindowWidth()))
+        attribute.SetViewWindowWidth(GetDefaultWindowWidth(attribute));
+      attribute.SetViewWindowMode(mode);
+      record(kWindowModeBit);
+    } else if (name == m_windowWidthRowName) {
+      const auto* np = dynamic_cast<const NumberProp*>(row);
+      if (!KX_ASSERT(np)) continue;
+      attribute.SetViewWindowWidth(
+          np->GetUnits() == Units::knone ? ToSI(*np, ManualUnitsOf(attribute)) : np->GetNumber());
+      record(kWindowWidthBit);
+    }
+  }
+}
+
+bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
+                                                              IPlotAttribute& clone,
+                                                              const Props& props,
+                                                              CPlotVelmarCommandInfo* record,
+                                                              long ownerID, int) {
+  auto* attribute = dynamic_cast<LineAxisRenderAttribute*>(&clone);
+  if (!attribute || !m_pAxisDataSource) return false;
+  const long axisID = m_pAxisDataSource->GetID();
+  bool applied = false;
+  const auto recordBit = [&](std::size_t bit) {
+    if (record) record->RecordEditedAxisWithFlag(axisID, ownerID, bit);
+    applied = true;
+  };
+
+  // Units first: the numbers of the batch are typed in the unit chosen with them.
+  for (const Property* row : props) {
+    if (row->PropertyName() != L"Units") continue;
+    const auto* mp = dynamic_cast<const MenuProp*>(row);
+    if (!KX_ASSERT(mp)) continue;
+    const std::vector<AString> choices =
+        Units::GetTypeChoices(Units::ConvertToUnitType(ManualUnitsOf(*attribute)), true);
+    const auto index = static_cast<std::size_t>(mp->GetSelectedIndex());
+    if (index >= choices.size()) continue;
+    attribute->SetManualUnits(Units::GetFullUnitType(choices[index], Units::kNumberType));
+    recordBit(kUnitsBit);
+  }
+  const Units::FullUnitType unit = ManualUnitsOf(*attribute);
+
+  const std::vector<AString> scalingOptions = ScalingChoices();
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+    const auto* np = dynamic_cast<const NumberProp*>(row);
+    const auto* mp = dynamic_cast<const MenuProp*>(row);
+    const auto* tp = dynamic_cast<const TextProp*>(row);
+    if (name == L"Display Name") {
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetShowAxisTitle(cp->IsChecked());
+      applied = true;
+    } else if (name == L"Specify Name") {
+      if (!KX_ASSERT(cp)) continue;
+      // Editing a title starts from the one the axis shows.
+      AString title;
+      if (cp->IsChecked()) m_pAxisDataSource->GetAxisTitle(title, false);
+      attribute->SetManualTitle(title);
+      applied = true;
+    } else if (name == L"Name") {
+      if (!KX_ASSERT(tp)) continue;
+      attribute->SetManualTitle(tp->GetText());
+      applied = true;
+    } else if (name == L"Axis Color") {
+      const auto* colorRow = dynamic_cast<const ColorProp*>(row);
+      if (!KX_ASSERT(colorRow)) continue;
+      attribute->SetColor(colorRow->GetColor());
+      applied = true;
+    } else if (name == L"Text Font") {
+      applied = ApplyFontButtonProp(attribute->GetFontAttributeForEdit(), *row) || applied;
+    } else if (name == L"Specify Min" || name == L"Specify Max") {
+      if (!KX_ASSERT(cp)) continue;
+      if (name == L"Specify Min")
+        attribute->SetAutoRangeMinMode(!cp->IsChecked());
+      else
+        attribute->SetAutoRangeMaxMode(!cp->IsChecked());
+      recordBit(kRangeModeBit);
+    } else if (name == L"Min" || name == L"Max") {
+      if (!KX_ASSERT(np)) continue;
+      if (name == L"Min") {
+        attribute->SetManualRangeMin(ToSI(*np, unit));
+        attribute->SetAutoRangeMinMode(false);
+      } else {
+        attribute->SetManualRangeMax(ToSI(*np, unit));
+        attribute->SetAutoRangeMaxMode(false);
+      }
+      recordBit(kRangeBit);
+    } else if (name == L"Auto Units") {
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetAutoUnitsMode(cp->IsChecked());
+      recordBit(kUnitsModeBit);
+    } else if (name == L"Map Infinity To") {
+      if (!KX_ASSERT(np)) continue;
+      attribute->SetInfinityMapValue(ToSI(*np, unit));
+      recordBit(kInfinityValueBit);
+    } else if (name == L"Map Infinity Mode") {
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetInfinityMappingMode(cp->IsChecked());
+      recordBit(kInfinityModeBit);
+    } else if (name == L"Specify Spacing") {
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetAutoTickSpacingMode(!cp->IsChecked());
+      recordBit(kSpacingModeBit);
+    } else if (name == L"Spacing") {
+      if (!KX_ASSERT(np)) continue;
+      attribute->SetManualTickSpacing(ToSI(*np, unit));
+      attribute->SetAutoTickSpacingMode(false);
+      recordBit(kSpacingBit);
+    } else if (name == L"Minor Tick Divs") {
+      int divisions = 0;
+      if (!KX_ASSERT(np) || !GetIntFromNumberProp(divisions, *np)) continue;
+      attribute->SetNumMinorDivisions(divisions);
+      applied = true;
+    } else if (name == L"Axis Scaling") {
+      if (!KX_ASSERT(mp)) continue;
+      const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
+      if (!KX_ASSERT(scalingOptions.size() == 2) || !KX_ASSERT(nIndex < 2)) continue;
+      const ECartesianAxisScale scale =
+          scalingOptions[nIndex] == L"Linear" ? AXIS_LINEAR : AXIS_LOGARTHMIC;
+      if (scale != attribute->GetAxisScale()) {
+        attribute->SetAxisScale(scale);
+        recordBit(kScaleBit);
+      }
+      applied = true;
+    } else if (name == L"Number Format") {
+      if (!KX_ASSERT(mp)) continue;
+      attribute->SetManualNumberFormat(NumberFormatFromMenuIndex(mp->GetSelectedIndex()));
+      recordBit(kNumberFormatBit);
+    } else if (name == L"Field Width" || name == L"Field Precision") {
+      int value = 0;
+      if (!KX_ASSERT(np) || !GetIntFromNumberProp(value, *np) || value < 0 ||
+          value > kMaxFormatDigits)
+        continue;
+      int width = 0, precision = 0;
+      attribute->GetManualNumberFormatFields(width, precision);
+      if (name == L"Field Width")
+        attribute->SetManualNumberFormatFields(value, precision);
+      else
+        attribute->SetManualNumberFormatFields(width, value);
+      recordBit(kNumberFormatBit);
+    }
+  }
+
+  // The moving window, once scale and unit of the batch are in: only an X axis on a linear
+  // scale in a unit of simple factor has one; any other axis leaves it off.
+  const ICartesianCurveGroup* group = GetCartesianGroup();
+  const bool applicable = group && CartesianViewWindowPolicy::IsViewWindowApplicable(
+                                       *attribute, *m_pAxisDataSource, *group);
+  if (!applicable) {
+    if (attribute->GetViewWindowMode() != VWM_FULL_WND) {
+      attribute->SetViewWindowMode(VWM_FULL_WND);
+      recordBit(kWindowModeBit);
+      return true;
+    }
+    return applied;
+  }
+  ApplyWindowRows(*attribute, props, recordBit);
+  return applied;
 }

@@ -1,25 +1,22 @@
 #pragma once
-// The property server of the plot's general settings (the "General" tab).
-#include "plot/IPlotPropertyServer.h"
+// The property server of the plot's general settings, the "General" tab: the background and
+// plot-area colours and the number format of marker and other read-outs, all held in the
+// plot-wide PlotRenderAttribute (owner -1). Made and owned by the document; no data source and
+// no drawing.
+#include "plot/CSingleTabPlotPropertyServer.h"
 
-class IPlotDoc;
-
-// Not yet: the General tab's rows come with the property pages («property editor framework»); until
-// then the server is named and lists no tab.
-class CMiscPlotProperty : public IPlotPropertyServer {
+class CMiscPlotProperty : public CSingleTabPlotPropertyServer {
  public:
-  CMiscPlotProperty(IPlotDoc* doc, int a, int b);
-  ~CMiscPlotProperty() override;
-  CMiscPlotProperty(const CMiscPlotProperty&) = delete;
-  CMiscPlotProperty& operator=(const CMiscPlotProperty&) = delete;
+  static constexpr int kGeneralTab = 45107;
 
-  IPlotDoc* GetPlotDoc() const { return m_pDoc; }
+  explicit CMiscPlotProperty(IPlotDoc* doc);
+  ~CMiscPlotProperty() override;
+
   // The owner's name followed by ":General".
   AString GetDisplayName() const override;
-  int AppendPropServerInfo(PropServerTabs& servers) override;
-
- private:
-  IPlotDoc* m_pDoc;
-  int m_a;
-  int m_b;
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
+  int GetTabType() const override { return kGeneralTab; }
 };

@@ -1,16 +1,187 @@
 #include "properties/CPlotPropertyServerManager.h"
 
-CPlotPropertyServerManager::CPlotPropertyServerManager(IPlotDoc& doc) : m_doc(doc) {}
+#include <iterator>
+#include <memory>
 
-CPlotPropertyServerManager::~CPlotPropertyServerManager() { CleanUp(); }
+#include "engine/PlotUtils.h"
+#include "kxcore/command/VelmarCommandContext.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/desktop/IUIService.h"
+#include "kxface/prop/CTabTypeMgr.h"
+#include "kxface/prop/IPropEditor.h"
+#include "kxface/prop/IPropServer.h"
+#include "kxfacekit/prop/NewStandardPropTab.h"
+#include "kxfacekit/prop/PropTabInfo.h"
+#include "mfc/app/ModuleState.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotModuleState.h"
 
-// Not yet: registering with the property window comes with showing selections there
-// («property editor framework»); until then there is nothing to unregister.
-void CPlotPropertyServerManager::UnregisterFromPropertyWindow() {}
+namespace {
+
+bool g_tabTypesRegistered = false;
+
+struct TabTypeRow {
+  int tabType;
+  const wchar_t* name;
+};
+
+// In registration order. "Marker Table" is 451110, not 45110.
+constexpr TabTypeRow kTabTypes[] = {
+    {45100, L"Trace Definition"},
+    {45101, L"Attributes"},
+    {45102, L"Axis"},
+    {45122, L"Scaling"},
+    {45103, L"Grid"},
+    {45104, L"Header"},
+    {45105, L"Note"},
+    {45106, L"Legend"},
+    {45107, L"General"},
+    {45108, L"Marker"},
+    {45109, L"Delta Marker"},
+    {451110, L"Marker Table"},
+    {45111, L"Delta Marker Table"},
+    {45112, L"X Marker"},
+    {45114, L"Polar"},
+    {45115, L"Smith"},
+    {45116, L"Radiation Pattern"},
+    {45120, L"Digital"},
+    {45121, L"Stacked"},
+    {45113, L"Trace Characteristics"},
+    {45123, L"Contour"},
+    {45124, L"Histogram"},
+    {45125, L"Mask"},
+    {45126, L"Eye"},
+    {45127, L"Cartesian"},
+    {45128, L"Bode"},
+    {45129, L"Data Table"},
+    {45130, L"Data Filter"},
+    {45131, L"Eye Filter"},
+};
+static_assert(std::size(kTabTypes) == 29, "the plot registers 29 tab types");
+
+// The property dialog's show arguments, the host's.
+constexpr int kDialogPage = 29;
+constexpr int kDialogPosition = -1;
+
+// What a fill needs of the host: the owner's design editor instance (with a design) and the
+// desktop. Empty when any is missing: then nothing is filled and nothing is reported.
+struct FillContext {
+  IPlotOwner* owner = nullptr;
+  IDesignEditorInstance* pDEI = nullptr;
+  IDesktop* desktop = nullptr;
+};
+
+bool GetFillContext(const IPlotDoc& doc, FillContext& context) {
+  context.owner = doc.GetDisplayDataManager().GetIPlotOwner();
+  if (!context.owner) return false;
+  context.pDEI = context.owner->GetDesignEditorInstance();
+  if (!context.pDEI) return false;
+  context.desktop = GetGlobalIDesktop();
+  if (!context.desktop) return false;
+  IDesignEditorInstance* pDEI = context.pDEI;
+  KX_ASSERT(pDEI->GetIDesign());
+  return true;
+}
+
+}  // namespace
+
+CPlotPropertyServerManager::CPlotPropertyServerManager(IPlotDoc& doc) : m_doc(doc) {
+  if (g_tabTypesRegistered) return;
+  CTabTypeMgr& registry = CTabTypeMgr::GetInstance();
+  for (const TabTypeRow& row : kTabTypes) registry.AddCustomTabType(row.tabType, row.name);
+  g_tabTypesRegistered = true;
+}
+
+CPlotPropertyServerManager::~CPlotPropertyServerManager() = default;
+
+bool CPlotPropertyServerManager::AreTabTypesRegistered() { return g_tabTypesRegistered; }
+
+void CPlotPropertyServerManager::ResetTabTypesRegisteredForTests() { g_tabTypesRegistered = false; }
+
+void ResetPropertyTabTypesForTests() {
+  CPlotPropertyServerManager::ResetTabTypesRegisteredForTests();
+}
+
+void CPlotPropertyServerManager::UnregisterFromPropertyWindow() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  FillContext context;
+  if (!GetFillContext(m_doc, context)) return;
+  IPropEditor* window = context.desktop->GetPropertyWindow();
+  if (!window) return;
+  window->SetOwnerContext(this, context.pDEI->GetProject(), context.pDEI, context.owner->GetName());
+  window->Release(this);
+}
 
 void CPlotPropertyServerManager::CleanUp() {}
 
-// Not yet: the property servers of drawings come with property editing
-// («property editor framework»); until then the property window and dialog are left as they are.
-void CPlotPropertyServerManager::ShowSelectionProperties(const std::list<const IPlotDrawing*>&,
-                                                         bool) {}
+void CPlotPropertyServerManager::ShowSelectionProperties(
+    const std::list<const IPlotDrawing*>& selection, bool showDialog) {
+  {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    FillContext context;
+    if (!GetFillContext(m_doc, context)) return;
+    IPropEditor* window = context.desktop->GetPropertyWindow();
+    if (!window) return;
+    window->BeginFilling(this);
+    window->SetOwnerContext(this, context.pDEI->GetProject(), context.pDEI,
+                            context.owner->GetName());
+    AddSelectionServers(*window, selection);
+    window->EndFilling(this);
+  }
+  if (!showDialog) return;
+  AFX_MANAGE_STATE(AfxGetAppModuleState());
+  FillContext context;
+  if (!GetFillContext(m_doc, context)) return;
+  IPropEditor* dialog = context.desktop->GetPropertyDialog();
+  if (!dialog) return;
+  dialog->SetOwnerContext(this, context.pDEI->GetProject(), context.pDEI, context.owner->GetName(),
+                          true);
+  AddSelectionServers(*dialog, selection);
+  dialog->Show(kDialogPage, kDialogPosition);
+}
+
+void CPlotPropertyServerManager::AddSelectionServers(
+    IPropEditor& editor, const std::list<const IPlotDrawing*>& selection) {
+  for (const IPlotDrawing* drawing : selection) {
+    if (!drawing) continue;
+    PropServerTabs servers;
+    const_cast<IPlotDrawing*>(drawing)->ForwardToPropertyServer(servers);
+    AddServers(editor, servers);
+  }
+  PropServerTabs own;
+  m_doc.GetMiscPlotPropertyServersForEdit(own);
+  AddServers(editor, own);
+}
+
+void CPlotPropertyServerManager::ReportDrawingWithoutProperties() {
+  const IPlotOwner* owner = m_doc.GetDisplayDataManager().GetIPlotOwner();
+  PlotUtils::PostMessage(1, kNoPropertiesMessage, -1, {L"This drwaing"}, owner);
+  IDesktop* desktop = GetGlobalIDesktop();
+  IUIService* ui = desktop ? desktop->GetUIService() : nullptr;
+  if (!ui) return;
+  IDesignEditorInstance* instance = owner ? owner->GetDesignEditorInstance() : nullptr;
+  ui->UpdateContext(owner ? VelmarCommandContext(instance ? instance->GetProject() : nullptr,
+                                                 nullptr, instance, owner->GetName())
+                          : VelmarCommandContext());
+}
+
+void CPlotPropertyServerManager::AddServers(IPropEditor& editor, const PropServerTabs& servers) {
+  if (servers.empty()) {
+    ReportDrawingWithoutProperties();
+    return;
+  }
+  for (const auto& [server, infos] : servers) {
+    for (const PropTabInfo& info : infos) {
+      if (editor.HasTab(info.m_tabType)) continue;
+      editor.AddTab(new NewStandardPropTab(info.m_tabType, &editor, info.m_tabFlags,
+                                           info.m_propTypes, info.m_propFlags, info.m_tabName,
+                                           false, nullptr));
+    }
+    const bool bSuccessful = server && server->AddToTabs(editor);
+    KX_ASSERT(bSuccessful);
+  }
+}

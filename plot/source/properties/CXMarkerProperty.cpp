@@ -1,23 +1,224 @@
 #include "plot/CXMarkerProperty.h"
 
+#include "cartesian/CartesianXMarkerDrawing.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/units/Value.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CartesianXMarkerGlobalRenderAttribute.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/XMarkerMgr.h"
+#include "properties/UnservedCheck.h"
+
+namespace {
+// The settings all x-markers share are kept plot-wide.
+constexpr long kPlotWide = -1;
+// Digital waveform plots keep one current x-marker instead of a reference.
+constexpr long kDigitalPlotType = 24;
+constexpr PropFlags kEditable = MakePropFlags(256);
+constexpr PropFlags kHeading = MakePropFlags(8);
+
+void AddHeading(PropList& list, const wchar_t* name) {
+  list.AddProp(kHeadingPropKind, name, AString(), kHeading);
+}
+
+// The line rows of the marker line and of the delta line: colour, width and style. A line is
+// at least one pixel wide; a narrower width is not taken.
+bool ApplyLineRow(LineRenderAttribute& line, const Property& row, const AString& colorName,
+                  const AString& widthName, const AString& styleName) {
+  const AString& name = row.PropertyName();
+  if (name == colorName) {
+    const auto* cp = dynamic_cast<const ColorProp*>(&row);
+    if (!cp) return false;
+    line.SetColor(cp->GetColor());
+    return true;
+  }
+  if (name == widthName) {
+    int width = 0;
+    if (!CPlotPropertyServer::GetIntFromNumberProp(width, row) || width < 1) return false;
+    line.SetWidth(static_cast<unsigned>(width));
+    return true;
+  }
+  if (name == styleName) {
+    ELineStyle style = LINESTYLE_SOLID;
+    if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, row)) return false;
+    line.SetStyle(style);
+    return true;
+  }
+  return false;
+}
+
+// A check box row's value; false (reported) for another kind of row.
+bool CheckedOf(const Property& row, bool& checked) {
+  const auto* cp = dynamic_cast<const CheckboxProp*>(&row);
+  if (!KX_ASSERT(cp)) return false;
+  checked = cp->IsChecked();
+  return true;
+}
+}  // namespace
 
 CXMarkerProperty::CXMarkerProperty(IPlotDoc* doc, CartesianXMarkerDataSource* source,
                                    const IPlotDrawing* drawing)
-    : m_pDoc(doc), m_pXMarkerSource(source), m_pDrawing(drawing) {}
+    : CSingleTabPlotPropertyServer(doc, source, DrawingOf(drawing)),
+      m_pXMarkerSource(source),
+      m_pXMarkerDrawing(dynamic_cast<const CartesianXMarkerDrawing*>(drawing)) {}
 
 CXMarkerProperty::~CXMarkerProperty() = default;
 
-AString CXMarkerProperty::GetDisplayName() const {
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetPlotOwner() : nullptr;
-  AString name = owner != nullptr ? owner->GetOwnerName() : AString();
-  name += L":";
-  if (m_pXMarkerSource != nullptr) name += m_pXMarkerSource->GetName();
-  return name;
+void CXMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool listAll) {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc || !m_pXMarkerSource) return;
+  const PlotAttributeServer& server = doc->GetDocAttribServer();
+  const CartesianXMarkerGlobalRenderAttribute* global = nullptr;
+  const CartesianXMarkerRenderAttribute* own = nullptr;
+  if (!server.GetAttribute(&global, kPlotWide) || !global ||
+      !server.GetAttribute(&own, m_pXMarkerSource->GetID()) || !own)
+    return;
+
+  AddHeading(list, L"Global");
+  list.AddCheckboxProp(L"Snap", global->GetSnapToV(), kEditable);
+  AddHeading(list, L"X Marker Delta");
+  list.AddCheckboxProp(L"Show Delta X", global->GetShow(), kEditable);
+  if (global->GetShow() || listAll) {
+    const LineRenderAttribute& line = global->GetLine();
+    list.AddColorProp(L"DelX Line Color", static_cast<long>(line.GetColor()), kEditable);
+    AddLineStyleMenuProp(list, line.GetStyle(), L"DelX Line Style", kEditable);
+    AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"DelX Line Width", kEditable);
+    AddFontButtonProp(list, global->GetFont(), L"DelX Font");
+  }
+
+  AddHeading(list, L"Selected");
+  list.AddTextProp(L"Name", m_pXMarkerSource->GetName(), kHeading, nullptr);
+  const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
+  const bool digital = manager && manager->GetPlotType() == kDigitalPlotType;
+  const XMarkerMgr& xMarkers = doc->GetDisplayDataManager().GetXMarkerMgr();
+  if (digital)
+    list.AddCheckboxProp(L"Make Current", xMarkers.IsXMarkerCurrent(*m_pXMarkerSource), kEditable);
+  else
+    list.AddCheckboxProp(L"Show Intersections", own->GetShowCurveIntersectionsOnScreen(),
+                         kEditable);
+  list.AddCheckboxProp(L"Lock Drag", own->GetMarkerIsLocked(), kEditable);
+  if (!digital)
+    list.AddCheckboxProp(L"Make Reference", xMarkers.IsXMarkerReference(*m_pXMarkerSource),
+                         kEditable);
+  // The position as drawn: the stored one clamped into the X range, in the X axis's unit.
+  const Value shown = m_pXMarkerDrawing ? m_pXMarkerDrawing->GetDisplayedXValue()
+                                        : Value(m_pXMarkerSource->GetXValue(), Units::knone);
+  list.AddNumberProp(L"XValue", shown.GetValue(), false, shown.GetUnits(), kEditable);
+  list.AddColorProp(L"Box Background", static_cast<long>(own->GetCursorBoxBg()), kEditable);
+  AddFontButtonProp(list, own->GetFont(), L"Font");
+  const LineRenderAttribute& line = own->GetCursorOutline();
+  list.AddColorProp(L"Line Color", static_cast<long>(line.GetColor()), kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
+  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
 }
 
-int CXMarkerProperty::AppendPropServerInfo(PropServerTabs& servers) {
-  return static_cast<int>(servers.size());
+int CXMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc || !m_pXMarkerSource) return static_cast<int>(attributes.size());
+  PlotAttributeServer& server = doc->GetDocAttribServer();
+  bool created = false;
+  CartesianXMarkerRenderAttribute* own = nullptr;
+  if (server.GetAttribForEdit(created, &own, m_pXMarkerSource->GetID()) && own)
+    attributes.push_back(own);
+  CartesianXMarkerGlobalRenderAttribute* global = nullptr;
+  if (server.GetAttribForEdit(created, &global, kPlotWide) && global) attributes.push_back(global);
+  return static_cast<int>(attributes.size());
+}
+
+bool CXMarkerProperty::ApplyToDataSourceClone(bool&, IPlotDataSource& clone, const Props& props) {
+  auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(&clone);
+  if (!xMarker) return false;
+  for (const Property* row : props) {
+    if (row->PropertyName() != L"XValue") continue;
+    const auto* np = dynamic_cast<const NumberProp*>(row);
+    if (!KX_ASSERT(np)) return false;
+    xMarker->SetXValue(np->GetNumber());
+    return true;
+  }
+  return false;
+}
+
+bool CXMarkerProperty::ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                                   const Props& props, CPlotVelmarCommandInfo*,
+                                                   long) {
+  if (auto* own = dynamic_cast<CartesianXMarkerRenderAttribute*>(&clone))
+    return ApplyMarkerProps(command, *own, props);
+  if (auto* global = dynamic_cast<CartesianXMarkerGlobalRenderAttribute*>(&clone))
+    return ApplyGlobalProps(*global, props);
+  return PLOT_REPORT_UNSERVED();
+}
+
+bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
+                                        CartesianXMarkerRenderAttribute& attribute,
+                                        const Props& props) {
+  IPlotDoc* doc = GetPlotDoc();
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    bool checked = false;
+    if (name == L"Font") {
+      applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
+    } else if (name == L"Line Color" || name == L"Box Background") {
+      const auto* cp = dynamic_cast<const ColorProp*>(row);
+      if (!KX_ASSERT(cp)) continue;
+      if (name == L"Box Background")
+        attribute.SetCursorBoxBg(cp->GetColor());
+      else
+        attribute.GetCursorOutlineForEdit().SetColor(cp->GetColor());
+      applied = true;
+    } else if (name == L"Line Width" || name == L"Line Style") {
+      applied = ApplyLineRow(attribute.GetCursorOutlineForEdit(), *row, L"Line Color",
+                             L"Line Width", L"Line Style") ||
+                applied;
+    } else if (name == L"Show Intersections" || name == L"Lock Drag") {
+      if (!CheckedOf(*row, checked)) continue;
+      if (name == L"Lock Drag")
+        attribute.SetMarkerIsLocked(checked);
+      else
+        attribute.SetShowCurveIntersectionsOnScreen(checked);
+      applied = true;
+    } else if (name == L"Make Reference" || name == L"Make Current") {
+      if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
+      XMarkerMgr& xMarkers = doc->GetDisplayDataManager().GetXMarkerMgrForEdit();
+      if (name == L"Make Reference")
+        xMarkers.SetXMarkerReference(command, *m_pXMarkerSource, checked);
+      else
+        xMarkers.SetXMarkerCurrent(command, *m_pXMarkerSource, checked);
+      applied = true;
+    }
+  }
+  return applied;
+}
+
+bool CXMarkerProperty::ApplyGlobalProps(CartesianXMarkerGlobalRenderAttribute& attribute,
+                                        const Props& props) {
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    bool checked = false;
+    if (name == L"Snap" || name == L"Show Delta X") {
+      if (!CheckedOf(*row, checked)) continue;
+      if (name == L"Snap")
+        attribute.SetSnapToV(checked);
+      else
+        attribute.SetShow(checked);
+      applied = true;
+    } else if (name == L"DelX Font") {
+      applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
+    } else {
+      applied = ApplyLineRow(attribute.GetLineForEdit(), *row, L"DelX Line Color",
+                             L"DelX Line Width", L"DelX Line Style") ||
+                applied;
+    }
+  }
+  return applied;
 }

@@ -1,21 +1,60 @@
 #include "plot/CartesianDisplayTypeProperty.h"
 
-#include "plot/IPlotDoc.h"
-#include "plot/IPlotOwner.h"
+#include "cartesian/CartesianCurveMediator.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/PropList.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "properties/ScrollerProps.h"
+#include "properties/UnservedCheck.h"
 
 CartesianDisplayTypeProperty::CartesianDisplayTypeProperty(IPlotDoc* doc,
                                                            CartesianCurveMediator* mediator)
-    : m_pDoc(doc), m_pMediator(mediator) {}
+    : CPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
 
 CartesianDisplayTypeProperty::~CartesianDisplayTypeProperty() = default;
 
+void CartesianDisplayTypeProperty::GetProps(PropList& propList, IDesignEditorInstance* context,
+                                            int tabType, bool listAll) {
+  KX_ASSERT(propList.size() == 0);
+  if (tabType != kCartesianTab) {
+    PLOT_REPORT_UNSERVED();
+    return;
+  }
+  ScrollerProps::AddScrollerProps(propList, m_pMediator, context, listAll, true);
+}
+
 AString CartesianDisplayTypeProperty::GetDisplayName() const {
-  const IPlotOwner* owner = m_pDoc ? m_pDoc->GetPlotOwner() : nullptr;
-  AString name = owner ? owner->GetOwnerName() : AString();
+  AString name = GetOwnerName();
   name += L":CartesianDisplayTypeProperty";
   return name;
 }
 
-int CartesianDisplayTypeProperty::AppendPropServerInfo(PropServerTabs& servers) {
-  return static_cast<int>(servers.size());
+void CartesianDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
+                                             bool listAll) {
+  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+}
+
+bool CartesianDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
+                                                                    IPlotAttribute& clone,
+                                                                    const Props& props,
+                                                                    CPlotVelmarCommandInfo* record,
+                                                                    long ownerID, int tabType) {
+  if (tabType != kCartesianTab) return PLOT_REPORT_UNSERVED();
+  return ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+}
+
+int CartesianDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  attributes.clear();
+  if (CartesianHorizScrollerRenderAttribute* attribute =
+          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+    attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
+
+bool CartesianDisplayTypeProperty::OmitsTabFlag(int tabType) { return tabType == kCartesianTab; }
+
+int CartesianDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {
+  tabTypes.clear();
+  tabTypes.push_back(kCartesianTab);
+  return static_cast<int>(tabTypes.size());
 }

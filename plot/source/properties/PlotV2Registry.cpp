@@ -6,6 +6,8 @@
 
 #include "interaction/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "plot/CursorUtil.h"
 #include "plot/FontAttribute.h"
 #include "properties/PlotEnumNames.h"
@@ -34,6 +36,46 @@ const wchar_t* const kTable = L"Table";
 std::unique_ptr<PlotV2Registry>& Holder() {
   static std::unique_ptr<PlotV2Registry> holder;
   return holder;
+}
+
+// The ranges a stored number must keep to be used; outside them the built-in value is taken.
+struct Range {
+  int lo, hi;
+};
+constexpr Range kLineWidth{1, 100};
+constexpr Range kTableLineWidth{0, 100};
+constexpr Range kSymbolFrequency{1, 100000};
+constexpr Range kAccumulateDepth{1, 1000};
+constexpr Range kFieldWidth{0, 64};
+constexpr Range kPrecision{0, 30};
+constexpr Range kRowsPerPage{1, 100000};
+constexpr Range kStackHeight{1, 10000};
+constexpr Range kFontHeight{1, 1000};  // pixels, of either sign
+constexpr Range kFontWidth{0, 1000};
+// The desktop message of a stored value out of range.
+constexpr int kMessageSeverity = 1;
+constexpr int kMessageGroup = 1;
+constexpr int kOutOfRangeMessage = 45190;
+
+// Tells the user that the stored value was not used: on the host's message list.
+void ReportOutOfRange(const AString& key, const wchar_t* name, int value, Range range,
+                      int builtIn) {
+  const AString text = AString::Format(
+      L"The stored plot default %s\\%s is %d, outside %d to %d; the built-in value %d is used.",
+      key.c_str(), name, value, range.lo, range.hi, builtIn);
+  IMessageManager* manager = GetGlobalIMessageManager();
+  if (!manager) return;
+  VelmarMessage message(kMessageSeverity, kMessageGroup, kOutOfRangeMessage, -1, 0, text);
+  message.AddArg(0, key + L"\\" + name);
+  message.AddArg(1, AString::Format(L"%d", value));
+  manager->AddMessage(message);
+}
+
+// The value when inside the range, else the built-in one (reported).
+int InRange(int value, Range range, int builtIn, const AString& key, const wchar_t* name) {
+  if (value >= range.lo && value <= range.hi) return value;
+  ReportOutOfRange(key, name, value, range, builtIn);
+  return builtIn;
 }
 
 AString SubKey(const AString& key, const wchar_t* name) {
@@ -200,9 +242,11 @@ class Exchange {
 
   bool Ok() const { return m_ok; }
 
-  void Int(const AString& key, const wchar_t* name, int R::*field) {
+  // A number read outside its range takes the built-in value.
+  void Int(const AString& key, const wchar_t* name, int R::*field, Range range) {
     if (m_reader) {
-      m_out->*field = m_reader->GetRegistryInt(kTree, Full(key), name, m_in.*field);
+      const int value = m_reader->GetRegistryInt(kTree, Full(key), name, m_in.*field);
+      m_out->*field = InRange(value, range, m_in.*field, key, name);
     } else {
       Note(m_writer->WriteRegistryInt(kTree, Full(key), name, m_in.*field));
     }
@@ -274,11 +318,11 @@ void Pass(Exchange<Curve>& ex, int row) {
   const AString key = CurveKey(row);
   ex.Text(key, L"LineStyle", &Curve::m_lineStyle);
   ex.Color(key, L"LineColor", &Curve::m_lineColor);
-  ex.Int(key, L"LineWidth", &Curve::m_lineWidth);
+  ex.Int(key, L"LineWidth", &Curve::m_lineWidth, kLineWidth);
   ex.Text(key, L"TraceType", &Curve::m_traceType);
   ex.Bool(key, L"ShowArrows", &Curve::m_showArrows);
   ex.Bool(key, L"ShowSymbol", &Curve::m_showSymbol);
-  ex.Int(key, L"SymFreq", &Curve::m_symFreq);
+  ex.Int(key, L"SymFreq", &Curve::m_symFreq, kSymbolFrequency);
   ex.Text(key, L"SymStyle", &Curve::m_symStyle);
   ex.Bool(key, L"FillSymbol", &Curve::m_fillSymbol);
   ex.Color(key, L"SymColor", &Curve::m_symColor);
@@ -312,7 +356,7 @@ void Pass(Exchange<Note>& ex) {
   ex.Bool(kNote, L"BGVisibility", &Note::m_bgVisibility);
   ex.Color(kNote, L"BorderLineColor", &Note::m_borderLineColor);
   ex.Bool(kNote, L"BorderVisibility", &Note::m_borderVisibility);
-  ex.Int(kNote, L"BorderLineWidth", &Note::m_borderLineWidth);
+  ex.Int(kNote, L"BorderLineWidth", &Note::m_borderLineWidth, kLineWidth);
 }
 
 void Pass(Exchange<Legend>& ex) {
@@ -326,7 +370,7 @@ void Pass(Exchange<Legend>& ex) {
   ex.Font(kLegend, L"TextTitleFont", &Legend::m_textTitleFont);
   ex.Color(kLegend, L"BGColor", &Legend::m_bgColor);
   ex.Color(kLegend, L"BorderLineColor", &Legend::m_borderLineColor);
-  ex.Int(kLegend, L"BorderLineWidth", &Legend::m_borderLineWidth);
+  ex.Int(kLegend, L"BorderLineWidth", &Legend::m_borderLineWidth, kLineWidth);
   ex.Color(kLegend, L"GridColor", &Legend::m_gridColor);
 }
 
@@ -339,7 +383,7 @@ void Pass(Exchange<Marker>& ex) {
   ex.Font(kMarker, L"XMarkerTextFont", &Marker::m_xMarkerTextFont);
   ex.Color(kMarker, L"XMarkerLineColor", &Marker::m_xMarkerLineColor);
   ex.Text(kMarker, L"XMarkerLineStyle", &Marker::m_xMarkerLineStyle);
-  ex.Int(kMarker, L"XMarkerLineWidth", &Marker::m_xMarkerLineWidth);
+  ex.Int(kMarker, L"XMarkerLineWidth", &Marker::m_xMarkerLineWidth, kLineWidth);
 }
 
 void Pass(Exchange<MarkerTable>& ex) {
@@ -349,9 +393,9 @@ void Pass(Exchange<MarkerTable>& ex) {
   ex.Font(kMarkerTable, L"TextTitleFont", &MarkerTable::m_textTitleFont);
   ex.Color(kMarkerTable, L"BGColor", &MarkerTable::m_bgColor);
   ex.Color(kMarkerTable, L"BorderLineColor", &MarkerTable::m_borderLineColor);
-  ex.Int(kMarkerTable, L"BorderLineWidth", &MarkerTable::m_borderLineWidth);
+  ex.Int(kMarkerTable, L"BorderLineWidth", &MarkerTable::m_borderLineWidth, kLineWidth);
   ex.Color(kMarkerTable, L"GridColor", &MarkerTable::m_gridColor);
-  ex.Int(kMarkerTable, L"GridLineWidth", &MarkerTable::m_gridLineWidth);
+  ex.Int(kMarkerTable, L"GridLineWidth", &MarkerTable::m_gridLineWidth, kLineWidth);
 }
 
 void Pass(Exchange<GeneralPlotDefaults>& ex) {
@@ -360,46 +404,46 @@ void Pass(Exchange<GeneralPlotDefaults>& ex) {
   ex.Color(kGeneral, L"PlotAreaColor", &G::m_plotAreaColor);
   ex.Color(kGeneral, L"HighlightColor", &G::m_highlightColor);
   ex.Color(kGeneral, L"SelectionColor", &G::m_selectionColor);
-  ex.Int(kGeneral, L"AccumulateDepth", &G::m_accumulateDepth);
+  ex.Int(kGeneral, L"AccumulateDepth", &G::m_accumulateDepth, kAccumulateDepth);
   ex.ReadOnlyBool(kGeneral, L"TooltipShowCurveName", &G::m_tooltipShowCurveName);
   ex.Bool(kGeneral, L"TooltipShowTraceName", &G::m_tooltipShowTraceName);
   ex.Bool(kGeneral, L"TooltipShowVariationKey", &G::m_tooltipShowVariationKey);
   ex.Bool(kGeneral, L"TooltipShowSolutionName", &G::m_tooltipShowSolutionName);
   ex.Text(kGeneral, L"ClipBoardCaptureOptionAspectRatio", &G::m_clipBoardCaptureOptionAspectRatio);
   ex.Text(kGeneral, L"ClipBoardCaptureOptionBGColor", &G::m_clipBoardCaptureOptionBGColor);
-  ex.Int(kGeneral, L"FieldWidth", &G::m_fieldWidth);
-  ex.Int(kGeneral, L"Precision", &G::m_precision);
+  ex.Int(kGeneral, L"FieldWidth", &G::m_fieldWidth, kFieldWidth);
+  ex.Int(kGeneral, L"Precision", &G::m_precision, kPrecision);
   ex.Bool(kGeneral, L"ScientificNotation", &G::m_scientificNotation);
 }
 
 void Pass(Exchange<Digital>& ex) {
   ex.Color(kDigital, L"DigitalLiteralColor", &Digital::m_digitalLiteralColor);
-  ex.Int(kDigital, L"AnalogStackHeight", &Digital::m_analogStackHeight);
-  ex.Int(kDigital, L"DigitalStackHeight", &Digital::m_digitalStackHeight);
-  ex.Int(kDigital, L"EnumStackHeight", &Digital::m_enumStackHeight);
-  ex.Int(kDigital, L"EventStackHeight", &Digital::m_eventStackHeight);
-  ex.Int(kDigital, L"LiteralStackHeight", &Digital::m_literalStackHeight);
+  ex.Int(kDigital, L"AnalogStackHeight", &Digital::m_analogStackHeight, kStackHeight);
+  ex.Int(kDigital, L"DigitalStackHeight", &Digital::m_digitalStackHeight, kStackHeight);
+  ex.Int(kDigital, L"EnumStackHeight", &Digital::m_enumStackHeight, kStackHeight);
+  ex.Int(kDigital, L"EventStackHeight", &Digital::m_eventStackHeight, kStackHeight);
+  ex.Int(kDigital, L"LiteralStackHeight", &Digital::m_literalStackHeight, kStackHeight);
 }
 
 void Pass(Exchange<Table>& ex) {
   const AString textKey = SubKey(kTable, L"TextFont");
   const AString titleKey = SubKey(kTable, L"TitleTextFont");
   const AString formatKey = SubKey(kTable, L"Format");
-  ex.Int(kTable, L"NumRowsPerPage", &Table::m_numRowsPerPage);
+  ex.Int(kTable, L"NumRowsPerPage", &Table::m_numRowsPerPage, kRowsPerPage);
   ex.Font(kTable, L"TextFont", &Table::m_textFont);
   ex.Color(textKey, L"TextColor", &Table::m_textColor);
   ex.Font(kTable, L"TitleTextFont", &Table::m_titleTextFont);
   ex.Color(titleKey, L"TitleTextColor", &Table::m_titleTextColor);
-  ex.Int(kTable, L"BorderWidth", &Table::m_borderWidth);
+  ex.Int(kTable, L"BorderWidth", &Table::m_borderWidth, kTableLineWidth);
   ex.Color(kTable, L"BorderColor", &Table::m_borderColor);
-  ex.Int(kTable, L"GridWidth", &Table::m_gridWidth);
+  ex.Int(kTable, L"GridWidth", &Table::m_gridWidth, kTableLineWidth);
   ex.Color(kTable, L"GridColor", &Table::m_gridColor);
   ex.Color(kTable, L"HeaderBackColor", &Table::m_headerBackColor);
   ex.Color(kTable, L"BackColor", &Table::m_backColor);
   ex.Color(kTable, L"PagelinkColor", &Table::m_pagelinkColor);
   ex.Color(kTable, L"ArrowColor", &Table::m_arrowColor);
-  ex.Int(formatKey, L"FieldWidth", &Table::m_fieldWidth);
-  ex.Int(formatKey, L"Precision", &Table::m_precision);
+  ex.Int(formatKey, L"FieldWidth", &Table::m_fieldWidth, kFieldWidth);
+  ex.Int(formatKey, L"Precision", &Table::m_precision, kPrecision);
   ex.Bool(formatKey, L"ScientificNotation", &Table::m_scientificNotation);
   ex.Bool(kTable, L"CopyToClipboardWithHeader", &Table::m_copyToClipboardWithHeader);
   ex.Bool(kTable, L"CopyToClipboardWithTabs", &Table::m_copyToClipboardWithTabs);
@@ -649,16 +693,24 @@ bool PlotV2Registry::WriteNumberText(const AString& key, const AString& valueNam
 
 void PlotV2Registry::ReadLogFont(const AString& key, LOGFONTA& font,
                                  const LOGFONTA& defaultFont) const {
-  auto number = [&](const wchar_t* name, LONG def) { return ReadNumberText(key, name, def); };
   auto byte = [&](const wchar_t* name, BYTE def) {
     return static_cast<BYTE>(ReadNumberText(key, name, def) & 0xFF);
   };
   LOGFONTA f{};
-  f.lfHeight = number(L"height", defaultFont.lfHeight);
-  f.lfWidth = number(L"width", defaultFont.lfWidth);
-  f.lfEscapement = number(L"escapement", defaultFont.lfEscapement);
-  f.lfOrientation = number(L"orientation", defaultFont.lfOrientation);
-  f.lfWeight = number(L"weight", defaultFont.lfWeight);
+  // The height keeps its sign (the sign picks cell or character height); 0 would leave text
+  // without a size.
+  const LONG height = ReadNumberText(key, L"height", defaultFont.lfHeight);
+  const long long size = height < 0 ? -static_cast<long long>(height) : height;
+  f.lfHeight = height;
+  if (size < kFontHeight.lo || size > kFontHeight.hi) {
+    ReportOutOfRange(key, L"height", height, kFontHeight, defaultFont.lfHeight);
+    f.lfHeight = defaultFont.lfHeight;
+  }
+  f.lfWidth = InRange(ReadNumberText(key, L"width", defaultFont.lfWidth), kFontWidth,
+                      defaultFont.lfWidth, key, L"width");
+  f.lfEscapement = ReadNumberText(key, L"escapement", defaultFont.lfEscapement);
+  f.lfOrientation = ReadNumberText(key, L"orientation", defaultFont.lfOrientation);
+  f.lfWeight = ReadNumberText(key, L"weight", defaultFont.lfWeight);
   f.lfItalic = byte(L"italic", defaultFont.lfItalic);
   f.lfUnderline = byte(L"underline", defaultFont.lfUnderline);
   f.lfStrikeOut = byte(L"strikeout", defaultFont.lfStrikeOut);

@@ -59,6 +59,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                                                  IPlotRefreshContext* context) override;
   bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                      CTableLayout& layout) override;
+  // The base's layout, then the column resizes asked for before the table had one.
+  bool LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) override;
   void ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) override;
   // The view's overlay place for the table (FindOverlayLayout).
   bool HasPlaceInView(IPlotRefreshContext* context) const override;
@@ -130,7 +132,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool CanDragScrollThumb(IDraw3DDevice*, IPlotRefreshContext*) const { return true; }
   bool HasVariableColumnWidths(IDraw3DDevice* device, IPlotRefreshContext* context) const;
 
-  // --- Column sizes and order. A resized column keeps at least 1 pixel.
+  // --- Column sizes and order. A resized column keeps at least 1 pixel; a resize before the
+  // table's first layout is kept and done after it.
   bool ResizeColumn(int column, int delta, IDraw3DDevice* device, IPlotRefreshContext* context);
   bool ResetColumnLayout(IPlotRefreshContext* context, IDraw3DDevice* device);
 
@@ -142,6 +145,12 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void StoreOverlayLayoutAttribute(std::unique_ptr<OverlayLayoutAttribute> attribute,
                                    IPlotRefreshContext* context, BasePlotDrawing* drawing) override;
   void GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The table as its last layout in the view draws it, in device pixels (y up): the frame with
+  // its scroll bars and, floating, its drop shadow; empty before a layout or when not drawn.
+  RECT GetDrawnRect(const IPlotRefreshContext& context) const;
+  // Whether the view keeps a size or position given to the table (by the user, or a saved
+  // file) in place of the default place.
+  bool IsPlaceKept(IPlotRefreshContext& context) const;
 
   // The drawing face's rebuild: the table refills itself and lays out anew.
   void SetNeedsRebuild() override;
@@ -337,6 +346,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   unsigned m_numRows = 0;
   bool m_bLayoutReset = true;
   bool m_bUserResizedColumns = false;
+  // Column and width delta of each resize asked for before the first screen layout.
+  std::vector<std::pair<int, int>> m_pendingColumnResizes;
   int m_anchor;
   bool m_bColumnLinesAreHandles;
   bool m_bRowLinesAreHandles;

@@ -419,11 +419,15 @@ bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
     bool created = false;
     GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, id);
   }
-  CTableLayout layout;
-  if (const CTableLayout* cached =
-          BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID())) {
-    layout = *cached;
+  const CTableLayout* cached =
+      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  if (!cached) {
+    // Without a layout the column has no width to change yet: an empty layout stored here
+    // would replace the first real one.
+    m_pendingColumnResizes.emplace_back(column, delta);
+    return true;
   }
+  CTableLayout layout = *cached;
   int width = 0;
   layout.GetColumnWidth(width, column, true);
   // A drag past the column's left border leaves the narrowest column, never a negative width.
@@ -433,6 +437,16 @@ bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
   StoreScreenLayout(context->GetViewID(), layout);
   m_bUserResizedColumns = true;
   return LayoutForScreen(device ? device : context->GetScreenDevice(), context);
+}
+
+bool CTableDrawing::LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  if (!BasePlotDrawing2<CTableLayout>::LayoutForScreen(device, context)) return false;
+  const std::vector<std::pair<int, int>> pending = std::move(m_pendingColumnResizes);
+  m_pendingColumnResizes.clear();
+  bool ok = true;
+  for (const auto& [column, delta] : pending)
+    ok = ResizeColumn(column, delta, device, context) && ok;
+  return ok;
 }
 
 void CTableDrawing::MoveColumn(int column, int position, IPlotRefreshContext* context,

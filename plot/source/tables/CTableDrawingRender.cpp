@@ -1,6 +1,8 @@
 // Painting a table from its layout: shadow, background, border, highlighted cells, header and
 // body cells, grid lines and the two scroll bars; and the thumbs' places, which probing shares.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
@@ -10,8 +12,10 @@
 #include "plot/CTableRenderAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/IVerticalRowScrollCoordinator.h"
 #include "plot/LineRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
@@ -97,15 +101,41 @@ bool CTableDrawing::DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
   return true;
 }
 
+namespace {
+
+// The table's frame with the scroll bars it shows below and beside it (y up).
+RECT FrameWithScrollBars(const CTableLayout& layout) {
+  RECT frame = layout.m_rect;
+  const long t = layout.m_scrollBarThickness;
+  if (layout.NeedsHorizontalScrollBar()) frame.bottom -= t;
+  if (layout.NeedsVerticalScrollBar()) frame.right += t;
+  return frame;
+}
+
+}  // namespace
+
 void CTableDrawing::DrawShadow(IDraw3DDevice* device, const CTableLayout& layout, double depth,
                                IPlotRefreshContext*) {
   if (!m_bDropShadow) return;
-  RECT shadow = layout.m_rect;
-  const long t = layout.m_scrollBarThickness;
-  if (layout.NeedsHorizontalScrollBar()) shadow.bottom -= t;
-  if (layout.NeedsVerticalScrollBar()) shadow.right += t;
-  VKIDrawUtil::DrawShadow(device, shadow, static_cast<float>(depth - 1.0),
+  VKIDrawUtil::DrawShadow(device, FrameWithScrollBars(layout), static_cast<float>(depth - 1.0),
                           GetGlobalPlotScaleFactor(), false);
+}
+
+RECT CTableDrawing::GetDrawnRect(const IPlotRefreshContext& context) const {
+  const CTableLayout* layout = BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  if (!layout || (GetNumColumns() == 0 && GetNumRows() == 0) ||
+      (m_cells.empty() && !m_bDrawWhenEmpty))
+    return RECT{0, 0, 0, 0};
+  const RECT frame = FrameWithScrollBars(*layout);
+  if (GetDockMode() != DM_NONE || !m_bDropShadow) return frame;
+  const RECT shadow = VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor());
+  return RECT{std::min(frame.left, shadow.left), std::max(frame.top, shadow.top),
+              std::max(frame.right, shadow.right), std::min(frame.bottom, shadow.bottom)};
+}
+
+bool CTableDrawing::IsPlaceKept(IPlotRefreshContext& context) const {
+  const std::unique_ptr<OverlayLayoutAttribute> overlay = FindOverlayLayout(&context);
+  return overlay && (overlay->m_modifySize || overlay->m_modifyPosition);
 }
 
 void CTableDrawing::DrawCellHighlights(IDraw3DDevice* device, const CTableLayout& layout,

@@ -32,6 +32,8 @@ bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
   out.transposed = table->IsTransposed();
   out.dockMode = table->GetDockMode();
   table->GetTableRect(out.rect, context.GetScreenDevice(), &context);
+  out.drawn = table->GetDrawnRect(context);
+  out.placeKept = table->IsPlaceKept(context);
   for (int c = 0; c < static_cast<int>(table->GetNumColumns()); ++c) {
     const CTableHeaderCell* header = table->GetColumnHeaderCell(c);
     out.columns.emplace_back(header ? CellText(const_cast<CTableHeaderCell*>(header)) : AString(),

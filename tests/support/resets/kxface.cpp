@@ -2,6 +2,7 @@
 // cached tree and test switches).
 #include "kxface/app/KxfaceDll.h"
 #include "kxface/desktop/CDesktop.h"
+#include "kxface/prop/CTabTypeMgr.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/TestStateResets.h"
 
@@ -10,5 +11,7 @@ namespace {
     TestStateResets::Register("desktop", TestStateResets::kFace, &ResetGlobalIDesktop) &&
     TestStateResets::Register("desktop library start-up", TestStateResets::kFace,
                               &ResetKxfaceDLLForTests) &&
-    TestStateResets::Register("registry store", TestStateResets::kFace, &RegistryStore::Reset);
+    TestStateResets::Register("registry store", TestStateResets::kFace, &RegistryStore::Reset) &&
+    TestStateResets::Register("property tab types", TestStateResets::kFace,
+                              &CTabTypeMgr::ResetForTests);
 }  // namespace

@@ -4,6 +4,9 @@
 #include "support/TestStateResets.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = TestStateResets::Register(
-    "plot module", TestStateResets::kModule, &ResetPlotModuleStateForTests);
+[[maybe_unused]] const bool kRegistered =
+    TestStateResets::Register("plot module", TestStateResets::kModule,
+                              &ResetPlotModuleStateForTests) &&
+    TestStateResets::Register("plot property tab types", TestStateResets::kModule,
+                              &ResetPropertyTabTypesForTests);
 }  // namespace

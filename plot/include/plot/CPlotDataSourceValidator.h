@@ -6,6 +6,7 @@
 // service (name server, curve manager, coordinate service) was not given is skipped.
 #include "kxcore/string/AString.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/PlotApi.h"
 
 class ICurveManager;
 class IPlotCoordinate;

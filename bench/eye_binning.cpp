@@ -1,0 +1,153 @@
+// Folding a long waveform into an eye grid is the eye's cost: on 10,000,000 samples of a PRBS-7
+// eye (1,000 samples per unit interval, 2 % noise, 500 x 500 bins), folding with the grid's
+// densities may take at most 2.5 times a bare point-binning pass over the same samples into the
+// same counts (column from time modulo the unit interval, row from value), and the measurement
+// stages after the binning (automatic delay to the filled record, without the rise and fall
+// pass) at most a quarter of that pass. The same ratios at 16 and 64 samples per unit interval
+// are printed, not checked.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EyeWaveform.h"
+#include "RatioReporter.h"
+#include "eye/EyeDiagramBinAccumulator.h"
+#include "eye/EyeDiagramMeasurementsHelper.h"
+#include "eye/EyeMeasurementData.h"
+
+namespace {
+
+constexpr std::size_t kSamples = 10'000'000;
+constexpr int kBins = 500;
+constexpr double kUI = 1e-9;
+constexpr double kFoldLimit = 2.5;
+constexpr double kStagesLimit = 0.25;
+
+struct Eye {
+  std::vector<double> x, y;
+  std::vector<char> orders;
+  EyeMeasurementParams params;
+};
+
+const Eye& EyeOf(int spu) {
+  static std::map<int, Eye> eyes;
+  Eye& eye = eyes[spu];
+  if (eye.x.empty()) {
+    EyeWaveform::GeneratePRBS(kSamples / spu, spu, 0.02, 0.0, kUI, eye.x, eye.y);
+    eye.orders.assign(eye.x.size(), 1);
+    eye.params = EyeMeasurementParams(kBins, kBins, eye.x.front(), eye.x.back(), kUI, true, 0);
+  }
+  return eye;
+}
+
+// The baseline: every sample counted in its cell, nothing in between.
+void BareBinning(benchmark::State& state) {
+  const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
+  const auto [lo, hi] = std::minmax_element(eye.y.begin(), eye.y.end());
+  const double yMin = *lo, height = (*hi - *lo) / kBins, width = kUI / kBins;
+  EyeDiagramBinAccumulator counts;
+  for (auto _ : state) {
+    counts.Initialize(kBins, kBins);
+    std::uint32_t* cells = counts.GetHitCountVecForEdit().data();
+    const std::size_t n = eye.x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const int column = std::min(static_cast<int>(std::fmod(eye.x[i], kUI) / width), kBins - 1);
+      const int row = std::min(static_cast<int>((eye.y[i] - yMin) / height), kBins - 1);
+      ++cells[column * kBins + row];
+    }
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
+void FoldAndInitialize(benchmark::State& state) {
+  const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
+  EyeDiagramMeasurementsHelper helper(eye.x, eye.y, eye.orders, eye.params);
+  EyeMeasurementData data;
+  for (auto _ : state) {
+    helper.PopulateBinsAndComputeMaskViolations(data, true, false, 0);
+    benchmark::DoNotOptimize(data.GetBinData().GetBins());
+  }
+}
+
+// Automatic delay, centering and every measurement up to the filled record, on the folded
+// two-unit-interval grid (copied in before each run, untimed).
+void StagesAfterBinning(benchmark::State& state) {
+  const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
+  EyeDiagramMeasurementsHelper helper(eye.x, eye.y, eye.orders, eye.params);
+  EyeMeasurementData data;
+  helper.PopulateBinsAndComputeMaskViolations(data, true, false, 0);
+  data.GetBinDataForEdit().ConvertToBinDataForTwiceUI();
+  const EyeDiagramBinData folded = data.GetBinData();
+  bool ok = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EyeDiagramBinData grid = folded;
+    state.ResumeTiming();
+    EyeDiagramMeasurementsHelper::Results r{};
+    double shift = 0, c1 = 0, c2 = 0, crossingLow = 0, crossingHigh = 0, center = 0;
+    int first = 0, last = 0;
+    ok = helper.ComputeAutoDelay(grid, shift) && grid.ApplyDelay(static_cast<int>(shift)) &&
+         helper.FindCrossings(grid, c1, c2) &&
+         helper.FindCrossingLevel(crossingLow, crossingHigh, c1, c2, grid);
+    r.crossingRow = (crossingLow + crossingHigh) / 2;
+    r.delay = shift * kUI / kBins;
+    ok = ok && helper.ComputeEyeLevels(c1, c2, r.l0, r.l1, r.s0, r.s1, grid, r.crossingRow) &&
+         helper.ComputeJitter(r.t1, r.t2, r.j1, r.j2, r.p1, r.p2, grid, r.crossingRow) &&
+         helper.FindEyeCenter(r.delay, shift, r.t1, r.t2, grid, center) &&
+         helper.ComputeEyeOpeningHeight(r.emptyRows, grid, r.crossingRow, center) &&
+         helper.ComputeEyeOpeningWidth(r.emptyColumns, first, last, grid, r.crossingRow, center) &&
+         helper.FillMeasurements(data, r);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.SetLabel(ok ? "measured" : "NOT MEASURED");
+}
+
+constexpr int kSamplesPerUI[] = {1000, 64, 16};
+
+std::string Name(const char* what, int spu) {
+  return std::string(what) + "/" + std::to_string(spu);
+}
+
+void Register() {
+  for (int spu : kSamplesPerUI) {
+    benchmark::RegisterBenchmark(Name("BareBinning", spu).c_str(), BareBinning)
+        ->Arg(spu)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark(Name("FoldAndInitialize", spu).c_str(), FoldAndInitialize)
+        ->Arg(spu)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark(Name("StagesAfterBinning", spu).c_str(), StagesAfterBinning)
+        ->Arg(spu)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  for (int spu : kSamplesPerUI) EyeOf(spu);  // made before any timing
+  Register();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  bool ok = true;
+  for (int spu : kSamplesPerUI) {
+    const bool gated = spu == 1000;
+    std::printf("%d samples per unit interval%s:\n", spu, gated ? "" : " (not checked)");
+    const bool fold =
+        reporter.CheckRatio(Name("FoldAndInitialize", spu), Name("BareBinning", spu), kFoldLimit);
+    const bool stages = reporter.CheckRatio(Name("StagesAfterBinning", spu),
+                                            Name("BareBinning", spu), kStagesLimit);
+    if (gated) ok = fold && stages;
+  }
+  return ok ? 0 : 1;
+}

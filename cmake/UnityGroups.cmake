@@ -1,0 +1,88 @@
+# Sources that cannot share a unit of the batched build with the others of their target: they
+# define the same file-local names (helpers, fixtures, constants in anonymous namespaces) as
+# another source, or bring a namespace into scope for the sources after them. They are batched
+# in groups apart, one layer of groups per list, no two of a layer colliding; the last ones
+# compile alone. Paths are relative to the source root; globs allowed.
+set(PLOT_UNITY_APART_1
+    host/plothost/CsvColumns.cpp
+    host/plothost/VerbsFiles.cpp
+    host/plothost/VerbsScroller.cpp
+    platform/kxcore/diag/AssertSink.cpp
+    platform/win32/WinSystem.cpp
+    plot/source/cartesian/BaseCartesianPlotView.cpp
+    plot/source/cartesian/CartesianScreenDataTransform.cpp
+    plot/source/cartesian/CartesianXMarkerDrawing.cpp
+    plot/source/document/AddCartesianXMarkerCmd.cpp
+    plot/source/document/CPlotCmdExecManagerXMarkers.cpp
+    plot/source/document/CPlotCmdTarget.cpp
+    plot/source/document/PlotDocPlotWrapperV2ImplDigitalEye.cpp
+    plot/source/engine/BasePlotView.cpp
+    plot/source/engine/BasePlotViewInput.cpp
+    plot/source/engine/CMarkerDrawing.cpp
+    plot/source/engine/HeaderViewLayoutData.cpp
+    plot/source/engine/SymbolDrawUtil.cpp
+    plot/source/tables/CMarkerLegendDrawing.cpp
+    tests/kxcore/GeomTest.cpp
+    tests/kxcore/NameServerTest.cpp
+    tests/kxcore/TestSupportTest.cpp
+    tests/plot/AttributeManagerTest.cpp
+    tests/plot/BasePlotDrawingTest.cpp
+    tests/plot/BasePlotViewMenuTest.cpp
+    tests/plot/CartesianCurveGroupTest.cpp
+    tests/plot/CartesianLayoutHelperTest.cpp
+    tests/plot/CartesianReadoutTest.cpp
+    tests/plot/CartesianSourcesTest.cpp
+    tests/plot/DataUtilTest.cpp
+    tests/plot/FakePlotKind.cpp
+    tests/plot/LegendDrawingTest.cpp
+    tests/plot/MarkerAttributeTest.cpp
+    tests/plot/NoteDrawingTest.cpp
+    tests/plot/OverlayStackLayoutTest.cpp
+    tests/plot/PlotCommandInfoTest.cpp
+    tests/plot/PlotHeaderDrawingTest.cpp
+    tests/plot/TableDrawingTest.cpp
+    tests/plot/TableExportTest.cpp
+    tests/plot/TranslatedDataTest.cpp
+    tests/plot/XMarkerDrawingTest.cpp)
+set(PLOT_UNITY_APART_2
+    host/plothost/VerbsAxesDigital.cpp
+    host/plothost/VerbsNiceValues.cpp
+    plot/source/cartesian/BaseCartesianXMarkerMediator.cpp
+    plot/source/cartesian/CartesianDataTransform.cpp
+    plot/source/document/CPlotCmdExecManager.cpp
+    tests/plot/AttributeContractTest.cpp
+    tests/plot/BaseDataSourceLinkVisitorTest.cpp
+    tests/plot/CartesianMediatorTest.cpp
+    tests/plot/DataReductionTest.cpp
+    tests/plot/MarkerCommandTest.cpp
+    tests/plot/MarkerDrawingTest.cpp
+    tests/plot/MarkerTableTest.cpp
+    tests/plot/PlotDocTest.cpp
+    tests/plot/StoredDefaultsTest.cpp
+    tests/plot/WrapperAxesTest.cpp)
+set(PLOT_UNITY_APART_3
+    host/plothost/VerbsLayout.cpp
+    plot/source/cartesian/CartesianCurveGroupValues.cpp
+    tests/plot/BaseCurveMediatorTest.cpp
+    tests/plot/BaseDrawingStatsTest.cpp
+    tests/plot/CurveDrawingTest.cpp
+    tests/plot/CurveOperationTest.cpp
+    tests/plot/DataManagerUndoTest.cpp
+    tests/plot/TraceTest.cpp)
+set(PLOT_UNITY_APART_4
+    host/plothost/VerbsCartesian.cpp
+    plot/source/cartesian/CartesianCurveAggregate.cpp
+    tests/plot/BaseDrawingSorterTest.cpp
+    tests/plot/CurveBuilderTest.cpp
+    tests/plot/EyeTraceTest.cpp)
+set(PLOT_UNITY_APART_5
+    plot/source/cartesian/CartesianCamSetting.cpp
+    tests/plot/CartesianCurveGroupUtilTest.cpp
+    tests/plot/DigitalTraceTest.cpp)
+set(PLOT_UNITY_APART_6
+    tests/plot/AxisDisplayPolicyTest.cpp
+    tests/plot/BaseDisplayTypeManagerTest.cpp)
+set(PLOT_UNITY_APART_7
+    tests/plot/AccumulateTest.cpp)
+set(PLOT_UNITY_ALONE
+    tests/support/resets/*.cpp)

@@ -1,0 +1,63 @@
+#pragma once
+// An ordered list of property rows, as a server fills it for one tab. The list owns its rows
+// (and a button row its client). The undoable state is the host's; servers build lists with 1.
+#include <memory>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "kxface/prop/PropFlag.h"
+
+class ButtonProp;
+class CheckboxProp;
+class ColorProp;
+class IButtonPropClient;
+class IPropEditClient;
+class MenuProp;
+class NumberProp;
+class Property;
+class TextProp;
+class Value;
+class ValueProp;
+
+class PropList {
+ public:
+  explicit PropList(int undoableState = 1);
+  ~PropList();
+  PropList(const PropList&) = delete;
+  PropList& operator=(const PropList&) = delete;
+
+  int GetUndoableState() const { return m_undoableState; }
+
+  CheckboxProp& AddCheckboxProp(const AString& name, bool checked, PropFlags flags);
+  ColorProp& AddColorProp(const AString& name, long color, PropFlags flags);
+  NumberProp& AddNumberProp(const AString& name, double value, bool integerValued,
+                            Units::FullUnitType unit, PropFlags flags);
+  MenuProp& AddMenuProp(const AString& name, const std::vector<AString>& choices,
+                        const AString& current, PropFlags flags);
+  TextProp& AddTextProp(const AString& name, const AString& text, PropFlags flags,
+                        IPropEditClient* client = nullptr);
+  ValueProp& AddValueProp(const AString& name, const Value& value, PropFlags flags,
+                          IPropEditClient* client = nullptr);
+  // The list takes the client (a null client makes a button that does nothing).
+  ButtonProp& AddButtonProp(const AString& name, IButtonPropClient* client,
+                            const AString& buttonText, PropFlags flags);
+  // A row of a kind given by number (kind 11: a heading without value).
+  Property& AddProp(int kind, const AString& name, const AString& valueText, PropFlags flags);
+
+  // Whether a row of that name (matched exactly) is present.
+  bool DoesPropExist(const AString& name) const;
+  // The first row of that name; null when none.
+  Property* FindProp(const AString& name) const;
+
+  std::size_t size() const { return m_rows.size(); }
+  bool empty() const { return m_rows.empty(); }
+  Property& operator[](std::size_t index) const { return *m_rows[index]; }
+
+ private:
+  template <class Row>
+  Row& Append(std::unique_ptr<Row> row);
+
+  int m_undoableState;
+  std::vector<std::unique_ptr<Property>> m_rows;
+};

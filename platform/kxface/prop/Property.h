@@ -1,0 +1,38 @@
+#pragma once
+// One row of a property list: a kind, a name, flags and a value. The base class serves the
+// rows added by kind (PropList::AddProp), headings (kind 11) among them; the typed rows derive
+// from it. Every row shows its value as text and takes a typed text back, as the editor's cell
+// does.
+#include <memory>
+
+#include "kxcore/string/AString.h"
+#include "kxface/prop/PropFlag.h"
+
+class Property {
+ public:
+  Property(int kind, const AString& name, const AString& valueText, PropFlags flags);
+  virtual ~Property();
+  Property(const Property&) = default;
+  Property& operator=(const Property&) = delete;
+
+  // A copy of the row with its value, as the editor makes the changed row of an edit.
+  virtual std::unique_ptr<Property> Clone() const;
+
+  int GetKind() const { return m_kind; }
+  const AString& PropertyName() const { return m_name; }
+  PropFlags GetFlags() const { return m_flags; }
+  // Rows with flag bit 8 are shown read-only.
+  bool IsReadOnly() const { return m_flags.Has(PropFlag::kReadOnly); }
+
+  // The value as the editor's cell shows it.
+  virtual AString GetValueText() const;
+  // Takes a typed text as the new value; false (and the value kept) when the text is no value
+  // of the row. A heading takes nothing.
+  virtual bool SetValueText(const AString& text);
+
+ private:
+  int m_kind;
+  AString m_name;
+  AString m_valueText;
+  PropFlags m_flags;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Hit counts of an eye grid, filled while a waveform is folded unit interval by unit interval.
+// The count of cell (xInd, yInd) is at xInd * numYBins + yInd.
+#include <cstdint>
+#include <vector>
+
+#include "plot/PlotApi.h"
+
+class PLOT_API EyeDiagramBinAccumulator {
+ public:
+  // The largest count a cell reaches; further hits leave it there.
+  static constexpr std::uint32_t kMaxCount = 0xFFFFFFFFu;
+
+  void Initialize(int numXBins, int numYBins);
+  void AddHit(int xInd, int yInd);
+  // One hit in each row from yLow to yHigh of column xInd, the range already checked: the fold
+  // loop's path (fewer folds than kMaxCount, so it never reaches the limit).
+  void AddHitsInColumn(int xInd, int yLow, int yHigh) {
+    std::uint32_t* cell = m_hitCountVec.data() + static_cast<std::size_t>(xInd) * m_numYBins;
+    for (int y = yLow; y <= yHigh; ++y) cell[y] += cell[y] < kMaxCount;
+  }
+
+  int GetNumXBins() const { return m_numXBins; }
+  int GetNumYBins() const { return m_numYBins; }
+  const std::vector<std::uint32_t>& GetHitCountVec() const { return m_hitCountVec; }
+  std::vector<std::uint32_t>& GetHitCountVecForEdit() { return m_hitCountVec; }
+
+ private:
+  std::vector<std::uint32_t> m_hitCountVec;
+  int m_numXBins = 0;
+  int m_numYBins = 0;
+};

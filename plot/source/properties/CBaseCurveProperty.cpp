@@ -1,0 +1,10 @@
+#include "plot/CBaseCurveProperty.h"
+
+AString CBaseCurveProperty::GetNamePropName() { return L"Name"; }
+
+AString CBaseCurveProperty::GetDisplayName() const {
+  AString name = GetOwnerName();
+  name += L":";
+  name += GetDrawingName();
+  return name;
+}

@@ -1,0 +1,83 @@
+#include "plot/CDeltaMarkerProperty.h"
+
+#include <vector>
+
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/PropList.h"
+#include "plot/CPlotDataSourceValidator.h"
+#include "plot/IDeltaMarkerDataSource.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/MarkerMgr.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+constexpr PropFlags kEditable = MakePropFlags(256);
+constexpr PropFlags kNotApplicableOrReadOnly = MakePropFlags(264);
+
+}  // namespace
+
+CDeltaMarkerProperty::CDeltaMarkerProperty(IPlotDoc* doc, IDeltaMarkerDataSource* source,
+                                           const IPlotDrawing* drawing)
+    : CSingleTabPlotPropertyServer(doc, source, DrawingOf(drawing)) {}
+
+CDeltaMarkerProperty::~CDeltaMarkerProperty() = default;
+
+void CDeltaMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(GetDataSource());
+  if (!delta || !GetPlotDoc()) return;
+  list.AddTextProp(L"Name", delta->GetName(), kNotApplicableOrReadOnly);
+  long first = 0;
+  long second = 0;
+  delta->GetMarkerIDs(first, second);
+  const MarkerMgr& markers = GetPlotDoc()->GetDisplayDataManager().GetMarkerMgr();
+  std::vector<AString> names;
+  markers.GetMarkers(names);
+  list.AddMenuProp(L"First Marker", names, markers.GetMarkerNameByID(first), kEditable);
+  list.AddMenuProp(L"Second Marker", names, markers.GetMarkerNameByID(second), kEditable);
+}
+
+bool CDeltaMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& clone,
+                                                  const Props& props) {
+  checkNames = false;
+  auto* delta = dynamic_cast<IDeltaMarkerDataSource*>(&clone);
+  if (!delta || !GetPlotDoc()) return false;
+  const MarkerMgr& markers = GetPlotDoc()->GetDisplayDataManager().GetMarkerMgr();
+  long first = 0;
+  long second = 0;
+  delta->GetMarkerIDs(first, second);
+  bool met = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    const bool isFirst = name == L"First Marker";
+    if (!isFirst && name != L"Second Marker") continue;
+    const auto* mp = dynamic_cast<const MenuProp*>(row);
+    if (!KX_ASSERT(mp)) continue;
+    (isFirst ? first : second) = markers.GetMarkerIDByName(mp->GetSelectedText());
+    delta->SetMarkerIDs(first, second);
+    met = true;
+  }
+  return met;
+}
+
+bool CDeltaMarkerProperty::CheckDataSourceClone(IPlotDataSource& clone) {
+  auto* delta = dynamic_cast<IDeltaMarkerDataSource*>(&clone);
+  IPlotDoc* doc = GetPlotDoc();
+  if (!delta || !doc) return false;
+  long first = 0;
+  long second = 0;
+  delta->GetMarkerIDs(first, second);
+  PlotDisplayDataManager& dataMgr = doc->GetDisplayDataManager();
+  CPlotDataSourceValidator validator(&dataMgr, doc->GetPlotCoordinate(), doc->GetCurveManager(),
+                                     &dataMgr, false);
+  // A name that no marker carries leaves nothing to measure: the edit is dropped quietly.
+  IPlotDataSource* firstMarker = dataMgr.GetPlotDataSource(first);
+  IPlotDataSource* secondMarker = dataMgr.GetPlotDataSource(second);
+  if (!firstMarker || !secondMarker) return false;
+  firstMarker->Accept(validator);
+  secondMarker->Accept(validator);
+  clone.Accept(validator);
+  return validator.IsValid();
+}

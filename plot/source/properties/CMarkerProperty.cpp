@@ -1,0 +1,170 @@
+#include "plot/CMarkerProperty.h"
+
+#include <array>
+#include <vector>
+
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropList.h"
+#include "kxface/prop/TextProp.h"
+#include "plot/CartesianCoordinateName.h"
+#include "plot/FontAttribute.h"
+#include "plot/ICurveManager.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+
+constexpr PropFlags kEditable = MakePropFlags(256);
+constexpr PropFlags kNameFlags = MakePropFlags(0);
+
+// The curve views a marker can sit on, by definition index; histograms and the invalid view
+// are neither offered nor accepted.
+const std::array<const wchar_t*, 5> kCurveDefinitionNames = {L"Cartesian", L"Polar", L"Magnitude",
+                                                             L"Phase", L"Eye"};
+
+AString CurveDefinitionName(long definition) {
+  if (definition < 0 || definition >= static_cast<long>(kCurveDefinitionNames.size()))
+    return AString();
+  return kCurveDefinitionNames[static_cast<std::size_t>(definition)];
+}
+
+void AddValueRow(PropList& list, const AString& name, const Value& value) {
+  list.AddNumberProp(name, value.GetValue(), false, value.GetUnits(), kEditable);
+}
+
+// The value a number row holds, with its unit; false for another kind of row.
+bool ValueOfRow(Value& value, const Property& row) {
+  const auto* np = dynamic_cast<const NumberProp*>(&row);
+  if (!KX_ASSERT(np)) return false;
+  value = Value(np->GetNumber(), np->GetUnits());
+  return true;
+}
+
+}  // namespace
+
+CMarkerProperty::CMarkerProperty(IPlotDoc* doc, IMarkerDataSource* source,
+                                 const IPlotDrawing* drawing)
+    : CSingleTabPlotPropertyServer(doc, source, DrawingOf(drawing)) {}
+
+CMarkerProperty::~CMarkerProperty() = default;
+
+void CMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const auto* marker = dynamic_cast<const IMarkerDataSource*>(GetDataSource());
+  IPlotDoc* doc = GetPlotDoc();
+  if (!marker || !doc) return;
+  list.AddTextProp(L"Name", marker->GetName(), kNameFlags);
+
+  if (marker->IsAttachedToDrawing()) {
+    const ICurveManager* pCurveMgr = doc->GetCurveManager();
+    if (KX_ASSERT(pCurveMgr)) {
+      const long curveID = marker->GetCurveID();
+      std::vector<AString> curves;
+      pCurveMgr->GetAllCurveNames(curves);
+      list.AddMenuProp(L"Curve", curves, pCurveMgr->GetCurveName(curveID), kEditable);
+      std::vector<long> definitions;
+      if (pCurveMgr->GetCurveDefinitions(definitions, curveID) > 1) {
+        std::vector<AString> choices;
+        for (long definition : definitions) choices.push_back(CurveDefinitionName(definition));
+        list.AddMenuProp(L"Definition", choices, CurveDefinitionName(marker->GetCurveDefinition()),
+                         kEditable);
+      }
+      AddValueRow(list, doc->GetPrimarySweepName(curveID), marker->GetPrimarySweepValue());
+    }
+  } else {
+    std::vector<CartesianCoordinateName> names;
+    const IPlotCoordinate* coordinate = doc->GetPlotCoordinate();
+    if (coordinate && coordinate->GetCoordinateNames(names) >= 2) {
+      AddValueRow(list, names[0].m_name, marker->GetPrimarySweepValue());
+      AddValueRow(list, names[1].m_name, marker->GetSecondarySweepValue());
+    }
+  }
+
+  const FontAttribute* font = nullptr;
+  if (doc->GetDocAttribServer().GetAttribute(&font, marker->GetID()) && font)
+    AddFontButtonProp(list, *font, L"Font");
+}
+
+int CMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  const IPlotDataSource* source = GetDataSource();
+  FontAttribute* font = nullptr;
+  bool created = false;
+  if (source && GetPlotDoc() &&
+      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &font, source->GetID()) && font)
+    attributes.push_back(font);
+  return static_cast<int>(attributes.size());
+}
+
+bool CMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& clone,
+                                             const Props& props) {
+  auto* marker = dynamic_cast<IMarkerDataSource*>(&clone);
+  IPlotDoc* doc = GetPlotDoc();
+  if (!marker || !doc) return false;
+  for (const Property* row : props) {
+    if (row->PropertyName() != L"Name") continue;
+    marker->SetName(row->GetValueText());
+    checkNames = true;
+    break;
+  }
+
+  bool applied = false;
+  if (marker->IsAttachedToDrawing()) {
+    // The position row is named after the sweep of the curve the marker had before the batch.
+    const AString sweepName = doc->GetPrimarySweepName(marker->GetCurveID());
+    const ICurveManager* iCurveMgr = doc->GetCurveManager();
+    for (const Property* row : props) {
+      const AString& name = row->PropertyName();
+      if (name == L"Curve") {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(iCurveMgr) || !KX_ASSERT(mp)) continue;
+        marker->SetCurveID(iCurveMgr->GetCurveSourceIDByName(mp->GetSelectedText()));
+        applied = true;
+      } else if (name == L"Definition") {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(mp)) continue;
+        const AString chosen = mp->GetSelectedText();
+        for (std::size_t i = 0; i < kCurveDefinitionNames.size(); ++i) {
+          if (chosen != kCurveDefinitionNames[i]) continue;
+          marker->SetCurveDefinition(static_cast<int>(i));
+          applied = true;
+          break;
+        }
+      } else if (name == sweepName) {
+        Value value;
+        if (!ValueOfRow(value, *row)) continue;
+        marker->SetPrimarySweepValue(value);
+        applied = true;
+      }
+    }
+  } else {
+    std::vector<CartesianCoordinateName> names;
+    const IPlotCoordinate* coordinate = doc->GetPlotCoordinate();
+    if (!coordinate || coordinate->GetCoordinateNames(names) < 2) return false;
+    for (const Property* row : props) {
+      const AString& name = row->PropertyName();
+      const bool primary = name == names[0].m_name;
+      if (!primary && name != names[1].m_name) continue;
+      Value value;
+      if (!ValueOfRow(value, *row)) continue;
+      if (primary)
+        marker->SetPrimarySweepValue(value);
+      else
+        marker->SetSecondarySweepValue(value);
+      applied = true;
+    }
+  }
+  return applied;
+}
+
+bool CMarkerProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                       CPlotVelmarCommandInfo*, long) {
+  for (const Property* row : props) {
+    if (row->PropertyName() != L"Font") continue;
+    auto* font = dynamic_cast<FontAttribute*>(&clone);
+    return font && ApplyFontButtonProp(*font, *row);
+  }
+  return false;
+}

@@ -1,0 +1,184 @@
+#include "properties/ScrollerProps.h"
+
+#include <cmath>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/CartesianHorizScrollerDataSource.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/ButtonProp.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "plot/BasePlotView.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/TransparencyBtnClient.h"
+
+namespace ScrollerProps {
+
+namespace {
+
+constexpr PropFlags kEditable = MakePropFlags(256);
+// The window rows of a logarithmic X axis.
+constexpr PropFlags kLogWindow = MakePropFlags(11);
+
+IPlotDoc* DocOf(BaseCartesianCurveMediator* mediator) {
+  return mediator ? mediator->GetPlotDocForEdit() : nullptr;
+}
+
+const CartesianHorizScrollerRenderAttribute* GetScrollerAttribute(
+    BaseCartesianCurveMediator* mediator) {
+  IPlotDoc* doc = DocOf(mediator);
+  const CartesianHorizScrollerDataSource* scroller =
+      mediator ? mediator->GetScrollerSource() : nullptr;
+  const CartesianHorizScrollerRenderAttribute* attribute = nullptr;
+  if (!doc || !scroller || !doc->GetDocAttribServer().GetAttribute(&attribute, scroller->GetID()))
+    return nullptr;
+  return attribute;
+}
+
+// The active view as a refresh context, else the plot's first view (a host that never
+// activates a view still edits the one it shows); null without any.
+const IPlotRefreshContext* ActiveViewOf(IPlotDoc& doc) {
+  return dynamic_cast<const IPlotRefreshContext*>(doc.GetActiveView(true));
+}
+
+// The view's X window (normalised positions, 0 and 1 when the target cannot tell).
+void GetWindow(const BaseCartesianCurveMediator& mediator, const IPlotRefreshContext& view,
+               float& start, float& end) {
+  start = 0.0f;
+  end = 1.0f;
+  mediator.GetScrollWindow(start, end, view);
+}
+
+// The X window rows: its start and width in X axis values.
+void AddWindowProps(PropList& list, BaseCartesianCurveMediator& mediator, IPlotDoc& doc,
+                    const IPlotRefreshContext& view) {
+  float start = 0.0f, end = 1.0f;
+  GetWindow(mediator, view, start, end);
+  const ICartesianCurveGroup* group = mediator.GetScrollCurveGroup();
+  if (!group) return;
+  const CartesianAxisDetails* pXDet = group->GetAxisDetails(AXIS_X);
+  if (!KX_ASSERT(pXDet)) return;
+  const CartesianLineAxisDataSource* xAxis = group->GetAxisSource(AXIS_X);
+  if (!xAxis) return;
+  const LineAxisRenderAttribute* axis = nullptr;
+  doc.GetDocAttribServer().GetAttribute(&axis, xAxis->GetID());
+  const PropFlags flags = axis && axis->GetAxisScale() != AXIS_LINEAR ? kLogWindow : kEditable;
+  const double startX = group->NormalizedToSI(AXIS_X, start);
+  const double endX = group->NormalizedToSI(AXIS_X, end);
+  list.AddNumberProp(L"Thumb start", startX, false, pXDet->m_niceFut, flags);
+  list.AddNumberProp(L"Thumb width", endX - startX, false, pXDet->m_niceFut, flags);
+}
+
+// A window edit: the start moves the window keeping its width, the width keeps the start. The
+// width is X axis values: the new end is the position of the start's value plus the width.
+bool ApplyWindowRow(BaseCartesianCurveMediator& mediator, ICartesianCurveGroup& group,
+                    const IPlotRefreshContext& view, const Property& row) {
+  const auto* pNp = dynamic_cast<const NumberProp*>(&row);
+  if (!KX_ASSERT(pNp)) return false;
+  float start = 0.0f, end = 1.0f;
+  GetWindow(mediator, view, start, end);
+  double newStart = start;
+  double newEnd = end;
+  if (row.PropertyName() == L"Thumb start") {
+    newStart = group.SIToNormalized(AXIS_X, pNp->GetNumber());
+    newEnd = newStart + (end - start);
+  } else {
+    const double startX = group.NormalizedToSI(AXIS_X, start);
+    newEnd = group.SIToNormalized(AXIS_X, startX + std::fabs(pNp->GetNumber()));
+  }
+  // A value the axis cannot place (off a logarithmic axis, not a number) moves nothing.
+  if (!std::isfinite(newStart) || !std::isfinite(newEnd)) return false;
+  mediator.SetScrollWindow(view, static_cast<float>(newStart), static_cast<float>(newEnd), true);
+  return true;
+}
+
+}  // namespace
+
+void AddScrollerProps(PropList& list, BaseCartesianCurveMediator* mediator, IDesignEditorInstance*,
+                      bool listAll, bool heading) {
+  const CartesianHorizScrollerRenderAttribute* attribute = GetScrollerAttribute(mediator);
+  if (!attribute) return;
+  if (heading) list.AddProp(kHeadingPropKind, L"X Scrollbar", AString(), MakePropFlags(8));
+  list.AddCheckboxProp(L"Show X Scrollbar", attribute->GetVisibility(), kEditable);
+  if (!attribute->GetVisibility() && !listAll) return;
+  list.AddColorProp(L"Background color", static_cast<long>(attribute->GetBackgroundColor()),
+                    kEditable);
+  list.AddColorProp(L"Thumb color", static_cast<long>(attribute->GetThumbColor()), kEditable);
+  list.AddButtonProp(L"Thumb trans", new TransparencyBtnClient(attribute->GetThumbTransparency()),
+                     AString(), kEditable);
+  IPlotDoc* doc = DocOf(mediator);
+  const IPlotRefreshContext* view = doc ? ActiveViewOf(*doc) : nullptr;
+  if (!view) return;
+  AddWindowProps(list, *mediator, *doc, *view);
+}
+
+bool ApplyScrollerProps(IVelmarCommand*, BaseCartesianCurveMediator* mediator,
+                        IPlotAttribute& clone, const std::vector<Property*>& props,
+                        CPlotVelmarCommandInfo* record, long ownerID) {
+  auto* attribute = dynamic_cast<CartesianHorizScrollerRenderAttribute*>(&clone);
+  if (!attribute || !mediator) return false;
+  ICartesianCurveGroup* group = mediator->GetScrollCurveGroupForEdit();
+  IPlotDoc* doc = DocOf(mediator);
+  const IPlotRefreshContext* pActiveView = doc ? ActiveViewOf(*doc) : nullptr;
+  if (!KX_ASSERT(pActiveView)) return false;
+
+  bool changed = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Show X Scrollbar") {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetVisibility(cp->IsChecked());
+      if (record) record->SetOwnerChangeFlag(ownerID, kScrollerShownFlag);
+      changed = true;
+    } else if (name == L"Background color" || name == L"Thumb color") {
+      const auto* cp = dynamic_cast<const ColorProp*>(row);
+      if (!cp) continue;
+      const bool background = name == L"Background color";
+      const COLORREF old =
+          background ? attribute->GetBackgroundColor() : attribute->GetThumbColor();
+      if (cp->GetColor() == old) continue;
+      if (background)
+        attribute->SetBackgroundColor(cp->GetColor());
+      else
+        attribute->SetThumbColor(cp->GetColor());
+      changed = true;
+    } else if (name == L"Thumb trans") {
+      const auto* button = dynamic_cast<const ButtonProp*>(row);
+      if (!button) continue;
+      const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(button->GetClient());
+      if (!KX_ASSERT(pClient)) continue;
+      attribute->SetThumbTransparency(static_cast<float>(pClient->GetTransparency()));
+      changed = true;
+    } else if (name == L"Thumb start" || name == L"Thumb width") {
+      if (group && ApplyWindowRow(*mediator, *group, *pActiveView, *row)) changed = true;
+    }
+  }
+  return changed;
+}
+
+CartesianHorizScrollerRenderAttribute* GetScrollerAttributeForEdit(
+    BaseCartesianCurveMediator* mediator) {
+  IPlotDoc* doc = DocOf(mediator);
+  const CartesianHorizScrollerDataSource* scroller =
+      mediator ? mediator->GetScrollerSource() : nullptr;
+  CartesianHorizScrollerRenderAttribute* attribute = nullptr;
+  bool created = false;
+  if (!doc || !scroller ||
+      !doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, scroller->GetID()))
+    return nullptr;
+  return attribute;
+}
+
+}  // namespace ScrollerProps

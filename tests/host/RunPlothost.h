@@ -1,0 +1,44 @@
+#pragma once
+// Runs the built host simulator as a user does, with its output and errors gathered in files of
+// a test's folder.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+extern char** environ;
+
+struct PlothostResult {
+  // -1 when it could not be started or did not exit.
+  int exit = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs plothost with the arguments; its output and errors land in stdout.txt and stderr.txt of
+// `dir`.
+inline PlothostResult RunPlothost(const TempDir& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), PLOTHOST_PATH);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string out = (dir / "stdout.txt").string(), err = (dir / "stderr.txt").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  PlothostResult r;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return r;
+  int status = 0;
+  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exit = WEXITSTATUS(status);
+  r.out = dir.ReadFile("stdout.txt");
+  r.err = dir.ReadFile("stderr.txt");
+  return r;
+}

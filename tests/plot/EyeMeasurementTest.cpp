@@ -1,0 +1,296 @@
+// Measuring eyes: generated PRBS-7 eyes against their known levels, edges and jitter, the
+// delay and centering, refused input, and the profile primitives.
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "EyeWaveform.h"
+#include "eye/EyeDiagramMeasurementsHelper.h"
+#include "eye/EyeMeasurementData.h"
+#include "gtest/gtest.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/diag/MemoryTimeProfiler.h"
+#include "support/ProcessStateTest.h"
+
+namespace {
+
+using EyeMeasure = ProcessStateTest;
+using Helper = EyeDiagramMeasurementsHelper;
+
+constexpr double kUI = 1e-9;
+constexpr int kBins = 500;
+
+struct Wave {
+  std::vector<double> x, y;
+  std::vector<char> orders;
+};
+
+Wave Prbs(std::size_t bits, std::size_t spu, double noise, double jitter) {
+  Wave w;
+  EyeWaveform::GeneratePRBS(bits, spu, noise, jitter, kUI, w.x, w.y);
+  w.orders.assign(w.x.size(), 1);
+  return w;
+}
+
+EyeMeasurementParams Params(const Wave& w, bool autoDelay = true, double delay = 0) {
+  return EyeMeasurementParams(kBins, kBins, w.x.front(), w.x.back(), kUI, autoDelay, delay);
+}
+
+bool Measure(const Wave& w, const EyeMeasurementParams& params, EyeMeasurementData& data) {
+  Helper helper(w.x, w.y, w.orders, params);
+  return helper.Compute(data);
+}
+
+TEST_F(EyeMeasure, CleanEyeHasExactLevelsAndNoNoise) {
+  const Wave w = Prbs(254, 100, 0, 0);
+  EyeMeasurementData data;
+  ASSERT_TRUE(Measure(w, Params(w), data));
+  const EyeMeasurements& m = data.GetMeasurements();
+  EXPECT_DOUBLE_EQ(m.eyeLevelZero, 0.0);
+  EXPECT_DOUBLE_EQ(m.eyeLevelOne, 0.998);  // the lower edge of the last row
+  EXPECT_TRUE(std::isnan(m.eyeSignalToNoise));
+  EXPECT_EQ(m.eyeOpeningFactor, 1.0);
+  EXPECT_EQ(m.eyeHeight, m.eyeAmplitude);
+  EXPECT_GT(m.minEyeHeight, 0.9);
+  EXPECT_FALSE(data.GetBinData().IsBinDataForTwiceUI());
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), kBins);
+  EXPECT_EQ(data.GetSegmentYValues().size(), data.GetLbIndices().size());
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(diag::MemoryTimeProfiler::Recorder()
+                .GetTotals(L"EyeDiagramMeasurementsHelper::Compute")
+                .ended,
+            1u);
+}
+
+// Generated eyes against what they were made with: levels 0 and 1 within one row, the 20-80 %
+// edge time (0.6 of the 10 % edge) and the RMS jitter within two columns.
+TEST_F(EyeMeasure, GeneratedEyesMatchTheirMaking) {
+  const struct {
+    std::size_t spu;
+    double noise, jitter;
+  } cases[] = {
+      {100, 0.0, 0.0}, {100, 0.02, 0.02}, {200, 0.05, 0.01}, {64, 0.01, 0.03}, {1000, 0.02, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spu << " " << c.noise << " " << c.jitter);
+    const Wave w = Prbs(381, c.spu, c.noise, c.jitter);
+    EyeMeasurementData data;
+    ASSERT_TRUE(Measure(w, Params(w), data));
+    const EyeMeasurements& m = data.GetMeasurements();
+    const double row = (data.GetYMax() - data.GetYMin()) / kBins * (1 + 1e-9);
+    const double column = kUI / kBins;
+    EXPECT_NEAR(m.eyeLevelZero, 0.0, row);
+    EXPECT_NEAR(m.eyeLevelOne, 1.0, row);
+    const double edge = 0.6 * EyeWaveform::kEdgeFraction * kUI;
+    EXPECT_NEAR(m.riseTime, edge, 2 * column);
+    EXPECT_NEAR(m.fallTime, edge, 2 * column);
+    EXPECT_NEAR(m.eyeJitterRMS, c.jitter * kUI, 2 * column);
+    EXPECT_NEAR(m.riseSlewRate, 0.6 * (m.eyeLevelOne - m.eyeLevelZero) / m.riseTime, 1);
+  }
+}
+
+TEST_F(EyeMeasure, ManualDelayShiftsTheShownFoldsOnly) {
+  const Wave w = Prbs(254, 100, 0.01, 0.01);
+  EyeMeasurementData base, delayed;
+  ASSERT_TRUE(Measure(w, Params(w, false, 0), base));
+  ASSERT_TRUE(Measure(w, Params(w, false, 0.25 * kUI), delayed));
+  EXPECT_EQ(delayed.GetMeasurements().delay, 0.25 * kUI);
+  EXPECT_EQ(delayed.GetMeasurements().eyeLevelOne, base.GetMeasurements().eyeLevelOne);
+  EXPECT_EQ(delayed.GetXMin(), base.GetXMin() + 0.25 * kUI);
+  // The same folds, rotated by the delay to within one column of each of the two rotations.
+  const EyeDiagramBinData& a = base.GetBinData();
+  const EyeDiagramBinData& b = delayed.GetBinData();
+  int match = -1;
+  for (int k = 0; k < kBins && match < 0; ++k) {
+    bool same = true;
+    for (int c = 0; c < kBins && same; ++c)
+      for (int r = 0; r < kBins && same; r += 7)
+        same = b.GetValue(c, r) == a.GetValue((c + k) % kBins, r);
+    if (same) match = k;
+  }
+  EXPECT_GE(match, 123);
+  EXPECT_LE(match, 126);
+}
+
+TEST_F(EyeMeasure, NoCrossingLeavesTheFoldedCloudUnmeasured) {
+  // Every full fold stays below the middle; only a last sample past the folds reaches 1.
+  Wave w;
+  for (int i = 0; i <= 1000; ++i) {
+    w.x.push_back(i * kUI / 100);
+    w.y.push_back(0.15 + 0.15 * std::sin(2 * std::numbers::pi * i / 100));
+  }
+  w.x.push_back(10.5 * kUI);
+  w.y.push_back(1.0);
+  w.orders.assign(w.x.size(), 1);
+  EyeMeasurementData data;
+  EXPECT_FALSE(Measure(w, Params(w), data));
+  EXPECT_TRUE(std::isnan(data.GetMeasurements().eyeLevelOne));
+  const EyeDiagramBinData& grid = data.GetBinData();
+  ASSERT_EQ(grid.GetNumXBins(), kBins);
+  EXPECT_FALSE(grid.IsBinDataForTwiceUI());
+  // The peak of the sine a quarter into the fold, unshifted: row 0.3 / (1 / 500) = 150.
+  EXPECT_GT(grid.GetValue(125, 149), 0.0);
+  EXPECT_EQ(grid.GetValue(375, 149), 0.0);
+}
+
+TEST_F(EyeMeasure, AnEmptyTimeRangeChangesNothing) {
+  const Wave w = Prbs(20, 100, 0, 0);
+  EyeMeasurementParams params(kBins, kBins, 5 * kUI, 5 * kUI, kUI, true, 0);
+  EyeMeasurementData data;
+  EXPECT_FALSE(Measure(w, params, data));
+  EXPECT_TRUE(diag::AssertSink::Has("ok"));
+  EXPECT_EQ(data.GetXMax(), 0.0);
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), 0);
+}
+
+// Input that cannot be folded is refused at once and the record stays as it was.
+TEST_F(EyeMeasure, DegenerateInputIsRefusedUntouched) {
+  const Wave good = Prbs(20, 50, 0, 0);
+  Wave flat = good;
+  flat.y.assign(flat.y.size(), 0.5);
+  Wave nan = good;
+  nan.y.assign(nan.y.size(), std::numeric_limits<double>::quiet_NaN());
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    const Wave& wave;
+    double ui;
+    int bins;
+  } cases[] = {{"unit interval 0", good, 0, kBins},
+               {"unit interval -1", good, -1e-9, kBins},
+               {"unit interval NaN", good, NAN, kBins},
+               {"unit interval inf", good, inf, kBins},
+               {"flat", flat, kUI, kBins},
+               {"NaN values", nan, kUI, kBins},
+               {"no bins", good, kUI, 0},
+               {"too many folds", good, 1e-24, kBins}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EyeMeasurementData data;
+    data.SetXRange(7, 8);
+    EyeMeasurementParams params(c.bins, c.bins, c.wave.x.front(), c.wave.x.back(), c.ui, true, 0);
+    EXPECT_FALSE(Measure(c.wave, params, data));
+    EXPECT_EQ(data.GetXMin(), 7.0);
+    EXPECT_EQ(data.GetBinData().GetNumXBins(), 0);
+    EXPECT_TRUE(std::isnan(data.GetMeasurements().eyeAmplitude));
+  }
+}
+
+TEST_F(EyeMeasure, LongerTimesThanValuesFoldTheCommonLength) {
+  Wave w = Prbs(254, 50, 0, 0);
+  const Wave whole = w;
+  w.x.resize(w.x.size() + 5000, w.x.back());
+  for (std::size_t i = whole.x.size(); i < w.x.size(); ++i) w.x[i] = i * kUI / 50;
+  EyeMeasurementData data, expected;
+  ASSERT_TRUE(Measure(w, Params(whole), data));
+  EXPECT_TRUE(diag::AssertSink::Has("xValues.size() == yValues.size()"));
+  ASSERT_TRUE(Measure(whole, Params(whole), expected));
+  EXPECT_EQ(data.GetMeasurements().eyeLevelOne, expected.GetMeasurements().eyeLevelOne);
+  EXPECT_EQ(data.GetMeasurements().eyeWidth, expected.GetMeasurements().eyeWidth);
+}
+
+TEST_F(EyeMeasure, ProfilePrimitives) {
+  std::vector<double> column(500, 0.0);
+  column[100] = column[400] = 1;
+  int lo = 0, hi = 0;
+  Helper::FindNearestHits(column, 250, lo, hi);
+  EXPECT_EQ(lo, 100);
+  EXPECT_EQ(hi, 400);
+  Helper::FindNearestHits(column, 100, lo, hi);
+  EXPECT_EQ(lo, 100);
+  EXPECT_EQ(hi, 100);
+
+  double mean = 0, sigma = 1;
+  ASSERT_TRUE(Helper::ComputeWeightedMeanAndSigma(column, 0, 250, mean, sigma));
+  EXPECT_EQ(mean, 100.0);
+  EXPECT_EQ(sigma, 0.0);
+  EXPECT_FALSE(Helper::ComputeWeightedMeanAndSigma(column, 101, 400, mean, sigma));
+  // Two equal weights at 100 and 400: V1 = 2, T = 2 * 150^2, V2 = 2.
+  ASSERT_TRUE(Helper::ComputeWeightedMeanAndSigma(column, 0, 500, mean, sigma));
+  EXPECT_DOUBLE_EQ(sigma, std::sqrt(2.0 * 2 * 150 * 150 / 2));
+
+  int pos = 0, end = 500;
+  Helper::TrimZeros(column, pos, end);
+  EXPECT_EQ(pos, 100);
+  EXPECT_EQ(end, 401);
+
+  std::vector<double> profile(100, 0.0);
+  for (int k = 40; k < 50; ++k) profile[k] = 1;
+  int first = 0;
+  ASSERT_TRUE(Helper::FindIsland(profile, 0, 6, first, end));
+  EXPECT_EQ(first, 40);
+  EXPECT_EQ(end, 50);
+  EXPECT_FALSE(Helper::FindIsland(profile, 50, 6, first, end));
+  double centroid = 0;
+  ASSERT_TRUE(Helper::ComputeCentroid(profile, 0, 100, centroid));
+  EXPECT_DOUBLE_EQ(centroid, 44.5);
+  EXPECT_FALSE(Helper::ComputeCentroid(profile, 50, 100, centroid));
+  Helper::FindQuietWindow(profile, first, end);
+  EXPECT_EQ(first, 0);  // the first quietest 7-bin window, circularly, centers on 0
+  EXPECT_EQ(end, 50);
+  std::vector<double> busy(100, 1.0);
+  for (int k = 67; k <= 73; ++k) busy[k] = 0;
+  Helper::FindQuietWindow(busy, first, end);
+  EXPECT_EQ(first, 20);  // quietest at 70, in the second half: one half before it
+  EXPECT_EQ(end, 70);
+}
+
+}  // namespace
+
+namespace {
+
+// A probability eye over one unit interval: crossings at 0 and 1, levels +-0.8, each trace a
+// narrow ridge that is 0 beyond 0.05 of it.
+struct PmfEye {
+  std::vector<double> x, y, pmf;
+  PmfEye() {
+    for (int i = 0; i <= 100; ++i) x.push_back(i / 100.0);
+    for (int j = 0; j <= 200; ++j) y.push_back(-1 + j / 100.0);
+    pmf.assign(x.size() * y.size(), 0.0);
+    for (std::size_t j = 0; j < y.size(); ++j)
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        const double a = std::min({8 * x[i], 8 * (1 - x[i]), 0.8});
+        const double up = (y[j] - a) / 0.05, down = (y[j] + a) / 0.05;
+        pmf[j * x.size() + i] = std::max(0.0, 1 - up * up) + std::max(0.0, 1 - down * down);
+      }
+  }
+};
+
+TEST_F(EyeMeasure, ProbabilityEyeIsMeasuredWithItsInnerEye) {
+  const PmfEye eye;
+  EyeMeasurementParams params(100, 200, 0, 1, 1.0, true, 0);
+  params.SetYWindow(-1, 1);
+  EyeMeasurementData data;
+  Helper helper(eye.x, eye.y, eye.pmf, params);
+  ASSERT_TRUE(helper.Compute(data));
+  const EyeMeasurements& m = data.GetMeasurements();
+  EXPECT_NEAR(m.eyeLevelOne, 0.8, 0.02);
+  EXPECT_NEAR(m.eyeLevelZero, -0.8, 0.02);
+  EXPECT_NEAR(m.crossingLevel, 0.0, 0.02);
+  EXPECT_EQ(m.riseTime, 0.0);
+  EXPECT_TRUE(std::isnan(m.riseSlewRate));
+  const EyeDiagramInnerEyeBinData& inner = data.GetInnerEye();
+  EXPECT_EQ(inner.GetUIFactor(), 1);
+  EXPECT_EQ(inner.GetNumXBins(), 100);
+  EXPECT_GT(inner.GetPoints().size(), 50u);
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), 100);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(diag::MemoryTimeProfiler::Recorder()
+                .GetTotals(L"EyeDiagramMeasurementsHelper::ComputeInnerEye")
+                .ended,
+            1u);
+}
+
+TEST_F(EyeMeasure, ProbabilitiesOfTheWrongSizeAreNotRead) {
+  PmfEye eye;
+  eye.pmf.resize(eye.pmf.size() - 7);
+  EyeMeasurementParams params(100, 200, 0, 1, 1.0, true, 0);
+  params.SetYWindow(-1, 1);
+  EyeMeasurementData data;
+  Helper helper(eye.x, eye.y, eye.pmf, params);
+  EXPECT_FALSE(helper.Compute(data));
+  EXPECT_EQ(data.GetBinData().GetNumXBins(), 0);
+  EXPECT_EQ(data.GetXMax(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Rectangular plots driven through the host's scenario runner in-process, as a user changes
+// their view or opens a damaged file: the curves are reduced again for every camera, the mouse
+// zooms and pans in the 3D view library's modes, cameras that cannot be shown are refused on
+// every path and the plot paints after each, data at the ends of the double range is drawn, and
+// boxes keep their places.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GoldenImage.h"
+#include "ScenarioRunner.h"
+#include "kxface/registry/RegistryStore.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class ViewScenarioTest : public ProcessStateTest {
+ protected:
+  void SetUp() override {
+    ProcessStateTest::SetUp();
+    RegistryStore::SetFolder(m_out.String() + "/registry");
+    std::string error;
+    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  }
+  // Runs the lines and answers what they printed; a line in error fails the test.
+  std::string Run(const std::string& text) {
+    std::ostringstream log;
+    ScenarioRunner runner(m_host, m_out.String(), log, log);
+    EXPECT_TRUE(runner.RunText("view.scn", text)) << log.str();
+    return log.str();
+  }
+  std::string Out(const std::string& file) const { return m_out.String() + "/" + file; }
+  // The first number of drawn points that a `curves` listing in the output gives after `from`.
+  static int DrawnPoints(const std::string& output, std::size_t from = 0) {
+    static const std::regex drawn(R"(([0-9]+) drawn point\(s\))");
+    std::smatch m;
+    const std::string rest = output.substr(from);
+    return std::regex_search(rest, m, drawn) ? std::stoi(m[1]) : -1;
+  }
+
+  TempDir m_out;
+  PlotHost m_host;
+};
+
+const char* const kMillion =
+    "create R\n"
+    "init R 1 640 480\n"
+    "add-trace R 1 1 real Continuous gen 1000000\n"
+    "refresh R\n";
+
+// A zoom deep into a million samples shows the detail inside it, reduced from those samples:
+// every way the camera changes builds the curves again.
+TEST_F(ViewScenarioTest, EveryCameraChangeReducesTheCurvesAgainForTheNewView) {
+  const std::string whole = Run(std::string(kMillion) + "curves R\n");
+  const int wholeDrawn = DrawnPoints(whole);
+  ASSERT_GT(wholeDrawn, 1000);
+  struct Case {
+    const char* change;
+    bool zoomedIn;
+  };
+  const Case cases[] = {
+      {"zoom R 0.5 0.5001 0 1\n", true},
+      {"camera R 3 0.25 0.2501 0 1\n", true},
+      {"command R 41004\n", false},  // Fit All
+  };
+  for (const Case& c : cases) {
+    const std::string out = Run(std::string(c.change) + "curves R\nrender R view.png\n");
+    const int drawn = DrawnPoints(out);
+    // 100 samples in the window: drawn whole; the whole range again: the full-view reduction.
+    if (c.zoomedIn)
+      EXPECT_LT(drawn, 200) << c.change << out;
+    else
+      EXPECT_EQ(drawn, wholeDrawn) << c.change << out;
+  }
+}
+
+// The 3D view library's zoom and pan modes take the mouse: a band zooms into what it spans, a
+// drag in pan mode moves the view, and each ends with the curves of the new view.
+TEST_F(ViewScenarioTest, TheMouseZoomsAndPansInTheLibrarysModes) {
+  Run(std::string(kMillion) + "render R before.png\n");
+  // Two bands of ten pixels: a window of a few hundred samples.
+  const std::string zoomed =
+      Run("command R 41002\n"
+          "mouse R down 300 40\nmouse R move 310 430\nmouse R up 310 430\n"
+          "mouse R down 300 40\nmouse R move 310 430\nmouse R up 310 430\n"
+          "cameras R\ncurves R\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      zoomed, m, std::regex(R"(current ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+))")))
+      << zoomed;
+  const double x0 = std::stod(m[1]), x1 = std::stod(m[2]);
+  EXPECT_GT(x0, 0.3);
+  EXPECT_LT(x1 - x0, 1e-3) << zoomed;
+  EXPECT_LT(DrawnPoints(zoomed), 1000) << zoomed;
+
+  const std::string panned =
+      Run("command R 41003\n"
+          "mouse R down 400 200\nmouse R move 300 200\nmouse R up 300 200\n"
+          "cameras R\n");
+  ASSERT_TRUE(std::regex_search(panned, m, std::regex(R"(current ([-0-9.e]+) ([-0-9.e]+))")))
+      << panned;
+  EXPECT_GT(std::stod(m[1]), x0) << panned;  // the picture followed the pointer to the left
+  EXPECT_NEAR(std::stod(m[2]) - std::stod(m[1]), x1 - x0, 1e-4) << panned;
+}
+
+// A saved camera that is not finite gives way to fit-all and the check says why; the plot then
+// paints. Setting such a window through the X axis leaves the camera as it was.
+TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotPaints) {
+  Run(std::string(kMillion) + "zoom R 0.2 0.6 0 1\nsave R saved.blk\n");
+  std::ostringstream text;
+  text << std::ifstream(Out("saved.blk")).rdbuf();
+  const std::string saved = text.str();
+  const std::string first = ": f64 0.20000000298023224";
+  ASSERT_NE(saved.find(first), std::string::npos) << saved;
+  std::string all;
+  for (const char* bad : {"nan", "inf", "-inf", "1e300"}) {
+    std::string damaged = saved;
+    damaged.replace(damaged.find(first), first.size(), std::string(": f64 ") + bad);
+    std::ofstream(Out("damaged.blk")) << damaged;
+    const std::string out =
+        Run("load L 1 640 480 damaged.blk\ncameras L\nrender L loaded.png\nchecks\ndestroy L\n");
+    EXPECT_NE(out.find("current 0 1 0 1"), std::string::npos) << bad << out;
+    EXPECT_NE(out.find("render L loaded.png: 640x480 painted"), std::string::npos) << bad << out;
+    all += out;
+  }
+  // Each check site reports once per run: the first damaged file told why.
+  EXPECT_NE(all.find("camera limits are not finite"), std::string::npos) << all;
+
+  const std::string window =
+      Run("axis R X view-window 2 1e300\ncameras R\nrender R window.png\nchecks\n");
+  EXPECT_NE(window.find("current 0.2 0.6 0 1"), std::string::npos) << window;
+  EXPECT_NE(window.find("internal checks: 0 new"), std::string::npos) << window;
+}
+
+// Values near both ends of the double range: a nice range whose span stays finite, ticks and
+// labels that are numbers, and the curve drawn; no internal check.
+TEST_F(ViewScenarioTest, DataAtTheEndsOfTheDoubleRangeIsDrawnWithFiniteTicks) {
+  const std::string out =
+      Run("create R\ninit R 1 640 480\n"
+          "add-trace R 1 1 real Continuous gen 40 1e308\n"
+          "refresh R\naxes R\ncurves R\nrender R big.png\nchecks\n");
+  EXPECT_EQ(out.find("inf"), std::string::npos) << out;
+  EXPECT_EQ(out.find("nan"), std::string::npos) << out;
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+  EXPECT_GT(DrawnPoints(out), 1) << out;
+}
+
+// Notes added one after another without a place take the places the default layout gives the
+// next note, not all the first one.
+TEST_F(ViewScenarioTest, NotesAddedWithoutAPlaceTakeTheNextDefaultPlace) {
+  const std::string out =
+      Run("create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous gen 40\nrefresh R\n"
+          "render R first.png\n"
+          "script-note R first\nrender R a.png\n"
+          "script-note R second\nrender R b.png\n"
+          "script-note R third\nrender R c.png\nlayout R\n");
+  std::vector<std::string> places;
+  const std::regex note(R"(Note[^\n]*\(([-0-9]+, [-0-9]+), )");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), note); it != std::sregex_iterator();
+       ++it)
+    places.push_back((*it)[1]);
+  ASSERT_EQ(places.size(), 3u) << out;
+  EXPECT_NE(places[0], places[1]) << out;
+  EXPECT_NE(places[1], places[2]) << out;
+  EXPECT_NE(places[0], places[2]) << out;
+}
+
+// A column resized before the legend was first laid out is resized after it; the legend keeps
+// its size and later layouts hold.
+TEST_F(ViewScenarioTest, ALegendResizedBeforeItsFirstLayoutKeepsTheResizeForAfterIt) {
+  for (const char* dock : {"none", "right"}) {
+    const std::string out = Run(std::string("create R\ninit R 1 640 480\n") +
+                                "add-trace R 1 1 real Continuous gen 40\nrefresh R\n" +
+                                "legend-option R dock " + dock + "\n" +
+                                "table R legend resize 0 -100000\n"
+                                "render R legend.png\nlegend R\nrender R again.png\nchecks\n"
+                                "destroy R\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(rect \(([-0-9]+), [-0-9]+, ([-0-9]+),)")))
+        << out;
+    EXPECT_GT(std::stoi(m[2]) - std::stoi(m[1]), 10) << dock << out;
+    EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << dock << out;
+  }
+}
+
+}  // namespace
