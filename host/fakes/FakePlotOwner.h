@@ -132,6 +132,9 @@ class FakePlotOwner : public IPlotOwner {
   void SetHasDesignEditorInstance(bool has) { m_hasDesignEditorInstance = has; }
   void SetDisplayDataManager(PlotDisplayDataManager* mgr) { m_pDataMgr = mgr; }
   void SetID(long id) { m_id = id; }
+  // The plot type the host makes the plot with, which GetPlotType answers: the host sets it
+  // when it initialises the plot (1 until then).
+  void SetPlotType(int type) { m_plotType = type; }
   void SetName(const AString& name) { m_name = name; }
   void SetInPlaceEditing(IPlotInPlaceEditing* editing) { m_pInPlaceEditing = editing; }
   void SetFunctionCatalogue(IPlotFunctionCatalogue* catalogue) { m_pFunctionCatalogue = catalogue; }
@@ -156,7 +159,7 @@ class FakePlotOwner : public IPlotOwner {
   AString m_title = L"Plot1";
   AString m_windowTitleText = L"Plot1";
   AString m_itemName = L"Plot1";
-  int m_plotType = 1;
+  int m_plotType = 1;  // SetPlotType
   int m_reportKind = 0;
   int m_reportDefinitionInfoKey = 46000;
   long m_functionListingKind = 0;

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char* kMark = "# expect:";
+// The head of a block of internal checks, as the runner lists them: "internal checks: N new".
+constexpr const char* kChecksHead = "internal checks: ";
 
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -17,6 +19,22 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+// The indexes of the output lines that list an internal check: the N lines after each
+// "internal checks: N new".
+std::vector<std::size_t> CheckLines(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(kChecksHead, 0) != 0) continue;
+    std::istringstream head(lines[i].substr(std::string(kChecksHead).size()));
+    std::size_t count = 0;
+    std::string word;
+    if (!(head >> count >> word) || word != "new") continue;
+    for (std::size_t k = 1; k <= count && i + k < lines.size(); ++k) out.push_back(i + k);
+    i += count;
+  }
   return out;
 }
 
@@ -60,6 +78,13 @@ bool ScenarioCheck::Check(const std::string& name, const std::vector<Expectation
     }
     matched[at] = true;
     from = at + 1;
+  }
+  // Each internal check that fired marks a fault, unless the scenario expects it by text.
+  for (std::size_t i : CheckLines(lines)) {
+    if (matched[i]) continue;
+    report << name << ": an internal check fired that no expectation names: " << Trimmed(lines[i])
+           << "\n";
+    ok = false;
   }
   if (!ranToEnd) {
     // The error line of the stop must be one the scenario expects.

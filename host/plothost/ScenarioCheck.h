@@ -3,7 +3,9 @@
 // TEXT must be found, in the order the lines are written, in a later line of the output (the
 // output and the error stream as they came) than the one the previous expectation matched. A
 // scenario that stopped at an error passes only when an expectation names that error, and a
-// scenario without expectations does not pass.
+// scenario without expectations does not pass. An internal check marks a fault: each one the
+// output lists (a block "internal checks: N new" and its N lines, which the `checks` verb and
+// the end of every scenario print) must be named by an expectation too.
 #include <ostream>
 #include <string>
 #include <vector>

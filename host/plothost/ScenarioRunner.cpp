@@ -5,11 +5,26 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/MessageManager.h"
+#include "plot/IPlotWrapperV2.h"
+
+namespace {
+
+// Verbs that feed a plot's traces: the host synchronises the plot once they are done, before
+// the next verb that is none of them (a batch of traces is synchronised once).
+const std::set<std::string> kFeedingVerbs = {"add-trace",     "update-trace", "accumulate",
+                                             "add-record",    "add-signal",   "update-signal",
+                                             "delete-record", "add-eye-pmf",  "update-eye-pmf"};
+// Verbs that neither look at nor act on a plot's picture: no synchronisation before them.
+// `refresh` synchronises its plot itself; a plot is destroyed as it is.
+const std::set<std::string> kQuietVerbs = {"echo", "auto-sync", "refresh", "destroy"};
+
+}  // namespace
 
 ScenarioRunner::ScenarioRunner(PlotHost& host, std::string outDir, std::ostream& out,
                                std::ostream& err)
@@ -100,14 +115,39 @@ bool ScenarioRunner::RunText(const std::string& name, const std::string& text) {
       Args args(words.begin() + 1, words.end());
       if (args.size() < verb.minArgs || args.size() > verb.maxArgs)
         throw Error("usage: " + verb.usage);
+      // As the desktop before its next paint: plots whose traces changed are synchronised
+      // before anything else looks at or acts on a plot.
+      const bool feedsTraces = kFeedingVerbs.count(words[0]) > 0;
+      if (!feedsTraces && !kQuietVerbs.count(words[0])) SyncChangedPlots();
       verb.run(args);
+      if (feedsTraces && m_autoSync && m_host.Find(args[0])) m_changedPlots.insert(args[0]);
     } catch (const std::exception& e) {
       m_err << name << ":" << number << ": error: " << e.what() << "\n";
       m_out << "stopped at " << name << ":" << number << "\n";
+      ReportNewChecks();
       return false;
     }
   }
+  ReportNewChecks();
   return true;
+}
+
+void ScenarioRunner::SyncChangedPlots() {
+  const std::set<std::string> changed = std::move(m_changedPlots);
+  m_changedPlots.clear();
+  for (const std::string& name : changed) {
+    PlotHost::Plot* plot = m_host.Find(name);
+    if (!plot) continue;
+    // What `refresh` does: the plot is brought up to date and its curves take their traces'
+    // states again.
+    plot->wrapper->UpdatePlot(true, nullptr);
+    plot->wrapper->DoSynchronize(nullptr);
+  }
+}
+
+void ScenarioRunner::ReportNewChecks() {
+  // A check marks a fault: none may pass unseen at the end of a scenario.
+  if (diag::AssertSink::Reports().size() > m_checksShown) Checks({});
 }
 
 ScenarioRunner::Args ScenarioRunner::Split(const std::string& line) {

@@ -46,6 +46,13 @@ class ScenarioRunner {
   // The verbs, for the usage text.
   std::vector<std::string> Usage() const;
 
+  // Synchronises the plots whose traces changed since they were last synchronised, as the
+  // desktop does before its next paint (UpdatePlot with refresh, then DoSynchronize).
+  void SyncChangedPlots();
+  // Lists, as the `checks` verb does, the internal checks reported since the last listing;
+  // nothing when there are none. Each scenario ends with it.
+  void ReportNewChecks();
+
  private:
   using Args = std::vector<std::string>;
   using Work = void (ScenarioRunner::*)(const Args&);
@@ -166,6 +173,7 @@ class ScenarioRunner {
   void DeleteTrace(const Args& a);
   void DeleteAllTraces(const Args& a);
   void Refresh(const Args& a);
+  void AutoSync(const Args& a);
   void Curves(const Args& a);
   // The host's sampling of a trace (VerbsSampling.cpp).
   void Sampling(const Args& a);
@@ -250,6 +258,7 @@ class ScenarioRunner {
   // without Cartesian axes.
   std::string AxisRangeTaken(const std::string& name, const std::string& axis);
   void XAxis(const Args& a);
+  void FitX(const Args& a);
   void PlotTitle(const Args& a);
   void DesignName(const Args& a);
   void TraceStyle(const Args& a);
@@ -298,4 +307,8 @@ class ScenarioRunner {
   std::map<std::tuple<std::string, long, long>, long> m_sourceIDs;
   // The plots on which the host holds the left mouse button down.
   std::set<std::string> m_buttonsDown;
+  // Plots whose traces changed since they were last synchronised (by the verbs that feed
+  // traces), and whether the host synchronises them by itself (`auto-sync`).
+  std::set<std::string> m_changedPlots;
+  bool m_autoSync = true;
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -13,10 +14,15 @@
 #include "ScenarioRunner.h"
 #include "kxcore/units/Units.h"
 #include "mfc/core/CString.h"
+#include "plot/BasePlotView.h"
 #include "plot/CurveDataSource.h"
 #include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRecordDataSource.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -81,6 +87,7 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
       "MODE [WIDTH]",
       &ScenarioRunner::Axis);
   Add("x-axis", 3, 3, "x-axis NAME TITLE UNIT", &ScenarioRunner::XAxis);
+  Add("fit-x", 1, 1, "fit-x NAME", &ScenarioRunner::FitX);
   Add("plot-title", 2, 2, "plot-title NAME TEXT", &ScenarioRunner::PlotTitle);
   Add("design-name", 2, 2, "design-name NAME TEXT", &ScenarioRunner::DesignName);
   Add("trace-style", 5, 5, "trace-style NAME TRACE CURVE STYLE WIDTH", &ScenarioRunner::TraceStyle);
@@ -138,6 +145,31 @@ void ScenarioRunner::XAxis(const Args& a) {
   const bool answer =
       plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), static_cast<Units::FullUnitType>(unit), true);
   m_out << "x-axis " << a[0] << " '" << a[1] << "' unit " << unit << ": " << Flag(answer) << "\n";
+}
+
+// The host's request to fit the X view window (FitXAxisViewWindow): the graph's X window as the
+// view then shows it, normalised.
+void ScenarioRunner::FitX(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = DocOf(plot, a[0]);
+  plot.wrapper->FitXAxisViewWindow();
+  IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  auto* group =
+      manager ? dynamic_cast<ICartesianCurveGroup*>(static_cast<ICartesianAxisGridController*>(
+                    manager->GetInterface(typeid(ICartesianAxisGridController*))))
+              : nullptr;
+  IPlotSubViewRenderController* camera =
+      group ? group->GetSubViewRenderController(NeedPlotView(a[0])) : nullptr;
+  m_out << "fit-x " << a[0];
+  if (!camera) {
+    m_out << ": no window\n";
+    return;
+  }
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+  camera->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4g %.4g", x0, x1);
+  m_out << ": window " << text << "\n";
 }
 
 void ScenarioRunner::PlotTitle(const Args& a) {

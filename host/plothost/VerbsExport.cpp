@@ -12,6 +12,7 @@
 #include "kxface/status/CStatusEdit.h"
 #include "kxpost/datadump/PlotInfoDataDump.h"
 #include "mfc/core/CString.h"
+#include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
 #include "plot/ExportTableHelper.h"
@@ -73,13 +74,34 @@ void ScenarioRunner::ExportTable(const Args& a) {
   const bool cancel = a[2] == "cancel";
   std::string real, why;
   if (!cancel && !HostFolder(m_outDir, kOutFolder).Resolve(a[2], real, why)) throw Error(why);
-  // The export dialog gets the scenario's answer, and a file there already is replaced as the
-  // user confirms it; a failed export leaves the old file as it was.
+  // The export dialog gets the scenario's answer. As the user's dialog does, it gives a name
+  // without an extension the dialog's default one: the file written is the one it gives. A
+  // file there already is replaced as the user confirms it; a failed export leaves the old
+  // file as it was.
+  std::string file = a[2];
+  bool refused = false;
+  bool existed = false;
   struct stat before {};
-  const bool existed = !cancel && ::stat(real.c_str(), &before) == 0;
-  ModalDriver::QueueFileChoice(cancel ? std::string() : real);
-  if (existed) ModalDriver::QueueMessageBoxAnswer(IDYES);
+  ModalDriver::QueueFileDialog([&](CFileDialog& dlg) -> INT_PTR {
+    if (cancel) return IDCANCEL;
+    const std::size_t slash = file.rfind('/');
+    const std::size_t dot = file.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+    if (!hasExtension && !dlg.GetDefaultExtension().IsEmpty()) {
+      file += "." + std::string(dlg.GetDefaultExtension().GetString());
+      if (!HostFolder(m_outDir, kOutFolder).Resolve(file, real, why)) {
+        refused = true;
+        return IDCANCEL;
+      }
+    }
+    dlg.SetChosenPath(real.c_str());
+    existed = ::stat(real.c_str(), &before) == 0;
+    if (existed) ModalDriver::QueueMessageBoxAnswer(IDYES);
+    return IDOK;
+  });
   ExportTableHelper::ExportTable(kind, *doc);
+  if (refused) throw Error(why);
   struct stat after {};
   // A written export is a new file renamed into place.
   const bool written =
@@ -87,12 +109,13 @@ void ScenarioRunner::ExportTable(const Args& a) {
   m_out << "export-table " << a[0] << " " << kTableKinds[kind] << " " << a[2] << ": "
         << (cancel    ? "cancelled"
             : written ? "written"
-                      : "not written")
-        << "\n";
+                      : "not written");
+  if (!cancel && file != a[2]) m_out << " (as " << file << ")";
+  m_out << "\n";
   if (!written) return;
-  std::ifstream file(real, std::ios::binary);
+  std::ifstream contents(real, std::ios::binary);
   std::stringstream text;
-  text << file.rdbuf();
+  text << contents.rdbuf();
   PrintIndented(m_out, text.str());
 }
 

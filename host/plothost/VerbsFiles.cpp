@@ -85,6 +85,7 @@ void ScenarioRunner::Load(const Args& a) {
   // view windows) in place of fresh defaults, which a later read would not replace.
   const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
   if (withReport) DataManagerOf(a[0]).DoDataExchange(block, true);
+  plot->report->owner.SetPlotType(type);
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(a[0].c_str()), &block, &rect);
   if (ok && withReport) {
     PlotDisplayDataManager& mgr = DataManagerOf(a[0]);

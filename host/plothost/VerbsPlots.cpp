@@ -28,6 +28,8 @@ void ScenarioRunner::Init(const Args& a) {
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
   CWnd& window = m_host.MakeWindow(plot, width, height);
   const CRect size(0, 0, width, height);
+  // The owner answers the type the host makes the plot with, as the desktop's report does.
+  plot.report->owner.SetPlotType(type);
   const bool ok = plot.wrapper->InitPlot(&window, type, CString(a[0].c_str()), nullptr, &size);
   m_out << "init " << a[0] << " type " << type << " " << width << "x" << height << ": "
         << (ok ? "true" : "false") << " (plot type " << plot.wrapper->GetPlotType()
@@ -38,5 +40,6 @@ void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   m_buttonsDown.erase(a[0]);
+  m_changedPlots.erase(a[0]);
   m_out << "destroy " << a[0] << ": ok\n";
 }

@@ -114,6 +114,7 @@ void ScenarioRunner::AddTraceVerbs() {
   Add("delete-trace", 3, 3, "delete-trace NAME TRACE CURVE", &ScenarioRunner::DeleteTrace);
   Add("delete-all-traces", 1, 1, "delete-all-traces NAME", &ScenarioRunner::DeleteAllTraces);
   Add("refresh", 1, 1, "refresh NAME", &ScenarioRunner::Refresh);
+  Add("auto-sync", 1, 1, "auto-sync on|off", &ScenarioRunner::AutoSync);
   Add("curves", 1, 1, "curves NAME", &ScenarioRunner::Curves);
   Add("sweep-name", 3, 3, "sweep-name NAME TRACE TEXT", &ScenarioRunner::SweepName);
 }
@@ -289,7 +290,17 @@ void ScenarioRunner::Refresh(const Args& a) {
   plot.wrapper->UpdatePlot(true, nullptr);
   // As the host does after changing traces: the curves take their traces' states again.
   plot.wrapper->DoSynchronize(nullptr);
+  m_changedPlots.erase(a[0]);
   m_out << "refresh " << a[0] << ": done\n";
+}
+
+// Whether the host synchronises plots whose traces changed by itself (on at start). Off, a
+// plot keeps its unsynchronised state until `refresh`.
+void ScenarioRunner::AutoSync(const Args& a) {
+  if (a[0] != "on" && a[0] != "off") throw Error("usage: auto-sync on|off");
+  m_autoSync = a[0] == "on";
+  if (!m_autoSync) m_changedPlots.clear();
+  m_out << "auto-sync: " << a[0] << "\n";
 }
 
 // The plot's curves as the host's other modules see them through the exported document.

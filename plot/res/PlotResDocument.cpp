@@ -69,6 +69,9 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45302, "AddCartesianXMarker");
   res.AddString(45164, "Edit X Marker");
   res.AddString(45305, "Command execution error, see details in message window");
+  // The error texts of scripted marker commands refused for a value or a curve (%1: as given).
+  res.AddString(45306, "The value \"%1\" is not a finite number");
+  res.AddString(45307, "The plot has no curve \"%1\"");
 
   // The "Add Note" dialog: a resizable multi-line text; Return makes a new line.
   ResDialog note;

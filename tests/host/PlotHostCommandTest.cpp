@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,62 @@ TEST(PlotHostCommand, ADamagedRegistryFileIsReportedOnce) {
             std::string::npos)
       << r.out;
   EXPECT_TRUE(fs::exists(out / "registry" / "registry.txt.damaged"));
+}
+
+// An internal check marks a fault: each scenario ends by listing the ones nobody listed yet,
+// and `check` fails a scenario on one that no expectation names.
+TEST(PlotHostCommand, AnInternalCheckIsListedAtTheEndAndFailsTheCheckUnlessExpected) {
+  TempDir dir("plothost-checks");
+  const std::string body = "create P\ninit P 9 300 200\n# expect: init P type 9\n";
+  WriteFile(dir / "plain.scn", body);
+  const Result run =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("internal checks: 2 new\n  PlotDocPlotWrapperV2Impl.cpp: No display "
+                         "manager for this plot type\n  PlotDoc.cpp: !ACHAR(\"Unimplemented plot "
+                         "type\")\n"),
+            std::string::npos)
+      << run.out;
+
+  const Result unexpected =
+      RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
+  EXPECT_EQ(unexpected.exit, 1);
+  EXPECT_NE(unexpected.out.find("an internal check fired that no expectation names: PlotDoc.cpp: "
+                                "!ACHAR(\"Unimplemented plot type\")"),
+            std::string::npos)
+      << unexpected.out;
+
+  WriteFile(dir / "expected.scn", body +
+                                      "# expect: No display manager for this plot type\n"
+                                      "# expect: Unimplemented plot type\n");
+  const Result expected =
+      RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "expected.scn").string()});
+  EXPECT_EQ(expected.exit, 0) << expected.out;
+}
+
+// As the desktop before its next paint, the host synchronises a plot whose traces changed: a
+// plot rendered right after its traces were added shows what a refreshed plot shows, and
+// without that synchronisation (auto-sync off) the picture is another one, its curves not drawn.
+TEST(PlotHostCommand, APlotIsSynchronisedBeforeItIsRenderedAfterItsTracesChanged) {
+  TempDir dir("plothost-sync");
+  WriteFile(dir / "s.scn",
+            "create A\ninit A 1 640 480\nadd-trace A 1 1 real Continuous gen 50\n"
+            "render A added.png\n"
+            "create B\ninit B 1 640 480\nadd-trace B 1 1 real Continuous gen 50\nrefresh B\n"
+            "render B refreshed.png\n"
+            "auto-sync off\n"
+            "create C\ninit C 1 640 480\nadd-trace C 1 1 real Continuous gen 50\n"
+            "render C unsynchronised.png\n");
+  const fs::path out = dir / "out";
+  const Result r = RunPlothost(dir, {"run", "--out", out.string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  auto bytes = [&](const char* file) {
+    std::ifstream in(out / file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_FALSE(bytes("added.png").empty());
+  EXPECT_EQ(bytes("added.png"), bytes("refreshed.png"));
+  EXPECT_NE(bytes("added.png"), bytes("unsynchronised.png"));
 }
 
 }  // namespace

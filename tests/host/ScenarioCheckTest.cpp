@@ -64,4 +64,38 @@ TEST(ScenarioCheck, PassesOnlyWhenEveryExpectationIsFoundInOrder) {
   EXPECT_NE(report.str().find("no '# expect:' lines"), std::string::npos);
 }
 
+TEST(ScenarioCheck, AnInternalCheckFailsTheScenarioUnlessAnExpectationNamesIt) {
+  const std::string output =
+      "create P: ok\n"
+      "internal checks: 0 new\n"
+      "destroy P: ok\n"
+      "internal checks: 2 new\n"
+      "  PlotDoc.cpp: !\"Unimplemented plot type\"\n"
+      "  Layout.cpp: server\n";
+  const std::vector<ScenarioCheck::Expectation> created = {{2, "create P: ok"}};
+  std::ostringstream report;
+  EXPECT_FALSE(ScenarioCheck::Check("s.scn", created, output, true, report));
+  EXPECT_EQ(report.str(),
+            "s.scn: an internal check fired that no expectation names: PlotDoc.cpp: "
+            "!\"Unimplemented plot type\"\n"
+            "s.scn: an internal check fired that no expectation names: Layout.cpp: server\n");
+  // Expected by text, each one passes; the one left still fails.
+  report.str("");
+  EXPECT_FALSE(ScenarioCheck::Check(
+      "s.scn", {{2, "create P: ok"}, {4, "PlotDoc.cpp: !\"Unimplemented plot type\""}}, output,
+      true, report));
+  EXPECT_EQ(report.str(),
+            "s.scn: an internal check fired that no expectation names: Layout.cpp: server\n");
+  report.str("");
+  EXPECT_TRUE(ScenarioCheck::Check(
+      "s.scn", {{2, "create P: ok"}, {4, "Unimplemented plot type"}, {5, "Layout.cpp: server"}},
+      output, true, report))
+      << report.str();
+  // A listing of none, and lines after a block, are no checks.
+  report.str("");
+  EXPECT_TRUE(ScenarioCheck::Check(
+      "s.scn", created, "create P: ok\ninternal checks: 0 new\n  listed 2 Note\n", true, report))
+      << report.str();
+}
+
 }  // namespace

@@ -15,10 +15,12 @@
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/BaseCurveMediator.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/LegendDataSource.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotSubViewController.h"
+#include "plot/ProbeHeaderHit.h"
 #include "support/SavedKeys.h"
 #include "support/samplekind/SampleCurveGroup.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
@@ -426,6 +428,86 @@ TEST_F(MediatorSyncTest, TheLegendIsRefreshedOnlyWhenSomethingOfTheOwnerChanged)
     command.AddInfo(kPlotVelmarCommandInfoKey, record);
     EXPECT_TRUE(Refreshes(&command)) << c.what;
   }
+}
+
+// Curve groups that answer probes and snaps as a test tells them, and a mediator over two.
+class AnsweringGroup : public SampleCurveGroup {
+ public:
+  using SampleCurveGroup::SampleCurveGroup;
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int, int, CScreen3DDevice*,
+                                                IPlotRefreshContext&) override {
+    ++m_asked;
+    return m_hits ? std::make_unique<ProbeHeaderHit>(nullptr) : nullptr;
+  }
+  CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override {
+    ++m_asked;
+    CPlotSnappedData snapped;
+    snapped.m_kind = m_snapKind;
+    return snapped;
+  }
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override {
+    return Snap(x, y, context);
+  }
+  bool m_hits = false;
+  int m_snapKind = CPlotSnappedData::kNothing;
+  int m_asked = 0;
+};
+
+class AnsweringMediator : public BaseCurveMediator {
+ public:
+  AnsweringMediator()
+      : BaseCurveMediator(nullptr, nullptr), m_first(1, nullptr), m_second(2, nullptr) {}
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override {
+    out = {const_cast<AnsweringGroup*>(&m_first), const_cast<AnsweringGroup*>(&m_second)};
+  }
+  void DoSynchronizeCurveData(IProgressMonitor*) override {}
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext&) override {
+    GetOtherCurveGroups(out, linkX, linkY, group);
+  }
+  bool SynchronizeForCommand(IVelmarCommand*) override { return true; }
+  bool IsCurveValid(const ICurveDrawing&) const override { return true; }
+  bool IsItemValid(const IPlotDataSource&) const override { return true; }
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing*) const override { return Units::knone; }
+  void AddCurveDrawing(ICurveDrawing&) override {}
+  void RemoveCurveDrawing(ICurveDrawing&) override {}
+  void UpdateCurveDrawing(ICurveDrawing&) override {}
+
+  AnsweringGroup m_first;
+  AnsweringGroup m_second;
+};
+
+// Every mediator probes and snaps: the first of its groups that finds something answers; a
+// group that keeps no curve geometry finds nothing.
+TEST(CurveMediatorProbeTest, TheFirstGroupThatFindsSomethingAnswers) {
+  AnsweringMediator mediator;
+  SampleViewContext view(1);
+  IProbeHitProvider& prober = mediator;
+  IPlotSnapEngine& snapper = mediator;
+  EXPECT_EQ(prober.ProbeForScreen(5, 5, nullptr, view), nullptr);
+  EXPECT_EQ(snapper.Snap(5, 5, view).m_kind, CPlotSnappedData::kNothing);
+  EXPECT_EQ(mediator.m_first.m_asked, 2);
+  EXPECT_EQ(mediator.m_second.m_asked, 2);
+
+  mediator.m_second.m_hits = true;
+  mediator.m_second.m_snapKind = CPlotSnappedData::kCurveDataPoint;
+  EXPECT_NE(prober.ProbeForScreen(5, 5, nullptr, view), nullptr);
+  EXPECT_EQ(snapper.Snap(5, 5, view).m_kind, CPlotSnappedData::kCurveDataPoint);
+  EXPECT_EQ(snapper.SnapToXInScreenCoords(5, 5, view).m_kind, CPlotSnappedData::kCurveDataPoint);
+
+  // The first group's answer wins; the second is not asked.
+  mediator.m_first.m_snapKind = CPlotSnappedData::kMarker;
+  const int asked = mediator.m_second.m_asked;
+  EXPECT_EQ(snapper.Snap(5, 5, view).m_kind, CPlotSnappedData::kMarker);
+  EXPECT_EQ(mediator.m_second.m_asked, asked);
+
+  // A plain group answers nothing, without a check.
+  const std::size_t checks = diag::AssertSink::Count();
+  SampleCurveGroup plain(3, nullptr);
+  ICurveGroup& group = plain;
+  EXPECT_EQ(group.ProbeForScreen(5, 5, nullptr, view), nullptr);
+  EXPECT_EQ(group.SnapToXInScreenCoords(5, 5, view).m_kind, CPlotSnappedData::kNothing);
+  EXPECT_EQ(diag::AssertSink::Count(), checks);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ class BoxDrawing : public BasePlotDrawing2<BoxLayout> {
     m_drawnWidth = layout.width;
     return true;
   }
+  bool HasPlaceInView(IPlotRefreshContext*) const override { return m_hasPlace; }
   bool GetBoundingBox(double[3], double[3]) const override { return false; }
   AString GetName() const override { return L"box"; }
   AString GetTypeName() const override { return L"box"; }
@@ -71,6 +72,7 @@ class BoxDrawing : public BasePlotDrawing2<BoxLayout> {
 
   int m_width = 40;
   bool m_canLayOut = true;
+  bool m_hasPlace = true;
   int m_computed = 0;
   int m_previousWidth = -1;
   int m_hitsMade = 0;
@@ -170,6 +172,20 @@ TEST_F(BasePlotDrawing2Test, FailuresKeepThePreviousLayoutAndReport) {
   EXPECT_TRUE(diag::AssertSink::Has("ltIter != m_screenDrLayout.end()"));
   EXPECT_TRUE(m_box->DrawOverlay(nullptr, m_view1.get()));
   EXPECT_TRUE(diag::AssertSink::Has("A drawing's layout is asked for a device"));
+}
+
+TEST_F(BasePlotDrawing2Test, ADrawingTheViewGaveNoPlaceIsNotDrawnThereAndNoFault) {
+  m_box->m_hasPlace = false;
+  const std::size_t checks = diag::AssertSink::Count();
+  EXPECT_TRUE(m_box->DrawOverlay(Screen(*m_view1), m_view1.get()));
+  EXPECT_TRUE(m_box->Draw(Screen(*m_view1), m_view1.get(), true));
+  EXPECT_EQ(-1, m_box->m_drawnWidth);
+  EXPECT_EQ(0, m_box->m_computed);
+  EXPECT_EQ(checks, diag::AssertSink::Count());
+  // Given a place, it lays itself out and draws.
+  m_box->m_hasPlace = true;
+  EXPECT_TRUE(m_box->DrawOverlay(Screen(*m_view1), m_view1.get()));
+  EXPECT_EQ(41, m_box->m_drawnWidth);
 }
 
 TEST_F(BasePlotDrawing2Test, HeaderHitHasNoTooltipAndClonesAndVisitsAsAHeader) {

@@ -6,12 +6,15 @@
 
 #include "PlotTestFixture.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxface/registry/RegistryAccess.h"
+#include "kxface/registry/RegistryStore.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/BaseStageDrawing.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotRenderAttribute.h"
+#include "support/TempDir.h"
 #include "support/samplekind/SampleViewContext.h"
 
 namespace {
@@ -130,11 +133,20 @@ TEST_F(BasePlotDrawingTest, StageDrawingsAreGraphDrawingsWithoutExtent) {
 }
 
 TEST_F(BasePlotDrawingTest, ContrastColourXorsWithTheHighlightColour) {
+  // The highlight colour is the stored General default, read on every call: highlight colours
+  // that differ in every channel each show in the exclusive or.
+  TempDir registry("contrast-registry");
+  RegistryStore::SetFolder(registry.String());
+  RegistryAccess raw(L"Report2D\\VelPlot");
   ProbeDrawing drawing(1, &TheDoc(), nullptr);
-  const COLORREF highlight = drawing.GetPlotRenderAttribute()->GetHighlightColor();
-  EXPECT_EQ(0u, drawing.GetContrastColor(highlight));
-  if (highlight == 0x00FF00) {
-    EXPECT_EQ(0x123456u ^ 0x00FF00u, drawing.GetContrastColor(0x123456));
+  for (const COLORREF highlight : {0x00FF00u, 0x0000FFu, 0xA5A5A5u}) {
+    ASSERT_TRUE(
+        raw.WriteRegistryInt(0, L"General", L"HighlightColor", static_cast<int>(highlight)));
+    ASSERT_EQ(highlight, drawing.GetPlotRenderAttribute()->GetHighlightColor());
+    EXPECT_EQ(0u, drawing.GetContrastColor(highlight));
+    EXPECT_EQ(0x123456u ^ highlight, drawing.GetContrastColor(0x123456));
+    // Only the colour's bytes: the top byte never comes through.
+    EXPECT_EQ(0x123456u ^ highlight, drawing.GetContrastColor(0xFF123456));
   }
   EXPECT_EQ(0x123456u, drawing.GetDrawColor(0x123456));
 }

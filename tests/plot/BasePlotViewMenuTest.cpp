@@ -114,13 +114,19 @@ TEST_F(BasePlotViewMenuTest, MarkerSubmenuFollowsTheMarkerFunctions) {
 }
 
 TEST_F(BasePlotViewMenuTest, WithoutOptionalPartsNoSeparatorsDouble) {
+  // Neither the optional parts nor the UI controller's item: nothing stands between the
+  // separators that frame them, and one separator must remain of each pair.
   m_view->SetSupports(false, false, false);
+  m_view->UI().SetAddsMenuItem(false);
   const std::string menu = ContextMenu();
   EXPECT_EQ(menu.find("Accum&ulate"), std::string::npos);
   EXPECT_EQ(menu.find("Trace Characteristics"), std::string::npos);
   EXPECT_EQ(menu.find("Export Legend"), std::string::npos);
-  EXPECT_EQ(menu.find("|-|-|"), std::string::npos) << menu;
+  EXPECT_EQ(menu.find("Sample UI Item"), std::string::npos);
+  EXPECT_EQ(menu.find("-|-"), std::string::npos) << menu;
+  EXPECT_FALSE(menu.starts_with("-")) << menu;
   EXPECT_TRUE(menu.ends_with("|Copy &Image")) << menu;
+  EXPECT_NE(menu.find("|-|Copy &Image"), std::string::npos) << menu;
 }
 
 TEST_F(BasePlotViewMenuTest, MainMenuIsBuiltFromItsResource) {

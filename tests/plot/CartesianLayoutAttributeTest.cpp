@@ -1,8 +1,10 @@
 // Layout attributes of the Cartesian family: the rectangles, number layouts and x-marker
 // placement a view keeps.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "AttributeTestFixture.h"
 #include "attributes/CartesianAxisLayoutAttribute.h"
@@ -44,10 +46,23 @@ TEST_F(CartesianLayoutAttributeTest, BasicLayoutStartsAsAUnitRectangleAndRefuses
   EXPECT_TRUE(layout.IsValid());
 }
 
+// A new attribute made (default-initialised, as a member or on the heap is) where memory held
+// garbage, and saved: a rectangle its construction leaves unset shows the garbage, whatever the
+// stack of the test happens to hold. The zeros come from the constructors' initialisers and the
+// platform RECT's own.
+template <class T>
+void SaveFreshOverGarbage(io::CBlock& parent) {
+  alignas(T) unsigned char storage[sizeof(T)];
+  std::memset(storage, 0xAB, sizeof storage);
+  T* attribute = new (storage) T;
+  attribute->DoDataExchange(parent, false);
+  attribute->~T();
+}
+
 TEST_F(CartesianLayoutAttributeTest, FreshAxisAndScrollerLayoutsSaveEmptyRectangles) {
   io::CBlock parent(L"Parent");
-  CartesianAxisLayoutAttribute().DoDataExchange(parent, false);
-  CartesianHorizScrollerLayoutAttribute().DoDataExchange(parent, false);
+  SaveFreshOverGarbage<CartesianAxisLayoutAttribute>(parent);
+  SaveFreshOverGarbage<CartesianHorizScrollerLayoutAttribute>(parent);
   const std::vector<long> empty{0, 0, 0, 0};
   io::CBlock axis = Sub(parent, L"CartesianAxisLayoutAttribute");
   EXPECT_EQ((std::vector<std::wstring>{L"AxisRect", L"GridRect"}), ItemNames(axis));

@@ -235,11 +235,14 @@ TEST_F(CartesianReadoutTest, ScreenPositionsOfTwoValuesAreTruncatedAndFailuresRe
 
 // --- Ticks
 
-// Reference from the locator definition of matplotlib's LogLocator over 1..1000 (majors at the
-// decades; minors with subs 2..9), normalised by log10(v) / 3. matplotlib could not be
-// installed here, so the table was produced once by this Python line, which applies the same
-// definition:
-//   [log10(s * 10**d) / 3 for d in range(3) for s in range(2, 10)]
+// Reference: matplotlib's LogLocator over 1..1000 (majors at the decades; minors with subs
+// 2..9), normalised by log10(v) / 3. matplotlib 3.6.3 (Debian's python3-matplotlib) gives this
+// table exactly, bit for bit:
+//   from matplotlib.ticker import LogLocator
+//   ticks = lambda subs: [math.log10(v) / 3 for v in LogLocator(10, subs, numticks=100)
+//                         .tick_values(1, 1000) if 1 <= v <= 1000]
+//   ticks((1.0,)), ticks(tuple(range(2, 10)))
+// as does the locator's definition, [log10(s * 10**d) / 3 for d in range(3) for s in range(2, 10)].
 const std::vector<double> kLogMajors = {0.0, 0.3333333333333333, 0.6666666666666666, 1.0};
 const std::vector<double> kLogMinors = {
     0.10034333188799373, 0.1590404182398875,  0.20068666377598746, 0.23299000144533963,

@@ -153,6 +153,6 @@ TEST_F(DocServicesTest, AddMessagePostsToTheHost) {
   EXPECT_EQ(m.GetArgs(), (std::vector<AString>{L"a", L"b"}));
 
   m_owner.SetHasDesignEditorInstance(false);
-  Doc(*plot).AddMessage(static_cast<MessageSeverity>(1), {}, 45122, 15, -1);
+  Doc(*plot).AddMessage(static_cast<MessageSeverity>(1), {L"a"}, 45122, 15, -1);
   EXPECT_EQ(manager.GetNumMessages(), before + 1);
 }

@@ -17,6 +17,8 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/CDesktop.h"
 #include "mfc/core/CPoint.h"
 #include "plot/MarkerMgr.h"
@@ -65,13 +67,62 @@ TEST(CurvePositionTest, PositionsNameACurveAndOneOfItsFiveViews) {
   }
 }
 
-TEST_F(MarkerPlotTest, AnAbbreviatedDefinitionLeavesTheMarkerFree) {
+TEST_F(MarkerPlotTest, AMisspeltPositionIsAnUnknownCurveNotAFreeMarkerAtZero) {
+  // "mag" is none of the five views: the position names no curve of the plot, and it is no
+  // number either.
+  for (const wchar_t* position : {L"Trace1 : mag", L"Trace1 : Cartesain", L"Trace 1 : Cartesian"}) {
+    Messages().Clear();
+    AString error;
+    EXPECT_EQ(Markers().AddMarker(error, L"", position, L"4"), 514) << AString(position).ToUtf8();
+    EXPECT_EQ(error, L"The plot has no curve \"" + AString(position) + L"\"");
+    ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45114});
+    EXPECT_EQ(Messages().GetLastMessage()->GetArg(0), AString(position));
+  }
+  EXPECT_TRUE(m_mgr->GetSourceList().empty());
+  EXPECT_EQ(Processor().GetUndoCount(), 0u);
+}
+
+TEST_F(MarkerPlotTest, AValueThatIsNoFiniteNumberIsRefusedByName) {
   AString error;
-  ASSERT_EQ(Markers().AddMarker(error, L"", L"Trace1 : mag", L"4"), 0);
-  const CMarkerDataSource* marker = Marker(L"m1");
-  ASSERT_NE(marker, nullptr);
-  EXPECT_FALSE(marker->IsAttachedToDrawing());
-  EXPECT_DOUBLE_EQ(marker->GetSecondarySweepValue().GetValue(), 4.0);
+  ASSERT_EQ(Markers().AddMarker(error, L"m1", L"Trace1 : Cartesian", L"2"), 0);
+  const std::size_t commands = Processor().GetUndoCount();
+  const std::vector<AString> listed = ListedNames();
+  struct Case {
+    const wchar_t* position;
+    const wchar_t* value;
+    const wchar_t* refused;  // the value the error text names
+  };
+  const Case cases[] = {
+      {L"Trace1 : Cartesian", L"abc", L"abc"},
+      {L"Trace1 : Cartesian", L"nan", L"nan"},
+      {L"Trace1 : Cartesian", L"inf", L"inf"},
+      {L"Trace1 : Cartesian", L"1e999", L"1e999"},
+      {L"Trace1 : Cartesian", L"", L""},
+      {L"abc", L"2", L"abc"},
+      {L"1", L"-inf", L"-inf"},
+      {L"nan", L"2", L"nan"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = AString(c.position).ToUtf8() + " / " + AString(c.value).ToUtf8();
+    const AString expected = L"The value \"" + AString(c.refused) + L"\" is not a finite number";
+    error.clear();
+    EXPECT_EQ(Markers().AddMarker(error, L"m2", c.position, c.value), 514) << what;
+    EXPECT_EQ(error, expected) << what;
+    error.clear();
+    EXPECT_EQ(Markers().EditMarker(error, L"m1", c.position, c.value), 514) << what;
+    EXPECT_EQ(error, expected) << what;
+    error.clear();
+    EXPECT_EQ(Markers().AddDeltaMarker(error, L"a", c.position, c.value, L"b", L"1", L"2"), 514)
+        << what;
+    EXPECT_EQ(error, expected) << what;
+  }
+  // The plot is unchanged: the marker stays at 2, nothing was added, nothing to undo.
+  EXPECT_EQ(ListedNames(), listed);
+  EXPECT_DOUBLE_EQ(Marker(L"m1")->GetPrimarySweepValue().GetValue(), 2.0);
+  EXPECT_EQ(Processor().GetUndoCount(), commands);
+  // A finite number is taken.
+  EXPECT_EQ(Markers().EditMarker(error, L"m1", L"Trace1 : Cartesian", L" 3 "), 0);
+  EXPECT_DOUBLE_EQ(Marker(L"m1")->GetPrimarySweepValue().GetValue(), 3.0);
 }
 
 TEST_F(MarkerPlotTest, ACurveWhoseNameHasAColonIsFoundThroughBlanksAroundIt) {
@@ -87,9 +138,20 @@ TEST_F(MarkerPlotTest, ACurveWhoseNameHasAColonIsFoundThroughBlanksAroundIt) {
 TEST_F(MarkerPlotTest, AMarkerOnNoCurveOfThePlotIsRefused) {
   AString error;
   EXPECT_EQ(Markers().AddMarker(error, L"m1", L"Nothing : Cartesian", L"2"), 514);
-  EXPECT_EQ(error, kErrorText);
+  EXPECT_EQ(error, L"The plot has no curve \"Nothing : Cartesian\"");
   EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45114});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArgs(), std::vector<AString>{L"Nothing : Cartesian"});
   EXPECT_TRUE(m_mgr->GetSourceList().empty());
+  // A marker on a curve id the plot does not have: the validator's message gives the id.
+  Messages().Clear();
+  CPlotCmdExecManager exec(*m_mgr);
+  CMarkerDataSource onNothing(0, m_mgr.get());
+  onNothing.SetName(L"m9");
+  onNothing.SetCurveID(987);
+  EXPECT_FALSE(exec.ExecuteAddMarker(error, onNothing));
+  EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45114});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArgs(), std::vector<AString>{L"curve id 987"});
+  Messages().Clear();
   // A name in use is refused by the uniqueness check.
   ASSERT_EQ(Markers().AddMarker(error, L"m1", L"1", L"2"), 0);
   Messages().Clear();
@@ -116,17 +178,120 @@ TEST_F(MarkerPlotTest, UnnamedDeltaMarkersGetTwoNamesAndEqualPositionsReuseMarke
   EXPECT_EQ(m_mgr->GetSourceList().size(), 4u);
 }
 
-TEST_F(MarkerPlotTest, EditingAnUnknownMarkerAnswers514Silently) {
+TEST_F(MarkerPlotTest, EditingAnUnknownMarkerIsRefusedWithAMessageThatNamesIt) {
   AString error = L"untouched";
   EXPECT_EQ(Markers().EditMarker(error, L"nope", L"1", L"2"), 514);
-  EXPECT_EQ(error, L"untouched");
-  EXPECT_EQ(Messages().GetNumMessages(), 0u);
-  // The object-level edit says why.
+  EXPECT_EQ(error, kErrorText);
+  ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45122});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArg(0), L"nope");
+  // The object-level edit says why alike.
+  Messages().Clear();
+  error = L"untouched";
   CPlotCmdExecManager exec(*m_mgr);
   CMarkerDataSource state(0, m_mgr.get());
   EXPECT_FALSE(exec.ExecuteEditMarker(error, L"nope", state));
   EXPECT_EQ(error, kErrorText);
   EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45122});
+}
+
+TEST_F(MarkerPlotTest, TwoNewMarkersOfOneNameOrPlaceAreOneMarkerAndThePairIsRefused) {
+  struct Case {
+    const wchar_t* name1;
+    const wchar_t* position1;
+    const wchar_t* value1;
+    const wchar_t* name2;
+    const wchar_t* position2;
+    const wchar_t* value2;
+    const wchar_t* named;  // the one marker the message names
+  };
+  const Case cases[] = {
+      {L"a", L"Trace1 : Cartesian", L"20", L"a", L"Trace1 : Cartesian", L"20", L"a"},
+      {L"a", L"Trace1 : Cartesian", L"20", L"A", L"Trace1 : Cartesian", L"30", L"a"},
+      {L"a", L"1", L"2", L"b", L"1", L"2", L"a"},
+      {L"", L"1", L"2", L"", L"1", L"2", L"m1"},
+  };
+  for (const Case& c : cases) {
+    Messages().Clear();
+    AString error;
+    EXPECT_EQ(Markers().AddDeltaMarker(error, c.name1, c.position1, c.value1, c.name2, c.position2,
+                                       c.value2),
+              514)
+        << AString(c.name2).ToUtf8();
+    EXPECT_EQ(error, kErrorText);
+    ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45118});
+    EXPECT_EQ(Messages().GetLastMessage()->GetArg(0), AString(c.named));
+    // Nothing was made: no marker, no delta marker pointing at one that never was.
+    EXPECT_TRUE(m_mgr->GetSourceList().empty());
+    EXPECT_EQ(Processor().GetUndoCount(), 0u);
+  }
+  // A new marker may not take the name of one the plot has elsewhere.
+  AString error;
+  ASSERT_EQ(Markers().AddMarker(error, L"a", L"5", L"6"), 0);
+  Messages().Clear();
+  EXPECT_EQ(Markers().AddDeltaMarker(error, L"b", L"1", L"2", L"A", L"3", L"4"), 514);
+  EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45112});
+  EXPECT_EQ(ListedNames(), std::vector<AString>{L"a"});
+  // The marker the plot has, at its place, is reused under its own name.
+  ASSERT_EQ(Markers().AddDeltaMarker(error, L"b", L"1", L"2", L"x", L"5", L"6"), 0);
+  EXPECT_EQ(ListedNames(), (std::vector<AString>{L"a", L"b", L"d(b,a)"}));
+}
+
+TEST_F(MarkerPlotTest, ADeltaMarkerIsMadeOnlyWhenBothItsMarkersAreThere) {
+  CMarkerDataSource first(101, m_mgr.get());
+  first.SetName(L"p");
+  first.SetPrimarySweepValue(Value(1.0, Units::knone));
+  first.SetSecondarySweepValue(Value(2.0, Units::knone));
+  CMarkerDataSource second = first;
+  second.SetID(102);
+  second.SetName(L"q");
+  CDeltaMarkerDataSource delta(103, m_mgr.get());
+  delta.SetMarkerIDs(101, 102);
+  // Two new markers at one place: only one would be added, the delta marker would point at
+  // the other. The command changes nothing.
+  EXPECT_FALSE(m_owner.ExecuteCommand(new CAddDeltaMarkerCmd(delta, first, second, *m_mgr)));
+  EXPECT_TRUE(m_mgr->GetSourceList().empty());
+  // A delta marker whose ids are not its markers' ids.
+  second.SetPrimarySweepValue(Value(3.0, Units::knone));
+  delta.SetMarkerIDs(101, 999);
+  EXPECT_FALSE(m_owner.ExecuteCommand(new CAddDeltaMarkerCmd(delta, first, second, *m_mgr)));
+  EXPECT_TRUE(m_mgr->GetSourceList().empty());
+  // Both there: made.
+  delta.SetMarkerIDs(101, 102);
+  EXPECT_TRUE(m_owner.ExecuteCommand(new CAddDeltaMarkerCmd(delta, first, second, *m_mgr)));
+  EXPECT_EQ(m_mgr->GetSourceList().size(), 3u);
+}
+
+TEST_F(MarkerPlotTest, AnEditThatChangesNothingAddsNoCommand) {
+  AString error;
+  ASSERT_EQ(Markers().AddMarker(error, L"m1", L"Trace1 : Cartesian", L"2"), 0);
+  ASSERT_EQ(Markers().AddMarker(error, L"m2", L"1", L"2"), 0);
+  const std::size_t commands = Processor().GetUndoCount();
+  EXPECT_EQ(Markers().EditMarker(error, L"m1", L"Trace1 : Cartesian", L"2"), 0);
+  EXPECT_EQ(Markers().EditMarker(error, L"m2", L"1", L"2"), 0);
+  EXPECT_EQ(Processor().GetUndoCount(), commands);
+  EXPECT_TRUE(error.empty());
+  // A change is one command.
+  EXPECT_EQ(Markers().EditMarker(error, L"m2", L"1", L"3"), 0);
+  EXPECT_EQ(Processor().GetUndoCount(), commands + 1);
+}
+
+TEST_F(MarkerPlotTest, EveryRefusalsMessageNamesWhatItIsAbout) {
+  AString error;
+  ASSERT_EQ(Markers().AddMarker(error, L"m1", L"1", L"2"), 0);
+  Markers().AddMarker(error, L"m1", L"3", L"4");
+  Markers().AddMarker(error, L"m2", L"Nothing : Cartesian", L"4");
+  Markers().AddMarker(error, L"m2", L"Trace1 : Cartesain", L"4");
+  Markers().EditMarker(error, L"nope", L"1", L"2");
+  Markers().AddDeltaMarker(error, L"a", L"5", L"6", L"a", L"5", L"6");
+  Markers().AddDeltaMarker(error, L"", L"1", L"2", L"", L"3", L"4");
+  Markers().AddDeltaMarker(error, L"", L"1", L"2", L"", L"3", L"4");
+  ASSERT_GE(Messages().GetNumMessages(), 6u);
+  for (std::size_t i = 0; i < Messages().GetNumMessages(); ++i) {
+    const VelmarMessage& message = Messages().GetPostedMessage(i);
+    EXPECT_FALSE(message.GetArgs().empty()) << "message " << message.GetMessageID();
+    for (const AString& arg : message.GetArgs())
+      EXPECT_FALSE(arg.empty()) << "message " << message.GetMessageID();
+  }
 }
 
 TEST(MarkerNoCurvesTest, WithoutACurveManagerMarkerCommandsAnswer531) {
@@ -139,6 +304,9 @@ TEST(MarkerNoCurvesTest, WithoutACurveManagerMarkerCommandsAnswer531) {
   EXPECT_EQ(markers.EditMarker(error, L"m1", L"1", L"2"), 531);
   EXPECT_EQ(markers.AddDeltaMarker(error, L"", L"1", L"2", L"", L"3", L"4"), 531);
   EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), (std::vector<int>{45150, 45150, 45150}));
+  // The message names the plot.
+  EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+            std::vector<AString>{owner.GetScriptName()});
   EXPECT_EQ(error, L"untouched");
   GetRecordingMessageManager().Clear();
 }

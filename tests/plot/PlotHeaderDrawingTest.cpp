@@ -2,6 +2,7 @@
 // the title, drawing, probing, its face and the height it asks the layout for.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
+#include "mfc/core/CString.h"
 #include "plot/BaseDataSourceLinkVisitor.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CPlotHeaderData.h"
@@ -165,6 +167,38 @@ TEST_F(PlotHeaderDrawingTest, TheTitleTheHostSetsIsShownOverTheOwners) {
   EXPECT_EQ((std::vector<std::pair<std::string, bool>>{
                 {"Co", false}, {"Des", false}, {"Gain over time", false}}),
             Drawn());
+}
+
+// The plot's own header drawing (made by its kind) forgets what it measured when the host sets
+// the title or the design name: the next layout measures the new text.
+TEST_F(PlotHeaderDrawingTest, ANewTitleOrDesignNameEmptiesTheMeasuredLayouts) {
+  Texts(L"Co", L"Plot1", L"Des");
+  ScopedSamplePlotKind kind(1);
+  ASSERT_TRUE(m_plot->InitPlot(&Parent(), 1, "P", nullptr, nullptr));
+  std::list<const IPlotDrawing*> drawings;
+  Doc(*m_plot).GetDrawings(m_source->GetID(), drawings);
+  ASSERT_EQ(drawings.size(), 1u);
+  auto* header =
+      const_cast<PlotHeaderDrawing*>(dynamic_cast<const PlotHeaderDrawing*>(drawings.front()));
+  ASSERT_NE(header, nullptr);
+  auto place = std::make_unique<BasicLayoutAttribute>();
+  place->SetLayoutRect(RECT{0, 0, 10000, 300});
+  m_view->GetViewAttrServer()->SetAttrib(place.release(), header->GetDrawingID());
+  ASSERT_TRUE(header->LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+  ASSERT_NE(header->GetScreenLayout(3), nullptr);
+  EXPECT_EQ(
+      header->GetScreenLayout(3)->m_titleRect.right - header->GetScreenLayout(3)->m_titleRect.left,
+      50);
+
+  m_plot->SetPlotTitle(L"Gain over time", false);
+  EXPECT_EQ(header->GetScreenLayout(3), nullptr);
+  ASSERT_TRUE(header->LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
+  EXPECT_EQ(
+      header->GetScreenLayout(3)->m_titleRect.right - header->GetScreenLayout(3)->m_titleRect.left,
+      140);
+
+  m_plot->SetDesignName(CString("Filter"), false);
+  EXPECT_EQ(header->GetScreenLayout(3), nullptr);
 }
 
 TEST_F(PlotHeaderDrawingTest, WithoutOwnerOnlyTheCompanyShows) {

@@ -49,7 +49,7 @@ TEST_F(PlotUtilsTest, WithoutAnOwnerAPlainPlotMessageIsPosted) {
 
 TEST_F(PlotUtilsTest, WithAnOwnerTheMessageCarriesItsPlaceInTheHost) {
   FakePlotOwner owner;
-  PlotUtils::PostMessage(0, 45138, -1, {}, &owner);
+  PlotUtils::PostMessage(0, 45138, -1, {L"5", L"Y1"}, &owner);
   const auto* message =
       dynamic_cast<const DesktopMessage*>(GetRecordingMessageManager().GetLastMessage());
   ASSERT_NE(nullptr, message);
@@ -61,10 +61,10 @@ TEST_F(PlotUtilsTest, WithAnOwnerTheMessageCarriesItsPlaceInTheHost) {
   EXPECT_EQ(design->GetProject(), message->GetProject());
   EXPECT_EQ(nullptr, message->GetEditor());
   EXPECT_EQ(owner.GetName(), message->GetItemName());
-  EXPECT_EQ(0u, message->GetNumArgs());
+  EXPECT_EQ(2u, message->GetNumArgs());
 
   owner.SetHasDesignEditorInstance(false);
-  PlotUtils::PostMessage(1, 45131, -1, {}, &owner);
+  PlotUtils::PostMessage(1, 45131, -1, {L"Y1"}, &owner);
   message = dynamic_cast<const DesktopMessage*>(GetRecordingMessageManager().GetLastMessage());
   ASSERT_NE(nullptr, message);
   EXPECT_EQ(nullptr, message->GetProject());
@@ -188,7 +188,7 @@ TEST_F(PlotUtilsDocTest, AxisValuesAreFormattedInThePlotNumberFormat) {
 
   Value scaled;
   PlotUtils::ScaleValue(scaled, Value(3.0, Units::knone), 1, Doc());
-  EXPECT_EQ(Value(3.0, Units::knone), scaled);  // every axis has the factor 1 so far
+  EXPECT_EQ(Value(3.0, Units::knone), scaled);  // no Cartesian group: nothing is scaled
 }
 
 TEST_F(PlotUtilsDocTest, AxisSettingsAreCheckedStepByStep) {
@@ -200,7 +200,8 @@ TEST_F(PlotUtilsDocTest, AxisSettingsAreCheckedStepByStep) {
   EXPECT_FALSE(Check());
   ASSERT_EQ(std::vector<int>{45142}, Posted());
   const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
-  EXPECT_EQ((std::vector<AString>{AString(L"20")}), message->GetArgs());
+  // The limit, then the axis the message is about.
+  EXPECT_EQ((std::vector<AString>{AString(L"20"), AString(L"Y1")}), message->GetArgs());
   EXPECT_EQ(1, message->GetSeverity());
   EXPECT_NE(nullptr, dynamic_cast<const DesktopMessage*>(message));  // with the plot owner
 }
@@ -246,6 +247,10 @@ TEST_F(PlotUtilsDocTest, EachRefusedSettingPostsItsMessage) {
     } else {
       EXPECT_FALSE(Check()) << c.what;
       EXPECT_EQ(std::vector<int>{c.expected}, Posted()) << c.what;
+      // Every message names the axis it is about.
+      ASSERT_NE(GetRecordingMessageManager().GetLastMessage(), nullptr) << c.what;
+      EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs().back(), AString(L"Y1"))
+          << c.what;
     }
   }
 }

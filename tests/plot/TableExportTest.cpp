@@ -225,7 +225,8 @@ TEST_F(TableExportTest, AnUnknownKindNameIsReportedAndFindsNoTable) {
             514);
   EXPECT_TRUE(diag::AssertSink::Has("Unknown table kind name"));
   EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45154});
-  EXPECT_TRUE(LastMessageArgs().empty());
+  // The message names the kind it was given, a number that is none of the three tables.
+  EXPECT_EQ(LastMessageArgs(), std::vector<AString>{L"3"});
 }
 
 TEST_F(TableExportTest, AFileThatCannotBeWrittenPostsItsNameAndLeavesNothing) {

@@ -7,13 +7,18 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
 #include "mfc/core/CString.h"
+#include "plot/CartesianAxisType.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianYAxisOverrider.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -67,13 +72,41 @@ class RecordingAxisController : public ICartesianAxisGridController {
   }
 };
 
+// A Cartesian group behind the controller whose Y-axis overrider divides the values of Y2 by 4.
+class ScaledGroupController : public RecordingAxisController,
+                              public ICartesianCurveGroup,
+                              public ICartesianYAxisOverrider {
+ public:
+  long GetSubViewID() const override { return 1; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext&) const override {
+    return nullptr;
+  }
+  void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
+  void EndInteractiveDrag(const IPlotRefreshContext&) override {}
+  void OnCameraChanged(const IPlotRefreshContext&, long) override {}
+  bool Synchronize(IVelmarCommand*) override { return false; }
+  int GetNumCurves() const override { return 0; }
+  void InitializeSubViewController(IPlotSubViewRenderController&) override {}
+  void GetViewWindow(float&, float&, float&, float&, const IPlotRefreshContext&) const override {}
+  bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
+    return false;
+  }
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType) const override { return nullptr; }
+  double NormalizedToSI(CartesianAxisType, double v) const override { return v; }
+  const ICartesianYAxisOverrider* GetYAxisOverrider() const override { return this; }
+  double GetAxisScaleFactor(int axis) const override { return axis == 2 ? 4.0 : 1.0; }
+};
+
 class AxisManager : public RecordingManager {
  public:
   using RecordingManager::RecordingManager;
   void* GetInterface(const std::type_info& type) override {
-    return type == typeid(ICartesianAxisGridController*) ? &m_controller : nullptr;
+    return type == typeid(ICartesianAxisGridController*)
+               ? static_cast<ICartesianAxisGridController*>(&m_controller)
+               : nullptr;
   }
-  RecordingAxisController m_controller;
+  ScaledGroupController m_controller;
 };
 
 class WrapperAxesTest : public PlotModuleTest {
@@ -163,6 +196,20 @@ TEST_F(WrapperAxesTest, RequestsReachTheControllerInOrder) {
     c.call(*m_plot);
     EXPECT_EQ(*m_calls, c.calls) << c.name;
   }
+}
+
+// Displayed axis values are divided by the factor the plot's Cartesian group (its Y-axis
+// overrider) gives the axis; X and a plot without such a group are not scaled.
+TEST_F(WrapperAxesTest, AxisValuesAreScaledByTheGroupsYAxisOverrider) {
+  Value scaled;
+  PlotUtils::ScaleValue(scaled, Value(8.0, Units::knone), AXIS_Y2, Doc(*m_plot));
+  EXPECT_EQ(Value(2.0, Units::knone), scaled);
+  EXPECT_EQ(4.0, PlotUtils::GetAxisScaleFactor(Doc(*m_plot), AXIS_Y2));
+  EXPECT_EQ(1.0, PlotUtils::GetAxisScaleFactor(Doc(*m_plot), AXIS_Y1));
+  EXPECT_EQ(1.0, PlotUtils::GetAxisScaleFactor(Doc(*m_plot), AXIS_X));
+  auto plain = CreatePlot(&m_owner);
+  ASSERT_TRUE(plain->InitPlot(&Parent(), kNoAxisType, "Q", nullptr, nullptr));
+  EXPECT_EQ(1.0, PlotUtils::GetAxisScaleFactor(Doc(*plain), AXIS_Y2));
 }
 
 TEST_F(WrapperAxesTest, IndexesOutsideZeroToFourDoNothing) {

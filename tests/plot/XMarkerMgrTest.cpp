@@ -171,12 +171,16 @@ TEST_F(XMarkerMgrTest, EditingMovesTheXMarkerAndAnUnknownNameIsRefused) {
   ASSERT_EQ(XMarkers().EditCartesianXMarker(error, L"Cursor", 4.0), 0);
   EXPECT_EQ(XMarker(L"Cursor")->GetXValue(), 4.0);
 
+  // An unknown name is refused with the reason: a message that names it.
   Messages().Clear();
   EXPECT_EQ(XMarkers().EditCartesianXMarker(error, L"Nope", 4.0), 514);
-  EXPECT_EQ(error, L"untouched");
-  EXPECT_EQ(Messages().GetNumMessages(), 0u);
+  EXPECT_EQ(error, kErrorText);
+  ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45122});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArg(0), L"Nope");
 
-  // The object-level edit says why.
+  // The object-level edit says why alike.
+  Messages().Clear();
+  error = L"untouched";
   CPlotCmdExecManager exec(*m_mgr);
   CartesianXMarkerDataSource state(0);
   state.SetName(L"Nope");
@@ -188,6 +192,20 @@ TEST_F(XMarkerMgrTest, EditingMovesTheXMarkerAndAnUnknownNameIsRefused) {
   // Undo puts the x-marker back where it was.
   ASSERT_TRUE(m_owner.Undo());
   EXPECT_EQ(XMarker(L"Cursor")->GetXValue(), 1.0);
+}
+
+TEST_F(XMarkerMgrTest, AnEditThatChangesNothingAddsNoCommand) {
+  Add(L"Cursor", 1.0);
+  const std::size_t commands = Processor().GetUndoCount();
+  AString error;
+  // The x-marker is at 1 already: done, and nothing to undo.
+  EXPECT_EQ(XMarkers().EditCartesianXMarker(error, L"Cursor", 1.0), 0);
+  EXPECT_EQ(Processor().GetUndoCount(), commands);
+  EXPECT_TRUE(error.empty());
+  // A move is one command.
+  EXPECT_EQ(XMarkers().EditCartesianXMarker(error, L"Cursor", 2.0), 0);
+  EXPECT_EQ(Processor().GetUndoCount(), commands + 1);
+  EXPECT_EQ(XMarker(L"Cursor")->GetXValue(), 2.0);
 }
 
 TEST_F(XMarkerMgrTest, TheCommandsNameThemselvesAndReplayThroughTheirArguments) {

@@ -3,12 +3,15 @@
 // against its "# expect:" lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryStore.h"
@@ -71,6 +74,38 @@ TEST_F(LayoutScenarioTest, HeaderAndPlotAreaFollowTheWindow) {
   EXPECT_TRUE(ScenarioCheck::Check("29-layout.scn", ScenarioCheck::Read(text.str()), log.str(),
                                    ranToEnd, report))
       << report.str() << log.str();
+  // The curve (red, the first curve style) is drawn, across the working rectangle and below the
+  // header row: working (75, 537, 9925, 9925) of a 640 x 480 window, (75, 318, 9925, 9925) of a
+  // 640 x 960 one, logical units of 0..10000 each way.
+  struct Picture {
+    const char* file;
+    int height;
+    int workingTop;  // logical
+  };
+  for (const Picture& p :
+       {Picture{"layout-before.png", 480, 537}, Picture{"layout-after.png", 960, 318}}) {
+    const golden::Image image = golden::ReadPng(m_out.String() + "/" + p.file);
+    ASSERT_EQ(image.height, p.height) << p.file;
+    int minX = image.width, maxX = -1, minY = image.height, maxY = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint32_t c = image.At(x, y);
+        const bool red = ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) < 80 && (c & 0xFF) < 80;
+        if (!red) continue;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+    ASSERT_GE(maxX, 0) << p.file << ": no curve drawn";
+    EXPECT_GE(minY, p.workingTop * p.height / 10000) << p.file << ": the curve reaches the header";
+    EXPECT_LE(maxY, 9925 * p.height / 10000 + 1) << p.file;
+    EXPECT_GE(minX, 75 * 640 / 10000 - 1) << p.file;
+    EXPECT_LE(maxX, 9925 * 640 / 10000 + 1) << p.file;
+    // Ten points over the whole X range span most of the width.
+    EXPECT_GT(maxX - minX, 640 * 3 / 4) << p.file;
+  }
   // The pictures stay in the build folder for a look.
   for (const char* png : {"layout-before.png", "layout-after.png"}) {
     std::error_code ignored;

@@ -44,9 +44,12 @@ class RectangularMarkersTest : public ProcessStateTest {
     std::string error;
     ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
   }
+  // Runs the text; an internal check that fired (listed at the end) fails the test.
   bool Run(const std::string& text) {
     ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
-    return runner.RunText("markers", text);
+    const bool ranToEnd = runner.RunText("markers", text);
+    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
+    return ranToEnd;
   }
   PlotDoc& Doc() { return *dynamic_cast<PlotDoc*>(m_host.Find("Rect")->wrapper.get()); }
 

@@ -60,6 +60,13 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   // Makes the stock legend source (with the document's stock id of "Legend") and links it.
   virtual void CreateLegendDataSource();
   // The kind's curve groups, in the fixed order the camera block follows.
+  // --- IProbeHitProvider, IPlotSnapEngine: the first curve group, in GetAllCurveGroups order,
+  // that finds something answers (a probe hit, a snap record of any kind but nothing).
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+
   virtual void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const = 0;
   virtual void EndDragForGroups(const std::set<ICurveGroup*>& groups,
                                 IPlotSubViewRenderController& svrc,

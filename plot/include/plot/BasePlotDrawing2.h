@@ -50,6 +50,10 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   // The overlay pass, where these drawings do their drawing.
   virtual bool DrawOverlayWithLayout(IDraw3DDevice* device, const TLayout& layout,
                                      IPlotRefreshContext* context) = 0;
+  // Whether the view's layout manager gave the drawing a place to lay itself out in. A kind may
+  // give some drawings none (one that shows no header, say): such a drawing is not drawn in that
+  // view, which is no fault. A drawing that has its place must lay itself out.
+  virtual bool HasPlaceInView(IPlotRefreshContext* /*context*/) const { return true; }
 
   // --- IPlotDrawing
   bool LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) override {
@@ -121,6 +125,7 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   // device's factor off the screen.
   bool GetLayoutForDevice(IDraw3DDevice* device, IPlotRefreshContext* context, TLayout& out) {
     if (!device) return KX_FAIL("A drawing's layout is asked for a device");
+    if (!HasPlaceInView(context)) return false;
     out.Reset(GetGlobalPlotScaleFactor());
     const long viewID = context->GetViewID();
     auto it = m_screenDrLayout.find(viewID);

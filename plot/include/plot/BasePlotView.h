@@ -104,6 +104,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   void RefreshDrawings(const std::list<const IPlotDrawing*>& drawings, bool repaint) override;
   void RefreshDrawing(const IPlotDrawing* drawing, bool repaint) override;
   void InvalidateLayout(bool repaint) override;
+  // Drawings the layout manager lets be laid out alone wait, as added drawings do, for the next
+  // layout update (a paint, a probe or a snap).
+  void InvalidateLayoutOf(const std::list<const IPlotDrawing*>& drawings, bool repaint) override;
   void RelayoutDrawings(bool repaint) override;
   void SortDrawings(const IDrawing3D* drawing, bool refresh) override;
   bool GetStateFlag() const override { return m_bActive; }

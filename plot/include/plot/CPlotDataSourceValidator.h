@@ -1,7 +1,8 @@
 #pragma once
 // Checks a new or edited marker, or a delta marker with its two markers, before a command may
 // run: visit the markers first, then the delta marker, then read IsValid. Every failed check
-// posts its message and clears the valid flag; checks go on after a failure. A check whose
+// posts its message, with the names it is about, and clears the valid flag; checks go on after a
+// failure. A check whose
 // service (name server, curve manager, coordinate service) was not given is skipped.
 #include "kxcore/string/AString.h"
 #include "plot/IPlotDataSourceVisitor.h"
@@ -34,8 +35,8 @@ class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
   void VisitNote(INoteDataSource&) override {}
 
  private:
-  void Fail(int messageID, const AString& arg0 = AString(), const AString& arg1 = AString(),
-            int numArgs = 0);
+  // Every message names what it is about: one argument, or two.
+  void Fail(int messageID, const AString& arg0, const AString& arg1 = AString(), int numArgs = 1);
   void CheckUnits(const IMarkerDataSource& first, const IMarkerDataSource& second);
 
   bool m_bValid = true;

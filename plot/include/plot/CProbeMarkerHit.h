@@ -6,8 +6,8 @@
 class IPlotDoc;
 class IPlotDrawing;
 
-// Not yet: the drag adapter (CreateDraggable) comes with the marker drag state; until then the
-// hit carries the marker's drawing and document for it.
+// Not yet: the drag adapter (CreateDraggable) comes with the marker drag state
+// («marker placement modes»); until then the hit carries the marker's drawing and document for it.
 class PLOT_API CProbeMarkerHit : public IPlotProbeHit {
  public:
   CProbeMarkerHit(IPlotDrawing* marker, IPlotDoc* doc) : m_pMarker(marker), m_pDoc(doc) {}

@@ -11,8 +11,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotApi.h"
 
-// Not yet: the key's title, levels, colours and clicks come with contour plots; until then a
-// key is made only by a class that answers the view library's questions itself.
+// Not yet: the key's title, levels, colours and clicks come with contour plots
+// («Smith contours and keys»); until then a key is made only by a class that answers the view
+// library's questions itself.
 class PLOT_API CReportColorKey : public IColorKey {
  public:
   CReportColorKey(IPlotDoc* doc, long traceID) : m_traceId(traceID), m_pDoc(doc) {}

@@ -26,7 +26,8 @@ class PLOT_API DigitalRecordDataSource : public BasePlotDataSource, public ICurv
   DigitalHeirarchyMgr* GetDigitalMgr() const { return m_pDigitalMgr; }
 
   // Asks the record's drawing to compose its texts again.
-  // Not yet: the record drawing comes with the digital plot; until then this does nothing.
+  // Not yet: the record drawing comes with the digital plot («digital row drawings»); until then
+  // this does nothing.
   void InvalidateComposite();
 
   // --- ICurveDataSource

@@ -26,8 +26,8 @@ class PLOT_API EnumDisplaySchemeManager {
   io::ReadError DoDataExchange(io::CBlock& block, bool reading);
 
   // The scheme held for the trace, or null.
-  // Not yet: a new trace's scheme from its enum type's defaults; until then only the schemes
-  // set or read are found.
+  // Not yet: a new trace's scheme from its enum type's defaults («enum display schemes»); until
+  // then only the schemes set or read are found.
   const EnumDisplayScheme* FindScheme(long traceID) const;
   // Takes the scheme over; one held for the trace is deleted.
   void SetScheme(long traceID, EnumDisplayScheme* scheme);

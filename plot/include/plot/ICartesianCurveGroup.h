@@ -30,6 +30,12 @@ class PLOT_API ICartesianCurveGroup : public ICurveGroup, public ICartesianAxisV
   ~ICartesianCurveGroup() override;
   // Null when the group does not scale its Y axes.
   virtual const ICartesianYAxisOverrider* GetYAxisOverrider() const = 0;
+  // The axis record as the group last synchronised it, which its views show until the next
+  // synchronisation, even when a change since (a trace deleted or updated) has made it stale;
+  // null when the group has no such axis. GetAxisDetails answers only up-to-date records.
+  virtual const CartesianAxisDetails* GetShownAxisDetails(CartesianAxisType axis) const {
+    return GetAxisDetails(axis);
+  }
 
   // The curve probe without the check that it exists.
   virtual const CurveProbe* GetCurveProbeNoCheck() const { return nullptr; }

@@ -28,7 +28,8 @@ class PLOT_API ICurveDataSource : public virtual IPlotDataSource {
   virtual const Column* GetYColumn() const = 0;
   virtual const CharColumn* GetInterpolationColumn() const = 0;
   // The curve's design-variation text and solution name; both may be empty.
-  // Not yet: sources answer both empty until the host's trace texts carry them.
+  // Not yet: sources answer both empty until the host's trace texts carry them
+  // («data table drawing»).
   virtual const AString& GetVariationText() const;
   virtual const AString& GetSolutionName() const;
 };

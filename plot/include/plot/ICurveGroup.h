@@ -1,10 +1,13 @@
 #pragma once
 // The curves of one sub-view of a plot, as the curve mediator and the drawings reach them: the
 // sub-view's id and its controller in a view, interactive drags, camera-changed notices,
-// host-command synchronisation and the plot-area test.
+// host-command synchronisation, the plot-area test, and probing and snapping among its curves.
 #include <list>
+#include <memory>
 
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotSnapEngine.h"
+#include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
 class CurveProbe;
@@ -15,12 +18,20 @@ class IPlotRefreshContext;
 class IPlotSubViewRenderController;
 class IVelmarCommand;
 
-// Not yet: the probe and snap faces come with probing; until then a group answers only the
-// operations below. The membership operations have neutral answers for groups that keep no
-// curve drawings of their own.
-class PLOT_API ICurveGroup : public IPlotCoordinate {
+// The membership, probe and snap operations have neutral answers for groups that keep no curve
+// drawings of their own.
+class PLOT_API ICurveGroup : public IPlotCoordinate,
+                             public IProbeHitProvider,
+                             public IPlotSnapEngine {
  public:
   ~ICurveGroup() override;
+
+  // --- Probing and snapping at a screen point (pixels, y down) among the group's curves: a
+  // group without curve geometry finds nothing (no hit, an empty snap record).
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
 
   virtual long GetSubViewID() const = 0;
   // The group's sub-view controller in that view; null when the view has none.

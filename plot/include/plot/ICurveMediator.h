@@ -1,10 +1,13 @@
 #pragma once
 // The plot kind's curve mediator as its display-type manager and the views reach it: camera
 // blocks, curve-data and host-command synchronisation, the curve drawings of its curve groups,
-// and interactive drags and camera requests over the sub-views.
+// interactive drags and camera requests over the sub-views, and probing and snapping on its
+// curves (the curve drawings hand the views their mediator for both).
 #include <list>
 
 #include "kxcore/units/Units.h"
+#include "plot/IPlotSnapEngine.h"
+#include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
 class ICurveDrawing;
@@ -33,11 +36,11 @@ struct CameraSettingsRequest {
   bool applyZ = false;
 };
 
-// Not yet: the probe face (IProbeHitProvider) that every mediator also offers comes with probing;
-// until then a mediator answers only the operations below.
-class PLOT_API ICurveMediator {
+// Every mediator probes and snaps (IProbeHitProvider, IPlotSnapEngine); the engine's base asks
+// its curve groups in turn.
+class PLOT_API ICurveMediator : public IProbeHitProvider, public IPlotSnapEngine {
  public:
-  virtual ~ICurveMediator();
+  ~ICurveMediator() override;
   // Block "CurveMed": the cameras of every sub-view of every view.
   virtual bool ReadCameraBlock(io::CBlock& block) = 0;
   virtual bool WriteCameraBlock(io::CBlock& block) const = 0;

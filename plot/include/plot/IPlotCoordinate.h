@@ -10,8 +10,9 @@
 
 class IPlotRefreshContext;
 
-// Not yet: the other coordinate operations come with the curve groups; until then the face
-// carries the plot's coordinate services by type and the values of a curve at a sweep value.
+// Not yet: the other coordinate operations come with the curve groups («marker placement modes»,
+// «legend and table servers»); until then the face carries the plot's coordinate services by type
+// and the values of a curve at a sweep value.
 class PLOT_API IPlotCoordinate {
  public:
   virtual ~IPlotCoordinate();

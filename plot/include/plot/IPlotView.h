@@ -35,6 +35,13 @@ class PLOT_API IPlotView : public IProbeHitProvider2,
   virtual void RefreshDrawings(const std::list<const IPlotDrawing*>& drawings, bool repaint) = 0;
   virtual void RefreshDrawing(const IPlotDrawing* drawing, bool repaint) = 0;
   virtual void InvalidateLayout(bool repaint) = 0;
+  // The drawings changed: they are laid out again, one by one, unless the view's layout manager
+  // finds that the change moves other drawings too (then the whole view is). The whole layout
+  // by default.
+  virtual void InvalidateLayoutOf(const std::list<const IPlotDrawing*>& /*drawings*/,
+                                  bool repaint) {
+    InvalidateLayout(repaint);
+  }
   virtual void RelayoutDrawings(bool repaint) = 0;
   virtual void SortDrawings(const IDrawing3D* drawing, bool refresh) = 0;
   // Whether the view is active.

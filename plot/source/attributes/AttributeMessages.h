@@ -4,9 +4,9 @@
 // travel.
 namespace AttributeMessages {
 
-inline constexpr int kSymbolNoneReadAsBox = 45132;  // a saved curve symbol "None"
-inline constexpr int kSymbolFrequencyBelowOne = 45133;
-inline constexpr int kViewWindowWidthNotPositive = 45152;
-inline constexpr int kStackHeightTooSmall = 45147;  // argument: the smallest height
+inline constexpr int kSymbolNoneReadAsBox = 45132;         // argument: the saved symbol "None"
+inline constexpr int kSymbolFrequencyBelowOne = 45133;     // argument: the frequency
+inline constexpr int kViewWindowWidthNotPositive = 45152;  // argument: the width
+inline constexpr int kStackHeightTooSmall = 45147;         // argument: the smallest height
 
 }  // namespace AttributeMessages

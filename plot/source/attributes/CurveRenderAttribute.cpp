@@ -37,7 +37,8 @@ void CurveRenderAttribute::SetSymbolRGBColor(short& red, short& green, short& bl
 
 bool CurveRenderAttribute::IsValid() const {
   if (m_symbolFrequency >= 1) return true;
-  PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1, {}, nullptr);
+  PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1,
+                         {AString::Format(L"%d", m_symbolFrequency)}, nullptr);
   return false;
 }
 
@@ -61,7 +62,8 @@ io::ReadError CurveRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool
   if (reading) {
     if (traceType >= 0) m_traceType = static_cast<TraceType>(traceType);
     if (symbol == SYMBOL_NONE) {
-      PlotUtils::PostMessage(0, AttributeMessages::kSymbolNoneReadAsBox, -1, {}, nullptr);
+      PlotUtils::PostMessage(0, AttributeMessages::kSymbolNoneReadAsBox, -1, {AString(L"None")},
+                             nullptr);
       symbol = SYMBOL_BOX;
     }
     if (symbol >= 0) m_curveSymbol = static_cast<ECurveSymbol>(symbol);

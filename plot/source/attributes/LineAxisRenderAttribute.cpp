@@ -121,7 +121,8 @@ bool LineAxisRenderAttribute::IsValid() const {
   bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
   // NaN passes: only a width known to be 0 or less is refused.
   if (moving && m_viewWindowWidth <= 0.0) {
-    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1, {}, nullptr);
+    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
+                           {AString::Format(L"%g", m_viewWindowWidth)}, nullptr);
     return false;
   }
   return true;

@@ -164,8 +164,10 @@ RowClass Row(int row) {
 }
 
 // The classes of the rows that this build has.
-// Not yet: the other rows' classes come with their plot kinds; until then a saved attribute of
-// such a row reads as unrecognised.
+// Not yet: the other rows' classes come with their plot kinds («polar plot kind»,
+// «eye settings and masks», «polar charts drawn», «eye diagram plots»,
+// «contour traces and generator», «Nyquist plots», «digital row drawings»); until then a saved
+// attribute of such a row reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
       Row<CartesianGridDescAttribute>(0),
@@ -303,8 +305,8 @@ int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
     }
     case kPolarCircleAxisRow:
     case kPolarRhoAxisRow:
-      // Not yet: the polar axis attributes come with the polar plots; until then their
-      // translated blocks are skipped.
+      // Not yet: the polar axis attributes come with the polar plots («polar plot kind»); until
+      // then their translated blocks are skipped.
       break;
     case 42:
     case 43:

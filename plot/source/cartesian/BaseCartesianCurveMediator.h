@@ -33,10 +33,9 @@ struct CartesianSyncOptions {
   int m_option = 0;
 };
 
+// Probing and snapping (the mediator's faces) go through its curve groups its own way.
 class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
                                             public IHorizontalScrollTarget,
-                                            public IProbeHitProvider,
-                                            public IPlotSnapEngine,
                                             public IPlotCoordinate {
  public:
   // The document's owner flag raised when the scroller's render attribute changed.

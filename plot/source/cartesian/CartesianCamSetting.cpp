@@ -52,7 +52,9 @@ void CartesianCamSetting::Capture(const ICartesianCurveGroup& group,
     // The camera's single precision is what the view shows.
     const double start = static_cast<float>(i == 0 ? x0 : y0);
     const double end = static_cast<float>(i == 0 ? x1 : y1);
-    const CartesianAxisDetails* det = group.GetAxisDetails(static_cast<CartesianAxisType>(i));
+    // The axes as the view shows them now: the group may be out of date (a trace was deleted
+    // or updated), and is synchronised after the capture.
+    const CartesianAxisDetails* det = group.GetShownAxisDetails(static_cast<CartesianAxisType>(i));
     if (det == nullptr) continue;
     auto record = std::make_unique<AxisSetting>();
     const double span = det->m_dataMaxUN - det->m_dataMinUN;

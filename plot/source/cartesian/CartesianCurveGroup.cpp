@@ -321,6 +321,10 @@ const CartesianAxisDetails* CartesianCurveGroup::GetAxisDetails(CartesianAxisTyp
   return m_data.GetAxisDetails(axis);
 }
 
+const CartesianAxisDetails* CartesianCurveGroup::GetShownAxisDetails(CartesianAxisType axis) const {
+  return m_data.GetAxisDetails(axis);
+}
+
 namespace {
 
 // The group's value-service answer of a transform: 0 (reported) where it fails.
@@ -449,9 +453,10 @@ void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width)
   pLARA->SetViewWindowWidth(width);
 }
 
-void CartesianCurveGroup::SetAxisDivisions(CartesianAxisType, long, long) {
-  KX_FAIL("Axis divisions are not set through a Cartesian curve group");
-}
+// The host sends division counts with every range (SetAxisRescaleInfo); a Cartesian group
+// places its ticks at nice values inside the range, so the counts are not used. An ordinary
+// request, not a fault.
+void CartesianCurveGroup::SetAxisDivisions(CartesianAxisType, long, long) {}
 
 // --- X-markers
 

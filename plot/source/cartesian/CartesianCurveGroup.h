@@ -38,9 +38,7 @@ class Value;
 class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                                      public ICartesianAxisGridController,
                                      public ICartesianYAxisOverrider,
-                                     public ICartesianGroupDisplayPolicy,
-                                     public IProbeHitProvider,
-                                     public IPlotSnapEngine {
+                                     public ICartesianGroupDisplayPolicy {
  public:
   static constexpr int kNumAxes = 5;
   // (flag, kind): kind 0 nothing, 1 re-scale the axes, 2 resynchronise, 3 reset.
@@ -127,6 +125,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  // Without that check: the record as last synchronised.
+  const CartesianAxisDetails* GetShownAxisDetails(CartesianAxisType axis) const override;
   void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
                        bool withUnits) const override;
   bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,

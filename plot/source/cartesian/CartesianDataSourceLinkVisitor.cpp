@@ -16,6 +16,7 @@
 #include "kxcore/names/IIDServer.h"
 #include "plot/CCartesianAxisProperty.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
@@ -84,6 +85,9 @@ std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateGridDrawing(
 
 std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
+  // An eye probability grid is no curve of X against Y: the rectangular plot holds it without
+  // a drawing (the eye diagram plot draws it).
+  if (dynamic_cast<const EyeDiagramPMFDataSource*>(&source) != nullptr) return nullptr;
   const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
   if (manager == nullptr || manager->GetPlotType() != 6)
     return BaseCartesianDataSourceLinkVisitor::CreateCurveDrawing(source, doc);

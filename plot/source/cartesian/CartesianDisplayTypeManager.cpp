@@ -45,8 +45,8 @@ CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
   m_linkVisitor.reset();
 }
 
-// Not yet: the display-type manager visitors come with the plot-wide operations that need them;
-// until then a visit does nothing.
+// Not yet: the display-type manager visitors come with the plot-wide operations that need them
+// («legend and table servers»); until then a visit does nothing.
 void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
 
 bool CartesianDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {

@@ -86,8 +86,8 @@ CartesianXMarkerDrawing::CartesianXMarkerDrawing(long drawingID, CartesianXMarke
 
 CartesianXMarkerDrawing::~CartesianXMarkerDrawing() = default;
 
-// Not yet: digital waveform plots bound the x-marker by the interval around it; until they
-// exist there is no bounding box.
+// Not yet: digital waveform plots bound the x-marker by the interval around it
+// («digital waveform plots»); until they exist there is no bounding box.
 bool CartesianXMarkerDrawing::GetBoundingBox(double[3], double[3]) const { return false; }
 
 AString CartesianXMarkerDrawing::GetName() const { return kName; }

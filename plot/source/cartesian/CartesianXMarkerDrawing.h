@@ -48,8 +48,8 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
   long GetDrawingID() const override { return BasePlotDrawing::GetDrawingID(); }
   const IPlotDataSource* GetDataSource() const override;
   using BasePlotDrawing::GetSubViewController;
-  // Not yet: digital waveform plots draw the x-marker in its stack's sub-view; until they
-  // exist every view answers null.
+  // Not yet: digital waveform plots draw the x-marker in its stack's sub-view
+  // («digital waveform plots»); until they exist every view answers null.
   ISubViewRenderController* GetSubViewController(IPlotRefreshContext* context) const override;
   int GetDrawingCategory() const override { return kMarkersCategory; }
   void SetNeedsRebuild() override {}

@@ -4,6 +4,7 @@
 #include "document/CMarkerDataSource.h"
 #include "document/CPlotCmdExecManager.h"
 #include "kxcore/command/ScriptArgInfo.h"
+#include "plot/IMarkerDataSource.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 
@@ -23,11 +24,27 @@ CAddDeltaMarkerCmd::CAddDeltaMarkerCmd(const CDeltaMarkerDataSource& delta,
 CAddDeltaMarkerCmd::~CAddDeltaMarkerCmd() = default;
 
 bool CAddDeltaMarkerCmd::DoIt() {
-  for (std::unique_ptr<CMarkerDataSource>* marker : {&m_pFirst, &m_pSecond}) {
-    if (!*marker || m_dataMgr.GetMarkerMgr().DoesMarkerAlreadyExist(**marker)) continue;
-    if (m_dataMgr.OnNewDataSource(marker->get(), this)) marker->release();
+  if (!m_pDelta || !m_pFirst || !m_pSecond) return false;
+  const MarkerMgr& markers = m_dataMgr.GetMarkerMgr();
+  // A delta marker is made only when both its markers are there: each one is on the plot
+  // already, with its id, or is added now. Nothing is changed otherwise.
+  long ids[2] = {0, 0};
+  m_pDelta->GetMarkerIDs(ids[0], ids[1]);
+  if (ids[0] != m_pFirst->GetID() || ids[1] != m_pSecond->GetID() || ids[0] == ids[1]) return false;
+  bool add[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    const CMarkerDataSource& marker = i ? *m_pSecond : *m_pFirst;
+    const IMarkerDataSource* existing = markers.DoesMarkerAlreadyExist(marker);
+    if (existing && existing->GetID() != marker.GetID()) return false;
+    add[i] = !existing;
   }
-  if (m_pDelta && m_dataMgr.OnNewDataSource(m_pDelta.get(), this)) m_pDelta.release();
+  // Two new markers at one place would be one marker.
+  if (add[0] && add[1] && m_pFirst->IsSame(m_pSecond.get())) return false;
+  for (int i = 0; i < 2; ++i) {
+    std::unique_ptr<CMarkerDataSource>& marker = i ? m_pSecond : m_pFirst;
+    if (add[i] && m_dataMgr.OnNewDataSource(marker.get(), this)) marker.release();
+  }
+  if (m_dataMgr.OnNewDataSource(m_pDelta.get(), this)) m_pDelta.release();
   return true;
 }
 

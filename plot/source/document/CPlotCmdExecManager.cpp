@@ -47,19 +47,26 @@ AString Trim(const AString& text) {
   return AString(s.substr(first, last - first + 1));
 }
 
-void Post(int severity, int id, const AString* arg = nullptr) {
+// Every message names what it is about.
+void Post(int severity, int id, const AString& arg) {
   IMessageManager* manager = GetGlobalIMessageManager();
   if (!manager) return;
   VelmarMessage message(severity, kPlotMessageGroup, id, -1, kPlotMessageKind,
                         MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  if (arg) message.AddArg(0, *arg);
+  message.AddArg(0, arg);
   manager->AddMessage(message);
 }
 
-Value ValueFromText(const AString& text) {
-  Value value(0.0, kNoUnit);
-  value.SetValueText(text);
-  return value;
+// Whether the marker `id` already is what `state` would make it: same name, same place.
+bool IsUnchanged(const PlotDisplayDataManager& dataMgr, long id, const CMarkerDataSource& state) {
+  const auto* marker = dynamic_cast<const CMarkerDataSource*>(dataMgr.GetPlotDataSource(id));
+  return marker && marker->GetName() == state.GetName() && marker->IsSame(&state);
+}
+
+// A value as a script gives it: a finite number with an optional unit; false otherwise.
+bool ValueFromText(const AString& text, Value& value) {
+  value = Value(0.0, kNoUnit);
+  return value.SetValueText(text);
 }
 
 }  // namespace
@@ -135,29 +142,53 @@ bool CPlotCmdExecManager::ParseCurvePosition(const AString& position, AString& c
   return true;
 }
 
-std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(const AString& name,
+std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& error,
+                                                                    const AString& name,
                                                                     const AString& position,
                                                                     const AString& value) const {
   const long invalid = id::invalidID;
+  auto refuseValue = [&](const AString& text) {
+    error = LoadModuleString(45306);
+    error.Replace(L"%1", Trim(text));
+    return nullptr;
+  };
+  auto refuseCurve = [&]() {
+    const AString curve = Trim(position);
+    Post(1, 45114, curve);
+    error = LoadModuleString(45307);
+    error.Replace(L"%1", curve);
+    return nullptr;
+  };
   auto marker = std::make_unique<CMarkerDataSource>(invalid, &m_dataMgr);
   marker->SetName(name);
   AString curveName;
   int definition = 0;
+  Value primary;
+  Value secondary;
   if (ParseCurvePosition(position, curveName, definition)) {
     const ICurveManager* curves = m_dataMgr.GetCurveManager();
-    marker->SetCurveID(curves ? curves->GetCurveSourceIDByName(curveName) : invalid);
+    const long curve = curves ? curves->GetCurveSourceIDByName(curveName) : invalid;
+    if (curve == invalid) return refuseCurve();
+    if (!ValueFromText(value, primary)) return refuseValue(value);
+    marker->SetCurveID(curve);
     marker->SetCurveDefinition(definition);
-    marker->SetPrimarySweepValue(ValueFromText(value));
-  } else {
-    marker->SetPrimarySweepValue(ValueFromText(position));
-    marker->SetSecondarySweepValue(ValueFromText(value));
+    marker->SetPrimarySweepValue(primary);
+    return marker;
   }
+  // A position with a colon is meant as a curve; one the plot does not have (or a view that is
+  // none of the five) is refused, not read as the number 0.
+  if (!ValueFromText(position, primary))
+    return position.str().find(L':') != std::wstring::npos ? refuseCurve() : refuseValue(position);
+  if (!ValueFromText(value, secondary)) return refuseValue(value);
+  marker->SetPrimarySweepValue(primary);
+  marker->SetSecondarySweepValue(secondary);
   return marker;
 }
 
 bool CPlotCmdExecManager::HasCurveManager() const {
   if (m_dataMgr.GetCurveManager()) return true;
-  Post(1, 45150);
+  const AString plot = GetPlotName(m_dataMgr);
+  Post(1, 45150, plot.empty() ? AString(L"the plot") : plot);
   return false;
 }
 
@@ -182,7 +213,11 @@ void CPlotCmdExecManager::ShowMessagesForOwner() const {
 VelmarCommandError CPlotCmdExecManager::AddMarker(AString& error, const AString& name,
                                                   const AString& position, const AString& value) {
   if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
-  std::unique_ptr<CMarkerDataSource> marker = BuildMarker(name, position, value);
+  std::unique_ptr<CMarkerDataSource> marker = BuildMarker(error, name, position, value);
+  if (!marker) {
+    ShowMessagesForOwner();
+    return velmar_cmd::kRefused;
+  }
   return ExecuteAddMarker(error, *marker) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
 }
 
@@ -192,13 +227,9 @@ bool CPlotCmdExecManager::ExecuteAddMarker(AString& error, CMarkerDataSource& ma
   CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
                                      m_dataMgr.GetCurveManager(), &m_dataMgr, true);
   marker.Accept(validator);
-  bool ran = false;
-  if (validator.IsValid()) {
-    Run(new CAddMarkerCmd(marker, m_dataMgr));
-    ran = true;
-  } else {
-    error = GetCommandErrorText();
-  }
+  // A command the owner did not run added nothing.
+  const bool ran = validator.IsValid() && Run(new CAddMarkerCmd(marker, m_dataMgr));
+  if (!ran) error = GetCommandErrorText();
   ShowMessagesForOwner();
   return ran;
 }
@@ -207,9 +238,18 @@ VelmarCommandError CPlotCmdExecManager::EditMarker(AString& error, const AString
                                                    const AString& position, const AString& value) {
   if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
   const long id = m_dataMgr.GetMarkerMgr().GetMarkerIDByName(name);
-  if (id == id::invalidID) return velmar_cmd::kRefused;
-  std::unique_ptr<CMarkerDataSource> state = BuildMarker(name, position, value);
-  state->SetID(id);
+  std::unique_ptr<CMarkerDataSource> state;
+  // An unknown marker is named in message 45122 (ExecuteEditMarker) before its values count.
+  if (id != id::invalidID) {
+    state = BuildMarker(error, name, position, value);
+    if (!state) {
+      ShowMessagesForOwner();
+      return velmar_cmd::kRefused;
+    }
+    state->SetID(id);
+  } else {
+    state = std::make_unique<CMarkerDataSource>(id, &m_dataMgr);
+  }
   return ExecuteEditMarker(error, name, *state) ? velmar_cmd::kSuccess : velmar_cmd::kRefused;
 }
 
@@ -218,18 +258,17 @@ bool CPlotCmdExecManager::ExecuteEditMarker(AString& error, const AString& name,
   bool ran = false;
   const long id = m_dataMgr.GetMarkerMgr().GetMarkerIDByName(name);
   if (id == id::invalidID) {
-    Post(1, 45122, &name);
+    Post(1, 45122, name);
     error = GetCommandErrorText();
+  } else if (IsUnchanged(m_dataMgr, id, newState)) {
+    // An edit that changes nothing is done without a command: nothing to undo.
+    ran = true;
   } else {
     CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
                                        m_dataMgr.GetCurveManager(), &m_dataMgr, false);
     newState.Accept(validator);
-    if (validator.IsValid()) {
-      Run(new CEditMarkerCmd(m_dataMgr, id, newState));
-      ran = true;
-    } else {
-      error = GetCommandErrorText();
-    }
+    ran = validator.IsValid() && Run(new CEditMarkerCmd(m_dataMgr, id, newState));
+    if (!ran) error = GetCommandErrorText();
   }
   ShowMessagesForOwner();
   return ran;
@@ -241,8 +280,13 @@ VelmarCommandError CPlotCmdExecManager::AddDeltaMarker(AString& error, const ASt
                                                        const AString& position2,
                                                        const AString& value2) {
   if (!HasCurveManager()) return velmar_cmd::kNothingToActOn;
-  std::unique_ptr<CMarkerDataSource> first = BuildMarker(name1, position1, value1);
-  std::unique_ptr<CMarkerDataSource> second = BuildMarker(name2, position2, value2);
+  std::unique_ptr<CMarkerDataSource> first = BuildMarker(error, name1, position1, value1);
+  std::unique_ptr<CMarkerDataSource> second =
+      first ? BuildMarker(error, name2, position2, value2) : nullptr;
+  if (!first || !second) {
+    ShowMessagesForOwner();
+    return velmar_cmd::kRefused;
+  }
   return ExecuteAddDeltaMarker(error, *first, *second) ? velmar_cmd::kSuccess
                                                        : velmar_cmd::kRefused;
 }
@@ -250,19 +294,30 @@ VelmarCommandError CPlotCmdExecManager::AddDeltaMarker(AString& error, const ASt
 bool CPlotCmdExecManager::ExecuteAddDeltaMarker(AString& error, CMarkerDataSource& first,
                                                 CMarkerDataSource& second) {
   const MarkerMgr& markers = m_dataMgr.GetMarkerMgr();
-  auto settle = [&](CMarkerDataSource& marker, bool reserve) {
+  // A marker at the place of one the plot has is that marker. Otherwise it is new; a second
+  // new marker at the first one's place or of its name (names ignore case) is the first one,
+  // so that the pair is one marker, which the validator refuses (45118).
+  auto settle = [&](CMarkerDataSource& marker, const CMarkerDataSource* newFirst) {
     if (const IMarkerDataSource* existing = markers.DoesMarkerAlreadyExist(marker)) {
       marker.SetID(existing->GetID());
       marker.SetName(existing->GetName());
-      return;
+      return false;
+    }
+    if (newFirst &&
+        (newFirst->IsSame(&marker) ||
+         (!marker.GetName().empty() && marker.GetName().CompareNoCase(newFirst->GetName()) == 0))) {
+      marker.SetID(newFirst->GetID());
+      marker.SetName(newFirst->GetName());
+      return false;
     }
     marker.SetID(m_dataMgr.GetIDServer().GetNewID());
-    if (!marker.GetName().empty()) return;
-    marker.SetName(m_dataMgr.GetUniqueName(L"m", kMarkerNameMode));
-    if (reserve) m_dataMgr.AddTempName(marker.GetName());
+    if (marker.GetName().empty()) marker.SetName(m_dataMgr.GetUniqueName(L"m", kMarkerNameMode));
+    return true;
   };
-  settle(first, true);
-  settle(second, false);
+  const bool firstIsNew = settle(first, nullptr);
+  // The first new marker's name is taken while the second one is named.
+  if (firstIsNew) m_dataMgr.AddTempName(first.GetName());
+  const bool secondIsNew = settle(second, firstIsNew ? &first : nullptr);
   m_dataMgr.ClearTempName();
 
   const long invalid = id::invalidID;
@@ -271,21 +326,26 @@ bool CPlotCmdExecManager::ExecuteAddDeltaMarker(AString& error, CMarkerDataSourc
   bool ran = false;
   if (const IDeltaMarkerDataSource* existing = markers.DoesDeltaMarkerAlreadyExist(delta)) {
     const AString name = existing->GetName();
-    Post(0, 45117, &name);
+    Post(0, 45117, name);
     error = GetCommandErrorText();
   } else {
     delta.SetID(m_dataMgr.GetIDServer().GetNewID());
+    // New markers need names of their own; markers the plot has keep theirs.
+    bool unique = true;
+    for (const CMarkerDataSource* marker :
+         {firstIsNew ? &first : nullptr, secondIsNew ? &second : nullptr}) {
+      if (!marker || m_dataMgr.IsNameUnique(marker->GetName())) continue;
+      Post(1, 45112, marker->GetName());
+      unique = false;
+    }
     CPlotDataSourceValidator validator(&m_dataMgr, m_dataMgr.GetPlotCoordinate(),
                                        m_dataMgr.GetCurveManager(), &m_dataMgr, false);
     first.Accept(validator);
     second.Accept(validator);
     delta.Accept(validator);
-    if (validator.IsValid()) {
-      Run(new CAddDeltaMarkerCmd(delta, first, second, m_dataMgr));
-      ran = true;
-    } else {
-      error = GetCommandErrorText();
-    }
+    ran = unique && validator.IsValid() &&
+          Run(new CAddDeltaMarkerCmd(delta, first, second, m_dataMgr));
+    if (!ran) error = GetCommandErrorText();
   }
   ShowMessagesForOwner();
   return ran;

@@ -2,7 +2,8 @@
 // Turns script-style arguments into a new or edited marker, delta marker or note, names and
 // validates it, wraps it into one undoable host command and hands that to the plot owner. A
 // short-lived object on the stack, bound to one data manager. Messages go to the host's message
-// manager; the error text given back on failure is the module's 45305.
+// manager, each with the names it is about; the error text given back on failure is the
+// module's 45305, or the text that names the value or curve refused (45306, 45307).
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,12 @@ class PLOT_API CPlotCmdExecManager {
                                     const PlotDisplayDataManager& dataMgr);
 
  private:
-  std::unique_ptr<CMarkerDataSource> BuildMarker(const AString& name, const AString& position,
+  // The marker a script describes: on the curve of a position "CURVE : VIEW" at the sweep
+  // value, or free at (position, value). Null when the position names no curve of the plot or
+  // a value does not read as a finite number: `error` then says which, and a curve the plot
+  // does not have is also named in message 45114.
+  std::unique_ptr<CMarkerDataSource> BuildMarker(AString& error, const AString& name,
+                                                 const AString& position,
                                                  const AString& value) const;
   bool HasCurveManager() const;
   bool Run(IVelmarCommand* command);

@@ -64,8 +64,8 @@ bool CPlotCmdExecManager::ExecuteAddXMarker(AString& error,
 
 VelmarCommandError CPlotCmdExecManager::EditCartesianXMarker(AString& error, const AString& name,
                                                              double x) {
+  // An unknown name is refused with message 45122 that names it (ExecuteEditXMarker).
   const long id = m_dataMgr.GetXMarkerMgr().GetXMarkerIDByName(name);
-  if (id == id::invalidID) return velmar_cmd::kRefused;
   CartesianXMarkerDataSource state(id);
   state.SetName(name);
   state.SetXValue(x);
@@ -76,8 +76,17 @@ bool CPlotCmdExecManager::ExecuteEditXMarker(AString& error, const AString& name
                                              CartesianXMarkerDataSource& newState) {
   bool ran = false;
   const long id = m_dataMgr.GetXMarkerMgr().GetXMarkerIDByName(name);
+  const auto* current =
+      id == id::invalidID
+          ? nullptr
+          : dynamic_cast<const CartesianXMarkerDataSource*>(m_dataMgr.GetPlotDataSource(id));
   if (id == id::invalidID) {
     PostUnknownName(name);
+  } else if (current && current->GetName() == newState.GetName() &&
+             current->GetXValue() == newState.GetXValue()) {
+    // An edit that changes nothing (a snapped drag back to where it started, say) is done
+    // without a command: nothing to undo.
+    ran = true;
   } else {
     CCartesianDataSourceValidator validator(&m_dataMgr, false);
     newState.Accept(validator);

@@ -45,7 +45,7 @@ void CPlotDataSourceValidator::Fail(int messageID, const AString& arg0, const AS
   if (!manager) return;
   VelmarMessage message(1, kPlotMessageGroup, messageID, -1, kPlotMessageKind,
                         MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  if (numArgs > 0) message.AddArg(0, arg0);
+  message.AddArg(0, arg0);
   if (numArgs > 1) message.AddArg(1, arg1);
   manager->AddMessage(message);
 }
@@ -63,10 +63,14 @@ void CPlotDataSourceValidator::VisitMarker(IMarkerDataSource& source) {
     if (!m_pNameServer->IsNameValid(name, reason)) Fail(45113, name, reason, 2);
   }
   if (!source.IsAttachedToDrawing()) return;
-  if (m_pCurveManager && m_pCurveManager->GetCurveName(source.GetCurveID()).empty()) Fail(45114);
+  const AString curve =
+      m_pCurveManager ? m_pCurveManager->GetCurveName(source.GetCurveID()) : AString();
+  // A curve the plot does not know has no name: the message gives its id.
+  if (m_pCurveManager && curve.empty())
+    Fail(45114, AString::Format(L"curve id %ld", source.GetCurveID()));
   if (m_pDataMgr && !m_pDataMgr->GetManagedPlotDocs().empty() &&
       m_pDataMgr->GetManagedPlotDocs().front()->IsAccumulateCurve(source.GetCurveID()))
-    Fail(45125);
+    Fail(45125, curve.empty() ? AString::Format(L"curve id %ld", source.GetCurveID()) : curve);
 }
 
 void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) {
@@ -74,7 +78,8 @@ void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) 
   long first = 0;
   long second = 0;
   source.GetMarkerIDs(first, second);
-  if (first == second) Fail(45118);
+  // One marker at both ends: the message names it.
+  if (first == second) Fail(45118, m_pFirstMarker->GetName());
   if (m_pFirstMarker->IsAttachedToDrawing() && m_pSecondMarker->IsAttachedToDrawing())
     CheckUnits(*m_pFirstMarker, *m_pSecondMarker);
   m_pFirstMarker = nullptr;

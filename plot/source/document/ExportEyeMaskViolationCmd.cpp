@@ -15,8 +15,8 @@ ExportEyeMaskViolationCmd::ExportEyeMaskViolationCmd(IPlotDoc& doc, const LongFi
 ExportEyeMaskViolationCmd::~ExportEyeMaskViolationCmd() = default;
 
 bool ExportEyeMaskViolationCmd::DoIt() {
-  // Not yet: the eye mask violation exporter comes with the eye plots' masks; until then
-  // nothing is written and the command reports that it did not run.
+  // Not yet: the eye mask violation exporter comes with the eye plots' masks («eye diagram plots»);
+  // until then nothing is written and the command reports that it did not run.
   return false;
 }
 

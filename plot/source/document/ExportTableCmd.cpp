@@ -205,7 +205,11 @@ bool ExportTableCmd::DoIt() {
   if (!table) {
     out.Close();
     std::vector<AString> args;
-    if (m_kind >= kMarker && m_kind < kDummyTableType) args.emplace_back(kTableNames[m_kind]);
+    // The message names the table, or the kind number that is none.
+    if (m_kind >= kMarker && m_kind < kDummyTableType)
+      args.emplace_back(kTableNames[m_kind]);
+    else
+      args.push_back(AString::Format(L"%d", static_cast<int>(m_kind)));
     return fail(45154, args);
   }
 

@@ -115,11 +115,12 @@ bool PlotDataDumpBuilder::GetMarkerValues(std::vector<Value>& values, long& draw
 }
 
 bool PlotDataDumpBuilder::GetPlotInfoForDataDump(PlotInfoDataDump& dump) const {
-  // Not yet: the data table part comes with the data-table plot; until then it is left out as
-  // for every other plot.
+  // Not yet: the data table part comes with the data-table plot («data table drawing»); until then
+  // it is left out as for every other plot.
 
-  // Not yet: the values of trace characteristics come with their computation; until then the
-  // step runs over an empty map and stores empty names and values.
+  // Not yet: the values of trace characteristics come with their computation
+  // («trace characteristic values»); until then the step runs over an empty map and stores empty
+  // names and values.
   dump.SetTraceCharsForDataDump(TraceCharsForDataDump());
 
   SingleMarkersForDataDump single;

@@ -1,7 +1,9 @@
 #include "plot/PlotDisplayDataManager.h"
 
 #include <algorithm>
+#include <list>
 #include <memory>
+#include <vector>
 
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
@@ -19,9 +21,11 @@
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -390,13 +394,28 @@ void PlotDisplayDataManager::GetAllNames(std::list<AString>& names) const {
 
 // --- Design name and plot title
 
-// Not yet: the header drawings and their cached layout come with the plot kinds' headers; until
-// then a header source has no drawing whose layout could be emptied.
+namespace {
+
+// The header drawings of the documents forget the layouts they measured in every view, so that
+// a new title or design name is measured again, whatever device draws the header next.
+void ClearHeaderLayouts(const std::vector<IPlotDoc*>& docs, const IPlotDataSource& header) {
+  for (IPlotDoc* doc : docs) {
+    IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+    if (!manager) continue;
+    std::list<IPlotDrawing*> drawings;
+    manager->GetDrawingsForEdit(header.GetID(), drawings);
+    for (IPlotDrawing* drawing : drawings) drawing->SetNeedsRebuild();
+  }
+}
+
+}  // namespace
+
 bool PlotDisplayDataManager::SetDesignName(const AString& name, bool invalidate) {
   if (!m_pHeaderDs) {
     m_designName = name;
     return false;
   }
+  ClearHeaderLayouts(m_managedDocs, *m_pHeaderDs);
   if (invalidate) InvalidateLayoutInAllManagedDocs(true);
   return true;
 }
@@ -406,6 +425,7 @@ bool PlotDisplayDataManager::SetPlotTitle(const AString& title) {
   // answering that it was taken.
   m_plotTitle = title;
   if (!m_pHeaderDs) return false;
+  ClearHeaderLayouts(m_managedDocs, *m_pHeaderDs);
   InvalidateLayoutInAllManagedDocs(true);
   return true;
 }

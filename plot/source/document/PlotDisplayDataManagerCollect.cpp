@@ -84,6 +84,6 @@ void PlotDisplayDataManager::GarbageCollectExplicitAttributes() {
 }
 
 void PlotDisplayDataManager::GarbageCollectEnumDisplaySchemes() {
-  // Not yet: the schemes of deleted traces are dropped once the scheme manager collects them;
-  // until then they are kept and saved.
+  // Not yet: the schemes of deleted traces are dropped once the scheme manager collects them
+  // («enum display schemes»); until then they are kept and saved.
 }

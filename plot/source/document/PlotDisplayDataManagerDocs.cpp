@@ -43,8 +43,8 @@ void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
 
 void PlotDisplayDataManager::GetCmdTarget(std::vector<CCmdTarget*>& targets) const {
   targets.push_back(m_pCmdTarget.get());
-  // Not yet: the trace characteristics' command target follows with its class; until then the
-  // plot's target is the only one.
+  // Not yet: the trace characteristics' command target follows with its class
+  // («trace characteristics dialog»); until then the plot's target is the only one.
 }
 
 void PlotDisplayDataManager::GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const {
@@ -112,15 +112,16 @@ const IPlotCoordinate* PlotDisplayDataManager::GetPlotCoordinate() const {
 }
 
 IPropServer* PlotDisplayDataManager::GetPlotIPropServer(const AString& name) const {
-  // Not yet: the trace characteristics' property servers are asked first once they exist.
+  // Not yet: the trace characteristics' property servers are asked first once they exist
+  // («trace characteristics dialog»).
   return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotIPropServer(name);
 }
 
 void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& ids) {
   if (ids.empty()) return;
   // Trace characteristics are deleted by their own manager, through its own command.
-  // Not yet: that command comes with the trace characteristics' editing; until then their
-  // ids delete nothing.
+  // Not yet: that command comes with the trace characteristics' editing
+  // («trace characteristics commands»); until then their ids delete nothing.
   const bool anyTraceCharacteristics = std::any_of(ids.begin(), ids.end(), [&](long id) {
     return m_traceCharsMgr->GetDataSource(id) != nullptr;
   });

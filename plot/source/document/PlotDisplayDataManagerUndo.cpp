@@ -197,14 +197,16 @@ bool PlotDisplayDataManager::Update(IVelmarCommand* command) {
       RemoveSourceUnderCommand(*source, *command);
   }
   for (IPlotDoc* doc : m_managedDocs) doc->Update(command);
-  // Not yet: the trace characteristics and the enum display schemes update for the command
-  // once their managers do; until then they keep their state.
+  // Not yet: the trace characteristics and the enum display schemes update for the command once
+  // their managers do («trace characteristics commands», «enum display schemes»); until then they
+  // keep their state.
   m_xMarkerMgr->Update(command);
   return result;
 }
 
 void PlotDisplayDataManager::Synchronize(IVelmarCommand* command) {
-  // Not yet: the trace characteristics synchronise first once their manager does.
+  // Not yet: the trace characteristics synchronise first once their manager does
+  // («trace characteristics commands»).
   for (IPlotDoc* doc : m_managedDocs) doc->Synchronize(command);
   if (command) {
     VelmarCommandInfo* info = m_plotOwner
@@ -223,7 +225,8 @@ void PlotDisplayDataManager::Synchronize(IVelmarCommand* command) {
   }
   if (!command) m_markerMgr->SynchronizeTranslatedMarkers();
   m_xMarkerMgr->Synchronize(command);
-  // Not yet: the enum display schemes synchronise last once their manager does.
+  // Not yet: the enum display schemes synchronise last once their manager does
+  // («enum display schemes»).
 }
 
 void PlotDisplayDataManager::SynchronizePlotInfo(IPlotVelmarCommandInfo* record) {

@@ -21,6 +21,7 @@
 #include "mfc/wnd/CView.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicDrawingStats.h"
+#include "plot/ICartesianPlotView.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
@@ -88,14 +89,19 @@ void PlotDoc::CreateAccelerators() {
 }
 
 PlotDoc::~PlotDoc() {
-  // The views' attribute stores live in this document's attribute manager; views that outlive
-  // the document (their windows go later) drop them now.
+  // The traces and the plot kind's drawings go while the views still keep their layout places
+  // (taking a drawing off lays the view out again). A plot that was never initialised was
+  // never managed.
+  DeleteAllTraces(false);
+  const std::vector<IPlotDoc*> managed = m_pDataMgr->GetManagedPlotDocs();
+  if (std::find(managed.begin(), managed.end(), this) != managed.end())
+    m_pDataMgr->StopManagerPlotDoc(*this);
+  UnInitialize();
+  // Then the views' attribute stores, which live in the data manager's attribute manager:
+  // views that outlive the document (their windows go later) drop them now.
   std::list<BasePlotView*> views;
   GetAllViewsForEdit(views);
   for (BasePlotView* view : views) view->ReleaseViewAttributes();
-  DeleteAllTraces(false);
-  m_pDataMgr->StopManagerPlotDoc(*this);
-  UnInitialize();
   if (m_plotPropertyServerManager) m_plotPropertyServerManager->UnregisterFromPropertyWindow();
   // A data manager borrowed from the owner stays with the owner.
   m_pDataMgr = nullptr;
@@ -241,11 +247,11 @@ void PlotDoc::InvalidateLayoutInAllViews(const std::list<const IPlotDrawing*>& d
     m_pDataMgr->InvalidateLayoutInAllManagedDocs(drawings, repaint);
     return;
   }
-  // Not yet: only the listed drawings are relaid once views lay drawings out one by one; until
-  // then the whole layout is invalidated.
+  // Each view lays the listed drawings out again one by one, or the whole view when its layout
+  // manager finds that they move other drawings.
   std::list<IPlotView*> views;
   GetPlotViews(views);
-  for (IPlotView* view : views) view->InvalidateLayout(repaint);
+  for (IPlotView* view : views) view->InvalidateLayoutOf(drawings, repaint);
 }
 
 void PlotDoc::InvalidateLayoutInAllViews(bool allManagedDocs, bool repaint) const {
@@ -294,8 +300,14 @@ void PlotDoc::GetAllViewsForEdit(std::list<BasePlotView*>& out) {
     if (auto* plotView = dynamic_cast<BasePlotView*>(view)) out.push_back(plotView);
 }
 
-// Not yet: the X fit comes with the Cartesian plot; until then fitting changes nothing.
-void PlotDoc::DoFitXInView() {}
+// The host's "fit the X axis": each Cartesian view fits its X window to what its view window
+// mode shows (the whole X range without one); views of other kinds have no X window.
+void PlotDoc::DoFitXInView() {
+  std::list<BasePlotView*> views;
+  GetAllViewsForEdit(views);
+  for (BasePlotView* view : views)
+    if (auto* cartesian = dynamic_cast<ICartesianPlotView*>(view)) cartesian->FitXInView();
+}
 
 // --- Saved document state
 

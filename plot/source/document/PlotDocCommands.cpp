@@ -207,8 +207,8 @@ void PlotDoc::MoveXMarkerToLastDataPoint() { MoveSelectedXMarkers(XMarkerMove::k
 
 void PlotDoc::MoveSelectedXMarkers(XMarkerMove move) {
   if (IsDigitalPlot()) {
-    // Not yet: a digital plot's view steps through its transitions; until then a digital
-    // plot's x-markers stay where they are.
+    // Not yet: a digital plot's view steps through its transitions («digital waveform plots»);
+    // until then a digital plot's x-markers stay where they are.
     return;
   }
   std::list<const CartesianXMarkerDrawing*> xMarkers;

@@ -150,8 +150,8 @@ bool PlotDoc::IsDigitalPlot() const {
 
 void PlotDoc::UpdateSteppingItem(CCmdUI* cmdUI) {
   if (IsDigitalPlot()) {
-    // Not yet: a digital plot's own view decides with its transition stepping; until then the
-    // item is disabled.
+    // Not yet: a digital plot's own view decides with its transition stepping
+    // («digital waveform plots»); until then the item is disabled.
     cmdUI->Enable(FALSE);
     return;
   }

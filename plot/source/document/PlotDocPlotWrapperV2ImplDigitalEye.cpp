@@ -57,8 +57,8 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
 
 // --- Contour graphs
 
-// Not yet: contour sources come with the contour plots; until then an add or update answers
-// -1 (no source).
+// Not yet: contour sources come with the contour plots («contour traces and generator»); until then
+// an add or update answers -1 (no source).
 long PlotDocPlotWrapperV2Impl::AddContourGraph(const AString&, const AString&, const AString&,
                                                const std::vector<double>&,
                                                const std::vector<double>&,

@@ -639,7 +639,8 @@ bool PlotDocPlotWrapperV2Impl::IsAccumulatedCurve(long traceID, long curveID, lo
 
 // --- Trace states
 
-// Not yet: trace validity and special trace information; until then they change nothing.
+// Not yet: trace validity and special trace information (no open issue asks for them yet); until
+// then they change nothing.
 
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, long, bool) {}
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, bool, bool) {}

@@ -52,8 +52,8 @@ bool PlotDoc::IsAnyCurveSelected() const {
   return !stats.m_curves.empty();
 }
 
-// Not yet: the eye statistics come with the eye-diagram drawings; until then an eye plot
-// reports no selected curve.
+// Not yet: the eye statistics come with the eye-diagram drawings («eye diagram plots»); until then
+// an eye plot reports no selected curve.
 bool PlotDoc::IsAnyEyeCurveSelected() const { return false; }
 
 bool PlotDoc::IsYAxisSelected(CartesianAxisType axis) const {

@@ -282,6 +282,7 @@ void PlotDoc::SetValueToCoordinateBar(const std::vector<Value>& values, long sou
 
 void PlotDoc::AddMessage(MessageSeverity severity, const std::vector<AString>& args, int a, int b,
                          int c) const {
+  KX_ASSERT(!args.empty() && "A message names what it is about");
   IDesktop* desktop = GetGlobalIDesktop();
   IMessageManager* manager = desktop ? desktop->GetMessageManager() : nullptr;
   if (!manager) {

@@ -34,8 +34,9 @@ void BaseCartesianDataSourceLinkVisitor::VisitGrid(BaseCartesianPlotDataSource& 
   Link(source, [&] { return CreateGridDrawing(source, GetPlotDoc()); });
 }
 
-// Not yet: the scroller, axis, x-marker and grid drawings come with the rectangular plot kind;
-// until then these factories answer null and the Cartesian sources stay without drawing.
+// Not yet: these factories become the scroller, axis, x-marker and grid drawings of every
+// Cartesian-family kind («Bode plots»); until then the rectangular kind's link visitor makes its
+// own and the base answers null, the sources of other kinds staying without drawing.
 std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(
     BaseCartesianPlotDataSource&, IPlotDoc&) {
   return nullptr;

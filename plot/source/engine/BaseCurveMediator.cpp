@@ -16,6 +16,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
@@ -291,6 +292,40 @@ bool BaseCurveMediator::GetInteractiveDragCamera(float& x0, float& x1, float& y0
   z0 = c[4];
   z1 = c[5];
   return true;
+}
+
+// --- Probing and snapping: the first group that finds something
+
+std::unique_ptr<IPlotProbeHit> BaseCurveMediator::ProbeForScreen(int x, int y,
+                                                                 CScreen3DDevice* device,
+                                                                 IPlotRefreshContext& context) {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups)
+    if (std::unique_ptr<IPlotProbeHit> hit = group->ProbeForScreen(x, y, device, context))
+      return hit;
+  return nullptr;
+}
+
+CPlotSnappedData BaseCurveMediator::Snap(int x, int y, IPlotRefreshContext& context) {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups) {
+    CPlotSnappedData snapped = group->Snap(x, y, context);
+    if (snapped.m_kind != CPlotSnappedData::kNothing) return snapped;
+  }
+  return CPlotSnappedData();
+}
+
+CPlotSnappedData BaseCurveMediator::SnapToXInScreenCoords(int x, int y,
+                                                          IPlotRefreshContext& context) {
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups) {
+    CPlotSnappedData snapped = group->SnapToXInScreenCoords(x, y, context);
+    if (snapped.m_kind != CPlotSnappedData::kNothing) return snapped;
+  }
+  return CPlotSnappedData();
 }
 
 void BaseCurveMediator::FitAllSubViews(const IPlotRefreshContext& viewCtxt) {

@@ -83,8 +83,9 @@ void BaseDataSourceLinkVisitor::VisitNote(INoteDataSource& source) {
 
 // --- Factories
 
-// Not yet: the trace-characteristics table is built with its own drawing class; until then its
-// factory answers null and its source stays without drawing.
+// Not yet: the trace-characteristics table is built with its own drawing class
+// («trace characteristics commands»); until then its factory answers null and its source stays
+// without drawing.
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateTraceCharacteristicsDrawing(
     ITraceCharacteristicsDataSource&, IPlotDoc&) {
   return nullptr;

@@ -239,6 +239,25 @@ void BasePlotView::InvalidateLayout(bool repaint) {
   if (repaint && GetSafeHwnd()) Invalidate(TRUE);
 }
 
+void BasePlotView::InvalidateLayoutOf(const std::list<const IPlotDrawing*>& drawings,
+                                      bool repaint) {
+  std::list<IPlotDrawing*> changed;
+  for (const IPlotDrawing* drawing : drawings)
+    if (drawing) changed.push_back(const_cast<IPlotDrawing*>(drawing));
+  IPlotDrawingLayoutManager& layout = DoGetLayoutManager();
+  layout.OnDrawingsChanged(changed);
+  if (layout.IsSynchronized()) {
+    const std::list<IPlotDrawing*> shown = VisiblePlotDrawings();
+    for (IPlotDrawing* drawing : changed) {
+      const bool isShown = std::find(shown.begin(), shown.end(), drawing) != shown.end();
+      const bool waits =
+          std::find(m_relayout.begin(), m_relayout.end(), drawing) != m_relayout.end();
+      if (isShown && !waits) m_relayout.push_back(drawing);
+    }
+  }
+  if (repaint && GetSafeHwnd()) Invalidate(TRUE);
+}
+
 void BasePlotView::NotifyDesktop() {
   IDesktop* desktop = GetGlobalIDesktop();
   if (IPropertyRefresh* refresh = desktop ? desktop->GetPropertyRefresh() : nullptr)
@@ -258,10 +277,13 @@ void BasePlotView::RefreshDrawings(const std::list<const IPlotDrawing*>& drawing
   const std::list<IPlotDrawing*> shown = VisiblePlotDrawings();
   BasicDrawingStats stats;
   stats.CollectStats(AsConst(shown));
+  // The header comes along (it may show what changed), once: it may be among the drawings.
   std::list<IPlotDrawing*> changed;
-  if (stats.m_pPlotHeader) changed.push_back(const_cast<IPlotDrawing*>(stats.m_pPlotHeader));
   for (const IPlotDrawing* drawing : drawings)
     changed.push_back(const_cast<IPlotDrawing*>(drawing));
+  const IPlotDrawing* header = stats.m_pPlotHeader;
+  if (header && std::find(drawings.begin(), drawings.end(), header) == drawings.end())
+    changed.push_front(const_cast<IPlotDrawing*>(header));
   DoGetLayoutManager().OnDrawingsChanged(changed);
   if (repaint && GetSafeHwnd()) Invalidate(TRUE);
 }
@@ -384,6 +406,8 @@ void BasePlotView::UpdateForCommand(IVelmarCommand* command) {
 
 std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeHit(int x, int y) {
   if (!IsLayoutValid()) return nullptr;
+  // Drawings waiting to be laid out again are probed where they now are.
+  if (!m_relayout.empty()) UpdateLayout(false);
   KX_ASSERT(m_bCacheCurveDataIsValid);
   if (GetColorKeyHit(CPoint(x, y))) return nullptr;
   CScreen3DDevice* device = GetSafeHwnd() ? GetScreen3DDevice() : nullptr;
@@ -398,13 +422,14 @@ std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeTableHit(int, int) {
   if (!IsLayoutValid()) return nullptr;
   CScreen3DDevice* device = GetSafeHwnd() ? GetScreen3DDevice() : nullptr;
   if (!device) return nullptr;
-  // Not yet: only table drawings answer here, and there are none before the tables come;
-  // until then nothing is hit.
+  // Not yet: the view's table drawings answer here («marker placement modes»); until then nothing
+  // is hit.
   return nullptr;
 }
 
 CPlotSnappedData BasePlotView::Snap(int x, int y, IPlotRefreshContext& context) {
   if (!IsLayoutValid()) return CPlotSnappedData();
+  if (!m_relayout.empty()) UpdateLayout(false);
   KX_ASSERT(m_bCacheCurveDataIsValid);
   const int mode = GetSnapMode(CPoint(x, y));
   CPlotSnappedData last;

@@ -2,6 +2,7 @@
 // and the showing and hiding of drawings through the 3D view library's visibility face.
 #include <algorithm>
 
+#include "engine/GdiUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/WindowTitle.h"
@@ -24,10 +25,13 @@
 #include "plot/IPlotDrawingLayoutManager.h"
 #include "plot/IPlotInPlaceEditing.h"
 #include "plot/IPlotOwner.h"
+#include "plot/IRectDrawingManipulator.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
+#include "plot/RectPositionConstraints.h"
+#include "plot/RectSizeConstraints.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMenu.h"
 
@@ -322,8 +326,20 @@ void BasePlotView::AnimateHiddenLegends(const std::list<IPlotDrawing*>& hidden) 
     CScreen3DDevice* device = GetSafeHwnd() ? GetScreen3DDevice() : nullptr;
     CDC* pDc = device ? device->GetDC() : nullptr;
     if (!KX_ASSERT(pDc)) return;
-    // Not yet: the legends' screen rectangles come with the rectangle drawings; until then a
-    // hidden legend disappears without its zoom rectangle (AnimateZoomRect).
+    // The legend's rectangle on the screen (it is a rectangle drawing: logical units, top-down)
+    // shrinks to its centre. A legend the view gave no place has none and just disappears.
+    auto* rectangle = dynamic_cast<IRectDrawingManipulator*>(const_cast<IPlotDrawing*>(legend));
+    if (!rectangle || !IsDrawingVisibleInView(legend)) continue;
+    RECT logical{};
+    RectPositionConstraints position;
+    RectSizeConstraints size;
+    rectangle->GetRect(logical, position, size, device, this);
+    CRect from(logical);
+    if (from.IsRectEmpty()) continue;
+    LogicalToScreenRect(device, from);
+    from.NormalizeRect();
+    const CPoint centre = from.CenterPoint();
+    AnimateZoomRect(pDc, from, CRect(centre.x, centre.y, centre.x + 1, centre.y + 1));
   }
 }
 

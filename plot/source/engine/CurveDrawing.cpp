@@ -21,6 +21,7 @@
 #include "plot/CurveProbe.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/CurveUtil.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveGroup.h"
 #include "plot/ICurveMediator.h"
@@ -114,13 +115,10 @@ bool CurveDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* c
 void CurveDrawing::Accept(IPlotDrawingVisitor& visitor) const { visitor.VisitCurveDrawing(*this); }
 
 // The mediator's faces; a kind whose mediator has none gives none.
-IProbeHitProvider* CurveDrawing::GetProbeHitProvider() {
-  return dynamic_cast<IProbeHitProvider*>(m_pMediator);
-}
+// The curve's mediator probes and snaps among the curves of its groups.
+IProbeHitProvider* CurveDrawing::GetProbeHitProvider() { return m_pMediator; }
 
-IPlotSnapEngine* CurveDrawing::GetSnapEngine() {
-  return dynamic_cast<IPlotSnapEngine*>(m_pMediator);
-}
+IPlotSnapEngine* CurveDrawing::GetSnapEngine() { return m_pMediator; }
 
 void CurveDrawing::InvalidateProbeGeometry() {
   if (CurveProbe* probe = GetGroupProbe()) probe->RemoveProbeDataForPart(GetDrawingID());
@@ -411,9 +409,12 @@ bool CurveDrawing::Render(IDraw3DDevice* device, IPlotRefreshContext* context, b
   if (!device || !device->GetDrawFun()) return true;
   float transparency = 0.0f;
   bool emphasise = false;
-  // Not yet: a Cartesian group answers the curve's own y-axis with its per-curve query; until
-  // then every curve counts as one of the first y-axis.
-  CurveUtil::GetCurveTransparencyParams(transparency, emphasise, 0, GetPlotDoc(), AXIS_Y1, *this);
+  // The curve's own Y axis, as its Cartesian group places it; a curve of another group counts as
+  // one of the first.
+  const auto* cartesian = dynamic_cast<const ICartesianCurveGroup*>(GetCurveGroup());
+  const auto yAxis =
+      cartesian ? static_cast<CartesianAxisType>(cartesian->GetCurveYAxis(*this)) : AXIS_Y1;
+  CurveUtil::GetCurveTransparencyParams(transparency, emphasise, 0, GetPlotDoc(), yAxis, *this);
   const bool transparent = !highlight && std::fabs(transparency) >= DBL_MIN;
   const bool bothPasses = device->GetDeviceType() == IDraw3DDevice::kVectorDevice;
   if (!bothPasses && transparent == opaquePass) return true;

@@ -123,6 +123,12 @@ bool PlotHeaderDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext
   return true;
 }
 
+bool PlotHeaderDrawing::HasPlaceInView(IPlotRefreshContext* context) const {
+  PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
+  const BasicLayoutAttribute* place = nullptr;
+  return server && server->GetAttrib(&place, GetDrawingID()) && place;
+}
+
 void PlotHeaderDrawing::ApplyLayout(const HeaderViewLayoutData& layout, Plot2DProbe* probe) {
   if (!probe) return;
   if (layout.m_companyShown) probe->AddRectReturnID(kHeaderPartID, CRect(layout.m_companyRect));

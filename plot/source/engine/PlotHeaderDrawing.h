@@ -26,6 +26,8 @@ class PLOT_API PlotHeaderDrawing : public BasePlotDrawing2<HeaderViewLayoutData>
                       IPlotRefreshContext* context, bool opaquePass) override;
   bool DrawOverlayWithLayout(IDraw3DDevice* device, const HeaderViewLayoutData& layout,
                              IPlotRefreshContext* context) override;
+  // The layout manager's row for the header (its layout attribute in the view).
+  bool HasPlaceInView(IPlotRefreshContext* context) const override;
 
   // --- The drawing's face
   bool GetBoundingBox(double[3], double[3]) const override { return false; }

@@ -12,8 +12,10 @@ struct KindRow {
   PlotKindMakers makers;
 };
 
-// Not yet: the other plot kinds add their rows here; until then their plot types are unknown
-// (no display-type manager, no view).
+// Not yet: the other plot kinds add their rows here («Bode plots», «eye diagram plots»,
+// «stacked plots», «digital waveform plots», «polar charts drawn», «Nyquist plots»,
+// «Cartesian contour plots», «Smith contours and keys», «data table view»); until then their plot
+// types are unknown (no display-type manager, no view).
 const KindRow kBuiltInKinds[] = {
     {1, {&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView}},
     {6, {&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView}},

@@ -17,8 +17,12 @@
 #include "mfc/gdi/GdiFunctions.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianAxisValueService.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/ICartesianYAxisOverrider.h"
 #include "plot/ICoordinateMapper.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -110,6 +114,8 @@ int PlotUtils::ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode) {
 
 void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                             const IPlotOwner* owner) {
+  // The texts belong to the host, but a message always names what it is about.
+  KX_ASSERT(!args.empty() && "A message names what it is about");
   IMessageManager* manager = GetGlobalIMessageManager();
   if (manager == nullptr) return;
   const AString& none = MessageManagerStrings::kNullStr;
@@ -129,10 +135,22 @@ void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<A
   }
 }
 
-double PlotUtils::GetAxisScaleFactor(const IPlotDoc& /*doc*/, int /*axis*/) {
-  // Not yet: the Cartesian mediator's Y-axis overriders come with the Cartesian plot kind;
-  // until then every axis has the factor 1.
-  return 1.0;
+double PlotUtils::GetAxisScaleFactor(const IPlotDoc& doc, int axis) {
+  // The Y-axis overrider of the plot's Cartesian group (behind the axis and grid controller the
+  // host reaches) scales the displayed values of a Y axis; X, and every axis of a plot without
+  // such a group, have the factor 1.
+  if (axis == AXIS_X) return 1.0;
+  // Asking the manager for an interface changes nothing in it.
+  auto* manager = const_cast<IDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  auto* controller = manager ? static_cast<ICartesianAxisGridController*>(
+                                   manager->GetInterface(typeid(ICartesianAxisGridController*)))
+                             : nullptr;
+  const auto* group = dynamic_cast<const ICartesianCurveGroup*>(controller);
+  const ICartesianYAxisOverrider* overrider = group ? group->GetYAxisOverrider() : nullptr;
+  if (!overrider) return 1.0;
+  const double factor = overrider->GetAxisScaleFactor(axis);
+  // A factor that cannot divide leaves the values as they are.
+  return std::isfinite(factor) && factor != 0.0 ? factor : 1.0;
 }
 
 void PlotUtils::ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc& doc) {
@@ -178,8 +196,14 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   const CartesianAxisDetails* pAxisDet = group.GetAxisDetails(static_cast<CartesianAxisType>(axis));
   if (!KX_ASSERT(pAxisDet)) return false;
   const IPlotOwner* owner = doc.GetPlotOwner();
-  auto refuse = [owner](int id, std::vector<AString> args = {}) {
-    PostMessage(1, id, -1, args, owner);
+  // Each message ends with the axis it is about.
+  const AString axisName = axis == 0 ? AString(L"X") : AString::Format(L"Y%d", axis);
+  auto post = [&](int severity, int id, std::vector<AString> args) {
+    args.push_back(axisName);
+    PostMessage(severity, id, -1, args, owner);
+  };
+  auto refuse = [&](int id, std::vector<AString> args = {}) {
+    post(1, id, std::move(args));
     return false;
   };
 
@@ -206,14 +230,15 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
 
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
-    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137);
-    if (mapValue < pAxisDet->m_dataMaxUN) PostMessage(0, 45138, -1, {}, owner);
+    const AString mapText = AString::Format(L"%g", mapValue);
+    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137, {mapText});
+    if (mapValue < pAxisDet->m_dataMaxUN) post(0, 45138, {mapText});
   }
 
   if (attribute.GetAxisScale() == AXIS_LOGARTHMIC &&
       !AxisDisplayPolicy::WillEndValuesResultInPopulatedLogCurve(pAxisDet->m_dataMinUN,
                                                                  pAxisDet->m_dataMaxUN)) {
-    PostMessage(1, 45131, -1, {}, owner);
+    post(1, 45131, {});
   }
   return true;
 }

@@ -46,7 +46,8 @@ PLOT_API int ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode);
 
 // Posts a plot message (catalogue 15, kind 6) to the host's message manager; nothing when the
 // host has none. With an owner the message carries the owner's project, design instance and
-// name; arguments fill the host text's places in order. Callers pass -1 as `third`.
+// name; arguments fill the host text's places in order, and there is at least one: a message
+// names what it is about (the value, curve, marker or axis). Callers pass -1 as `third`.
 PLOT_API void PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                           const IPlotOwner* owner);
 

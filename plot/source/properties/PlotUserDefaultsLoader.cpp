@@ -158,7 +158,8 @@ void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
   ApplyGridLine(grid->GetMajorGridForEdit(), L"Major");
   ApplyGridLine(grid->GetMinorGridForEdit(), L"Minor");
   users.SetAttrib(grid, id::invalidID);
-  // Not yet: the polar and Nyquist grid records; those grids take their class defaults.
+  // Not yet: the polar and Nyquist grid records («polar plot kind», «Nyquist plots»); those grids
+  // take their class defaults.
 }
 
 void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {
@@ -263,8 +264,8 @@ void PlotUserDefaultsLoader::LoadDataTable(PlotUserAttributeManager& users) {
 void PlotUserDefaultsLoader::LoadDigital(PlotUserAttributeManager& users) {
   PlotV2Registry::DigitalDefaults record;
   PlotV2Registry::Instance().ReadDigitalDefaults(record);
-  // Not yet: "DigitalLiteralColor" reaches no default until the digital display attribute
-  // is built with the digital plots.
+  // Not yet: "DigitalLiteralColor" reaches no default until the digital display attribute is built
+  // with the digital plots («digital row drawings»).
   CDigitalLayoutModeAttribute* layout = CDigitalLayoutModeAttribute::GetDefault()->CloneAttribute();
   layout->SetAnalogStackHeight(record.m_analogStackHeight);
   layout->SetStackHeight(kDTT_DIGITAL, record.m_digitalStackHeight);

@@ -409,8 +409,9 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
   const AString second = kind == 0 ? AString(L"Y") : names.size() > 1 ? names[1].m_name : AString();
   if (!second.IsEmpty() && attribute.IsDeltaColumnShown(second))
     PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);
-  // Not yet: the Smith chart's mapping through the active view comes with that plot kind;
-  // until then a free pair on a Smith chart shows the differences of its stored values only.
+  // Not yet: the Smith chart's mapping through the active view comes with that plot kind
+  // («polar charts drawn»); until then a free pair on a Smith chart shows the differences of its
+  // stored values only.
 }
 
 // --- Views, commands, highlight

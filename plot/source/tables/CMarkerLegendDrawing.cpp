@@ -252,8 +252,8 @@ void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
     case 2:
       // A free Smith marker is read through the active view; without one it has only its name.
       if (!GetPlotDoc()->GetActiveView(false)) break;
-      // Not yet: the Smith chart's mapping through the active view comes with that plot kind;
-      // until then a free marker shows its two stored values only.
+      // Not yet: the Smith chart's mapping through the active view comes with that plot kind
+      // («polar charts drawn»); until then a free marker shows its two stored values only.
       for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
         if (attribute.IsColumnShown(names[k].m_name))
           PutValue(FindColumnByHeaderText(names[k].m_name), row, k == 0 ? &x : &y, id);

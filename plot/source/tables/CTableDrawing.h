@@ -62,6 +62,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // The base's layout, then the column resizes asked for before the table had one.
   bool LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) override;
   void ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) override;
+  // The view's overlay place for the table (FindOverlayLayout).
+  bool HasPlaceInView(IPlotRefreshContext* context) const override;
   std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                               const std::list<ProbeInfo>& hits,
                                               IPlotRefreshContext* context) override;

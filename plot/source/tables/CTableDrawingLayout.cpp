@@ -24,6 +24,10 @@ namespace {
 constexpr long kBottomAnchorGap = 10;
 }  // namespace
 
+bool CTableDrawing::HasPlaceInView(IPlotRefreshContext* context) const {
+  return FindOverlayLayout(context) != nullptr;
+}
+
 std::unique_ptr<OverlayLayoutAttribute> CTableDrawing::FindOverlayLayout(
     IPlotRefreshContext* context) const {
   PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
@@ -214,7 +218,8 @@ int CTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DD
 void CTableDrawing::ComputeHeaderHeight(CTableLayout& layout, IDraw3DDevice* device,
                                         IPlotRefreshContext* context,
                                         const OverlayLayoutAttribute* overlay) {
-  const VisibilityMap shown;  // Not yet: the view's visibility map; every column counts shown.
+  // Not yet: the view's visibility map («data table drawing»); every column counts shown.
+  const VisibilityMap shown;
   int height = 0;
   for (const auto& [column, header] : m_headerCells) {
     if (IsColumnShown(column, shown)) {

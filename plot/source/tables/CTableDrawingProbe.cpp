@@ -520,6 +520,11 @@ bool CTableDrawing::ResetColumnLayout(IPlotRefreshContext* context, IDraw3DDevic
 
 void CTableDrawing::GetRect(RECT& out, RectPositionConstraints& position, RectSizeConstraints& size,
                             IDraw3DDevice* device, IPlotRefreshContext* context) {
+  // A table the view gave no place has no rectangle there.
+  if (!HasPlaceInView(context)) {
+    out = RECT{};
+    return;
+  }
   const CTableRenderAttribute* attribute = GetTableRenderAttribute(context);
   int margin = attribute->GetBorderLineWidth() + static_cast<int>(attribute->GetMargin().cy);
   if (context) context->ScreenToLogicalY(device, margin);

@@ -35,8 +35,8 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long chara
   if (!m_pMgr || !m_pMgr->GetDataSource(characteristicID)) {
     return KX_FAIL("A cached value belongs to a known trace characteristic");
   }
-  // Not yet: the value is shown as computed, in SI units, until the function catalogue
-  // converts it into the units in which the plot shows the curve.
+  // Not yet: the value is shown as computed, in SI units, until the function catalogue converts it
+  // into the units in which the plot shows the curve («trace characteristic values»).
   out = cached;
   return true;
 }

@@ -46,8 +46,8 @@ class PLOT_API TraceCharacteristicsParameters : public MUndoableObject {
 
  private:
   AString m_name;
-  // Not yet: the arguments are not saved with the definition until the host's property lists
-  // come; a definition read from a project has none.
+  // Not yet: the arguments are not saved with the definition until the host's property lists come
+  // («trace characteristics commands»); a definition read from a project has none.
   FunctionArgs m_functionArgs;
   AString m_functionName;
   TraceCharacteristicsRangeParameters m_range;

@@ -24,7 +24,7 @@ void SampleUIController::OnKeyDown(UINT ch, UINT flags) {
   Record("keydown", {static_cast<long>(ch), static_cast<long>(flags)});
 }
 void SampleUIController::AddContextMenuItems(CMenu* popup) {
-  if (popup) popup->AppendMenu(MF_STRING, kMenuItemID, "Sample UI Item");
+  if (popup && m_addsMenuItem) popup->AppendMenu(MF_STRING, kMenuItemID, "Sample UI Item");
 }
 
 void SampleUIController::SetSelectionMode() { Record("selection-mode", {}); }

@@ -34,6 +34,8 @@ class SampleUIController : public IUIFSM {
   IUIInteractor* GetCurrentMode() override { return this; }
 
   void SetCursorCode(int kind) { m_cursorCode = kind; }
+  // Whether it adds its item to context menus (it does at start).
+  void SetAddsMenuItem(bool adds) { m_addsMenuItem = adds; }
   const std::vector<std::string>& Calls() const { return m_calls; }
   void ClearCalls() { m_calls.clear(); }
 
@@ -43,4 +45,5 @@ class SampleUIController : public IUIFSM {
   IPlotView& m_view;
   std::vector<std::string> m_calls;
   int m_cursorCode = 0;
+  bool m_addsMenuItem = true;
 };

@@ -1,0 +1,101 @@
+// Data reduction measured on a curve of the rectangular plot (the Cartesian kind), as the host
+// feeds it: a reducible curve of a million points reaches the rasteriser with at most four points
+// per pixel column of the screen (each column meets at most two of the reducer's buckets along
+// x, each keeping its least and its greatest y), on a 1920-pixel screen and on a narrower one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "kxface/registry/RegistryStore.h"
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/draw/vgl_DrawCall.h"
+#include "plot/CurveDrawing.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/PlotDoc.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class CartesianReductionTest : public ProcessStateTest {
+ protected:
+  void SetUp() override {
+    ProcessStateTest::SetUp();
+    RegistryStore::SetFolder(m_out.String() + "/registry");
+    std::string error;
+    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  }
+  bool Run(const std::string& text) {
+    ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
+    const bool ranToEnd = runner.RunText("reduction", text);
+    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
+    return ranToEnd;
+  }
+  PlotDoc& Doc() { return *dynamic_cast<PlotDoc*>(m_host.Find("Rect")->wrapper.get()); }
+  const CurveDrawing& Curve() {
+    std::list<const ICurveDataSource*> curves;
+    Doc().GetAllCurveDataSources(curves);
+    EXPECT_EQ(curves.size(), 1u);
+    std::list<const IPlotDrawing*> drawings;
+    Doc().GetDrawings(curves.front()->GetID(), drawings);
+    EXPECT_EQ(drawings.size(), 1u);
+    return *dynamic_cast<const CurveDrawing*>(drawings.front());
+  }
+  // The points of the curve's strips by pixel column of a screen `width` wide over the view
+  // (the strips are in the graph's normalised coordinates, 0 .. 1 across the view).
+  std::vector<int> PointsPerColumn(int width) {
+    std::vector<int> perColumn(static_cast<std::size_t>(width) + 1, 0);
+    const vgl_DList* list = Curve().GetDisplayList();
+    EXPECT_NE(list, nullptr);
+    if (!list) return perColumn;
+    for (const vgl_DrawCall& call : list->Calls()) {
+      if (call.op != vgl_Op::PolyLine) continue;
+      for (std::size_t k = 0; k + 2 < call.f.size(); k += 3) {
+        const int column = std::clamp(static_cast<int>(call.f[k] * width), 0, width);
+        ++perColumn[static_cast<std::size_t>(column)];
+      }
+    }
+    return perColumn;
+  }
+
+  TempDir m_out;
+  PlotHost m_host;
+  std::ostringstream m_log;
+};
+
+TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPointsPerColumn) {
+  struct Screen {
+    int width;
+    const char* setup;
+  };
+  for (const Screen& screen : {Screen{1920, ""}, Screen{500, "screen-width 500\n"}}) {
+    ASSERT_TRUE(Run(std::string(screen.setup) +
+                    "create Rect\ninit Rect 1 640 480\n"
+                    "add-trace Rect 1 1 real Continuous gen 1000000\nrender Rect a.png\n"))
+        << m_log.str();
+    std::list<const ICurveDataSource*> curves;
+    Doc().GetAllCurveDataSources(curves);
+    ASSERT_EQ(curves.size(), 1u);
+    ASSERT_TRUE(Doc().GetDisplayTypeManager()->IsCurveReducible(curves.front()->GetID()));
+    const std::vector<int> perColumn = PointsPerColumn(screen.width);
+    int total = 0;
+    for (int n : perColumn) total += n;
+    // Thinned: far fewer points than the million, and each column of the screen holds some (the
+    // sine is fast: a column holds its top and its bottom).
+    EXPECT_LT(total, 5 * screen.width) << screen.width;
+    EXPECT_GT(total, screen.width) << screen.width;
+    EXPECT_LE(*std::max_element(perColumn.begin(), perColumn.end()), 4) << screen.width;
+    EXPECT_GE(std::count_if(perColumn.begin(), perColumn.end(), [](int n) { return n > 0; }),
+              screen.width * 9 / 10)
+        << screen.width;
+    ASSERT_TRUE(Run("destroy Rect\n")) << m_log.str();
+  }
+}
+
+}  // namespace
