@@ -310,7 +310,8 @@ TEST_F(MarkerPropertyTest, MarkersOnCurvesWithReadOutsInOtherUnitsAreNotMeasured
   AddMarker(L"b", L"Trace2 : Cartesian", L"1");
   AddMarker(L"c", L"Trace1 : Cartesian", L"2");
   AString error;
-  ASSERT_EQ(Markers().AddDeltaMarker(error, L"a", L"Trace1 : Cartesian", L"3", L"c",
+  // Two new markers need names of their own ("a" and "c" are taken).
+  ASSERT_EQ(Markers().AddDeltaMarker(error, L"d", L"Trace1 : Cartesian", L"3", L"e",
                                      L"Trace1 : Cartesian", L"4"),
             0)
       << error.ToUtf8();
