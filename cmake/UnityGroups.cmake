@@ -85,4 +85,8 @@ set(PLOT_UNITY_APART_6
 set(PLOT_UNITY_APART_7
     tests/plot/AccumulateTest.cpp)
 set(PLOT_UNITY_ALONE
+    host/plothost/VerbsEye.cpp
+    tests/host/DefaultBoxesTest.cpp
+    tests/host/EyeMeasureGoldenTest.cpp
+    tests/scenarios/SamePictureScenarioTest.cpp
     tests/support/resets/*.cpp)

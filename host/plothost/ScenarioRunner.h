@@ -22,6 +22,8 @@
 
 class BasePlotView;
 class CCmdTarget;
+class BasicUIFSM;
+class vgl_CairoDrawFun;
 class CWnd;
 class IPlotDrawing;
 
@@ -216,6 +218,13 @@ class ScenarioRunner {
   std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  void CursorShown(const Args& a);
+  void TooltipWindow(const Args& a);
+  void UIState(const Args& a);
+  void KeyState(const Args& a);
+  BasicUIFSM& NeedStateMachine(const std::string& name);
+  // Writes the image as a PNG file inside the output folder.
+  void WritePng(vgl_CairoDrawFun& surface, const std::string& file);
   // Menus, picture, visibility, probing and snapping of a plot's view (VerbsView.cpp).
   BasePlotView& NeedPlotView(const std::string& name);
   void ContextMenu(const Args& a);

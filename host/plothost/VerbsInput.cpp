@@ -1,15 +1,24 @@
 // Verbs of input to a plot's view: window commands (routed as the host routes the commands of
 // the plot's menus), the mouse's left button, its wheel and keys, at the view's client pixels,
 // as the desktop delivers them; the view routes them.
+#include <cstdio>
+#include <string>
+
 #include "ScenarioRunner.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "mfc/cmd/CCmdTarget.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CPoint.h"
 #include "mfc/menu/CMenu.h"
 #include "mfc/wnd/CView.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/BasePlotView.h"
+#include "plot/BasicUIFSM.h"
+#include "plot/CursorManager.h"
 #include "plot/IPlotWrapperV2.h"
+#include "win32/WinInput.h"
 #include "win32/WinMessages.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
@@ -21,9 +30,89 @@ CWnd* ViewOf(PlotHost::Plot& plot) {
   return nullptr;
 }
 
+// The system cursors by id, as the verb names them.
+const char* SystemCursorName(int id) {
+  switch (id) {
+    case 32512:
+      return "arrow";
+    case 32515:
+      return "cross";
+    case 32642:
+      return "size-nwse";
+    case 32643:
+      return "size-nesw";
+    case 32644:
+      return "size-we";
+    case 32645:
+      return "size-ns";
+    case 32646:
+      return "size-all";
+    default:
+      return nullptr;
+  }
+}
+
+// A cursor as the verb names it: a system name, "module ID" or "curve 0x00BBGGRR".
+std::string DescribeCursor(HCURSOR cursor) {
+  COLORREF color = 0;
+  if (CursorManager::FindColorOfCursor(cursor, color)) {
+    char text[32];
+    std::snprintf(text, sizeof text, "curve 0x%08X", static_cast<unsigned>(color));
+    return text;
+  }
+  const CursorInfo* info = GetCursorInfoOf(cursor);
+  if (!info) return "none";
+  if (info->module) return "module " + std::to_string(info->id);
+  const char* name = SystemCursorName(info->id);
+  return name ? name : "system " + std::to_string(info->id);
+}
+
+float Channel(COLORREF color, int shift) {
+  return static_cast<float>((color >> shift) & 0xFF) / 255.0f;
+}
+
+// The tooltip window's face as a picture: the info colours, a black frame and its lines.
+void DrawTooltipPicture(const BasicUIFSM::TooltipWindow& tip, vgl_CairoDrawFun& picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const COLORREF back = GetSysColor(COLOR_INFOBK);
+  const float fill[3] = {Channel(back, 0), Channel(back, 8), Channel(back, 16)};
+  picture.Clear(fill);
+  const float black[3] = {0, 0, 0};
+  picture.Color(black);
+  const float w = static_cast<float>(width) - 0.5f;
+  const float h = static_cast<float>(height) - 0.5f;
+  const float frame[4][3] = {{0.5f, 0.5f, 0}, {w, 0.5f, 0}, {w, h, 0}, {0.5f, h, 0}};
+  picture.PolyLine(vgl_DrawFun::kLineLoop, 4, frame);
+  const COLORREF ink = GetSysColor(COLOR_INFOTEXT);
+  const float text[3] = {Channel(ink, 0), Channel(ink, 8), Channel(ink, 16)};
+  picture.Color(text);
+  vgl_TextStyle style;
+  std::snprintf(style.face, sizeof style.face, "%s", "Arial");
+  style.size = static_cast<float>(tip.fontHeight);
+  const float margin = static_cast<float>(width - 1) > 0 ? 3.0f : 0.0f;
+  float top = 1.0f;
+  for (const AString& line : tip.lines) {
+    top += static_cast<float>(tip.fontHeight);
+    const float at[3] = {margin, static_cast<float>(height) - top + 2.0f, 0};
+    picture.Text(at, line.ToUtf8().c_str(), style);
+  }
+}
+
 }  // namespace
 
+BasicUIFSM& ScenarioRunner::NeedStateMachine(const std::string& name) {
+  auto* view = dynamic_cast<BasePlotView*>(&NeedView(name));
+  auto* fsm = view ? dynamic_cast<BasicUIFSM*>(&view->GetUIFSM()) : nullptr;
+  if (!fsm) throw Error("plot '" + name + "' has no pointing state machine");
+  return *fsm;
+}
+
 void ScenarioRunner::AddInputVerbs() {
+  Add("cursor", 1, 1, "cursor NAME", &ScenarioRunner::CursorShown);
+  Add("tooltip-window", 1, 2, "tooltip-window NAME [FILE]", &ScenarioRunner::TooltipWindow);
+  Add("ui", 1, 1, "ui NAME", &ScenarioRunner::UIState);
+  Add("key-state", 3, 3, "key-state NAME ctrl|shift|space down|up", &ScenarioRunner::KeyState);
   Add("command", 2, 2, "command NAME ID", &ScenarioRunner::Command);
   Add("mouse", 4, 5, "mouse NAME down|move|up|dblclick X Y | mouse NAME wheel X Y DELTA",
       &ScenarioRunner::Mouse);
@@ -78,6 +167,8 @@ void ScenarioRunner::Mouse(const Args& a) {
   const int x = ToInt(a[2], "X", -kMaxWindowSide, kMaxWindowSide);
   const int y = ToInt(a[3], "Y", -kMaxWindowSide, kMaxWindowSide);
   CWnd& view = NeedView(a[0]);
+  // A message loop paints what is invalid before it takes the next input.
+  view.UpdateWindow();
   const LPARAM at = MAKELPARAM(x, y);
   // Moves carry the button while the host holds it down on that plot.
   if (what == "down") {
@@ -106,8 +197,61 @@ void ScenarioRunner::Mouse(const Args& a) {
 void ScenarioRunner::Key(const Args& a) {
   const int code = ToInt(a[1], "CODE", 1, 254);
   CWnd& view = NeedView(a[0]);
+  view.UpdateWindow();
   // One press: down with a repeat count of 1, then up.
   view.SendMessage(WM_KEYDOWN, static_cast<WPARAM>(code), 1);
   view.SendMessage(WM_KEYUP, static_cast<WPARAM>(code), 1);
   m_out << "key " << a[0] << " " << code << ": sent\n";
+}
+
+// The kind the view's state machine asks for and the cursor the view shows for it.
+void ScenarioRunner::CursorShown(const Args& a) {
+  CWnd& view = NeedView(a[0]);
+  const int kind = NeedStateMachine(a[0]).GetCursorCode();
+  view.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
+  m_out << "cursor " << a[0] << ": kind " << kind << ", " << DescribeCursor(GetCursor()) << "\n";
+}
+
+void ScenarioRunner::TooltipWindow(const Args& a) {
+  const BasicUIFSM::TooltipWindow tip = NeedStateMachine(a[0]).GetTooltipWindow();
+  m_out << "tooltip-window " << a[0] << ": ";
+  if (!tip.shown) {
+    m_out << "hidden\n";
+    if (a.size() == 2) throw Error("a hidden tooltip window has no picture");
+    return;
+  }
+  m_out << "shown at " << tip.rect.left << " " << tip.rect.top << " " << tip.rect.right << " "
+        << tip.rect.bottom << ", " << tip.lines.size() << " lines\n";
+  for (const AString& line : tip.lines) m_out << "  " << line.ToUtf8() << "\n";
+  if (a.size() == 2) {
+    vgl_CairoDrawFun picture(static_cast<int>(tip.rect.Width()),
+                             static_cast<int>(tip.rect.Height()));
+    if (!picture.IsOk()) throw Error("cannot make the picture: " + picture.Error());
+    DrawTooltipPicture(tip, picture);
+    WritePng(picture, a[1]);
+    m_out << "  picture " << a[1] << "\n";
+  }
+}
+
+void ScenarioRunner::UIState(const Args& a) {
+  const BasicUIFSM& fsm = NeedStateMachine(a[0]);
+  m_out << "ui " << a[0] << ": mode " << fsm.GetCurrentModeName() << ", state "
+        << fsm.GetSelectionStateName() << "\n";
+}
+
+// Keys held for the input that follows (Ctrl adds to the selection).
+void ScenarioRunner::KeyState(const Args& a) {
+  Need(a[0]);
+  int vk = 0;
+  if (a[1] == "ctrl")
+    vk = 0x11;
+  else if (a[1] == "shift")
+    vk = 0x10;
+  else if (a[1] == "space")
+    vk = 0x20;
+  else
+    throw Error("key-state takes ctrl, shift or space, not '" + a[1] + "'");
+  if (a[2] != "down" && a[2] != "up") throw Error("key-state takes down or up, not '" + a[2] + "'");
+  SetKeyDown(vk, a[2] == "down");
+  m_out << "key-state " << a[0] << " " << a[1] << " " << a[2] << "\n";
 }

@@ -19,8 +19,12 @@
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/BaseCurveMediator.h"
+#include "plot/BasePlotView.h"
+#include "plot/CDrawingHighlightContext.h"
 #include "plot/ICurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IHighlightManager.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotDoc.h"
 
@@ -77,13 +81,23 @@ void PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
 }  // namespace
 
 void ScenarioRunner::AddRenderVerbs() {
-  Add("render", 2, 2, "render NAME FILE", &ScenarioRunner::Render);
+  Add("render", 2, 3, "render NAME FILE [highlight]", &ScenarioRunner::Render);
+}
+
+void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
+  TempFile temp;
+  if (!surface.WritePNG(temp.Path()))
+    throw Error("cannot write '" + file + "': " + surface.Error());
+  std::string why;
+  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
 }
 
 void ScenarioRunner::Render(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const std::string& file = a[1];
   const std::string kind = Suffix(file);
+  if (a.size() == 3 && a[2] != "highlight") throw Error("expected 'highlight', got '" + a[2] + "'");
+  const bool highlighted = a.size() == 3;
   if (kind != "png" && kind != "svg" && kind != "pdf")
     throw Error("FILE must end in .png, .svg or .pdf, not '" + file + "'");
   auto* view = dynamic_cast<CView3D*>(&NeedView(a[0]));
@@ -112,10 +126,16 @@ void ScenarioRunner::Render(const Args& a) {
   CDrawFun3DDevice device(surface.get(), deviceType, width, height);
   view->DrawBackground(&device);
   const bool painted = view->RefreshTo(&device);
+  if (highlighted) {
+    auto* plotView = dynamic_cast<BasePlotView*>(view);
+    if (!plotView) throw Error("the view of plot '" + a[0] + "' shows no highlight");
+    plotView->DrawHighlightsTo(
+        &device, plotView->GetPlotDoc().GetHighlightManager().GetHighlightDrawingContext(), false);
+  }
   const bool written = kind == "png" ? surface->WritePNG(temp.Path()) : surface->Finish();
   if (!written) throw Error("cannot write '" + file + "': " + surface->Error());
   std::string why;
   if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
-  m_out << "render " << a[0] << " " << file << ": " << width << "x" << height << " "
-        << (painted ? "painted" : "nothing painted") << "\n";
+  m_out << "render " << a[0] << " " << file << (highlighted ? " highlight" : "") << ": " << width
+        << "x" << height << " " << (painted ? "painted" : "nothing painted") << "\n";
 }

@@ -2,6 +2,7 @@
 // host's own trace selection, which follows the curves the user picks.
 #include <cctype>
 #include <list>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "ScenarioRunner.h"
 #include "plot/CDrawingHighlightContext.h"
+#include "plot/IMarkerHighlightData.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/PlotDoc.h"
@@ -62,7 +64,7 @@ void ScenarioRunner::AddSelectionVerbs() {
   Add("select", 2, 3, "select NAME DRAWING [add]", &ScenarioRunner::Select);
   Add("deselect", 1, 1, "deselect NAME", &ScenarioRunner::Deselect);
   Add("selection", 1, 1, "selection NAME", &ScenarioRunner::SelectionListing);
-  Add("highlight", 2, 2, "highlight NAME DRAWING", &ScenarioRunner::Highlight);
+  Add("highlight", 1, 2, "highlight NAME [DRAWING]", &ScenarioRunner::Highlight);
   Add("traces-selected", 1, 1, "traces-selected NAME", &ScenarioRunner::TracesSelected);
   Add("delete-selection", 1, 1, "delete-selection NAME", &ScenarioRunner::DeleteSelection);
 }
@@ -101,8 +103,25 @@ void ScenarioRunner::SelectionListing(const Args& a) {
 }
 
 // As the pointer resting on a drawing does: it alone is highlighted.
+// Without a drawing: the highlighted drawings by drawing id, each with the marker ids riding
+// along with it.
 void ScenarioRunner::Highlight(const Args& a) {
   PlotDoc& doc = KindDoc(Need(a[0]), a[0]);
+  if (a.size() == 1) {
+    std::map<long, std::string> lines;
+    for (const auto& [drawing, info] : doc.GetHighlightDrawingContext().GetItems()) {
+      if (!drawing) continue;
+      std::string line = "  " + std::to_string(drawing->GetDrawingID());
+      if (const IMarkerHighlightData* markers = IMarkerHighlightData::Query(info.get())) {
+        line += " markers";
+        for (long id : markers->GetMarkerIDs()) line += " " + std::to_string(id);
+      }
+      lines[drawing->GetDrawingID()] = line;
+    }
+    m_out << "highlight " << a[0] << ": " << lines.size() << " highlighted\n";
+    for (const auto& entry : lines) m_out << entry.second << "\n";
+    return;
+  }
   const IPlotDrawing& drawing = NeedDrawing(doc, a[0], a[1]);
   doc.HighlightDrawing(&drawing, nullptr);
   const CDrawingHighlightContext& context = doc.GetHighlightDrawingContext();

@@ -24,6 +24,7 @@ struct SystemState {
   SleepFunction sleepFn = nullptr;
   DWORD slept = 0;
   DWORD tick = 0;
+  std::map<int, COLORREF> sysColors;  // set by tests; the rest answer the defaults
 };
 
 SystemState& State() {
@@ -117,5 +118,21 @@ void SetSleepFunction(SleepFunction fn) { State().sleepFn = fn; }
 DWORD GetTotalSleptMs() { return State().slept; }
 DWORD GetTickCount() { return State().tick; }
 void SetTickCount(DWORD ms) { State().tick = ms; }
+
+COLORREF GetSysColor(int index) {
+  const auto& colors = State().sysColors;
+  const auto it = colors.find(index);
+  if (it != colors.end()) return it->second;
+  switch (index) {
+    case COLOR_WINDOW:
+      return RGB(255, 255, 255);
+    case COLOR_INFOBK:
+      return RGB(255, 255, 225);
+    default:
+      return RGB(0, 0, 0);
+  }
+}
+
+void SetSysColor(int index, COLORREF color) { State().sysColors[index] = color; }
 
 void ResetWin32SystemState() { State() = SystemState{}; }

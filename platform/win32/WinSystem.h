@@ -35,6 +35,15 @@ constexpr int SM_CXDRAG = 68;
 constexpr int SM_CYDRAG = 69;
 int GetSystemMetrics(int index);
 
+// System colours. Defaults: COLOR_WINDOW white, COLOR_WINDOWTEXT black, COLOR_INFOTEXT black,
+// COLOR_INFOBK pale yellow (255, 255, 225); a test may set its own.
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_INFOTEXT = 23;
+constexpr int COLOR_INFOBK = 24;
+COLORREF GetSysColor(int index);
+void SetSysColor(int index, COLORREF color);
+
 // win.ini: answers a value set with SetProfileInt, else the default.
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 void SetProfileInt(LPCSTR section, LPCSTR key, int value);

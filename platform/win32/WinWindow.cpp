@@ -1,7 +1,9 @@
 #include "win32/WinWindow.h"
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +18,16 @@ struct HWND__ {
 
 namespace {
 
+struct RegisteredClass {
+  WNDCLASS record;
+  std::string name;  // the record's name points here
+};
+
 struct WindowTable {
   std::unordered_map<HWND, std::unique_ptr<HWND__>> live;
+  std::map<std::string, RegisteredClass> classes;
+  int registerFailures = 0;
+  int registerCalls = 0;
   std::deque<MSG> queue;
   HWND capture = nullptr;
   HWND focus = nullptr;
@@ -157,8 +167,42 @@ HWND SetFocus(HWND hwnd) {
 
 HWND GetFocus() { return Table().focus; }
 
+ATOM RegisterClass(const WNDCLASS* wc) {
+  auto& t = Table();
+  ++t.registerCalls;
+  if (!wc || !wc->lpszClassName || !*wc->lpszClassName) return 0;
+  if (t.registerFailures > 0) {
+    --t.registerFailures;
+    return 0;
+  }
+  const std::string name = wc->lpszClassName;
+  if (t.classes.count(name)) return 0;
+  RegisteredClass& entry = t.classes[name];
+  entry.name = name;
+  entry.record = *wc;
+  entry.record.lpszClassName = entry.name.c_str();
+  entry.record.lpszMenuName = nullptr;
+  return static_cast<ATOM>(0xC000 + t.classes.size());
+}
+
+BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* out) {
+  if (!className) return FALSE;
+  auto& t = Table();
+  const auto it = t.classes.find(className);
+  if (it == t.classes.end()) return FALSE;
+  if (out) *out = it->second.record;
+  return TRUE;
+}
+
+void InjectRegisterClassFailures(int n) { Table().registerFailures = n; }
+
+int GetRegisterClassCallCount() { return Table().registerCalls; }
+
 void ResetWin32WindowState() {
   auto& t = Table();
+  t.classes.clear();
+  t.registerFailures = 0;
+  t.registerCalls = 0;
   t.queue.clear();
   t.capture = nullptr;
   t.focus = nullptr;

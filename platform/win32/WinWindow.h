@@ -39,6 +39,32 @@ int GetQueuedMessageCount();
 constexpr UINT WM_QUIT = 0x0012;
 void PostQuitMessage(int exitCode);
 
+// Window classes: registered by name, once. Class styles and the record the creator fills.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_SAVEBITS = 0x0800;
+using ATOM = WORD;
+struct WNDCLASS {
+  UINT style = 0;
+  WNDPROC lpfnWndProc = nullptr;
+  int cbClsExtra = 0;
+  int cbWndExtra = 0;
+  HINSTANCE hInstance = nullptr;
+  HICON hIcon = nullptr;
+  HCURSOR hCursor = nullptr;
+  void* hbrBackground = nullptr;  // a brush, or a system colour index + 1
+  LPCSTR lpszMenuName = nullptr;
+  LPCSTR lpszClassName = nullptr;
+};
+// 0 when the name is already registered, the record has no name, or a failure was injected.
+ATOM RegisterClass(const WNDCLASS* wc);
+// FALSE for a name that is not registered.
+BOOL GetClassInfo(HINSTANCE inst, LPCSTR className, WNDCLASS* out);
+// The next n registrations fail.
+void InjectRegisterClassFailures(int n);
+// How many registrations were asked for since the last reset (tests).
+int GetRegisterClassCallCount();
+
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

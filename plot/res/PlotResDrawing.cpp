@@ -1,5 +1,5 @@
-// The drawings' category names, the bitmap of the coloured plot cursors and the table cell
-// bitmap.
+// The drawings' category names, the plot's cursors, the bitmap of the coloured plot cursors and
+// the table cell bitmap.
 #include "res/PlotResources.h"
 
 namespace {
@@ -53,5 +53,8 @@ void AddDrawingResources(ResourceModule& res) {
   res.AddString(45418, "Graph Drawings");
   res.AddString(45419, "Legends");
   res.AddBitmap(45123, ColoredCursorBitmap());
+  // The marker cursors: the arrow with an M (45412), with a triangle above the M (45413), and
+  // bolder with a shadow (45414); 32 x 32 with the hot spot at the arrow's tip.
+  for (UINT id : {45412u, 45413u, 45414u}) res.AddCursor(id, ResCursor{});
   res.AddBitmap(45540, TableCellBitmap());
 }

@@ -100,28 +100,30 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
   EXPECT_GT(fs::file_size(dir / "axes-grid.pdf"), 0u);
 }
 
-// Two curves edited in one batch of the property window: their colour and line style show.
-TEST(PropertiesExample, RendersAsItsGoldenImage) {
-  TempDir dir("properties");
-  ASSERT_EQ(RunScenario(dir, kExamples / "properties.scn"), 0) << dir.ReadFile("stdout.txt");
-  EXPECT_LE(RmsAgainstGolden(dir, "properties.png"), kMaxRms);
+// Examples whose one picture is their golden image: property-window edits of two curves'
+// colour and line style in one batch (properties); of a note, the header, markers and a delta
+// marker (edit-items); of the axes, grid, scroll bar and x-markers (edit-axes).
+class GoldenExample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenExample, RendersAsItsGoldenImage) {
+  const std::string name = GetParam();
+  TempDir dir(name);
+  ASSERT_EQ(RunScenario(dir, kExamples / (name + ".scn")), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_LE(RmsAgainstGolden(dir, name + ".png"), kMaxRms);
 }
 
-// A note, the header, markers and a delta marker edited in the property window: the note's new
-// text, font and border, the company name, the renamed and moved marker and the delta marker's
-// new second marker show.
-TEST(EditItemsExample, RendersAsItsGoldenImage) {
-  TempDir dir("edit-items");
-  ASSERT_EQ(RunScenario(dir, kExamples / "edit-items.scn"), 0) << dir.ReadFile("stdout.txt");
-  EXPECT_LE(RmsAgainstGolden(dir, "edit-items.png"), kMaxRms);
-}
+INSTANTIATE_TEST_SUITE_P(Examples, GoldenExample,
+                         ::testing::Values("properties", "edit-items", "edit-axes"));
 
-// Axes, grid, scroll bar and x-markers edited in the property window: the logarithmic Y2 with
-// its manual range, Y1 in millivolts, the X moving window, the grid's styles and the thumb show.
-TEST(EditAxesExample, RendersAsItsGoldenImage) {
-  TempDir dir("edit-axes");
-  ASSERT_EQ(RunScenario(dir, kExamples / "edit-axes.scn"), 0) << dir.ReadFile("stdout.txt");
-  EXPECT_LE(RmsAgainstGolden(dir, "edit-axes.png"), kMaxRms);
+// Hovering a curve with two markers: the markers and their table rows highlighted.
+TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {
+  TempDir dir("pointing");
+  ASSERT_EQ(RunScenario(dir, kExamples / "pointing.scn"), 0) << dir.ReadFile("stdout.txt");
+  EXPECT_EQ(Read(dir / "pointing.png").width, 640);
+  EXPECT_LE(RmsAgainstGolden(dir, "pointing.png"), kMaxRms);
+  // The hover highlight shows: the picture differs from the same plot without it.
+  EXPECT_GT(Rms(Read(dir / "pointing.png"), Read(dir / "pointing-plain.png")), 0.0);
+  EXPECT_GT(fs::file_size(dir / "tooltip.png"), 0u);
 }
 
 // A label as an SI value: its number in the unit written after it ("1kHz", "10MHz"), or in the

@@ -313,15 +313,18 @@ TEST_F(BasePlotViewTest, ValidLayoutRoutesButtonsKeysAndMovesToTheUIController) 
                                       "dblclick 12 22", "up 12 22"}));
   EXPECT_EQ(m_doc->m_barMoves, 1) << "an identical second move updates no coordinate bar";
 
-  // The read-out needs the active view.
+  // The read-out needs the active view; the move still reaches the controller.
   m_view->SetActive(false);
+  m_view->UI().ClearCalls();
   Send(WM_MOUSEMOVE, 0, 50, 50);
   EXPECT_EQ(m_doc->m_barMoves, 1);
+  EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"move 50 50"}));
 }
 
-TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeResetsAndMovesOut) {
+TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeSelectsAndMovesOut) {
   m_view->ResetInteraction();
-  EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"key 27 0", "reset", "moveto -1 -1"}));
+  EXPECT_EQ(m_view->UI().Calls(),
+            (std::vector<std::string>{"keydown 27 0", "selection-mode", "move -1 -1"}));
 }
 
 // --- Lists, probing and snapping

@@ -331,6 +331,7 @@ class ContextView : public SampleViewContext, public IPlotView {
   void SetActive(bool) override {}
   bool IsInteracting() const override { return false; }
   void ResetInteraction() override {}
+  void HandleMouseWheel(int, int, short, unsigned) override {}
 
  private:
   IPlotDoc& m_doc;

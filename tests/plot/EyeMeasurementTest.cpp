@@ -112,6 +112,37 @@ TEST_F(EyeMeasure, ManualDelayShiftsTheShownFoldsOnly) {
   EXPECT_LE(match, 126);
 }
 
+// Each of the two rotations is truncated to whole columns: an automatic shift strictly between
+// 130 and 131 columns and a manual delay of 125 columns rotate by 130 and by 994, 124 in all.
+TEST_F(EyeMeasure, ManualDelayRotationsAreTruncatedEachOnItsOwn) {
+  Wave w = Prbs(40, 1000, 0, 0);
+  // Folds from 0.239 unit interval put the crossings at column 380.5 of a fold.
+  w.x.erase(w.x.begin(), w.x.begin() + 239);
+  w.y.erase(w.y.begin(), w.y.begin() + 239);
+  w.orders.resize(w.x.size());
+  const EyeMeasurementParams params = Params(w, false, 0.25 * kUI);
+  Helper helper(w.x, w.y, w.orders, params);
+  EyeMeasurementData folded;
+  ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(folded, true, false, 0));
+  const EyeDiagramBinData fold = folded.GetBinData();
+  EyeDiagramBinData twice = fold;
+  twice.ConvertToBinDataForTwiceUI();
+  double shift = 0;
+  ASSERT_TRUE(helper.ComputeAutoDelay(twice, shift));
+  ASSERT_GT(shift, 130.0);
+  ASSERT_LT(shift, 131.0);
+
+  EyeMeasurementData data;
+  ASSERT_TRUE(helper.Compute(data));
+  EXPECT_EQ(data.GetMeasurements().delay, 0.25 * kUI);
+  const EyeDiagramBinData& shown = data.GetBinData();
+  bool same = true;
+  for (int c = 0; c < kBins && same; ++c)
+    for (int r = 0; r < kBins && same; ++r)
+      same = shown.GetValue(c, r) == fold.GetValue((c + 124) % kBins, r);
+  EXPECT_TRUE(same) << "the shown grid is the fold rotated by 124 columns";
+}
+
 TEST_F(EyeMeasure, NoCrossingLeavesTheFoldedCloudUnmeasured) {
   // Every full fold stays below the middle; only a last sample past the folds reaches 1.
   Wave w;

@@ -153,6 +153,7 @@ class FakePlotView : public BasicDocBased3DView, public IPlotView {
   void SetActive(bool active) override { m_active = active; }
   bool IsInteracting() const override { return false; }
   void ResetInteraction() override {}
+  void HandleMouseWheel(int, int, short, unsigned) override {}
   long GetViewID() const override { return 7; }
   CPlotSnappedData Snap(int, int, IPlotRefreshContext&) override { return {}; }
 

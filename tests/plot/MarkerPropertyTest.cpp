@@ -9,6 +9,7 @@
 
 #include "MarkerTestKind.h"
 #include "document/CDeltaMarkerDataSource.h"
+#include "document/PlotHeaderDataSource.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/prop/MenuProp.h"
@@ -17,6 +18,7 @@
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "kxfacekit/prop/PropTabInfo.h"
 #include "plot/CDeltaMarkerProperty.h"
+#include "plot/CHeaderProperty.h"
 #include "plot/CMarkerProperty.h"
 #include "plot/FontAttribute.h"
 #include "plot/PlotAttributeServer.h"
@@ -324,4 +326,17 @@ TEST_F(MarkerPropertyTest, MarkersOnCurvesWithReadOutsInOtherUnitsAreNotMeasured
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->GetArg(0), L"Trace1");
   EXPECT_EQ(message->GetArg(1), L"Trace2");
+}
+
+// The header is edited in place: every applied row refreshes it once, whatever its name.
+TEST_F(MarkerPropertyTest, EachAppliedHeaderRowRefreshesTheHeaderOnce) {
+  IPlotHeaderDataSource* header = m_mgr->GetHeaderDataSourceForEdit();
+  ASSERT_NE(header, nullptr);
+  auto* kind = dynamic_cast<FakeDisplayTypeManager*>(Doc().GetDisplayTypeManager());
+  ASSERT_NE(kind, nullptr);
+  kind->m_refreshed.clear();
+  CHeaderProperty server(&Doc(), header, nullptr);
+  EXPECT_TRUE(Apply(server, {{L"Company Name", L"Lab"}, {L"Show Design Name", L"0"}}));
+  EXPECT_EQ(kind->m_refreshed, (std::vector<long>{header->GetID(), header->GetID()}));
+  EXPECT_EQ(header->GetCompanyName(), L"Lab");
 }

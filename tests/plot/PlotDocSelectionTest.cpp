@@ -37,8 +37,10 @@ constexpr int kType = 1;
 // Ids of drawings, as the logs show them: "3 5".
 std::string Ids(const std::list<const IPlotDrawing*>& drawings) {
   std::string text;
-  for (const IPlotDrawing* d : drawings)
-    text += (text.empty() ? "" : " ") + (d ? std::to_string(d->GetDrawingID()) : "null");
+  for (const IPlotDrawing* d : drawings) {
+    if (!text.empty()) text += ' ';
+    text += d ? std::to_string(d->GetDrawingID()) : "null";
+  }
   return text;
 }
 
@@ -61,7 +63,10 @@ class RecordingView : public CView, public IPlotView, public IDrawing3DSink {
   }
   bool AddDrawObject(const std::list<const IDrawing3D*>& drawings, bool) override {
     std::string ids;
-    for (const IDrawing3D* d : drawings) ids += (ids.empty() ? "" : " ") + IdOf(d);
+    for (const IDrawing3D* d : drawings) {
+      if (!ids.empty()) ids += ' ';
+      ids += IdOf(d);
+    }
     m_log.push_back("add [" + ids + "]");
     return !m_refuse;
   }
@@ -101,6 +106,7 @@ class RecordingView : public CView, public IPlotView, public IDrawing3DSink {
   void SetActive(bool) override {}
   bool IsInteracting() const override { return false; }
   void ResetInteraction() override {}
+  void HandleMouseWheel(int, int, short, unsigned) override {}
   long GetViewID() const override { return 1; }
 
   IPlotDoc* m_pDoc = nullptr;

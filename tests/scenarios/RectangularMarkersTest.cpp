@@ -89,8 +89,10 @@ TEST_F(RectangularMarkersTest, PaintingDrawsTheMarkers) {
   ISourceDrawingMapper::DrawingMap bySource;
   doc.GetAllDrawings(bySource);
   for (const IMarkerDataSource* marker : stats.GetMarkerSourceList())
-    for (const IPlotDrawing* drawing : bySource[marker->GetID()])
-      hide += " " + std::to_string(drawing->GetDrawingID());
+    for (const IPlotDrawing* drawing : bySource[marker->GetID()]) {
+      hide += ' ';
+      hide += std::to_string(drawing->GetDrawingID());
+    }
   ASSERT_TRUE(Run(hide + "\nrender Rect hidden.png\n")) << m_log.str();
   const golden::Image shown = golden::ReadPng(m_out.String() + "/shown.png");
   const golden::Image hidden = golden::ReadPng(m_out.String() + "/hidden.png");

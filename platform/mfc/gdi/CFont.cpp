@@ -18,6 +18,27 @@ BOOL CFont::CreateFontIndirect(const LOGFONTA* lf) {
   return TRUE;
 }
 
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
+                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                       const char* faceName) {
+  LOGFONTA lf{.lfHeight = height,
+              .lfWidth = width,
+              .lfEscapement = escapement,
+              .lfOrientation = orientation,
+              .lfWeight = weight,
+              .lfItalic = italic,
+              .lfUnderline = underline,
+              .lfStrikeOut = strikeOut,
+              .lfCharSet = charSet,
+              .lfOutPrecision = outPrecision,
+              .lfClipPrecision = clipPrecision,
+              .lfQuality = quality,
+              .lfPitchAndFamily = pitchAndFamily};
+  if (faceName) std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
 BOOL CFont::CreatePointFont(int pointSize10, const char* faceName, CDC* dc) {
   LOGFONTA lf{};
   const int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSY) : GetDeviceCaps(nullptr, LOGPIXELSY);

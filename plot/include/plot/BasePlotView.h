@@ -76,6 +76,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   virtual IPlotDrawingLayoutManager& DoGetLayoutManager() = 0;
   virtual IUIInteractor& GetUIController() = 0;
 
+  // Draws the highlights over what the device shows, as the screen shows them after a hover.
+  void DrawHighlightsTo(IDraw3DDevice* device, const CDrawingHighlightContext& highlighted,
+                        bool frontBuffer);
   // The plot's main menu (45534) into `menu`; false when the resource does not load.
   bool BuildMainMenu(CMenu& menu);
   // Drops the view's per-view attributes now. A document that goes before its views (the
@@ -111,6 +114,7 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   void SetActive(bool active) override;
   bool IsInteracting() const override { return !IsInNormalState(); }
   void ResetInteraction() override;
+  void HandleMouseWheel(int, int, short, unsigned) override {}
 
   // --- IPlotSnapEngine
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;

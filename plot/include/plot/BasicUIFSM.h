@@ -1,20 +1,24 @@
 #pragma once
-// A plot view's interaction state machine: it forwards every event of the view to its current
-// mode (selection, marker or delta-marker placement). The view makes it and owns it.
-//
-// Not yet: the three modes come with interaction («pointing and hover»); until then every event is
-// ignored, the cursor is the arrow, no context-menu item is added, the mode switches change nothing
-// and the machine stands for its current mode.
+// A plot view's interaction state machine: it forwards every event of the view, unchanged, to
+// its current mode (selection, marker or delta-marker placement). The view makes it and owns
+// it; the selection mode is current after construction.
+#include <memory>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "mfc/core/CRect.h"
 #include "plot/IUIFSM.h"
-#include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"
 
+class CDeltaMarkerMode;
+class CMarkerMode;
 class IPlotSnapEngine;
 class IPlotView;
 class ISelectionManager;
 class ISourceDrawingMapper;
+class SelectionMode;
 
-class PLOT_API BasicUIFSM : public IUIInteractor, public IUIFSM {
+class PLOT_API BasicUIFSM : public IUIFSM {
  public:
   // The mapper (the plot's display-type manager) may be null while the plot has none; the snap
   // engine is not kept.
@@ -24,7 +28,7 @@ class PLOT_API BasicUIFSM : public IUIInteractor, public IUIFSM {
   BasicUIFSM(const BasicUIFSM&) = delete;
   BasicUIFSM& operator=(const BasicUIFSM&) = delete;
 
-  // --- IUIInteractor
+  // --- IUIInteractor: forwarded to the current mode
   void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
   void OnLButtonDown(int x, int y, UINT flags) override;
@@ -34,17 +38,34 @@ class PLOT_API BasicUIFSM : public IUIInteractor, public IUIFSM {
   void AddContextMenuItems(CMenu* popup) override;
 
   // --- IUIFSM
-  int GetCursorType(IPlotDoc& doc) const override;
-  void MoveTo(int x, int y) override;
-  void OnKey(UINT ch, UINT flags) override;
-  void Reset() override;
+  IPlotView& GetView() override { return m_view; }
+  // The mode that stops being current is not told.
   void SetSelectionMode() override;
   void SetMarkerMode() override;
   void SetDeltaMarkerMode() override;
+  const IUIInteractor* GetCurrentMode() const override;
   IUIInteractor* GetCurrentMode() override;
 
-  IPlotView& GetView() const { return m_view; }
+  // The selection mode, current or not.
+  SelectionMode& GetSelectionMode() { return *m_pSelectionMode; }
+
+  // What the host reports: the current mode ("selection", "marker", "delta-marker"), the
+  // selection mode's state, and the selection mode's tooltip window (its rectangle in the view's
+  // client pixels, its lines and font height).
+  struct TooltipWindow {
+    bool shown = false;
+    std::vector<AString> lines;
+    CRect rect;
+    int fontHeight = -1;
+  };
+  const char* GetCurrentModeName() const;
+  const char* GetSelectionStateName() const;
+  TooltipWindow GetTooltipWindow() const;
 
  private:
   IPlotView& m_view;
+  IUIInteractor* m_pCurrentMode = nullptr;
+  std::unique_ptr<SelectionMode> m_pSelectionMode;
+  std::unique_ptr<CMarkerMode> m_pMarkerMode;
+  std::unique_ptr<CDeltaMarkerMode> m_pDeltaMarkerMode;
 };

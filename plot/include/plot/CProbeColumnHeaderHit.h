@@ -5,6 +5,7 @@
 #include "plot/ProbeRepositionHit.h"
 
 class CTableDrawing;
+class IPlotDrawing;
 
 class PLOT_API CProbeColumnHeaderHit : public ProbeRepositionHit {
  public:
@@ -19,6 +20,8 @@ class PLOT_API CProbeColumnHeaderHit : public ProbeRepositionHit {
 
   CTableDrawing* GetTable() const { return m_pTable; }
   long GetColumn() const { return m_column; }
+  // The table as a plot drawing; null without a table.
+  IPlotDrawing* GetTableDrawing() const;
 
  private:
   CTableDrawing* m_pTable;

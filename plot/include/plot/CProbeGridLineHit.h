@@ -5,6 +5,7 @@
 #include "plot/PlotApi.h"
 
 class CTableDrawing;
+class IPlotDrawing;
 
 class PLOT_API CProbeGridLineHit : public IPlotProbeHit {
  public:
@@ -25,6 +26,10 @@ class PLOT_API CProbeGridLineHit : public IPlotProbeHit {
   int GetY1() const { return m_y1; }
   bool IsVertical() const { return m_bVertical; }
   bool IsHeaderLine() const { return m_bHeaderLine; }
+  // The table as a plot drawing; null without a table.
+  IPlotDrawing* GetTableDrawing() const;
+  // The table is probed and selected as a whole.
+  bool IsWholeTableSelection() const;
 
  private:
   CTableDrawing* m_pTable;

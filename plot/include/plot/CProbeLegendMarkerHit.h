@@ -20,6 +20,8 @@ class PLOT_API CProbeLegendMarkerHit : public ProbeRepositionHit {
 
   CBaseLegendDrawing* GetLegend() const { return m_pLegend; }
   const IPlotDataSource* GetMarker() const { return m_pMarker; }
+  // The legend's hover flag: hovering the row highlights the marker's curve too.
+  bool IsHighlightOnHover() const;
 
  private:
   CBaseLegendDrawing* m_pLegend;

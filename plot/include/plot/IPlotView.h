@@ -51,6 +51,8 @@ class PLOT_API IPlotView : public IProbeHitProvider2,
   // True while the 3D view library runs an interaction of its own.
   virtual bool IsInteracting() const = 0;
   virtual void ResetInteraction() = 0;
+  // The view's own use of the wheel in the selection mode (x, y client pixels).
+  virtual void HandleMouseWheel(int x, int y, short delta, unsigned flags) = 0;
 
  protected:
   ~IPlotView() override = default;  // views are MFC windows, destroyed as such

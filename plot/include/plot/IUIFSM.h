@@ -1,26 +1,20 @@
 #pragma once
-// A plot view's interaction state machine as the view drives it: the cursor it wants, the
-// pointer position, keys and reset, and the switching between its modes that the document's
-// marker commands ask for.
-#include "win32/WinTypes.h"
+// A plot view's interaction state machine: the input face of its current mode, plus the
+// switching between its modes that the view and the document's marker commands ask for.
+#include "plot/IUIInteractor.h"
 
-class IPlotDoc;
-class IUIInteractor;
+class IPlotView;
 
-class IUIFSM {
+class IUIFSM : public IUIInteractor {
  public:
-  virtual ~IUIFSM() = default;
-  // A cursor kind of the cursor manager.
-  virtual int GetCursorType(IPlotDoc& doc) const = 0;
-  virtual void MoveTo(int x, int y) = 0;
-  virtual void OnKey(UINT ch, UINT flags) = 0;
-  virtual void Reset() = 0;
+  // The cursor the current mode wants.
+  int GetCursorCode() const override { return GetCurrentMode()->GetCursorCode(); }
 
-  // --- Modes
+  virtual IPlotView& GetView() = 0;
   virtual void SetSelectionMode() = 0;
   virtual void SetMarkerMode() = 0;
   // Forgets a half-placed delta marker, then makes delta-marker placement current.
   virtual void SetDeltaMarkerMode() = 0;
-  // The current mode; it takes the keys sent to the mode itself.
+  virtual const IUIInteractor* GetCurrentMode() const = 0;
   virtual IUIInteractor* GetCurrentMode() = 0;
 };

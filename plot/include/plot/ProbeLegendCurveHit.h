@@ -20,6 +20,8 @@ class PLOT_API ProbeLegendCurveHit : public ProbeRepositionHit {
 
   LegendDrawing* GetLegend() const { return m_pLegend; }
   const IPlotDataSource* GetCurve() const { return m_pCurve; }
+  // The legend's flag: hovering the row highlights the curve itself.
+  bool IsHighlightCurveOnHover() const;
 
  private:
   LegendDrawing* m_pLegend;

@@ -196,9 +196,9 @@ void BasePlotView::SetActive(bool active) {
 
 void BasePlotView::ResetInteraction() {
   IUIFSM& fsm = GetUIFSM();
-  fsm.OnKey(27, 0);
-  fsm.Reset();
-  fsm.MoveTo(-1, -1);
+  fsm.OnKeyDown(27, 0);
+  fsm.SetSelectionMode();
+  fsm.OnMouseMove(-1, -1);
   if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
@@ -496,7 +496,12 @@ void BasePlotView::DrawHighlights(const CDrawingHighlightContext& highlighted) {
 
 void BasePlotView::DrawHighlightsOn(const CDrawingHighlightContext& highlighted, bool frontBuffer) {
   if (highlighted.GetItems().empty()) return;
-  IDraw3DDevice* device = GetSafeHwnd() ? CView3D::GetScreenDevice() : nullptr;
+  DrawHighlightsTo(GetSafeHwnd() ? CView3D::GetScreenDevice() : nullptr, highlighted, frontBuffer);
+}
+
+void BasePlotView::DrawHighlightsTo(IDraw3DDevice* device,
+                                    const CDrawingHighlightContext& highlighted, bool frontBuffer) {
+  if (highlighted.GetItems().empty()) return;
   if (!device || !device->GetDrawFun()) return;
   device->MakeCurrent();
   if (frontBuffer) device->BeginFrontBufferDrawing();

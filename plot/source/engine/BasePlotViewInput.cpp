@@ -47,9 +47,8 @@ END_MESSAGE_MAP()
 void BasePlotView::OnLButtonDown(UINT flags, CPoint point) {
   if (!IsLayoutValid()) return;
   m_lastMousePoint = CPoint(-1, -1);
-  // Not yet: the state machine of the view's modes («pointing and hover») takes the presses
-  // that are its own; until then a press in the 3D view library's zoom or pan mode starts that
-  // library's drag, which the moves and the release then follow.
+  // In the 3D view library's zoom or pan mode a press starts that library's drag, which the
+  // moves and the release then follow; every other press is the state machine's.
   const UINT mode = GetDragMode();
   const bool libraryDrag = mode == view3d::kCmdDragZoom || mode == view3d::kCmdDragPan;
   if (!IsInNormalState() || GetColorKeyHit(point) || libraryDrag) {
@@ -72,8 +71,9 @@ void BasePlotView::OnMouseMove(UINT flags, CPoint point) {
   if (!IsLayoutValid() || point == m_lastMousePoint) return;
   m_lastMousePoint = point;
   OnMouseMove2(flags, point, false);
-  if (!m_doc.IsActiveView(this)) return;
-  if (m_bCoordinateReadOut)
+  // Only the active view updates the coordinate read-out; every view shows what is under the
+  // mouse.
+  if (m_bCoordinateReadOut && m_doc.IsActiveView(this))
     m_doc.SetScreenXYToCoordinateBar(point.x, point.y, *this, m_doc.GetPlotCoordinate());
   if (IsInNormalState()) GetUIController().OnMouseMove(point.x, point.y);
 }
@@ -118,7 +118,7 @@ BOOL BasePlotView::OnSetCursor(CWnd*, UINT, UINT) {
   GetCursorPos(&cursor);
   if (GetSafeHwnd()) ScreenToClient(&cursor);
   if (IsInteracting()) return TRUE;
-  CursorManager::Instance().SetCursorForType(GetUIFSM().GetCursorType(m_doc), &m_doc);
+  CursorManager::Instance().SetCursorForType(GetUIFSM().GetCursorCode(), &m_doc);
   return TRUE;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/PlotUtils.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -43,6 +45,16 @@ bool IsHeld(SHORT state) { return (static_cast<unsigned short>(state) & 0xFF00u)
 bool PlotUtils::IsControlKeyDown() { return IsHeld(GetAsyncKeyState(VK_CONTROL)); }
 
 bool PlotUtils::IsKeyDown(int virtualKey) { return IsHeld(GetAsyncKeyState(virtualKey)); }
+
+bool PlotUtils::IsSameDrawingSet(const std::list<const IPlotDrawing*>& a,
+                                 const std::list<const IPlotDrawing*>& b) {
+  if (a.size() != b.size()) return false;
+  std::vector<const IPlotDrawing*> left(a.begin(), a.end());
+  std::vector<const IPlotDrawing*> right(b.begin(), b.end());
+  std::sort(left.begin(), left.end());
+  std::sort(right.begin(), right.end());
+  return left == right;
+}
 
 int PlotUtils::GetScreenWidthInPixels() {
   HDC screen = GetDC(GetDesktopWindow());

@@ -3,6 +3,7 @@
 // the screen width, pixel offsets in logical space, the plot's global scale factor, host
 // messages, axis value scaling and formatting, the checks on axis settings before they are
 // applied, and the comparison of a curve's trace texts.
+#include <list>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@ class ICartesianAxisValueService;
 class ICoordinateMapper;
 class IDraw3DDevice;
 class IPlotDoc;
+class IPlotDrawing;
 class IPlotOwner;
 class LineAxisRenderAttribute;
 class Value;
@@ -22,6 +24,9 @@ namespace PlotUtils {
 // A key counts as held when any bit of the upper byte of its async state is set.
 PLOT_API bool IsControlKeyDown();
 PLOT_API bool IsKeyDown(int virtualKey);
+// The same drawings in both lists, in any order.
+PLOT_API bool IsSameDrawingSet(const std::list<const IPlotDrawing*>& a,
+                               const std::list<const IPlotDrawing*>& b);
 
 // The screen's width in pixels; 0 (reported) when the screen has no device context.
 PLOT_API int GetScreenWidthInPixels();

@@ -1,43 +1,78 @@
 #include "plot/BasicUIFSM.h"
 
-namespace {
+#include "interaction/CDeltaMarkerMode.h"
+#include "interaction/CMarkerMode.h"
+#include "interaction/SelectionMode.h"
+#include "interaction/SelectionModeClickWaitState.h"
+#include "kxcore/diag/Assert.h"
 
-// The cursor kind of the arrow (any kind the cursor manager does not name).
-constexpr int kArrowCursor = 0;
+BasicUIFSM::BasicUIFSM(IPlotView& view, ISelectionManager& selection, ISourceDrawingMapper* mapper,
+                       IPlotSnapEngine*)
+    : m_view(view) {
+  m_pSelectionMode = std::make_unique<SelectionMode>(*this, selection, mapper, view);
+  m_pMarkerMode = std::make_unique<CMarkerMode>(*this, view);
+  m_pDeltaMarkerMode = std::make_unique<CDeltaMarkerMode>(*this, view);
+  m_pCurrentMode = m_pSelectionMode.get();
+}
 
-}  // namespace
+BasicUIFSM::~BasicUIFSM() {
+  m_pCurrentMode = nullptr;
+  m_pSelectionMode.reset();
+  m_pMarkerMode.reset();
+  m_pDeltaMarkerMode.reset();
+}
 
-BasicUIFSM::BasicUIFSM(IPlotView& view, ISelectionManager&, ISourceDrawingMapper*, IPlotSnapEngine*)
-    : m_view(view) {}
+void BasicUIFSM::OnMouseMove(int x, int y) { GetCurrentMode()->OnMouseMove(x, y); }
 
-BasicUIFSM::~BasicUIFSM() = default;
+void BasicUIFSM::OnLButtonUp(int x, int y) { GetCurrentMode()->OnLButtonUp(x, y); }
 
-void BasicUIFSM::OnMouseMove(int, int) {}
+void BasicUIFSM::OnLButtonDown(int x, int y, UINT flags) {
+  GetCurrentMode()->OnLButtonDown(x, y, flags);
+}
 
-void BasicUIFSM::OnLButtonUp(int, int) {}
+void BasicUIFSM::OnMouseWheel(int x, int y, short delta, UINT flags) {
+  GetCurrentMode()->OnMouseWheel(x, y, delta, flags);
+}
 
-void BasicUIFSM::OnLButtonDown(int, int, UINT) {}
+void BasicUIFSM::OnLButtonDblClk(int x, int y) { GetCurrentMode()->OnLButtonDblClk(x, y); }
 
-void BasicUIFSM::OnMouseWheel(int, int, short, UINT) {}
+void BasicUIFSM::OnKeyDown(UINT ch, UINT flags) { GetCurrentMode()->OnKeyDown(ch, flags); }
 
-void BasicUIFSM::OnLButtonDblClk(int, int) {}
+void BasicUIFSM::AddContextMenuItems(CMenu* popup) { GetCurrentMode()->AddContextMenuItems(popup); }
 
-void BasicUIFSM::OnKeyDown(UINT, UINT) {}
+void BasicUIFSM::SetSelectionMode() { m_pCurrentMode = m_pSelectionMode.get(); }
 
-void BasicUIFSM::AddContextMenuItems(CMenu*) {}
+void BasicUIFSM::SetMarkerMode() { m_pCurrentMode = m_pMarkerMode.get(); }
 
-int BasicUIFSM::GetCursorType(IPlotDoc&) const { return kArrowCursor; }
+void BasicUIFSM::SetDeltaMarkerMode() {
+  m_pDeltaMarkerMode->Reset();
+  m_pCurrentMode = m_pDeltaMarkerMode.get();
+}
 
-void BasicUIFSM::MoveTo(int, int) {}
+IUIInteractor* BasicUIFSM::GetCurrentMode() {
+  KX_ASSERT(m_pCurrentMode);
+  return m_pCurrentMode;
+}
 
-void BasicUIFSM::OnKey(UINT, UINT) {}
+const IUIInteractor* BasicUIFSM::GetCurrentMode() const {
+  KX_ASSERT(m_pCurrentMode);
+  return m_pCurrentMode;
+}
 
-void BasicUIFSM::Reset() {}
+const char* BasicUIFSM::GetCurrentModeName() const {
+  if (m_pCurrentMode == m_pMarkerMode.get()) return "marker";
+  if (m_pCurrentMode == m_pDeltaMarkerMode.get()) return "delta-marker";
+  return "selection";
+}
 
-void BasicUIFSM::SetSelectionMode() {}
+const char* BasicUIFSM::GetSelectionStateName() const {
+  return m_pSelectionMode->GetCurrentStateName();
+}
 
-void BasicUIFSM::SetMarkerMode() {}
-
-void BasicUIFSM::SetDeltaMarkerMode() {}
-
-IUIInteractor* BasicUIFSM::GetCurrentMode() { return this; }
+BasicUIFSM::TooltipWindow BasicUIFSM::GetTooltipWindow() const {
+  const PlotTooltip& tip = m_pSelectionMode->GetClickWaitState().GetTooltip();
+  return {.shown = tip.IsShown(),
+          .lines = tip.GetLines(),
+          .rect = tip.GetPlacedRect(),
+          .fontHeight = tip.GetFontHeight()};
+}

@@ -28,16 +28,13 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PlotEnumNames.h"
+#include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
 namespace {
 
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kReadOnly = MakePropFlags(264);
-constexpr PropFlags kHeading = MakePropFlags(8);
 // Labels are formatted into fields of this many characters at most; a negative width or
 // precision would be taken as a huge one.
-constexpr int kMaxFormatDigits = 100;
 
 // What an edit changed on the axis, as the curve group reads it back from the change record.
 enum AxisChangeBit : std::size_t {
@@ -60,7 +57,7 @@ const ICurveGroup* GroupOfDrawing(const IPlotDrawing* drawing) {
   return member != nullptr ? member->GetCurveGroup() : nullptr;
 }
 
-PropFlags EditableWhen(bool editable) { return editable ? kEditable : kReadOnly; }
+PropFlags EditableWhen(bool editable) { return editable ? kEditable : kEditableReadOnly; }
 
 void AddHeading(PropList& list, const wchar_t* name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);

@@ -14,12 +14,10 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
-namespace {
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kHeading = MakePropFlags(8);
-}  // namespace
+namespace {}  // namespace
 
 CCartesianGridProperty::CCartesianGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
                                                const IPlotDrawing* drawing)

@@ -13,11 +13,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PlotEnumNames.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
-
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kReadOnly = MakePropFlags(8);
 
 bool HasLineRows(TraceType type) {
   switch (type) {

@@ -11,10 +11,10 @@
 #include "plot/IPlotDoc.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
 
-constexpr PropFlags kEditable = MakePropFlags(256);
 constexpr PropFlags kNotApplicableOrReadOnly = MakePropFlags(264);
 
 }  // namespace

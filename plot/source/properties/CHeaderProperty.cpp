@@ -12,11 +12,10 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotHeaderDataSource.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
 
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kReadOnly = MakePropFlags(8);
 constexpr int kHeadingKind = 11;
 
 // The header's fonts take the chosen font as it comes, strike-out and all.

@@ -15,10 +15,10 @@
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
 
-constexpr PropFlags kEditable = MakePropFlags(256);
 constexpr PropFlags kNameFlags = MakePropFlags(0);
 
 // The curve views a marker can sit on, by definition index; histograms and the invalid view

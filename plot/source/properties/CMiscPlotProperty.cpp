@@ -9,16 +9,15 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
 // The plot-wide settings' owner id.
 constexpr long kPlotWide = -1;
 // Tells undo and redo that read-outs (the legend among them) need formatting again.
 constexpr std::size_t kNumberFormatChanged = 3;
-constexpr PropFlags kEditable = MakePropFlags(256);
 // Read-outs are formatted into fields of this many characters at most; a negative width or
 // precision would be taken as a huge one.
-constexpr int kMaxFormatDigits = 100;
 }  // namespace
 
 CMiscPlotProperty::CMiscPlotProperty(IPlotDoc* doc)

@@ -14,11 +14,9 @@
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/CNoteButtonClient.h"
+#include "properties/PropRowFlags.h"
 
 namespace {
-
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kReadOnly = MakePropFlags(8);
 
 // The client of a button row, when it is of that class.
 template <class Client>

@@ -29,8 +29,6 @@ void CPlotNoteDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kNoteTextID, m_noteText);
 }
 
-void CPlotNoteDlg::OnOK() { CResizingDialog::OnOK(); }
-
 void CPlotNoteDlg::UpdateOkButton() {
   UpdateData(TRUE);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(m_noteText.GetLength() > 0);

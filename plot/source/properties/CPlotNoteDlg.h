@@ -19,7 +19,6 @@ class PLOT_API CPlotNoteDlg : public CResizingDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnOK() override;
   // Takes the text from the edit and offers OK only while there is some.
   void UpdateOkButton();
 

@@ -16,6 +16,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/XMarkerMgr.h"
+#include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
 namespace {
@@ -23,8 +24,6 @@ namespace {
 constexpr long kPlotWide = -1;
 // Digital waveform plots keep one current x-marker instead of a reference.
 constexpr long kDigitalPlotType = 24;
-constexpr PropFlags kEditable = MakePropFlags(256);
-constexpr PropFlags kHeading = MakePropFlags(8);
 
 void AddHeading(PropList& list, const wchar_t* name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);

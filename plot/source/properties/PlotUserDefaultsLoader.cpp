@@ -17,6 +17,7 @@
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
+#include "interaction/SelectionModeHoverHighlighter.h"
 #include "plot/BasePlotView.h"
 #include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
@@ -81,12 +82,20 @@ AString ReadStoredClipboardBackground() {
   return general.m_clipBoardCaptureOptionBGColor;
 }
 
+// The stored legend switch of the hover highlight of curve legend entries.
+bool ReadStoredHighlightCurveOnHover() {
+  PlotV2Registry::LegendDefaults legend;
+  PlotV2Registry::Instance().ReadLegendDefaults(legend);
+  return legend.m_highlightCurveOnHover;
+}
+
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
   BasePlotView::SetClipboardBackgroundReader(&ReadStoredClipboardBackground);
   CurveUtil::SetTooltipOptionsReader(&ReadStoredTooltipOptions);
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);
   PlotRenderAttribute::SetHighlightColorReader(&ReadStoredHighlightColor);
+  SelectionModeHoverHighlighter::SetHighlightCurveOnHoverReader(&ReadStoredHighlightCurveOnHover);
   return true;
 }();
 

@@ -21,13 +21,13 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"
 
 namespace ScrollerProps {
 
 namespace {
 
-constexpr PropFlags kEditable = MakePropFlags(256);
 // The window rows of a logarithmic X axis.
 constexpr PropFlags kLogWindow = MakePropFlags(11);
 

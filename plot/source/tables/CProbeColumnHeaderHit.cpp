@@ -23,3 +23,5 @@ std::unique_ptr<IPlotProbeHit> CProbeColumnHeaderHit::Clone() const {
 }
 
 void CProbeColumnHeaderHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }
+
+IPlotDrawing* CProbeColumnHeaderHit::GetTableDrawing() const { return m_pTable; }

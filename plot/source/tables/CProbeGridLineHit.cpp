@@ -1,6 +1,7 @@
 #include "plot/CProbeGridLineHit.h"
 
 #include "plot/IPlotProbeHitVisitor.h"
+#include "tables/CTableDrawing.h"
 
 CProbeGridLineHit::CProbeGridLineHit(CTableDrawing* table, long index, int x0, int y0, int x1,
                                      int y1, bool vertical, bool headerLine)
@@ -25,3 +26,9 @@ std::unique_ptr<IPlotProbeHit> CProbeGridLineHit::Clone() const {
 }
 
 void CProbeGridLineHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }
+
+IPlotDrawing* CProbeGridLineHit::GetTableDrawing() const { return m_pTable; }
+
+bool CProbeGridLineHit::IsWholeTableSelection() const {
+  return m_pTable && m_pTable->IsWholeTableRegion();
+}

@@ -22,3 +22,7 @@ std::unique_ptr<IPlotProbeHit> CProbeLegendMarkerHit::Clone() const {
 }
 
 void CProbeLegendMarkerHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }
+
+bool CProbeLegendMarkerHit::IsHighlightOnHover() const {
+  return !m_pLegend || m_pLegend->GetHighlightOnHover();
+}

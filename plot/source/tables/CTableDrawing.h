@@ -278,6 +278,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void SetUserColumnOrder(bool on) { m_bUserColumnOrder = on; }
   void SetGridLinesSpanTable(bool on) { m_bGridLinesSpanTable = on; }
   void SetCellsProbeable(bool on) { m_bCellsProbeable = on; }
+  bool IsWholeTableRegion() const { return m_bWholeTableRegion; }
   bool IsDropShadow() const { return m_bDropShadow; }
   bool IsLargeTableLimits() const { return m_bLargeTableLimits; }
   bool IsFirstColumnFixed() const { return m_bFirstColumnFixed; }

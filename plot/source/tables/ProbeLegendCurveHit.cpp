@@ -29,3 +29,7 @@ std::unique_ptr<IPlotProbeHit> ProbeLegendCurveHit::Clone() const {
 }
 
 void ProbeLegendCurveHit::Accept(IPlotProbeHitVisitor& visitor) { visitor.Visit(*this); }
+
+bool ProbeLegendCurveHit::IsHighlightCurveOnHover() const {
+  return !m_pLegend || m_pLegend->GetHighlightCurveOnHover();
+}

@@ -1,5 +1,7 @@
 // The plot module: registry root, UI resources flag, plot-kind overrides, user defaults,
-// stored defaults and the curve style counter (one reset, kept by the module itself).
+// stored defaults and the curve style counter (one reset, kept by the module itself); the
+// property tab types; the cursor manager with its coloured cursors.
+#include "plot/CursorManager.h"
 #include "plot/PlotModuleState.h"
 #include "support/TestStateResets.h"
 
@@ -8,5 +10,7 @@ namespace {
     TestStateResets::Register("plot module", TestStateResets::kModule,
                               &ResetPlotModuleStateForTests) &&
     TestStateResets::Register("plot property tab types", TestStateResets::kModule,
-                              &ResetPropertyTabTypesForTests);
+                              &ResetPropertyTabTypesForTests) &&
+    TestStateResets::Register("cursor manager and coloured cursors", TestStateResets::kModule,
+                              &CursorManager::ResetForTests);
 }  // namespace

@@ -28,7 +28,9 @@ void SamplePlotView::SampleLayout::ApplyLayout(IDraw3DDevice*, const DrawingList
   if (m_view) m_view->PlaceNotes(drawings);
 }
 
-SamplePlotView::SamplePlotView(IPlotDoc& doc) : BasePlotView(doc) { m_layout.m_view = this; }
+SamplePlotView::SamplePlotView(IPlotDoc& doc) : BasePlotView(doc), m_ui(*this) {
+  m_layout.m_view = this;
+}
 
 void SamplePlotView::PlaceNotes(const std::list<IPlotDrawing*>& drawings) {
   PlotAttributeServer* server = GetViewAttrServer();

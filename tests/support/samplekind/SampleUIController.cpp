@@ -27,12 +27,6 @@ void SampleUIController::AddContextMenuItems(CMenu* popup) {
   if (popup && m_addsMenuItem) popup->AppendMenu(MF_STRING, kMenuItemID, "Sample UI Item");
 }
 
-int SampleUIController::GetCursorType(IPlotDoc&) const { return m_cursorType; }
-void SampleUIController::MoveTo(int x, int y) { Record("moveto", {x, y}); }
-void SampleUIController::OnKey(UINT ch, UINT flags) {
-  Record("key", {static_cast<long>(ch), static_cast<long>(flags)});
-}
-void SampleUIController::Reset() { Record("reset", {}); }
 void SampleUIController::SetSelectionMode() { Record("selection-mode", {}); }
 void SampleUIController::SetMarkerMode() { Record("marker-mode", {}); }
 void SampleUIController::SetDeltaMarkerMode() { Record("delta-marker-mode", {}); }

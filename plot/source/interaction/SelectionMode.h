@@ -1,0 +1,73 @@
+#pragma once
+// The default mode of a plot view's state machine: it selects plot items, and moves, resizes
+// and drags them through states of its own. One state is current; the pointer events go to it,
+// the arrow keys and Delete act on the document whatever the state, the wheel goes to the view.
+//
+// Not yet: the moving, resizing, reflect, drag, grid-line and scroll-bar states come with
+// «moving and dragging»; until then their setters take their hit and leave click-wait current.
+#include <memory>
+
+#include "plot/IUIInteractor.h"
+#include "plot/PlotApi.h"
+
+class BaseProbeReflectionHit;
+class CProbeGridLineHit;
+class CProbeTableScrollBarHit;
+class IDraggable;
+class IPlotView;
+class ISelectionManager;
+class ISourceDrawingMapper;
+class IUIFSM;
+class ProbeRepositionHit;
+class ProbeResizeHit;
+class SelectionModeClickWaitState;
+class SelectionModeHoverHighlighter;
+
+class PLOT_API SelectionMode : public IUIInteractor {
+ public:
+  SelectionMode(IUIFSM& machine, ISelectionManager& selection, ISourceDrawingMapper* mapper,
+                IPlotView& view);
+  ~SelectionMode() override;
+  SelectionMode(const SelectionMode&) = delete;
+  SelectionMode& operator=(const SelectionMode&) = delete;
+
+  // --- IUIInteractor
+  int GetCursorCode() const override;
+  void OnMouseMove(int x, int y) override;
+  void OnLButtonUp(int x, int y) override;
+  void OnLButtonDown(int x, int y, UINT flags) override;
+  // The view's wheel hook; the states never see the wheel.
+  void OnMouseWheel(int x, int y, short delta, UINT flags) override;
+  void OnLButtonDblClk(int x, int y) override;
+  // Left, Up, Right, Down and Delete act on the document; other keys go to the state.
+  void OnKeyDown(UINT ch, UINT flags) override;
+  void AddContextMenuItems(CMenu*) override {}
+
+  // --- States: each setter hands its argument to the state and makes it current.
+  void SetClickWaitState();
+  void SetMovingState(const ProbeRepositionHit& hit);
+  void SetResizingState(const ProbeResizeHit& hit);
+  void SetReflectState(const BaseProbeReflectionHit& hit);
+  void SetDragState(std::unique_ptr<IDraggable> draggable);
+  void SetDragGridLineState(const CProbeGridLineHit& hit);
+  void SetClickScrollBarState(const CProbeTableScrollBarHit& hit);
+
+  IUIFSM& GetMachine() const { return *m_pMachine; }
+  IPlotView& GetView() const { return *m_pView; }
+  ISelectionManager& GetSelectionManager() const { return *m_pSelection; }
+  ISourceDrawingMapper* GetMapper() const { return m_pMapper; }
+  IUIInteractor& GetCurrentState() const { return *m_pCurrentState; }
+  SelectionModeHoverHighlighter& GetHoverHighlighter() const { return *m_pHighlighter; }
+  SelectionModeClickWaitState& GetClickWaitState() const { return *m_pClickWait; }
+  // "click-wait" (the host's report of the current state).
+  const char* GetCurrentStateName() const;
+
+ private:
+  IUIFSM* m_pMachine;
+  IPlotView* m_pView;
+  ISelectionManager* m_pSelection;
+  ISourceDrawingMapper* m_pMapper;
+  IUIInteractor* m_pCurrentState = nullptr;
+  std::unique_ptr<SelectionModeHoverHighlighter> m_pHighlighter;
+  std::unique_ptr<SelectionModeClickWaitState> m_pClickWait;
+};

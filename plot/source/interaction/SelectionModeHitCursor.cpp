@@ -1,0 +1,107 @@
+#include "interaction/SelectionModeHitCursor.h"
+
+#include "plot/BaseProbeDraggableHit.h"
+#include "plot/BaseProbeReflectionHit.h"
+#include "plot/CProbeColumnHeaderHit.h"
+#include "plot/CProbeGridLineHit.h"
+#include "plot/CursorManager.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotView.h"
+#include "plot/IUIFSM.h"
+#include "plot/ProbeCurveHit.h"
+#include "plot/ProbeRepositionHit.h"
+#include "plot/ProbeResizeHit.h"
+#include "plot/ProbeVertexHit.h"
+#include "plot/ProbeXMarkerHit.h"
+
+namespace {
+
+constexpr int kHighlight = 2;
+constexpr int kCurve = 3;
+constexpr int kMarker = 6;
+constexpr int kSizeAll = 8;
+constexpr int kSizeNS = 9;
+constexpr int kSizeWE = 10;
+constexpr int kSizeNWSE = 11;
+constexpr int kSizeNESW = 12;
+
+// Resize handles 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, 4 top, 5 right,
+// 6 bottom, 7 left.
+constexpr int kResizeCursors[] = {kSizeNWSE, kSizeNESW, kSizeNWSE, kSizeNESW,
+                                  kSizeNS,   kSizeWE,   kSizeNS,   kSizeWE};
+
+}  // namespace
+
+void SelectionModeHitCursor::SetCursorCode(int kind) {
+  m_cursorCode = kind;
+  CursorManager::Instance().SetCursorForType(kind, &m_pMachine->GetView().GetPlotDoc());
+}
+
+void SelectionModeHitCursor::Visit(CProbeRowNumHit&) {}
+
+void SelectionModeHitCursor::Visit(BaseProbeReflectionHit& hit) {
+  int kind = 0;
+  if (hit.GetCursorCode(kind)) SetCursorCode(kind);
+}
+
+void SelectionModeHitCursor::Visit(BaseProbeDraggableHit& hit) {
+  int kind = 0;
+  if (hit.GetCursorCode(kind)) SetCursorCode(kind);
+}
+
+void SelectionModeHitCursor::Visit(CProbeTableScrollBarHit&) { SetCursorCode(kArrow); }
+
+void SelectionModeHitCursor::Visit(CProbeMarkerHit&) { SetCursorCode(kMarker); }
+
+void SelectionModeHitCursor::Visit(CProbeCellHit&) { SetCursorCode(kArrow); }
+
+void SelectionModeHitCursor::Visit(CProbeColumnHeaderHit& hit) {
+  SetCursorCode(hit.GetTable() ? kHighlight : kArrow);
+}
+
+void SelectionModeHitCursor::Visit(CProbeGridLineHit& hit) {
+  SetCursorCode(hit.IsVertical() ? kSizeWE : kSizeNS);
+}
+
+void SelectionModeHitCursor::Visit(CProbeLegendMarkerHit&) { SetCursorCode(kHighlight); }
+
+void SelectionModeHitCursor::Visit(ProbeLegendCurveHit&) { SetCursorCode(kHighlight); }
+
+void SelectionModeHitCursor::Visit(ProbeRepositionHit& hit) {
+  if (hit.IsHoverCursor())
+    SetCursorCode(kHighlight);
+  else
+    SetCursorCode(hit.IsMovable() ? kSizeAll : kArrow);
+}
+
+void SelectionModeHitCursor::Visit(ProbeDrawingHit&) { SetCursorCode(kHighlight); }
+
+void SelectionModeHitCursor::Visit(ProbeResizeHit& hit) {
+  const int handle = hit.GetHandle();
+  const bool known = handle >= 0 && handle < static_cast<int>(std::size(kResizeCursors));
+  SetCursorCode(known ? kResizeCursors[handle] : kArrow);
+}
+
+void SelectionModeHitCursor::Visit(ProbeVertexHit& hit) { ApplyCurveRule(hit.GetCurve()); }
+
+void SelectionModeHitCursor::Visit(ProbeHeaderHit&) { SetCursorCode(kHighlight); }
+
+void SelectionModeHitCursor::Visit(ProbeXMarkerHit& hit) {
+  SetCursorCode(hit.IsNoDrag() ? kHighlight : kSizeWE);
+}
+
+void SelectionModeHitCursor::Visit(ProbeCurveHit& hit) { ApplyCurveRule(hit.GetCurve()); }
+
+void SelectionModeHitCursor::VisitOther(IPlotProbeHit&) { SetCursorCode(kArrow); }
+
+void SelectionModeHitCursor::ApplyCurveRule(const ICurveDrawing* curve) {
+  m_cursorCode = kCurve;
+  const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
+  if (curve && curve->IsBuilt() && source) {
+    CursorManager::Instance().SetCurveHitCursor(m_pMachine->GetView().GetPlotDoc(),
+                                                source->GetID());
+    return;
+  }
+  SetCursorCode(kHighlight);
+}
