@@ -24,12 +24,12 @@ namespace {
 
 const fs::path kSource = fs::path(PLOT_SOURCE_DIR);
 
-std::string ReadText(const fs::path& path) {
+std::string ReadReadmeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> ReadmeLines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Runs plothost with the arguments; answers its exit code, with its output and errors in `out`.
-int RunPlothost(const TempDir& dir, std::vector<std::string> args, std::string& out) {
+int RunReadmePlothost(const TempDir& dir, std::vector<std::string> args, std::string& out) {
   args.insert(args.begin(), PLOTHOST_PATH);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -61,7 +61,7 @@ int RunPlothost(const TempDir& dir, std::vector<std::string> args, std::string& 
 std::set<std::string> KnownVerbs(const std::string& usage) {
   std::set<std::string> verbs;
   bool inVerbs = false;
-  for (const std::string& line : Lines(usage)) {
+  for (const std::string& line : ReadmeLines(usage)) {
     if (line.rfind("Scenario verbs", 0) == 0) {
       inVerbs = true;
       continue;
@@ -78,7 +78,7 @@ std::set<std::string> KnownVerbs(const std::string& usage) {
 // forms of one row separated by " / "), the first word of each quoted form.
 std::set<std::string> DocumentedVerbs(const std::string& readme) {
   std::set<std::string> verbs;
-  for (const std::string& line : Lines(readme)) {
+  for (const std::string& line : ReadmeLines(readme)) {
     if (line.rfind("| `", 0) != 0) continue;
     // The cell ends at the first " | " that is no escaped "\|".
     std::size_t end = 2;
@@ -99,10 +99,11 @@ std::set<std::string> DocumentedVerbs(const std::string& readme) {
 TEST(HostReadme, EveryVerbPlothostKnowsHasARowAndEveryRowAVerb) {
   TempDir dir("plothost-readme-verbs");
   std::string usage;
-  ASSERT_EQ(RunPlothost(dir, {"--help"}, usage), 0) << usage;
+  ASSERT_EQ(RunReadmePlothost(dir, {"--help"}, usage), 0) << usage;
   const std::set<std::string> known = KnownVerbs(usage);
   ASSERT_GT(known.size(), 50u) << usage;
-  const std::set<std::string> documented = DocumentedVerbs(ReadText(kSource / "host/README.md"));
+  const std::set<std::string> documented =
+      DocumentedVerbs(ReadReadmeFile(kSource / "host/README.md"));
   for (const std::string& verb : known)
     EXPECT_TRUE(documented.count(verb))
         << "host/README.md has no row for the verb '" << verb << "'";
@@ -113,7 +114,7 @@ TEST(HostReadme, EveryVerbPlothostKnowsHasARowAndEveryRowAVerb) {
 
 TEST(HostReadme, TheFiveLineExampleItOpensWithPlotsTheCsvFileToAPng) {
   // The first code block of the README, before anything else it shows.
-  const std::vector<std::string> readme = Lines(ReadText(kSource / "host/README.md"));
+  const std::vector<std::string> readme = ReadmeLines(ReadReadmeFile(kSource / "host/README.md"));
   std::vector<std::string> example;
   bool inBlock = false;
   for (const std::string& line : readme) {
@@ -136,13 +137,13 @@ TEST(HostReadme, TheFiveLineExampleItOpensWithPlotsTheCsvFileToAPng) {
     for (const std::string& line : example) scenario << line << "\n";
   }
   std::string output;
-  ASSERT_EQ(RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "plot.scn").string()},
-                        output),
+  ASSERT_EQ(RunReadmePlothost(
+                dir, {"run", "--out", (dir / "out").string(), (dir / "plot.scn").string()}, output),
             0)
       << output;
   EXPECT_NE(output.find("render P plot.png: 640x480 painted"), std::string::npos) << output;
   EXPECT_EQ(output.find("internal checks:"), std::string::npos) << output;
-  const std::string png = ReadText(dir / "out/plot.png");
+  const std::string png = ReadReadmeFile(dir / "out/plot.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }

@@ -312,9 +312,9 @@ TEST_F(MarkerPropertyTest, MarkersOnCurvesWithReadOutsInOtherUnitsAreNotMeasured
   AddMarker(L"b", L"Trace2 : Cartesian", L"1");
   AddMarker(L"c", L"Trace1 : Cartesian", L"2");
   AString error;
-  // The delta marker's markers are the ones at these places: a and c.
-  ASSERT_EQ(Markers().AddDeltaMarker(error, L"a", L"Trace1 : Cartesian", L"1", L"c",
-                                     L"Trace1 : Cartesian", L"2"),
+  // Two new markers need names of their own ("a" and "c" are taken).
+  ASSERT_EQ(Markers().AddDeltaMarker(error, L"d", L"Trace1 : Cartesian", L"3", L"e",
+                                     L"Trace1 : Cartesian", L"4"),
             0)
       << error.ToUtf8();
   CurveKindManager::s_units[m_trace * 10] = {1, 2};

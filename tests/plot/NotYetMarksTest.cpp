@@ -16,15 +16,15 @@ namespace {
 
 const char* const kNoIssue = "(no open issue asks for them yet)";
 
-struct Mark {
+struct NotYetMark {
   std::string where;
   std::string text;  // the mark's comment block, its lines joined
 };
 
 // Every mark under the folders: the comment line with "Not yet:" and the comment lines after it
 // (up to the next mark or the end of the block).
-std::vector<Mark> Marks(const std::vector<fs::path>& roots) {
-  std::vector<Mark> marks;
+std::vector<NotYetMark> NotYetMarksIn(const std::vector<fs::path>& roots) {
+  std::vector<NotYetMark> marks;
   const std::regex comment(R"(^\s*//\s?(.*)$)");
   for (const fs::path& root : roots) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -35,7 +35,7 @@ std::vector<Mark> Marks(const std::vector<fs::path>& roots) {
       for (std::string line; std::getline(in, line);) lines.push_back(line);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].find("Not yet:") == std::string::npos) continue;
-        Mark mark{entry.path().string() + ":" + std::to_string(i + 1), lines[i]};
+        NotYetMark mark{entry.path().string() + ":" + std::to_string(i + 1), lines[i]};
         std::smatch m;
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
           if (!std::regex_match(lines[j], m, comment) ||
@@ -52,10 +52,10 @@ std::vector<Mark> Marks(const std::vector<fs::path>& roots) {
 
 TEST(NotYetMarks, EachNamesTheLaterIssueThatCompletesIt) {
   const fs::path source(PLOT_SOURCE_DIR);
-  const std::vector<Mark> marks = Marks({source / "plot", source / "host"});
+  const std::vector<NotYetMark> marks = NotYetMarksIn({source / "plot", source / "host"});
   ASSERT_FALSE(marks.empty());
   const std::regex named("«[^«»]+»");
-  for (const Mark& mark : marks) {
+  for (const NotYetMark& mark : marks) {
     const bool namesIssue = std::regex_search(mark.text, named);
     EXPECT_TRUE(namesIssue || mark.text.find(kNoIssue) != std::string::npos)
         << mark.where << ": the mark names no later issue by its «short name»: " << mark.text;
