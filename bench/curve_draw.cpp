@@ -21,6 +21,7 @@
 
 #include "NoisySineTrace.h"
 #include "RatioReporter.h"
+#include "engine/CurveBuilder.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "kxscene/camera/VKIModelViewContext.h"
@@ -28,7 +29,6 @@
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
-#include "plot/CurveBuilder.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICurveDataSource.h"

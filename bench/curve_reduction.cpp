@@ -15,9 +15,9 @@
 
 #include "NoisySineTrace.h"
 #include "RatioReporter.h"
+#include "engine/CurveBuilder.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
-#include "plot/CurveBuilder.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"

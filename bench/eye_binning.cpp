@@ -17,9 +17,9 @@
 
 #include "EyeWaveform.h"
 #include "RatioReporter.h"
-#include "eye/EyeDiagramBinAccumulator.h"
-#include "eye/EyeDiagramMeasurementsHelper.h"
-#include "eye/EyeMeasurementData.h"
+#include "eyedata/EyeDiagramBinAccumulator.h"
+#include "eyedata/EyeDiagramMeasurementsHelper.h"
+#include "eyedata/EyeMeasurementData.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/prop/MenuProp.h"
-#include "plot/CCartesianAxisProperty.h"
+#include "properties/CCartesianAxisProperty.h"
 
 namespace {
 

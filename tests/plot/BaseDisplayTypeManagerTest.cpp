@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "datamodel/ILegendDataSource.h"
+#include "engine/BaseDataSourceLinkVisitor.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Units.h"
-#include "plot/BaseDataSourceLinkVisitor.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/ILegendDataSource.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
@@ -27,7 +27,7 @@
 #include "support/samplekind/SamplePlotView.h"
 #include "support/samplekind/SampleViewContext.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 

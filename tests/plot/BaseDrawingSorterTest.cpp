@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/BaseDrawingSorter.h"
+#include "engine/IDockable.h"
+#include "engine/IStageDataSource.h"
 #include "kxcore/diag/AssertSink.h"
-#include "plot/BaseDrawingSorter.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/EDockMode.h"
-#include "plot/IDockable.h"
 #include "plot/IPlotDataSourceVisitor.h"
-#include "plot/IStageDataSource.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SampleDrawing.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/BasicDrawingStats.h"
 #include "kxcore/diag/AssertSink.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/ICurveDrawing.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"

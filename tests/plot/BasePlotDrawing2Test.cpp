@@ -6,15 +6,15 @@
 
 #include "LayoutViewContext.h"
 #include "PlotTestFixture.h"
+#include "engine/BasePlotDrawing2.h"
 #include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
-#include "plot/BasePlotDrawing2.h"
 #include "plot/IPlotDrawingVisitor.h"
-#include "plot/IPlotProbeHitVisitor.h"
 #include "plot/PlotDoc.h"
-#include "plot/ProbeHeaderHit.h"
+#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/ProbeHeaderHit.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "PlotTestFixture.h"
+#include "engine/BaseStageDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/BasePlotDrawing.h"
-#include "plot/BaseStageDrawing.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"

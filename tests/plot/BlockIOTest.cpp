@@ -6,10 +6,10 @@
 #include <list>
 #include <string>
 
-#include "document/CMarkerLegendDataSource.h"
-#include "document/NoteDataSource.h"
+#include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "document/PlotBlockIOUtil.h"
-#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"

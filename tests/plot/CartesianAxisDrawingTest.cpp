@@ -13,7 +13,7 @@
 #include "kxscene/font/VKIFont.h"
 #include "plot/ISelectionManager.h"
 #include "plot/LineRenderAttribute.h"
-#include "plot/ProbeDrawingHit.h"
+#include "probes/ProbeDrawingHit.h"
 
 namespace cartesian_test {
 namespace {

@@ -1,9 +1,9 @@
 // Where the grid and x-marker attributes get their defaults: the user's stored plot defaults
 // (registry) for their looks, the host's plot defaults for which grid lines show.
 #include "StoredDefaultsTestFixture.h"
+#include "attributes/CartesianGridRenderAttribute.h"
 #include "fakes/FakePlotDefaults.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "CartesianAxisTestFixture.h"
+#include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianGridDrawing.h"
 #include "cartesian/CartesianYAxisDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianGridRenderAttribute.h"
 #include "plot/ISelectionManager.h"
-#include "plot/ProbeDrawingHit.h"
+#include "probes/ProbeDrawingHit.h"
 
 namespace cartesian_test {
 namespace {

@@ -2,11 +2,11 @@
 // A test drawing of one Cartesian kind, optionally in a curve group; an axis tells its type.
 // Axes measure a fixed strip, x-markers a fixed tag row and the scroller a fixed bar, so that
 // a layout has something to place.
-#include "plot/ICartesianAxisLayoutDrawing.h"
-#include "plot/ICartesianDrawing.h"
-#include "plot/ICartesianDrawingVisitor.h"
-#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
-#include "plot/ICartesianXMarkerLayoutDrawing.h"
+#include "cartesian/ICartesianAxisLayoutDrawing.h"
+#include "cartesian/ICartesianDrawing.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
+#include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
+#include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 #include "plot/ICurveGroupMember.h"
 #include "support/samplekind/SampleDrawing.h"
 

@@ -9,7 +9,7 @@
 #include "engine/GdiUtil.h"
 #include "mfc/gdi/CBitmap.h"
 #include "mfc/gdi/CDC.h"
-#include "plot/CursorUtil.h"
+#include "probes/CursorUtil.h"
 #include "properties/PlotV2Registry.h"
 #include "res/PlotResources.h"
 #include "win32/WinInput.h"

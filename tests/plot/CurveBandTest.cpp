@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CurveBuildTestSource.h"
+#include "engine/CurveBuilder.h"
 #include "fakes/FakePlotOwner.h"
 #include "fakes/FakePlotRenderCustomizer.h"
 #include "fakes/FakePlotViewDefaults.h"
@@ -20,7 +21,6 @@
 #include "kxscene/camera/VKIOrthoTransformationContext.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
-#include "plot/CurveBuilder.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotDoc.h"

@@ -11,9 +11,9 @@
 
 #include "CurveBuildTestSource.h"
 #include "PlotTestFixture.h"
+#include "engine/CurveBuilder.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/YAxis.h"
-#include "plot/CurveBuilder.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IDisplayTypeManager.h"

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "CurveBuildTestSource.h"
+#include "engine/CurveBuilder.h"
+#include "engine/ICartesianYAxisOverrider.h"
+#include "engine/ICurveVisualYScalingContext.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
@@ -17,11 +20,8 @@
 #include "kxpost/column/CircleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "kxpost/column/RegionColumn.h"
-#include "plot/CurveBuilder.h"
 #include "plot/CurveProbe.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianYAxisOverrider.h"
-#include "plot/ICurveVisualYScalingContext.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "AttributeTestFixture.h"
+#include "digitaldata/DigitalUtil.h"
+#include "digitaldata/DigitalValueFormatting.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveDataSource.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "stacked/DigitalUtil.h"
-#include "stacked/DigitalValueFormatting.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 
 namespace {

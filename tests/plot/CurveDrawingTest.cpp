@@ -12,6 +12,7 @@
 
 #include "CurveBuildTestSource.h"
 #include "PlotTestFixture.h"
+#include "datamodel/PrimarySweepResolveInfo.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/dlist/vgl_DList.h"
@@ -23,7 +24,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotSubViewController.h"
-#include "plot/PrimarySweepResolveInfo.h"
 #include "support/samplekind/SampleCurveGroup.h"
 #include "support/samplekind/SampleViewContext.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"

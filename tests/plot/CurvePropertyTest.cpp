@@ -11,7 +11,7 @@
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/NumberProp.h"
-#include "plot/CCurveProperty.h"
+#include "properties/CCurveProperty.h"
 
 namespace {
 

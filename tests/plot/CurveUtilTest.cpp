@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "engine/CurveUtil.h"
 #include "kxcore/records/YAxis.h"
-#include "plot/CurveUtil.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ISelectionManager.h"
 #include "plot/PlotDisplayDataManager.h"

@@ -11,9 +11,9 @@
 
 #include "PlotTestFixture.h"
 #include "attributes/PlotUserAttributeManager.h"
-#include "document/NoteDataSource.h"
+#include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "document/PlotBlockIOUtil.h"
-#include "document/PlotHeaderDataSource.h"
 #include "document/UtilVelmarNameServer.h"
 #include "fakes/FakePlotDefaults.h"
 #include "fakes/FakePlotOwner.h"
@@ -33,7 +33,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "support/ProcessStateTest.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 

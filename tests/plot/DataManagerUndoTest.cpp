@@ -11,7 +11,8 @@
 
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
-#include "document/NoteDataSource.h"
+#include "datamodel/CUndoableAString.h"
+#include "datamodel/NoteDataSource.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
@@ -25,7 +26,6 @@
 #include "kxcore/records/IProgressMonitor.h"
 #include "mfc/core/CPoint.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CUndoableAString.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/NotesMgr.h"

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "CurveBuildTestSource.h"
+#include "engine/CurveBuilder.h"
+#include "engine/DataReductionConfig.h"
 #include "engine/DataReductionResult.h"
 #include "engine/PlotAttributeUtil.h"
 #include "engine/PlotDataReducer.h"
@@ -18,8 +20,6 @@
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/desktop/IDesktop.h"
-#include "plot/CurveBuilder.h"
-#include "plot/DataReductionConfig.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IViewSubViewProvider.h"
 #include "support/ProcessStateTest.h"

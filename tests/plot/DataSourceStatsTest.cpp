@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "TestMarkerSources.h"
-#include "document/CMarkerLegendDataSource.h"
-#include "document/NoteDataSource.h"
-#include "document/PlotHeaderDataSource.h"
+#include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/LegendDataSource.h"
+#include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BaseDataSourceStats.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/CurveDataSource.h"
-#include "plot/LegendDataSource.h"
 #include "support/ProcessStateTest.h"
-#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
 
 namespace {
 

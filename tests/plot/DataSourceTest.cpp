@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "document/CMarkerLegendDataSource.h"
-#include "document/NoteDataSource.h"
-#include "document/PlotHeaderDataSource.h"
+#include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/LegendDataSource.h"
+#include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
-#include "plot/LegendDataSource.h"
 #include "support/ProcessStateTest.h"
-#include "tracechars/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
 
 namespace {
 

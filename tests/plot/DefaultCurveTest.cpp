@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interaction/DefaultCurveStyle.h"
+#include "attributes/DefaultCurveStyle.h"
 #include "kxcore/diag/AssertSink.h"
 #include "support/ProcessStateTest.h"
 

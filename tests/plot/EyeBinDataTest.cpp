@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "eye/EyeDiagramBinAccumulator.h"
-#include "eye/EyeDiagramBinData.h"
-#include "eye/EyeDiagramInnerEyeBinData.h"
-#include "eye/RoundHalfDown.h"
+#include "eyedata/EyeDiagramBinAccumulator.h"
+#include "eyedata/EyeDiagramBinData.h"
+#include "eyedata/EyeDiagramInnerEyeBinData.h"
+#include "eyedata/RoundHalfDown.h"
 #include "gtest/gtest.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/MemoryTimeProfiler.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "eye/EyeMeasurementData.h"
-#include "eye/EyeMeasurementParams.h"
-#include "eye/EyeMeasurementType.h"
-#include "eye/EyeTraceData.h"
+#include "eyedata/EyeMeasurementData.h"
+#include "eyedata/EyeMeasurementParams.h"
+#include "eyedata/EyeMeasurementType.h"
+#include "eyedata/EyeTraceData.h"
 #include "gtest/gtest.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/VelDebugLog.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EyeWaveform.h"
-#include "eye/EyeDiagramMeasurementsHelper.h"
-#include "eye/EyeMeasurementData.h"
+#include "eyedata/EyeDiagramMeasurementsHelper.h"
+#include "eyedata/EyeMeasurementData.h"
 #include "gtest/gtest.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/MemoryTimeProfiler.h"

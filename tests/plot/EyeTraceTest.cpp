@@ -7,6 +7,7 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
+#include "eyedata/IEyeDiagramDataSourceVisitor.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -17,7 +18,6 @@
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EyeDiagramPMFDataSource.h"
-#include "plot/IEyeDiagramDataSourceVisitor.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"

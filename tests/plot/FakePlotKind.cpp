@@ -1,9 +1,9 @@
 #include "FakePlotKind.h"
 
+#include "engine/PlotKinds.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotKinds.h"
 
 int ScopedFakePlotKind::s_managersMade = 0;
 int ScopedFakePlotKind::s_viewsMade = 0;

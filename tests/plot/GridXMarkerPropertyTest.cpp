@@ -6,16 +6,16 @@
 
 #include "FakePlotKind.h"
 #include "RectangularPropertyFixture.h"
+#include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
+#include "engine/PlotKinds.h"
 #include "kxface/prop/CheckboxProp.h"
-#include "plot/CCartesianGridProperty.h"
-#include "plot/CXMarkerProperty.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianGridRenderAttribute.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
-#include "plot/PlotKinds.h"
+#include "properties/CCartesianGridProperty.h"
+#include "properties/CXMarkerProperty.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "document/PlotHeaderDataSource.h"
+#include "datamodel/CUndoableAString.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/CUndoableAString.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 

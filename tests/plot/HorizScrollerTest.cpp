@@ -17,12 +17,12 @@
 #include "cartesian/CartesianHorizScrollerDataSource.h"
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/IHorizontalScrollTarget.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
-#include "plot/BaseDisplayTypeManager.h"
 #include "plot/BaseProbeDraggableHit.h"
 #include "plot/BaseProbeReflectionHit.h"
 #include "plot/CartesianHScrollerThumbHit.h"
@@ -31,11 +31,11 @@
 #include "plot/CartesianPlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/ICurveManager.h"
-#include "plot/IPlotProbeHitVisitor.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/XMarkerMgr.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 namespace cartesian_test {
 namespace {

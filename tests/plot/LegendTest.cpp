@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "document/CMarkerLegendDataSource.h"
+#include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/LegendDataSource.h"
 #include "kxcore/io/CBlock.h"
-#include "plot/LegendDataSource.h"
 
 namespace {
 

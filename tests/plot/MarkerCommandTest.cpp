@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MarkerTestKind.h"
+#include "datamodel/NoteDataSource.h"
 #include "document/CAddDeltaMarkerCmd.h"
 #include "document/CAddMarkerCmd.h"
 #include "document/CAddNoteCmd.h"
@@ -13,7 +14,6 @@
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CEditMarkerCmd.h"
 #include "document/CPlotCmdExecManager.h"
-#include "document/NoteDataSource.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"

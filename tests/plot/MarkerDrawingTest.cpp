@@ -27,7 +27,6 @@
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CProbeMarkerHit.h"
 #include "plot/FontAttribute.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotCoordinate.h"
@@ -36,6 +35,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
+#include "probes/CProbeMarkerHit.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
 
 namespace {

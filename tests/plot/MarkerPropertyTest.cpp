@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "MarkerTestKind.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "document/CDeltaMarkerDataSource.h"
-#include "document/PlotHeaderDataSource.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/prop/MenuProp.h"
@@ -17,11 +17,11 @@
 #include "kxface/prop/PropList.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "kxfacekit/prop/PropTabInfo.h"
-#include "plot/CDeltaMarkerProperty.h"
-#include "plot/CHeaderProperty.h"
-#include "plot/CMarkerProperty.h"
 #include "plot/FontAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/CDeltaMarkerProperty.h"
+#include "properties/CHeaderProperty.h"
+#include "properties/CMarkerProperty.h"
 
 namespace {
 

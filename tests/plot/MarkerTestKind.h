@@ -10,6 +10,7 @@
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "document/CMarkerDataSource.h"
+#include "engine/PlotKinds.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/message/IMessageManager.h"
@@ -18,7 +19,6 @@
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotKinds.h"
 
 class CurveKindManager : public FakeDisplayTypeManager {
  public:

@@ -11,7 +11,7 @@
 
 #include "OverlayViewContext.h"
 #include "PlotTestFixture.h"
-#include "document/NoteDataSource.h"
+#include "datamodel/NoteDataSource.h"
 #include "engine/NoteDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
@@ -21,10 +21,10 @@
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotDoc.h"
-#include "plot/ProbeRepositionHit.h"
-#include "plot/ProbeResizeHit.h"
-#include "plot/RectPositionConstraints.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/ProbeRepositionHit.h"
+#include "probes/ProbeResizeHit.h"
+#include "probes/RectPositionConstraints.h"
+#include "probes/RectSizeConstraints.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
 
 namespace {

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "PropertyTestFixture.h"
-#include "document/PlotHeaderDataSource.h"
+#include "attributes/HeaderRenderAttribute.h"
+#include "datamodel/CPlotHeaderData.h"
+#include "datamodel/CUndoableAString.h"
+#include "datamodel/INoteDataSource.h"
+#include "datamodel/IPlotHeaderDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock_func.h"
@@ -20,16 +25,11 @@
 #include "mfc/dlg/CDialog.h"
 #include "mfc/dlg/CEdit.h"
 #include "mfc/modal/ModalDriver.h"
-#include "plot/CHeaderProperty.h"
-#include "plot/CNoteProperty.h"
-#include "plot/CPlotHeaderData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CUndoableAString.h"
-#include "plot/HeaderRenderAttribute.h"
-#include "plot/INoteDataSource.h"
-#include "plot/IPlotHeaderDataSource.h"
 #include "plot/NoteRenderAttribute.h"
+#include "properties/CHeaderProperty.h"
 #include "properties/CNoteButtonClient.h"
+#include "properties/CNoteProperty.h"
 
 namespace {
 

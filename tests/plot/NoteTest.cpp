@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/NoteDataSource.h"
+#include "datamodel/NoteDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"

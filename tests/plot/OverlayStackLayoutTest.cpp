@@ -7,12 +7,12 @@
 #include "AttributeTestFixture.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
-#include "attributes/DockableOverlayLayoutAttribute.h"
-#include "attributes/OverlayLayoutAttribute.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/DigitalTraceType.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/OverlayLayoutAttribute.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "datamodel/NoteDataSource.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
-#include "document/NoteDataSource.h"
 #include "fakes/FakePlotOwner.h"
 #include "fakes/FakePlotTracePasteContext.h"
 #include "fakes/FakeTracePasteContext.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestMarkerSources.h"
-#include "document/NoteDataSource.h"
+#include "datamodel/NoteDataSource.h"
 #include "fakes/FakePlotOwner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"

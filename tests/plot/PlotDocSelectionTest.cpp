@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "engine/PlotKinds.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
@@ -23,7 +24,6 @@
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotKinds.h"
 #include "plot/TraceType.h"
 #include "properties/CPlotPropertyServerManager.h"
 #include "support/samplekind/SampleCurveDrawing.h"

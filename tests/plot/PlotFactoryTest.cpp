@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PlotTestFixture.h"
+#include "document/PlotModuleState.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/app/KxfaceDll.h"
 #include "kxface/desktop/CDesktop.h"
@@ -15,7 +16,6 @@
 #include "mfc/dlg/CPropertyPage.h"
 #include "mfc/dlg/CPropertySheet.h"
 #include "mfc/modal/ModalDriver.h"
-#include "plot/PlotModuleState.h"
 #include "res/PlotResources.h"
 
 using FactoryTest = PlotModuleTest;

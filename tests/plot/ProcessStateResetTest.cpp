@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlotTestFixture.h"
+#include "document/PlotModuleState.h"
+#include "engine/PlotKinds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
@@ -24,8 +26,6 @@
 #include "mfc/app/ModuleState.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/IPlotFactory.h"
-#include "plot/PlotKinds.h"
-#include "plot/PlotModuleState.h"
 #include "support/TestStateResets.h"
 #include "win32/WinInput.h"
 

@@ -12,12 +12,12 @@
 #include "kxface/prop/IPropEditor.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "kxfacekit/prop/PropTabInfo.h"
-#include "plot/CCartesianAxisProperty.h"
-#include "plot/CLegendProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CSingleTabPlotPropertyServer.h"
 #include "plot/FontAttribute.h"
 #include "plot/PlotRenderAttribute.h"
+#include "properties/CCartesianAxisProperty.h"
+#include "properties/CLegendProperty.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
 
 namespace {
 

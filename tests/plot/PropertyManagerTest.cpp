@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "PropertyTestFixture.h"
+#include "document/PlotModuleState.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxface/prop/CPropEditor.h"
 #include "kxface/prop/CTabTypeMgr.h"
 #include "kxface/prop/PropTab.h"
-#include "plot/CCartesianAxisProperty.h"
-#include "plot/PlotModuleState.h"
+#include "properties/CCartesianAxisProperty.h"
 #include "properties/CPlotPropertyServerManager.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/Property.h"
-#include "plot/CPlotPropertyServer.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotDataSource.h"
@@ -21,6 +20,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
+#include "properties/CPlotPropertyServer.h"
 
 class PropertyTest : public PlotModuleTest {
  public:

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "kxcore/diag/AssertSink.h"
-#include "plot/CProbeMarkerHit.h"
-#include "plot/IPlotProbeHitVisitor.h"
-#include "plot/IRectDrawingManipulator.h"
-#include "plot/ProbeHitUtil.h"
-#include "plot/ProbeRepositionHit.h"
-#include "plot/ProbeResizeHit.h"
-#include "plot/RectPositionConstraints.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/CProbeMarkerHit.h"
+#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IRectDrawingManipulator.h"
+#include "probes/ProbeHitUtil.h"
+#include "probes/ProbeRepositionHit.h"
+#include "probes/ProbeResizeHit.h"
+#include "probes/RectPositionConstraints.h"
+#include "probes/RectSizeConstraints.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleViewContext.h"
 

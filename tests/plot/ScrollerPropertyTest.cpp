@@ -9,8 +9,8 @@
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
-#include "plot/CartesianDisplayTypeProperty.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/TransparencyBtnClient.h"
 
 namespace {

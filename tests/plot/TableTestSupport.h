@@ -19,7 +19,7 @@
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/RectSizeConstraints.h"
 #include "tables/CTableDrawing.h"
 
 // A view of the size given: logical units map linearly, device pixels (y up) turn into screen

@@ -5,15 +5,15 @@
 #include <list>
 #include <vector>
 
-#include "document/NoteDataSource.h"
+#include "datamodel/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "support/ProcessStateTest.h"
-#include "tracechars/TraceCharacteristicsDataSource.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 

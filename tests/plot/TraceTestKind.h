@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FakePlotKind.h"
+#include "engine/PlotKinds.h"
 #include "plot/IPlotDataSource.h"
-#include "plot/PlotKinds.h"
 
 class RecordingManager : public FakeDisplayTypeManager {
  public:

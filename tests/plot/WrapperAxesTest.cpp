@@ -7,6 +7,8 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
+#include "engine/ICartesianYAxisOverrider.h"
+#include "engine/PlotKinds.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
@@ -18,12 +20,10 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianYAxisOverrider.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotKinds.h"
 #include "plot/TraceType.h"
 
 namespace {

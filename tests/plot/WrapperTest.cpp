@@ -4,7 +4,7 @@
 
 #include "PlotTestFixture.h"
 #include "TraceTestKind.h"
-#include "document/PlotHeaderDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/Units.h"

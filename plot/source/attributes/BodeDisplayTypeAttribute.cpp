@@ -1,4 +1,4 @@
-#include "plot/BodeDisplayTypeAttribute.h"
+#include "attributes/BodeDisplayTypeAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

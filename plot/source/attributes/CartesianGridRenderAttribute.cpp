@@ -1,4 +1,4 @@
-#include "plot/CartesianGridRenderAttribute.h"
+#include "attributes/CartesianGridRenderAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -3,14 +3,14 @@
 #include <functional>
 #include <set>
 
+#include "digitaldata/DigitalUtil.h"
+#include "digitaldata/DigitalValueFormatting.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CReadError.h"
 #include "kxpost/column/Column.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
-#include "stacked/DigitalUtil.h"
-#include "stacked/DigitalValueFormatting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "attributes/DockableOverlayLayoutAttribute.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"

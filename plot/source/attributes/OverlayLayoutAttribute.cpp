@@ -1,4 +1,4 @@
-#include "attributes/OverlayLayoutAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
 #include "kxcore/io/CBlock.h"

@@ -1,6 +1,6 @@
-#include "plot/BaseCartesianDrawingVisitor.h"
+#include "cartesian/BaseCartesianDrawingVisitor.h"
 
-#include "plot/ICartesianDrawing.h"
+#include "cartesian/ICartesianDrawing.h"
 #include "plot/IPlotDrawing.h"
 
 BaseCartesianDrawingVisitor::~BaseCartesianDrawingVisitor() = default;

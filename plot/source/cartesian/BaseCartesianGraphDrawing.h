@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cartesian/BaseCartesianCurveGroupDrawing.h"
-#include "plot/ICartesianDrawing.h"
+#include "cartesian/ICartesianDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 

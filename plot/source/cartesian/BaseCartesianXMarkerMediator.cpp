@@ -21,12 +21,12 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSnapEngine.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/ProbeUtil.h"
 #include "plot/XMarkerMgr.h"
+#include "probes/Plot2DProbe.h"
+#include "probes/ProbeUtil.h"
 
 ICartesianServiceProvider::~ICartesianServiceProvider() = default;
 ICartesianCursorMediator::~ICartesianCursorMediator() = default;

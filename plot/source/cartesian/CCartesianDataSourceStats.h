@@ -5,8 +5,8 @@
 // sources are unchanged.
 #include <list>
 
+#include "datamodel/BaseCartesianDataSourceVisitor.h"
 #include "kxcore/string/AString.h"
-#include "plot/BaseCartesianDataSourceVisitor.h"
 #include "plot/BaseDataSourceStats.h"
 #include "plot/PlotApi.h"
 

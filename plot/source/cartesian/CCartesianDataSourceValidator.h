@@ -2,7 +2,7 @@
 // Checks a new x-marker before the add command runs: a name already used by any named object
 // of the data manager is refused (message 45112 naming it). Made with the name check off for
 // an edit, which is then never refused here. Let the x-marker accept it, then read IsValid.
-#include "plot/ICartesianPlotDataSourceVisitor.h"
+#include "datamodel/ICartesianPlotDataSourceVisitor.h"
 #include "plot/PlotApi.h"
 
 class VelmarNameServer;

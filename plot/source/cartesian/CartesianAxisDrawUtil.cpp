@@ -9,7 +9,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/Plot2DProbe.h"
+#include "probes/Plot2DProbe.h"
 
 namespace CartesianAxisDrawUtil {
 

@@ -12,9 +12,9 @@
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/ProbeDrawingHit.h"
+#include "probes/Plot2DProbe.h"
+#include "probes/ProbeDrawingHit.h"
 
 CartesianAxisDrawing::CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group)

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cartesian/BaseCartesianGraphDrawing.h"
+#include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "mfc/core/CRect.h"
-#include "plot/ICartesianAxisLayoutDrawing.h"
 #include "plot/PlotApi.h"
 
 class CartesianAxisLayoutAttribute;

@@ -3,7 +3,7 @@
 // A factor of 1 is never stored.
 #include <map>
 
-#include "plot/ICurveVisualYScalingContext.h"
+#include "engine/ICurveVisualYScalingContext.h"
 #include "plot/PlotApi.h"
 
 class IPlotDoc;

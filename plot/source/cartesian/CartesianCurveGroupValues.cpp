@@ -8,6 +8,7 @@
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianScreenDataTransform.h"
+#include "datamodel/PrimarySweepResolveInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/units/Units.h"
@@ -20,9 +21,8 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
-#include "plot/PrimarySweepResolveInfo.h"
-#include "plot/ProbeCurveHit.h"
-#include "plot/ProbeVertexHit.h"
+#include "probes/ProbeCurveHit.h"
+#include "probes/ProbeVertexHit.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianMediatorSyncData.h"
+#include "datamodel/LegendDataSource.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "plot/BaseDisplayTypeManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
@@ -12,7 +13,6 @@
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
-#include "plot/LegendDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotSubViewController.h"
 

@@ -14,13 +14,13 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
-#include "plot/CCartesianAxisProperty.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "properties/CCartesianAxisProperty.h"
 
 namespace {
 // Depths are fractions of the range 0 to 100: grids at 0.1, axes at 0.2.

@@ -4,7 +4,7 @@
 // x-marker face is the x-markers' context.
 #include <memory>
 
-#include "plot/BaseCartesianDataSourceLinkVisitor.h"
+#include "engine/BaseCartesianDataSourceLinkVisitor.h"
 #include "plot/PlotApi.h"
 
 class CartesianCurveMediator;

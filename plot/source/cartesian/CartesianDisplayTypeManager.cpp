@@ -14,7 +14,6 @@
 #include "kxcore/names/IIDServer.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
-#include "plot/CartesianDisplayTypeProperty.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -23,6 +22,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
+#include "properties/CartesianDisplayTypeProperty.h"
 
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
     : BaseDisplayTypeManager(doc), m_plotType(plotType) {

@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/string/AString.h"
-#include "plot/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 

@@ -2,8 +2,8 @@
 // The drawing order of the Cartesian family: scroller, axes and grid go with the header group
 // (below curves and annotations); x-markers go with the annotations, and an x-marker that is
 // the front drawing is drawn right after them.
-#include "plot/BaseCartesianDrawingVisitor.h"
-#include "plot/BaseDrawingSorter.h"
+#include "cartesian/BaseCartesianDrawingVisitor.h"
+#include "engine/BaseDrawingSorter.h"
 #include "plot/PlotApi.h"
 
 class PLOT_API CartesianDrawingSorter : public BaseDrawingSorter,

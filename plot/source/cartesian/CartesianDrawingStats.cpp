@@ -1,7 +1,7 @@
 #include "cartesian/CartesianDrawingStats.h"
 
+#include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "kxcore/diag/Assert.h"
-#include "plot/ICartesianAxisLayoutDrawing.h"
 #include "plot/ICurveGroupMember.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"

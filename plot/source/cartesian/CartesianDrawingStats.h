@@ -8,8 +8,8 @@
 #include <list>
 #include <map>
 
-#include "plot/BaseCartesianDrawingVisitor.h"
-#include "plot/BaseDrawingStats.h"
+#include "cartesian/BaseCartesianDrawingVisitor.h"
+#include "engine/BaseDrawingStats.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/PlotApi.h"
 

@@ -1,9 +1,9 @@
 #include "cartesian/CartesianGridDataSource.h"
 
+#include "datamodel/ICartesianPlotDataSourceVisitor.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/SubBlockExchange.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/ICartesianPlotDataSourceVisitor.h"
 #include "plot/PlotAttributeServer.h"
 
 CartesianGridDataSource::CartesianGridDataSource(long id, PlotAttributeServer* server)

@@ -4,9 +4,11 @@
 #include <list>
 #include <vector>
 
+#include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianYAxisDrawing.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -14,10 +16,7 @@
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
-#include "plot/CCartesianGridProperty.h"
-#include "plot/CartesianGridRenderAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianDrawingVisitor.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
@@ -25,10 +24,11 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/ISelectionManager.h"
 #include "plot/LineRenderAttribute.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/ProbeDrawingHit.h"
+#include "probes/Plot2DProbe.h"
+#include "probes/ProbeDrawingHit.h"
+#include "properties/CCartesianGridProperty.h"
 
 namespace util = CartesianAxisDrawUtil;
 

@@ -1,7 +1,7 @@
 #include "cartesian/CartesianHorizScrollerDataSource.h"
 
+#include "datamodel/ICartesianPlotDataSourceVisitor.h"
 #include "kxcore/io/SubBlockExchange.h"
-#include "plot/ICartesianPlotDataSourceVisitor.h"
 
 CartesianHorizScrollerDataSource::CartesianHorizScrollerDataSource(long id)
     : BaseCartesianPlotDataSource(id, L"Unnamed") {}

@@ -10,6 +10,7 @@
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianHorizScrollerDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
@@ -31,7 +32,6 @@
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianDrawingVisitor.h"
 #include "plot/ICurveManager.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IMarkerDataSource.h"
@@ -41,9 +41,9 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "probes/Plot2DProbe.h"
 
 namespace util = CartesianAxisDrawUtil;
 

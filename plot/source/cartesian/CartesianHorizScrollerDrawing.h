@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/ICartesianDrawing.h"
+#include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasePlotDrawing.h"
-#include "plot/ICartesianDrawing.h"
 #include "plot/ICartesianHorizScrollerImpl.h"
-#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "cartesian/ICartesianAxisLayoutDrawing.h"
+#include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
+#include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/units/Units.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/CartesianAxisDetails.h"
-#include "plot/ICartesianAxisLayoutDrawing.h"
 #include "plot/ICartesianAxisValueService.h"
-#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
-#include "plot/ICartesianXMarkerLayoutDrawing.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"

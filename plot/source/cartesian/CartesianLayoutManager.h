@@ -4,10 +4,10 @@
 // the five axis strips, the scroller and the x-marker tag rows) and then each axis's tick
 // format, and publishes them as layout attributes of the view, where the axis, grid, scroller
 // and x-marker drawings read them. A change of curve data recomputes the tick formats only.
+#include "cartesian/BaseCartesianDrawingVisitor.h"
 #include "cartesian/CartesianLayoutData.h"
-#include "plot/BaseCartesianDrawingVisitor.h"
+#include "cartesian/ICartesianLayoutManager.h"
 #include "plot/BaseLayoutManager.h"
-#include "plot/ICartesianLayoutManager.h"
 #include "plot/PlotApi.h"
 
 class PLOT_API CartesianLayoutManager : public BaseLayoutManager,

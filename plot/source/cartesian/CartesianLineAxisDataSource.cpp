@@ -5,6 +5,7 @@
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
+#include "datamodel/ICartesianPlotDataSourceVisitor.h"
 #include "engine/TickSequenceHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/SubBlockExchange.h"
@@ -12,7 +13,6 @@
 #include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianPlotDataSourceVisitor.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 

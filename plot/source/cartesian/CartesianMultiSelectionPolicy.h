@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "plot/BaseCartesianDrawingVisitor.h"
+#include "cartesian/BaseCartesianDrawingVisitor.h"
 #include "plot/IMultiSelectionPolicy.h"
 #include "plot/PlotApi.h"
 

@@ -3,8 +3,8 @@
 // ranges (when a view is zoomed or panned out); its drawing draws the bands.
 #include <memory>
 
+#include "engine/IStageDataSource.h"
 #include "plot/BasePlotDataSource.h"
-#include "plot/IStageDataSource.h"
 #include "plot/PlotApi.h"
 
 class ICartesianCurveGroup;

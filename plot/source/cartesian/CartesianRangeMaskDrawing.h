@@ -1,7 +1,7 @@
 #pragma once
 // Draws the range mask: nearly transparent black bands, in the transparent pass only, over the
 // parts of the group's view window outside its axis ranges. Never hit by a probe.
-#include "plot/BaseStageDrawing.h"
+#include "engine/BaseStageDrawing.h"
 #include "plot/PlotApi.h"
 
 class CartesianRangeMaskDataSource;

@@ -6,11 +6,11 @@
 // x-marker, and tells the layout the height of its label box.
 #include <memory>
 
+#include "cartesian/ICartesianDrawing.h"
+#include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
 #include "plot/BasePlotDrawing.h"
-#include "plot/ICartesianDrawing.h"
-#include "plot/ICartesianXMarkerLayoutDrawing.h"
 #include "plot/IPlotSnapEngine.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"

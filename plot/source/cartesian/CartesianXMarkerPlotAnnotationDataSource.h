@@ -5,8 +5,8 @@
 // the base's ("SourceID", "SourceName").
 #include <memory>
 
+#include "engine/IStageDataSource.h"
 #include "plot/BasePlotDataSource.h"
-#include "plot/IStageDataSource.h"
 #include "plot/PlotApi.h"
 
 class ICartesianCursorMediator;

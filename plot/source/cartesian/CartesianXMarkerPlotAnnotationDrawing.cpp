@@ -13,8 +13,8 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/Plot2DProbe.h"
-#include "plot/ProbeCurveHit.h"
+#include "probes/Plot2DProbe.h"
+#include "probes/ProbeCurveHit.h"
 
 CartesianXMarkerPlotAnnotationDrawing::CartesianXMarkerPlotAnnotationDrawing(
     long drawingID, CartesianXMarkerPlotAnnotationDataSource* source, IPlotDoc* doc)

@@ -4,7 +4,7 @@
 // tag hits the curve under it.
 #include <memory>
 
-#include "plot/BaseStageDrawing.h"
+#include "engine/BaseStageDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 

@@ -7,6 +7,8 @@
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/ConstellationAxisPositioner.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -15,16 +17,14 @@
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
-#include "plot/CCartesianAxisProperty.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianDrawingVisitor.h"
 #include "plot/IPlotProbeHit.h"
-#include "plot/IPlotPropServerFactory.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
-#include "plot/Plot2DProbe.h"
+#include "probes/Plot2DProbe.h"
+#include "properties/CCartesianAxisProperty.h"
 
 namespace util = CartesianAxisDrawUtil;
 

@@ -1,3 +1,3 @@
-#include "plot/ICartesianAxisLayoutDrawing.h"
+#include "cartesian/ICartesianAxisLayoutDrawing.h"
 
 ICartesianAxisLayoutDrawing::~ICartesianAxisLayoutDrawing() = default;

@@ -1,3 +1,3 @@
-#include "plot/ICartesianDrawing.h"
+#include "cartesian/ICartesianDrawing.h"
 
 ICartesianDrawing::~ICartesianDrawing() = default;

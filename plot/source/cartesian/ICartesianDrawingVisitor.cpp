@@ -1,3 +1,3 @@
-#include "plot/ICartesianDrawingVisitor.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
 
 ICartesianDrawingVisitor::~ICartesianDrawingVisitor() = default;

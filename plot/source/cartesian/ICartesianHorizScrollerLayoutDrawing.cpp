@@ -1,3 +1,3 @@
-#include "plot/ICartesianHorizScrollerLayoutDrawing.h"
+#include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 
 ICartesianHorizScrollerLayoutDrawing::~ICartesianHorizScrollerLayoutDrawing() = default;

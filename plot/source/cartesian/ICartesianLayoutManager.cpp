@@ -1,3 +1,3 @@
-#include "plot/ICartesianLayoutManager.h"
+#include "cartesian/ICartesianLayoutManager.h"
 
 ICartesianLayoutManager::~ICartesianLayoutManager() = default;

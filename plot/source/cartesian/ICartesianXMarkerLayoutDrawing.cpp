@@ -1,3 +1,3 @@
-#include "plot/ICartesianXMarkerLayoutDrawing.h"
+#include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 
 ICartesianXMarkerLayoutDrawing::~ICartesianXMarkerLayoutDrawing() = default;

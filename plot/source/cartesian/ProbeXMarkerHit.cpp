@@ -1,7 +1,7 @@
 #include "plot/ProbeXMarkerHit.h"
 
 #include "cartesian/CartesianXMarkerDraggableAdapter.h"
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 ProbeXMarkerHit::~ProbeXMarkerHit() = default;
 

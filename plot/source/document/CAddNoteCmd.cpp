@@ -1,7 +1,7 @@
 #include "document/CAddNoteCmd.h"
 
+#include "datamodel/NoteDataSource.h"
 #include "document/CPlotCmdExecManager.h"
-#include "document/NoteDataSource.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/PlotDisplayDataManager.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/CPlotDataSourceValidator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
-#include "plot/CPlotDataSourceValidator.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDataSourceVisitor.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "datamodel/NoteDataSource.h"
 #include "document/CAddDeltaMarkerCmd.h"
 #include "document/CAddMarkerCmd.h"
 #include "document/CAddNoteCmd.h"
@@ -9,7 +10,7 @@
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CEditMarkerCmd.h"
 #include "document/CMarkerDataSource.h"
-#include "document/NoteDataSource.h"
+#include "engine/CPlotDataSourceValidator.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -22,7 +23,6 @@
 #include "kxface/desktop/IUIService.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CString.h"
-#include "plot/CPlotDataSourceValidator.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotOwner.h"
 #include "plot/MarkerMgr.h"

@@ -4,17 +4,17 @@
 #include <list>
 #include <system_error>
 
+#include "datamodel/LegendDataSource.h"
 #include "document/CPlotCmdExecManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CToken_ostream.h"
 #include "plot/BaseCurveMediator.h"
-#include "plot/BaseDisplayTypeManager.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
-#include "plot/LegendDataSource.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "tables/CTableCell.h"

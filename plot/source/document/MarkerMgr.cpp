@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/CMarkerLegendDataSource.h"
+#include "datamodel/CMarkerLegendDataSource.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/command/VelmarCommand.h"

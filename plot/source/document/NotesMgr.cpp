@@ -3,8 +3,8 @@
 #include <list>
 #include <memory>
 
+#include "datamodel/NoteDataSource.h"
 #include "document/CPlotCmdExecManager.h"
-#include "document/NoteDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/Assert.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
-#include "document/CMarkerLegendDataSource.h"
-#include "document/NoteDataSource.h"
-#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "datamodel/PlotHeaderDataSource.h"
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"
-#include "document/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -36,8 +36,8 @@
 #include "plot/PlotAttributeSetterForTranslation.h"
 #include "plot/XMarkerMgr.h"
 #include "properties/PlotV2Registry.h"
-#include "tracechars/TraceCharacteristicsDataSource.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(std::make_unique<PlotAttributeManager>()),

@@ -12,8 +12,8 @@
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
 #include "plot/PlotDoc.h"
-#include "tracechars/TraceCharacteristicsDataSource.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;

@@ -1,10 +1,10 @@
 // The blocks of older projects that predate the plot's own block: notes, header and axes.
-#include "document/PlotHeaderDataSource.h"
+#include "attributes/HeaderRenderAttribute.h"
+#include "datamodel/PlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "plot/HeaderRenderAttribute.h"
 #include "plot/NotesMgr.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"

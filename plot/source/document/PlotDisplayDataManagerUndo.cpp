@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "datamodel/INoteDataSource.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/Assert.h"
@@ -17,7 +18,6 @@
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
-#include "plot/INoteDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IReportDefinitionCmdInfo.h"

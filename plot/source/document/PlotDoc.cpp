@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "document/CPlotCoordinateBar.h"
+#include "engine/BasicDrawingStats.h"
+#include "engine/PlotKinds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -20,7 +22,6 @@
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CView.h"
 #include "plot/BasePlotView.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/ICartesianPlotView.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
@@ -29,7 +30,6 @@
 #include "plot/IPlotView.h"
 #include "plot/IPlotViewDefaults.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/PlotKinds.h"
 #include "properties/CMiscPlotProperty.h"
 #include "properties/CPlotPropertyServerManager.h"
 #include "win32/WinAccel.h"

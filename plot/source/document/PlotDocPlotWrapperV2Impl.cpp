@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PlotKinds.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -21,7 +22,6 @@
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
-#include "plot/PlotKinds.h"
 
 PlotDocPlotWrapperV2Impl::PlotDocPlotWrapperV2Impl(IPlotDoc& document)
     : m_document(document), m_pDigitalMgr(std::make_unique<DigitalHeirarchyMgr>(&document)) {}

@@ -2,7 +2,7 @@
 
 // Axes, grids and trace styles: the host's axis requests and the render and Cartesian
 // attributes of the curves the wrapper makes.
-#include "interaction/DefaultCurveStyle.h"
+#include "attributes/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"

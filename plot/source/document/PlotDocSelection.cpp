@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cartesian/CartesianDrawingStats.h"
+#include "engine/BasicDrawingStats.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesktop.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -19,11 +19,11 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
-#include "plot/IPlotPropertyServerManager.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
 #include "properties/CPlotPropertyServerManager.h"
+#include "properties/IPlotPropertyServerManager.h"
 
 // --- Selection
 

@@ -4,10 +4,10 @@
 #include "attributes/PlotUserAttributeManager.h"
 #include "document/PlotDataDumpBuilder.h"
 #include "document/PlotFactory.h"
+#include "document/PlotModuleState.h"
+#include "engine/PlotKinds.h"
 #include "plot/IPlotFactory.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/PlotKinds.h"
-#include "plot/PlotModuleState.h"
 #include "properties/PlotRegistryRoot.h"
 #include "properties/PlotV2Registry.h"
 

@@ -1,4 +1,4 @@
-#include "plot/BaseCartesianDataSourceLinkVisitor.h"
+#include "engine/BaseCartesianDataSourceLinkVisitor.h"
 
 #include "kxcore/diag/Assert.h"
 #include "plot/BaseCartesianPlotDataSource.h"

@@ -1,4 +1,4 @@
-#include "plot/BaseCurveBuilder.h"
+#include "engine/BaseCurveBuilder.h"
 
 #include <cmath>
 

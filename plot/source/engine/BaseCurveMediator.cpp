@@ -4,6 +4,7 @@
 #include <list>
 #include <utility>
 
+#include "datamodel/LegendDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -20,7 +21,6 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
-#include "plot/LegendDataSource.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
 

@@ -1,9 +1,14 @@
-#include "plot/BaseDataSourceLinkVisitor.h"
+#include "engine/BaseDataSourceLinkVisitor.h"
 
 #include <set>
 
+#include "datamodel/ILegendDataSource.h"
+#include "datamodel/INoteDataSource.h"
+#include "datamodel/IPlotHeaderDataSource.h"
 #include "engine/CDeltaMarkerDrawing.h"
 #include "engine/CMarkerDrawing.h"
+#include "engine/ISourceVisitorManipulator.h"
+#include "engine/IStageDataSource.h"
 #include "engine/NoteDrawing.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
@@ -14,19 +19,14 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
-#include "plot/ILegendDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
-#include "plot/INoteDataSource.h"
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
-#include "plot/IPlotHeaderDataSource.h"
-#include "plot/ISourceVisitorManipulator.h"
-#include "plot/IStageDataSource.h"
-#include "plot/ITraceCharacteristicsDataSource.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "tracechardata/ITraceCharacteristicsDataSource.h"
 
 BaseDataSourceLinkVisitor::BaseDataSourceLinkVisitor(IPlotDoc& doc,
                                                      ISourceVisitorManipulator& manipulator,

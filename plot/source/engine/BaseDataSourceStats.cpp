@@ -1,14 +1,14 @@
 #include "plot/BaseDataSourceStats.h"
 
+#include "datamodel/ILegendDataSource.h"
+#include "datamodel/INoteDataSource.h"
+#include "datamodel/IPlotHeaderDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
-#include "plot/ILegendDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
-#include "plot/INoteDataSource.h"
-#include "plot/IPlotHeaderDataSource.h"
 
 BaseDataSourceStats::BaseDataSourceStats() { Clear(); }
 

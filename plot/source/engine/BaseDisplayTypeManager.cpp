@@ -1,5 +1,6 @@
-#include "plot/BaseDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 
+#include "datamodel/ILegendDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -11,7 +12,6 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
 #include "plot/ICurveMediator.h"
-#include "plot/ILegendDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
@@ -19,7 +19,7 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "tracechars/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "plot/BaseDrawingSorter.h"
+#include "engine/BaseDrawingSorter.h"
 
 #include <set>
 
+#include "engine/IDockable.h"
+#include "engine/IStageDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDrawing.h"
-#include "plot/IDockable.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
-#include "plot/IStageDataSource.h"
 
 BaseDrawingSorter::BaseDrawingSorter() { Reset(); }
 

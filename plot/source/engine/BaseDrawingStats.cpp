@@ -1,4 +1,4 @@
-#include "plot/BaseDrawingStats.h"
+#include "engine/BaseDrawingStats.h"
 
 #include "kxcore/diag/Assert.h"
 #include "plot/ICurveDrawing.h"

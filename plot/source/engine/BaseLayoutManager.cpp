@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "datamodel/ILegendDataSource.h"
+#include "datamodel/INoteDataSource.h"
+#include "engine/BasicDrawingStats.h"
+#include "engine/IDockable.h"
+#include "engine/IDockedTableLayoutProvider.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
-#include "plot/IDockable.h"
-#include "plot/IDockedTableLayoutProvider.h"
-#include "plot/ILegendDataSource.h"
-#include "plot/INoteDataSource.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"

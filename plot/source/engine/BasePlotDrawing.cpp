@@ -12,9 +12,9 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/ISelectionManager.h"
 #include "plot/ISourceDrawingMapper.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "probes/Plot2DProbe.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/BasicDrawingStats.h"
 #include "engine/CurveVisibilityHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -20,7 +21,6 @@
 #include "kxscene/view/IVelContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/wnd/CFrameWnd.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDrawing.h"

@@ -2,6 +2,7 @@
 // and the showing and hiding of drawings through the 3D view library's visibility face.
 #include <algorithm>
 
+#include "engine/BasicDrawingStats.h"
 #include "engine/GdiUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
@@ -18,20 +19,19 @@
 #include "mfc/menu/CMenu.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/BasePlotView.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotDrawingLayoutManager.h"
 #include "plot/IPlotInPlaceEditing.h"
 #include "plot/IPlotOwner.h"
-#include "plot/IRectDrawingManipulator.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
-#include "plot/RectPositionConstraints.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/IRectDrawingManipulator.h"
+#include "probes/RectPositionConstraints.h"
+#include "probes/RectSizeConstraints.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMenu.h"
 

@@ -1,8 +1,8 @@
-#include "plot/BaseStageDrawing.h"
+#include "engine/BaseStageDrawing.h"
 
+#include "engine/IStageDataSource.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
-#include "plot/IStageDataSource.h"
 
 BaseStageDrawing::BaseStageDrawing(long drawingID, IStageDataSource* source, IPlotDoc* doc)
     : BasePlotDrawing(drawingID, doc, nullptr), m_pStageDataSource(source) {}

@@ -1,4 +1,4 @@
-#include "plot/BasicDrawingStats.h"
+#include "engine/BasicDrawingStats.h"
 
 BasicDrawingStats::~BasicDrawingStats() = default;
 

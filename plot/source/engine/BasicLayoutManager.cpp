@@ -1,4 +1,4 @@
-#include "plot/BasicLayoutManager.h"
+#include "engine/BasicLayoutManager.h"
 
 BasicLayoutManager::BasicLayoutManager(IPlotDoc* doc, IPlotRefreshContext* context)
     : BaseLayoutManager(doc, context) {}

@@ -1,9 +1,9 @@
 #include "engine/CDeltaMarkerDrawing.h"
 
-#include "plot/CDeltaMarkerProperty.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotProbeHit.h"
+#include "properties/CDeltaMarkerProperty.h"
 
 CDeltaMarkerDrawing::CDeltaMarkerDrawing(const long& drawingID, IDeltaMarkerDataSource* source,
                                          IPlotDoc* doc)

@@ -14,9 +14,7 @@
 #include "kxscene/render/VKIRenderContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/core/CRect.h"
-#include "plot/CMarkerProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CProbeMarkerHit.h"
 #include "plot/FontAttribute.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
@@ -36,6 +34,8 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "probes/CProbeMarkerHit.h"
+#include "properties/CMarkerProperty.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/BaseCurveBuilder.h"
 #include "kxcore/numeric/AComplex.h"
-#include "plot/BaseCurveBuilder.h"
 #include "plot/PlotApi.h"
 
 class CurveBuildContext;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "plot/BaseCurveBuilder.h"
+#include "engine/BaseCurveBuilder.h"
 #include "plot/PlotApi.h"
 
 class CurveBuildRunJoiner;

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/DataReductionConfig.h"
 #include "engine/DataReductionResult.h"
-#include "plot/DataReductionConfig.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/PlotApi.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildNormalizer.h"
+#include "engine/ICurveVisualYScalingContext.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDrawing.h"
-#include "plot/ICurveVisualYScalingContext.h"
 
 namespace {
 

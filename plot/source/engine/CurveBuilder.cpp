@@ -1,4 +1,4 @@
-#include "plot/CurveBuilder.h"
+#include "engine/CurveBuilder.h"
 
 #include <algorithm>
 #include <cmath>

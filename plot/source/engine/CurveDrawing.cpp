@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "datamodel/PrimarySweepResolveInfo.h"
 #include "engine/CurveRenderer.h"
+#include "engine/CurveUtil.h"
 #include "engine/DataUtil.h"
 #include "engine/SymbolDrawUtil.h"
 #include "engine/VKIDrawUtil.h"
@@ -17,10 +19,8 @@
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "kxvistools/glyph/vis_Glyph.h"
-#include "plot/CCurveProperty.h"
 #include "plot/CurveProbe.h"
 #include "plot/CurveRenderAttribute.h"
-#include "plot/CurveUtil.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveGroup.h"
@@ -36,7 +36,7 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotNameTables.h"
-#include "plot/PrimarySweepResolveInfo.h"
+#include "properties/CCurveProperty.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plot/PrimarySweepResolveInfo.h"
+#include "datamodel/PrimarySweepResolveInfo.h"
 
 CurveSegmentRenderData::CurveSegmentRenderData(const CurveSegmentRenderData& other)
     : m_xVec(other.m_xVec),

@@ -1,4 +1,4 @@
-#include "plot/CurveUtil.h"
+#include "engine/CurveUtil.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "engine/BasicDrawingStats.h"
 #include "engine/CurveVisibilityFilter.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "plot/BasicDrawingStats.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"

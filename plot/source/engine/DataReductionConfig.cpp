@@ -1,4 +1,4 @@
-#include "plot/DataReductionConfig.h"
+#include "engine/DataReductionConfig.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,3 +1,3 @@
-#include "plot/IDockable.h"
+#include "engine/IDockable.h"
 
 IDockable::~IDockable() = default;

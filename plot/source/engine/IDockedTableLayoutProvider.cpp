@@ -1,3 +1,3 @@
-#include "plot/IDockedTableLayoutProvider.h"
+#include "engine/IDockedTableLayoutProvider.h"
 
 IDockedTableLayoutProvider::~IDockedTableLayoutProvider() = default;

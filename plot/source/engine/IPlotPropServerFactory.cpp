@@ -1,3 +1,3 @@
-#include "plot/IPlotPropServerFactory.h"
+#include "engine/IPlotPropServerFactory.h"
 
 IPlotPropServerFactory::~IPlotPropServerFactory() = default;

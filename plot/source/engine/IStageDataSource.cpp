@@ -1,3 +1,3 @@
-#include "plot/IStageDataSource.h"
+#include "engine/IStageDataSource.h"
 
 IStageDataSource::~IStageDataSource() = default;

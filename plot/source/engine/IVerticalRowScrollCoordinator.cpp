@@ -1,3 +1,3 @@
-#include "plot/IVerticalRowScrollCoordinator.h"
+#include "engine/IVerticalRowScrollCoordinator.h"
 
 IVerticalRowScrollCoordinator::~IVerticalRowScrollCoordinator() = default;

@@ -4,23 +4,23 @@
 #include <cmath>
 #include <vector>
 
+#include "datamodel/INoteDataSource.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
-#include "plot/CNoteProperty.h"
-#include "plot/INoteDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/ProbeHitUtil.h"
-#include "plot/RectPositionConstraints.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/ProbeHitUtil.h"
+#include "probes/RectPositionConstraints.h"
+#include "probes/RectSizeConstraints.h"
+#include "properties/CNoteProperty.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <list>
 #include <memory>
 
+#include "engine/BasePlotDrawing2.h"
 #include "engine/NoteViewLayoutData.h"
 #include "engine/RectManipulatorMixin.h"
-#include "plot/BasePlotDrawing2.h"
 #include "plot/PlotApi.h"
 
 class INoteDataSource;

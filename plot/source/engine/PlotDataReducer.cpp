@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DataReductionConfig.h"
 #include "engine/DataReductionResult.h"
 #include "engine/PlotAttributeUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IReportSetupTestApp.h"
-#include "plot/DataReductionConfig.h"
 #include "win32/WinSystem.h"
 
 namespace {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "attributes/HeaderRenderAttribute.h"
+#include "datamodel/CPlotHeaderData.h"
+#include "datamodel/IPlotHeaderDataSource.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -11,16 +14,13 @@
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
-#include "plot/CHeaderProperty.h"
-#include "plot/CPlotHeaderData.h"
-#include "plot/HeaderRenderAttribute.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
-#include "plot/IPlotHeaderDataSource.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/ProbeHeaderHit.h"
+#include "probes/ProbeHeaderHit.h"
+#include "properties/CHeaderProperty.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The plot header: the company name at the left, the plot title in the middle and, when
 // enabled, the design name at the right of the header row that the layout manager assigns.
 // Texts that would overlap the title are hidden; a probe on a shown text answers a header hit.
+#include "engine/BasePlotDrawing2.h"
 #include "engine/HeaderViewLayoutData.h"
-#include "plot/BasePlotDrawing2.h"
 #include "plot/PlotApi.h"
 
 class IPlotHeaderDataSource;

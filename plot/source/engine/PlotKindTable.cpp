@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/PlotKindMakers.h"
-#include "plot/PlotKinds.h"
+#include "engine/PlotKinds.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DataUtil.h"
+#include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/message/IMessageManager.h"
@@ -20,7 +21,6 @@
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "plot/ICartesianYAxisOverrider.h"
 #include "plot/ICoordinateMapper.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"

@@ -5,8 +5,8 @@
 // where its rectangle and attribute are through the hooks.
 #include <memory>
 
-#include "plot/IRectDrawingManipulator.h"
 #include "plot/PlotApi.h"
+#include "probes/IRectDrawingManipulator.h"
 
 class BasePlotDrawing;
 class IDraw3DDevice;

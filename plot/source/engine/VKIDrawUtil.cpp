@@ -15,9 +15,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineRenderAttribute.h"
-#include "plot/Plot2DProbe.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "probes/Plot2DProbe.h"
 #include "win32/WinRect.h"
 
 namespace VKIDrawUtil {

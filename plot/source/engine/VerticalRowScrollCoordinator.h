@@ -5,7 +5,7 @@
 // whoever indexes rows with it checks the index first.
 #include <map>
 
-#include "plot/IVerticalRowScrollCoordinator.h"
+#include "engine/IVerticalRowScrollCoordinator.h"
 #include "plot/PlotApi.h"
 #include "win32/WinTypes.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "interaction/PlotTooltip.h"
-#include "plot/IPlotProbeHitVisitor.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 class IPlotDrawing;
 class SelectionMode;

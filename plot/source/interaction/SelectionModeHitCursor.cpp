@@ -2,18 +2,18 @@
 
 #include "plot/BaseProbeDraggableHit.h"
 #include "plot/BaseProbeReflectionHit.h"
-#include "plot/CProbeColumnHeaderHit.h"
-#include "plot/CProbeGridLineHit.h"
 #include "plot/CursorManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotView.h"
 #include "plot/IUIFSM.h"
-#include "plot/ProbeCurveHit.h"
-#include "plot/ProbeRepositionHit.h"
-#include "plot/ProbeResizeHit.h"
-#include "plot/ProbeVertexHit.h"
 #include "plot/ProbeXMarkerHit.h"
+#include "probes/ProbeCurveHit.h"
+#include "probes/ProbeRepositionHit.h"
+#include "probes/ProbeResizeHit.h"
+#include "probes/ProbeVertexHit.h"
+#include "tables/CProbeColumnHeaderHit.h"
+#include "tables/CProbeGridLineHit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Chooses the cursor kind for the item under the mouse and shows it. The kind it keeps is what
 // the click-wait state answers on every set-cursor message.
-#include "plot/IPlotProbeHitVisitor.h"
 #include "plot/PlotApi.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 class IUIFSM;
 

@@ -5,8 +5,6 @@
 #include "interaction/CMarkerHighlightData.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/CDrawingHighlightContext.h"
-#include "plot/CProbeColumnHeaderHit.h"
-#include "plot/CProbeLegendMarkerHit.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDeltaMarkerDataSource.h"
@@ -20,9 +18,11 @@
 #include "plot/IUIFSM.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/ProbeCurveHit.h"
-#include "plot/ProbeLegendCurveHit.h"
-#include "plot/ProbeVertexHit.h"
+#include "probes/ProbeCurveHit.h"
+#include "probes/ProbeVertexHit.h"
+#include "tables/CProbeColumnHeaderHit.h"
+#include "tables/CProbeLegendMarkerHit.h"
+#include "tables/ProbeLegendCurveHit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "plot/IPlotProbeHitVisitor.h"
 #include "plot/PlotApi.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 class CDrawingHighlightContext;
 class IMarkerDataSource;

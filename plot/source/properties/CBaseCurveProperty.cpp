@@ -1,4 +1,4 @@
-#include "plot/CBaseCurveProperty.h"
+#include "properties/CBaseCurveProperty.h"
 
 AString CBaseCurveProperty::GetNamePropName() { return L"Name"; }
 

@@ -1,4 +1,4 @@
-#include "plot/CCartesianAxisProperty.h"
+#include "properties/CCartesianAxisProperty.h"
 
 #include <algorithm>
 #include <cmath>

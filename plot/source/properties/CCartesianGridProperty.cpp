@@ -1,5 +1,6 @@
-#include "plot/CCartesianGridProperty.h"
+#include "properties/CCartesianGridProperty.h"
 
+#include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
@@ -8,7 +9,6 @@
 #include "kxface/prop/PropList.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianGridRenderAttribute.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"

@@ -1,4 +1,4 @@
-#include "plot/CCurveProperty.h"
+#include "properties/CCurveProperty.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"

@@ -1,11 +1,11 @@
-#include "plot/CDeltaMarkerProperty.h"
+#include "properties/CDeltaMarkerProperty.h"
 
 #include <vector>
 
+#include "engine/CPlotDataSourceValidator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropList.h"
-#include "plot/CPlotDataSourceValidator.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDoc.h"

@@ -1,4 +1,4 @@
-#include "plot/CDeltaMarkerTableProperty.h"
+#include "properties/CDeltaMarkerTableProperty.h"
 
 #include "plot/IMarkerLegendDataSource.h"
 

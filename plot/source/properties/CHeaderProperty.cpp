@@ -1,5 +1,8 @@
-#include "plot/CHeaderProperty.h"
+#include "properties/CHeaderProperty.h"
 
+#include "attributes/HeaderRenderAttribute.h"
+#include "datamodel/CPlotHeaderData.h"
+#include "datamodel/IPlotHeaderDataSource.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
@@ -7,10 +10,7 @@
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/TextProp.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
-#include "plot/CPlotHeaderData.h"
-#include "plot/HeaderRenderAttribute.h"
 #include "plot/IPlotDoc.h"
-#include "plot/IPlotHeaderDataSource.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PropRowFlags.h"
 

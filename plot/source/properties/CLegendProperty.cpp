@@ -1,6 +1,6 @@
-#include "plot/CLegendProperty.h"
+#include "properties/CLegendProperty.h"
 
-#include "plot/ILegendDataSource.h"
+#include "datamodel/ILegendDataSource.h"
 
 CLegendProperty::CLegendProperty(IPlotDoc* doc, ILegendDataSource* legendSource,
                                  IPlotDrawing* legendDrawing)

@@ -1,4 +1,4 @@
-#include "plot/CMarkerProperty.h"
+#include "properties/CMarkerProperty.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "plot/CMarkerTableProperty.h"
+#include "properties/CMarkerTableProperty.h"
 
 #include "plot/IMarkerLegendDataSource.h"
 

@@ -3,7 +3,7 @@
 // plot-area colours and the number format of marker and other read-outs, all held in the
 // plot-wide PlotRenderAttribute (owner -1). Made and owned by the document; no data source and
 // no drawing.
-#include "plot/CSingleTabPlotPropertyServer.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
 
 class CMiscPlotProperty : public CSingleTabPlotPropertyServer {
  public:

@@ -1,5 +1,7 @@
-#include "plot/CNoteProperty.h"
+#include "properties/CNoteProperty.h"
 
+#include "datamodel/CUndoableAString.h"
+#include "datamodel/INoteDataSource.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
@@ -8,8 +10,6 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropList.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
-#include "plot/CUndoableAString.h"
-#include "plot/INoteDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"

@@ -1,8 +1,9 @@
-#include "plot/CPlotPropertyServer.h"
+#include "properties/CPlotPropertyServer.h"
 
 #include <initializer_list>
 #include <memory>
 
+#include "engine/CPlotDataSourceValidator.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandInfo.h"
 #include "kxcore/diag/Assert.h"
@@ -13,7 +14,6 @@
 #include "kxface/prop/Property.h"
 #include "kxfacekit/prop/PropTabInfo.h"
 #include "plot/BasePlotDrawing.h"
-#include "plot/CPlotDataSourceValidator.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/IPlotDataSource.h"

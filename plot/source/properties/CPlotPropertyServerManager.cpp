@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "document/PlotModuleState.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
@@ -18,7 +19,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/PlotModuleState.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // plot's property tab types with the host once per process and is the editor's owner object
 // for the document.
 #include "plot/IPlotDrawing.h"
-#include "plot/IPlotPropertyServerManager.h"
 #include "plot/PlotApi.h"
+#include "properties/IPlotPropertyServerManager.h"
 
 class IPlotDoc;
 class IPropEditor;

@@ -7,8 +7,8 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropList.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
-#include "plot/CPlotPropertyServer.h"
 #include "plot/FontAttribute.h"
+#include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 
 void CPlotPropertyServer::AddFontButtonProp(PropList& list, const FontAttribute& font,

@@ -1,4 +1,4 @@
-#include "plot/CSingleTabPlotPropertyServer.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
 
 #include "kxcore/diag/Assert.h"
 

@@ -1,4 +1,4 @@
-#include "plot/CXMarkerProperty.h"
+#include "properties/CXMarkerProperty.h"
 
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "kxcore/diag/Assert.h"

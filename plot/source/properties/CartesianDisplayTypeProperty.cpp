@@ -1,4 +1,4 @@
-#include "plot/CartesianDisplayTypeProperty.h"
+#include "properties/CartesianDisplayTypeProperty.h"
 
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/diag/Assert.h"

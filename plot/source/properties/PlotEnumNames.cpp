@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "digitaldata/DigitalUtil.h"
 #include "kxcore/diag/Assert.h"
-#include "stacked/DigitalUtil.h"
 
 namespace PlotNameTables {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "interaction/DefaultCurveStyle.h"
+#include "attributes/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
-#include "plot/CursorUtil.h"
 #include "plot/FontAttribute.h"
+#include "probes/CursorUtil.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotRegistryRoot.h"
 #include "win32/WinInput.h"

@@ -8,7 +8,6 @@
 #include "kxcore/units/Units.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CProbeLegendMarkerHit.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
@@ -29,6 +28,7 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "tables/CProbeLegendMarkerHit.h"
 #include "tables/CTableCell.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "kxscene/device/IDraw3DDevice.h"
 #include "mfc/core/CRect.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/RectPositionConstraints.h"
+#include "probes/RectPositionConstraints.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableLayout.h"
 #include "tables/IHorizColumnScrollCoordinator.h"

@@ -2,8 +2,8 @@
 // The manipulator of one table column while its header is dragged: its rectangle is the
 // column's, limited to the table's width, and dropping it moves the column to the position
 // under the dropped rectangle's centre. Resizing through it changes nothing.
-#include "plot/IRectDrawingManipulator.h"
 #include "plot/PlotApi.h"
+#include "probes/IRectDrawingManipulator.h"
 
 class CTableDrawing;
 

@@ -14,7 +14,6 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasePlotDataSource.h"
-#include "plot/CDeltaMarkerTableProperty.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDeltaMarkerDataSource.h"
@@ -31,7 +30,8 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/RectSizeConstraints.h"
+#include "properties/CDeltaMarkerTableProperty.h"
 #include "tables/CDeltaMarkerNameCell.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "plot/CProbeCellHit.h"
+#include "tables/CProbeCellHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CTableDrawing.h"
 
 CProbeCellHit::CProbeCellHit(IRectDrawingManipulator* manipulator, CTableDrawing* table,

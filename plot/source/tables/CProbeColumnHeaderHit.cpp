@@ -1,6 +1,6 @@
-#include "plot/CProbeColumnHeaderHit.h"
+#include "tables/CProbeColumnHeaderHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CTableDrawing.h"
 
 CProbeColumnHeaderHit::CProbeColumnHeaderHit(IRectDrawingManipulator* manipulator,

@@ -1,6 +1,6 @@
-#include "plot/CProbeGridLineHit.h"
+#include "tables/CProbeGridLineHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CTableDrawing.h"
 
 CProbeGridLineHit::CProbeGridLineHit(CTableDrawing* table, long index, int x0, int y0, int x1,

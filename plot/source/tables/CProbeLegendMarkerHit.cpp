@@ -1,6 +1,6 @@
-#include "plot/CProbeLegendMarkerHit.h"
+#include "tables/CProbeLegendMarkerHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CBaseLegendDrawing.h"
 
 CProbeLegendMarkerHit::CProbeLegendMarkerHit(IRectDrawingManipulator* manipulator,

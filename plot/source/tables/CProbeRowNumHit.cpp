@@ -1,6 +1,6 @@
-#include "plot/CProbeRowNumHit.h"
+#include "tables/CProbeRowNumHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CTableDrawing.h"
 
 CProbeRowNumHit::CProbeRowNumHit(IRectDrawingManipulator* manipulator, CTableDrawing* table,

@@ -1,6 +1,6 @@
-#include "plot/CProbeTableScrollBarHit.h"
+#include "tables/CProbeTableScrollBarHit.h"
 
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 
 CProbeTableScrollBarHit::CProbeTableScrollBarHit(CTableDrawing* table, int part, long value)
     : m_pTable(table), m_part(part), m_value(value) {}

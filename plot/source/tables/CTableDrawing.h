@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BasePlotDrawing2.h"
+#include "engine/IDockable.h"
+#include "engine/IDockedTableLayoutProvider.h"
 #include "engine/RectManipulatorMixin.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
-#include "plot/BasePlotDrawing2.h"
-#include "plot/IDockable.h"
-#include "plot/IDockedTableLayoutProvider.h"
 #include "plot/PlotApi.h"
 #include "tables/CTableLayout.h"
 #include "tables/TableColumnDescription.h"

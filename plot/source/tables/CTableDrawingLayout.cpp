@@ -2,6 +2,7 @@
 // and its grid lines.
 #include <algorithm>
 
+#include "engine/IVerticalRowScrollCoordinator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "mfc/core/CRect.h"
@@ -10,10 +11,9 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/IVerticalRowScrollCoordinator.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/RectSizeConstraints.h"
+#include "probes/RectSizeConstraints.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/IVerticalRowScrollCoordinator.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -13,7 +14,6 @@
 #include "plot/EDockMode.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/IVerticalRowScrollCoordinator.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "tables/CTableCell.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The row scroll state a table keeps for itself when nobody shares one with it: the top row.
 // It knows no row rectangles; the stacked plots' coordinator does.
-#include "plot/IVerticalRowScrollCoordinator.h"
+#include "engine/IVerticalRowScrollCoordinator.h"
 #include "plot/PlotApi.h"
 
 class PLOT_API DummyVerticalRowScrollCoordinator : public IVerticalRowScrollCoordinator {

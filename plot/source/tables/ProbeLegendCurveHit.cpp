@@ -1,7 +1,7 @@
-#include "plot/ProbeLegendCurveHit.h"
+#include "tables/ProbeLegendCurveHit.h"
 
 #include "plot/IPlotDataSource.h"
-#include "plot/IPlotProbeHitVisitor.h"
+#include "probes/IPlotProbeHitVisitor.h"
 #include "tables/CTableCell.h"
 #include "tables/LegendDrawing.h"
 

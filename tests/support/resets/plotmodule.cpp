@@ -1,8 +1,8 @@
 // The plot module: registry root, UI resources flag, plot-kind overrides, user defaults,
 // stored defaults and the curve style counter (one reset, kept by the module itself); the
 // property tab types; the cursor manager with its coloured cursors.
+#include "document/PlotModuleState.h"
 #include "plot/CursorManager.h"
-#include "plot/PlotModuleState.h"
 #include "support/TestStateResets.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/samplekind/SampleCurveDrawing.h"
 
+#include "datamodel/PrimarySweepResolveInfo.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/PrimarySweepResolveInfo.h"
 
 SampleCurveDrawing::SampleCurveDrawing(long id, ICurveDataSource& source, IPlotDoc* doc,
                                        ICurveGroup* group)

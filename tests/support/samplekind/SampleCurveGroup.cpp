@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plot/CurveBuilder.h"
+#include "engine/CurveBuilder.h"
 #include "plot/CurveProbe.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "plot/BaseDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 
 class PlotAttributeServer;
 class SampleCurveMediator;

@@ -1,6 +1,6 @@
 #pragma once
 // The sample kind's sorter: drawings of no base category go with the header.
-#include "plot/BaseDrawingSorter.h"
+#include "engine/BaseDrawingSorter.h"
 
 class SampleDrawingSorter : public BaseDrawingSorter {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The sample kind's link visitor: curves are the engine's curve drawings (counting the commands
 // they see) in the mediator's one curve group; every other factory is the engine's.
-#include "plot/BaseDataSourceLinkVisitor.h"
+#include "engine/BaseDataSourceLinkVisitor.h"
 
 class SampleLinkVisitor : public BaseDataSourceLinkVisitor {
  public:

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "plot/INoteDataSource.h"
+#include "datamodel/INoteDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"

@@ -1,6 +1,6 @@
 #include "support/samplekind/ScopedSamplePlotKind.h"
 
-#include "plot/PlotKinds.h"
+#include "engine/PlotKinds.h"
 #include "support/samplekind/SampleCameraView.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
 

@@ -1,3 +1,0 @@
-#include "plot/ICartesianYAxisOverrider.h"
-
-ICartesianYAxisOverrider::~ICartesianYAxisOverrider() = default;

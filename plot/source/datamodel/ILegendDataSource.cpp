@@ -1,0 +1,3 @@
+#include "datamodel/ILegendDataSource.h"
+
+ILegendDataSource::~ILegendDataSource() = default;

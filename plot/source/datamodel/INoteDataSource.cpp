@@ -1,0 +1,3 @@
+#include "datamodel/INoteDataSource.h"
+
+INoteDataSource::~INoteDataSource() = default;

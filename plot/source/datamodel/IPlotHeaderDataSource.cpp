@@ -1,0 +1,3 @@
+#include "datamodel/IPlotHeaderDataSource.h"
+
+IPlotHeaderDataSource::~IPlotHeaderDataSource() = default;

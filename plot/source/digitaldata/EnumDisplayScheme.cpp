@@ -1,0 +1,105 @@
+#include "plot/EnumDisplayScheme.h"
+
+#include <climits>
+
+#include "digitaldata/EnumSchemeNames.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
+    : MUndoableObject(other), m_entries(other.m_entries) {}
+
+EnumDisplayScheme& EnumDisplayScheme::operator=(const EnumDisplayScheme& other) {
+  if (this != &other) m_entries = other.m_entries;
+  return *this;
+}
+
+EnumDisplayScheme::~EnumDisplayScheme() = default;
+
+MUndoableObject* EnumDisplayScheme::Clone() const { return new EnumDisplayScheme(*this); }
+
+void EnumDisplayScheme::Assign(const MUndoableObject* source) {
+  const auto* fromPtr = dynamic_cast<const EnumDisplayScheme*>(source);
+  if (!KX_ASSERT(fromPtr)) return;
+  m_entries = fromPtr->m_entries;
+}
+
+AString EnumDisplayScheme::GetItemName() const { return L"EnumDisplayScheme"; }
+
+const EnumValueDisplayEntry& EnumDisplayScheme::Entry(int value) const {
+  static const EnumValueDisplayEntry kDefaults;
+  auto it = m_entries.find(value);
+  if (it != m_entries.end()) return it->second;
+  KX_ASSERT(!"Huh?");
+  return kDefaults;
+}
+
+COLORREF EnumDisplayScheme::GetColor(int value) const { return Entry(value).m_color; }
+int EnumDisplayScheme::GetLineStyle(int value) const { return Entry(value).m_lineStyle; }
+double EnumDisplayScheme::GetRelativeLineHeight(int value) const {
+  return Entry(value).m_relativeLineHeight;
+}
+int EnumDisplayScheme::GetBusContribution(int value) const {
+  return Entry(value).m_busContribution;
+}
+
+void EnumDisplayScheme::SetColor(int value, COLORREF color) { m_entries[value].m_color = color; }
+void EnumDisplayScheme::SetLineStyle(int value, int lineStyle) {
+  m_entries[value].m_lineStyle = lineStyle;
+}
+void EnumDisplayScheme::SetRelativeLineHeight(int value, double height) {
+  m_entries[value].m_relativeLineHeight = height;
+}
+void EnumDisplayScheme::SetBusContribution(int value, int contribution) {
+  m_entries[value].m_busContribution = contribution;
+}
+
+int EnumDisplayScheme::GetEnumValueParams(std::set<int>& values) const {
+  values.clear();
+  for (const auto& [value, entry] : m_entries) values.insert(value);
+  return static_cast<int>(values.size());
+}
+
+bool EnumDisplayScheme::operator==(const EnumDisplayScheme& other) const {
+  return this == &other || m_entries == other.m_entries;
+}
+
+io::ReadError EnumDisplayScheme::DoDataExchange(io::CBlock& block, bool reading) {
+  io::CBlockPtr scheme(L"Scheme");
+  if (!reading) {
+    for (auto& [value, entry] : m_entries) {
+      io::CBlockPtr valueBlock(AString::Format(L"%d", value));
+      io::DoDataExchangeRGB(*valueBlock, false, L"Color", entry.m_color);
+      io::DoDataExchange(*valueBlock, false, L"LineStyle", entry.m_lineStyle);
+      io::DoDataExchange(*valueBlock, false, L"RelLineHt", entry.m_relativeLineHeight);
+      int bus = entry.m_busContribution;
+      io::DoDataExchange(*valueBlock, false, L"BusContrib", bus);
+      *scheme << valueBlock;
+    }
+    block << scheme;
+    return io::kReadOK;
+  }
+  block >> scheme;
+  if (!block.Found()) {
+    block.ResetFound(true);
+    return io::kReadFailed;
+  }
+  for (const auto& item : *scheme) {
+    long value = 0;
+    if (!item->IsBlock() || !ParseDecimalName(item->GetName(), value) || value < INT_MIN ||
+        value > INT_MAX)
+      continue;
+    io::CBlock valueBlock = static_cast<const io::CBlock&>(*item);
+    EnumValueDisplayEntry entry;
+    io::DoDataExchangeRGB(valueBlock, true, L"Color", entry.m_color);
+    io::DoDataExchange(valueBlock, true, L"LineStyle", entry.m_lineStyle);
+    io::DoDataExchange(valueBlock, true, L"RelLineHt", entry.m_relativeLineHeight);
+    int bus = entry.m_busContribution;
+    io::DoDataExchange(valueBlock, true, L"BusContrib", bus);
+    entry.m_busContribution = bus;
+    m_entries[static_cast<int>(value)] = entry;
+  }
+  return io::kReadOK;
+}

@@ -1,3 +1,0 @@
-#include "plot/ILegendDataSource.h"
-
-ILegendDataSource::~ILegendDataSource() = default;

@@ -1,3 +1,0 @@
-#include "plot/INoteDataSource.h"
-
-INoteDataSource::~INoteDataSource() = default;

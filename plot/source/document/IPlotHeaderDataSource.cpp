@@ -1,3 +1,0 @@
-#include "plot/IPlotHeaderDataSource.h"
-
-IPlotHeaderDataSource::~IPlotHeaderDataSource() = default;

@@ -1,0 +1,138 @@
+#pragma once
+// What every plot kind's display-type manager shares: the registry of drawings built from each
+// source (owned here, shown through the document's drawing sink), linking through the kind's
+// link visitor, the plot type saved as "DispType", command notices to the drawings, curve
+// queries over the linked curve sources and one sub-view render controller per view and
+// sub-view. The kind supplies its mediator, link visitor, sorter and selection policy.
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/ISourceVisitorManipulator.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class ICurveDataSource;
+class IPlotDataSourceVisitor;
+class IPlotDoc;
+
+class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
+                                        public virtual ISourceVisitorManipulator {
+ public:
+  using SourceMap = std::map<long, const IPlotDataSource*>;
+  using DrawingSet = std::set<std::unique_ptr<IPlotDrawing>>;
+
+  explicit BaseDisplayTypeManager(IPlotDoc& doc);
+  BaseDisplayTypeManager(const BaseDisplayTypeManager&) = delete;
+  BaseDisplayTypeManager& operator=(const BaseDisplayTypeManager&) = delete;
+  ~BaseDisplayTypeManager() override;
+
+  // IPlotDataLink: a source with drawings is refreshed, one without is linked.
+  void LinkDataSource(const IPlotDataSource& source) override;
+  void UnlinkDataSource(const IPlotDataSource& source) override;
+  void RefreshOutput(const IPlotDataSource& source, bool notify) override;
+
+  bool ReadDisplayTypeBlock(io::CBlock& parent) override;
+  bool WriteDisplayTypeBlock(io::CBlock& parent) const override;
+  void CreateCoordinateBar(CWnd* parent) override;
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  void SynchronizeCurveData(IProgressMonitor* monitor) override;
+  void RefreshLegend() override;
+  void CreateStockSources() override;
+  int GetDefaultLegendDockMode() const override;
+  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
+  // A legend is transposed when the plot has at least four trace characteristics more than
+  // the legend has curves.
+  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
+  bool SupportsDataReduction() const override;
+  void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
+                           const IPlotDrawing& drawing) const override;
+  bool ShowDrawingInViews(const IPlotDrawing& drawing) const override;
+  void NotifySelectionChanged(bool add) override;
+
+  // The parts each kind supplies.
+  virtual const ICurveDrawingMapper* GetCurveDrawingMapper() const = 0;
+  virtual IPlotDataSourceVisitor& GetLinkVisitor() = 0;
+  virtual const IMultiSelectionPolicy& GetMultiSelectionPolicy() const = 0;
+  virtual const ICurveMediator* GetCurveMediator() const = 0;
+  virtual ICurveMediator* GetCurveMediatorForEdit() = 0;
+
+  // IMultiSelectionPolicy, forwarded to the kind's policy.
+  bool CanSelectTogether(const std::list<const IPlotDrawing*>& selection,
+                         const IPlotDrawing& candidate) const override;
+
+  // ISourceDrawingMapper
+  unsigned GetDrawings(long sourceID, std::list<const IPlotDrawing*>& out) const override;
+  unsigned GetDrawingsForEdit(long sourceID, std::list<IPlotDrawing*>& out) override;
+  unsigned GetAllDrawings(DrawingMap& out) const override;
+  unsigned GetAllVisibleDrawings(DrawingMap& out,
+                                 const IPlotRefreshContext& context) const override;
+
+  // IInterfaceQueriable: none here; kinds answer for their mediator's interfaces.
+  void* GetInterface(const std::type_info& type) override;
+
+  // ICurveDrawingMapper, forwarded to the kind's mapper (0, 5 and id::invalidID without one).
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // ICurveManager
+  const ICurveMediator* GetCurveContainer() const override;
+  const ICurveDrawing* FindCurveDrawing(long id) const override;
+  ICurveDrawing* FindCurveDrawingForEdit(long id) override;
+  unsigned GetAllCurveSourceIDs(std::vector<long>& out) const override;
+  long GetCurveSourceIDByName(const AString& name) const override;
+  unsigned GetAllCurveNames(std::vector<AString>& out) const override;
+  AString GetCurveName(long id) const override;
+  const ICurveDataSource* GetCurveSource(long id) const override;
+  // The label of a curve source: "A,B" with descriptions "" and "d" gives "A B : d".
+  static AString GetCurveLabel(const ICurveDataSource& curve);
+
+  // IViewSubViewProvider
+  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView& view,
+                                                             long subViewID) override;
+  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
+                                      long subViewID) override;
+  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>& out,
+                                long subViewID) const override;
+  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>& out,
+                                   long viewID) override;
+  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>& out,
+                                   long viewID) const override;
+
+  // ISourceVisitorManipulator
+  bool HasDrawingForSource(const IPlotDataSource& source) const override;
+  void AddDrawingForSource(std::unique_ptr<IPlotDrawing> drawing) override;
+  unsigned RemoveDrawingsForSource(const IPlotDataSource& source) override;
+
+  IPlotDoc& GetPlotDoc() const { return m_doc; }
+  // The sources with drawings, by id.
+  const SourceMap& GetSourceMap() const { return m_idSrcMap; }
+
+ protected:
+  virtual void DoCreateStockSources() = 0;
+  virtual void OnUnlinkDataSource(const IPlotDataSource& source);
+  // Told about every drawing just before it leaves the document.
+  virtual void OnRemoveDrawing(const IPlotDrawing& drawing) = 0;
+  // A new controller for the view and sub-view, or null.
+  virtual std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
+      long subViewID, IPlotView& view) = 0;
+
+  // For the kinds' destructors: removes every drawing (without OnUnlinkDataSource).
+  void UnlinkAllDataSources();
+
+ private:
+  // The curve sources among the linked sources, in ascending id.
+  void CollectCurveSources(std::vector<const ICurveDataSource*>& out) const;
+
+  bool m_bStockSourcesCreated = false;
+  IPlotDoc& m_doc;
+  SourceMap m_idSrcMap;
+  std::map<long, DrawingSet> m_srcDrawingMap;
+  // Keyed by (view id, sub-view id).
+  std::map<std::pair<long, long>, std::unique_ptr<IPlotSubViewRenderController>>
+      m_subViewControllers;
+};

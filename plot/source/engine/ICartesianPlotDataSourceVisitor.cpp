@@ -1,9 +1,0 @@
-#include "plot/ICartesianPlotDataSourceVisitor.h"
-
-#include "kxcore/diag/Assert.h"
-
-ICartesianPlotDataSourceVisitor::~ICartesianPlotDataSourceVisitor() = default;
-
-void ICartesianPlotDataSourceVisitor::VisitCartesianSource(BaseCartesianPlotDataSource&) {
-  KX_FAIL("Calling No-Op base cartesiansource visit method");
-}

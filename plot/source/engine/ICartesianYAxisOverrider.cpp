@@ -1,0 +1,3 @@
+#include "engine/ICartesianYAxisOverrider.h"
+
+ICartesianYAxisOverrider::~ICartesianYAxisOverrider() = default;

@@ -1,3 +1,0 @@
-#include "plot/IEyeDiagramDataSourceVisitor.h"
-
-IEyeDiagramDataSourceVisitor::~IEyeDiagramDataSourceVisitor() = default;

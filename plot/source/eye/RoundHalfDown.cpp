@@ -1,5 +1,0 @@
-#include "eye/RoundHalfDown.h"
-
-#include <cmath>
-
-int RoundHalfDown(double value) { return static_cast<int>(std::ceil(value - 0.5)); }

@@ -1,0 +1,80 @@
+#include "plot/EyeMeasureForHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eyedata/EyeDiagramMeasurementsHelper.h"
+#include "eyedata/EyeMeasurementData.h"
+
+namespace {
+
+void Collect(const EyeMeasurementData& data, EyeMeasureForHostResult& result) {
+  const EyeMeasurements& m = data.GetMeasurements();
+  result.results = {{"eyeLevelOne", m.eyeLevelOne},
+                    {"eyeLevelZero", m.eyeLevelZero},
+                    {"crossingLevel", m.crossingLevel},
+                    {"eyeAmplitude", m.eyeAmplitude},
+                    {"eyeHeight", m.eyeHeight},
+                    {"eyeSignalToNoise", m.eyeSignalToNoise},
+                    {"eyeOpeningFactor", m.eyeOpeningFactor},
+                    {"eyeWidth", m.eyeWidth},
+                    {"eyeJitterRMS", m.eyeJitterRMS},
+                    {"eyeJitterPP", m.eyeJitterPP},
+                    {"riseTime", m.riseTime},
+                    {"fallTime", m.fallTime},
+                    {"riseSlewRate", m.riseSlewRate},
+                    {"fallSlewRate", m.fallSlewRate},
+                    {"delay", m.delay},
+                    {"minEyeHeight", m.minEyeHeight},
+                    {"minEyeWidth", m.minEyeWidth}};
+  static const char* const kTypes[] = {"Lower", "Upper", "Central"};
+  for (const EyeMaskViolation& v : data.GetMaskViolations())
+    result.violations.push_back(
+        {v.x, v.y, v.uiIndex, v.type >= 0 && v.type < 3 ? kTypes[v.type] : "?"});
+  const EyeDiagramBinData& grid = data.GetBinData();
+  result.numXBins = grid.GetNumXBins();
+  result.numYBins = grid.GetNumYBins();
+  if (grid.GetBins())
+    result.grid.assign(grid.GetBins(), grid.GetBins() + static_cast<std::size_t>(result.numXBins) *
+                                                            result.numYBins);
+}
+
+}  // namespace
+
+bool MeasureEyeForHost(const EyeMeasureForHostInput& in, EyeMeasureForHostResult& result,
+                       std::string& error) {
+  result = EyeMeasureForHostResult();
+  if (in.x.empty() || in.y.empty()) {
+    error = "the eye has no samples";
+    return false;
+  }
+  EyeMeasurementData data;
+  if (in.isPMF) {
+    if (in.pmf.size() != in.x.size() * in.y.size()) {
+      error = "the probabilities are not |x| x |y|";
+      return false;
+    }
+    EyeMeasurementParams params(in.numXBins, in.numYBins, 0, 1, 1.0, in.autoDelay, in.delay);
+    params.SetYWindow(in.y.front(), in.y.back());
+    params.SetCrossingAmplitude(in.autoCrossing, in.crossing);
+    params.SetEyeCenter(in.autoCenter, in.center);
+    EyeDiagramMeasurementsHelper helper(in.x, in.y, in.pmf, params);
+    result.measured = helper.Compute(data);
+  } else {
+    if (in.x.size() != in.y.size()) {
+      error = "the times and values differ in count";
+      return false;
+    }
+    const std::vector<char> orders(in.x.size(), 1);
+    EyeMeasurementParams params(in.numXBins, in.numYBins, in.x.front(), in.x.back(),
+                                in.unitInterval, in.autoDelay, in.delay);
+    params.SetCrossingAmplitude(in.autoCrossing, in.crossing);
+    params.SetEyeCenter(in.autoCenter, in.center);
+    if (!in.maskPoints.empty() || in.showLimits)
+      params.SetMask(in.maskPoints, in.showLimits, in.lowerLimit, in.upperLimit);
+    EyeDiagramMeasurementsHelper helper(in.x, in.y, orders, params);
+    result.measured = helper.Compute(data);
+  }
+  Collect(data, result);
+  return true;
+}

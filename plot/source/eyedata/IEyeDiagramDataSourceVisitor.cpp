@@ -1,0 +1,3 @@
+#include "eyedata/IEyeDiagramDataSourceVisitor.h"
+
+IEyeDiagramDataSourceVisitor::~IEyeDiagramDataSourceVisitor() = default;

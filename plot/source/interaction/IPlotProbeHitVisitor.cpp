@@ -1,5 +1,0 @@
-#include "plot/IPlotProbeHitVisitor.h"
-
-IPlotProbeHitVisitor::~IPlotProbeHitVisitor() = default;
-
-void IPlotProbeHitVisitor::Visit(CProbeRowNumHit&) {}

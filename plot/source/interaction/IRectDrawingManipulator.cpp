@@ -1,3 +1,0 @@
-#include "plot/IRectDrawingManipulator.h"
-
-IRectDrawingManipulator::~IRectDrawingManipulator() = default;

@@ -1,0 +1,5 @@
+#include "probes/IPlotProbeHitVisitor.h"
+
+IPlotProbeHitVisitor::~IPlotProbeHitVisitor() = default;
+
+void IPlotProbeHitVisitor::Visit(CProbeRowNumHit&) {}

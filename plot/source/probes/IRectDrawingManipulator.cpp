@@ -1,0 +1,3 @@
+#include "probes/IRectDrawingManipulator.h"
+
+IRectDrawingManipulator::~IRectDrawingManipulator() = default;

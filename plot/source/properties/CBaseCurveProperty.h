@@ -1,0 +1,19 @@
+#pragma once
+// The base of every curve's property server: the "Attributes" tab, and the display name made of
+// the owner's name and the curve drawing's name.
+#include "plot/PlotApi.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
+
+class PLOT_API CBaseCurveProperty : public CSingleTabPlotPropertyServer {
+ public:
+  static constexpr int kAttributesTab = 45101;
+
+  using CSingleTabPlotPropertyServer::CSingleTabPlotPropertyServer;
+
+  // The name of the curve-name row, "Name".
+  static AString GetNamePropName();
+
+  // The owner's name, a colon and the drawing's name.
+  AString GetDisplayName() const override;
+  int GetTabType() const override { return kAttributesTab; }
+};

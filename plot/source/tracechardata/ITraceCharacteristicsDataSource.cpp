@@ -1,0 +1,3 @@
+#include "tracechardata/ITraceCharacteristicsDataSource.h"
+
+ITraceCharacteristicsDataSource::~ITraceCharacteristicsDataSource() = default;

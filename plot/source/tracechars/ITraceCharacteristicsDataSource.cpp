@@ -1,3 +1,0 @@
-#include "plot/ITraceCharacteristicsDataSource.h"
-
-ITraceCharacteristicsDataSource::~ITraceCharacteristicsDataSource() = default;
