@@ -21,6 +21,7 @@ class IDocDrawing3DSink;
 class IHighlightManager;
 class IIDServer;
 class IPlotCoordinate;
+class IPlotDisplayDataManager;
 class IPlotDrawing;
 class IPlotDrawingSorter;
 class IPlotOwner;
@@ -56,6 +57,10 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual const IPlotRenderCustomizer* GetPlotRenderCustomizer() const = 0;
   virtual const PlotDisplayDataManager& GetDisplayDataManager() const = 0;
   virtual PlotDisplayDataManager& GetDisplayDataManager() = 0;
+  // The same data manager through its interface, for the engine and the plot kinds, which sit
+  // below the document.
+  virtual const IPlotDisplayDataManager& GetDataModel() const = 0;
+  virtual IPlotDisplayDataManager& GetDataModel() = 0;
   virtual const ICurveManager* GetCurveManager() const = 0;
   virtual ICurveManager* GetCurveManagerForEdit() = 0;
   virtual const IPlotCoordinate* GetPlotCoordinate() const = 0;

@@ -9,6 +9,7 @@
 
 #include "kxcore/command/VelmarCommandError.h"
 #include "kxcore/string/AString.h"
+#include "plot/IMarkerMgr.h"
 #include "plot/PlotApi.h"
 
 class CMarkerLegendDataSource;
@@ -21,13 +22,13 @@ class IPlotVelmarCommandInfo;
 class PlotDisplayDataManager;
 class VelmarCommand;
 
-class PLOT_API MarkerMgr {
+class PLOT_API MarkerMgr : public IMarkerMgr {
  public:
   explicit MarkerMgr(PlotDisplayDataManager& dataMgr);
   // The tables are owned: a copy would delete them twice.
   MarkerMgr(const MarkerMgr&) = delete;
   MarkerMgr& operator=(const MarkerMgr&) = delete;
-  ~MarkerMgr();
+  ~MarkerMgr() override;
 
   // --- Scripted commands; on failure the error text may be written.
   VelmarCommandError AddMarker(AString& error, const AString& name, const AString& position,
@@ -44,7 +45,7 @@ class PLOT_API MarkerMgr {
   IMarkerLegendDataSource* GetDeltaMarkerLegend() const;
   // Point markers only.
   AString GetMarkerNameByID(long id) const;
-  IMarkerDataSource* GetMarkerDataSourceByID(long id) const;
+  IMarkerDataSource* GetMarkerDataSourceByID(long id) const override;
   // The first marker so named, ignoring case.
   long GetMarkerIDByName(const AString& name) const;
   // Appends the names in source order; answers the vector's new size.
@@ -61,7 +62,7 @@ class PLOT_API MarkerMgr {
   // record lists markers (delta markers) added or removed for the owner.
   void SynchronizeMarkerLegend(IPlotVelmarCommandInfo* record);
   void SynchronizeMarkersAndMarkerTables();
-  void RefreshOutput(IPlotDoc& doc);
+  void RefreshOutput(IPlotDoc& doc) override;
   // Places markers of older projects on their curves (the first served document resolves).
   void SynchronizeTranslatedMarkers();
 

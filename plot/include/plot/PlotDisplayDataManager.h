@@ -18,10 +18,13 @@
 #include "kxcore/records/YAxis.h"
 #include "kxcore/string/AString.h"
 #include "plot/ECartesianAxisScale.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/MarkerMgr.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "plot/SCurveID.h"
 #include "plot/TraceType.h"
+#include "plot/XMarkerMgr.h"
 
 class BasePlotView;
 class CCmdTarget;
@@ -36,7 +39,6 @@ class IPlotWrapperV2;
 class IPropServer;
 class IVelmarCommand;
 class LongFileName;
-class MarkerMgr;
 class MUndoableObject;
 class NotesMgr;
 class VelmarCommand;
@@ -59,9 +61,10 @@ class PlotHeaderDataSource;
 class PlotInfoDataDump;
 class TraceCharacteristicsMgr;
 class VelmarIDServer;
-class XMarkerMgr;
 
-class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStreamio_block_object {
+class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
+                                        public VelmarNameServer,
+                                        public io::CStreamio_block_object {
  public:
   // The owner and the host's plot defaults may be null.
   PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults);
@@ -72,10 +75,10 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   PlotDisplayDataManager& operator=(const PlotDisplayDataManager&) = delete;
 
   // --- Owner and defaults
-  IPlotOwner* GetIPlotOwner() const { return m_plotOwner; }
+  IPlotOwner* GetIPlotOwner() const override { return m_plotOwner; }
   // Only once, and never null (both are internal checks).
   void SetIPlotOwner(IPlotOwner* owner);
-  long GetOwnerID() const;
+  long GetOwnerID() const override;
   const IPlotDefaults* GetPlotDefaults() const { return m_pPlotDefaults; }
   // Edits the document defaults (not the explicit attributes) from the host's defaults.
   void InitializePlotDefaults(const IPlotDefaults* defaults);
@@ -88,7 +91,7 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // Appends the command targets the plot hands to the host with its menus: first the plot's
   // own target, bound to the most recently managed document (none after it stopped being
   // managed).
-  void GetCmdTarget(std::vector<CCmdTarget*>& targets) const;
+  void GetCmdTarget(std::vector<CCmdTarget*>& targets) const override;
   const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
   void GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const;
   void GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const;
@@ -118,13 +121,13 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   const PlotAttributeManager* GetAttrManager() const { return m_pAttrManager.get(); }
   PlotAttributeManager* GetAttrManager() { return m_pAttrManager.get(); }
   IIDServer& GetIDServer();
-  const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const;
+  const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const override;
   TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit();
   const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const {
     return m_pEnumSchemeMgr.get();
   }
   EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }
-  AString GetDesignName() const { return m_designName; }
+  AString GetDesignName() const override { return m_designName; }
   // With a header source the name stays as it was: the header's cached layout is emptied
   // (and, when asked, every managed document's layout invalidated) and the answer is true.
   // Without one the name is stored and the answer is false.
@@ -132,9 +135,9 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // True, after emptying the header's cached layout, when there is a header source.
   bool SetPlotTitle(const AString& title);
   // The title the host set; empty until it sets one (the header then shows the owner's).
-  const AString& GetPlotTitle() const { return m_plotTitle; }
+  const AString& GetPlotTitle() const override { return m_plotTitle; }
   // A view server on the attribute manager; the caller owns it.
-  std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID);
+  std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) override;
   // The translator's setter of older projects, bound to this manager; the caller owns it.
   std::unique_ptr<IPlotAttributeSetterForTranslation> GetPlotAttributeSetterForTranslation();
 
@@ -145,7 +148,8 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // Accumulate mode: the curve gets a new id; the old one stays known as accumulated.
   long UpdateCurveDataSourceIDForAccumulate(long traceID, long curveID, long oldID);
   bool IsAccumulatedCurveID(long sourceID) const;
-  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long sourceID) const;
+  bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
+                                               long sourceID) const override;
   bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID, long& subID,
                                                long sourceID) const;
   void GetTraceIDsFromCurveDataSourceIDs(std::set<long>& traceIDs,
@@ -166,20 +170,20 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // --- Stock sources and other ids, each issued once and kept
   long GetIDForStockSource(const AString& name);
   long GetXAxisStackID();
-  long GetSubViewID(PlotType plotType, long key);
+  long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
   // --- Sources
   // The first listed source with the id, or null; the header is not searched.
-  IPlotDataSource* GetPlotDataSource(long id) const;
+  IPlotDataSource* GetPlotDataSource(long id) const override;
   void GetAllStockSources(std::list<const IPlotDataSource*>& sources) const;
   // Stock sources, then the listed ones in order; answers the count.
   int GetAllSources(std::list<const IPlotDataSource*>& sources) const;
   const PlotHeaderDataSource* GetHeaderDataSource() const { return m_pHeaderDs.get(); }
   PlotHeaderDataSource* GetHeaderDataSourceForEdit() { return m_pHeaderDs.get(); }
   // The explicit sources in list order; the manager owns those in the list.
-  const std::list<IPlotDataSource*>& GetSourceList() const { return m_sourceList; }
+  const std::list<IPlotDataSource*>& GetSourceList() const override { return m_sourceList; }
 
   // --- Changing sources. Under a command every change is undoable and noted in the command's
   // change record; the manager then owns the source (a state of the command owns it while it
@@ -211,10 +215,10 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
 
   const NotesMgr& GetNotesMgr() const { return *m_pNotesMgr; }
   NotesMgr& GetNotesMgrForEdit() { return *m_pNotesMgr; }
-  const XMarkerMgr& GetXMarkerMgr() const { return *m_xMarkerMgr; }
-  XMarkerMgr& GetXMarkerMgrForEdit() { return *m_xMarkerMgr; }
-  const MarkerMgr& GetMarkerMgr() const { return *m_markerMgr; }
-  MarkerMgr& GetMarkerMgrForEdit() { return *m_markerMgr; }
+  const XMarkerMgr& GetXMarkerMgr() const override { return *m_xMarkerMgr; }
+  XMarkerMgr& GetXMarkerMgrForEdit() override { return *m_xMarkerMgr; }
+  const MarkerMgr& GetMarkerMgr() const override { return *m_markerMgr; }
+  MarkerMgr& GetMarkerMgrForEdit() override { return *m_markerMgr; }
   // Markers follow new curve data: the marker tables are synchronised and every marker and
   // delta marker refreshed.
   void SynchronizeMarkersAndMarkerTables();
@@ -223,7 +227,7 @@ class PLOT_API PlotDisplayDataManager : public VelmarNameServer, public io::CStr
   // for the call. The table is named "Marker", "DeltaMarker" or "Legend".
   VelmarCommandError ExportTableToFile(AString& error, const AString& table, const AString& file);
   // The table kind as a number (0 markers, 1 delta markers, 2 the curve legend).
-  VelmarCommandError ExportTable(AString& error, const AString& file, int kind);
+  VelmarCommandError ExportTable(AString& error, const AString& file, int kind) override;
   VelmarCommandError ExportEyeMaskViolation(AString& error, const LongFileName& file);
   bool GetPlotInfoForDataDump(PlotInfoDataDump& dump) const;
   AString GetCurveNameForMarkers(const long& traceID, const long& curveID) const;

@@ -83,6 +83,8 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   }
   const PlotDisplayDataManager& GetDisplayDataManager() const override { return *m_pDataMgr; }
   PlotDisplayDataManager& GetDisplayDataManager() override { return *m_pDataMgr; }
+  const IPlotDisplayDataManager& GetDataModel() const override;
+  IPlotDisplayDataManager& GetDataModel() override;
   const ICurveManager* GetCurveManager() const override;
   ICurveManager* GetCurveManagerForEdit() override;
   const IPlotCoordinate* GetPlotCoordinate() const override;

@@ -9,6 +9,7 @@
 #include "kxcore/command/VelmarCommandError.h"
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
+#include "plot/IXMarkerMgr.h"
 #include "plot/PlotApi.h"
 #include "plot/XMarkerMgrUndoable.h"
 
@@ -20,23 +21,20 @@ namespace io {
 class CBlock;
 }
 
-class PLOT_API XMarkerMgr {
+class PLOT_API XMarkerMgr : public IXMarkerMgr {
  public:
-  enum EXMarkerDrawMode { kNoReference = 0, kIsReference = 1, kOtherIsReference = 2 };
-  using XMarkerList = std::list<const CartesianXMarkerDataSource*>;
-
   explicit XMarkerMgr(PlotDisplayDataManager& dataMgr);
   XMarkerMgr(const XMarkerMgr& other);
   XMarkerMgr& operator=(const XMarkerMgr&) = delete;
-  ~XMarkerMgr();
+  ~XMarkerMgr() override;
 
   // --- Current and reference x-markers. Edits register the undoable state with the command
   // first (a null command changes the state without undo).
   long GetReferenceXMarkerSrcID() const { return m_undoable.m_refMarkerID; }
   long GetCurrentXMarkerSrcID() const { return m_undoable.m_currentMarkerID; }
-  bool IsXMarkerReference(const CartesianXMarkerDataSource& xMarker) const;
-  bool IsXMarkerCurrent(const CartesianXMarkerDataSource& xMarker) const;
-  EXMarkerDrawMode GetXMarkerDrawMode(const CartesianXMarkerDataSource& xMarker) const;
+  bool IsXMarkerReference(const CartesianXMarkerDataSource& xMarker) const override;
+  bool IsXMarkerCurrent(const CartesianXMarkerDataSource& xMarker) const override;
+  EXMarkerDrawMode GetXMarkerDrawMode(const CartesianXMarkerDataSource& xMarker) const override;
   // True makes the x-marker the reference; false leaves the plot without one.
   void SetXMarkerReference(IVelmarCommand* command, const CartesianXMarkerDataSource& xMarker,
                            bool reference);
@@ -57,22 +55,22 @@ class PLOT_API XMarkerMgr {
   }
 
   // --- Lookups (source order; names compared ignoring case)
-  void GetAllXMarkers(XMarkerList& xMarkers) const;
+  void GetAllXMarkers(XMarkerList& xMarkers) const override;
   // Null without a current x-marker; a current id that no x-marker has is reported.
-  const CartesianXMarkerDataSource* GetCurrentXMarkerDataSource() const;
+  const CartesianXMarkerDataSource* GetCurrentXMarkerDataSource() const override;
   AString GetXMarkerNameByID(long id) const;
   long GetXMarkerIDByName(const AString& name) const;
   // Digital plots and plots without an owner keep at least one x-marker.
-  bool CanDeleteXMarker(const CartesianXMarkerDataSource& xMarker) const;
+  bool CanDeleteXMarker(const CartesianXMarkerDataSource& xMarker) const override;
 
   // --- Edits
   // "MX1" (the next free name) at x 0, added without a command and made current directly.
   void AddDefaultXMarker();
   // 515 (message 45151) at the limit, else the command's result: 0, or 514 when refused.
-  VelmarCommandError AddCartesianXMarker(AString& error, double x);
+  VelmarCommandError AddCartesianXMarker(AString& error, double x) override;
   VelmarCommandError AddCartesianXMarker(AString& error, const AString& name, double x);
   // 514 for an unknown name (no message, error text untouched).
-  VelmarCommandError EditCartesianXMarker(AString& error, const AString& name, double x);
+  VelmarCommandError EditCartesianXMarker(AString& error, const AString& name, double x) override;
   // Deletes every x-marker but the current one under the command.
   bool OnDeleteAllXMarkers(VelmarCommand* command);
 

@@ -1,7 +1,7 @@
 #include "plot/CurveRenderAttribute.h"
 
 #include "attributes/AttributeMessages.h"
-#include "engine/PlotUtils.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -5,7 +5,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
-#include "engine/PlotUtils.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -19,13 +19,13 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 
 IHorizontalScrollTarget::~IHorizontalScrollTarget() = default;
 
@@ -92,7 +92,7 @@ BasePlotView* BaseCartesianCurveMediator::GetAffectedView() {
 bool BaseCartesianCurveMediator::Synchronize(IVelmarCommand* command) {
   BaseCurveMediator::Synchronize(command);
   IPlotDoc* doc = GetPlotDocForEdit();
-  IPlotOwner* owner = doc != nullptr ? doc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (record == nullptr || owner == nullptr) return true;
   const long ownerID = owner->GetID();

@@ -14,10 +14,10 @@
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotSubViewRenderController.h"
-#include "plot/PlotDisplayDataManager.h"
-#include "plot/XMarkerMgr.h"
+#include "plot/IXMarkerMgr.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ bool GetVisibleXWindow(ICartesianCurveGroup& group, const IPlotRefreshContext& v
 
 std::list<const CartesianXMarkerDataSource*> BaseCartesianPlotView::GetXMarkersOutOfView() {
   std::list<const CartesianXMarkerDataSource*> outside;
-  const XMarkerMgr& manager = GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr();
-  XMarkerMgr::XMarkerList all;
+  const IXMarkerMgr& manager = GetPlotDoc().GetDataModel().GetXMarkerMgr();
+  IXMarkerMgr::XMarkerList all;
   manager.GetAllXMarkers(all);
   if (all.empty()) return outside;
   all.sort([](const CartesianXMarkerDataSource* a, const CartesianXMarkerDataSource* b) {
@@ -79,7 +79,7 @@ void BaseCartesianPlotView::BuildXMarkerSubmenu(CMenu* submenu) {
   if (outside.empty()) return;
   KX_ASSERT(outside.size() <= kMaxListed && "At most 20 x-markers are listed");
   const CartesianXMarkerDataSource* current =
-      GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr().GetCurrentXMarkerDataSource();
+      GetPlotDoc().GetDataModel().GetXMarkerMgr().GetCurrentXMarkerDataSource();
   CMenu popup;
   popup.CreatePopupMenu();
   unsigned index = 0;
@@ -110,8 +110,8 @@ void BaseCartesianPlotView::OnAddXMarker() {
   float x0 = 0, x1 = 1;
   if (!GetVisibleXWindow(*pGrp, *this, x0, x1)) return;
   AString error;
-  doc.GetDisplayDataManager().GetXMarkerMgrForEdit().AddCartesianXMarker(
-      error, pGrp->NormalizedToSI(AXIS_X, x0));
+  doc.GetDataModel().GetXMarkerMgrForEdit().AddCartesianXMarker(error,
+                                                                pGrp->NormalizedToSI(AXIS_X, x0));
 }
 
 void BaseCartesianPlotView::OnUpdateAddXMarker(CCmdUI* cmdUI) {
@@ -120,8 +120,8 @@ void BaseCartesianPlotView::OnUpdateAddXMarker(CCmdUI* cmdUI) {
     cmdUI->Enable(TRUE);
     return;
   }
-  XMarkerMgr::XMarkerList all;
-  GetPlotDoc().GetDisplayDataManager().GetXMarkerMgr().GetAllXMarkers(all);
+  IXMarkerMgr::XMarkerList all;
+  GetPlotDoc().GetDataModel().GetXMarkerMgr().GetAllXMarkers(all);
   cmdUI->Enable(static_cast<int>(all.size()) < limit);
 }
 
@@ -143,7 +143,7 @@ void BaseCartesianPlotView::OnMoveXMarker(UINT id) {
   if (!group || !GetVisibleXWindow(*group, *this, x0, x1)) return;
   AString error;
   const VelmarCommandError errStatus =
-      GetPlotDoc().GetDisplayDataManager().GetXMarkerMgrForEdit().EditCartesianXMarker(
+      GetPlotDoc().GetDataModel().GetXMarkerMgrForEdit().EditCartesianXMarker(
           error, name, group->NormalizedToSI(AXIS_X, (x0 + x1) / 2.0));
   if (errStatus != velmar_cmd::kSuccess) KX_FAIL("errStatus == kNormalExecution");
 }

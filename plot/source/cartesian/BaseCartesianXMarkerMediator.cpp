@@ -18,13 +18,13 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSnapEngine.h"
+#include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/XMarkerMgr.h"
 #include "probes/Plot2DProbe.h"
 #include "probes/ProbeUtil.h"
 
@@ -156,7 +156,7 @@ void BaseCartesianXMarkerMediator::EndXMarkerDrag(IPlotDrawing* xMarker, int mou
   const double x = ScreenToXValue(ClampToPlotRect(pixel, *pCurveGroup, view), *pCurveGroup, view);
   const CartesianXMarkerDataSource* source = drawing->GetXMarkerDataSource();
   if (std::isfinite(x) && source && m_pDoc) {
-    PlotDisplayDataManager& dataMgr = m_pDoc->GetDisplayDataManager();
+    IPlotDisplayDataManager& dataMgr = m_pDoc->GetDataModel();
     AString error;
     const VelmarCommandError result =
         dataMgr.GetXMarkerMgrForEdit().EditCartesianXMarker(error, source->GetName(), x);

@@ -18,6 +18,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
@@ -25,7 +26,6 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 
 ICartesianGroupDisplayPolicy::~ICartesianGroupDisplayPolicy() = default;
 ICartesianCurveGroupImpl::~ICartesianCurveGroupImpl() = default;
@@ -303,7 +303,7 @@ bool CartesianCurveGroup::GetFitAllWindow(float& x0, float& x1, float& y0, float
 
 bool CartesianCurveGroup::UpdateForDisplayType(IVelmarCommand* command) {
   // The plain group reads the change record and leaves everything as it is.
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDataModel().GetIPlotOwner() : nullptr;
   (void)GetPlotVelmarCommandInfo(command, owner);
   return false;
 }

@@ -22,13 +22,13 @@
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveProbe.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
-#include "plot/XMarkerMgr.h"
 
 namespace {
 
@@ -335,7 +335,7 @@ bool CartesianCurveGroupMarkerOp::LayoutXMarkerIntersections(
     return false;
   }
 
-  const XMarkerMgr& manager = doc->GetDisplayDataManager().GetXMarkerMgr();
+  const IXMarkerMgr& manager = doc->GetDataModel().GetXMarkerMgr();
   for (std::size_t r = 0; r < records.size(); ++r) {
     const XMarkerIntersection* reference = nullptr;
     if (records.size() == 2) {
@@ -368,8 +368,8 @@ void CartesianCurveGroupMarkerOp::DrawTags(IDraw3DDevice* device, const XMarkerI
   const CartesianXMarkerRenderAttribute* pCXMRA = MarkerAttributeOf(*record.m_pDrawing);
   if (source == nullptr || !KX_ASSERT(pCXMRA)) return;
   if (!KX_ASSERT(pCXMRA->GetShowCurveIntersectionsOnScreen())) return;
-  const bool reference = doc->GetDisplayDataManager().GetXMarkerMgr().GetXMarkerDrawMode(*source) ==
-                         XMarkerMgr::kIsReference;
+  const bool reference =
+      doc->GetDataModel().GetXMarkerMgr().GetXMarkerDrawMode(*source) == IXMarkerMgr::kIsReference;
   const bool markerSelected = record.m_pDrawing->IsSelected();
   const auto scale = static_cast<float>(doc->GetGlobalPlotScaleFactor());
 

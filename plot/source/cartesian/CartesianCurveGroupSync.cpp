@@ -17,14 +17,14 @@
 #include "plot/CurveProbe.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IMarkerMgr.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IViewSubViewProvider.h"
 #include "plot/LineAxisRenderAttribute.h"
-#include "plot/MarkerMgr.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace Util = CartesianCurveGroupUtil;
 
@@ -46,7 +46,7 @@ namespace {
 CPlotVelmarCommandInfo* ChangeRecord(IPlotDoc* doc, IVelmarCommand* command, long& ownerID) {
   ownerID = 0;
   if (doc == nullptr || command == nullptr) return nullptr;
-  IPlotOwner* owner = doc->GetDisplayDataManager().GetIPlotOwner();
+  IPlotOwner* owner = doc->GetDataModel().GetIPlotOwner();
   if (owner != nullptr) ownerID = owner->GetID();
   return GetPlotVelmarCommandInfo(command, owner);
 }
@@ -321,5 +321,5 @@ void CartesianCurveGroup::RebuildCurves(CurvesByAxis& curves) {
   if (any) BuildCurves(curves, 0);
   if (m_pDoc == nullptr) return;
   m_pDoc->SynchronizeLegend();
-  m_pDoc->GetDisplayDataManager().GetMarkerMgrForEdit().RefreshOutput(*m_pDoc);
+  m_pDoc->GetDataModel().GetMarkerMgrForEdit().RefreshOutput(*m_pDoc);
 }

@@ -9,11 +9,11 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotSubViewController.h"
 
 namespace {
@@ -30,9 +30,8 @@ CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
                                                PlotType plotType)
     : BaseCartesianCurveMediator(manager, doc),
       BaseCartesianXMarkerMediator(doc, this),
-      m_graphSubViewID(doc != nullptr
-                           ? doc->GetDisplayDataManager().GetSubViewID(plotType, id::invalidID)
-                           : id::invalidID) {
+      m_graphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(plotType, id::invalidID)
+                                      : id::invalidID) {
   m_pCurveGrp =
       std::make_unique<CartesianCurveGroup>(manager, doc, subViews, m_graphSubViewID, 0, AString());
 }

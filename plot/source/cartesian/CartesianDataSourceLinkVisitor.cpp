@@ -7,6 +7,7 @@
 #include "cartesian/CartesianHorizScrollerDataSource.h"
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianXAxisDrawing.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "cartesian/CartesianYAxisDrawing.h"
@@ -20,7 +21,6 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
-#include "properties/CCartesianAxisProperty.h"
 
 namespace {
 // Depths are fractions of the range 0 to 100: grids at 0.1, axes at 0.2.
@@ -112,12 +112,12 @@ CartesianLineAxisDataSource* AxisSourceOf(const IPlotDrawing& drawing) {
 
 std::unique_ptr<IPlotPropertyServer> CartesianDataSourceLinkVisitor::CreateYAxisPropertyServer(
     IPlotDoc& doc, CartesianAxisType, const IPlotDrawing& groupDrawing) {
-  return std::make_unique<CCartesianAxisProperty>(&doc, AxisSourceOf(groupDrawing), &groupDrawing,
-                                                  true, true);
+  auto make = CartesianPropertyServers::Installed().makeYAxis;
+  return make ? make(&doc, AxisSourceOf(groupDrawing), &groupDrawing) : nullptr;
 }
 
 std::unique_ptr<IPlotPropertyServer> CartesianDataSourceLinkVisitor::CreateXAxisPropertyServer(
     IPlotDoc& doc, CartesianAxisType, const IPlotDrawing& groupDrawing) {
-  return std::make_unique<CCartesianAxisProperty>(&doc, AxisSourceOf(groupDrawing), &groupDrawing,
-                                                  true, true, true);
+  auto make = CartesianPropertyServers::Installed().makeXAxis;
+  return make ? make(&doc, AxisSourceOf(groupDrawing), &groupDrawing) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "cartesian/CartesianDataSourceLinkVisitor.h"
 #include "cartesian/CartesianDrawingSorter.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
 #include "engine/PlotUtils.h"
@@ -19,10 +20,10 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
-#include "properties/CartesianDisplayTypeProperty.h"
 
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
     : BaseDisplayTypeManager(doc), m_plotType(plotType) {
@@ -31,7 +32,8 @@ CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_mediator = std::make_unique<CartesianCurveMediator>(this, this, &doc, plotType);
   m_linkVisitor = std::make_unique<CartesianDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  m_displayTypeProperty = std::make_unique<CartesianDisplayTypeProperty>(&doc, m_mediator.get());
+  if (auto make = CartesianPropertyServers::Installed().makeDisplayType)
+    m_displayTypeProperty = make(&doc, m_mediator.get());
 }
 
 CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {

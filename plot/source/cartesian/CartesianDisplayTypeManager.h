@@ -15,7 +15,6 @@
 
 class CartesianCurveMediator;
 class CartesianDataSourceLinkVisitor;
-class CartesianDisplayTypeProperty;
 class CartesianDrawingSorter;
 class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
@@ -97,6 +96,6 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
   std::unique_ptr<CartesianDataSourceLinkVisitor> m_linkVisitor;
   std::unique_ptr<CartesianCurveMediator> m_mediator;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
-  std::unique_ptr<CartesianDisplayTypeProperty> m_displayTypeProperty;
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

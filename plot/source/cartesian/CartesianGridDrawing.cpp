@@ -7,6 +7,7 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianYAxisDrawing.h"
 #include "cartesian/ICartesianDrawingVisitor.h"
 #include "engine/PlotSubViewContext.h"
@@ -28,7 +29,6 @@
 #include "plot/PlotRenderAttribute.h"
 #include "probes/Plot2DProbe.h"
 #include "probes/ProbeDrawingHit.h"
-#include "properties/CCartesianGridProperty.h"
 
 namespace util = CartesianAxisDrawUtil;
 
@@ -53,7 +53,8 @@ CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSour
 CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group)
     : BaseCartesianGraphDrawing(drawingID, depth, doc, group, nullptr), m_pGridDataSource(source) {
-  SetPropertyServer(std::make_unique<CCartesianGridProperty>(doc, source, this));
+  if (auto make = CartesianPropertyServers::Installed().makeGrid)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CartesianGridDrawing::~CartesianGridDrawing() = default;

@@ -22,7 +22,7 @@ class PLOT_API CartesianGridDrawing : public BaseCartesianGraphDrawing, public I
   // The property server as the caller made it (derived grids).
   CartesianGridDrawing(long drawingID, CartesianGridDataSource* source, float depth, IPlotDoc* doc,
                        ICartesianCurveGroup* group, std::unique_ptr<IPlotPropertyServer> server);
-  // Makes its own CCartesianGridProperty.
+  // Makes its CCartesianGridProperty through the installed makers.
   CartesianGridDrawing(long drawingID, CartesianGridDataSource* source, float depth, IPlotDoc* doc,
                        ICartesianCurveGroup* group);
   ~CartesianGridDrawing() override;

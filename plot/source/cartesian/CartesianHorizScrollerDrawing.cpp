@@ -36,13 +36,13 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "probes/Plot2DProbe.h"
 
 namespace util = CartesianAxisDrawUtil;
@@ -279,7 +279,7 @@ void CartesianHorizScrollerDrawing::DrawMarkers(vgl_DrawFun* df, IDraw3DDevice* 
   const auto* coordinate = dynamic_cast<const IPlotCoordinate*>(m_pTarget);
   if (group == nullptr || curves == nullptr || mediator == nullptr || coordinate == nullptr) return;
   CCartesianDataSourceStats stats;
-  stats.CollectStats(m_pDoc->GetDisplayDataManager().GetSourceList());
+  stats.CollectStats(m_pDoc->GetDataModel().GetSourceList());
   PlotSubViewContext pixels(device, nullptr);
   const PlotAttributeServer& server = m_pDoc->GetDocAttribServer();
   for (IMarkerDataSource* marker : stats.GetMarkerSourceList()) {
@@ -311,7 +311,7 @@ void CartesianHorizScrollerDrawing::DrawXMarkers(vgl_DrawFun* df, IDraw3DDevice*
   ICartesianCurveGroup* group = GetTargetGroup();
   if (group == nullptr || m_pDoc == nullptr) return;
   CCartesianDataSourceStats stats;
-  stats.CollectStats(m_pDoc->GetDisplayDataManager().GetSourceList());
+  stats.CollectStats(m_pDoc->GetDataModel().GetSourceList());
   const PlotAttributeServer& server = m_pDoc->GetDocAttribServer();
   VKIRenderContext rc(df);
   // As the strip below them: drawn over it whatever the depths.

@@ -6,6 +6,7 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "cartesian/ICartesianDrawingVisitor.h"
 #include "engine/IPlotPropServerFactory.h"
@@ -22,7 +23,6 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "probes/Plot2DProbe.h"
-#include "properties/CCartesianAxisProperty.h"
 
 namespace util = CartesianAxisDrawUtil;
 
@@ -38,7 +38,8 @@ CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDa
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group)
     : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  SetPropertyServer(std::make_unique<CCartesianAxisProperty>(doc, source, this, true, true, true));
+  if (auto make = CartesianPropertyServers::Installed().makeXAxis)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CartesianXAxisDrawing::~CartesianXAxisDrawing() = default;

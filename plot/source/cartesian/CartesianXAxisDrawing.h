@@ -17,7 +17,7 @@ class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
   CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
                         IPlotDoc* doc, ICartesianCurveGroup* group,
                         IPlotPropServerFactory& factory);
-  // Makes its own CCartesianAxisProperty with the X-axis flag set.
+  // Makes its CCartesianAxisProperty (X-axis flag set) through the installed makers.
   CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
                         IPlotDoc* doc, ICartesianCurveGroup* group);
   ~CartesianXAxisDrawing() override;

@@ -7,6 +7,7 @@
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianScreenDataTransform.h"
 #include "cartesian/ICartesianCursorMediator.h"
 #include "cartesian/ICartesianDrawingVisitor.h"
@@ -24,16 +25,15 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
 #include "plot/ProbeXMarkerHit.h"
-#include "plot/XMarkerMgr.h"
 #include "probes/Plot2DProbe.h"
-#include "properties/CXMarkerProperty.h"
 
 namespace util = CartesianAxisDrawUtil;
 
@@ -81,7 +81,8 @@ CartesianXMarkerDrawing::CartesianXMarkerDrawing(long drawingID, CartesianXMarke
       m_pXMarkerSource(source),
       m_xMarkerMediator(mediator),
       m_dragValue(0.0, Units::knone) {
-  SetPropertyServer(std::make_unique<CXMarkerProperty>(doc, source, this));
+  if (auto make = CartesianPropertyServers::Installed().makeXMarker)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CartesianXMarkerDrawing::~CartesianXMarkerDrawing() = default;
@@ -112,7 +113,7 @@ void CartesianXMarkerDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
 bool CartesianXMarkerDrawing::CanDelete() const {
   const IPlotDoc* doc = GetPlotDoc();
   if (doc == nullptr || m_pXMarkerSource == nullptr) return false;
-  return doc->GetDisplayDataManager().GetXMarkerMgr().CanDeleteXMarker(*m_pXMarkerSource);
+  return doc->GetDataModel().GetXMarkerMgr().CanDeleteXMarker(*m_pXMarkerSource);
 }
 
 ICartesianCurveGroup* CartesianXMarkerDrawing::GetCurveGroup() const {
@@ -250,7 +251,7 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   PlotSubViewContext pixelSpace(device, nullptr);
 
   // 7. The font.
-  const XMarkerMgr& manager = doc->GetDisplayDataManager().GetXMarkerMgr();
+  const IXMarkerMgr& manager = doc->GetDataModel().GetXMarkerMgr();
   const bool current = manager.IsXMarkerCurrent(*m_pXMarkerSource);
   LOGFONTA lf = render->GetFont().GetLogFont();
   if (IsSelected()) lf.lfUnderline = 1;
@@ -277,7 +278,7 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   COLORREF lineColor = render->GetCursorOutline().GetColor();
   COLORREF boxColor = render->GetCursorBoxBg();
   COLORREF textColor = render->GetFont().GetColor();
-  if (manager.GetXMarkerDrawMode(*m_pXMarkerSource) == XMarkerMgr::kIsReference) {
+  if (manager.GetXMarkerDrawMode(*m_pXMarkerSource) == IXMarkerMgr::kIsReference) {
     lineColor = VKIDrawUtil::LightenColor(lineColor, 0.5);
     boxColor = VKIDrawUtil::LightenColor(boxColor, 0.5);
     textColor = VKIDrawUtil::LightenColor(textColor, 0.5);

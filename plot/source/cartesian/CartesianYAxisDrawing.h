@@ -17,7 +17,7 @@ class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
   CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
                         IPlotDoc* doc, ICartesianCurveGroup* group,
                         IPlotPropServerFactory& factory);
-  // Makes its own CCartesianAxisProperty with the X-axis flag cleared.
+  // Makes its CCartesianAxisProperty (X-axis flag cleared) through the installed makers.
   CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
                         IPlotDoc* doc, ICartesianCurveGroup* group);
   ~CartesianYAxisDrawing() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/PlotBlockIOUtil.h"
+#include "datamodel/PlotItemNames.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/SubBlockExchange.h"

@@ -1,6 +1,6 @@
 #include "datamodel/PlotHeaderDataSource.h"
 
-#include "document/PlotBlockIOUtil.h"
+#include "datamodel/PlotItemNames.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/SubBlockExchange.h"

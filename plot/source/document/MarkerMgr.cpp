@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datamodel/CMarkerLegendDataSource.h"
+#include "datamodel/PlotItemNames.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/command/VelmarCommand.h"

@@ -1,5 +1,6 @@
 #include "plot/PlotAttributeSetterForTranslation.h"
 
+#include "datamodel/PlotItemNames.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"

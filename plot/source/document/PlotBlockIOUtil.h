@@ -1,6 +1,6 @@
 #pragma once
-// Block I/O helpers shared by the data model and the attribute classes: stock item names, the
-// exchange of small value types, mixed lists of data sources, translated markers.
+// Block I/O helpers of the document: the exchange of small value types, mixed lists of data
+// sources, translated markers. The stock item names live with the data model.
 // Exchange functions follow the block I/O conventions: reading true restores, false saves;
 // results of all items are combined (io::CReadError), never stopping at the first failure.
 #include <list>
@@ -19,13 +19,6 @@ class PlotDisplayDataManager;
 namespace io {
 class CBlock;
 }
-
-// Stock item names by kind; an unknown kind reports an internal check and gives "".
-PLOT_API AString GetPlotItemName(int kind);       // 0 "Header" .. 4 "DeltaMarkerLegend"
-PLOT_API AString GetCartesianItemName(int kind);  // 0 "AxisX" .. 6 "XYHorizScroller"
-PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "CircleAxis"
-PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
-PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"
 
 // The unit, rectangle, byte and font exchanges live with the attributes, which use them too.
 

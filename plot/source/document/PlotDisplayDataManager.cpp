@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datamodel/PlotHeaderDataSource.h"
+#include "datamodel/PlotItemNames.h"
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"

@@ -220,6 +220,10 @@ void PlotDoc::SetActive(bool active) {
   for (IPlotView* view : views) view->SetActive(active);
 }
 
+const IPlotDisplayDataManager& PlotDoc::GetDataModel() const { return *m_pDataMgr; }
+
+IPlotDisplayDataManager& PlotDoc::GetDataModel() { return *m_pDataMgr; }
+
 bool PlotDoc::IsActiveView(IPlotView* view) { return view && view->GetStateFlag(); }
 
 CView3D* PlotDoc::Get3DViewFromActiveView(CView* view) {

@@ -43,7 +43,7 @@ int XMarkerLimitOf(int plotType) {
 XMarkerMgr::XMarkerMgr(PlotDisplayDataManager& dataMgr) : m_dataMgr(dataMgr) {}
 
 XMarkerMgr::XMarkerMgr(const XMarkerMgr& other)
-    : m_dataMgr(other.m_dataMgr), m_undoable(other.m_undoable) {}
+    : IXMarkerMgr(other), m_dataMgr(other.m_dataMgr), m_undoable(other.m_undoable) {}
 
 XMarkerMgr::~XMarkerMgr() = default;
 

@@ -15,6 +15,7 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotProbeHit.h"
@@ -22,7 +23,6 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool BaseCurveMediator::Synchronize(IVelmarCommand* command) {
     RefreshLegend();
     return true;
   }
-  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  IPlotOwner* owner = m_pDoc != nullptr ? m_pDoc->GetDataModel().GetIPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   bool changed = false;
   SynchronizeGroups(command, changed);

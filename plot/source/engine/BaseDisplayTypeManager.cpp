@@ -12,13 +12,13 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
 #include "plot/ICurveMediator.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
@@ -213,8 +213,7 @@ void BaseDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) 
 
 bool BaseDisplayTypeManager::IsLegendTransposed(const ILegendDataSource& legend) const {
   const unsigned curves = static_cast<unsigned>(legend.GetCurveCount());
-  const TraceCharacteristicsMgr* traceChars =
-      m_doc.GetDisplayDataManager().GetTraceCharacteristicsMgr();
+  const TraceCharacteristicsMgr* traceChars = m_doc.GetDataModel().GetTraceCharacteristicsMgr();
   const unsigned characteristics = traceChars ? traceChars->GetNumTraceCharacteristics() : 0;
   return characteristics >= curves + 4;
 }

@@ -28,6 +28,7 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IHighlightManager.h"
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotDrawingLayoutManager.h"
@@ -41,7 +42,6 @@
 #include "plot/IUIFSM.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 
 IMPLEMENT_DYNAMIC(BasePlotView, BasicDocBased3DView)
 
@@ -137,7 +137,7 @@ void BasePlotView::ReadViewInfo(const io::CBlock* block) {
     block->ResetFound();
   }
   if (m_viewID == id::invalidID) m_viewID = m_doc.GetDocIDServer().GetNewID();
-  m_pViewAttrServer = m_doc.GetDisplayDataManager().GetViewAttrServer(m_viewID);
+  m_pViewAttrServer = m_doc.GetDataModel().GetViewAttrServer(m_viewID);
   KX_ASSERT(m_pViewAttrServer);
 }
 
@@ -395,7 +395,7 @@ void BasePlotView::UpdateForCommand(IVelmarCommand* command) {
   IPlotOwner* owner = m_doc.GetPlotOwner();
   CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (!record) return;
-  const long ownerID = m_doc.GetDisplayDataManager().GetOwnerID();
+  const long ownerID = m_doc.GetDataModel().GetOwnerID();
   if ((record->GetOwnerChangeFlags(ownerID).to_ulong() & kViewDrawingsChanged) == 0) return;
   DoGetLayoutManager().Invalidate();
   TriggerDrawingSorting(nullptr);

@@ -20,6 +20,7 @@
 #include "plot/BasePlotDrawing.h"
 #include "plot/BasePlotView.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotDrawingLayoutManager.h"
@@ -27,7 +28,6 @@
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IUIInteractor.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
 #include "probes/IRectDrawingManipulator.h"
 #include "probes/RectPositionConstraints.h"
@@ -171,7 +171,7 @@ bool BasePlotView::InsertContextMenu(CMenu* menu, std::vector<CCmdTarget*>& targ
                                      CPoint point) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   BuildPlotContextMenu(menu, position, point);
-  m_doc.GetDisplayDataManager().GetCmdTarget(targets);
+  m_doc.GetDataModel().GetCmdTarget(targets);
   return true;
 }
 
@@ -282,7 +282,7 @@ AString BasePlotView::GetWindowTitle(const AString& baseText) {
                                    instance ? instance->GetIDesign() : nullptr,
                                    instance ? instance->GetEditor() : nullptr, this);
   }
-  return baseText + L":" + m_doc.GetDisplayDataManager().GetDesignName();
+  return baseText + L":" + m_doc.GetDataModel().GetDesignName();
 }
 
 void BasePlotView::GetCategories(AString& defaultCategory, std::vector<AString>& categories) {

@@ -24,6 +24,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
@@ -32,7 +33,6 @@
 #include "plot/ISelectionManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
 #include "probes/CProbeMarkerHit.h"
 #include "properties/CMarkerProperty.h"
@@ -313,13 +313,13 @@ bool CMarkerDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
   IPlotDoc* doc = GetPlotDoc();
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
   if (!owner || !command) return false;
-  const long ownerID = doc->GetDisplayDataManager().GetOwnerID();
+  const long ownerID = doc->GetDataModel().GetOwnerID();
 
   if (rep::IReportDefinitionCmdInfo* report = GetReportDefinitionCmdInfo(command, owner)) {
     long traceID = id::invalidID;
     long curveID = id::invalidID;
-    doc->GetDisplayDataManager().GetTraceAndCurveIDFromCurveDataSourceID(
-        traceID, curveID, m_pMarkerSource->GetCurveID());
+    doc->GetDataModel().GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID,
+                                                                m_pMarkerSource->GetCurveID());
     std::set<long> traces;
     report->GetChangedTraceIDs(traces, ownerID);
     if (traces.count(traceID)) return MarkStale();

@@ -13,10 +13,10 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
 #include "plot/ICurveMediator.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace CurveUtil {
 
@@ -100,7 +100,7 @@ AString GetCurveLabel(const IPlotDoc* doc, const ICurveDataSource& source) {
   return GetCurveLabel(doc, source.GetID(), source.GetVariationText());
 }
 
-bool GetTraceName(AString& out, const PlotDisplayDataManager& dataMgr, long curveDataSourceID) {
+bool GetTraceName(AString& out, const IPlotDisplayDataManager& dataMgr, long curveDataSourceID) {
   out = AString();
   long traceID = id::invalidID;
   long curveID = id::invalidID;

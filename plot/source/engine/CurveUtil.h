@@ -11,7 +11,7 @@
 class ICurveDataSource;
 class ICurveDrawing;
 class IPlotDoc;
-class PlotDisplayDataManager;
+class IPlotDisplayDataManager;
 
 namespace CurveUtil {
 
@@ -33,7 +33,7 @@ PLOT_API AString GetCurveName(const IPlotDoc* doc, const ICurveDataSource& sourc
 PLOT_API AString GetCurveLabel(const IPlotDoc* doc, long curveDataSourceID, const AString& text);
 PLOT_API AString GetCurveLabel(const IPlotDoc* doc, const ICurveDataSource& source);
 // False when the id is no curve's.
-PLOT_API bool GetTraceName(AString& out, const PlotDisplayDataManager& dataMgr,
+PLOT_API bool GetTraceName(AString& out, const IPlotDisplayDataManager& dataMgr,
                            long curveDataSourceID);
 // 0 (opaque) unless something else is selected and neither the curve, its trace nor its y-axis
 // is: then 0.75.

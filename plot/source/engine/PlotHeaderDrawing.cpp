@@ -14,11 +14,11 @@
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "probes/ProbeHeaderHit.h"
 #include "properties/CHeaderProperty.h"
 
@@ -56,8 +56,8 @@ AString PlotHeaderDrawing::GetCompanyName() const {
 }
 
 AString PlotHeaderDrawing::GetTitle() const {
-  if (GetPlotDoc() && !GetPlotDoc()->GetDisplayDataManager().GetPlotTitle().empty())
-    return GetPlotDoc()->GetDisplayDataManager().GetPlotTitle();
+  if (GetPlotDoc() && !GetPlotDoc()->GetDataModel().GetPlotTitle().empty())
+    return GetPlotDoc()->GetDataModel().GetPlotTitle();
   IPlotOwner* iplotOw = GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr;
   if (!KX_ASSERT(iplotOw)) return AString();
   return iplotOw->GetPlotTitle();

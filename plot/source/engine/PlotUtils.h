@@ -1,12 +1,13 @@
 #pragma once
-// Free functions shared by the plot kinds, the attributes and the interaction code: key state,
-// the screen width, pixel offsets in logical space, the plot's global scale factor, host
-// messages, axis value scaling and formatting, the checks on axis settings before they are
-// applied, and the comparison of a curve's trace texts.
+// Free functions shared by the plot kinds and the interaction code: key state, the screen
+// width, pixel offsets in logical space, the plot's global scale factor, axis value scaling and
+// formatting, the checks on axis settings before they are applied, and the comparison of a
+// curve's trace texts. Host messages go through PostMessage, which lives with the data model.
 #include <list>
 #include <set>
 #include <vector>
 
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
@@ -43,13 +44,6 @@ PLOT_API double ScaleByFactor(double x, double factor);
 // Mode 0 rounds half up, mode 1 truncates; another mode is reported and truncates.
 PLOT_API int ScaleLength(double x, double factor, int mode);
 PLOT_API int ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode);
-
-// Posts a plot message (catalogue 15, kind 6) to the host's message manager; nothing when the
-// host has none. With an owner the message carries the owner's project, design instance and
-// name; arguments fill the host text's places in order, and there is at least one: a message
-// names what it is about (the value, curve, marker or axis). Callers pass -1 as `third`.
-PLOT_API void PostMessage(int severity, int id, int third, const std::vector<AString>& args,
-                          const IPlotOwner* owner);
 
 // The visual scale factor of an axis, by which displayed values are divided.
 PLOT_API double GetAxisScaleFactor(const IPlotDoc& doc, int axis);

@@ -17,16 +17,16 @@
 #include "plot/IHighlightManager.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
+#include "plot/IMarkerMgr.h"
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/ISelectionManager.h"
-#include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
 #include "tables/CProbeLegendMarkerHit.h"
 #include "tables/CTableCell.h"
@@ -58,7 +58,7 @@ void CBaseLegendDrawing::GetListedItems(std::vector<const IBaseMarkerDataSource*
   if (!doc || !m_pMarkerLegendSource) return;
   std::vector<long> ids;
   m_pMarkerLegendSource->GetMarkerIDs(ids);
-  const PlotDisplayDataManager& data = doc->GetDisplayDataManager();
+  const IPlotDisplayDataManager& data = doc->GetDataModel();
   for (long id : ids) {
     if (const auto* item = dynamic_cast<const IBaseMarkerDataSource*>(data.GetPlotDataSource(id)))
       items.push_back(item);
@@ -109,7 +109,7 @@ bool CBaseLegendDrawing::IsCellDimmed(int row, int column) const {
     long first = id::invalidID;
     long second = id::invalidID;
     delta->GetMarkerIDs(first, second);
-    const MarkerMgr& markers = doc->GetDisplayDataManager().GetMarkerMgr();
+    const IMarkerMgr& markers = doc->GetDataModel().GetMarkerMgr();
     for (long id : {first, second}) {
       if (const IMarkerDataSource* m = markers.GetMarkerDataSourceByID(id))
         curves.push_back(m->GetCurveID());

@@ -20,19 +20,19 @@
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerHighlightData.h"
 #include "plot/IMarkerLegendDataSource.h"
+#include "plot/IMarkerMgr.h"
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "probes/RectSizeConstraints.h"
-#include "properties/CDeltaMarkerTableProperty.h"
 #include "tables/CDeltaMarkerNameCell.h"
+#include "tables/TablePropertyServers.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ CDeltaMarkerLegendDrawing::CDeltaMarkerLegendDrawing(long drawingID,
                                                      IMarkerLegendDataSource* markerLegendSource,
                                                      IPlotDoc* doc)
     : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 2) {
-  SetPropertyServer(std::make_unique<CDeltaMarkerTableProperty>(doc, markerLegendSource, this));
+  if (auto make = TablePropertyServers::Installed().makeDeltaMarkerTable)
+    SetPropertyServer(make(doc, markerLegendSource, this));
   RebuildContents();
 }
 
@@ -219,7 +220,7 @@ const CTableRenderAttribute* CDeltaMarkerLegendDrawing::GetTableRenderAttribute(
 
 const IMarkerDataSource* CDeltaMarkerLegendDrawing::FindMarker(long id) const {
   const IPlotDoc* doc = GetPlotDoc();
-  return doc ? doc->GetDisplayDataManager().GetMarkerMgr().GetMarkerDataSourceByID(id) : nullptr;
+  return doc ? doc->GetDataModel().GetMarkerMgr().GetMarkerDataSourceByID(id) : nullptr;
 }
 
 void CDeltaMarkerLegendDrawing::CollectPairs(std::vector<Pair>& pairs) const {

@@ -12,12 +12,12 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerMgr.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/ISelectionManager.h"
-#include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "tables/CMarkerNameCell.h"
 #include "tables/CTableDrawing.h"
 
@@ -78,8 +78,7 @@ bool CDeltaMarkerNameCell::Draw(int firstRow, int firstColumn, IDraw3DDevice* de
   // Draws a marker's name; false when the drawing ends before or after it.
   const auto drawName = [&](long markerID, RECT& nameRect) {
     const IMarkerDataSource* marker =
-        doc ? doc->GetDisplayDataManager().GetMarkerMgr().GetMarkerDataSourceByID(markerID)
-            : nullptr;
+        doc ? doc->GetDataModel().GetMarkerMgr().GetMarkerDataSourceByID(markerID) : nullptr;
     if (!marker) return false;
     if (marker->IsAttachedToDrawing()) {
       const CurveRenderAttribute* curve = nullptr;

@@ -19,9 +19,9 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/RectSizeConstraints.h"
-#include "properties/CMarkerTableProperty.h"
 #include "tables/CDeltaMarkerLegendDrawing.h"
 #include "tables/CMarkerNameCell.h"
+#include "tables/TablePropertyServers.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ CMarkerLegendDrawing::CMarkerLegendDrawing(long drawingID,
                                            IMarkerLegendDataSource* markerLegendSource,
                                            IPlotDoc* doc)
     : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 0) {
-  SetPropertyServer(std::make_unique<CMarkerTableProperty>(doc, markerLegendSource, this));
+  if (auto make = TablePropertyServers::Installed().makeMarkerTable)
+    SetPropertyServer(make(doc, markerLegendSource, this));
   RebuildContents();
 }
 

@@ -4,8 +4,8 @@
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/string/AString.h"
 #include "kxfacekit/dialogs/PlotExportDialog.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotDisplayDataManager.h"
 
 void ExportTableHelper::ExportTable(int kind, IPlotDoc& doc) {
   if (kind < 0 || kind > 2) {
@@ -23,7 +23,7 @@ void ExportTableHelper::ExportTable(int kind, IPlotDoc& doc) {
   if (!dialog.GetOutputFile(file, false)) return;
   // The command posts its own failures; its result and error text are not shown here.
   AString error;
-  doc.GetDisplayDataManager().ExportTable(error, file.FilePath(), kind);
+  doc.GetDataModel().ExportTable(error, file.FilePath(), kind);
 }
 
 void GetRGBShorts(std::uint16_t& red, std::uint16_t& green, std::uint16_t& blue, COLORREF color) {

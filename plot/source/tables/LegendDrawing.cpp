@@ -23,6 +23,7 @@
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
@@ -32,13 +33,12 @@
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
 #include "probes/RectSizeConstraints.h"
-#include "properties/CLegendProperty.h"
 #include "tables/CLegendSymbolTextCell.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/ProbeLegendCurveHit.h"
+#include "tables/TablePropertyServers.h"
 #include "tracechardata/TraceCharacteristicsDataMgr.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
@@ -85,7 +85,8 @@ LegendDrawing::LegendDrawing(long drawingID, ILegendDataSource* legendSource, IP
     : CTableDrawing(drawingID, doc, nullptr, 1, columnLinesAreHandles, rowLinesAreHandles,
                     firstColumnFixed, allRowLines, rowScroll),
       m_pLegendSource(legendSource) {
-  SetPropertyServer(std::make_unique<CLegendProperty>(doc, legendSource, this));
+  if (auto make = TablePropertyServers::Installed().makeLegend)
+    SetPropertyServer(make(doc, legendSource, this));
 }
 
 LegendDrawing::~LegendDrawing() = default;
@@ -121,7 +122,7 @@ void LegendDrawing::GetCharacteristics(
     std::vector<const ITraceCharacteristicsDataSource*>& sources) const {
   sources.clear();
   const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   if (!manager) return;
   std::vector<long> ids;
   manager->GetAllIDs(ids);
@@ -189,7 +190,7 @@ AString LegendDrawing::GetCharacteristicTitle(const ITraceCharacteristicsDataSou
 
 AString LegendDrawing::GetCharacteristicTitle(long id) const {
   const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   const TraceCharacteristicsDataSource* source = manager ? manager->GetDataSource(id) : nullptr;
   if (!source) {
     KX_FAIL("A trace characteristic's title is asked for an id the plot has");
@@ -201,7 +202,7 @@ AString LegendDrawing::GetCharacteristicTitle(long id) const {
 AString LegendDrawing::FormatCharacteristicValue(
     const ITraceCharacteristicsDataSource& characteristic, const ICurveDataSource& curve) const {
   const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   double value = 0.0;
   if (!manager ||
       !manager->GetDataMgr().GetCharacteristicValue(value, characteristic.GetID(), curve.GetID())) {
@@ -383,7 +384,7 @@ const IPlotDataSource* LegendDrawing::GetCellObject(int column, int row) const {
     if (curve->GetID() == id) return curve;
   }
   const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   return manager ? manager->GetDataSource(id) : nullptr;
 }
 
@@ -395,7 +396,7 @@ const IPlotDataSource* LegendDrawing::GetColumnObject(int column) const {
     return manager ? manager->GetCurveSource(id) : nullptr;
   }
   const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayDataManager().GetTraceCharacteristicsMgr() : nullptr;
+      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   return manager ? manager->GetDataSource(id) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
-#include "plot/PlotDisplayDataManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 TraceCharacteristicsDataSource::TraceCharacteristicsDataSource(

@@ -6,7 +6,7 @@
 #include "kxcore/io/CReadError.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 
-TraceCharacteristicsMgr::TraceCharacteristicsMgr(PlotDisplayDataManager* displayMgr)
+TraceCharacteristicsMgr::TraceCharacteristicsMgr(IPlotDisplayDataManager* displayMgr)
     : m_pDisplayMgr(displayMgr) {}
 
 TraceCharacteristicsMgr::~TraceCharacteristicsMgr() {

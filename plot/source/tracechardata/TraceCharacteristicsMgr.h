@@ -10,7 +10,7 @@
 #include "plot/PlotApi.h"
 #include "tracechardata/TraceCharacteristicsDataMgr.h"
 
-class PlotDisplayDataManager;
+class IPlotDisplayDataManager;
 class TraceCharacteristicsDataSource;
 namespace io {
 class CBlock;
@@ -18,7 +18,7 @@ class CBlock;
 
 class PLOT_API TraceCharacteristicsMgr {
  public:
-  explicit TraceCharacteristicsMgr(PlotDisplayDataManager* displayMgr);
+  explicit TraceCharacteristicsMgr(IPlotDisplayDataManager* displayMgr);
   TraceCharacteristicsMgr(const TraceCharacteristicsMgr&) = delete;
   TraceCharacteristicsMgr& operator=(const TraceCharacteristicsMgr&) = delete;
   virtual ~TraceCharacteristicsMgr();
@@ -30,7 +30,7 @@ class PLOT_API TraceCharacteristicsMgr {
   TraceCharacteristicsDataSource* GetDataSourceForEdit(long id);
   void GetAllIDs(std::vector<long>& ids) const;
   unsigned GetNumTraceCharacteristics() const { return static_cast<unsigned>(m_sources.size()); }
-  PlotDisplayDataManager* GetDisplayDataManager() const { return m_pDisplayMgr; }
+  IPlotDisplayDataManager* GetDisplayDataManager() const { return m_pDisplayMgr; }
   // The computed values of the characteristics.
   const TraceCharacteristicsDataMgr& GetDataMgr() const { return m_dataMgr; }
   TraceCharacteristicsDataMgr& GetDataMgrForEdit() { return m_dataMgr; }
@@ -42,6 +42,6 @@ class PLOT_API TraceCharacteristicsMgr {
 
  private:
   std::map<long, TraceCharacteristicsDataSource*> m_sources;
-  PlotDisplayDataManager* m_pDisplayMgr;
+  IPlotDisplayDataManager* m_pDisplayMgr;
   TraceCharacteristicsDataMgr m_dataMgr{this};
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The x-markers as the Cartesian plot kind sees them; XMarkerMgr, which the data manager owns,
+// implements it.
+#include <list>
+
+#include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
+
+class CartesianXMarkerDataSource;
+
+class PLOT_API IXMarkerMgr {
+ public:
+  enum EXMarkerDrawMode { kNoReference = 0, kIsReference = 1, kOtherIsReference = 2 };
+  using XMarkerList = std::list<const CartesianXMarkerDataSource*>;
+
+  virtual ~IXMarkerMgr();
+
+  virtual bool IsXMarkerReference(const CartesianXMarkerDataSource& xMarker) const = 0;
+  virtual bool IsXMarkerCurrent(const CartesianXMarkerDataSource& xMarker) const = 0;
+  virtual EXMarkerDrawMode GetXMarkerDrawMode(const CartesianXMarkerDataSource& xMarker) const = 0;
+  virtual void GetAllXMarkers(XMarkerList& xMarkers) const = 0;
+  virtual const CartesianXMarkerDataSource* GetCurrentXMarkerDataSource() const = 0;
+  virtual bool CanDeleteXMarker(const CartesianXMarkerDataSource& xMarker) const = 0;
+  virtual VelmarCommandError AddCartesianXMarker(AString& error, double x) = 0;
+  virtual VelmarCommandError EditCartesianXMarker(AString& error, const AString& name,
+                                                  double x) = 0;
+};

@@ -1,0 +1,3 @@
+#include "plot/IMarkerMgr.h"
+
+IMarkerMgr::~IMarkerMgr() = default;

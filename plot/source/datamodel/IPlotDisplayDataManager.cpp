@@ -1,0 +1,3 @@
+#include "plot/IPlotDisplayDataManager.h"
+
+IPlotDisplayDataManager::~IPlotDisplayDataManager() = default;

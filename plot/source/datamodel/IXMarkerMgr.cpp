@@ -1,0 +1,3 @@
+#include "plot/IXMarkerMgr.h"
+
+IXMarkerMgr::~IXMarkerMgr() = default;

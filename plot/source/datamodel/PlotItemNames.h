@@ -1,0 +1,11 @@
+#pragma once
+// The stock item names of the data sources and drawings, by kind; an unknown kind reports an
+// internal check and gives "".
+#include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
+
+PLOT_API AString GetPlotItemName(int kind);       // 0 "Header" .. 4 "DeltaMarkerLegend"
+PLOT_API AString GetCartesianItemName(int kind);  // 0 "AxisX" .. 6 "XYHorizScroller"
+PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "CircleAxis"
+PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
+PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"

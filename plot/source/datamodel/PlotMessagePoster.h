@@ -1,0 +1,20 @@
+#pragma once
+// The one way the module posts a plot message to the host: every subsystem reports through it,
+// so it sits with the data model at the bottom. It keeps the name the plot utilities give it.
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
+
+class IPlotOwner;
+
+namespace PlotUtils {
+
+// Posts a plot message (catalogue 15, kind 6) to the host's message manager; nothing when the
+// host has none. With an owner the message carries the owner's project, design instance and
+// name; arguments fill the host text's places in order, and there is at least one: a message
+// names what it is about (the value, curve, marker or axis). Callers pass -1 as `third`.
+PLOT_API void PostMessage(int severity, int id, int third, const std::vector<AString>& args,
+                          const IPlotOwner* owner);
+
+}  // namespace PlotUtils

@@ -1,0 +1,52 @@
+// The property servers of the plot kinds' drawings live here, above the kinds; their makers
+// are installed into the kinds when the module loads, before any drawing is made.
+#include <memory>
+
+#include "cartesian/CartesianPropertyServers.h"
+#include "properties/CCartesianAxisProperty.h"
+#include "properties/CCartesianGridProperty.h"
+#include "properties/CDeltaMarkerTableProperty.h"
+#include "properties/CLegendProperty.h"
+#include "properties/CMarkerTableProperty.h"
+#include "properties/CXMarkerProperty.h"
+#include "properties/CartesianDisplayTypeProperty.h"
+#include "tables/TablePropertyServers.h"
+
+namespace {
+
+std::unique_ptr<IPlotPropertyServer> MakeXAxis(IPlotDoc* doc, CartesianLineAxisDataSource* source,
+                                               const IPlotDrawing* drawing) {
+  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, true, true);
+}
+
+std::unique_ptr<IPlotPropertyServer> MakeYAxis(IPlotDoc* doc, CartesianLineAxisDataSource* source,
+                                               const IPlotDrawing* drawing) {
+  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, true);
+}
+
+template <class Server, class Source, class Drawing>
+std::unique_ptr<IPlotPropertyServer> MakeServer(IPlotDoc* doc, Source* source, Drawing* drawing) {
+  return std::make_unique<Server>(doc, source, drawing);
+}
+
+const bool kServerMakersInstalled = [] {
+  CartesianPropertyServers::Install({
+      .makeXAxis = &MakeXAxis,
+      .makeYAxis = &MakeYAxis,
+      .makeGrid = &MakeServer<CCartesianGridProperty, CartesianGridDataSource, const IPlotDrawing>,
+      .makeXMarker = &MakeServer<CXMarkerProperty, CartesianXMarkerDataSource, const IPlotDrawing>,
+      .makeDisplayType = [](IPlotDoc* doc, CartesianCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CartesianDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  TablePropertyServers::Install({
+      .makeLegend = &MakeServer<CLegendProperty, ILegendDataSource, IPlotDrawing>,
+      .makeMarkerTable = &MakeServer<CMarkerTableProperty, IMarkerLegendDataSource, IPlotDrawing>,
+      .makeDeltaMarkerTable =
+          &MakeServer<CDeltaMarkerTableProperty, IMarkerLegendDataSource, IPlotDrawing>,
+  });
+  return true;
+}();
+
+}  // namespace
