@@ -9,6 +9,7 @@
 #include "datamodel/CMarkerLegendDataSource.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
+#include "datamodel/PlotItemNames.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
