@@ -1,0 +1,2 @@
+// A host that includes a private header.
+#include "low/Private.h"

@@ -1,0 +1,2 @@
+// The host sees public headers.
+#include "plot/Low.h"

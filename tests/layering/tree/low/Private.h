@@ -1,0 +1,3 @@
+#pragma once
+// A private header of the lowest subsystem.
+#include "plot/Low.h"

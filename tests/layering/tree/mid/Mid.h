@@ -1,0 +1,3 @@
+#pragma once
+// Declares low.
+#include "low/Private.h"

@@ -1,0 +1,2 @@
+// Declares mid.
+#include "mid/Mid.h"

@@ -1,0 +1,2 @@
+// Declares nothing, yet includes a private header of low.
+#include "low/Private.h"

@@ -1,0 +1,2 @@
+// Declares nothing, yet includes a public header of low.
+#include "plot/Low.h"
