@@ -1,7 +1,10 @@
-// The makers of the rectangular plot kind (plot types 1 and 6) for the table of plot kinds.
+// The rectangular plot kind (plot types 1 and 6) installs its rows into the table of plot
+// kinds when the module loads.
 #include "cartesian/CartesianDisplayTypeManager.h"
-#include "engine/PlotKindMakers.h"
+#include "engine/PlotKinds.h"
 #include "plot/CartesianPlotView.h"
+
+namespace {
 
 IDisplayTypeManager* MakeCartesianDisplayTypeManager(IPlotDoc& doc, int plotType,
                                                      DigitalHeirarchyMgr*) {
@@ -9,3 +12,12 @@ IDisplayTypeManager* MakeCartesianDisplayTypeManager(IPlotDoc& doc, int plotType
 }
 
 CView* MakeCartesianPlotView(IPlotDoc& doc) { return new CartesianPlotView(doc); }
+
+const bool kCartesianKindInstalled = [] {
+  const PlotKindMakers makers{&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView};
+  InstallPlotKind(1, makers);
+  InstallPlotKind(6, makers);
+  return true;
+}();
+
+}  // namespace

@@ -17,7 +17,10 @@ struct PlotKindMakers {
 
 // The row of a plot type, or null when its kind is not built.
 PLOT_API const PlotKindMakers* FindPlotKind(int plotType);
-// Tests: put a row over the built-in table (null makers remove the override), and drop every
+// A plot kind's row, installed by the kind itself when the module loads (the table sits below
+// the kinds); a row without both makers is not installed.
+PLOT_API void InstallPlotKind(int plotType, const PlotKindMakers& makers);
+// Tests: put a row over the installed ones (null makers remove the override), and drop every
 // override again.
 PLOT_API void SetPlotKindOverride(int plotType, const PlotKindMakers* makers);
 PLOT_API void ResetPlotKindOverrides();
