@@ -1,12 +1,13 @@
 # The include rule of the module, checked over every include of its subsystems and of the host:
-#   cmake -DMANIFEST=<file> -P CheckIncludes.cmake
+#   cmake -DMANIFEST=<file> [-DGRAPH_DOC=<docs/architecture.md>] -P CheckIncludes.cmake
 #
 # Every header belongs to one subsystem: a private header ("<subsystem>/<Name>.h") to the
 # subsystem whose folder holds it, a public header ("plot/<Name>.h") to the subsystem that lists
 # it under PUBLIC_HEADERS. A subsystem includes a header of another only when it declares that
 # subsystem in its own DEPS (declarations are not inherited); public headers include only
 # public headers; the host includes only public headers. The declared graph has no cycle and
-# no declaration that no include uses. Every fault is listed, then the check fails.
+# no declaration that no include uses; the architecture document draws the same arrows. Every
+# fault is listed, then the check fails.
 #
 # The manifest (written by plot/CMakeLists.txt, or by hand for the tests) sets:
 #   LAYERS_SUBSYSTEMS                      the subsystems
@@ -160,6 +161,35 @@ foreach(_dir IN LISTS LAYERS_HOST_DIRS)
     endforeach()
   endforeach()
 endforeach()
+
+# The drawn graph (GRAPH_DOC, optional): one line "<subsystem> -> <dependencies>" or
+# "<subsystem> -> (none)" per subsystem, the same arrows as declared.
+if(GRAPH_DOC)
+  file(STRINGS ${GRAPH_DOC} _lines REGEX "^[a-z]+ +-> ")
+  set(_drawn)
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "^([a-z]+) +-> +(.*)$" "\\1" _sub "${_line}")
+    string(REGEX REPLACE "^([a-z]+) +-> +(.*)$" "\\2" _arrows "${_line}")
+    string(REPLACE "(none)" "" _arrows "${_arrows}")
+    separate_arguments(_arrows)
+    list(SORT _arrows)
+    set(_declared ${LAYERS_${_sub}_DEPS})
+    list(SORT _declared)
+    if(NOT _sub IN_LIST LAYERS_SUBSYSTEMS)
+      _fault("${GRAPH_DOC}: draws ${_sub}, which is no subsystem")
+    elseif(NOT "${_arrows}" STREQUAL "${_declared}")
+      list(JOIN _arrows " " _arrows)
+      list(JOIN _declared " " _declared)
+      _fault("${GRAPH_DOC}: draws ${_sub} -> ${_arrows}, but ${_sub} declares ${_declared}")
+    endif()
+    list(APPEND _drawn ${_sub})
+  endforeach()
+  foreach(_sub IN LISTS LAYERS_SUBSYSTEMS)
+    if(NOT _sub IN_LIST _drawn)
+      _fault("${GRAPH_DOC}: does not draw ${_sub}")
+    endif()
+  endforeach()
+endif()
 
 if(_faults)
   list(LENGTH _faults _count)
