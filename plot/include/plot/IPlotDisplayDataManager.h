@@ -13,12 +13,17 @@
 #include "plot/PlotType.h"
 
 class CCmdTarget;
+class CPlotVelmarCommandInfo;
 class IMarkerMgr;
 class IPlotDataSource;
+class IPlotDoc;
 class IPlotOwner;
+class IVelmarCommand;
+class MUndoableObject;
 class IXMarkerMgr;
 class PlotAttributeServer;
 class TraceCharacteristicsMgr;
+class VelmarNameServer;
 
 class PLOT_API IPlotDisplayDataManager {
  public:
@@ -29,6 +34,9 @@ class PLOT_API IPlotDisplayDataManager {
   virtual AString GetDesignName() const = 0;
   virtual const AString& GetPlotTitle() const = 0;
   virtual void GetCmdTarget(std::vector<CCmdTarget*>& targets) const = 0;
+  virtual const std::vector<IPlotDoc*>& GetManagedPlotDocs() const = 0;
+  // The plot's unique-name server, which the data manager is.
+  virtual VelmarNameServer& GetNameServer() = 0;
 
   virtual const std::list<IPlotDataSource*>& GetSourceList() const = 0;
   virtual IPlotDataSource* GetPlotDataSource(long id) const = 0;
@@ -44,4 +52,11 @@ class PLOT_API IPlotDisplayDataManager {
   virtual const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const = 0;
 
   virtual VelmarCommandError ExportTable(AString& error, const AString& file, int kind) = 0;
+
+  // Edits by property servers: the target takes the new state under the command, which carries
+  // the plot's command record.
+  virtual bool OnEditDataSource(MUndoableObject* target, MUndoableObject& newState,
+                                IVelmarCommand* command) const = 0;
+  virtual CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
+      IVelmarCommand* command) const = 0;
 };

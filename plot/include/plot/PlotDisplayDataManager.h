@@ -92,7 +92,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // own target, bound to the most recently managed document (none after it stopped being
   // managed).
   void GetCmdTarget(std::vector<CCmdTarget*>& targets) const override;
-  const std::vector<IPlotDoc*>& GetManagedPlotDocs() const { return m_managedDocs; }
+  const std::vector<IPlotDoc*>& GetManagedPlotDocs() const override { return m_managedDocs; }
+  VelmarNameServer& GetNameServer() override { return *this; }
   void GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const;
   void GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const;
   // The wrapper of the first document with an active view, or null.
@@ -197,13 +198,13 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Registers the target with the command, then assigns the new state to it; the caller keeps
   // the new state.
   bool OnEditDataSource(MUndoableObject* target, MUndoableObject& newState,
-                        IVelmarCommand* command) const;
+                        IVelmarCommand* command) const override;
   // Links the source into, or unlinks it from, every managed document.
   void DoSourceOp(const IPlotDataSource& source, ESourceOp op);
   // Deletes sources on request through a host command run by the owner.
   void DeleteDataSources(const std::vector<long>& ids);
   CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
-      IVelmarCommand* command) const;
+      IVelmarCommand* command) const override;
 
   // --- After a host command (done, undone or redone) or a host refresh (null command)
   bool Update(IVelmarCommand* command);

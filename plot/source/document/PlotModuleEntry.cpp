@@ -8,6 +8,7 @@
 #include "engine/PlotKinds.h"
 #include "plot/IPlotFactory.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "properties/CPlotPropertyServerManager.h"
 #include "properties/PlotRegistryRoot.h"
 #include "properties/PlotV2Registry.h"
 
@@ -19,6 +20,10 @@ extern "C" PLOT_API IPlotFactory* KxDllGetFactoryInterface() {
 
 const AString& GetPlotRegistryRoot() { return GetPlotRegistryRootImpl(); }
 bool IsPlotUIResourcesInitialised() { return PlotFactoryUIResourcesInitialised(); }
+
+void ResetPropertyTabTypesForTests() {
+  CPlotPropertyServerManager::ResetTabTypesRegisteredForTests();
+}
 
 void ResetPlotModuleStateForTests() {
   SetPlotRegistryRoot(AString());

@@ -11,8 +11,8 @@
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 constexpr int kPlotMessageGroup = 15;
@@ -28,7 +28,7 @@ CPlotDataSourceValidator::CPlotDataSourceValidator() = default;
 CPlotDataSourceValidator::CPlotDataSourceValidator(VelmarNameServer* nameServer,
                                                    const IPlotCoordinate* coordinate,
                                                    const ICurveManager* curveManager,
-                                                   PlotDisplayDataManager* dataMgr,
+                                                   IPlotDisplayDataManager* dataMgr,
                                                    bool checkUniqueness)
     : m_bCheckUniqueness(checkUniqueness),
       m_pNameServer(nameServer),

@@ -10,7 +10,7 @@
 
 class ICurveManager;
 class IPlotCoordinate;
-class PlotDisplayDataManager;
+class IPlotDisplayDataManager;
 class VelmarNameServer;
 
 class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
@@ -18,7 +18,7 @@ class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
   CPlotDataSourceValidator(VelmarNameServer* nameServer, bool checkUniqueness);
   CPlotDataSourceValidator();
   CPlotDataSourceValidator(VelmarNameServer* nameServer, const IPlotCoordinate* coordinate,
-                           const ICurveManager* curveManager, PlotDisplayDataManager* dataMgr,
+                           const ICurveManager* curveManager, IPlotDisplayDataManager* dataMgr,
                            bool checkUniqueness);
   ~CPlotDataSourceValidator() override;
 
@@ -44,7 +44,7 @@ class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
   VelmarNameServer* m_pNameServer = nullptr;
   const IPlotCoordinate* m_pCoordinate = nullptr;
   const ICurveManager* m_pCurveManager = nullptr;
-  PlotDisplayDataManager* m_pDataMgr = nullptr;
+  IPlotDisplayDataManager* m_pDataMgr = nullptr;
   IMarkerDataSource* m_pFirstMarker = nullptr;
   IMarkerDataSource* m_pSecondMarker = nullptr;
 };

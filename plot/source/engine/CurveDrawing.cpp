@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "datamodel/PrimarySweepResolveInfo.h"
+#include "engine/CurvePropertyServers.h"
 #include "engine/CurveRenderer.h"
 #include "engine/CurveUtil.h"
 #include "engine/DataUtil.h"
@@ -36,7 +37,6 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotNameTables.h"
-#include "properties/CCurveProperty.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ bool IsZero(double value) { return std::fabs(value) < DBL_MIN; }
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                            ICurveDataSource* source, float depth, IPlotDoc* doc)
     : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
-  SetPropertyServer(std::make_unique<CCurveProperty>(doc, source, this));
+  if (auto make = CurvePropertyServers::Installed().makeCurve)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,

@@ -17,9 +17,9 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ bool CPlotPropertyServer::DoesPropExist(const AString& name) {
 }
 
 AString CPlotPropertyServer::GetOwnerName() const {
-  const IPlotOwner* owner = m_pDoc ? m_pDoc->GetDisplayDataManager().GetIPlotOwner() : nullptr;
+  const IPlotOwner* owner = m_pDoc ? m_pDoc->GetDataModel().GetIPlotOwner() : nullptr;
   return owner ? owner->GetOwnerName() : AString();
 }
 
@@ -151,22 +151,22 @@ bool CPlotPropertyServer::ApplyPropsToDataSource(const Props& props, IVelmarComm
   // An unchanged clone is committed too: every edit of an item with a data source marks that
   // source as edited, so that undo and redo re-synchronise the item.
   if (changed || checkNames) {
-    PlotDisplayDataManager& dataMgr = m_pDoc->GetDisplayDataManager();
-    CPlotDataSourceValidator validator(&dataMgr, m_pDoc->GetPlotCoordinate(),
+    IPlotDisplayDataManager& dataMgr = m_pDoc->GetDataModel();
+    CPlotDataSourceValidator validator(&dataMgr.GetNameServer(), m_pDoc->GetPlotCoordinate(),
                                        m_pDoc->GetCurveManager(), nullptr, checkNames);
     clone->Accept(validator);
     bool valid = validator.IsValid();
     if (changed) valid = CheckDataSourceClone(*clone) && valid;
     if (!valid) return false;
   }
-  return m_pDoc->GetDisplayDataManager().OnEditDataSource(undoable, *cloneObject, command);
+  return m_pDoc->GetDataModel().OnEditDataSource(undoable, *cloneObject, command);
 }
 
 bool CPlotPropertyServer::ApplyPropsToAttributes(const Props& props, IVelmarCommand* command,
                                                  int tabType) {
   std::vector<MUndoableObject*> attributes;
   if (GetAttributesForEdit(attributes) == 0 || !m_pDoc) return false;
-  PlotDisplayDataManager& dataMgr = m_pDoc->GetDisplayDataManager();
+  IPlotDisplayDataManager& dataMgr = m_pDoc->GetDataModel();
   CPlotVelmarCommandInfo* pPlotCmdInfo =
       dataMgr.GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command);
   KX_ASSERT(pPlotCmdInfo);
@@ -193,7 +193,7 @@ bool CPlotPropertyServer::ApplyPropsToAttributes(const Props& props, IVelmarComm
 void CPlotPropertyServer::MarkAttributesEdited(IVelmarCommand* command,
                                                CPlotVelmarCommandInfo* record) {
   if (!m_pDoc) return;
-  PlotDisplayDataManager& dataMgr = m_pDoc->GetDisplayDataManager();
+  IPlotDisplayDataManager& dataMgr = m_pDoc->GetDataModel();
   if (!record) record = dataMgr.GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command);
   if (!record) return;
   record->AddInfoType(VelmarCommandInfo::kObjectChange);

@@ -3,7 +3,6 @@
 #include <iterator>
 #include <memory>
 
-#include "document/PlotModuleState.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
@@ -16,9 +15,9 @@
 #include "kxfacekit/prop/NewStandardPropTab.h"
 #include "kxfacekit/prop/PropTabInfo.h"
 #include "mfc/app/ModuleState.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
-#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ struct FillContext {
 };
 
 bool GetFillContext(const IPlotDoc& doc, FillContext& context) {
-  context.owner = doc.GetDisplayDataManager().GetIPlotOwner();
+  context.owner = doc.GetDataModel().GetIPlotOwner();
   if (!context.owner) return false;
   context.pDEI = context.owner->GetDesignEditorInstance();
   if (!context.pDEI) return false;
@@ -101,10 +100,6 @@ CPlotPropertyServerManager::~CPlotPropertyServerManager() = default;
 bool CPlotPropertyServerManager::AreTabTypesRegistered() { return g_tabTypesRegistered; }
 
 void CPlotPropertyServerManager::ResetTabTypesRegisteredForTests() { g_tabTypesRegistered = false; }
-
-void ResetPropertyTabTypesForTests() {
-  CPlotPropertyServerManager::ResetTabTypesRegisteredForTests();
-}
 
 void CPlotPropertyServerManager::UnregisterFromPropertyWindow() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -158,7 +153,7 @@ void CPlotPropertyServerManager::AddSelectionServers(
 }
 
 void CPlotPropertyServerManager::ReportDrawingWithoutProperties() {
-  const IPlotOwner* owner = m_doc.GetDisplayDataManager().GetIPlotOwner();
+  const IPlotOwner* owner = m_doc.GetDataModel().GetIPlotOwner();
   PlotUtils::PostMessage(1, kNoPropertiesMessage, -1, {L"This drwaing"}, owner);
   IDesktop* desktop = GetGlobalIDesktop();
   IUIService* ui = desktop ? desktop->GetUIService() : nullptr;

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "cartesian/CartesianPropertyServers.h"
+#include "engine/CurvePropertyServers.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
+#include "properties/CCurveProperty.h"
 #include "properties/CDeltaMarkerTableProperty.h"
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerTableProperty.h"
@@ -30,6 +32,8 @@ std::unique_ptr<IPlotPropertyServer> MakeServer(IPlotDoc* doc, Source* source, D
 }
 
 const bool kServerMakersInstalled = [] {
+  CurvePropertyServers::Install(
+      {.makeCurve = &MakeServer<CCurveProperty, IPlotDataSource, BasePlotDrawing>});
   CartesianPropertyServers::Install({
       .makeXAxis = &MakeXAxis,
       .makeYAxis = &MakeYAxis,
