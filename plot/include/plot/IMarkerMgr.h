@@ -1,6 +1,9 @@
 #pragma once
 // The point markers and delta markers as the plot kinds and the tables see them; MarkerMgr,
 // which the data manager owns, implements it.
+#include <vector>
+
+#include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
 class IMarkerDataSource;
@@ -11,5 +14,10 @@ class PLOT_API IMarkerMgr {
   virtual ~IMarkerMgr();
   // Point markers only; null when there is none with the id.
   virtual IMarkerDataSource* GetMarkerDataSourceByID(long id) const = 0;
+  virtual AString GetMarkerNameByID(long id) const = 0;
+  // The first marker so named, ignoring case.
+  virtual long GetMarkerIDByName(const AString& name) const = 0;
+  // Appends the names in source order; answers the vector's new size.
+  virtual int GetMarkers(std::vector<AString>& names) const = 0;
   virtual void RefreshOutput(IPlotDoc& doc) = 0;
 };

@@ -8,6 +8,7 @@
 #include "plot/PlotApi.h"
 
 class CartesianXMarkerDataSource;
+class IVelmarCommand;
 
 class PLOT_API IXMarkerMgr {
  public:
@@ -18,6 +19,11 @@ class PLOT_API IXMarkerMgr {
 
   virtual bool IsXMarkerReference(const CartesianXMarkerDataSource& xMarker) const = 0;
   virtual bool IsXMarkerCurrent(const CartesianXMarkerDataSource& xMarker) const = 0;
+  // A null command changes the state without undo.
+  virtual void SetXMarkerReference(IVelmarCommand* command,
+                                   const CartesianXMarkerDataSource& xMarker, bool reference) = 0;
+  virtual void SetXMarkerCurrent(IVelmarCommand* command, const CartesianXMarkerDataSource& xMarker,
+                                 bool current) = 0;
   virtual EXMarkerDrawMode GetXMarkerDrawMode(const CartesianXMarkerDataSource& xMarker) const = 0;
   virtual void GetAllXMarkers(XMarkerList& xMarkers) const = 0;
   virtual const CartesianXMarkerDataSource* GetCurrentXMarkerDataSource() const = 0;

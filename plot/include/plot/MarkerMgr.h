@@ -44,12 +44,12 @@ class PLOT_API MarkerMgr : public IMarkerMgr {
   IMarkerLegendDataSource* GetMarkerLegend() const;
   IMarkerLegendDataSource* GetDeltaMarkerLegend() const;
   // Point markers only.
-  AString GetMarkerNameByID(long id) const;
+  AString GetMarkerNameByID(long id) const override;
   IMarkerDataSource* GetMarkerDataSourceByID(long id) const override;
   // The first marker so named, ignoring case.
-  long GetMarkerIDByName(const AString& name) const;
+  long GetMarkerIDByName(const AString& name) const override;
   // Appends the names in source order; answers the vector's new size.
-  int GetMarkers(std::vector<AString>& names) const;
+  int GetMarkers(std::vector<AString>& names) const override;
   // Replaces the vector with the attached markers of the curve; answers their number.
   int GetMarkersOnCurve(std::vector<long>& ids, long curveID) const;
   IMarkerDataSource* DoesMarkerAlreadyExist(const IMarkerDataSource& marker) const;

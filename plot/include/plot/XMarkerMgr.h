@@ -37,11 +37,11 @@ class PLOT_API XMarkerMgr : public IXMarkerMgr {
   EXMarkerDrawMode GetXMarkerDrawMode(const CartesianXMarkerDataSource& xMarker) const override;
   // True makes the x-marker the reference; false leaves the plot without one.
   void SetXMarkerReference(IVelmarCommand* command, const CartesianXMarkerDataSource& xMarker,
-                           bool reference);
+                           bool reference) override;
   // True makes the x-marker current; false makes the first other x-marker current (the
   // current one stays when there is no other).
   void SetXMarkerCurrent(IVelmarCommand* command, const CartesianXMarkerDataSource& xMarker,
-                         bool current);
+                         bool current) override;
 
   // --- Reference curves
   bool GetMarkerReferenceCurveIntersection(const CartesianXMarkerDataSource& xMarker, long& traceID,

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cartesian/CartesianGridDataSource.h"
-#include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/ICartesianPlotDataSourceVisitor.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/BaseCartesianPlotDataSource.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
@@ -45,6 +45,26 @@ MarkerKind MarkerKindOf(const IPlotDataSource& source) {
   if (dynamic_cast<const IDeltaMarkerDataSource*>(&source)) return MarkerKind::kDeltaMarker;
   if (dynamic_cast<const CartesianXMarkerDataSource*>(&source)) return MarkerKind::kXMarker;
   return MarkerKind::kNone;
+}
+
+// The Cartesian stock sources whose edits are recorded apart, as each source tells by its own
+// visit.
+class CartesianStockKind : public ICartesianPlotDataSourceVisitor {
+ public:
+  bool lineAxis = false;
+  bool grid = false;
+  void VisitHorizScroller(BaseCartesianPlotDataSource&) override {}
+  void VisitXMarker(BaseCartesianPlotDataSource&) override {}
+  void VisitLineAxis(BaseCartesianPlotDataSource&) override { lineAxis = true; }
+  void VisitGrid(BaseCartesianPlotDataSource&) override { grid = true; }
+};
+
+CartesianStockKind CartesianStockKindOf(const IPlotDataSource& source) {
+  CartesianStockKind kind;
+  // Accepting a visitor only dispatches; the source stays as it is.
+  if (auto* cartesian = dynamic_cast<const BaseCartesianPlotDataSource*>(&source))
+    const_cast<BaseCartesianPlotDataSource*>(cartesian)->Accept(kind);
+  return kind;
 }
 
 // Bits are checked (std::bitset::set throws std::out_of_range) before an entry is made.
@@ -249,9 +269,10 @@ void CPlotVelmarCommandInfo::RecordEditedDataSource(const IPlotDataSource* sourc
   }
   // An edited axis is among all edited sources through its own set; a grid stays an edited
   // source as well, which is how undo and redo re-synchronise it.
-  if (dynamic_cast<const CartesianLineAxisDataSource*>(source)) return RecordEditedAxis(id, owner);
+  const CartesianStockKind stock = CartesianStockKindOf(*source);
+  if (stock.lineAxis) return RecordEditedAxis(id, owner);
   // Not yet: polar grid sources are edited sources only until the «polar plot kind».
-  if (dynamic_cast<const CartesianGridDataSource*>(source)) AddPair(m_editedGrids, owner, id);
+  if (stock.grid) AddPair(m_editedGrids, owner, id);
   AddPair(m_editedSources, owner, id);
 }
 

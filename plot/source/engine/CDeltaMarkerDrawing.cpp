@@ -1,14 +1,15 @@
 #include "engine/CDeltaMarkerDrawing.h"
 
+#include "engine/DrawingPropertyServers.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotProbeHit.h"
-#include "properties/CDeltaMarkerProperty.h"
 
 CDeltaMarkerDrawing::CDeltaMarkerDrawing(const long& drawingID, IDeltaMarkerDataSource* source,
                                          IPlotDoc* doc)
     : BasePlotDrawing(drawingID, doc, nullptr), m_pDeltaMarkerSource(source) {
-  SetPropertyServer(std::make_unique<CDeltaMarkerProperty>(doc, source, this));
+  if (auto make = DrawingPropertyServers::Installed().makeDeltaMarker)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CDeltaMarkerDrawing::~CDeltaMarkerDrawing() = default;

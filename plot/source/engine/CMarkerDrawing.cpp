@@ -4,6 +4,7 @@
 #include <list>
 #include <set>
 
+#include "engine/DrawingPropertyServers.h"
 #include "engine/GdiUtil.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
@@ -35,7 +36,6 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotRenderAttribute.h"
 #include "probes/CProbeMarkerHit.h"
-#include "properties/CMarkerProperty.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ CMarkerDrawing::CMarkerDrawing(const long& drawingID, float depth, IMarkerDataSo
       m_depth(depth),
       m_pMarkerSource(source),
       m_pPlotCoordinate(coordinate) {
-  SetPropertyServer(std::make_unique<CMarkerProperty>(doc, source, this));
+  if (auto make = DrawingPropertyServers::Installed().makeMarker)
+    SetPropertyServer(make(doc, source, this));
 }
 
 CMarkerDrawing::~CMarkerDrawing() = default;

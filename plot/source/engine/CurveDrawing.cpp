@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "datamodel/PrimarySweepResolveInfo.h"
-#include "engine/CurvePropertyServers.h"
 #include "engine/CurveRenderer.h"
 #include "engine/CurveUtil.h"
 #include "engine/DataUtil.h"
+#include "engine/DrawingPropertyServers.h"
 #include "engine/SymbolDrawUtil.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -52,7 +52,7 @@ bool IsZero(double value) { return std::fabs(value) < DBL_MIN; }
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                            ICurveDataSource* source, float depth, IPlotDoc* doc)
     : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
-  if (auto make = CurvePropertyServers::Installed().makeCurve)
+  if (auto make = DrawingPropertyServers::Installed().makeCurve)
     SetPropertyServer(make(doc, source, this));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datamodel/INoteDataSource.h"
+#include "engine/DrawingPropertyServers.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -20,7 +21,6 @@
 #include "probes/ProbeHitUtil.h"
 #include "probes/RectPositionConstraints.h"
 #include "probes/RectSizeConstraints.h"
-#include "properties/CNoteProperty.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ NoteDrawing::NoteDrawing(long drawingID, INoteDataSource* source, IPlotDoc* doc)
     : BasePlotDrawing2(drawingID, doc, nullptr),
       RectManipulatorMixin(this, this),
       m_pNoteSource(source) {
-  SetPropertyServer(std::make_unique<CNoteProperty>(doc, source, this));
+  if (auto make = DrawingPropertyServers::Installed().makeNote)
+    SetPropertyServer(make(doc, source, this));
 }
 
 NoteDrawing::~NoteDrawing() = default;

@@ -6,6 +6,7 @@
 #include "attributes/HeaderRenderAttribute.h"
 #include "datamodel/CPlotHeaderData.h"
 #include "datamodel/IPlotHeaderDataSource.h"
+#include "engine/DrawingPropertyServers.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -20,7 +21,6 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/ProbeHeaderHit.h"
-#include "properties/CHeaderProperty.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ bool Overlaps(const RECT& a, const RECT& b) {
 
 PlotHeaderDrawing::PlotHeaderDrawing(long drawingID, IPlotHeaderDataSource* source, IPlotDoc* doc)
     : BasePlotDrawing2(drawingID, doc, nullptr), m_pHeaderSource(source) {
-  SetPropertyServer(std::make_unique<CHeaderProperty>(doc, source, this));
+  if (auto make = DrawingPropertyServers::Installed().makeHeader)
+    SetPropertyServer(make(doc, source, this));
 }
 
 PlotHeaderDrawing::~PlotHeaderDrawing() = default;

@@ -8,9 +8,9 @@
 #include "kxface/prop/PropList.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IMarkerMgr.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/MarkerMgr.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "properties/PropRowFlags.h"
 
 namespace {
@@ -32,7 +32,7 @@ void CDeltaMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
   long first = 0;
   long second = 0;
   delta->GetMarkerIDs(first, second);
-  const MarkerMgr& markers = GetPlotDoc()->GetDisplayDataManager().GetMarkerMgr();
+  const IMarkerMgr& markers = GetPlotDoc()->GetDataModel().GetMarkerMgr();
   std::vector<AString> names;
   markers.GetMarkers(names);
   list.AddMenuProp(L"First Marker", names, markers.GetMarkerNameByID(first), kEditable);
@@ -44,7 +44,7 @@ bool CDeltaMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSou
   checkNames = false;
   auto* delta = dynamic_cast<IDeltaMarkerDataSource*>(&clone);
   if (!delta || !GetPlotDoc()) return false;
-  const MarkerMgr& markers = GetPlotDoc()->GetDisplayDataManager().GetMarkerMgr();
+  const IMarkerMgr& markers = GetPlotDoc()->GetDataModel().GetMarkerMgr();
   long first = 0;
   long second = 0;
   delta->GetMarkerIDs(first, second);
@@ -69,9 +69,9 @@ bool CDeltaMarkerProperty::CheckDataSourceClone(IPlotDataSource& clone) {
   long first = 0;
   long second = 0;
   delta->GetMarkerIDs(first, second);
-  PlotDisplayDataManager& dataMgr = doc->GetDisplayDataManager();
-  CPlotDataSourceValidator validator(&dataMgr, doc->GetPlotCoordinate(), doc->GetCurveManager(),
-                                     &dataMgr, false);
+  IPlotDisplayDataManager& dataMgr = doc->GetDataModel();
+  CPlotDataSourceValidator validator(&dataMgr.GetNameServer(), doc->GetPlotCoordinate(),
+                                     doc->GetCurveManager(), &dataMgr, false);
   // A name that no marker carries leaves nothing to measure: the edit is dropped quietly.
   IPlotDataSource* firstMarker = dataMgr.GetPlotDataSource(first);
   IPlotDataSource* secondMarker = dataMgr.GetPlotDataSource(second);

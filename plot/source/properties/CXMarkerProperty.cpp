@@ -12,10 +12,10 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
-#include "plot/XMarkerMgr.h"
 #include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
@@ -98,7 +98,7 @@ void CXMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool li
   list.AddTextProp(L"Name", m_pXMarkerSource->GetName(), kHeading, nullptr);
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   const bool digital = manager && manager->GetPlotType() == kDigitalPlotType;
-  const XMarkerMgr& xMarkers = doc->GetDisplayDataManager().GetXMarkerMgr();
+  const IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgr();
   if (digital)
     list.AddCheckboxProp(L"Make Current", xMarkers.IsXMarkerCurrent(*m_pXMarkerSource), kEditable);
   else
@@ -187,7 +187,7 @@ bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
       applied = true;
     } else if (name == L"Make Reference" || name == L"Make Current") {
       if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
-      XMarkerMgr& xMarkers = doc->GetDisplayDataManager().GetXMarkerMgrForEdit();
+      IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgrForEdit();
       if (name == L"Make Reference")
         xMarkers.SetXMarkerReference(command, *m_pXMarkerSource, checked);
       else

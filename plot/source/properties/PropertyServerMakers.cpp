@@ -3,13 +3,17 @@
 #include <memory>
 
 #include "cartesian/CartesianPropertyServers.h"
-#include "engine/CurvePropertyServers.h"
+#include "engine/DrawingPropertyServers.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
 #include "properties/CCurveProperty.h"
+#include "properties/CDeltaMarkerProperty.h"
 #include "properties/CDeltaMarkerTableProperty.h"
+#include "properties/CHeaderProperty.h"
 #include "properties/CLegendProperty.h"
+#include "properties/CMarkerProperty.h"
 #include "properties/CMarkerTableProperty.h"
+#include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "tables/TablePropertyServers.h"
@@ -32,8 +36,14 @@ std::unique_ptr<IPlotPropertyServer> MakeServer(IPlotDoc* doc, Source* source, D
 }
 
 const bool kServerMakersInstalled = [] {
-  CurvePropertyServers::Install(
-      {.makeCurve = &MakeServer<CCurveProperty, IPlotDataSource, BasePlotDrawing>});
+  DrawingPropertyServers::Install({
+      .makeCurve = &MakeServer<CCurveProperty, IPlotDataSource, BasePlotDrawing>,
+      .makeMarker = &MakeServer<CMarkerProperty, IMarkerDataSource, const IPlotDrawing>,
+      .makeDeltaMarker =
+          &MakeServer<CDeltaMarkerProperty, IDeltaMarkerDataSource, const IPlotDrawing>,
+      .makeNote = &MakeServer<CNoteProperty, INoteDataSource, const IPlotDrawing>,
+      .makeHeader = &MakeServer<CHeaderProperty, IPlotHeaderDataSource, const IPlotDrawing>,
+  });
   CartesianPropertyServers::Install({
       .makeXAxis = &MakeXAxis,
       .makeYAxis = &MakeYAxis,
