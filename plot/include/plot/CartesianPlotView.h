@@ -7,9 +7,9 @@
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
 
-class BasicUIFSM;
 class CartesianLayoutManager;
 class IPlotRefreshContext;
+class IUIFSM;
 
 class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(CartesianPlotView)
@@ -40,5 +40,5 @@ class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<CartesianLayoutManager> m_pLayoutManager;
-  std::unique_ptr<BasicUIFSM> m_pUIFSM;
+  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

@@ -68,6 +68,8 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual IDisplayTypeManager* GetDisplayTypeManager() = 0;
   virtual unsigned GetAllSources(std::list<const IPlotDataSource*>& out, bool withCurves) const = 0;
   virtual long GetIDForStockSource(const AString& name) = 0;
+  // The drawing with the id in any view; null when there is none.
+  virtual const IPlotDrawing* GetDrawingByID(long drawingID) const = 0;
   virtual long GetDrawingIDForSource(const IPlotDataSource& source, long index) const = 0;
   virtual IPlotOwner* GetPlotOwner() const = 0;
   virtual const IPropOwner& GetPropOwner() const = 0;

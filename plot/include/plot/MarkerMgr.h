@@ -41,8 +41,8 @@ class PLOT_API MarkerMgr : public IMarkerMgr {
   VelmarCommandError ClearAllMarkers(AString& error);
 
   // --- Queries (null, "", id::invalidID or 0 when nothing is found)
-  IMarkerLegendDataSource* GetMarkerLegend() const;
-  IMarkerLegendDataSource* GetDeltaMarkerLegend() const;
+  IMarkerLegendDataSource* GetMarkerLegend() const override;
+  IMarkerLegendDataSource* GetDeltaMarkerLegend() const override;
   // Point markers only.
   AString GetMarkerNameByID(long id) const override;
   IMarkerDataSource* GetMarkerDataSourceByID(long id) const override;
@@ -51,7 +51,7 @@ class PLOT_API MarkerMgr : public IMarkerMgr {
   // Appends the names in source order; answers the vector's new size.
   int GetMarkers(std::vector<AString>& names) const override;
   // Replaces the vector with the attached markers of the curve; answers their number.
-  int GetMarkersOnCurve(std::vector<long>& ids, long curveID) const;
+  int GetMarkersOnCurve(std::vector<long>& ids, long curveID) const override;
   IMarkerDataSource* DoesMarkerAlreadyExist(const IMarkerDataSource& marker) const;
   IDeltaMarkerDataSource* DoesDeltaMarkerAlreadyExist(const IDeltaMarkerDataSource& delta) const;
 

@@ -264,7 +264,7 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   void AddAllDrawingsTo(IDrawing3DSink* sink);
   void AddAllColorKeysTo(IDrawing3DSink* sink);
   // The first drawing given to the document with that drawing id, or null.
-  const IPlotDrawing* GetDrawingByID(long drawingID) const;
+  const IPlotDrawing* GetDrawingByID(long drawingID) const override;
   // Selects (or, adding, toggles) the drawing and those selected together with it, without
   // notification; answers whether the selection changed.
   bool SetSelectionImpl(const IPlotDrawing& drawing, bool add);

@@ -3,10 +3,11 @@
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianDisplayTypeManager.h"
 #include "cartesian/CartesianLayoutManager.h"
+#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
-#include "plot/BasicUIFSM.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IUIFSM.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ CartesianPlotView::CartesianPlotView(IPlotDoc& doc) : BaseCartesianPlotView(doc)
       CreateLayoutManager(doc, *this, mediator->GetGraphSubViewID(),
                           mediator->GetScrollerLayoutID());
   }
-  m_pUIFSM = std::make_unique<BasicUIFSM>(*this, doc.GetSelectionManager(),
-                                          doc.GetDisplayTypeManager(), this);
+  auto make = ViewStateMachines::Installed().makeMachine;
+  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
+  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
 }
 
 CartesianPlotView::~CartesianPlotView() {

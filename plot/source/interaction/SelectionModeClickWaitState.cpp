@@ -18,7 +18,6 @@
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotView.h"
 #include "plot/ISelectionManager.h"
-#include "plot/PlotDoc.h"
 #include "plot/ProbeXMarkerHit.h"
 #include "probes/CProbeMarkerHit.h"
 #include "probes/ProbeCurveHit.h"
@@ -181,8 +180,7 @@ void SelectionModeClickWaitState::Visit(ProbeRepositionHit& hit) {
 
 void SelectionModeClickWaitState::Visit(ProbeDrawingHit& hit) {
   if (m_bDoubleClick) return;
-  if (const auto* doc = dynamic_cast<const PlotDoc*>(&m_pMode->GetView().GetPlotDoc()))
-    SelectDrawing(doc->GetDrawingByID(hit.GetDrawingID()));
+  SelectDrawing(m_pMode->GetView().GetPlotDoc().GetDrawingByID(hit.GetDrawingID()));
 }
 
 void SelectionModeClickWaitState::Visit(ProbeResizeHit& hit) {

@@ -12,12 +12,12 @@
 #include "plot/IHighlightManager.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
+#include "plot/IMarkerMgr.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotView.h"
 #include "plot/IUIFSM.h"
-#include "plot/MarkerMgr.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeVertexHit.h"
 #include "tables/CProbeColumnHeaderHit.h"
@@ -108,16 +108,14 @@ void SelectionModeHoverHighlighter::HighlightMarker(const IMarkerDataSource& mar
 }
 
 void SelectionModeHoverHighlighter::HighlightMarkerByID(long id, bool withCurve) {
-  const MarkerMgr& markers =
-      m_pMachine->GetView().GetPlotDoc().GetDisplayDataManager().GetMarkerMgr();
+  const IMarkerMgr& markers = m_pMachine->GetView().GetPlotDoc().GetDataModel().GetMarkerMgr();
   if (const IMarkerDataSource* marker = markers.GetMarkerDataSourceByID(id))
     HighlightMarker(*marker, withCurve);
 }
 
 void SelectionModeHoverHighlighter::HighlightCurveMarkers(long curveID, bool withCurve) {
   std::vector<long> ids;
-  m_pMachine->GetView().GetPlotDoc().GetDisplayDataManager().GetMarkerMgr().GetMarkersOnCurve(
-      ids, curveID);
+  m_pMachine->GetView().GetPlotDoc().GetDataModel().GetMarkerMgr().GetMarkersOnCurve(ids, curveID);
   HighlightMarkersOnCurve(ids, withCurve);
 }
 
@@ -125,8 +123,7 @@ void SelectionModeHoverHighlighter::HighlightMarkersOnCurve(const std::vector<lo
                                                             bool withCurve) {
   if (ids.empty()) return;
   for (long id : ids) HighlightMarkerByID(id, withCurve);
-  const MarkerMgr& markers =
-      m_pMachine->GetView().GetPlotDoc().GetDisplayDataManager().GetMarkerMgr();
+  const IMarkerMgr& markers = m_pMachine->GetView().GetPlotDoc().GetDataModel().GetMarkerMgr();
   HighlightTableRows(markers.GetMarkerLegend(), ids);
   HighlightTableRows(markers.GetDeltaMarkerLegend(), ids);
 }
