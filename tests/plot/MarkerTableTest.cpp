@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,8 +27,10 @@
 #include "datamodel/CMarkerLegendDataSource.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/GdiUtil.h"
+#include "interaction/SelectionModeHoverHighlighter.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
+#include "plot/BasicUIFSM.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDataSource.h"
@@ -46,6 +49,8 @@
 #include "tables/CProbeLegendMarkerHit.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/CTableTextCell.h"
+#include "tables/LegendDrawing.h"
+#include "tables/ProbeLegendCurveHit.h"
 
 namespace {
 
@@ -84,6 +89,12 @@ class TableKindManager : public CurveKindManager {
     return it == s_drawings.end() ? nullptr : it->second.get();
   }
   const ICurveMediator* GetCurveContainer() const override { return s_mediator; }
+  unsigned GetDrawings(long source, std::list<const IPlotDrawing*>& out) const override {
+    out.clear();
+    const auto it = s_bySource.find(source);
+    if (it != s_bySource.end()) out.assign(it->second.begin(), it->second.end());
+    return static_cast<unsigned>(out.size());
+  }
   // Every source of the plot is shown in every view but the ones hidden there.
   unsigned GetAllVisibleDrawings(DrawingMap& out,
                                  const IPlotRefreshContext& context) const override {
@@ -104,6 +115,8 @@ class TableKindManager : public CurveKindManager {
   inline static FakeDrawing s_anyDrawing{1};
   // (view id, source id) pairs hidden in the view.
   inline static std::set<std::pair<long, long>> s_hidden;
+  // The drawings of each source id, as the hover highlighter looks them up.
+  inline static std::map<long, std::vector<const IPlotDrawing*>> s_bySource;
 };
 
 // A Cartesian mediator that draws every curve at the visual scale factor 1000.
@@ -145,6 +158,7 @@ class MarkerTableTest : public MarkerPlotTest {
     TableKindManager::s_drawings.clear();
     TableKindManager::s_mediator = nullptr;
     TableKindManager::s_hidden.clear();
+    TableKindManager::s_bySource.clear();
     m_plot.reset();
     const PlotKindMakers makers{
         [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
@@ -164,6 +178,7 @@ class MarkerTableTest : public MarkerPlotTest {
   }
   void TearDown() override {
     TableKindManager::s_mediator = nullptr;
+    TableKindManager::s_bySource.clear();
     m_tables.clear();
     TableKindManager::s_drawings.clear();
     m_view.reset();
@@ -833,6 +848,65 @@ TEST_F(MarkerTableTest, ADeltaRowIsShownWhereBothMarkersAre) {
   EXPECT_TRUE(table.IsRowShown(0, {{a, true}, {b, true}}));
   EXPECT_FALSE(table.IsRowShown(0, {{a, true}}));
   EXPECT_FALSE(table.IsRowShown(1, {{a, true}, {b, true}}));
+}
+
+// --- Hover highlighting of markers and their rows
+
+class MarkerHoverTest : public MarkerTableTest {
+ protected:
+  // Hovers the hit and answers the highlighted drawings, each with its marker ids.
+  std::map<const IPlotDrawing*, std::vector<long>> Hover(IPlotProbeHit& hit) {
+    FakePlotView view(TheDoc());
+    BasicUIFSM machine(view, TheDoc().GetSelectionManager(), nullptr, nullptr);
+    SelectionModeHoverHighlighter(machine).HighlightHit(hit);
+    std::map<const IPlotDrawing*, std::vector<long>> out;
+    for (const auto& [drawing, info] : TheDoc().GetHighlightDrawingContext().GetItems()) {
+      const auto* data = dynamic_cast<const IMarkerHighlightData*>(info.get());
+      out[drawing] = data ? data->GetMarkerIDs() : std::vector<long>{};
+    }
+    return out;
+  }
+  void Shown(long source, const IPlotDrawing& drawing) {
+    TableKindManager::s_bySource[source].push_back(&drawing);
+  }
+};
+
+TEST_F(MarkerHoverTest, ALegendRowHighlightsTheCurveOnlyWhileTheLegendsFlagIsSet) {
+  const long curve = m_curves.at(L"Trace1");
+  const long m1 = OnCurve(L"m1", L"Trace1", 0);
+  const long m2 = OnCurve(L"m2", L"Trace1", 1);
+  FakeDrawing curveDrawing(301), first(302), second(303);
+  CMarkerLegendDrawing& table = MarkerTable();
+  Shown(curve, curveDrawing);
+  Shown(m1, first);
+  Shown(m2, second);
+  Shown(Markers().GetMarkerLegend()->GetID(), table);
+  LegendDrawing legend(kTableID + 5, nullptr, &TheDoc(), nullptr, false, false, true, true);
+
+  for (const bool flag : {true, false}) {
+    legend.SetHighlightCurveOnHover(flag);
+    ProbeLegendCurveHit hit(nullptr, &legend, m_sources.at(curve).get(), false);
+    const auto lit = Hover(hit);
+    EXPECT_EQ(lit.count(&curveDrawing), flag ? 1u : 0u) << flag;
+    EXPECT_EQ(lit.count(&first), 1u) << flag;
+    EXPECT_EQ(lit.count(&second), 1u) << flag;
+    ASSERT_EQ(lit.count(&table), 1u) << flag;
+    EXPECT_EQ(lit.at(&table), (std::vector<long>{m1, m2})) << flag;
+    EXPECT_EQ(lit.size(), flag ? 4u : 3u) << flag;
+  }
+}
+
+TEST_F(MarkerHoverTest, ADeltaRowHighlightsBothOfItsMarkers) {
+  const long delta = AddDelta(L"a", L"1", L"2", L"b", L"3", L"4");
+  const long a = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"a");
+  const long b = m_mgr->GetMarkerMgr().GetMarkerIDByName(L"b");
+  FakeDrawing first(311), second(312);
+  Shown(a, first);
+  Shown(b, second);
+  std::unique_ptr<IPlotProbeHit> hit = DeltaTable().CreateCellHit(delta);
+  ASSERT_NE(hit, nullptr);
+  const auto lit = Hover(*hit);
+  EXPECT_EQ(lit, (std::map<const IPlotDrawing*, std::vector<long>>{{&first, {}}, {&second, {}}}));
 }
 
 // --- Made by the link visitor and the data dump

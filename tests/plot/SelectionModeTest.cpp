@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CurveBuildTestSource.h"
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "engine/PlotUtils.h"
@@ -89,6 +90,13 @@ class HitView : public FakePlotView {
 
   std::function<std::unique_ptr<IPlotProbeHit>(int, int)> m_hitAt;
   std::vector<int> m_wheel;
+};
+
+// A contour plot's curve: it has a data source but is never built as a single line.
+class SelectionContourCurve : public SampleCurveDrawing {
+ public:
+  using SampleCurveDrawing::SampleCurveDrawing;
+  bool IsBuilt() const override { return false; }
 };
 
 class SelectionModeTest : public PlotModuleTest {
@@ -278,6 +286,27 @@ TEST_F(SelectionModeTest, ABuiltCurveShowsThePointerInItsColourAndOthersTheHighl
   // Without a data source the curve cannot name its colour: the highlight pointer.
   ProbeCurveHit(&unbuiltless).Accept(cursor);
   EXPECT_EQ(cursor.GetCursorCode(), 2);
+}
+
+TEST_F(SelectionModeTest, ContourCurvesShowTheHighlightPointerAndBuiltCurvesTheirColour) {
+  CurveBuildTestSource source({0, 1}, {0, 1}, 601);
+  SampleCurveDrawing built(91, source, &Doc(*m_plot));
+  SelectionContourCurve first(92, source, &Doc(*m_plot));
+  SelectionContourCurve second(93, source, &Doc(*m_plot));
+  const int highlightID = GetCursorInfoOf(CursorManager::Instance().GetCursorOf(2))->id;
+  const struct {
+    const char* name;
+    ICurveDrawing* curve;
+    int kind;
+  } cases[] = {{"built", &built, 3}, {"contour", &first, 2}, {"next contour", &second, 2}};
+  SelectionModeHitCursor cursor(*m_fsm);
+  for (const auto& c : cases) {
+    ProbeCurveHit(c.curve).Accept(cursor);
+    EXPECT_EQ(cursor.GetCursorCode(), c.kind) << c.name;
+    if (c.kind == 2) {
+      EXPECT_EQ(ShownCursorID(), highlightID) << c.name;
+    }
+  }
 }
 
 // --- The tooltip window
