@@ -16,3 +16,19 @@ enum TraceType : int {
   TRACE_ARC_DATA = 12,
   TRACE_DIGITAL = 13
 };
+
+// Whether curves of this trace type draw symbols at their points: the legend shows them and the
+// property editor lists the symbol rows.
+inline bool TraceTypeShowsSymbols(TraceType type) {
+  switch (type) {
+    case TRACE_CONTINUOUS:
+    case TRACE_DISCRETE:
+    case TRACE_CIRC_DATA:
+    case TRACE_CIRC_REG:
+    case TRACE_ARC_DATA:
+    case TRACE_DIGITAL:
+      return true;
+    default:
+      return false;
+  }
+}

@@ -12,6 +12,7 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/TraceType.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 
@@ -24,20 +25,6 @@ bool HasLineRows(TraceType type) {
     case TRACE_STICK_INFINITY:
     case TRACE_STEP:
     case TRACE_STAIR:
-    case TRACE_CIRC_DATA:
-    case TRACE_CIRC_REG:
-    case TRACE_ARC_DATA:
-    case TRACE_DIGITAL:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool HasSymbolRows(TraceType type) {
-  switch (type) {
-    case TRACE_CONTINUOUS:
-    case TRACE_DISCRETE:
     case TRACE_CIRC_DATA:
     case TRACE_CIRC_REG:
     case TRACE_ARC_DATA:
@@ -78,7 +65,7 @@ void CCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
     GetTraceTypeNames(traceTypes);
   list.AddMenuProp(L"Trace Type", traceTypes, TraceTypeToString(type), kEditable);
 
-  if (HasSymbolRows(type)) {
+  if (TraceTypeShowsSymbols(type)) {
     list.AddCheckboxProp(L"Show Symbol", attribute->GetShowcurveSymbols(), kEditable);
     if (HasFrequencyAndSymbolColorRows(type))
       AddIntNumberProp(list, attribute->GetCurveSymbolFrequency(), L"Symbol Frequency", kEditable);

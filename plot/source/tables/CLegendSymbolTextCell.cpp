@@ -18,6 +18,7 @@
 #include "plot/ISelectionManager.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/TraceType.h"
 #include "tables/CTableDrawing.h"
 
 namespace {
@@ -30,20 +31,6 @@ const CurveRenderAttribute* CurveAttribute(IPlotRefreshContext* context, long id
   if (!context || !context->GetViewAttrServer()) return nullptr;
   context->GetViewAttrServer()->GetAttrib(&curve, id);
   return curve;
-}
-
-bool TraceTypeShowsSymbols(TraceType type) {
-  switch (type) {
-    case TRACE_CONTINUOUS:
-    case TRACE_DISCRETE:
-    case TRACE_CIRC_DATA:
-    case TRACE_CIRC_REG:
-    case TRACE_ARC_DATA:
-    case TRACE_DIGITAL:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
