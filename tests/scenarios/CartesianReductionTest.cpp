@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioRunner.h"
+#include "InProcessRectangularTest.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
@@ -23,21 +23,9 @@
 
 namespace {
 
-class CartesianReductionTest : public ProcessStateTest {
+class CartesianReductionTest : public InProcessRectangularTest {
  protected:
-  void SetUp() override {
-    ProcessStateTest::SetUp();
-    RegistryStore::SetFolder(m_out.String() + "/registry");
-    std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
-  }
-  bool Run(const std::string& text) {
-    ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
-    const bool ranToEnd = runner.RunText("reduction", text);
-    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
-    return ranToEnd;
-  }
-  PlotDoc& Doc() { return *dynamic_cast<PlotDoc*>(m_host.Find("Rect")->wrapper.get()); }
+  bool Run(const std::string& text) { return InProcessRectangularTest::Run("reduction", text); }
   const CurveDrawing& Curve() {
     std::list<const ICurveDataSource*> curves;
     Doc().GetAllCurveDataSources(curves);
@@ -63,10 +51,6 @@ class CartesianReductionTest : public ProcessStateTest {
     }
     return perColumn;
   }
-
-  TempDir m_out;
-  PlotHost m_host;
-  std::ostringstream m_log;
 };
 
 TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPointsPerColumn) {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "ScenarioRunner.h"
+#include "InProcessRectangularTest.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/BasePlotView.h"
 #include "plot/ICurveDataSource.h"
@@ -22,21 +22,9 @@
 
 namespace {
 
-class RelayoutScenarioTest : public ProcessStateTest {
+class RelayoutScenarioTest : public InProcessRectangularTest {
  protected:
-  void SetUp() override {
-    ProcessStateTest::SetUp();
-    RegistryStore::SetFolder(m_out.String() + "/registry");
-    std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
-  }
-  bool Run(const std::string& text) {
-    ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
-    const bool ranToEnd = runner.RunText("relayout", text);
-    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
-    return ranToEnd;
-  }
-  PlotDoc& Doc() { return *dynamic_cast<PlotDoc*>(m_host.Find("Rect")->wrapper.get()); }
+  bool Run(const std::string& text) { return InProcessRectangularTest::Run("relayout", text); }
   BasePlotView& View() {
     std::list<BasePlotView*> views;
     Doc().GetAllViewsForEdit(views);
@@ -51,10 +39,6 @@ class RelayoutScenarioTest : public ProcessStateTest {
     const std::list<IPlotDrawing*>& waiting = View().GetDrawingsAwaitingRelayout();
     return std::find(waiting.begin(), waiting.end(), drawing) != waiting.end();
   }
-
-  TempDir m_out;
-  PlotHost m_host;
-  std::ostringstream m_log;
 };
 
 TEST_F(RelayoutScenarioTest, AChangedTableIsLaidOutAloneAndAChangedCurveRelaysTheView) {
