@@ -13,7 +13,6 @@
 #include <typeinfo>
 
 #include "AttributeTestFixture.h"
-#include "attributes/BodeDisplayTypeAttribute.h"
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
@@ -44,6 +43,7 @@
 #include "kxcore/undo/Undoable.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"

@@ -5,7 +5,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "attributes/BodeDisplayTypeAttribute.h"
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
@@ -33,6 +32,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
