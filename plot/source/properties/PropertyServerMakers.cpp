@@ -4,6 +4,7 @@
 
 #include "cartesian/CartesianPropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
+#include "polar/PolarPropertyServers.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
 #include "properties/CCurveProperty.h"
@@ -13,6 +14,7 @@
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerProperty.h"
 #include "properties/CMarkerTableProperty.h"
+#include "properties/CMiscPolarPlotProperty.h"
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
@@ -52,6 +54,11 @@ const bool kServerMakersInstalled = [] {
       .makeDisplayType = [](IPlotDoc* doc, CartesianCurveMediator* mediator)
           -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<CartesianDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  PolarPropertyServers::Install({
+      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
       },
   });
   TablePropertyServers::Install({
