@@ -24,8 +24,12 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/font/VKIFont.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/FontAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
@@ -294,6 +298,41 @@ TEST_F(PolarPlotKindTest, RhoCirclesOfARangeByItsSpacing) {
   EXPECT_TRUE(minor.empty());
   EXPECT_EQ(major.size(), 6u);
   EXPECT_TRUE(diag::AssertSink::Has("minorDivs > 1"));
+}
+
+TEST_F(PolarPlotKindTest, InnerRhoCirclesAreLabelledUnderOrBesideTheAxis) {
+  vgl_RecordDrawFun df;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, 400, 400);
+  const VKIFont font(FontAttribute().GetLogFont(), &device, true);
+  const PolarLabel::Box circle{.left = 100, .top = 300, .right = 300, .bottom = 100};
+  for (int type : {2, 3}) {
+    MakePlot(type);
+    Rho().SetAutoMode(false);
+    Rho().SetManualDataRange(0.0, 10.0);
+    Rho().SetManualTickSpacing(2.5);
+    std::vector<PolarLabel> labels;
+    Group().GetGridDataSource()->BuildRadialLabels(labels, circle, font, Group(), 1.0f);
+    ASSERT_EQ(labels.size(), 3u) << type;
+    const double values[] = {2.5, 5.0, 7.5};
+    for (int i = 0; i < 3; ++i) {
+      const PolarLabel& l = labels[static_cast<std::size_t>(i)];
+      EXPECT_DOUBLE_EQ(std::wcstod(l.text.str().c_str(), nullptr), values[i]) << type;
+      const int along = 200 + 25 * (i + 1);  // the circle crosses the axis there
+      if (type == 2) {
+        EXPECT_EQ((l.rect.left + l.rect.right) / 2, along) << i;
+        EXPECT_LT(l.rect.bottom, 200);
+        EXPECT_EQ(l.horizAlign, 1);
+        EXPECT_EQ(l.vertAlign, 0);
+      } else {
+        EXPECT_EQ(l.rect.left, 200);
+        EXPECT_EQ(l.rect.bottom, along) << i;
+        EXPECT_EQ(l.horizAlign, 0);
+        EXPECT_EQ(l.vertAlign, 2);
+      }
+    }
+    TearDown();
+    PlotModuleTest::SetUp();
+  }
 }
 
 TEST_F(PolarPlotKindTest, ARadialFlagOrAListedSourceReachesTheGroup) {
