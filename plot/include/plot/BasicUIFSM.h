@@ -59,6 +59,8 @@ class PLOT_API BasicUIFSM : public IUIFSM {
     int fontHeight = -1;
   };
   const char* GetCurrentModeName() const;
+  // A state of the current mode is still handling a press (a drag, a thumb drag, a track).
+  bool IsBusy() const;
   const char* GetSelectionStateName() const;
   TooltipWindow GetTooltipWindow() const;
 
