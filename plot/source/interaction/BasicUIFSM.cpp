@@ -73,6 +73,10 @@ const char* BasicUIFSM::GetSelectionStateName() const {
   return m_pSelectionMode->GetCurrentStateName();
 }
 
+BasicUIFSM::DragReport BasicUIFSM::GetDragReport() const {
+  return m_pSelectionMode->GetLastTrack();
+}
+
 BasicUIFSM::TooltipWindow BasicUIFSM::GetTooltipWindow() const {
   const PlotTooltip& tip = m_pSelectionMode->GetClickWaitState().GetTooltip();
   return {.shown = tip.IsShown(),

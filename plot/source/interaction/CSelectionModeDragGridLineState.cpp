@@ -62,7 +62,9 @@ void CSelectionModeDragGridLineState::TrackLine(int x, int y) {
       layout.GetColumnWidth(width, static_cast<int>(m_pHit->GetIndex()), true))
     line.left = line.right - width;
   CGridResizeTracker tracker(m_pHit->IsVertical(), &line, kGridTrackStyle);
-  if (!tracker.Track(WindowOf(view), CPoint(x, y))) return;
+  const bool changed = tracker.Track(WindowOf(view), CPoint(x, y));
+  m_pMode->RecordTrack(tracker.m_rect, false, false);
+  if (!changed) return;
   const CRect& result = tracker.m_rect;
   const int index = static_cast<int>(m_pHit->GetIndex());
   if (m_pHit->IsVertical())

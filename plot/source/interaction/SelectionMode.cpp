@@ -100,32 +100,32 @@ void SelectionMode::SetClickWaitState() { m_pCurrentState = m_pClickWait.get(); 
 
 void SelectionMode::SetMovingState(const ProbeRepositionHit& hit) {
   m_pMoving->SetHit(hit);
-  m_pCurrentState = m_pMoving.get();
+  Enter(m_pMoving.get());
 }
 
 void SelectionMode::SetResizingState(const ProbeResizeHit& hit) {
   m_pResizing->SetHit(hit);
-  m_pCurrentState = m_pResizing.get();
+  Enter(m_pResizing.get());
 }
 
 void SelectionMode::SetReflectState(const BaseProbeReflectionHit& hit) {
   m_pReflect->SetHit(hit);
-  m_pCurrentState = m_pReflect.get();
+  Enter(m_pReflect.get());
 }
 
 void SelectionMode::SetDragState(std::unique_ptr<IDraggable> draggable) {
   m_pDrag->SetDraggable(std::move(draggable));
-  m_pCurrentState = m_pDrag.get();
+  Enter(m_pDrag.get());
 }
 
 void SelectionMode::SetDragGridLineState(const CProbeGridLineHit& hit) {
   m_pGridLine->SetHit(hit);
-  m_pCurrentState = m_pGridLine.get();
+  Enter(m_pGridLine.get());
 }
 
 void SelectionMode::SetClickScrollBarState(const CProbeTableScrollBarHit& hit) {
   m_pScrollBar->SetHit(hit);
-  m_pCurrentState = m_pScrollBar.get();
+  Enter(m_pScrollBar.get());
 }
 
 const char* SelectionMode::GetCurrentStateName() const {
@@ -140,6 +140,19 @@ const char* SelectionMode::GetCurrentStateName() const {
     if (m_pCurrentState == state) return name;
   KX_FAIL("the selection mode's current state is one of its own");
   return "unknown";
+}
+
+void SelectionMode::Enter(IUIInteractor* state) {
+  m_pCurrentState = state;
+  m_lastTrack = TrackRecord();
+  m_lastTrack.state = GetCurrentStateName();
+}
+
+void SelectionMode::RecordTrack(const CRect& rect, bool hasCancelFlag, bool cancelled) {
+  m_lastTrack.tracked = true;
+  m_lastTrack.rect = rect;
+  m_lastTrack.hasCancelFlag = hasCancelFlag;
+  m_lastTrack.cancelled = cancelled;
 }
 
 bool SelectionMode::IsBusy() const { return m_pCurrentState != m_pClickWait.get(); }

@@ -4,6 +4,8 @@
 // the arrow keys and Delete act on the document whatever the state, the wheel goes to the view.
 #include <memory>
 
+#include "mfc/core/CRect.h"
+#include "plot/BasicUIFSM.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"
 
@@ -70,12 +72,23 @@ class PLOT_API SelectionMode : public IUIInteractor {
   // A state other than click-wait is current: a press is still being handled.
   bool IsBusy() const;
 
+  // What the host reports of the last press a state took over: the state a setter made
+  // current, and the tracker's final rectangle (client pixels) with its cancelled flag when
+  // the state tracked one (the grid-line tracker has no such flag).
+  using TrackRecord = BasicUIFSM::DragReport;
+  const TrackRecord& GetLastTrack() const { return m_lastTrack; }
+  void RecordTrack(const CRect& rect, bool hasCancelFlag, bool cancelled);
+
  private:
+  // Makes the state current and starts the report of the press it takes over.
+  void Enter(IUIInteractor* state);
+
   IUIFSM* m_pMachine;
   IPlotView* m_pView;
   ISelectionManager* m_pSelection;
   ISourceDrawingMapper* m_pMapper;
   IUIInteractor* m_pCurrentState = nullptr;
+  TrackRecord m_lastTrack;
   std::unique_ptr<SelectionModeHoverHighlighter> m_pHighlighter;
   std::unique_ptr<SelectionModeClickWaitState> m_pClickWait;
   std::unique_ptr<SelectionModeMovingState> m_pMoving;

@@ -87,6 +87,7 @@ void SelectionModeMovingState::MoveTrack(int x, int y, bool columnHeader) {
                                  pixels.bottom, *context, device, position, window);
   const bool moved = tracker.Track(window, CPoint(x, y), FALSE, nullptr) == TRUE;
   const bool cancelled = tracker.m_bCancelled;
+  m_pMode->RecordTrack(tracker.m_rect, true, cancelled);
   POINT cursor{0, 0};
   GetCursorPos(&cursor);
   if (window) window->ScreenToClient(&cursor);

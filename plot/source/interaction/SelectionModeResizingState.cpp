@@ -69,7 +69,9 @@ void SelectionModeResizingState::ResizeTrack(int x, int y) {
   tracker.SetPositionConstraints(PlotRectTracker::kResize, pixels.left, pixels.top, pixels.right,
                                  pixels.bottom, *context, device, position, window);
   tracker.SetSizeConstraints(pixels, device, *context, size, window);
-  if (!tracker.TrackHandle(m_pHit->GetHandle(), window, CPoint(x, y), nullptr)) return;
+  const bool changed = tracker.TrackHandle(m_pHit->GetHandle(), window, CPoint(x, y), nullptr);
+  m_pMode->RecordTrack(tracker.m_rect, true, tracker.m_bCancelled);
+  if (!changed) return;
   CRect result = tracker.m_rect;
   result.NormalizeRect();
   context->ScreenToLogicalRect(device, result);
