@@ -222,6 +222,7 @@ class ScenarioRunner {
   std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  void Drag(const Args& a);
   void CursorShown(const Args& a);
   void TooltipWindow(const Args& a);
   void UIState(const Args& a);
