@@ -95,6 +95,12 @@ bool FindDeltaRow(DeltaRow& found, const AString& name, const std::vector<AStrin
   return false;
 }
 
+// The attribute classes of the coordinate kinds.
+using DeltaMarkerAttributes = MarkerTableServers::AttributeFamily<
+    CDeltaMarkerRenderAttribute, CCartesianDeltaMarkerRenderAttribute,
+    CPolarDeltaMarkerRenderAttribute, CSmithDeltaMarkerRenderAttribute,
+    CNyquistDeltaMarkerRenderAttribute, CBodeDeltaMarkerRenderAttribute>;
+
 }  // namespace
 
 CDeltaMarkerTableProperty::CDeltaMarkerTableProperty(IPlotDoc* doc,
@@ -105,18 +111,9 @@ CDeltaMarkerTableProperty::CDeltaMarkerTableProperty(IPlotDoc* doc,
 
 CDeltaMarkerTableProperty::~CDeltaMarkerTableProperty() = default;
 
-const CDeltaMarkerRenderAttribute* CDeltaMarkerTableProperty::GetDeltaAttribute() const {
-  if (!m_pLegendSource || !GetPlotDoc()) return nullptr;
-  return MarkerTableServers::FindAttribute<
-      CDeltaMarkerRenderAttribute, CCartesianDeltaMarkerRenderAttribute,
-      CPolarDeltaMarkerRenderAttribute, CSmithDeltaMarkerRenderAttribute,
-      CNyquistDeltaMarkerRenderAttribute, CBodeDeltaMarkerRenderAttribute>(
-      GetPlotDoc()->GetDocAttribServer(), MarkerTableServers::GetAttributeKind(*GetPlotDoc()),
-      m_pLegendSource->GetID());
-}
-
 void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
-  const CDeltaMarkerRenderAttribute* attribute = GetDeltaAttribute();
+  const CDeltaMarkerRenderAttribute* attribute =
+      DeltaMarkerAttributes::Find(GetPlotDoc(), m_pLegendSource);
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
     list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowDeltaPrimarySweep(), kEditable);
@@ -130,15 +127,7 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
 }
 
 int CDeltaMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  if (!m_pLegendSource || !GetPlotDoc()) return static_cast<int>(attributes.size());
-  CDeltaMarkerRenderAttribute* attribute = MarkerTableServers::FindAttributeForEdit<
-      CDeltaMarkerRenderAttribute, CCartesianDeltaMarkerRenderAttribute,
-      CPolarDeltaMarkerRenderAttribute, CSmithDeltaMarkerRenderAttribute,
-      CNyquistDeltaMarkerRenderAttribute, CBodeDeltaMarkerRenderAttribute>(
-      GetPlotDoc()->GetDocAttribServer(), MarkerTableServers::GetAttributeKind(*GetPlotDoc()),
-      m_pLegendSource->GetID());
-  if (attribute) attributes.push_back(attribute);
-  return static_cast<int>(attributes.size());
+  return DeltaMarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), m_pLegendSource);
 }
 
 bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

@@ -8,7 +8,6 @@
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
-class CDeltaMarkerRenderAttribute;
 class IMarkerLegendDataSource;
 
 class PLOT_API CDeltaMarkerTableProperty : public CSingleTabPlotPropertyServer {
@@ -30,7 +29,5 @@ class PLOT_API CDeltaMarkerTableProperty : public CSingleTabPlotPropertyServer {
   IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }
 
  private:
-  const CDeltaMarkerRenderAttribute* GetDeltaAttribute() const;
-
   IMarkerLegendDataSource* m_pLegendSource;
 };

@@ -37,6 +37,12 @@ std::vector<AString> ListedMarkerQuantities(int kind, const std::vector<AString>
   return {};
 }
 
+// The attribute classes of the coordinate kinds.
+using MarkerAttributes =
+    MarkerTableServers::AttributeFamily<CMarkerRenderAttribute, CCartesianMarkerRenderAttribute,
+                                        CPolarMarkerRenderAttribute, CSmithMarkerRenderAttribute,
+                                        CNyquistMarkerRenderAttribute, CBodeMarkerRenderAttribute>;
+
 }  // namespace
 
 CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
@@ -46,17 +52,8 @@ CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSourc
 
 CMarkerTableProperty::~CMarkerTableProperty() = default;
 
-const CMarkerRenderAttribute* CMarkerTableProperty::GetMarkerAttribute() const {
-  if (!m_pLegendSource || !GetPlotDoc()) return nullptr;
-  return MarkerTableServers::FindAttribute<
-      CMarkerRenderAttribute, CCartesianMarkerRenderAttribute, CPolarMarkerRenderAttribute,
-      CSmithMarkerRenderAttribute, CNyquistMarkerRenderAttribute, CBodeMarkerRenderAttribute>(
-      GetPlotDoc()->GetDocAttribServer(), MarkerTableServers::GetAttributeKind(*GetPlotDoc()),
-      m_pLegendSource->GetID());
-}
-
 void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
-  const CMarkerRenderAttribute* attribute = GetMarkerAttribute();
+  const CMarkerRenderAttribute* attribute = MarkerAttributes::Find(GetPlotDoc(), m_pLegendSource);
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
     list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowPrimarySweep(), kEditable);
@@ -68,14 +65,7 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
 }
 
 int CMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  if (!m_pLegendSource || !GetPlotDoc()) return static_cast<int>(attributes.size());
-  CMarkerRenderAttribute* attribute = MarkerTableServers::FindAttributeForEdit<
-      CMarkerRenderAttribute, CCartesianMarkerRenderAttribute, CPolarMarkerRenderAttribute,
-      CSmithMarkerRenderAttribute, CNyquistMarkerRenderAttribute, CBodeMarkerRenderAttribute>(
-      GetPlotDoc()->GetDocAttribServer(), MarkerTableServers::GetAttributeKind(*GetPlotDoc()),
-      m_pLegendSource->GetID());
-  if (attribute) attributes.push_back(attribute);
-  return static_cast<int>(attributes.size());
+  return MarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), m_pLegendSource);
 }
 
 bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

@@ -8,7 +8,6 @@
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
-class CMarkerRenderAttribute;
 class IMarkerLegendDataSource;
 
 class PLOT_API CMarkerTableProperty : public CSingleTabPlotPropertyServer {
@@ -29,7 +28,5 @@ class PLOT_API CMarkerTableProperty : public CSingleTabPlotPropertyServer {
   IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }
 
  private:
-  const CMarkerRenderAttribute* GetMarkerAttribute() const;
-
   IMarkerLegendDataSource* m_pLegendSource;
 };

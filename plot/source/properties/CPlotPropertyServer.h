@@ -113,6 +113,9 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   using ApplyOneProp = std::function<bool(IVelmarCommand* command, Property& prop, int tabType)>;
   bool ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command, int tabType,
                                const ApplyOneProp& applyProp);
+  // The rows of the value changes, in order; changes reported as rows inserted or removed fail a
+  // check, once per kind, and are left out.
+  static Props ValueChanges(PropChanges& propChanges);
   // Marks an attribute edit in the change record (fetched when none is given): info type 2,
   // sub-type 4, and the data source as edited.
   void MarkAttributesEdited(IVelmarCommand* command, CPlotVelmarCommandInfo* record);

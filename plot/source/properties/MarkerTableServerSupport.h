@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 
-class IPlotDoc;
+class MUndoableObject;
 
 namespace MarkerTableServers {
 
@@ -19,32 +21,42 @@ bool OffersPrimarySweep(IPlotDoc& doc);
 // The plot coordinate's kind (-1 without one); its marker quantities are appended.
 int GetQuantities(const IPlotDoc& doc, std::vector<AString>& quantities);
 
-// The attribute kept under the id, of the family class of the kind (Families in the order of
-// the coordinate kinds 0 to 4), as its base; null for another kind or when there is none.
+// The attributes of a table's family: Base and its classes for the coordinate kinds 0 to 4, in
+// that order.
 template <class Base, class... Families>
-const Base* FindAttribute(const PlotAttributeServer& server, int kind, long id) {
-  const Base* found = nullptr;
-  int index = 0;
-  const auto lookup = [&]<class Family>() {
-    const Family* attribute = nullptr;
-    if (index++ == kind && server.GetAttribute(&attribute, id)) found = attribute;
-  };
-  (lookup.template operator()<Families>(), ...);
-  return found;
-}
-
-// The same for edit: the id's own attribute, made from the inherited one when it has none.
-template <class Base, class... Families>
-Base* FindAttributeForEdit(PlotAttributeServer& server, int kind, long id) {
-  Base* found = nullptr;
-  int index = 0;
-  const auto lookup = [&]<class Family>() {
-    Family* attribute = nullptr;
-    bool created = false;
-    if (index++ == kind && server.GetAttribForEdit(created, &attribute, id)) found = attribute;
-  };
-  (lookup.template operator()<Families>(), ...);
-  return found;
-}
+struct AttributeFamily {
+  // The table source's attribute of the class the plot's coordinate kind picks; null for
+  // another kind or when there is none.
+  static const Base* Find(const IPlotDoc* doc, const IPlotDataSource* source) {
+    if (!doc || !source) return nullptr;
+    const int kind = GetAttributeKind(*doc);
+    const Base* found = nullptr;
+    int index = 0;
+    const auto lookup = [&]<class Family>() {
+      const Family* attribute = nullptr;
+      if (index++ == kind && doc->GetDocAttribServer().GetAttribute(&attribute, source->GetID()))
+        found = attribute;
+    };
+    (lookup.template operator()<Families>(), ...);
+    return found;
+  }
+  // The same for edit (the source's own attribute, made from the inherited one when it has
+  // none), appended to the list; answers the list's size.
+  static int AppendForEdit(std::vector<MUndoableObject*>& attributes, IPlotDoc* doc,
+                           const IPlotDataSource* source) {
+    const int kind = doc && source ? GetAttributeKind(*doc) : -1;
+    int index = 0;
+    const auto lookup = [&]<class Family>() {
+      Family* attribute = nullptr;
+      bool created = false;
+      if (index++ == kind &&
+          doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID()) &&
+          attribute)
+        attributes.push_back(attribute);
+    };
+    (lookup.template operator()<Families>(), ...);
+    return static_cast<int>(attributes.size());
+  }
+};
 
 }  // namespace MarkerTableServers
