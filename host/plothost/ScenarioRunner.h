@@ -198,6 +198,7 @@ class ScenarioRunner {
   void RegistryRoot(const Args& a);
   void DefaultInt(const Args& a);
   void DefaultText(const Args& a);
+  void DialogPosition(const Args& a);
   // Plot attributes and the host's plot defaults (VerbsAttributes.cpp).
   void Attribute(const Args& a);
   void PlotDefaults(const Args& a);

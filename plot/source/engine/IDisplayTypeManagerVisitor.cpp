@@ -1,0 +1,3 @@
+#include "engine/IDisplayTypeManagerVisitor.h"
+
+IDisplayTypeManagerVisitor::~IDisplayTypeManagerVisitor() = default;
