@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "AttributeTestFixture.h"
+#include "RecordingSourceVisitors.h"
 #include "attributes/CEyeMaskDatasetOwner.h"
 #include "eyedata/EyeDiagramCompositePMFDataSource.h"
 #include "eyedata/EyeHistogramDataSource.h"
 #include "eyedata/EyeMaskDataSource.h"
-#include "eyedata/IEyeDiagramDataSourceVisitor.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CReadError.h"
@@ -22,7 +22,6 @@
 #include "plot/EyeMaskAttribute.h"
 #include "plot/EyeMaskDefinition.h"
 #include "plot/EyeMaskFile.h"
-#include "plot/IPlotDataSourceVisitor.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
 
@@ -306,42 +305,22 @@ TEST_F(EyeMaskSettingsTest, DatasetOwnerWantsThreePointsAndNamesTheColumns) {
 
 // --- The eye plots' stock sources
 
-struct PlainVisitor : IPlotDataSourceVisitor {
-  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
-  void VisitHeader(IPlotHeaderDataSource&) override {}
-  void VisitMarkerLegend(IMarkerLegendDataSource&) override {}
-  void VisitDeltaMarker(IDeltaMarkerDataSource&) override {}
-  void VisitMarker(IMarkerDataSource&) override {}
-  void VisitLegend(ILegendDataSource&) override {}
-  void VisitCurve(ICurveDataSource&) override { others.push_back(-2); }
-  void VisitStage(IStageDataSource&) override {}
-  void VisitNote(INoteDataSource&) override {}
-  void VisitOther(IPlotDataSource& source) override { others.push_back(source.GetID()); }
-  std::vector<long> others;
-};
-
-struct EyeVisitor : PlainVisitor, IEyeDiagramDataSourceVisitor {
-  void VisitCompositePMF(EyeDiagramCompositePMFDataSource&) override { slots.push_back(0); }
-  void VisitPMF(EyeDiagramPMFDataSource&) override { slots.push_back(1); }
-  void VisitHistogram(EyeHistogramDataSource&) override { slots.push_back(2); }
-  void VisitMask(EyeMaskDataSource&) override { slots.push_back(3); }
-  std::vector<int> slots;
-};
-
 TEST_F(EyeMaskSettingsTest, EyeSourcesAnswerTheirSlotsAndAreOtherSourcesToGeneralVisitors) {
   EyeDiagramCompositePMFDataSource composite(1);
   EyeDiagramPMFDataSource pmf(2);
   EyeHistogramDataSource histogram(3);
   EyeMaskDataSource mask(4);
   BaseEyeDiagramDataSource* all[] = {&composite, &pmf, &histogram, &mask};
-  EyeVisitor eye;
-  PlainVisitor plain;
+  RecordingEyeSourceVisitor eye;
+  RecordingSourceVisitor plain;
   for (BaseEyeDiagramDataSource* source : all) {
     source->AcceptEye(eye);
     source->Accept(plain);
   }
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), eye.slots);
-  EXPECT_EQ((std::vector<long>{1, -2, 3, 4}), plain.others);  // the PMF trace is a curve
+  // To a general visitor the statistical eye is a curve, the stock sources are other sources.
+  EXPECT_EQ((std::vector<const IPlotDataSource*>{&composite, &histogram, &mask}), plain.others);
+  EXPECT_EQ(1u, plain.curves.size());
   EXPECT_EQ(AString(L"CompositePMF"), composite.GetName());
   EXPECT_EQ(AString(L"Unnamed"), histogram.GetName());
   EXPECT_EQ(AString(L"Unnamed"), mask.GetName());
