@@ -104,6 +104,8 @@ class ScenarioRunner {
   static int ToInt(const std::string& text, const char* what, int min, int max);
   // The largest side of a host window, in pixels.
   static constexpr int kMaxWindowSide = 10000;
+  // The largest trace, curve or item id a scenario names.
+  static constexpr int kMaxID = 1000000;
   // A colour or any 32-bit value as 0x followed by eight hex digits.
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
@@ -116,8 +118,13 @@ class ScenarioRunner {
   void PropButton(const Args& a);
   void NoteDialog(const Args& a);
 
-  // One eye measurement through the module's host entry (VerbsEye.cpp).
+  // One eye measurement through the module's host entry, and the eye settings of a plot as
+  // undoable host commands, with mask files (VerbsEye.cpp).
   void EyeMeasure(const Args& a);
+  void EyeSet(const Args& a);
+  void EyeCurve(const Args& a);
+  void EyeMaskExport(const Args& a);
+  void EyeMaskImport(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
