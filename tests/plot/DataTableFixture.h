@@ -78,6 +78,8 @@ class DataTableTest : public PlotModuleTest {
     Mediator().GetPrimarySweepValues(re, im, 0, 1 << 20);
     return re;
   }
+
+ public:
   // Edits the column's (or the primary sweep's) attribute as a property page would, then
   // tells the mediator, as the change flag of the edit does.
   template <class Edit>
@@ -89,6 +91,7 @@ class DataTableTest : public PlotModuleTest {
     Mediator().InvalidateRowFilter();
   }
 
+ protected:
   std::unique_ptr<ScopedDataTablePlotKind> m_kind;
   std::unique_ptr<IPlotWrapperV2> m_plot;
 };
