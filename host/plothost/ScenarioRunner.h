@@ -19,6 +19,7 @@
 
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/units/Units.h"
 
 class BasePlotView;
 class CCmdTarget;
@@ -95,6 +96,7 @@ class ScenarioRunner {
   void AddCartesianVerbs();
   void AddLegendVerbs();
   void AddPropertyVerbs();
+  void AddDataTableVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -112,6 +114,14 @@ class ScenarioRunner {
   void PropApply(const Args& a);
   void PropButton(const Args& a);
   void NoteDialog(const Args& a);
+
+  // The data table's model and its column and table settings (VerbsDataTable.cpp).
+  void DataTableListing(const Args& a);
+  void TableColumn(const Args& a);
+  void TableSettings(const Args& a);
+  // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
+  // (VerbsTraces.cpp).
+  static Units::FullUnitType ParseUnitWord(const std::string& text);
 
   // One eye measurement through the module's host entry (VerbsEye.cpp).
   void EyeMeasure(const Args& a);
