@@ -19,6 +19,7 @@
 
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/units/Units.h"
 
 class BasePlotView;
 class CCmdTarget;
@@ -98,6 +99,7 @@ class ScenarioRunner {
   void AddCartesianVerbs();
   void AddLegendVerbs();
   void AddPropertyVerbs();
+  void AddDataTableVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -117,6 +119,14 @@ class ScenarioRunner {
   void PropApply(const Args& a);
   void PropButton(const Args& a);
   void NoteDialog(const Args& a);
+
+  // The data table's model and its column and table settings (VerbsDataTable.cpp).
+  void DataTableListing(const Args& a);
+  void TableColumn(const Args& a);
+  void TableSettings(const Args& a);
+  // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
+  // (VerbsTraces.cpp).
+  static Units::FullUnitType ParseUnitWord(const std::string& text);
 
   // One eye measurement through the module's host entry, and the eye settings of a plot as
   // undoable host commands, with mask files (VerbsEye.cpp).

@@ -1,3 +1,3 @@
-#include "engine/IDisplayTypeManagerVisitor.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 
 IDisplayTypeManagerVisitor::~IDisplayTypeManagerVisitor() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // Whether the plot's marker tables offer their marker-type dependent setting (the primary sweep
 // column): 1, as it starts, for every plot but the contour plots, which answer 0.
-#include "engine/IDisplayTypeManagerVisitor.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/PlotApi.h"
 
 class IDisplayTypeManager;
