@@ -13,6 +13,7 @@
 #include "PlotTestFixture.h"
 #include "interaction/SelectionMode.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/BaseProbeReflectionHit.h"
 #include "plot/BasicUIFSM.h"
