@@ -22,6 +22,7 @@ set(PLOT_UNITY_APART_1
     plot/source/engine/HeaderViewLayoutData.cpp
     plot/source/engine/SymbolDrawUtil.cpp
     plot/source/interaction/SelectionModeClickWaitState.cpp
+    plot/source/properties/CXMarkerProperty.cpp
     plot/source/tables/CMarkerLegendDrawing.cpp
     tests/kxcore/GeomTest.cpp
     tests/kxcore/NameServerTest.cpp

@@ -66,6 +66,7 @@ void ScenarioRunner::AddVerbs() {
   AddLegendVerbs();
   AddPropertyVerbs();
   AddDataTableVerbs();
+  AddOptionsVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

@@ -21,6 +21,8 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/units/Units.h"
 
+class CPropertySheet;
+
 class BasePlotView;
 class CCmdTarget;
 class BasicUIFSM;
@@ -100,6 +102,7 @@ class ScenarioRunner {
   void AddLegendVerbs();
   void AddPropertyVerbs();
   void AddDataTableVerbs();
+  void AddOptionsVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -184,6 +187,12 @@ class ScenarioRunner {
   void Checks(const Args& a);
   void Toolbars(const Args& a);
   void Options(const Args& a);
+  // The pages of the options sheet, acted on when the next `options` runs it
+  // (VerbsOptions.cpp).
+  void OptionsEdit(const Args& a);
+  void OptionsFont(const Args& a);
+  void OptionsRestore(const Args& a);
+  void OptionsShow(const Args& a);
   void Echo(const Args& a);
   // Traces (VerbsTraces.cpp).
   void AddTrace(const Args& a);
@@ -336,4 +345,6 @@ class ScenarioRunner {
   // traces), and whether the host synchronises them by itself (`auto-sync`).
   std::set<std::string> m_changedPlots;
   bool m_autoSync = true;
+  // What the next `options` does on the sheet's pages before it presses its button, in order.
+  std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
 };

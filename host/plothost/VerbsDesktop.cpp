@@ -63,9 +63,13 @@ void ScenarioRunner::Options(const Args& a) {
     throw Error("usage: options ok|cancel");
   int pages = 0;
   std::string caption;
+  // The queued page actions run once, on this sheet, whatever it answers.
+  const auto actions = std::move(m_optionsActions);
+  m_optionsActions.clear();
   ModalDriver::QueueSheet([&](CPropertySheet& sheet) {
     pages = sheet.GetPageCount();
     caption = sheet.GetTitle();
+    for (const auto& action : actions) action(sheet);
     sheet.PressButton(button);
   });
   auto* desktop = dynamic_cast<CDesktop*>(GetGlobalIDesktop());

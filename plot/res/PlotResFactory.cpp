@@ -19,24 +19,47 @@ void AddFactoryResources(ResourceModule& res) {
                   45566u, 45567u, 45571u})
     res.AddBitmap(id, ToolbarButton());
 
+  // The grids' column sets: cell kind (0 text, 1 check box, 2 menu, 3 colour, 7 button, -1 mixed),
+  // title and the text new cells start with.
+  using Columns = std::vector<ResGridColumn>;
+  const Columns propertyList = {
+      {0, "Property Name", ""}, {-1, "Property Value", ""}, {0, "Description", ""}};
+  const Columns curves = {{2, "Line Style", ""}, {3, "Color", ""},       {0, "Width", "2"},
+                          {1, "Arrows", ""},     {1, "Show Symbol", ""}, {0, "Sym Freq", "15"},
+                          {2, "Sym Style", ""},  {1, "Fill Sym", ""},    {3, "Sym Color", ""}};
+  const Columns axes = {{0, "Axis Name", ""},
+                        {3, "Color", ""},
+                        {3, "Font Color", ""},
+                        {7, "Edit Font", "Edit Font"},
+                        {0, "Font Description", ""}};
+  const Columns grids = {{0, "Grid Name", ""}, {2, "Line Style", ""}, {3, "Line Color", ""}};
+
   struct Page {
     UINT dialog;
     const char* caption;
     UINT grid;
     UINT restore;
+    const Columns& columns;
   };
-  const Page pages[] = {{45420, "Curve", 45429, 45430},   {45421, "Axis", 45431, 45432},
-                        {45422, "Grid", 45433, 45434},    {45423, "Header", 45435, 45436},
-                        {45424, "Note", 45437, 45438},    {45425, "Legend", 45439, 45440},
-                        {45426, "Marker", 45441, 45442},  {45427, "Marker Table", 45443, 45444},
-                        {45428, "General", 45445, 45446}, {45447, "Table", 45448, 45449},
-                        {45568, "Digital", 45566, 45567}};
+  const Page pages[] = {{45420, "Curve", 45429, 45430, curves},
+                        {45421, "Axis", 45431, 45432, axes},
+                        {45422, "Grid", 45433, 45434, grids},
+                        {45423, "Header", 45435, 45436, propertyList},
+                        {45424, "Note", 45437, 45438, propertyList},
+                        {45425, "Legend", 45439, 45440, propertyList},
+                        {45426, "Marker", 45441, 45442, propertyList},
+                        {45427, "Marker Table", 45443, 45444, propertyList},
+                        {45428, "General", 45445, 45446, propertyList},
+                        {45447, "Table", 45448, 45449, propertyList},
+                        {45568, "Digital", 45566, 45567, propertyList}};
   for (const Page& p : pages) {
     ResDialog d;
     d.caption = p.caption;
     d.width = 391;
     d.height = 185;
-    d.controls = {{p.grid, "GRID", ""}, {p.restore, "BUTTON", "Restore Defaults"}};
+    ResControl grid{p.grid, "GRID", ""};
+    grid.gridColumns = p.columns;
+    d.controls = {grid, {p.restore, "BUTTON", "Restore Defaults"}};
     res.AddDialog(p.dialog, d);
   }
 }

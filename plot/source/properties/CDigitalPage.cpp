@@ -1,5 +1,69 @@
 #include "properties/CDigitalPage.h"
 
-IMPLEMENT_DYNAMIC(CDigitalPage, CPropertyPage)
+#include "kxface/grid/CVelmarGrid.h"
+#include "mfc/cmd/EventSink.h"
+#include "properties/PlotV2Registry.h"
+#include "properties/PropertyListBinding.h"
 
-CDigitalPage::CDigitalPage() : CPropertyPage(IDD) {}
+IMPLEMENT_DYNAMIC(CDigitalPage, CPropertyListPage)
+
+BEGIN_MESSAGE_MAP(CDigitalPage, CPropertyListPage)
+ON_BN_CLICKED(CDigitalPage::kRestoreID, OnRestoreDefaults)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CDigitalPage, CPropertyListPage)
+ON_EVENT(CPropertyListPage, CDigitalPage::kGridID, CVelmarGrid::kValueChanged, OnGridValueChanged,
+         VTS_I4 VTS_I4)
+ON_EVENT(CPropertyListPage, CDigitalPage::kGridID, CVelmarGrid::kButtonClick, OnGridButtonClick,
+         VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+namespace {
+
+using DigitalRecord = PlotV2Registry::DigitalDefaults;
+
+const std::vector<PropertyListBinding<DigitalRecord>>& DigitalBindings() {
+  using Record = DigitalRecord;
+  static const std::vector<PropertyListBinding<Record>> rows = {
+      {.row = {L"Digital Literal Foreground", CPropertyListPage::kColorRow},
+       .color = &Record::m_digitalLiteralColor},
+      {.row = {L"Digital Stack Height In Pixels", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Analog", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_analogStackHeight},
+      {.row = {L"Digital", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_digitalStackHeight},
+      {.row = {L"Enum", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_enumStackHeight},
+      {.row = {L"Event", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_eventStackHeight},
+      {.row = {L"Literal", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_literalStackHeight},
+  };
+  return rows;
+}
+
+}  // namespace
+
+CDigitalPage::CDigitalPage() : CPropertyListPage(IDD, kGridID) {}
+
+const std::vector<CPropertyListPage::Row>& CDigitalPage::GetRows() const {
+  static const std::vector<Row> rows =
+      PropertyListBinding<DigitalRecord>::RowsOf(DigitalBindings());
+  return rows;
+}
+
+void CDigitalPage::ReadStored(Values& values) const {
+  DigitalRecord record;
+  PlotV2Registry::Instance().ReadDigitalDefaults(record);
+  PropertyListBinding<DigitalRecord>::ToValues(record, DigitalBindings(), values);
+}
+
+void CDigitalPage::WriteStored(const Values& values) const {
+  // The stored record first: fields without a row keep their stored values.
+  DigitalRecord record;
+  PlotV2Registry::Instance().ReadDigitalDefaults(record);
+  PropertyListBinding<DigitalRecord>::FromValues(values, DigitalBindings(), record);
+  PlotV2Registry::Instance().WriteDigitalDefaults(record);
+}
+
+void CDigitalPage::RestoreStored() const { PlotV2Registry::Instance().RestoreDigitalDefaults(); }

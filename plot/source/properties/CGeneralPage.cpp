@@ -1,5 +1,90 @@
 #include "properties/CGeneralPage.h"
 
-IMPLEMENT_DYNAMIC(CGeneralPage, CPropertyPage)
+#include "kxface/grid/CVelmarGrid.h"
+#include "mfc/cmd/EventSink.h"
+#include "properties/GeneralPlotDefaults.h"
+#include "properties/PlotEnumNames.h"
+#include "properties/PlotV2Registry.h"
+#include "properties/PropertyListBinding.h"
 
-CGeneralPage::CGeneralPage() : CPropertyPage(IDD) {}
+IMPLEMENT_DYNAMIC(CGeneralPage, CPropertyListPage)
+
+BEGIN_MESSAGE_MAP(CGeneralPage, CPropertyListPage)
+ON_BN_CLICKED(CGeneralPage::kRestoreID, OnRestoreDefaults)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CGeneralPage, CPropertyListPage)
+ON_EVENT(CPropertyListPage, CGeneralPage::kGridID, CVelmarGrid::kValueChanged, OnGridValueChanged,
+         VTS_I4 VTS_I4)
+ON_EVENT(CPropertyListPage, CGeneralPage::kGridID, CVelmarGrid::kButtonClick, OnGridButtonClick,
+         VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+namespace {
+
+using GeneralRecord = GeneralPlotDefaults;
+
+std::vector<AString> Names(const AString* table) {
+  return std::vector<AString>(table, table + PlotNameTables::kNumClipboardOptionNames);
+}
+
+const std::vector<PropertyListBinding<GeneralRecord>>& GeneralBindings() {
+  using Record = GeneralRecord;
+  static const std::vector<PropertyListBinding<Record>> rows = {
+      {.row = {L"Background Color", CPropertyListPage::kColorRow}, .color = &Record::m_bgColor},
+      {.row = {L"Plot Area Color", CPropertyListPage::kColorRow},
+       .color = &Record::m_plotAreaColor},
+      {.row = {L"Highlight Color", CPropertyListPage::kColorRow},
+       .color = &Record::m_highlightColor},
+      {.row = {L"Accumulate Depth", CPropertyListPage::kNumberRow, nullptr, {}, 4},
+       .number = &Record::m_accumulateDepth},
+      {.row = {L"Curve Tooltip Option", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Show Trace Name", CPropertyListPage::kCheckRow},
+       .check = &Record::m_tooltipShowTraceName},
+      {.row = {L"Show Variation Key", CPropertyListPage::kCheckRow},
+       .check = &Record::m_tooltipShowVariationKey},
+      {.row = {L"Show Solution Name", CPropertyListPage::kCheckRow},
+       .check = &Record::m_tooltipShowSolutionName},
+      {.row = {L"Clipboard Option", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Capture Aspect Size Ratio", CPropertyListPage::kMenuRow, nullptr,
+               Names(PlotNameTables::ClipboardAspectNames())},
+       .text = &Record::m_clipBoardCaptureOptionAspectRatio},
+      {.row = {L"Capture Background Color", CPropertyListPage::kMenuRow, nullptr,
+               Names(PlotNameTables::ClipboardBackgroundNames())},
+       .text = &Record::m_clipBoardCaptureOptionBGColor},
+      {.row = {L"Format", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Field Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_fieldWidth},
+      {.row = {L"Precision", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_precision},
+      {.row = {L"Use Scientific Notation", CPropertyListPage::kCheckRow},
+       .check = &Record::m_scientificNotation},
+  };
+  return rows;
+}
+
+}  // namespace
+
+CGeneralPage::CGeneralPage() : CPropertyListPage(IDD, kGridID) {}
+
+const std::vector<CPropertyListPage::Row>& CGeneralPage::GetRows() const {
+  static const std::vector<Row> rows =
+      PropertyListBinding<GeneralRecord>::RowsOf(GeneralBindings());
+  return rows;
+}
+
+void CGeneralPage::ReadStored(Values& values) const {
+  GeneralRecord record;
+  PlotV2Registry::Instance().ReadGeneralDefaults(record);
+  PropertyListBinding<GeneralRecord>::ToValues(record, GeneralBindings(), values);
+}
+
+void CGeneralPage::WriteStored(const Values& values) const {
+  // The stored record first: fields without a row keep their stored values.
+  GeneralRecord record;
+  PlotV2Registry::Instance().ReadGeneralDefaults(record);
+  PropertyListBinding<GeneralRecord>::FromValues(values, GeneralBindings(), record);
+  PlotV2Registry::Instance().WriteGeneralDefaults(record);
+}
+
+void CGeneralPage::RestoreStored() const { PlotV2Registry::Instance().RestoreGeneralDefaults(); }

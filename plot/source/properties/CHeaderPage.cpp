@@ -1,5 +1,63 @@
 #include "properties/CHeaderPage.h"
 
-IMPLEMENT_DYNAMIC(CHeaderPage, CPropertyPage)
+#include "kxface/grid/CVelmarGrid.h"
+#include "mfc/cmd/EventSink.h"
+#include "properties/PlotV2Registry.h"
+#include "properties/PropertyListBinding.h"
 
-CHeaderPage::CHeaderPage() : CPropertyPage(IDD) {}
+IMPLEMENT_DYNAMIC(CHeaderPage, CPropertyListPage)
+
+BEGIN_MESSAGE_MAP(CHeaderPage, CPropertyListPage)
+ON_BN_CLICKED(CHeaderPage::kRestoreID, OnRestoreDefaults)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CHeaderPage, CPropertyListPage)
+ON_EVENT(CPropertyListPage, CHeaderPage::kGridID, CVelmarGrid::kValueChanged, OnGridValueChanged,
+         VTS_I4 VTS_I4)
+ON_EVENT(CPropertyListPage, CHeaderPage::kGridID, CVelmarGrid::kButtonClick, OnGridButtonClick,
+         VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+namespace {
+
+using HeaderRecord = PlotV2Registry::HeaderDefaults;
+
+const std::vector<PropertyListBinding<HeaderRecord>>& HeaderBindings() {
+  using Record = HeaderRecord;
+  static const std::vector<PropertyListBinding<Record>> rows = {
+      {.row = {L"Title", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Color", CPropertyListPage::kColorRow}, .color = &Record::m_titleColor},
+      {.row = {L"Font", CPropertyListPage::kFontRow, L"Edit Title Font"},
+       .font = &Record::m_titleFont},
+      {.row = {L"SubTitle", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Color", CPropertyListPage::kColorRow}, .color = &Record::m_subtitleColor},
+      {.row = {L"Font", CPropertyListPage::kFontRow, L"Edit Subtitle Font"},
+       .font = &Record::m_subtitleFont},
+  };
+  return rows;
+}
+
+}  // namespace
+
+CHeaderPage::CHeaderPage() : CPropertyListPage(IDD, kGridID) {}
+
+const std::vector<CPropertyListPage::Row>& CHeaderPage::GetRows() const {
+  static const std::vector<Row> rows = PropertyListBinding<HeaderRecord>::RowsOf(HeaderBindings());
+  return rows;
+}
+
+void CHeaderPage::ReadStored(Values& values) const {
+  HeaderRecord record;
+  PlotV2Registry::Instance().ReadHeaderDefaults(record);
+  PropertyListBinding<HeaderRecord>::ToValues(record, HeaderBindings(), values);
+}
+
+void CHeaderPage::WriteStored(const Values& values) const {
+  // The stored record first: fields without a row keep their stored values.
+  HeaderRecord record;
+  PlotV2Registry::Instance().ReadHeaderDefaults(record);
+  PropertyListBinding<HeaderRecord>::FromValues(values, HeaderBindings(), record);
+  PlotV2Registry::Instance().WriteHeaderDefaults(record);
+}
+
+void CHeaderPage::RestoreStored() const { PlotV2Registry::Instance().RestoreHeaderDefaults(); }

@@ -1,11 +1,19 @@
 #pragma once
-// The page of the defaults sheet for the stored defaults of header texts.
-#include "mfc/dlg/CPropertyPage.h"
+// The page of the defaults sheet for the stored defaults of headers: one property per row.
+#include "properties/CPropertyListPage.h"
 
-class CHeaderPage : public CPropertyPage {
+class PLOT_API CHeaderPage : public CPropertyListPage {
   DECLARE_DYNAMIC(CHeaderPage)
+  DECLARE_MESSAGE_MAP()
+  DECLARE_EVENTSINK_MAP()
 
  public:
-  enum { IDD = 45423 };
+  enum { IDD = 45423, kGridID = 45435, kRestoreID = 45436 };
   CHeaderPage();
+
+ protected:
+  const std::vector<Row>& GetRows() const override;
+  void ReadStored(Values& values) const override;
+  void WriteStored(const Values& values) const override;
+  void RestoreStored() const override;
 };

@@ -1,11 +1,20 @@
 #pragma once
-// The page of the defaults sheet for the stored defaults of markers.
-#include "mfc/dlg/CPropertyPage.h"
+// The page of the defaults sheet for the stored defaults of markers and x-markers: one property per
+// row.
+#include "properties/CPropertyListPage.h"
 
-class CMarkerPage : public CPropertyPage {
+class PLOT_API CMarkerPage : public CPropertyListPage {
   DECLARE_DYNAMIC(CMarkerPage)
+  DECLARE_MESSAGE_MAP()
+  DECLARE_EVENTSINK_MAP()
 
  public:
-  enum { IDD = 45426 };
+  enum { IDD = 45426, kGridID = 45441, kRestoreID = 45442 };
   CMarkerPage();
+
+ protected:
+  const std::vector<Row>& GetRows() const override;
+  void ReadStored(Values& values) const override;
+  void WriteStored(const Values& values) const override;
+  void RestoreStored() const override;
 };

@@ -66,9 +66,11 @@ class PLOT_API CPropertyListPage : public CPropertyPage {
   // The category with the rows' values laid over the stored record.
   virtual void WriteStored(const Values& values) const = 0;
   virtual void RestoreStored() const = 0;
-  // The General and Digital pages fit their columns after loading and after a colour change;
-  // the others once, after setting the grid up.
+  // The General, Table and Digital pages fit their columns after loading; the others once,
+  // after setting the grid up.
   virtual bool FitsAfterLoading() const { return false; }
+  // The General and Digital pages also refit the description column after a colour change.
+  virtual bool RefitsAfterColorChange() const { return false; }
 
   void InitGrid();
   void LoadFromRegistry();

@@ -1,5 +1,88 @@
 #include "properties/CTablePage.h"
 
-IMPLEMENT_DYNAMIC(CTablePage, CPropertyPage)
+#include "kxface/grid/CVelmarGrid.h"
+#include "mfc/cmd/EventSink.h"
+#include "properties/PlotV2Registry.h"
+#include "properties/PropertyListBinding.h"
 
-CTablePage::CTablePage() : CPropertyPage(IDD) {}
+IMPLEMENT_DYNAMIC(CTablePage, CPropertyListPage)
+
+BEGIN_MESSAGE_MAP(CTablePage, CPropertyListPage)
+ON_BN_CLICKED(CTablePage::kRestoreID, OnRestoreDefaults)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CTablePage, CPropertyListPage)
+ON_EVENT(CPropertyListPage, CTablePage::kGridID, CVelmarGrid::kValueChanged, OnGridValueChanged,
+         VTS_I4 VTS_I4)
+ON_EVENT(CPropertyListPage, CTablePage::kGridID, CVelmarGrid::kButtonClick, OnGridButtonClick,
+         VTS_BOOL VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+namespace {
+
+using TableRecord = PlotV2Registry::TableDefaults;
+
+const std::vector<PropertyListBinding<TableRecord>>& TableBindings() {
+  using Record = TableRecord;
+  static const std::vector<PropertyListBinding<Record>> rows = {
+      {.row = {L"Rows Per Page", CPropertyListPage::kNumberRow, nullptr, {}, 2500},
+       .number = &Record::m_numRowsPerPage},
+      {.row = {L"Text Color", CPropertyListPage::kColorRow}, .color = &Record::m_textColor},
+      {.row = {L"Text Font", CPropertyListPage::kFontRow, L"Edit Font"},
+       .font = &Record::m_textFont},
+      {.row = {L"Border Width", CPropertyListPage::kNumberRow, nullptr, {}, 2},
+       .number = &Record::m_borderWidth},
+      {.row = {L"Border Color", CPropertyListPage::kColorRow}, .color = &Record::m_borderColor},
+      {.row = {L"Grid Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+       .number = &Record::m_gridWidth},
+      {.row = {L"Grid Color", CPropertyListPage::kColorRow}, .color = &Record::m_gridColor},
+      {.row = {L"Background Color", CPropertyListPage::kColorRow}, .color = &Record::m_backColor},
+      {.row = {L"Page Link Color", CPropertyListPage::kColorRow},
+       .color = &Record::m_pagelinkColor},
+      {.row = {L"Arrow Color", CPropertyListPage::kColorRow}, .color = &Record::m_arrowColor},
+      {.row = {L"Header Row", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Text Color", CPropertyListPage::kColorRow}, .color = &Record::m_titleTextColor},
+      {.row = {L"Text Font", CPropertyListPage::kFontRow, L"Edit Font"},
+       .font = &Record::m_titleTextFont},
+      {.row = {L"Background Color", CPropertyListPage::kColorRow},
+       .color = &Record::m_headerBackColor},
+      {.row = {L"Format", CPropertyListPage::kHeadingRow}},
+      {.row = {L"Field Width", CPropertyListPage::kNumberRow, nullptr, {}, 8},
+       .number = &Record::m_fieldWidth},
+      {.row = {L"Precision", CPropertyListPage::kNumberRow, nullptr, {}, 6},
+       .number = &Record::m_precision},
+      {.row = {L"Use Scientific Notation", CPropertyListPage::kCheckRow},
+       .check = &Record::m_scientificNotation},
+      {.row = {L"Copy to Clipboard", CPropertyListPage::kHeadingRow}},
+      {.row = {L"With Header", CPropertyListPage::kCheckRow},
+       .check = &Record::m_copyToClipboardWithHeader},
+      {.row = {L"With Tab Separator", CPropertyListPage::kCheckRow},
+       .check = &Record::m_copyToClipboardWithTabs},
+  };
+  return rows;
+}
+
+}  // namespace
+
+CTablePage::CTablePage() : CPropertyListPage(IDD, kGridID) {}
+
+const std::vector<CPropertyListPage::Row>& CTablePage::GetRows() const {
+  static const std::vector<Row> rows = PropertyListBinding<TableRecord>::RowsOf(TableBindings());
+  return rows;
+}
+
+void CTablePage::ReadStored(Values& values) const {
+  TableRecord record;
+  PlotV2Registry::Instance().ReadTableDefaults(record);
+  PropertyListBinding<TableRecord>::ToValues(record, TableBindings(), values);
+}
+
+void CTablePage::WriteStored(const Values& values) const {
+  // The stored record first: fields without a row keep their stored values.
+  TableRecord record;
+  PlotV2Registry::Instance().ReadTableDefaults(record);
+  PropertyListBinding<TableRecord>::FromValues(values, TableBindings(), record);
+  PlotV2Registry::Instance().WriteTableDefaults(record);
+}
+
+void CTablePage::RestoreStored() const { PlotV2Registry::Instance().RestoreTableDefaults(); }

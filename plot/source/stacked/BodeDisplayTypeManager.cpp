@@ -6,6 +6,7 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "engine/IDisplayTypeManagerVisitor.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
@@ -42,9 +43,9 @@ BodeDisplayTypeManager::~BodeDisplayTypeManager() {
   m_displayTypeProperty.reset();
 }
 
-// Not yet: the display-type manager visitors come with the plot-wide operations that need them
-// («legend and table servers»); until then a visit does nothing.
-void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitBode(*this);
+}
 
 bool BodeDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
   if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);

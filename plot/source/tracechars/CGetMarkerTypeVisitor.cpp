@@ -3,6 +3,7 @@
 #include "cartesian/CartesianDisplayTypeManager.h"
 #include "contour/CContourDisplayTypeManager.h"
 #include "plot/IDisplayTypeManager.h"
+#include "polar/PolarDisplayTypeManager.h"
 
 CGetMarkerTypeVisitor::~CGetMarkerTypeVisitor() = default;
 
@@ -13,9 +14,7 @@ void CGetMarkerTypeVisitor::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {}
 void CGetMarkerTypeVisitor::VisitStacked(StackedDisplayTypeManager&) {}
 void CGetMarkerTypeVisitor::VisitBode(BodeDisplayTypeManager&) {}
 
-// Not yet: the polar manager is asked as any manager once it exists («polar plot kind»); until
-// then no polar manager can be visited.
-void CGetMarkerTypeVisitor::VisitPolar(PolarDisplayTypeManager&) {}
+void CGetMarkerTypeVisitor::VisitPolar(PolarDisplayTypeManager& manager) { VisitOther(manager); }
 
 void CGetMarkerTypeVisitor::VisitCartesian(CartesianDisplayTypeManager& manager) {
   VisitOther(manager);

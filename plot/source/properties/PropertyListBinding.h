@@ -1,0 +1,48 @@
+#pragma once
+// The rows of a property-list page bound to the fields of its stored record: each row names the
+// record field its value comes from and goes to (none for headings).
+#include <vector>
+
+#include "properties/CPropertyListPage.h"
+
+template <class Record>
+struct PropertyListBinding {
+  CPropertyListPage::Row row;
+  COLORREF Record::*color = nullptr;
+  LOGFONTA Record::*font = nullptr;
+  bool Record::*check = nullptr;
+  int Record::*number = nullptr;
+  AString Record::*text = nullptr;
+
+  static std::vector<CPropertyListPage::Row> RowsOf(const std::vector<PropertyListBinding>& rows) {
+    std::vector<CPropertyListPage::Row> out;
+    for (const PropertyListBinding& binding : rows) out.push_back(binding.row);
+    return out;
+  }
+  static void ToValues(const Record& record, const std::vector<PropertyListBinding>& rows,
+                       CPropertyListPage::Values& values) {
+    values.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const PropertyListBinding& b = rows[i];
+      CPropertyListPage::Value& v = values[i];
+      if (b.color) v.color = record.*b.color;
+      if (b.font) v.font = record.*b.font;
+      if (b.check) v.checked = record.*b.check;
+      if (b.number) v.number = record.*b.number;
+      if (b.text) v.text = record.*b.text;
+    }
+  }
+  // Lays the values over the record; fields no row shows keep theirs.
+  static void FromValues(const CPropertyListPage::Values& values,
+                         const std::vector<PropertyListBinding>& rows, Record& record) {
+    for (std::size_t i = 0; i < rows.size() && i < values.size(); ++i) {
+      const PropertyListBinding& b = rows[i];
+      const CPropertyListPage::Value& v = values[i];
+      if (b.color) record.*b.color = v.color;
+      if (b.font) record.*b.font = v.font;
+      if (b.check) record.*b.check = v.checked;
+      if (b.number) record.*b.number = v.number;
+      if (b.text) record.*b.text = v.text;
+    }
+  }
+};
