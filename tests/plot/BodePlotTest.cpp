@@ -23,6 +23,7 @@
 #include "plot/BodePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianAxisDetails.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CurveDrawing.h"
 #include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -287,6 +288,29 @@ TEST_F(BodePlotTest, AnUntaggedCurveDrawingJoinsNeitherHalf) {
   BodeLayoutManager::SortedDrawings sorted =
       m_view->GetBodeLayoutManager().SortDrawings({&untagged});
   EXPECT_EQ(sorted.basic.size(), 1u);
+}
+
+TEST_F(BodePlotTest, TheScrollerSitsInThePhaseHalfAndScrollsIt) {
+  AddTrace(1, LowPass);
+  const long scrollerID = m_doc->GetIDForStockSource(L"XYHorizScroller");
+  ASSERT_TRUE(m_owner.ExecuteCommand(
+      new AttributeCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+        bool created = false;
+        CartesianHorizScrollerRenderAttribute* scroller = nullptr;
+        ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &scroller, scrollerID));
+        command.AddObjectToUndo(scroller);
+        scroller->SetVisibility(true);
+        record.SetOwnerChangeFlag(m_owner.GetID(), 9);
+      })));
+  std::list<IPlotDrawing*> drawings;
+  ASSERT_EQ(m_manager->GetDrawingsForEdit(scrollerID, drawings), 1u);
+  bool magnitude = true, phase = false;
+  BodeSubplotTag::Read(*m_doc, drawings.front()->GetDrawingID(), magnitude, phase);
+  EXPECT_TRUE(phase && !magnitude);
+  const BodeLayoutManager::SortedDrawings sorted =
+      m_view->GetBodeLayoutManager().SortDrawings({drawings.front()});
+  EXPECT_EQ(sorted.phase.size(), 1u);
+  EXPECT_EQ(m_mediator->GetScrollCurveGroup(), &Phase());
 }
 
 TEST_F(BodePlotTest, BothHalvesGetEqualHeightsAboutTheirMiddle) {
