@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,6 +60,23 @@ inline double DifferingFraction(const Image& a, const Image& b) {
   for (std::size_t k = 0; k < a.pixels.size(); ++k)
     differing += ChannelDifference(a.pixels[k], b.pixels[k]) > kChannelTolerance;
   return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+// The root mean square of the channel differences (0..255) that a whole plot's picture may have
+// against its golden one: antialiasing and font versions move a few edges.
+inline constexpr double kMaxRms = 2.0;
+
+// The root mean square of the colour channel differences; 255 when the sizes differ.
+inline double Rms(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height || a.pixels.empty()) return 255.0;
+  double sum = 0.0;
+  for (std::size_t k = 0; k < a.pixels.size(); ++k)
+    for (int shift : {16, 8, 0}) {
+      const double d = static_cast<double>((a.pixels[k] >> shift) & 0xFF) -
+                       static_cast<double>((b.pixels[k] >> shift) & 0xFF);
+      sum += d * d;
+    }
+  return std::sqrt(sum / (3.0 * static_cast<double>(a.pixels.size())));
 }
 
 }  // namespace golden

@@ -4,3 +4,16 @@ BasicLayoutManager::BasicLayoutManager(IPlotDoc* doc, IPlotRefreshContext* conte
     : BaseLayoutManager(doc, context) {}
 
 BasicLayoutManager::~BasicLayoutManager() = default;
+
+bool BasicLayoutManager::GetFloatingBoxArea(RECT& area) const {
+  if (!m_floatingBoxArea) return false;
+  area = *m_floatingBoxArea;
+  return true;
+}
+
+void BasicLayoutManager::SetFloatingBoxArea(const RECT* area) {
+  if (area == nullptr)
+    m_floatingBoxArea.reset();
+  else
+    m_floatingBoxArea = *area;
+}

@@ -1,5 +1,7 @@
 #include "stacked/BodeCurveMediator.h"
 
+#include <iterator>
+
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianMediatorSyncData.h"
 #include "cartesian/CartesianXAxisDrawing.h"
@@ -253,8 +255,10 @@ bool BodeCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value
       !m_pMagGrp->GetCurveValuesAtSweepValue(magValues, sweep, magCurve->GetDrawingID()) ||
       !m_pPhaseGrp->GetCurveValuesAtSweepValue(phaseValues, sweep, phaseCurve->GetDrawingID()))
     return false;
+  // Both halves share the X value: the gain's record, then the phase's values after its X.
   values = std::move(magValues);
-  values.insert(values.end(), phaseValues.begin(), phaseValues.end());
+  if (!phaseValues.empty())
+    values.insert(values.end(), std::next(phaseValues.begin()), phaseValues.end());
   return true;
 }
 
@@ -270,7 +274,13 @@ bool BodeCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vec
                                                   long curveDrawingID,
                                                   const IPlotRefreshContext& view) const {
   const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  if (group == nullptr) return false;
+  // A record of the pair (X, gain, phase) gives each half its own (X, value).
+  if (values.size() == 3) {
+    const std::vector<Value> own{values[0], values[group->IsMagnitude() ? 1 : 2]};
+    return group->GetScreenCoordinateByPlot(x, y, own, curveDrawingID, view);
+  }
+  return group->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 bool BodeCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,

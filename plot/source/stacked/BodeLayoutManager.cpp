@@ -1,5 +1,6 @@
 #include "stacked/BodeLayoutManager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "cartesian/CartesianHorizScrollerDrawing.h"
@@ -101,6 +102,16 @@ void BodeLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList
 void BodeLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
   const SortedDrawings sorted = SortDrawings(drawings);
+  // The floating legend and tables take their places inside the axes of both halves.
+  RECT magnitude{}, phase{};
+  if (m_pMagLayout && m_pPhaseLayout && m_pMagLayout->GetFloatingBoxArea(magnitude) &&
+      m_pPhaseLayout->GetFloatingBoxArea(phase)) {
+    const RECT both{std::max(magnitude.left, phase.left), magnitude.top,
+                    std::min(magnitude.right, phase.right), phase.bottom};
+    m_basic.SetFloatingBoxArea(&both);
+  } else {
+    m_basic.SetFloatingBoxArea(nullptr);
+  }
   // A half whose layout failed stays invalid and places nothing until the next layout.
   if (m_basic.IsSynchronized()) m_basic.ApplyLayout(device, sorted.basic);
   if (m_pMagLayout && m_pMagLayout->IsSynchronized())
