@@ -138,6 +138,8 @@ class ScenarioRunner {
   void EyeCurve(const Args& a);
   void EyeMaskExport(const Args& a);
   void EyeMaskImport(const Args& a);
+  void EyeOwner(const Args& a);
+  void Env(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -213,6 +214,11 @@ void ScenarioRunner::AddEyeVerbs() {
       &ScenarioRunner::EyeCurve);
   Add("eye-mask-export", 2, 2, "eye-mask-export PLOT FILE", &ScenarioRunner::EyeMaskExport);
   Add("eye-mask-import", 2, 2, "eye-mask-import PLOT FILE", &ScenarioRunner::EyeMaskImport);
+  Add("eye-owner", 4, 6,
+      "eye-owner PLOT TRACE CURVE period UI OFFSET | no-period | delay auto|D | crossing auto|C | "
+      "center auto|C",
+      &ScenarioRunner::EyeOwner);
+  Add("env", 2, 2, "env NAME VALUE|unset", &ScenarioRunner::Env);
 }
 
 void ScenarioRunner::EyeMeasure(const Args& a) {
@@ -497,4 +503,50 @@ void ScenarioRunner::EyeMaskImport(const Args& a) {
       {L"EditEyeDisplayType", L"Edit Eye Settings"}));
   m_out << "eye-mask-import " << a[0] << " from " << a[1] << ": " << mask.GetMaskPoints().size()
         << " point(s), " << (ran ? "ok" : "not run") << "\n";
+}
+
+// What the host answers for a trace's eye settings, as its eye dialog would set them.
+void ScenarioRunner::EyeOwner(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
+  FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
+  if (!trace) throw Error("plot '" + a[0] + "' has no trace " + a[1]);
+  const std::string usage = "usage: " + m_verbs.at("eye-owner").usage;
+  const std::string& what = a[3];
+  // "auto", or a finite value that is not automatic.
+  auto setting = [&](const std::string& text) {
+    if (text == "auto") return FakePlotOwner::EyeSetting{true, 0.0};
+    return FakePlotOwner::EyeSetting{false, ParseNumber(text, what)};
+  };
+  if (what == "period" && a.size() == 6) {
+    trace->eyePeriods[curveID] = {ParsePositive(a[4], "UI"), ParseNumber(a[5], "OFFSET")};
+  } else if (what == "no-period" && a.size() == 4) {
+    trace->eyePeriods.erase(curveID);
+  } else if (what == "delay" && a.size() == 5) {
+    trace->eyeDelay = setting(a[4]);
+  } else if (what == "crossing" && a.size() == 5) {
+    trace->eyeCrossingAmplitude = setting(a[4]);
+  } else if (what == "center" && a.size() == 5) {
+    trace->eyeCenter = setting(a[4]);
+  } else {
+    throw Error(usage);
+  }
+  m_out << "eye-owner";
+  for (const std::string& word : a) m_out << " " << word;
+  m_out << ": set\n";
+}
+
+// The process environment the module reads (EYE_CROSSINGAMPLITUDE).
+void ScenarioRunner::Env(const Args& a) {
+  const std::string& name = a[0];
+  if (name.empty() || name.find('=') != std::string::npos)
+    throw Error("NAME must be a variable name without '=', not '" + name + "'");
+  if (a[1] == "unset") {
+    ::unsetenv(name.c_str());
+    m_out << "env " << name << " unset\n";
+    return;
+  }
+  ::setenv(name.c_str(), a[1].c_str(), 1);
+  m_out << "env " << name << "=" << a[1] << "\n";
 }

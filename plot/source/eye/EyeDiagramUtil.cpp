@@ -1,0 +1,96 @@
+#include "eye/EyeDiagramUtil.h"
+
+#include <memory>
+
+#include "attributes/MapAttribute.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+
+const wchar_t* const kEyeSubPlotItem = L"eye.subplot";
+constexpr int kNoEyeSubPlot = 2;
+
+enum ESubViewKind { kEyeSubView = 0, kCartesianSubView = 1 };
+
+// The trace (and curve) of the source and the host that keeps their settings; null when either
+// is unknown.
+const IPlotOwner* OwnerOf(const IPlotDoc& doc, const IPlotDataSource& source, long& traceID,
+                          long& curveID) {
+  if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, source.GetID()))
+    return nullptr;
+  return doc.GetPlotOwner();
+}
+
+}  // namespace
+
+bool QueryEyePeriod(double& unitInterval, double& startOffset, const IPlotDoc& doc,
+                    const IPlotDataSource& source) {
+  long traceID = 0, curveID = 0;
+  const IPlotOwner* owner = OwnerOf(doc, source, traceID, curveID);
+  short reserved = 0;
+  return owner != nullptr &&
+         owner->GetEyePeriod(traceID, curveID, unitInterval, startOffset, reserved);
+}
+
+void QueryEyeDelay(bool& automatic, double& delay, const IPlotDoc& doc,
+                   const IPlotDataSource& source) {
+  long traceID = 0, curveID = 0;
+  if (const IPlotOwner* owner = OwnerOf(doc, source, traceID, curveID))
+    owner->GetEyeDelay(traceID, automatic, delay);
+}
+
+void QueryEyeCrossingAmplitude(bool& automatic, double& amplitude, const IPlotDoc& doc,
+                               const IPlotDataSource& source) {
+  long traceID = 0, curveID = 0;
+  if (const IPlotOwner* owner = OwnerOf(doc, source, traceID, curveID))
+    owner->GetEyeCrossingAmplitude(traceID, automatic, amplitude);
+}
+
+void QueryEyeCenter(bool& automatic, double& center, const IPlotDoc& doc,
+                    const IPlotDataSource& source) {
+  long traceID = 0, curveID = 0;
+  if (const IPlotOwner* owner = OwnerOf(doc, source, traceID, curveID))
+    owner->GetEyeCenter(traceID, automatic, center);
+}
+
+int GetEyeSubPlot(const PlotAttributeServer& server, long id) {
+  const MapAttribute* map = nullptr;
+  int value = kNoEyeSubPlot;
+  if (server.GetAttrib(&map, id) && map != nullptr && map->GetIntValue(kEyeSubPlotItem, value))
+    return value;
+  return kNoEyeSubPlot;
+}
+
+void SetEyeSubPlot(PlotAttributeServer& server, long id, int value) {
+  auto map = std::make_unique<MapAttribute>();
+  map->SetIntValue(kEyeSubPlotItem, value);
+  server.SetAttrib(map.release(), id);
+}
+
+AString GetEyeSubViewName(int kind) {
+  switch (kind) {
+    case kEyeSubView:
+      return L"Eye";
+    case kCartesianSubView:
+      return L"EyeCartesian";
+    default:
+      KX_FAIL("An eye plot has the eye and the Cartesian sub-view only");
+      return L"EyeUnknown";
+  }
+}
+
+int GetEyeSubViewCode(int kind) {
+  switch (kind) {
+    case kEyeSubView:
+      return 4;
+    case kCartesianSubView:
+      return 0;
+    default:
+      KX_FAIL("An eye plot has the eye and the Cartesian sub-view only");
+      return 5;
+  }
+}

@@ -1,0 +1,3 @@
+#include "eye/IEyeCurveDrawing.h"
+
+IEyeCurveDrawing::~IEyeCurveDrawing() = default;

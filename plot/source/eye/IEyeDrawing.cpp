@@ -1,0 +1,3 @@
+#include "eye/IEyeDrawing.h"
+
+IEyeDrawing::~IEyeDrawing() = default;

@@ -1,0 +1,3 @@
+#include "eye/IEyeDrawingVisitor.h"
+
+IEyeDrawingVisitor::~IEyeDrawingVisitor() = default;
