@@ -112,6 +112,15 @@ class ReportDefinitionChangeCmd : public VelmarCommand {
   std::set<long> m_traces;
 };
 
+// The owner names what the host added to the plot: a record by its given name, a signal as
+// its Y name (the owner knows the trace from then on).
+void NameDigitalItem(PlotHost::Plot& plot, long traceID, long variation, long item,
+                     const AString& name) {
+  FakePlotOwner& owner = plot.report->owner;
+  owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID))
+      .signalNames[{variation, item}] = name;
+}
+
 // The enum type that the owner answers for the trace names its enum signals' type.
 AString EnumTypeNameOf(PlotHost::Plot& plot, long traceID) {
   const FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
@@ -296,6 +305,7 @@ void ScenarioRunner::AddRecord(const Args& a) {
   const long id = Digital(plot, a[0])
                       .AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID, variation,
                                              nullptr, item, parent, 0, true);
+  if (id != -1) NameDigitalItem(plot, traceID, variation, item, AString::FromUtf8(a[1]));
   m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ": source id " << id << "\n";
@@ -345,6 +355,7 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
              : d.AddEnumDigitalSignalTrace(L"", yName, L"", count, x.begin(), values.begin(),
                                            EnumTypeNameOf(plot, traceID), traceID, variation,
                                            nullptr, item, parent, 0, false, true);
+  if (id != -1 && !update) NameDigitalItem(plot, traceID, variation, item, yName);
   m_out << verb << " " << a[0] << " " << kind << " item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ", " << count << " value(s): source id " << id << "\n";
@@ -371,23 +382,37 @@ void ScenarioRunner::DigitalListing(const Args& a) {
   if (!mgr) throw Error("plot '" + a[0] + "' has no digital hierarchy");
   std::vector<DigitalRecordDataSource*> records;
   m_out << "digital " << a[0] << ": " << mgr->GetAllDigitalRecords(records) << " record(s)\n";
+  // The path name the owner's names make, as legends and curve names show it.
+  auto fullName = [&](long id) {
+    long trace = -1, curve = -1, item = -1;
+    AString name;
+    if (doc.GetTraceAndCurveIDFromCurveDataSourceID(trace, curve, item, id))
+      mgr->GetFullName(name, trace, curve, item, L".");
+    return "full name '" + name.ToUtf8() + "'";
+  };
   std::function<void(long, int)> show = [&](long parent, int depth) {
     std::vector<long> children;
     mgr->GetChildIDs(children, parent, false);
     for (long id : children) {
       m_out << std::string(static_cast<std::size_t>(2 * depth + 2), ' ');
-      if (const DigitalRecordDataSource* record = mgr->GetRecordDataSource(id)) {
-        m_out << "record " << id << " '" << record->GetRecordName().ToUtf8() << "'\n";
+      if (const DigitalRecordDataSource* record = mgr->GetRecord(id)) {
+        m_out << "record " << id << " '" << record->GetRecordName().ToUtf8() << "', "
+              << fullName(id) << "\n";
         show(id, depth + 1);
       } else if (const auto* signal = dynamic_cast<const CurveDataSource*>(doc.GetCurveForID(id))) {
         m_out << "signal " << id << " '" << signal->GetYName().ToUtf8() << "' "
-              << signal->GetPointCount() << " value(s)\n";
+              << signal->GetPointCount() << " value(s), " << fullName(id) << "\n";
       } else {
         m_out << "item " << id << " (no source)\n";
       }
     }
   };
   show(-1, 0);
+  std::vector<long> bottomUp;
+  mgr->GetRecordIDsBottomUp(bottomUp);
+  m_out << "  records bottom-up:";
+  for (long id : bottomUp) m_out << " " << id;
+  m_out << "\n";
 }
 
 // --- Enum types and enum display schemes
