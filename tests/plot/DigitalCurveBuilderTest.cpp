@@ -27,11 +27,11 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr long kContext = 4;
-using Segment = SampleCurveDrawing::Segment;
+constexpr double kUndefinedValue = std::numeric_limits<double>::quiet_NaN();
+constexpr long kEnumContext = 4;
+using StepSegment = SampleCurveDrawing::Segment;
 
-std::vector<double> Iota(int n) {
+std::vector<double> StepTimes(int n) {
   std::vector<double> v;
   for (int i = 0; i < n; ++i) v.push_back(i);
   return v;
@@ -42,7 +42,7 @@ class DigitalCurveBuilderTest : public ProcessStateTest {
   void SetUp() override {
     ProcessStateTest::SetUp();
     m_builder.SetConvertUnits(true);
-    m_builder.SetDataContextID(kContext);
+    m_builder.SetDataContextID(kEnumContext);
   }
   static std::unique_ptr<CurveBuildTestSource> Ints(std::vector<double> x,
                                                     std::vector<std::int32_t> y) {
@@ -57,11 +57,11 @@ class DigitalCurveBuilderTest : public ProcessStateTest {
   static void RegisterMode(std::initializer_list<int> codes) {
     postp::EnumTypeInfo type(AString(L"Mode"));
     for (int code : codes) type.AddEnumValue(code, L"m");
-    postp::EnumTypeRegistry::Register(kContext, type);
+    postp::EnumTypeRegistry::Register(kEnumContext, type);
   }
   // The segments a build hands the drawing (the sample drawing has no document, so no digital
   // attribute: reported once, and built as "Event").
-  std::vector<Segment> Build(CurveBuildTestSource& source, bool expectBuilt = true) {
+  std::vector<StepSegment> Build(CurveBuildTestSource& source, bool expectBuilt = true) {
     SampleCurveDrawing drawing(1, &source);
     EXPECT_EQ(m_builder.Build(drawing, nullptr, nullptr), expectBuilt);
     return drawing.m_segments;
@@ -77,8 +77,8 @@ class DigitalCurveBuilderTest : public ProcessStateTest {
 };
 
 TEST_F(DigitalCurveBuilderTest, StepsKeepTheFirstSampleEveryChangeAndTheLast) {
-  auto source = Ints(Iota(7), {1, 1, 1, 0, 0, 1, 1});
-  std::vector<Segment> segs = Build(*source);
+  auto source = Ints(StepTimes(7), {1, 1, 1, 0, 0, 1, 1});
+  std::vector<StepSegment> segs = Build(*source);
   ASSERT_EQ(segs.size(), 1u);
   EXPECT_EQ(segs[0].x, (std::vector<double>{0, 3, 5, 6}));
   EXPECT_EQ(segs[0].y, (std::vector<double>{1, 0, 1, 1}));
@@ -100,7 +100,7 @@ TEST_F(DigitalCurveBuilderTest, CharactersAreUnsignedAndTimesTakeTheirDisplayUni
   auto source =
       CurveBuildTestSource::WithRecords<CharColumn>({1e-9, 2e-9}, std::vector<char>{'\xC8', 'A'});
   m_builder.SetXUnit(Units::kNanosecond);
-  const std::vector<Segment> segs = Build(*source);
+  const std::vector<StepSegment> segs = Build(*source);
   ASSERT_EQ(segs.size(), 1u);
   EXPECT_EQ(segs[0].y, (std::vector<double>{200.0, 65.0}));
   EXPECT_NEAR(segs[0].x[0], 1.0, 1e-12);
@@ -111,7 +111,7 @@ TEST_F(DigitalCurveBuilderTest, WithoutUnitConversionNothingIsConvertedAndItIsRe
   m_builder.SetConvertUnits(false);
   m_builder.SetXUnit(Units::kNanosecond);
   auto source = Ints({1.0, 2.0}, {0, 1});
-  const std::vector<Segment> segs = Build(*source);
+  const std::vector<StepSegment> segs = Build(*source);
   ASSERT_EQ(segs.size(), 1u);
   EXPECT_EQ(segs[0].x, (std::vector<double>{1.0, 2.0}));
   EXPECT_TRUE(diag::AssertSink::Has("unitConvCfg.m_bUnitConversionOn"));
@@ -119,8 +119,8 @@ TEST_F(DigitalCurveBuilderTest, WithoutUnitConversionNothingIsConvertedAndItIsRe
 
 // Columns of different lengths must not be read past the shorter one.
 TEST_F(DigitalCurveBuilderTest, AShorterValueColumnBuildsItsOwnLength) {
-  auto source = Ints(Iota(5), {1, 2, 3});
-  const std::vector<Segment> segs = Build(*source);
+  auto source = Ints(StepTimes(5), {1, 2, 3});
+  const std::vector<StepSegment> segs = Build(*source);
   ASSERT_EQ(segs.size(), 1u);
   EXPECT_EQ(segs[0].x, (std::vector<double>{0, 1, 2}));
 }
@@ -128,7 +128,7 @@ TEST_F(DigitalCurveBuilderTest, AShorterValueColumnBuildsItsOwnLength) {
 TEST_F(DigitalCurveBuilderTest, BoundsOfStepsAndOfASingleUndefinedTime) {
   auto source = Ints({2, 4, 6}, {3, -1, 3});
   EXPECT_EQ(Bounds(*source), (std::vector<double>{2, 2, 6, -1, 3, 3}));
-  auto undefined = Ints({kNaN}, {1});
+  auto undefined = Ints({kUndefinedValue}, {1});
   Bounds(*undefined, false);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
@@ -149,7 +149,7 @@ TEST_F(DigitalCurveBuilderTest, EnumRowsSpanTheirTypesWholeValueRange) {
   EXPECT_EQ(b[5], 5.0);
   EXPECT_TRUE(diag::AssertSink::Has("enumDefMin == 0"));
 
-  postp::EnumTypeRegistry::Register(kContext, postp::EnumTypeInfo(AString(L"Mode")));
+  postp::EnumTypeRegistry::Register(kEnumContext, postp::EnumTypeInfo(AString(L"Mode")));
   Bounds(*high, false);
   EXPECT_TRUE(diag::AssertSink::Has("enumValues.size() > 0"));
 }
@@ -169,13 +169,13 @@ TEST_F(DigitalCurveBuilderTest, RefusedColumnsAndSettingsChangeNothing) {
   m_builder.SetLogScaling(true, 1.0, 10.0);
   EXPECT_TRUE(diag::AssertSink::Has("Scaling to log is never allowed for digital"));
   EXPECT_EQ(m_builder.GetScalingConfig().m_yType, CurveBuildScalingConfig::kLinear);
-  auto source = Ints(Iota(3), {0, 1, 0});
+  auto source = Ints(StepTimes(3), {0, 1, 0});
   EXPECT_EQ(Build(*source).size(), 1u);
 }
 
 TEST_F(DigitalCurveBuilderTest, ARealRowIsBuiltAsTheAnalogBuilderBuildsIt) {
-  std::vector<double> y{0.5, kNaN, 2.0, 3.0};
-  CurveBuildTestSource source(Iota(4), y);
+  std::vector<double> y{0.5, kUndefinedValue, 2.0, 3.0};
+  CurveBuildTestSource source(StepTimes(4), y);
   m_builder.SetNormalization(false, 0.0, 3.0);
   m_builder.SetNormalization(true, 0.0, 3.0);
   CurveBuilder analog;
@@ -184,7 +184,7 @@ TEST_F(DigitalCurveBuilderTest, ARealRowIsBuiltAsTheAnalogBuilderBuildsIt) {
   analog.SetNormalization(true, 0.0, 3.0);
   SampleCurveDrawing expected(1, &source);
   ASSERT_TRUE(analog.Build(expected, nullptr, nullptr));
-  const std::vector<Segment> segs = Build(source);
+  const std::vector<StepSegment> segs = Build(source);
   ASSERT_EQ(segs.size(), expected.m_segments.size());
   for (std::size_t i = 0; i < segs.size(); ++i) {
     EXPECT_EQ(segs[i].x, expected.m_segments[i].x);

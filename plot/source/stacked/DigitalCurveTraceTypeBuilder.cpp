@@ -148,7 +148,9 @@ bool DigitalCurveTraceTypeBuilder::BuildRecord(CurveBuildContext& ctx) {
   if (children.empty()) return KX_FAIL("Record has no children. Cannot build!");
   const IPlotDoc* doc = ctx.m_callback ? ctx.m_callback->GetPlotDoc() : nullptr;
   const auto* mapper = dynamic_cast<const ISourceDrawingMapper*>(doc);
-  std::vector<double> times;
+  // Each child's times, merged pairwise afterwards: log2(children) passes over the times rather
+  // than one pass per child.
+  std::vector<std::vector<double>> childTimes;
   for (long childID : children) {
     std::list<const IPlotDrawing*> drList;
     if (mapper) mapper->GetDrawings(childID, drList);
@@ -161,9 +163,20 @@ bool DigitalCurveTraceTypeBuilder::BuildRecord(CurveBuildContext& ctx) {
     for (unsigned s = 0; s < numSeg; ++s) {
       const CurveSegmentRenderData* segment = nullptr;
       if (!pChildDwg->GetSegmentRenderData(segment, s) || segment == nullptr) continue;
-      DataUtil::MergeSortedUnique(times, segment->m_xVec);
+      childTimes.push_back(segment->m_xVec);
     }
   }
+  while (childTimes.size() > 1) {
+    std::vector<std::vector<double>> merged;
+    for (std::size_t i = 0; i + 1 < childTimes.size(); i += 2) {
+      DataUtil::MergeSortedUnique(childTimes[i], childTimes[i + 1]);
+      merged.push_back(std::move(childTimes[i]));
+    }
+    if (childTimes.size() % 2 == 1) merged.push_back(std::move(childTimes.back()));
+    childTimes.swap(merged);
+  }
+  std::vector<double> times;
+  if (!childTimes.empty()) times = std::move(childTimes.front());
   if (times.empty()) return false;
   // The children's times are normalised to the X axis all rows share already.
   const std::vector<double> zeros(times.size(), 0.0);
