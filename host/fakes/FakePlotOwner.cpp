@@ -224,7 +224,11 @@ AString FakePlotOwner::GetInterpolationSweepName(long traceID, int component) co
 }
 
 bool FakePlotOwner::GetEnumTypeInfo(postp::EnumTypeInfo& info, long traceID, long id) const {
-  return m_enumTypeInfo ? m_enumTypeInfo(info, traceID, id) : false;
+  if (m_enumTypeInfo) return m_enumTypeInfo(info, traceID, id);
+  const Trace* t = FindTrace(traceID);
+  if (!t || !t->enumType) return false;
+  info = *t->enumType;
+  return true;
 }
 
 bool FakePlotOwner::HasMask(long traceID) const {

@@ -13,6 +13,7 @@
 
 #include "fakes/FakeDesignEditorInstance.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
+#include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/IPlotOwner.h"
 
 class FakePlotOwner : public IPlotOwner {
@@ -54,6 +55,7 @@ class FakePlotOwner : public IPlotOwner {
     bool selected = false;
     bool colorKeyShown = true;
     bool hasMask = false;
+    std::optional<postp::EnumTypeInfo> enumType;  // an enum-valued trace's type
   };
 
   FakePlotOwner();
@@ -138,7 +140,7 @@ class FakePlotOwner : public IPlotOwner {
   void SetName(const AString& name) { m_name = name; }
   void SetInPlaceEditing(IPlotInPlaceEditing* editing) { m_pInPlaceEditing = editing; }
   void SetFunctionCatalogue(IPlotFunctionCatalogue* catalogue) { m_pFunctionCatalogue = catalogue; }
-  // Answers GetEnumTypeInfo (postp::EnumTypeInfo is the data library's).
+  // Answers GetEnumTypeInfo when set; otherwise the trace's enumType does.
   std::function<bool(postp::EnumTypeInfo&, long, long)> m_enumTypeInfo;
   // Runs on AddEditMenuItems after it was counted.
   std::function<void(CMenu*, CMenu*)> m_addEditMenuItems;

@@ -39,8 +39,10 @@ PlotHost::Report::~Report() {
   dataMgr.reset();
 }
 
-std::shared_ptr<PlotHost::Report> PlotHost::MakeReport(const std::string& name) {
-  return std::make_shared<Report>(m_nextReportID++, name);
+std::shared_ptr<PlotHost::Report> PlotHost::MakeReport(const std::string& name, int reportKind) {
+  auto report = std::make_shared<Report>(m_nextReportID++, name);
+  report->owner.m_reportKind = reportKind;
+  return report;
 }
 
 bool PlotHost::Load(const std::string& modulePath, std::string& error) {
@@ -84,12 +86,13 @@ bool PlotHost::Load(const std::string& modulePath, std::string& error) {
   return true;
 }
 
-PlotHost::Plot* PlotHost::Create(const std::string& name, const std::string& shared) {
+PlotHost::Plot* PlotHost::Create(const std::string& name, const std::string& shared,
+                                 int reportKind) {
   if (m_plots.count(name)) return nullptr;
   std::shared_ptr<Report> report;
   if (!shared.empty()) report = m_sharedReports[shared].lock();
   if (!report) {
-    report = MakeReport(shared);
+    report = MakeReport(shared, reportKind);
     if (!shared.empty()) {
       report->dataMgr = std::make_unique<PlotDisplayDataManager>(&report->owner, &m_plotDefaults);
       report->owner.SetDisplayDataManager(report->dataMgr.get());

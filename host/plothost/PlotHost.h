@@ -51,8 +51,11 @@ class PlotHost {
 
   // Plots by name. Create answers null when the name is taken or the factory made nothing.
   // With a shared name, the plot joins the report of that name and its data manager, made
-  // with the first such plot and deleted after the last.
-  Plot* Create(const std::string& name, const std::string& shared = std::string());
+  // with the first such plot and deleted after the last. A new report's owner answers the
+  // report kind (12, a report that keeps enum display schemes, unless told otherwise).
+  static constexpr int kDefaultReportKind = 12;
+  Plot* Create(const std::string& name, const std::string& shared = std::string(),
+               int reportKind = kDefaultReportKind);
   Plot* Find(const std::string& name);
   bool Destroy(const std::string& name);
   // A host window of the size for a plot (replacing the one it had).
@@ -64,7 +67,7 @@ class PlotHost {
   FakePlotDefaults& PlotDefaults() { return m_plotDefaults; }
 
  private:
-  std::shared_ptr<Report> MakeReport(const std::string& name);
+  std::shared_ptr<Report> MakeReport(const std::string& name, int reportKind);
 
   FakePlotViewDefaults m_viewDefaults;
   FakePlotRenderCustomizer m_customizer;

@@ -305,6 +305,11 @@ class ScenarioRunner {
   void SignalCommon(const Args& a, bool update);
   void DeleteRecord(const Args& a);
   void DigitalListing(const Args& a);
+  // Enum types the owner answers, enum display schemes and report-definition changes.
+  void OwnerEnum(const Args& a);
+  void EnumScheme(const Args& a);
+  void EditEnumScheme(const Args& a);
+  void ReportChange(const Args& a);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);

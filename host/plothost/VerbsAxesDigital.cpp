@@ -1,23 +1,32 @@
-// Verbs of axes, titles and trace styles, of digital records and signals and of eye
-// probability traces: the host's remaining plot calls, and the listing of a plot's digital
-// hierarchy.
+// Verbs of axes, titles and trace styles, of digital records and signals, of enum display
+// schemes and of eye probability traces: the host's remaining plot calls, and the listing of a
+// plot's digital hierarchy.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <functional>
+#include <limits>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "fakes/FakeReportDefinitionCmdInfo.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/units/Units.h"
 #include "mfc/core/CString.h"
 #include "plot/BasePlotView.h"
 #include "plot/CurveDataSource.h"
 #include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRecordDataSource.h"
+#include "plot/EditEnumDisplaySchemeCmd.h"
+#include "plot/EnumDisplayScheme.h"
+#include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
@@ -27,6 +36,7 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotNameTables.h"
 
 namespace {
 
@@ -77,6 +87,70 @@ PlotDoc& DocOf(PlotHost::Plot& plot, const std::string& name) {
 
 std::string Flag(bool on) { return on ? "true" : "false"; }
 
+// The host command that changes the definition of some traces of a report (their enum type
+// among others, set beforehand with owner-enum): it changes nothing of the plot itself and
+// carries the report-definition record that lists the traces, as the desktop's does.
+class ReportDefinitionChangeCmd : public VelmarCommand {
+ public:
+  ReportDefinitionChangeCmd(FakePlotOwner& owner, std::set<long> traces)
+      : VelmarCommand(nullptr, owner.GetDesignEditorInstance(), owner.GetName()),
+        m_owner(owner),
+        m_traces(std::move(traces)) {}
+  bool DoIt() override {
+    auto* record = new FakeReportDefinitionCmdInfo;
+    for (long trace : m_traces) record->AddChangedTrace(m_owner.GetID(), trace);
+    record->SetChangeKind(1);
+    m_owner.AddCommandInfo(this, record, m_owner.GetReportDefinitionInfoKey());
+    return true;
+  }
+  AString GetScriptCommandName() const override { return L"ChangeReportDefinition"; }
+  AString GetUndoString() const override { return L"Change Report Definition"; }
+
+ private:
+  FakePlotOwner& m_owner;
+  std::set<long> m_traces;
+};
+
+// The owner names what the host added to the plot: a record by its given name, a signal as
+// its Y name (the owner knows the trace from then on).
+void NameDigitalItem(PlotHost::Plot& plot, long traceID, long variation, long item,
+                     const AString& name) {
+  FakePlotOwner& owner = plot.report->owner;
+  owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID))
+      .signalNames[{variation, item}] = name;
+}
+
+// The enum type that the owner answers for the trace names its enum signals' type.
+AString EnumTypeNameOf(PlotHost::Plot& plot, long traceID) {
+  const FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
+  return trace && trace->enumType ? trace->enumType->GetName() : AString(L"State");
+}
+
+// The enum display scheme manager of a plot; throws when its report keeps none.
+EnumDisplaySchemeManager& SchemeManagerOf(PlotHost::Plot& plot, const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("'" + name + "' is no plot of this module");
+  EnumDisplaySchemeManager* mgr = doc->GetDisplayDataManager().GetEnumDisplaySchemeManagerForEdit();
+  if (!mgr)
+    throw Error("plot '" + name + "' keeps no enum display schemes (its report kind is " +
+                std::to_string(plot.report->owner.GetReportKind()) + ", not 4 or 12)");
+  return *mgr;
+}
+
+std::string LineStyleName(int style) {
+  if (style < 0 || style >= PlotNameTables::kNumLineStyleNames) return std::to_string(style);
+  return PlotNameTables::LineStyleNames()[style].ToUtf8();
+}
+
+// A line style by its name (any case); -1 for no name.
+int LineStyleByName(const std::string& text) {
+  const AString name = AString::FromUtf8(text);
+  for (int i = 0; i < PlotNameTables::kNumLineStyleNames; ++i) {
+    if (::wcscasecmp(name.c_str(), PlotNameTables::LineStyleNames()[i].c_str()) == 0) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void ScenarioRunner::AddAxesDigitalVerbs() {
@@ -99,6 +173,13 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
       &ScenarioRunner::UpdateSignal);
   Add("delete-record", 4, 4, "delete-record NAME TRACE VAR ITEM", &ScenarioRunner::DeleteRecord);
   Add("digital", 1, 1, "digital NAME", &ScenarioRunner::DigitalListing);
+  Add("owner-enum", 3, 1000, "owner-enum NAME TRACE TYPE|- [VALUE=TEXT...]",
+      &ScenarioRunner::OwnerEnum);
+  Add("enum-scheme", 2, 2, "enum-scheme NAME TRACE", &ScenarioRunner::EnumScheme);
+  Add("edit-enum-scheme", 5, 5,
+      "edit-enum-scheme NAME TRACE[,TRACE...] VALUE color 0x00BBGGRR|style S|height H|contrib N",
+      &ScenarioRunner::EditEnumScheme);
+  Add("report-change", 2, 64, "report-change NAME TRACE...", &ScenarioRunner::ReportChange);
   Add("add-eye-pmf", 6, 6, "add-eye-pmf NAME TRACE CURVE gen NX NY", &ScenarioRunner::AddEyePMF);
   Add("update-eye-pmf", 6, 6, "update-eye-pmf NAME TRACE CURVE gen NX NY",
       &ScenarioRunner::UpdateEyePMF);
@@ -223,6 +304,7 @@ void ScenarioRunner::AddRecord(const Args& a) {
   const long id = Digital(plot, a[0])
                       .AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID, variation,
                                              nullptr, item, parent, 0, true);
+  if (id != -1) NameDigitalItem(plot, traceID, variation, item, AString::FromUtf8(a[1]));
   m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ": source id " << id << "\n";
@@ -270,8 +352,9 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
              ? d.UpdateEnumDigitalSignalTrace(L"", yName, L"", count, x.begin(), values.begin(),
                                               traceID, variation, nullptr, item, -1, 0, false, true)
              : d.AddEnumDigitalSignalTrace(L"", yName, L"", count, x.begin(), values.begin(),
-                                           L"State", traceID, variation, nullptr, item, parent, 0,
-                                           false, true);
+                                           EnumTypeNameOf(plot, traceID), traceID, variation,
+                                           nullptr, item, parent, 0, false, true);
+  if (id != -1 && !update) NameDigitalItem(plot, traceID, variation, item, yName);
   m_out << verb << " " << a[0] << " " << kind << " item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ", " << count << " value(s): source id " << id << "\n";
@@ -298,23 +381,144 @@ void ScenarioRunner::DigitalListing(const Args& a) {
   if (!mgr) throw Error("plot '" + a[0] + "' has no digital hierarchy");
   std::vector<DigitalRecordDataSource*> records;
   m_out << "digital " << a[0] << ": " << mgr->GetAllDigitalRecords(records) << " record(s)\n";
+  // The path name the owner's names make, as legends and curve names show it.
+  auto fullName = [&](long id) {
+    long trace = -1, curve = -1, item = -1;
+    AString name;
+    if (doc.GetTraceAndCurveIDFromCurveDataSourceID(trace, curve, item, id))
+      mgr->GetFullName(name, trace, curve, item, L".");
+    return "full name '" + name.ToUtf8() + "'";
+  };
   std::function<void(long, int)> show = [&](long parent, int depth) {
     std::vector<long> children;
     mgr->GetChildIDs(children, parent, false);
     for (long id : children) {
       m_out << std::string(static_cast<std::size_t>(2 * depth + 2), ' ');
-      if (const DigitalRecordDataSource* record = mgr->GetRecordDataSource(id)) {
-        m_out << "record " << id << " '" << record->GetRecordName().ToUtf8() << "'\n";
+      if (const DigitalRecordDataSource* record = mgr->GetRecord(id)) {
+        m_out << "record " << id << " '" << record->GetRecordName().ToUtf8() << "', "
+              << fullName(id) << "\n";
         show(id, depth + 1);
       } else if (const auto* signal = dynamic_cast<const CurveDataSource*>(doc.GetCurveForID(id))) {
         m_out << "signal " << id << " '" << signal->GetYName().ToUtf8() << "' "
-              << signal->GetPointCount() << " value(s)\n";
+              << signal->GetPointCount() << " value(s), " << fullName(id) << "\n";
       } else {
         m_out << "item " << id << " (no source)\n";
       }
     }
   };
   show(-1, 0);
+  std::vector<long> bottomUp;
+  mgr->GetRecordIDsBottomUp(bottomUp);
+  m_out << "  records bottom-up:";
+  for (long id : bottomUp) m_out << " " << id;
+  m_out << "\n";
+}
+
+// --- Enum types and enum display schemes
+
+void ScenarioRunner::OwnerEnum(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  FakePlotOwner& owner = plot.report->owner;
+  if (a[2] == "-") {
+    if (a.size() > 3) throw Error("a trace that is not enum-valued has no enum values");
+    FakePlotOwner::Trace* trace = owner.FindTrace(traceID);
+    if (trace) trace->enumType.reset();
+    m_out << "owner-enum " << a[0] << " trace " << traceID << ": not enum-valued\n";
+    return;
+  }
+  postp::EnumTypeInfo type(AString::FromUtf8(a[2]));
+  std::set<int> codes;
+  for (std::size_t i = 3; i < a.size(); ++i) {
+    const std::size_t eq = a[i].find('=');
+    if (eq == std::string::npos) throw Error("an enum value is VALUE=TEXT, not '" + a[i] + "'");
+    const int code = ToInt(a[i].substr(0, eq), "VALUE", 0, 1000000000);
+    if (!codes.insert(code).second)
+      throw Error("the enum value " + std::to_string(code) + " is given twice");
+    type.AddEnumValue(code, AString::FromUtf8(a[i].substr(eq + 1)));
+  }
+  FakePlotOwner::Trace& trace =
+      owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+  trace.enumType = type;
+  m_out << "owner-enum " << a[0] << " trace " << traceID << " '" << a[2] << "': " << codes.size()
+        << " value(s)\n";
+}
+
+void ScenarioRunner::EnumScheme(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  const EnumDisplayScheme* scheme =
+      SchemeManagerOf(plot, a[0]).GetEnumDisplaySchemeForTrace(traceID);
+  m_out << "enum-scheme " << a[0] << " trace " << traceID;
+  if (!scheme) {
+    m_out << ": none (the trace is not enum-valued)\n";
+    return;
+  }
+  std::set<int> values;
+  m_out << ": " << scheme->GetEnumValueParams(values) << " value(s)\n";
+  for (int value : values) {
+    char height[32];
+    std::snprintf(height, sizeof height, "%g", scheme->GetRelativeLineHeight(value));
+    m_out << "  " << value << ": color " << Hex(scheme->GetColor(value)) << " style "
+          << LineStyleName(scheme->GetLineStyle(value)) << " height " << height << " contrib "
+          << scheme->GetBusContribution(value) << "\n";
+  }
+}
+
+void ScenarioRunner::EditEnumScheme(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  EnumDisplaySchemeManager& mgr = SchemeManagerOf(plot, a[0]);
+  std::vector<long> traces;
+  for (int trace : ToValues(a[1], 0, kMaxID)) traces.push_back(trace);
+  // Every listed trace has its scheme, as it would have once drawn.
+  for (long trace : traces) {
+    if (!mgr.GetEnumDisplaySchemeForTrace(trace))
+      throw Error("trace " + std::to_string(trace) + " of '" + a[0] + "' is not enum-valued");
+  }
+  EnumDisplayScheme edited = *mgr.GetEnumDisplaySchemeForTrace(traces.front());
+  const int value = ToInt(a[2], "VALUE", 0, 1000000000);
+  std::set<int> values;
+  edited.GetEnumValueParams(values);
+  if (!values.count(value))
+    throw Error("the scheme of trace " + std::to_string(traces.front()) + " has no value " +
+                std::to_string(value));
+  const std::string& field = a[3];
+  if (field == "color") {
+    edited.SetColor(value, ParseColor(a[4]));
+  } else if (field == "style") {
+    int style = LineStyleByName(a[4]);
+    if (style < 0)
+      style =
+          ToInt(a[4], "S (a line-style name or 0 to 8)", 0, PlotNameTables::kNumLineStyleNames - 1);
+    edited.SetLineStyle(value, style);
+  } else if (field == "height") {
+    const double height = ToNumber(a[4], "H");
+    if (height < 0.0 || height > 1.0) throw Error("H must be from 0 to 1, not '" + a[4] + "'");
+    edited.SetRelativeLineHeight(value, height);
+  } else if (field == "contrib") {
+    edited.SetBusContribution(value, ToInt(a[4], "N", -1, std::numeric_limits<int>::max()));
+  } else {
+    throw Error("usage: " + m_verbs.at("edit-enum-scheme").usage);
+  }
+  FakePlotOwner& owner = plot.report->owner;
+  const VelmarCommandContext context(nullptr, nullptr, owner.GetDesignEditorInstance(),
+                                     owner.GetName());
+  auto* command = new EditEnumDisplaySchemeCmd(context, edited, traces, &mgr);
+  const AString undo = command->GetUndoString();
+  const bool ran = owner.ExecuteCommand(command);
+  m_out << "edit-enum-scheme " << a[0] << " " << a[1] << " value " << value << " " << field << " "
+        << a[4] << ": " << (ran ? "done" : "not done") << " (" << undo.ToUtf8() << ")\n";
+}
+
+void ScenarioRunner::ReportChange(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  std::set<long> traces;
+  for (std::size_t i = 1; i < a.size(); ++i) traces.insert(ToInt(a[i], "TRACE", 0, kMaxID));
+  FakePlotOwner& owner = plot.report->owner;
+  const bool ran = owner.ExecuteCommand(new ReportDefinitionChangeCmd(owner, traces));
+  m_out << "report-change " << a[0] << ":";
+  for (long trace : traces) m_out << " " << trace;
+  m_out << (ran ? " changed" : " not run") << "\n";
 }
 
 // --- Eye probability traces

@@ -147,7 +147,9 @@ void ScenarioRunner::PasteTraces(const Args& a) {
     traces << " " << trace << "->" << next;
   }
 
-  PlotDisplayDataManager copy(nullptr, nullptr);
+  // Made for the target's owner, so that it keeps what the target's report kind keeps (the
+  // enum display schemes of the copied traces among it).
+  PlotDisplayDataManager copy(&plot.report->owner, nullptr);
   copy.DoDataExchange(const_cast<io::CBlock&>(file), 2, true);
   copy.ReAssignIDsAndNames(target, &ctx);
   copy.UpdateReferredIDsAndNames(&ctx);

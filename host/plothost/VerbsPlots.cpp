@@ -6,19 +6,33 @@
 #include "plot/IPlotWrapperV2.h"
 
 void ScenarioRunner::AddPlotVerbs() {
-  Add("create", 1, 3, "create NAME [shared MGR]", &ScenarioRunner::Create);
+  Add("create", 1, 5, "create NAME [shared MGR] [kind K]", &ScenarioRunner::Create);
   Add("init", 4, 4, "init NAME TYPE WIDTH HEIGHT", &ScenarioRunner::Init);
   Add("destroy", 1, 1, "destroy NAME", &ScenarioRunner::Destroy);
 }
 
 // Plots created with one shared name share their report and its data manager.
 void ScenarioRunner::Create(const Args& a) {
-  if (a.size() == 2 || (a.size() == 3 && a[1] != "shared"))
-    throw Error("usage: create NAME [shared MGR]");
-  const std::string shared = a.size() == 3 ? a[2] : std::string();
+  std::string shared;
+  int kind = PlotHost::kDefaultReportKind;
+  bool kindGiven = false;
+  for (std::size_t i = 1; i < a.size(); i += 2) {
+    if (i + 1 >= a.size() || (a[i] != "shared" && a[i] != "kind") ||
+        (a[i] == "shared" && !shared.empty()) || (a[i] == "kind" && kindGiven))
+      throw Error("usage: create NAME [shared MGR] [kind K]");
+    if (a[i] == "shared") {
+      shared = a[i + 1];
+    } else {
+      kind = ToInt(a[i + 1], "K", 0, 1000);
+      kindGiven = true;
+    }
+  }
   if (m_host.Find(a[0])) throw Error("a plot named '" + a[0] + "' exists already");
-  if (!m_host.Create(a[0], shared)) throw Error("the factory made no plot");
-  m_out << "create " << a[0] << (shared.empty() ? "" : " shared " + shared) << ": ok\n";
+  PlotHost::Plot* plot = m_host.Create(a[0], shared, kind);
+  if (!plot) throw Error("the factory made no plot");
+  m_out << "create " << a[0] << (shared.empty() ? "" : " shared " + shared);
+  if (kindGiven) m_out << " kind " << plot->report->owner.GetReportKind();
+  m_out << ": ok\n";
 }
 
 void ScenarioRunner::Init(const Args& a) {

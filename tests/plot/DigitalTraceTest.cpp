@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "PlotTestFixture.h"
@@ -101,7 +102,7 @@ TEST_F(DigitalTraceTest, ANewRecordIsLinkedWithItsLookAndTexts) {
   EXPECT_EQ(look->GetTraceType(), TRACE_CONTINUOUS);
   EXPECT_EQ(look->GetCurveSymbolFrequency(), 1);
   EXPECT_FALSE(look->GetShowcurveSymbols());
-  const DigitalRecordDataSource* record = Mgr().GetRecordDataSource(id);
+  const DigitalRecordDataSource* record = Mgr().GetRecord(id);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->GetTraceName(), AString(L"R1"));
   EXPECT_EQ(record->GetFirstTraceText(), AString(L"y"));
@@ -115,7 +116,7 @@ TEST_F(DigitalTraceTest, ANewRecordIsLinkedWithItsLookAndTexts) {
 // The record's curve face: "Time" over seconds, an empty text column, and the queries that mean
 // nothing for a record reported. Visitors see a curve; its block holds nothing.
 TEST_F(DigitalTraceTest, RecordSourceAnswersAsAnEmptyCurve) {
-  const DigitalRecordDataSource* record = Mgr().GetRecordDataSource(Record(1));
+  const DigitalRecordDataSource* record = Mgr().GetRecord(Record(1));
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->GetXName(), AString(L"Time"));
   EXPECT_EQ(record->GetXUnits(), Units::kSecond);
@@ -330,9 +331,63 @@ TEST_F(DigitalTraceTest, HierarchicalNamesJoinTheRecordsAboveASignal) {
   for (const Case& c : {Case{3, L".", L"top.inner.bit"}, Case{3, L"/", L"top/inner/bit"},
                         Case{1, L".", L"top"}, Case{id::invalidID, L".", L"Bus"}}) {
     AString name = L"stale";
-    Mgr().GetHierarchicalName(name, kTrace, kVar, c.item, c.separator);
+    Mgr().GetFullName(name, kTrace, kVar, c.item, c.separator);
     EXPECT_EQ(name, AString(c.name)) << c.item;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DigitalTraceTest, RecordsComeBottomUpEachBeforeItsParent) {
+  std::vector<long> ids{99};
+  EXPECT_EQ(Mgr().GetRecordIDsBottomUp(ids), 0u);
+  EXPECT_FALSE(Mgr().IsDigitalRecord(id::invalidID));
+  const long a = Record(1), b = Record(2, 1), c = Record(3, 2);
+  EXPECT_EQ(Mgr().GetRecordIDsBottomUp(ids), 3u);
+  EXPECT_EQ(ids, (std::vector<long>{c, b, a}));
+  const long d = Record(4), e = Record(5, 4);
+  IntSignal(6, 4);
+  Mgr().GetRecordIDsBottomUp(ids);
+  EXPECT_EQ(ids, (std::vector<long>{c, e, b, d, a}));
+}
+
+TEST_F(DigitalTraceTest, AllHierarchyIDsListEveryItemOnceWithoutTheRoot) {
+  const long r = Record(1), inner = Record(2, 1);
+  const long s = IntSignal(3, 2), top = IntSignal(4);
+  std::set<long> ids{id::invalidID};
+  EXPECT_EQ(Mgr().GetAllHierarchyIDs(ids, true), 4u);
+  EXPECT_EQ(ids, (std::set<long>{r, inner, s, top}));
+  EXPECT_EQ(Mgr().GetAllHierarchyIDs(ids, false), 4u);
+  EXPECT_FALSE(ids.count(id::invalidID));
+}
+
+// Deleting the root would leave no place for top-level items; deleting a record with children
+// would leave them under nothing.
+TEST_F(DigitalTraceTest, DeletingTheRootOrARecordWithChildrenChangesNothing) {
+  DigitalHeirarchyMgr mgr(&Doc(*m_plot));
+  ASSERT_NE(mgr.CreateRecord(L"Bus", kTrace, kVar, 1, id::invalidID), nullptr);
+  ASSERT_NE(mgr.CreateRecord(L"Inner", kTrace, kVar, 2, 1), nullptr);
+  const long bus = mgr.GetCurveDataSourceID(kTrace, kVar, 1);
+  const long inner = mgr.GetCurveDataSourceID(kTrace, kVar, 2);
+  mgr.DeleteDigitalRecord(id::invalidID);
+  EXPECT_TRUE(diag::AssertSink::Has("curveDataSourceID != id::invalidID"));
+  mgr.DeleteDigitalRecord(bus);
+  EXPECT_TRUE(diag::AssertSink::Has("IsDigitalRecordDeletable(curveDataSourceID)"));
+  EXPECT_TRUE(mgr.IsDigitalRecord(bus));
+  EXPECT_EQ(mgr.GetParentID(inner), bus);
+  // The root still takes top-level items.
+  ASSERT_NE(mgr.CreateRecord(L"Next", kTrace, kVar, 3, id::invalidID), nullptr);
+  std::vector<long> top;
+  mgr.GetChildIDs(top, id::invalidID, false);
+  EXPECT_EQ(top.size(), 2u);
+  // Deleted bottom up, both go.
+  mgr.DeleteDigitalRecord(inner);
+  mgr.DeleteDigitalRecord(bus);
+  EXPECT_FALSE(mgr.IsDigitalRecord(bus));
+  mgr.GetChildIDs(top, id::invalidID, false);
+  EXPECT_EQ(top.size(), 1u);
 }
 
 }  // namespace

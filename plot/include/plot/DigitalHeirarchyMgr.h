@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kxcore/string/AString.h"
@@ -21,6 +22,7 @@ class PLOT_API DigitalHeirarchyMgr {
   DigitalHeirarchyMgr(const DigitalHeirarchyMgr&) = delete;
   DigitalHeirarchyMgr& operator=(const DigitalHeirarchyMgr&) = delete;
 
+  IPlotDoc* GetPlotDoc() const { return m_pDoc; }
   // The document's id of the host key (trace, curve, item).
   long GetCurveDataSourceID(long traceID, long curveID, long itemID) const;
   // A new record under its parent record (or the root without one). Null, after a report,
@@ -35,8 +37,9 @@ class PLOT_API DigitalHeirarchyMgr {
   bool IsDigitalRecordDeletable(long sourceID) const;
   // Whether none of the children of the id is a record.
   bool HasNoChildRecords(long sourceID) const;
-  const DigitalRecordDataSource* GetRecordDataSource(long sourceID) const;
-  DigitalRecordDataSource* GetRecordDataSourceForEdit(long sourceID);
+  // The record of the id; null for a signal, the root or an unknown id.
+  const DigitalRecordDataSource* GetRecord(long sourceID) const;
+  DigitalRecordDataSource* GetRecord(long sourceID);
   long GetParentID(long childID) const;
   // The record above a child; null for a top-level child.
   const DigitalRecordDataSource* GetParentRecord(long childID) const;
@@ -47,16 +50,23 @@ class PLOT_API DigitalHeirarchyMgr {
   unsigned GetChildRecords(std::vector<DigitalRecordDataSource*>& out, long parentID) const;
   // The signal children first, then each child record (and, when recursive, all below it).
   unsigned GetChildIDs(std::vector<long>& out, long parentID, bool recursive) const;
+  // Every record before its parent, the deepest level first (each level in link order, the
+  // whole reversed); answers the count.
+  unsigned GetRecordIDsBottomUp(std::vector<long>& out) const;
+  // Every linked item and every record once (the parents that have children too when asked),
+  // never the root; answers the count.
+  unsigned GetAllHierarchyIDs(std::set<long>& out, bool includeParents) const;
   // Forgets a signal in its parent's child list (the entries themselves stay).
   void RemoveChild(long childID);
   // Every record, in ascending id order; answers the count.
   unsigned GetAllDigitalRecords(std::vector<DigitalRecordDataSource*>& out) const;
-  // Deletes one record (reported, and done all the same, while it still has children).
+  // Deletes one record. The root and a record that still has children are reported and
+  // left as they are: their children would be left pointing at nothing.
   void DeleteDigitalRecord(long sourceID);
-  // The owner's trace name for an invalid sub-curve id; else the owner's name of the signal,
-  // after its parent record's hierarchical name and the separator when it has a parent.
-  void GetHierarchicalName(AString& out, long traceID, long curveID, long subCurveID,
-                           const AString& separator) const;
+  // The path name of an item: the owner's trace name for an invalid item id; else the owner's
+  // name of the item, after its parent record's full name and the separator when it has one.
+  void GetFullName(AString& out, long traceID, long curveID, long itemID,
+                   const AString& separator) const;
   // Deletes a record with everything below it, depth first; signals go through the wrapper's
   // DeleteTrace. Nothing for an id that is not a record.
   void DeleteRecordAndChildren(long sourceID);

@@ -14,6 +14,8 @@ namespace io {
 class CBlock;
 }
 
+class ScriptArgInfo;
+
 class PLOT_API EnumDisplayScheme : public MUndoableObject {
  public:
   EnumDisplayScheme() = default;
@@ -26,8 +28,14 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
   virtual AString GetItemName() const;
   // Writing appends "Scheme"; reading merges the saved entries (-1 when "Scheme" is missing).
   virtual io::ReadError DoDataExchange(io::CBlock& block, bool reading);
+  // The script form: one block element per entry, named by the value, the line style by name
+  // and the bus contribution only when there is one. Reading merges the entries of the
+  // elements named by a number and skips the others. Both answer true.
+  bool GetScriptArgInfo(ScriptArgInfo& info) const;
+  bool ReadFromScriptArgInfo(const ScriptArgInfo& info);
 
-  // A value without an entry reports an internal check and answers the defaults.
+  // EnumValue::kInvalidValue (no value) answers the defaults quietly; any other value without
+  // an entry reports an internal check and answers the defaults.
   COLORREF GetColor(int value) const;
   int GetLineStyle(int value) const;
   double GetRelativeLineHeight(int value) const;
@@ -46,6 +54,8 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
 
  private:
   const EnumValueDisplayEntry& Entry(int value) const;
+  // Reads one saved entry from the defaults; the line style by number or by name.
+  static EnumValueDisplayEntry ReadEntry(io::CBlock& valueBlock, bool styleByName);
 
   std::map<int, EnumValueDisplayEntry> m_entries;
 };

@@ -1,12 +1,17 @@
 #include "plot/EnumDisplayScheme.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "digitaldata/EnumSchemeNames.h"
+#include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxpost/enum/EnumValue.h"
+#include "plot/PlotNameTables.h"
 
 EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
     : MUndoableObject(other), m_entries(other.m_entries) {}
@@ -30,6 +35,7 @@ AString EnumDisplayScheme::GetItemName() const { return L"EnumDisplayScheme"; }
 
 const EnumValueDisplayEntry& EnumDisplayScheme::Entry(int value) const {
   static const EnumValueDisplayEntry kDefaults;
+  if (value == EnumValue::kInvalidValue) return kDefaults;
   auto it = m_entries.find(value);
   if (it != m_entries.end()) return it->second;
   KX_ASSERT(!"Huh?");
@@ -66,6 +72,61 @@ bool EnumDisplayScheme::operator==(const EnumDisplayScheme& other) const {
   return this == &other || m_entries == other.m_entries;
 }
 
+EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool styleByName) {
+  EnumValueDisplayEntry entry;
+  io::DoDataExchangeRGB(valueBlock, true, L"Color", entry.m_color);
+  if (styleByName) {
+    io::DoDataExchangeEnum(valueBlock, true, L"LineStyle", PlotNameTables::kDefaultFallback,
+                           PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
+                           entry.m_lineStyle);
+  } else {
+    io::DoDataExchange(valueBlock, true, L"LineStyle", entry.m_lineStyle);
+  }
+  io::DoDataExchange(valueBlock, true, L"RelLineHt", entry.m_relativeLineHeight);
+  int bus = entry.m_busContribution;
+  io::DoDataExchange(valueBlock, true, L"BusContrib", bus);
+  entry.m_busContribution = bus;
+  // A saved style indexes the line-style names and reaches the render context: only the nine
+  // styles are taken. Heights are fractions of the row; -1 is the least contribution (none).
+  if (entry.m_lineStyle < 0 || entry.m_lineStyle >= PlotNameTables::kNumLineStyleNames)
+    entry.m_lineStyle = EnumValueDisplayEntry{}.m_lineStyle;
+  if (!std::isfinite(entry.m_relativeLineHeight))
+    entry.m_relativeLineHeight = EnumValueDisplayEntry{}.m_relativeLineHeight;
+  entry.m_relativeLineHeight = std::clamp(entry.m_relativeLineHeight, 0.0, 1.0);
+  entry.m_busContribution = std::max(entry.m_busContribution, std::int32_t{-1});
+  return entry;
+}
+
+bool EnumDisplayScheme::GetScriptArgInfo(ScriptArgInfo& info) const {
+  for (const auto& [value, stored] : m_entries) {
+    EnumValueDisplayEntry entry = stored;
+    io::CBlock valueBlock(AString::Format(L"%d", value));
+    io::DoDataExchangeEnum(valueBlock, false, L"LineStyle", PlotNameTables::kDefaultFallback,
+                           PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
+                           entry.m_lineStyle);
+    io::DoDataExchangeRGB(valueBlock, false, L"Color", entry.m_color);
+    io::DoDataExchange(valueBlock, false, L"RelLineHt", entry.m_relativeLineHeight);
+    if (entry.m_busContribution != -1) {
+      int bus = entry.m_busContribution;
+      io::DoDataExchange(valueBlock, false, L"BusContrib", bus);
+    }
+    info.AddElement(ScriptArgInfo(valueBlock));
+  }
+  return true;
+}
+
+bool EnumDisplayScheme::ReadFromScriptArgInfo(const ScriptArgInfo& info) {
+  for (std::size_t i = 0; i < info.GetNumElements(); ++i) {
+    io::CBlock valueBlock(L"");
+    long value = 0;
+    if (!info.GetElement(i)->GetData(valueBlock) ||
+        !ParseDecimalName(valueBlock.GetName(), value) || value < INT_MIN || value > INT_MAX)
+      continue;
+    m_entries[static_cast<int>(value)] = ReadEntry(valueBlock, true);
+  }
+  return true;
+}
+
 io::ReadError EnumDisplayScheme::DoDataExchange(io::CBlock& block, bool reading) {
   io::CBlockPtr scheme(L"Scheme");
   if (!reading) {
@@ -92,14 +153,7 @@ io::ReadError EnumDisplayScheme::DoDataExchange(io::CBlock& block, bool reading)
         value > INT_MAX)
       continue;
     io::CBlock valueBlock = static_cast<const io::CBlock&>(*item);
-    EnumValueDisplayEntry entry;
-    io::DoDataExchangeRGB(valueBlock, true, L"Color", entry.m_color);
-    io::DoDataExchange(valueBlock, true, L"LineStyle", entry.m_lineStyle);
-    io::DoDataExchange(valueBlock, true, L"RelLineHt", entry.m_relativeLineHeight);
-    int bus = entry.m_busContribution;
-    io::DoDataExchange(valueBlock, true, L"BusContrib", bus);
-    entry.m_busContribution = bus;
-    m_entries[static_cast<int>(value)] = entry;
+    m_entries[static_cast<int>(value)] = ReadEntry(valueBlock, false);
   }
   return io::kReadOK;
 }

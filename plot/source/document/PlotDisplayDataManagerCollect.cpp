@@ -84,6 +84,5 @@ void PlotDisplayDataManager::GarbageCollectExplicitAttributes() {
 }
 
 void PlotDisplayDataManager::GarbageCollectEnumDisplaySchemes() {
-  // Not yet: the schemes of deleted traces are dropped once the scheme manager collects them
-  // («enum display schemes»); until then they are kept and saved.
+  if (m_pEnumSchemeMgr && m_plotOwner) m_pEnumSchemeMgr->DoGarbageCollection();
 }

@@ -14,6 +14,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/BaseDataSourceStats.h"
+#include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IPlotTracePasteContext.h"
@@ -110,8 +111,7 @@ io::ReadError PlotDisplayDataManager::CopyPlotAttributesOfTraces(
   io::CReadError result;
   result += DoDataExchangeSourceList(*block, false, kSourceListKey, kListItemKey, sources, nullptr);
   result += static_cast<io::ReadError>(m_pAttrManager->WriteAttribsOfIDs(*block, ids));
-  // Not yet: the enum display schemes of the traces travel once their manager copies them
-  // («enum display schemes»); until then a paste leaves the target's schemes as they are.
+  if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->CopyAttributesOfDataSources(*block, ids);
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   WriteMapIDItems(curves, *mapBlock);
   *block << mapBlock;
@@ -125,8 +125,7 @@ io::ReadError PlotDisplayDataManager::WritePlotAttributesForPaste(io::CBlock& pa
   result +=
       DoDataExchangeSourceList(*block, false, kSourceListKey, kListItemKey, m_sourceList, nullptr);
   result += m_pAttrManager->DoDataExchange(*block, false);
-  // Not yet: the enum display schemes join the paste block once their manager copies them
-  // («enum display schemes»).
+  if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(*block, false);
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   WriteMapIDItems(m_curveSourceIDMap, *mapBlock);
   *block << mapBlock;
@@ -149,8 +148,7 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   else
     block.ResetFound(true);
   result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));
-  // Not yet: the pasted enum display schemes, once their manager pastes them
-  // («enum display schemes»).
+  if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->PasteAttributesOfDataSources(command, block);
 
   std::list<IPlotDataSource*> read;
   result += DoDataExchangeSourceList(block, true, kSourceListKey, kListItemKey, read, this);
@@ -197,8 +195,7 @@ void PlotDisplayDataManager::UpdateReferredIDsAndNames(IPlotTracePasteContext* c
     source->UpdateReferredNames(ctx);
   }
   m_pAttrManager->UpdateReferredIDs(ctx);
-  // Not yet: the enum display schemes follow the trace ids once their manager renumbers them
-  // («enum display schemes»).
+  if (m_pEnumSchemeMgr) m_pEnumSchemeMgr->UpdateReferredIDs(ctx);
 }
 
 void PlotDisplayDataManager::UpdateIDsForReportPaste(ITracePasteContext* ctx) {

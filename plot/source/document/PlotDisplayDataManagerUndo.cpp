@@ -15,6 +15,7 @@
 #include "plot/BaseDataSourceStats.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
@@ -197,10 +198,10 @@ bool PlotDisplayDataManager::Update(IVelmarCommand* command) {
       RemoveSourceUnderCommand(*source, *command);
   }
   for (IPlotDoc* doc : m_managedDocs) doc->Update(command);
-  // Not yet: the trace characteristics and the enum display schemes update for the command once
-  // their managers do («trace characteristics commands», «enum display schemes»); until then they
-  // keep their state.
+  // Not yet: the trace characteristics update for the command once their manager does
+  // («trace characteristics commands»); until then they keep their state.
   m_xMarkerMgr->Update(command);
+  if (m_pEnumSchemeMgr) m_pEnumSchemeMgr->DoUpdate(command);
   return result;
 }
 
@@ -225,8 +226,7 @@ void PlotDisplayDataManager::Synchronize(IVelmarCommand* command) {
   }
   if (!command) m_markerMgr->SynchronizeTranslatedMarkers();
   m_xMarkerMgr->Synchronize(command);
-  // Not yet: the enum display schemes synchronise last once their manager does
-  // («enum display schemes»).
+  if (m_pEnumSchemeMgr) m_pEnumSchemeMgr->DoSynchronize(command);
 }
 
 void PlotDisplayDataManager::SynchronizePlotInfo(IPlotVelmarCommandInfo* record) {

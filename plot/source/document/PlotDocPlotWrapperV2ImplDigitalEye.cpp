@@ -159,8 +159,7 @@ void PlotDocPlotWrapperV2Impl::SetEyeDiagramPeriod(long, short, double) {}
 DigitalRecordDataSource* PlotDocPlotWrapperV2Impl::GetDigitalRecordDataSourceForAddTrace(
     const AString& name, long traceID, long variationIdx, long itemID, long parentItemID) {
   const long id = m_pDigitalMgr->GetCurveDataSourceID(traceID, variationIdx, itemID);
-  if (DigitalRecordDataSource* existing = m_pDigitalMgr->GetRecordDataSourceForEdit(id))
-    return existing;
+  if (DigitalRecordDataSource* existing = m_pDigitalMgr->GetRecord(id)) return existing;
   DigitalRecordDataSource* record =
       m_pDigitalMgr->CreateRecord(name, traceID, variationIdx, itemID, parentItemID);
   if (!record) return nullptr;
@@ -213,7 +212,7 @@ void PlotDocPlotWrapperV2Impl::DeleteRecordAndChildren(long traceID, long variat
 bool PlotDocPlotWrapperV2Impl::DeleteDigitalRecordDetails(long sourceID) {
   if (m_pDigitalMgr->HasNoChildRecords(sourceID)) {
     // Unlinked first: the plot's drawings must not outlive the record they show.
-    UnlinkDataSource(m_pDigitalMgr->GetRecordDataSourceForEdit(sourceID), false);
+    UnlinkDataSource(m_pDigitalMgr->GetRecord(sourceID), false);
     m_pDigitalMgr->DeleteDigitalRecord(sourceID);
   }
   return true;

@@ -94,6 +94,9 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
 
   // Whether data splits into runs of defined values (contour groups and the data table clear it).
   void SetOptionFlag(bool split) { m_clamp.m_split = split; }
+  // Whether digital rows keep only the samples where their value changes (on unless cleared,
+  // as the data table does); configuring data reduction keeps it.
+  void SetDigitalChangesOnly(bool on) { m_reduction.m_digital = on; }
 
   const ComponentSource& GetXSource() const { return m_xSource; }
   const ComponentSource& GetYSource() const { return m_ySource; }

@@ -171,7 +171,7 @@ void GetCurveTooltipParts(const IPlotDoc* doc, const ICurveDrawing& curve, AStri
     if (subID == id::invalidID) {
       *traceText = OwnerTraceName(doc, traceID);
     } else if (const DigitalHeirarchyMgr* digital = doc->GetDigitalMgr()) {
-      digital->GetHierarchicalName(*traceText, traceID, curveID, subID, L".");
+      digital->GetFullName(*traceText, traceID, curveID, subID, L".");
     }
     const ICurveManager* curves = doc->GetCurveManager();
     const ICurveMediator* mediator = curves ? curves->GetCurveContainer() : nullptr;

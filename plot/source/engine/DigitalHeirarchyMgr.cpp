@@ -42,7 +42,7 @@ DigitalRecordDataSource* DigitalHeirarchyMgr::CreateRecord(const AString& name, 
   const long recordID = GetCurveDataSourceID(traceID, curveID, itemID);
   // Ids come from the ID server, so a live record is never made again under its id.
   if (!KX_ASSERT(m_srcIDRecordMap.find(recordID) == m_srcIDRecordMap.end()))
-    return GetRecordDataSourceForEdit(recordID);
+    return GetRecord(recordID);
   auto record = std::make_unique<DigitalRecordDataSource>(recordID, name, this);
   DigitalRecordDataSource* made = record.get();
   m_srcIDRecordMap[recordID] = std::move(record);
@@ -95,12 +95,12 @@ bool DigitalHeirarchyMgr::HasNoChildRecords(long sourceID) const {
                       [this](long child) { return IsDigitalRecord(child); });
 }
 
-const DigitalRecordDataSource* DigitalHeirarchyMgr::GetRecordDataSource(long sourceID) const {
+const DigitalRecordDataSource* DigitalHeirarchyMgr::GetRecord(long sourceID) const {
   auto it = m_srcIDRecordMap.find(sourceID);
   return it == m_srcIDRecordMap.end() ? nullptr : it->second.get();
 }
 
-DigitalRecordDataSource* DigitalHeirarchyMgr::GetRecordDataSourceForEdit(long sourceID) {
+DigitalRecordDataSource* DigitalHeirarchyMgr::GetRecord(long sourceID) {
   auto it = m_srcIDRecordMap.find(sourceID);
   return it == m_srcIDRecordMap.end() ? nullptr : it->second.get();
 }
@@ -161,6 +161,37 @@ unsigned DigitalHeirarchyMgr::GetChildIDs(std::vector<long>& out, long parentID,
   return static_cast<unsigned>(out.size());
 }
 
+unsigned DigitalHeirarchyMgr::GetRecordIDsBottomUp(std::vector<long>& out) const {
+  out.clear();
+  std::vector<DigitalRecordDataSource*> records;
+  GetChildRecords(records, id::invalidID);
+  std::vector<long> level;
+  for (const DigitalRecordDataSource* record : records) level.push_back(record->GetID());
+  while (!level.empty()) {
+    std::vector<long> next;
+    for (long parentID : level) {
+      if (!KX_ASSERT(parentID != id::invalidID)) continue;
+      GetChildRecords(records, parentID);
+      for (const DigitalRecordDataSource* record : records) next.push_back(record->GetID());
+    }
+    out.insert(out.end(), level.begin(), level.end());
+    level.swap(next);
+  }
+  std::reverse(out.begin(), out.end());
+  return static_cast<unsigned>(out.size());
+}
+
+unsigned DigitalHeirarchyMgr::GetAllHierarchyIDs(std::set<long>& out, bool includeParents) const {
+  out.clear();
+  for (const auto& [parentID, children] : m_parentChildSrcIDListMap) {
+    if (includeParents && parentID != id::invalidID) out.insert(parentID);
+    out.insert(children.begin(), children.end());
+  }
+  for (const auto& entry : m_srcIDRecordMap)
+    if (entry.first != id::invalidID) out.insert(entry.first);
+  return static_cast<unsigned>(out.size());
+}
+
 void DigitalHeirarchyMgr::RemoveChild(long childID) {
   auto parentIt = m_childParentSrcIDMap.find(childID);
   if (parentIt == m_childParentSrcIDMap.end()) return;
@@ -177,8 +208,10 @@ unsigned DigitalHeirarchyMgr::GetAllDigitalRecords(
 }
 
 void DigitalHeirarchyMgr::DeleteDigitalRecord(long curveDataSourceID) {
-  KX_ASSERT(curveDataSourceID != id::invalidID);
-  KX_ASSERT(IsDigitalRecordDeletable(curveDataSourceID));
+  // Erasing the root would leave no place to link top-level items; a record with children
+  // would leave them under a parent that is gone (DeleteRecordAndChildren deletes them first).
+  if (!KX_ASSERT(curveDataSourceID != id::invalidID)) return;
+  if (!KX_ASSERT(IsDigitalRecordDeletable(curveDataSourceID))) return;
   auto childParent = m_childParentSrcIDMap.find(curveDataSourceID);
   if (childParent != m_childParentSrcIDMap.end()) {
     const long parentID = childParent->second;
@@ -212,15 +245,15 @@ void DigitalHeirarchyMgr::DeleteRecordAndChildren(long sourceID) {
       wrapper->DeleteTrace(child, false);
     }
   }
-  const DigitalRecordDataSource* record = GetRecordDataSource(sourceID);
+  const DigitalRecordDataSource* record = GetRecord(sourceID);
   if (IDisplayTypeManager* manager = m_pDoc ? m_pDoc->GetDisplayTypeManager() : nullptr) {
     if (KX_ASSERT(record && "A record to unlink")) manager->UnlinkDataSource(*record);
   }
   DeleteDigitalRecord(sourceID);
 }
 
-void DigitalHeirarchyMgr::GetHierarchicalName(AString& out, long traceID, long curveID,
-                                              long subCurveID, const AString& separator) const {
+void DigitalHeirarchyMgr::GetFullName(AString& out, long traceID, long curveID, long subCurveID,
+                                      const AString& separator) const {
   out = AString();
   IPlotOwner* owner = m_pDoc ? m_pDoc->GetPlotOwner() : nullptr;
   if (!owner) return;
@@ -238,7 +271,7 @@ void DigitalHeirarchyMgr::GetHierarchicalName(AString& out, long traceID, long c
       m_pDoc->GetTraceAndCurveIDFromCurveDataSourceID(parentTrace, parentCurve, parentItem,
                                                       parent->GetID()) &&
       parentItem != id::invalidID) {
-    GetHierarchicalName(out, parentTrace, parentCurve, parentItem, separator);
+    GetFullName(out, parentTrace, parentCurve, parentItem, separator);
     out += separator;
     out += signalName;
     return;

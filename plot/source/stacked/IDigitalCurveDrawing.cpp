@@ -1,0 +1,3 @@
+#include "stacked/IDigitalCurveDrawing.h"
+
+IDigitalCurveDrawing::~IDigitalCurveDrawing() = default;
