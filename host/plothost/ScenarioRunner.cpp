@@ -49,6 +49,7 @@ void ScenarioRunner::AddVerbs() {
   AddMarkerVerbs();
   AddXMarkerVerbs();
   AddScrollerVerbs();
+  AddPolarVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();

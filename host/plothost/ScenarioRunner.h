@@ -28,6 +28,7 @@ class CWnd;
 class IPlotDrawing;
 
 class PlotDisplayDataManager;
+class PlotDoc;
 
 class ScenarioRunner {
  public:
@@ -79,6 +80,7 @@ class ScenarioRunner {
   void AddMarkerVerbs();
   void AddXMarkerVerbs();
   void AddScrollerVerbs();
+  void AddPolarVerbs();
   void AddTagsVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
@@ -142,6 +144,15 @@ class ScenarioRunner {
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void Scroll(const Args& a);
+  // The polar family's chart (VerbsPolar.cpp).
+  void Polar(const Args& a);
+  void Rho(const Args& a);
+  void AngleAxis(const Args& a);
+  void PolarGrid(const Args& a);
+  template <class ChartAttribute>
+  void EditPolarAttribute(PlotHost::Plot& plot, PlotDoc& doc, long id,
+                          std::function<void(ChartAttribute&)> edit, const wchar_t* script,
+                          const wchar_t* undo, const std::string& said);
   void XMarker(const Args& a);
   void XMarkerDrag(const Args& a);
   void XMarkerSnap(const Args& a);

@@ -7,7 +7,7 @@
 
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/LogFontExchange.h"
-#include "attributes/PolarPlotRenderAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
