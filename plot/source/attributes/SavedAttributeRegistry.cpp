@@ -29,10 +29,6 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
-#include "plot/PolarCircleAxisAttribute.h"
-#include "plot/PolarGridAttribute.h"
-#include "plot/PolarPlotRenderAttribute.h"
-#include "plot/PolarRhoAxisAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -55,6 +51,10 @@
 #include "plot/OverlayRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
 const wchar_t* const kSavedAttributeNames[kNumSavedAttributeNames + 1] = {
