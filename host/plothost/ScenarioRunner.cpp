@@ -50,6 +50,7 @@ void ScenarioRunner::AddVerbs() {
   AddXMarkerVerbs();
   AddScrollerVerbs();
   AddBodeVerbs();
+  AddPolarVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();

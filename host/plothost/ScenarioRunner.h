@@ -33,6 +33,7 @@ class IPlotRefreshContext;
 class IPlotDrawing;
 
 class PlotDisplayDataManager;
+class PlotDoc;
 
 class ScenarioRunner {
  public:
@@ -85,6 +86,7 @@ class ScenarioRunner {
   void AddXMarkerVerbs();
   void AddScrollerVerbs();
   void AddBodeVerbs();
+  void AddPolarVerbs();
   void AddTagsVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
@@ -168,6 +170,15 @@ class ScenarioRunner {
   void Scroller(const Args& a);
   void GainDB(const Args& a);
   void Scroll(const Args& a);
+  // The polar family's chart (VerbsPolar.cpp).
+  void Polar(const Args& a);
+  void Rho(const Args& a);
+  void AngleAxis(const Args& a);
+  void PolarGrid(const Args& a);
+  template <class ChartAttribute>
+  void EditPolarAttribute(PlotHost::Plot& plot, PlotDoc& doc, long id,
+                          std::function<void(ChartAttribute&)> edit, const wchar_t* script,
+                          const wchar_t* undo, const std::string& said);
   void XMarker(const Args& a);
   void XMarkerDrag(const Args& a);
   void XMarkerSnap(const Args& a);

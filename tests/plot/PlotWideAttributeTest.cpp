@@ -7,7 +7,6 @@
 
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/LogFontExchange.h"
-#include "attributes/PolarPlotRenderAttribute.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
@@ -18,6 +17,7 @@
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayRenderAttribute.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 

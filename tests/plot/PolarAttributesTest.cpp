@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "StoredDefaultsTestFixture.h"
-#include "attributes/PolarCircleAxisAttribute.h"
-#include "attributes/PolarGridAttribute.h"
-#include "attributes/PolarRhoAxisAttribute.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "plot/SavedAttributeRegistry.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "support/ProcessStateTest.h"

@@ -1,4 +1,4 @@
-#include "attributes/PolarCircleAxisAttribute.h"
+#include "plot/PolarCircleAxisAttribute.h"
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"

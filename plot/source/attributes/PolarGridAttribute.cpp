@@ -1,4 +1,4 @@
-#include "attributes/PolarGridAttribute.h"
+#include "plot/PolarGridAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_ptr.h"

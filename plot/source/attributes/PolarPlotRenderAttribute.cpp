@@ -1,4 +1,4 @@
-#include "attributes/PolarPlotRenderAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

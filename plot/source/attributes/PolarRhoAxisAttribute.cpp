@@ -1,4 +1,4 @@
-#include "attributes/PolarRhoAxisAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 
 #include <cmath>
 

@@ -26,10 +26,6 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
-#include "attributes/PolarCircleAxisAttribute.h"
-#include "attributes/PolarGridAttribute.h"
-#include "attributes/PolarPlotRenderAttribute.h"
-#include "attributes/PolarRhoAxisAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -59,6 +55,10 @@
 #include "plot/OverlayRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
 const wchar_t* const kSavedAttributeNames[kNumSavedAttributeNames + 1] = {

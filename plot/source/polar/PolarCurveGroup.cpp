@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "attributes/PolarCircleAxisAttribute.h"
-#include "attributes/PolarGridAttribute.h"
-#include "attributes/PolarPlotRenderAttribute.h"
-#include "attributes/PolarRhoAxisAttribute.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -24,6 +20,10 @@
 #include "plot/IViewSubViewProvider.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "plot/TraceType.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarGridDataSource.h"

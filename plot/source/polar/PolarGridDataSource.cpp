@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "attributes/PolarRhoAxisAttribute.h"
 #include "datamodel/PlotItemNames.h"
 #include "engine/TickSequenceHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxscene/font/VKIFont.h"
 #include "plot/AxisDisplayPolicy.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarPlotDataSourceVisitor.h"
 #include "polar/PolarCurveGroup.h"
 

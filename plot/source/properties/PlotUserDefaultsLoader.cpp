@@ -16,8 +16,6 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
-#include "attributes/PolarCircleAxisAttribute.h"
-#include "attributes/PolarGridAttribute.h"
 #include "engine/CurveUtil.h"
 #include "interaction/SelectionModeHoverHighlighter.h"
 #include "plot/BasePlotView.h"
@@ -31,6 +29,8 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotV2Registry.h"
 

@@ -1,0 +1,33 @@
+#include "plot/PolarChartListing.h"
+
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "polar/PolarCircleAxisDataSource.h"
+#include "polar/PolarCurveGroup.h"
+#include "polar/PolarCurveMediator.h"
+#include "polar/PolarDisplayTypeManager.h"
+
+bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out) {
+  out = PolarChartListing();
+  auto* polar = dynamic_cast<PolarDisplayTypeManager*>(&manager);
+  PolarCurveMediator* mediator = polar != nullptr ? polar->GetPolarMediator() : nullptr;
+  const PolarCurveGroup* group = mediator != nullptr ? mediator->GetPolarCurveGroup() : nullptr;
+  if (group == nullptr) return false;
+  out.plotType = group->GetPlotType();
+  if (group->GetGridDataSource() != nullptr) group->GetRhoGridRadii(out.minorRadii, out.majorRadii);
+  const PolarCircleAxisAttribute* axis =
+      group->GetCircleAxisDataSource() != nullptr ? group->GetCircleAxisAttribute() : nullptr;
+  if (axis != nullptr)
+    group->GetCircleAxisDataSource()->BuildAngleTexts(out.angleTexts, axis->GetMajorDivCount());
+  for (const auto& [id, details] : group->GetCurveDetails()) {
+    const ICurveDataSource* source = details.m_pCurveDrawing->GetCurveDataSource();
+    out.curves.push_back({.drawingID = id,
+                          .sourceID = source != nullptr ? source->GetID() : 0,
+                          .xMin = details.m_xMin,
+                          .xMax = details.m_xMax,
+                          .yMin = details.m_yMin,
+                          .yMax = details.m_yMax});
+  }
+  return true;
+}
