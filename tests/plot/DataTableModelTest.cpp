@@ -10,6 +10,7 @@
 #include "datatable/CDataTableDrawingStats.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
+#include "properties/CPlotPropertyServer.h"
 
 namespace {
 
@@ -244,6 +245,35 @@ TEST_F(DataTableTest, TheStatisticsFindTheSweepDrawingAndNoTableDrawingYet) {
   EXPECT_EQ(Mediator().GetDataTableDrawing(), nullptr);
   stats.Clear();
   EXPECT_EQ(stats.m_pPrimarySweepDrawing, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataTableTest, ColumnsAndTheTableHaveTheirPropertyServers) {
+  const long id = AddReal(1, {1, 2, 3}, {3, 2, -1});
+  auto* table = dynamic_cast<CPlotPropertyServer*>(Manager().GetDisplayTypeProperty());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetDisplayName(), L"Plot1:DataTableDisplayTypeProperty");
+  std::vector<int> tabs;
+  EXPECT_EQ(table->CollectTabTypes(tabs), 1);
+  EXPECT_EQ(tabs, std::vector<int>{45129});
+  auto* column = dynamic_cast<CPlotPropertyServer*>(Column(id).GetPropertyServer());
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->GetDisplayName(), L"Plot1:" + Column(id).GetName());
+  EXPECT_EQ(column->CollectTabTypes(tabs), 1);
+  EXPECT_EQ(tabs, std::vector<int>{45130});
+  std::list<const IPlotDrawing*> sweep;
+  Manager().GetDrawings(Sweep().GetID(), sweep);
+  ASSERT_EQ(sweep.size(), 1u);
+  const auto* sweepDrawing = dynamic_cast<const CDataTablePrimarySweepDrawing*>(sweep.front());
+  ASSERT_NE(sweepDrawing, nullptr);
+  ASSERT_NE(const_cast<CDataTablePrimarySweepDrawing*>(sweepDrawing)->GetPropertyServer(), nullptr);
+  EXPECT_EQ(const_cast<CDataTablePrimarySweepDrawing*>(sweepDrawing)
+                ->GetPropertyServer()
+                ->GetDisplayName(),
+            L"Plot1:PrimarySweepDrawing");
 }
 
 }  // namespace
