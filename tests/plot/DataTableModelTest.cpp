@@ -9,7 +9,9 @@
 #include "datatable/CDataTableDataSource.h"
 #include "datatable/CDataTableDrawingStats.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
+#include "engine/BaseCurveBuilder.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
+#include "plot/IPlotWrapperDigitalExtension.h"
 #include "properties/CPlotPropertyServer.h"
 
 namespace {
@@ -274,6 +276,52 @@ TEST_F(DataTableTest, ColumnsAndTheTableHaveTheirPropertyServers) {
                 ->GetPropertyServer()
                 ->GetDisplayName(),
             L"Plot1:PrimarySweepDrawing");
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the digital builder: counts its builds and gives each row one point.
+class CountingDigitalBuilder : public BaseCurveBuilder {
+ public:
+  static inline int s_builds = 0;
+  bool Build(ICurveDrawing& drawing, CurveProbe*, IProgressMonitor*) override {
+    ++s_builds;
+    drawing.ClearRenderData();
+    return true;
+  }
+  bool GetMinMax(const ICurveDataSource&, double&, double&, double&, double&,
+                 IProgressMonitor*) override {
+    return false;
+  }
+};
+
+TEST_F(DataTableTest, DigitalColumnsGoToTheDigitalBuilderAndRealOnesBackToTheGenericOne) {
+  CDataTableCurveMediator::SetDigitalBuilderMaker([]() -> std::unique_ptr<BaseCurveBuilder> {
+    return std::make_unique<CountingDigitalBuilder>();
+  });
+  std::unique_ptr<IPlotWrapperV2> plot = CreatePlot(&m_owner);
+  plot->SetPlotType(25);
+  auto* digital = dynamic_cast<IPlotWrapperDigitalExtension*>(plot.get());
+  ASSERT_NE(digital, nullptr);
+  CountingDigitalBuilder::s_builds = 0;
+  const std::vector<double> x{1, 2, 3};
+  const std::vector<int> ints{0, 1, 0};
+  GiveSweep(4, x);
+  const long signal = digital->AddIntDigitalSignalTrace(
+      L"t1", L"s", L"t2", 3, x.begin(), ints.begin(), 4, 0, nullptr, 1, -1, 4, false, false);
+  ASSERT_NE(signal, -1);
+  EXPECT_EQ(CountingDigitalBuilder::s_builds, 1);
+  const std::vector<double> y{4, 5, 6};
+  const long real = plot->AddTrace(L"", L"y", L"", 3, x.begin(), y.begin(), Units::knone,
+                                   rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 5, 1, false, nullptr);
+  EXPECT_EQ(CountingDigitalBuilder::s_builds, 1);
+  CDataTableCurveDrawing* column =
+      ScopedDataTablePlotKind::LastManager()->GetDataTableMediator()->FindCurveDrawingBySource(
+          real);
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->GetNumSegments(), 1u);
 }
 
 }  // namespace
