@@ -75,6 +75,20 @@ TEST_F(LoadScope, ValuesOutsideAScopeAreRefused) {
   EXPECT_EQ(col.GetValues(), (std::vector<double>{1.0, 2.0, 3.0}));
 }
 
+TEST_F(LoadScope, TakingTheValuesEmptiesTheColumnOnlyWhileLoaded) {
+  DoubleColumn col;
+  {
+    Scope scope(col);
+    col.SetValues({1.0, 2.0});
+  }
+  EXPECT_TRUE(col.TakeValues().empty());
+  EXPECT_EQ(col.GetCount(), 2u);
+  EXPECT_TRUE(diag::AssertSink::Has("IsLoaded()"));
+  Scope scope(col);
+  EXPECT_EQ(col.TakeValues(), (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(col.GetCount(), 0u);
+}
+
 TEST_F(LoadScope, ClearWorksAtAnyTime) {
   IntColumn col;
   {

@@ -9,7 +9,10 @@
 #include "datatable/CDataTableDataSource.h"
 #include "datatable/CDataTableDrawingStats.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
+#include "engine/BaseCurveBuilder.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
+#include "plot/IPlotWrapperDigitalExtension.h"
+#include "properties/CPlotPropertyServer.h"
 
 namespace {
 
@@ -244,6 +247,81 @@ TEST_F(DataTableTest, TheStatisticsFindTheSweepDrawingAndNoTableDrawingYet) {
   EXPECT_EQ(Mediator().GetDataTableDrawing(), nullptr);
   stats.Clear();
   EXPECT_EQ(stats.m_pPrimarySweepDrawing, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataTableTest, ColumnsAndTheTableHaveTheirPropertyServers) {
+  const long id = AddReal(1, {1, 2, 3}, {3, 2, -1});
+  auto* table = dynamic_cast<CPlotPropertyServer*>(Manager().GetDisplayTypeProperty());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetDisplayName(), L"Plot1:DataTableDisplayTypeProperty");
+  std::vector<int> tabs;
+  EXPECT_EQ(table->CollectTabTypes(tabs), 1);
+  EXPECT_EQ(tabs, std::vector<int>{45129});
+  auto* column = dynamic_cast<CPlotPropertyServer*>(Column(id).GetPropertyServer());
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->GetDisplayName(), L"Plot1:" + Column(id).GetName());
+  EXPECT_EQ(column->CollectTabTypes(tabs), 1);
+  EXPECT_EQ(tabs, std::vector<int>{45130});
+  std::list<const IPlotDrawing*> sweep;
+  Manager().GetDrawings(Sweep().GetID(), sweep);
+  ASSERT_EQ(sweep.size(), 1u);
+  const auto* sweepDrawing = dynamic_cast<const CDataTablePrimarySweepDrawing*>(sweep.front());
+  ASSERT_NE(sweepDrawing, nullptr);
+  ASSERT_NE(const_cast<CDataTablePrimarySweepDrawing*>(sweepDrawing)->GetPropertyServer(), nullptr);
+  EXPECT_EQ(const_cast<CDataTablePrimarySweepDrawing*>(sweepDrawing)
+                ->GetPropertyServer()
+                ->GetDisplayName(),
+            L"Plot1:PrimarySweepDrawing");
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the digital builder: counts its builds and gives each row one point.
+class CountingDigitalBuilder : public BaseCurveBuilder {
+ public:
+  static inline int s_builds = 0;
+  bool Build(ICurveDrawing& drawing, CurveProbe*, IProgressMonitor*) override {
+    ++s_builds;
+    drawing.ClearRenderData();
+    return true;
+  }
+  bool GetMinMax(const ICurveDataSource&, double&, double&, double&, double&,
+                 IProgressMonitor*) override {
+    return false;
+  }
+};
+
+TEST_F(DataTableTest, DigitalColumnsGoToTheDigitalBuilderAndRealOnesBackToTheGenericOne) {
+  CDataTableCurveMediator::SetDigitalBuilderMaker([]() -> std::unique_ptr<BaseCurveBuilder> {
+    return std::make_unique<CountingDigitalBuilder>();
+  });
+  std::unique_ptr<IPlotWrapperV2> plot = CreatePlot(&m_owner);
+  plot->SetPlotType(25);
+  auto* digital = dynamic_cast<IPlotWrapperDigitalExtension*>(plot.get());
+  ASSERT_NE(digital, nullptr);
+  CountingDigitalBuilder::s_builds = 0;
+  const std::vector<double> x{1, 2, 3};
+  const std::vector<int> ints{0, 1, 0};
+  GiveSweep(4, x);
+  const long signal = digital->AddIntDigitalSignalTrace(
+      L"t1", L"s", L"t2", 3, x.begin(), ints.begin(), 4, 0, nullptr, 1, -1, 4, false, false);
+  ASSERT_NE(signal, -1);
+  EXPECT_EQ(CountingDigitalBuilder::s_builds, 1);
+  const std::vector<double> y{4, 5, 6};
+  const long real = plot->AddTrace(L"", L"y", L"", 3, x.begin(), y.begin(), Units::knone,
+                                   rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 5, 1, false, nullptr);
+  EXPECT_EQ(CountingDigitalBuilder::s_builds, 1);
+  CDataTableCurveDrawing* column =
+      ScopedDataTablePlotKind::LastManager()->GetDataTableMediator()->FindCurveDrawingBySource(
+          real);
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->GetNumSegments(), 1u);
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ class TypedColumn_T : public Column {
     m_values.insert(m_values.end(), values, values + count);
     ++m_revision;
   }
+  // Moves the values out, leaving the column empty; refused (reported, nothing moved) when not
+  // loaded. Lets a caller that rebuilds a large column reuse its storage.
+  std::vector<T> TakeValues() {
+    if (!CheckLoaded()) return {};
+    std::vector<T> values = std::move(m_values);
+    m_values.clear();
+    ++m_revision;
+    return values;
+  }
   void SetValues(std::vector<T> values) {
     if (!CheckLoaded()) return;
     m_values = std::move(values);

@@ -108,10 +108,15 @@ void CDataTableCurveDrawing::LoadColumns() {
   GetAllPoints(first, second);
   {
     const auto loaded = OwnColumnsLoaded();
+    // The rows laid out last time lend their storage to the rows laid out now.
+    m_spareFirst = m_first->TakeValues();
+    m_spareSecond = m_second->TakeValues();
     m_first->SetValues(std::move(first));
     m_second->SetValues(std::move(second));
   }
   AlignToPrimarySweep();
+  std::vector<double>().swap(m_spareFirst);
+  std::vector<double>().swap(m_spareSecond);
   const auto loaded = OwnColumnsLoaded();
   m_complexValues->Clear();
   if (IsComplex()) {
@@ -136,20 +141,22 @@ void CDataTableCurveDrawing::AlignToPrimarySweep() {
   const std::size_t rows = sweep.GetCount();
   const auto loaded = OwnColumnsLoaded();
   FileColumnManager::LoadAndOptionallyUnloadCtxt sweepLoaded(sweep, *x);
-  if (x->GetCount() == 0) {
-    m_rowMap->SetValues(std::vector<double>(rows, kAbsent));
-    return;
-  }
+  // Every row map and row column is rebuilt in the storage it had.
+  std::vector<double> presence = m_rowMap->TakeValues();
+  auto setPresence = [&](double value) {
+    presence.assign(rows, value);
+    m_rowMap->SetValues(std::move(presence));
+  };
+  if (x->GetCount() == 0) return setPresence(kAbsent);
   const CDataTablePrimarySweepDataSource* primary = m_pTableMediator->GetPrimarySweepSource();
-  if (primary && primary->AreSweepsIdentical()) {
-    m_rowMap->SetValues(std::vector<double>(rows, kPresent));
-    return;
-  }
+  if (primary && primary->AreSweepsIdentical()) return setPresence(kPresent);
   const std::vector<double>& first = m_first->GetValues();
   const std::vector<double>& second = m_second->GetValues();
-  std::vector<double> newFirst(rows, kInvalid);
-  std::vector<double> newSecond(rows, kInvalid);
-  std::vector<double> presence(rows, kAbsent);
+  std::vector<double> newFirst = std::move(m_spareFirst);
+  std::vector<double> newSecond = std::move(m_spareSecond);
+  newFirst.assign(rows, kInvalid);
+  newSecond.assign(rows, kInvalid);
+  presence.assign(rows, kAbsent);
   // Row `row` takes the coordinates that the build made of X value `j`.
   auto fill = [&](std::size_t row, std::size_t j) {
     presence[row] = kPresent;
@@ -173,10 +180,7 @@ void CDataTableCurveDrawing::AlignToPrimarySweep() {
     const std::vector<double>& ps = realSweep->GetValues();
     // Tolerances scale by the sweep's magnitude, so negative sweeps match as tolerantly.
     const double scale = ps.empty() ? 0.0 : std::fabs(ps.back());
-    if (xs.size() == ps.size() && DataUtil::AreEqual(xs, ps, scale)) {
-      m_rowMap->SetValues(std::vector<double>(rows, kPresent));
-      return;
-    }
+    if (xs.size() == ps.size() && DataUtil::AreEqual(xs, ps, scale)) return setPresence(kPresent);
     std::size_t r = 0;
     for (std::size_t j = 0; j < xs.size() && r < rows;) {
       if (!std::isfinite(xs[j])) {
@@ -214,8 +218,7 @@ void CDataTableCurveDrawing::AlignToPrimarySweep() {
       while (j < xs.size() && r < rows && SameComplex(ps[r], xs[j])) fill(r++, j++);
     }
   } else {
-    m_rowMap->SetValues(std::vector<double>(rows, kAbsent));
-    return;
+    return setPresence(kAbsent);
   }
   m_first->SetValues(std::move(newFirst));
   m_second->SetValues(std::move(newSecond));
@@ -225,6 +228,7 @@ void CDataTableCurveDrawing::AlignToPrimarySweep() {
 void CDataTableCurveDrawing::ApplyRowFilter(CDataTableCurveMediator& mediator) {
   EnsureLoaded();
   const auto loaded = OwnColumnsLoaded();
+  // Clear keeps the storage, which the filtered rows reuse below.
   m_filteredFirst->Clear();
   m_filteredSecond->Clear();
   m_filteredRowMap->Clear();
@@ -241,17 +245,26 @@ void CDataTableCurveDrawing::ApplyRowFilter(CDataTableCurveMediator& mediator) {
     return;
   }
   const std::vector<AComplex<double>>& complex = m_complexValues->GetValues();
-  std::vector<double> fFirst, fSecond, fPresence;
-  std::vector<AComplex<double>> fComplex;
-  for (const auto& [from, to] : mediator.GetRowRanges()) {
-    for (int row = std::max(from, 0); row <= to && static_cast<std::size_t>(row) < first.size();
-         ++row) {
-      fFirst.push_back(first[row]);
-      fSecond.push_back(second[row]);
-      fPresence.push_back(presence[row]);
-      if (!complex.empty() && static_cast<std::size_t>(row) < complex.size())
-        fComplex.push_back(complex[row]);
-    }
+  const auto& ranges = mediator.GetRowRanges();
+  std::size_t count = 0;
+  for (const auto& [from, to] : ranges)
+    if (to >= from) count += static_cast<std::size_t>(to - from + 1);
+  // The filtered columns are refilled in the storage they had.
+  std::vector<double> fFirst = m_filteredFirst->TakeValues();
+  std::vector<double> fSecond = m_filteredSecond->TakeValues();
+  std::vector<double> fPresence = m_filteredRowMap->TakeValues();
+  std::vector<AComplex<double>> fComplex = m_filteredComplexValues->TakeValues();
+  for (auto* values : {&fFirst, &fSecond, &fPresence}) values->reserve(count);
+  if (!complex.empty()) fComplex.reserve(count);
+  for (const auto& [from, to] : ranges) {
+    const auto begin = static_cast<std::size_t>(std::max(from, 0));
+    const auto end = std::min(first.size(), static_cast<std::size_t>(std::max(to + 1, 0)));
+    if (begin >= end) continue;
+    fFirst.insert(fFirst.end(), first.begin() + begin, first.begin() + end);
+    fSecond.insert(fSecond.end(), second.begin() + begin, second.begin() + end);
+    fPresence.insert(fPresence.end(), presence.begin() + begin, presence.begin() + end);
+    if (!complex.empty() && end <= complex.size())
+      fComplex.insert(fComplex.end(), complex.begin() + begin, complex.begin() + end);
   }
   m_filteredFirst->SetValues(std::move(fFirst));
   m_filteredSecond->SetValues(std::move(fSecond));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kxcore/numeric/AComplex.h"
+#include "kxcore/units/Units.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
@@ -100,4 +101,7 @@ class PLOT_API CDataTableCurveDrawing : public CurveDrawing {
   std::unique_ptr<ComplexColumn> m_filteredComplexValues;
   bool m_filtered = false;
   bool m_columnsLoaded = false;
+  // While the rows are laid out: the storage of the rows laid out before.
+  std::vector<double> m_spareFirst;
+  std::vector<double> m_spareSecond;
 };

@@ -127,19 +127,15 @@ void CDataTableCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   if (m_dataTableSource) m_dataTableSource->AddColumn(curve.GetCurveDataSource());
   if (m_primarySweepSource && GetPlotDocForEdit())
     m_primarySweepSource->AddCurve(*GetPlotDocForEdit(), curve);
-  auto* column = dynamic_cast<CDataTableCurveDrawing*>(&curve);
-  if (!column) return;
-  double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
-  if (KindOfYColumn(curve) == val::kDoubleParam && m_pCurrentBuilder &&
-      curve.GetCurveDataSource() &&
-      m_pCurrentBuilder->GetMinMax(*curve.GetCurveDataSource(), xMin, xMax, yMin, yMax, nullptr))
-    column->SetGlobalRange(yMin, yMax);
-  else
-    column->SetGlobalRangeUnknown();
+  StoreGlobalRange(curve);
 }
 
 void CDataTableCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
   BuildColumn(curve);
+  StoreGlobalRange(curve);
+}
+
+void CDataTableCurveMediator::StoreGlobalRange(ICurveDrawing& curve) {
   auto* column = dynamic_cast<CDataTableCurveDrawing*>(&curve);
   if (!column) return;
   double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;

@@ -107,8 +107,10 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
  private:
   // Chooses the builder of the column by the kind of its Y column and configures it.
   void SelectCurveBuilder(const ICurveDrawing& curve);
-  // Builds the column, invalidates the row filter and stores the column's global range.
+  // Builds the column and invalidates the row filter.
   void BuildColumn(ICurveDrawing& curve);
+  // A real column's minimum and maximum from the builder; other columns' range is unknown.
+  void StoreGlobalRange(ICurveDrawing& curve);
 
   std::unique_ptr<CDataTableDataSource> m_dataTableSource;
   std::unique_ptr<CDataTablePrimarySweepDataSource> m_primarySweepSource;

@@ -148,7 +148,7 @@ void CDataTablePrimarySweepDataSource::Rebuild(IPlotDoc& doc) {
 void CDataTablePrimarySweepDataSource::SortAndMerge(std::size_t added) {
   if (m_curves.size() < 2 || m_full->GetCount() < 2) return;
   if (auto* real = dynamic_cast<DoubleColumn*>(m_full.get())) {
-    std::vector<double> values = real->GetValues();
+    std::vector<double> values = real->TakeValues();
     // What was merged before is sorted already (unless it is the first trace alone): sorting
     // the new values and merging the two runs gives the same order as sorting them all.
     const auto middle = values.end() - static_cast<std::ptrdiff_t>(std::min(added, values.size()));
@@ -189,13 +189,15 @@ void CDataTablePrimarySweepDataSource::ApplyRowFilter(CDataTableCurveMediator& m
   m_filtered->Clear();
   m_filteredValid = false;
   if (!mediator.IsRangeFilterActive() && !mediator.IsPareToActive()) return;
+  // The filtered column is refilled in the storage it had.
   auto copyRows = [&](const auto& from, auto& to) {
-    auto values = to.GetValues();
+    auto values = to.TakeValues();
     const auto& all = from.GetValues();
-    for (const auto& [first, last] : mediator.GetRowRanges())
-      for (int row = std::max(first, 0); row <= last && static_cast<std::size_t>(row) < all.size();
-           ++row)
-        values.push_back(all[row]);
+    for (const auto& [first, last] : mediator.GetRowRanges()) {
+      const auto begin = static_cast<std::size_t>(std::max(first, 0));
+      const auto end = std::min(all.size(), static_cast<std::size_t>(std::max(last + 1, 0)));
+      if (begin < end) values.insert(values.end(), all.begin() + begin, all.begin() + end);
+    }
     to.SetValues(std::move(values));
   };
   if (auto* real = dynamic_cast<DoubleColumn*>(m_full.get()))

@@ -1,5 +1,6 @@
 #include "datatable/CDataTableRowFilter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <set>
@@ -73,36 +74,32 @@ const CDataTableDataAttribute* CDataTableRowFilter::AttributeOf(long sourceID) c
   return attribute;
 }
 
-bool CDataTableRowFilter::HasPareTo() const {
+bool CDataTableRowFilter::AnyAttribute(
+    const std::function<bool(const CDataTableDataAttribute&)>& test) const {
   const IPlotDoc* doc = m_mediator.GetPlotDoc();
   if (!doc || doc->GetAccumulateMode()) return false;
-  auto marked = [&](long id) {
+  auto holds = [&](long id) {
     const CDataTableDataAttribute* attribute = AttributeOf(id);
-    return attribute && attribute->m_pareToType != CDataTableDataAttribute::kParetoNo;
+    return attribute && test(*attribute);
   };
-  if (const auto* sweep = m_mediator.GetPrimarySweepSource(); sweep && marked(sweep->GetID()))
+  if (const auto* sweep = m_mediator.GetPrimarySweepSource(); sweep && holds(sweep->GetID()))
     return true;
   std::vector<IPlotDataSource*> columns;
   m_mediator.GetColumnSources(columns);
-  for (const IPlotDataSource* column : columns)
-    if (marked(column->GetID())) return true;
-  return false;
+  return std::any_of(columns.begin(), columns.end(),
+                     [&](const IPlotDataSource* column) { return holds(column->GetID()); });
+}
+
+bool CDataTableRowFilter::HasPareTo() const {
+  return AnyAttribute([](const CDataTableDataAttribute& attribute) {
+    return attribute.m_pareToType != CDataTableDataAttribute::kParetoNo;
+  });
 }
 
 bool CDataTableRowFilter::HasRangeLimits() const {
-  const IPlotDoc* doc = m_mediator.GetPlotDoc();
-  if (!doc || doc->GetAccumulateMode()) return false;
-  auto limited = [&](long id) {
-    const CDataTableDataAttribute* attribute = AttributeOf(id);
-    return attribute && (attribute->m_specifyMin || attribute->m_specifyMax);
-  };
-  if (const auto* sweep = m_mediator.GetPrimarySweepSource(); sweep && limited(sweep->GetID()))
-    return true;
-  std::vector<IPlotDataSource*> columns;
-  m_mediator.GetColumnSources(columns);
-  for (const IPlotDataSource* column : columns)
-    if (limited(column->GetID())) return true;
-  return false;
+  return AnyAttribute([](const CDataTableDataAttribute& attribute) {
+    return attribute.m_specifyMin || attribute.m_specifyMax;
+  });
 }
 
 bool CDataTableRowFilter::Compute() {

@@ -2,6 +2,7 @@
 // Computes, from the limits and pare-to marks of the primary sweep's and every column's
 // attribute, the rows of the primary sweep that stay visible: ascending, inclusive row ranges
 // that do not overlap. Made on the stack for one computation or one question.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ class PLOT_API CDataTableRowFilter {
  private:
   // The attribute of a source id (the document's, or the defaults).
   const CDataTableDataAttribute* AttributeOf(long sourceID) const;
+  // Whether the primary sweep's or any column's attribute passes the test; never in
+  // accumulate mode.
+  bool AnyAttribute(const std::function<bool(const CDataTableDataAttribute&)>& test) const;
   void ApplyPareTo();
   void ApplyPrimarySweepLimits();
   void ApplyColumnLimits();

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "attributes/PlotUserAttributeManager.h"
+#include "datatable/CDataTableCurveMediator.h"
 #include "document/PlotDataDumpBuilder.h"
 #include "document/PlotFactory.h"
 #include "document/PlotModuleState.h"
@@ -33,4 +34,5 @@ void ResetPlotModuleStateForTests() {
   PlotV2Registry::ResetForTests();
   PlotDisplayDataManager::ResetCurveStyleCounterForTests();
   PlotDataDumpBuilder::SetDeltaMarkerLegendMaker({});
+  CDataTableCurveMediator::SetDigitalBuilderMaker(nullptr);
 }

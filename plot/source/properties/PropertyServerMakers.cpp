@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "cartesian/CartesianPropertyServers.h"
+#include "datatable/DataTablePropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
 #include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
 #include "properties/CCurveProperty.h"
+#include "properties/CDataTableDataProperty.h"
+#include "properties/CDataTableDisplayTypeProperty.h"
 #include "properties/CDeltaMarkerProperty.h"
 #include "properties/CDeltaMarkerTableProperty.h"
 #include "properties/CHeaderProperty.h"
@@ -74,6 +77,12 @@ const bool kServerMakersInstalled = [] {
       .makeMarkerTable = &MakeServer<CMarkerTableProperty, IMarkerLegendDataSource, IPlotDrawing>,
       .makeDeltaMarkerTable =
           &MakeServer<CDeltaMarkerTableProperty, IMarkerLegendDataSource, IPlotDrawing>,
+  });
+  DataTablePropertyServers::Install({
+      .makeData = &MakeServer<CDataTableDataProperty, IPlotDataSource, const IPlotDrawing>,
+      .makeDisplayType = [](IPlotDoc* doc) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CDataTableDisplayTypeProperty>(doc);
+      },
   });
   return true;
 }();
