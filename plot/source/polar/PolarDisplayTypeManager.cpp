@@ -1,6 +1,6 @@
 #include "polar/PolarDisplayTypeManager.h"
 
-#include "engine/IDisplayTypeManagerVisitor.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotPropertyServer.h"

@@ -5,7 +5,7 @@
 // check and give the stated default; nothing throws.
 //
 // The tables of values that saved projects also carry live with the attributes
-// (attributes/PlotNameTables.h); the menu-only and registry-only tables are added here.
+// (plot/PlotNameTables.h); the menu-only and registry-only tables are added here.
 #include <vector>
 
 #include "kxcore/records/ParameterType.h"
