@@ -58,14 +58,15 @@ TEST_F(PlotHotkeyUtilTest, ThePlotMenuMarksEachAreasItems) {
   EXPECT_EQ(items[1], "45102 Add Note ...");
   EXPECT_EQ(items[3], "45110 Accum&ulate");
   const std::vector<std::string> tail(items.end() - 4, items.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"45107 Marker &End Marker Mode\tESC",
-                                            "Trace Characteristics", "-",
-                                            "45603 DataTable Column &Reset"}))
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"45107 Marker &End Marker Mode\tESC", "Trace Characteristics",
+                                      "-", "45603 DataTable Column &Reset"}))
       << "the end-marker item, the trace characteristics popup and the column item";
   CMenu* traceChars = popup.GetSubMenu(static_cast<int>(items.size()) - 3);
   ASSERT_NE(traceChars, nullptr);
-  EXPECT_EQ(Items(*traceChars), (std::vector<std::string>{"45512 Trace Characteristics &Add...",
-                                                          "45513 Trace Characteristics &Clear All"}));
+  EXPECT_EQ(Items(*traceChars),
+            (std::vector<std::string>{"45512 Trace Characteristics &Add...",
+                                      "45513 Trace Characteristics &Clear All"}));
   CMenu* marker = popup.GetSubMenu(0);
   ASSERT_NE(marker, nullptr);
   ASSERT_GT(marker->GetMenuItemCount(), 4);
