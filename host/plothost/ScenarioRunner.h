@@ -275,6 +275,7 @@ class ScenarioRunner {
   void ContextMenu(const Args& a);
   void MainMenu(const Args& a);
   void PlotMenu(const Args& a);
+  void HotkeyMenu(const Args& a);
   void MenuState(const Args& a);
   void CopyImage(const Args& a);
   void Hide(const Args& a);

@@ -20,6 +20,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotHotkeyUtil.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
 
@@ -78,6 +79,7 @@ void ScenarioRunner::AddViewVerbs() {
   Add("context-menu", 1, 4, "context-menu NAME [X Y [ID|cancel]]", &ScenarioRunner::ContextMenu);
   Add("main-menu", 1, 1, "main-menu NAME", &ScenarioRunner::MainMenu);
   Add("menu", 2, 2, "menu NAME 1|5", &ScenarioRunner::PlotMenu);
+  Add("hotkey-menu", 1, 1, "hotkey-menu TYPE", &ScenarioRunner::HotkeyMenu);
   Add("menu-state", 2, 64, "menu-state NAME ID...", &ScenarioRunner::MenuState);
   Add("copy-image", 2, 2, "copy-image NAME FILE", &ScenarioRunner::CopyImage);
   Add("hide", 2, 64, "hide NAME ID...", &ScenarioRunner::Hide);
@@ -146,6 +148,15 @@ void ScenarioRunner::PlotMenu(const Args& a) {
       plot.wrapper->GetMenu(menu, targets, static_cast<MenuType>(a[1] == "1" ? 1 : 5));
   m_out << "menu " << a[0] << " " << a[1] << ": " << (built ? "true" : "false") << ", "
         << targets.size() << " command target(s)\n";
+  if (CMenu* popup = built ? menu.GetSubMenu(0) : nullptr) PrintMenu(m_out, *popup, "  ");
+}
+
+// The module's menu for the host's hotkey editor; no plot is needed.
+void ScenarioRunner::HotkeyMenu(const Args& a) {
+  const int type = ToInt(a[0], "TYPE", 0, 100);
+  CMenu menu;
+  const bool built = PlotHotkeyUtil::GetMenuForHotKey(static_cast<MenuType>(type), menu);
+  m_out << "hotkey-menu " << type << ": " << (built ? "true" : "false") << "\n";
   if (CMenu* popup = built ? menu.GetSubMenu(0) : nullptr) PrintMenu(m_out, *popup, "  ");
 }
 

@@ -31,6 +31,7 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddMenu(45527, Menu("Copy", {Item(45170, "Copy &Image")}));
   res.AddMenu(45535, Menu("Separator", {Separator()}));
   res.AddMenu(45573, Menu("DataTable", {Item(45599, "&Find ..."), Item(45601, "&Copy Page")}));
+  res.AddMenu(45575, Menu("Column", {Separator(), Item(45603, "&Reset")}));
 
   // The document's accelerators, merged after the 3D view library's base table.
   res.AddAccelerators(45532, {Accel(0, VK_DELETE, 57632), Accel(FCONTROL, 'A', 57642),

@@ -6,11 +6,14 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "CurveBuildTestSource.h"
+#include "FakePlotKind.h"
 #include "PlotTestFixture.h"
+#include "TableTestSupport.h"
 #include "interaction/SelectionMode.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -29,7 +32,11 @@
 #include "support/samplekind/SampleDrawing.h"
 #include "support/samplekind/SamplePlotView.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
+#include "tables/CProbeCellHit.h"
+#include "tables/CProbeColumnHeaderHit.h"
 #include "tables/CProbeGridLineHit.h"
+#include "tables/CProbeRowNumHit.h"
+#include "tables/CTableHeaderCell.h"
 #include "tables/ProbeLegendCurveHit.h"
 #include "win32/Win32State.h"
 #include "win32/WinInput.h"
@@ -70,15 +77,18 @@ class StateSelection : public ISelectionManager {
   std::vector<std::string> m_calls;
 };
 
-// Every source id has the one drawing the test gives.
+// Every source id but the ones the test names has the one drawing the test gives.
 class OneDrawingMapper : public ISourceDrawingMapper {
  public:
   explicit OneDrawingMapper(const IPlotDrawing* drawing) : m_drawing(drawing) {}
   unsigned GetAllDrawings(DrawingMap&) const override { return 0; }
-  unsigned GetDrawings(long, std::list<const IPlotDrawing*>& out) const override {
+  unsigned GetDrawings(long id, std::list<const IPlotDrawing*>& out) const override {
+    out.clear();
+    if (m_without.count(id)) return 0;
     out.assign(1, m_drawing);
     return 1;
   }
+  std::set<long> m_without;
   unsigned GetDrawingsForEdit(long, std::list<IPlotDrawing*>&) override { return 0; }
   unsigned GetAllVisibleDrawings(DrawingMap&, const IPlotRefreshContext&) const override {
     return 0;
@@ -341,4 +351,92 @@ TEST_F(SelectionModeStatesTest, DeleteEndsADragBeforeDeletingAndWaitsForATrack) 
   Mode().SetMovingState(ProbeRepositionHit(&deleting, &note, false, true, false));
   m_fsm->OnLButtonDown(150, 110, MK_LBUTTON);
   EXPECT_TRUE(m_doc->IsDrawingSelected(note)) << "Delete waits until the track is over";
+}
+
+// --- The click of a press on a table that moved nothing
+
+TEST_F(SelectionModeStatesTest, ACellWithoutDrawingsClearsTheSelectionEvenWithCtrl) {
+  TestTable table(901, m_doc.get());
+  m_mapper->m_without = {55};
+  for (const bool ctrl : {false, true}) {
+    m_selection.m_calls.clear();
+    SetKeyDown(kCtrl, ctrl);
+    Mode().SetMovingState(CProbeCellHit(nullptr, &table, 55, false));
+    m_fsm->OnLButtonDown(5, 5, MK_LBUTTON);
+    EXPECT_EQ(m_selection.m_calls, std::vector<std::string>{"clear"}) << ctrl;
+  }
+  m_selection.m_calls.clear();
+  Mode().SetMovingState(CProbeCellHit(nullptr, &table, 56, false));
+  m_fsm->OnLButtonDown(5, 5, MK_LBUTTON);
+  EXPECT_EQ(m_selection.m_calls, (std::vector<std::string>{"select 1 add"}))
+      << "Ctrl still held adds the cell's drawings";
+}
+
+TEST_F(SelectionModeStatesTest, APlainTablesHeaderSelectsTheTableAndSortsOnlyWithSpace) {
+  TestTable table(901, m_doc.get());
+  TableColumnDescription name;
+  name.m_headerLines = {AString(L"Name")};
+  name.m_bSortable = true;
+  name.m_columnID = 100;
+  table.SetColumnDescriptions({name}, false);
+  ASSERT_TRUE(table.IsWholeTableRegion());
+  const auto sort = [&] { return table.GetColumnHeaderCell(0)->GetSortState(); };
+  Mode().SetMovingState(CProbeColumnHeaderHit(nullptr, &table, 0, false));
+  m_fsm->OnLButtonDown(5, 5, MK_LBUTTON);
+  EXPECT_EQ(m_selection.m_calls, (std::vector<std::string>{"select 1"})) << "the table itself";
+  EXPECT_EQ(sort(), CTableHeaderCell::kUnsorted);
+
+  m_selection.m_calls.clear();
+  SetKeyDown(0x20, true);
+  Mode().SetMovingState(CProbeColumnHeaderHit(nullptr, &table, 0, false));
+  m_fsm->OnLButtonDown(5, 5, MK_LBUTTON);
+  SetKeyDown(0x20, false);
+  EXPECT_EQ(m_selection.m_calls, (std::vector<std::string>{"clear"})) << "no drawings, no Ctrl";
+  EXPECT_NE(sort(), CTableHeaderCell::kUnsorted) << "Space sorts";
+}
+
+// The row stands for the drawings of its first column's source, added whether or not Ctrl is
+// held; the row itself toggles with Ctrl.
+TEST_F(SelectionModeStatesTest, ARowNumberSelectsItsRowAndAddsItsDrawings) {
+  TestTable table(901, m_doc.get());
+  CurveBuildTestSource first({0.0}, {0.0}, 61);
+  CurveBuildTestSource other({0.0}, {0.0}, 62);
+  table.m_objects[{0, 2}] = &first;  // column 0 of row 2
+  table.m_objects[{2, 0}] = &other;  // what row 0 and column 2 would have found
+  m_mapper->m_without = {62};
+  for (const bool ctrl : {false, true}) {
+    m_selection.m_calls.clear();
+    SetKeyDown(kCtrl, ctrl);
+    Mode().SetMovingState(CProbeRowNumHit(nullptr, &table, 2));
+    m_fsm->OnLButtonDown(5, 5, MK_LBUTTON);
+    EXPECT_EQ(m_selection.m_calls, (std::vector<std::string>{"select 1 add"})) << ctrl;
+  }
+  EXPECT_TRUE(table.GetSelectedRows().empty()) << "selected, then toggled off with Ctrl";
+}
+
+TEST_F(SelectionModeStatesTest, ADragWhosePressFoundNoWindowIsDroppedOnReleaseWithoutEnding) {
+  FakePlotView windowless(*m_doc);
+  BasicUIFSM fsm(windowless, m_selection, nullptr, nullptr);
+  std::vector<std::string> calls;
+  fsm.GetSelectionMode().SetDragState(std::make_unique<RecordingDraggable>(calls));
+  fsm.OnLButtonDown(10, 20, MK_LBUTTON);
+  fsm.OnMouseMove(30, 25);
+  fsm.OnLButtonUp(30, 25);
+  EXPECT_EQ(calls, std::vector<std::string>{"deleted"});
+  EXPECT_STREQ(fsm.GetSelectionStateName(), "click-wait");
+}
+
+TEST_F(SelectionModeStatesTest, ARowBorderIsTrackedAndChangesNothing) {
+  TestTable table(901, m_doc.get());
+  // The border under row 1, in the view's bottom-up device pixels: y 200 is 100 from the top.
+  Mode().SetDragGridLineState(CProbeGridLineHit(&table, 1, 20, 200, 120, 200, false, false));
+  EXPECT_EQ(m_fsm->GetCursorCode(), 9);
+  Post(WM_MOUSEMOVE, 60, 130);
+  Post(WM_LBUTTONUP, 60, 130);
+  m_fsm->OnLButtonDown(60, 100, MK_LBUTTON);
+  const BasicUIFSM::DragReport report = m_fsm->GetDragReport();
+  EXPECT_STREQ(report.state, "grid-line");
+  ASSERT_TRUE(report.tracked);
+  EXPECT_EQ(report.rect, CRect(20, 100, 120, 130)) << "the bottom edge followed the mouse";
+  EXPECT_STREQ(Mode().GetCurrentStateName(), "click-wait");
 }

@@ -54,6 +54,10 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   explicit BasePlotView(IPlotDoc& doc);
   ~BasePlotView() override;
 
+  // Fills a marker submenu, at its place holder, with the items of the marker groups in
+  // `funcs` (the kMarkerFunc bits); the hotkey menus fill theirs with all of them.
+  static void InsertMarkerMenu(CMenu* submenu, unsigned funcs);
+
   // --- Own operations the plot kinds supply or change
   virtual IUIFSM& GetUIFSM() = 0;
   virtual int GetSnapMode(CPoint) { return GetSnapMode(); }
@@ -246,7 +250,6 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   void NotifyDesktop();
   // Builds the plot context menu into `target` at `position` for a client point.
   void BuildPlotContextMenu(CMenu* target, int position, CPoint point);
-  void InsertMarkerMenu(CMenu* submenu, unsigned funcs);
   // Collects the plot drawings to hide or show and tells the layout manager; fills `all` with
   // the given drawings followed by their dependents.
   void CollectForVisibility(const std::vector<INamedDrawing3D*>& drawings, bool showing,

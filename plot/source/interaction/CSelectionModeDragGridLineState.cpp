@@ -25,12 +25,7 @@ CSelectionModeDragGridLineState::CSelectionModeDragGridLineState(SelectionMode& 
 CSelectionModeDragGridLineState::~CSelectionModeDragGridLineState() = default;
 
 void CSelectionModeDragGridLineState::SetHit(const CProbeGridLineHit& hit) {
-  if (m_pHit) {
-    PLOT_CHECK_ZERO();
-    return;
-  }
-  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
-  m_pHit.reset(static_cast<CProbeGridLineHit*>(copy.release()));
+  HoldCopy(m_pHit, hit);
 }
 
 int CSelectionModeDragGridLineState::GetCursorCode() const {

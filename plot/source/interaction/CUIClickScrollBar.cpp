@@ -34,14 +34,7 @@ CUIClickScrollBar::CUIClickScrollBar(IPlotView& view) : m_pView(&view) {}
 
 CUIClickScrollBar::~CUIClickScrollBar() = default;
 
-void CUIClickScrollBar::SetHit(const CProbeTableScrollBarHit& hit) {
-  if (m_pHit) {
-    PLOT_CHECK_ZERO();
-    return;
-  }
-  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
-  m_pHit.reset(static_cast<CProbeTableScrollBarHit*>(copy.release()));
-}
+void CUIClickScrollBar::SetHit(const CProbeTableScrollBarHit& hit) { HoldCopy(m_pHit, hit); }
 
 void CUIClickScrollBar::ScrollByPart() {
   CTableDrawing& table = *m_pHit->GetTable();

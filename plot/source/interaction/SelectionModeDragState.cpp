@@ -46,6 +46,8 @@ void SelectionModeDragState::OnMouseMove(int x, int y) {
 
 void SelectionModeDragState::OnLButtonUp(int x, int y) {
   if (m_bDragging) {
+    // Over before it ends: what the end changes may ask the state again.
+    m_bDragging = false;
     m_x = x;
     m_y = y;
     m_pDraggable->EndDrag(x, y, RefreshContextOf(m_pMode->GetView()), false);
@@ -61,6 +63,7 @@ void SelectionModeDragState::OnKeyDown(UINT, UINT) { CancelDrag(); }
 
 void SelectionModeDragState::CancelDrag() {
   if (!m_bDragging) return;
+  m_bDragging = false;
   m_pDraggable->EndDrag(m_x, m_y, RefreshContextOf(m_pMode->GetView()), true);
   ReleaseCapture();
   ReturnToIdle();

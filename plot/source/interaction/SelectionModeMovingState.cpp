@@ -39,14 +39,7 @@ SelectionModeMovingState::SelectionModeMovingState(SelectionMode& mode) : m_pMod
 
 SelectionModeMovingState::~SelectionModeMovingState() = default;
 
-void SelectionModeMovingState::SetHit(const ProbeRepositionHit& hit) {
-  if (m_pHit) {
-    PLOT_CHECK_ZERO();
-    return;
-  }
-  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
-  m_pHit.reset(static_cast<ProbeRepositionHit*>(copy.release()));
-}
+void SelectionModeMovingState::SetHit(const ProbeRepositionHit& hit) { HoldCopy(m_pHit, hit); }
 
 ProbeRepositionHit& SelectionModeMovingState::Hit() const { return *m_pHit; }
 
@@ -74,30 +67,19 @@ void SelectionModeMovingState::MoveTrack(int x, int y, bool columnHeader) {
   CScreen3DDevice* device = ScreenOf(view);
   CWnd* window = WindowOf(view);
   if (!manipulator || !context) return;
-  RECT logical{};
-  RectPositionConstraints position;
-  RectSizeConstraints size;
-  manipulator->GetRect(logical, position, size, device, context);
-  CRect pixels(logical);
-  context->LogicalToScreenRect(device, pixels);
+  ManipulatedRect item = ReadRect(*manipulator, *context, device);
+  const CRect& pixels = item.pixels;
   PlotRectTracker tracker(&pixels, kMoveTrackStyle);
-  position.ToPixels(*context, device);
-  if (!columnHeader) position.AddToAll(kMoveMargin);
+  if (!columnHeader) item.position.AddToAll(kMoveMargin);
   tracker.SetPositionConstraints(PlotRectTracker::kMove, pixels.left, pixels.top, pixels.right,
-                                 pixels.bottom, *context, device, position, window);
+                                 pixels.bottom, *context, device, item.position, window);
   const bool moved = tracker.Track(window, CPoint(x, y), FALSE, nullptr) == TRUE;
   const bool cancelled = tracker.m_bCancelled;
   m_pMode->RecordTrack(tracker.m_rect, true, cancelled);
   POINT cursor{0, 0};
   GetCursorPos(&cursor);
   if (window) window->ScreenToClient(&cursor);
-  if (moved) {
-    CRect result = tracker.m_rect;
-    result.NormalizeRect();
-    context->ScreenToLogicalRect(device, result);
-    manipulator->SetRect(context, device, result, true, false);
-    RepaintView(view);
-  }
+  if (moved) StoreRect(*manipulator, view, device, tracker.m_rect, false);
   if (cursor.x == x && cursor.y == y && !cancelled && m_pHit) m_pHit->Accept(*this);
 }
 

@@ -28,14 +28,7 @@ SelectionModeResizingState::SelectionModeResizingState(SelectionMode& mode) : m_
 
 SelectionModeResizingState::~SelectionModeResizingState() = default;
 
-void SelectionModeResizingState::SetHit(const ProbeResizeHit& hit) {
-  if (m_pHit) {
-    PLOT_CHECK_ZERO();
-    return;
-  }
-  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
-  m_pHit.reset(static_cast<ProbeResizeHit*>(copy.release()));
-}
+void SelectionModeResizingState::SetHit(const ProbeResizeHit& hit) { HoldCopy(m_pHit, hit); }
 
 int SelectionModeResizingState::GetCursorCode() const {
   const int handle = m_pHit ? m_pHit->GetHandle() : -1;
@@ -57,24 +50,14 @@ void SelectionModeResizingState::ResizeTrack(int x, int y) {
   if (!context) return;
   CScreen3DDevice* device = ScreenOf(view);
   CWnd* window = WindowOf(view);
-  RECT logical{};
-  RectPositionConstraints position;
-  RectSizeConstraints size;
-  manipulator->GetRect(logical, position, size, device, context);
-  CRect pixels(logical);
-  context->LogicalToScreenRect(device, pixels);
-  position.ToPixels(*context, device);
-  position.AddToAll(kResizeMargin);
+  ManipulatedRect item = ReadRect(*manipulator, *context, device);
+  const CRect& pixels = item.pixels;
+  item.position.AddToAll(kResizeMargin);
   PlotRectTracker tracker(&pixels, kResizeTrackStyle);
   tracker.SetPositionConstraints(PlotRectTracker::kResize, pixels.left, pixels.top, pixels.right,
-                                 pixels.bottom, *context, device, position, window);
-  tracker.SetSizeConstraints(pixels, device, *context, size, window);
+                                 pixels.bottom, *context, device, item.position, window);
+  tracker.SetSizeConstraints(pixels, device, *context, item.size, window);
   const bool changed = tracker.TrackHandle(m_pHit->GetHandle(), window, CPoint(x, y), nullptr);
   m_pMode->RecordTrack(tracker.m_rect, true, tracker.m_bCancelled);
-  if (!changed) return;
-  CRect result = tracker.m_rect;
-  result.NormalizeRect();
-  context->ScreenToLogicalRect(device, result);
-  manipulator->SetRect(context, device, result, true, true);
-  RepaintView(view);
+  if (changed) StoreRect(*manipulator, view, device, tracker.m_rect, true);
 }

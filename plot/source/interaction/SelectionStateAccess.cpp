@@ -1,11 +1,13 @@
 #include "interaction/SelectionStateAccess.h"
 
 #include "interaction/SelectionMode.h"
+#include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/view/CView3D.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
 #include "plot/ISelectionManager.h"
 #include "plot/ISourceDrawingMapper.h"
+#include "probes/IRectDrawingManipulator.h"
 
 namespace selection_state {
 
@@ -41,6 +43,27 @@ void SelectDrawings(const SelectionMode& mode, const std::list<const IPlotDrawin
     return;
   }
   selection.SetSelection(drawings, add);
+}
+
+ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshContext& context,
+                         CScreen3DDevice* device) {
+  ManipulatedRect item;
+  RECT logical{};
+  manipulator.GetRect(logical, item.position, item.size, device, &context);
+  item.pixels = CRect(logical);
+  context.LogicalToScreenRect(device, item.pixels);
+  item.position.ToPixels(context, device);
+  return item;
+}
+
+void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DDevice* device,
+               CRect tracked, bool sizeChanged) {
+  IPlotRefreshContext* context = RefreshContextOf(view);
+  if (!context) return;
+  tracked.NormalizeRect();
+  context->ScreenToLogicalRect(device, tracked);
+  manipulator.SetRect(context, device, tracked, true, sizeChanged);
+  RepaintView(view);
 }
 
 }  // namespace selection_state

@@ -2,8 +2,16 @@
 // What the selection mode's states reach through the view: its refresh context, screen device
 // and window, a repaint of the whole window, and the drawings that show a data source.
 #include <list>
+#include <memory>
+
+#include "mfc/core/CRect.h"
+#include "plot/IPlotProbeHit.h"
+#include "probes/RectPositionConstraints.h"
+#include "probes/RectSizeConstraints.h"
+#include "probes/ZeroCheck.h"
 
 class CScreen3DDevice;
+class IRectDrawingManipulator;
 class CWnd;
 class IPlotDrawing;
 class IPlotRefreshContext;
@@ -31,5 +39,29 @@ std::list<const IPlotDrawing*> DrawingsOf(const SelectionMode& mode, long source
 // selection, or is added to it.
 void SelectDrawings(const SelectionMode& mode, const std::list<const IPlotDrawing*>& drawings,
                     bool add, bool keepWhenEmpty);
+
+// A state's set-up: it holds a copy of the hit, unless it holds one already (reported with
+// "0"; the held hit stays).
+template <class Hit>
+void HoldCopy(std::unique_ptr<Hit>& held, const Hit& hit) {
+  if (held) {
+    PLOT_CHECK_ZERO();
+    return;
+  }
+  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
+  held.reset(static_cast<Hit*>(copy.release()));
+}
+
+// An item's rectangle in client pixels with its limits, the position margins in pixels.
+struct ManipulatedRect {
+  CRect pixels;
+  RectPositionConstraints position;
+  RectSizeConstraints size;
+};
+ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshContext& context,
+                         CScreen3DDevice* device);
+// The tracked rectangle (client pixels) stored as the item's, then the view repainted.
+void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DDevice* device,
+               CRect tracked, bool sizeChanged);
 
 }  // namespace selection_state
