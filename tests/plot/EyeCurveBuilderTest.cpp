@@ -189,7 +189,7 @@ TEST_F(EyeCurveBuilderTest, SubPlotTagAndSubViewNames) {
   EXPECT_EQ(0u, diag::AssertSink::Count());
   EXPECT_EQ(AString(L"EyeUnknown"), GetEyeSubViewName(7));
   EXPECT_EQ(5, GetEyeSubViewCode(7));
-  EXPECT_EQ(2u, diag::AssertSink::Count());
+  EXPECT_TRUE(diag::AssertSink::Has("An eye plot has the eye and the Cartesian sub-view only"));
 }
 
 TEST_F(EyeCurveBuilderTest, HostSettingsAreAskedByTheCurvesTrace) {

@@ -14,7 +14,20 @@ namespace {
 const wchar_t* const kEyeSubPlotItem = L"eye.subplot";
 constexpr int kNoEyeSubPlot = 2;
 
-enum ESubViewKind { kEyeSubView = 0, kCartesianSubView = 1 };
+struct SubView {
+  const wchar_t* name;
+  int code;
+};
+
+// The eye sub-view (kind 0) and the full-waveform Cartesian one (kind 1); any other kind is
+// reported and answers the unknown sub-view.
+const SubView& SubViewOf(int kind) {
+  static const SubView kSubViews[] = {{L"Eye", 4}, {L"EyeCartesian", 0}};
+  static const SubView kUnknown = {L"EyeUnknown", 5};
+  if (kind == 0 || kind == 1) return kSubViews[kind];
+  KX_FAIL("An eye plot has the eye and the Cartesian sub-view only");
+  return kUnknown;
+}
 
 // The trace (and curve) of the source and the host that keeps their settings; null when either
 // is unknown.
@@ -71,26 +84,6 @@ void SetEyeSubPlot(PlotAttributeServer& server, long id, int value) {
   server.SetAttrib(map.release(), id);
 }
 
-AString GetEyeSubViewName(int kind) {
-  switch (kind) {
-    case kEyeSubView:
-      return L"Eye";
-    case kCartesianSubView:
-      return L"EyeCartesian";
-    default:
-      KX_FAIL("An eye plot has the eye and the Cartesian sub-view only");
-      return L"EyeUnknown";
-  }
-}
+AString GetEyeSubViewName(int kind) { return SubViewOf(kind).name; }
 
-int GetEyeSubViewCode(int kind) {
-  switch (kind) {
-    case kEyeSubView:
-      return 4;
-    case kCartesianSubView:
-      return 0;
-    default:
-      KX_FAIL("An eye plot has the eye and the Cartesian sub-view only");
-      return 5;
-  }
-}
+int GetEyeSubViewCode(int kind) { return SubViewOf(kind).code; }
