@@ -49,6 +49,7 @@ void ScenarioRunner::AddVerbs() {
   AddMarkerVerbs();
   AddXMarkerVerbs();
   AddScrollerVerbs();
+  AddBodeVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
@@ -64,6 +65,7 @@ void ScenarioRunner::AddVerbs() {
   AddCartesianVerbs();
   AddLegendVerbs();
   AddPropertyVerbs();
+  AddDataTableVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,
