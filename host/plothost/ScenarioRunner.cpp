@@ -50,6 +50,7 @@ void ScenarioRunner::AddVerbs() {
   AddXMarkerVerbs();
   AddScrollerVerbs();
   AddPolarVerbs();
+  AddBodeVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
@@ -65,6 +66,7 @@ void ScenarioRunner::AddVerbs() {
   AddCartesianVerbs();
   AddLegendVerbs();
   AddPropertyVerbs();
+  AddDataTableVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

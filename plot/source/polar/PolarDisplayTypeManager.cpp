@@ -2,6 +2,7 @@
 
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "polar/PolarCurveGroup.h"
@@ -33,9 +34,9 @@ PolarDisplayTypeManager::~PolarDisplayTypeManager() {
   m_displayTypeProperty.reset();
 }
 
-// Not yet: the display-type manager visitors come with the plot-wide operations that need them
-// («legend and table servers»); until then a visit does nothing.
-void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitPolar(*this);
+}
 
 bool PolarDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
   if (m_mediator) m_mediator->SynchronizeForCommand(command);

@@ -5,6 +5,7 @@
 #include "cartesian/CartesianPropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
 #include "polar/PolarPropertyServers.h"
+#include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
 #include "properties/CCurveProperty.h"
@@ -18,6 +19,7 @@
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
+#include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
 
 namespace {
@@ -54,6 +56,12 @@ const bool kServerMakersInstalled = [] {
       .makeDisplayType = [](IPlotDoc* doc, CartesianCurveMediator* mediator)
           -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<CartesianDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  StackedPropertyServers::Install({
+      .makeBodeDisplayType =
+          [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
       },
   });
   PolarPropertyServers::Install({
