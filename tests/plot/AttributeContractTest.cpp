@@ -34,6 +34,7 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/PolarLayoutAttribute.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
@@ -132,6 +133,7 @@ using AttributeClasses = AttributeList<
     OverlayLayoutAttribute,
     DockableOverlayLayoutAttribute,
     DockableLegendSyncLayoutAttribute,
+    PolarLayoutAttribute,
     MapAttribute,
     StackedLayoutModeAttribute,
     CDigitalLayoutModeAttribute,
@@ -440,6 +442,13 @@ void SampleEdit(CartesianAxisLayoutAttribute& a) {
 }
 
 template <>
+void SampleEdit(PolarLayoutAttribute& a) {
+  a.SetPolarCircleRect(RECT{1, 9, 8, 2});
+  a.SetAxisRect(RECT{3, 4, 5, 6});
+  a.SetAxisLabelRect(RECT{7, 8, 9, 10});
+}
+
+template <>
 void SampleEdit(CartesianHorizScrollerLayoutAttribute& a) {
   a.SetGridRect(RECT{1, 2, 3, 4});
   a.SetScrollAxisRect(RECT{5, 6, 7, 8});
@@ -629,6 +638,8 @@ template <>
 constexpr bool kHasNoDefault<CartesianXMarkerLayoutAttribute> = true;
 template <>
 constexpr bool kHasNoDefault<OverlayLayoutAttribute> = true;
+template <>
+constexpr bool kHasNoDefault<PolarLayoutAttribute> = true;
 template <>
 constexpr bool kHasNoDefault<DockableOverlayLayoutAttribute> = true;
 template <>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StoredDefaultsTestFixture.h"
+#include "attributes/PolarLayoutAttribute.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
@@ -221,6 +222,26 @@ TEST_F(PolarAttributesTest, TranslatedPolarAxisBlocksReachTheStockSourcesAttribu
   EXPECT_TRUE(readRho->GetRhoRange(min, max));
   EXPECT_EQ(min, 2.0);
   EXPECT_EQ(max, 7.0);
+}
+
+TEST_F(PolarAttributesTest, LayoutKeepsTheSquareUpwardsAndSavesItsThreeRectangles) {
+  PolarLayoutAttribute layout;
+  layout.SetPolarCircleRect(RECT{1000, 7000, 5000, 3000});
+  const RECT down = layout.GetPolarCircleRect(true);
+  EXPECT_EQ(down.top, 3000);
+  EXPECT_EQ(down.bottom, 7000);
+  EXPECT_EQ(layout.GetPolarCircleRect(false).top, 7000);
+  io::CBlock saved(L"Parent");
+  layout.DoDataExchange(saved, false);
+  EXPECT_EQ(SavedKeys(saved, L"PolarLayoutAttribute"),
+            (std::vector<std::wstring>{L"PolarCircleRect", L"AxisRect", L"AxisLabelRect"}));
+  EXPECT_EQ(SavedKeys(SubBlock(saved, L"PolarLayoutAttribute"), L"PolarCircleRect"),
+            (std::vector<std::wstring>{L"Top", L"Left", L"Bottom", L"Right"}));
+  PolarLayoutAttribute reread;
+  EXPECT_EQ(0, reread.DoDataExchange(saved, true));
+  EXPECT_EQ(reread.GetPolarCircleRect(false).right, 5000);
+  io::CBlock empty(L"Parent");
+  EXPECT_EQ(2, reread.DoDataExchange(empty, true));
 }
 
 using PolarDefaultsTest = StoredDefaultsTest;

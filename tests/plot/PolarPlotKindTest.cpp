@@ -9,6 +9,7 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CurveBuildTestSource.h"
@@ -28,6 +29,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDoc.h"
@@ -349,6 +351,28 @@ TEST_F(PolarPlotKindTest, ARadialFlagOrAListedSourceReachesTheGroup) {
   EXPECT_TRUE(m_refreshed);
   RunCommand(0, 4711);
   EXPECT_FALSE(m_refreshed);
+}
+
+// Which kind's visit a manager calls.
+struct KindVisitor : IDisplayTypeManagerVisitor {
+  void VisitDataTable(CDataTableDisplayTypeManager&) override { visits.push_back("data table"); }
+  void VisitNyquist(NyquistDisplayTypeManager&) override { visits.push_back("Nyquist"); }
+  void VisitDigital(DigitalDisplayTypeManager&) override { visits.push_back("digital"); }
+  void VisitEyeDiagram(EyeDiagramDisplayTypeManager&) override { visits.push_back("eye"); }
+  void VisitStacked(StackedDisplayTypeManager&) override { visits.push_back("stacked"); }
+  void VisitBode(BodeDisplayTypeManager&) override { visits.push_back("Bode"); }
+  void VisitPolar(PolarDisplayTypeManager& manager) override {
+    visits.push_back("polar " + std::to_string(manager.GetPlotType()));
+  }
+  void VisitCartesian(CartesianDisplayTypeManager&) override { visits.push_back("Cartesian"); }
+  std::vector<std::string> visits;
+};
+
+TEST_F(PolarPlotKindTest, TheManagerAcceptsVisitorsAsThePolarFamily) {
+  MakePlot(3);
+  KindVisitor visitor;
+  m_manager->Accept(visitor);
+  EXPECT_EQ(visitor.visits, std::vector<std::string>{"polar 3"});
 }
 
 TEST_F(PolarPlotKindTest, TheAxisGridControllerFaceChangesNothing) {

@@ -26,6 +26,7 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/PolarLayoutAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -213,6 +214,7 @@ const std::vector<RowClass>& BuiltRows() {
       Row<OverlayLayoutAttribute>(34),
       Row<DockableOverlayLayoutAttribute>(35),
       Row<DockableLegendSyncLayoutAttribute>(36),
+      Row<PolarLayoutAttribute>(37),
       Row<MapAttribute>(39),
       Row<CurveDigitalAttribute>(40),
       Row<StackedLayoutModeAttribute>(41),

@@ -3,6 +3,7 @@
 #include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "polar/PolarCurveGroup.h"
