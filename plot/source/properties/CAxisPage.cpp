@@ -10,11 +10,6 @@ IMPLEMENT_DYNAMIC(CAxisPage, CItemTablePage)
 
 BEGIN_MESSAGE_MAP(CAxisPage, CItemTablePage)
 ON_BN_CLICKED(CAxisPage::kRestoreID, OnRestoreDefaults)
-ON_COMMAND(CItemTablePage::kCopyRow, OnCopyRow)
-ON_COMMAND(CItemTablePage::kPasteColumnOnSelectedRows, OnPasteColumnOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteColumnOnAllRows, OnPasteColumnOnAllRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnSelectedRows, OnPasteRowOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnAllRows, OnPasteRowOnAllRows)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CAxisPage, CItemTablePage)
@@ -55,18 +50,13 @@ const std::vector<CItemTablePage::Column>& CAxisPage::GetColumns() const {
 }
 
 void CAxisPage::ReadStoredRow(int row, Values& values) const {
-  AxisRecord record;
-  record.m_name = PlotNameTables::AxisNames()[row];
-  PlotV2Registry::Instance().ReadAxisDefaults(record);
-  PropertyListBinding<AxisRecord>::ToValues(record, AxisColumns(), values);
+  NamedItemRows<AxisRecord>::Read(PlotNameTables::AxisNames()[row],
+                                  &PlotV2Registry::ReadAxisDefaults, AxisColumns(), values);
 }
 
 void CAxisPage::WriteStoredRow(int row, const Values& values) const {
-  AxisRecord record;
-  PropertyListBinding<AxisRecord>::FromValues(values, AxisColumns(), record);
-  // Stored under the row's own name, whatever a paste brought.
-  record.m_name = PlotNameTables::AxisNames()[row];
-  PlotV2Registry::Instance().WriteAxisDefaults(record);
+  NamedItemRows<AxisRecord>::Write(PlotNameTables::AxisNames()[row],
+                                   &PlotV2Registry::WriteAxisDefaults, AxisColumns(), values);
 }
 
 void CAxisPage::RestoreStored() const { PlotV2Registry::Instance().RestoreAxisDefaults(); }

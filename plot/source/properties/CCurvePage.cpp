@@ -14,11 +14,6 @@ IMPLEMENT_DYNAMIC(CCurvePage, CItemTablePage)
 
 BEGIN_MESSAGE_MAP(CCurvePage, CItemTablePage)
 ON_BN_CLICKED(CCurvePage::kRestoreID, OnRestoreDefaults)
-ON_COMMAND(CItemTablePage::kCopyRow, OnCopyRow)
-ON_COMMAND(CItemTablePage::kPasteColumnOnSelectedRows, OnPasteColumnOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteColumnOnAllRows, OnPasteColumnOnAllRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnSelectedRows, OnPasteRowOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnAllRows, OnPasteRowOnAllRows)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CCurvePage, CItemTablePage)

@@ -10,11 +10,6 @@ IMPLEMENT_DYNAMIC(CGridPage, CItemTablePage)
 
 BEGIN_MESSAGE_MAP(CGridPage, CItemTablePage)
 ON_BN_CLICKED(CGridPage::kRestoreID, OnRestoreDefaults)
-ON_COMMAND(CItemTablePage::kCopyRow, OnCopyRow)
-ON_COMMAND(CItemTablePage::kPasteColumnOnSelectedRows, OnPasteColumnOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteColumnOnAllRows, OnPasteColumnOnAllRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnSelectedRows, OnPasteRowOnSelectedRows)
-ON_COMMAND(CItemTablePage::kPasteRowOnAllRows, OnPasteRowOnAllRows)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CGridPage, CItemTablePage)
@@ -51,18 +46,13 @@ const std::vector<CItemTablePage::Column>& CGridPage::GetColumns() const {
 }
 
 void CGridPage::ReadStoredRow(int row, Values& values) const {
-  GridRecord record;
-  record.m_name = PlotNameTables::GridNames()[row];
-  PlotV2Registry::Instance().ReadGridDefaults(record);
-  PropertyListBinding<GridRecord>::ToValues(record, GridColumns(), values);
+  NamedItemRows<GridRecord>::Read(PlotNameTables::GridNames()[row],
+                                  &PlotV2Registry::ReadGridDefaults, GridColumns(), values);
 }
 
 void CGridPage::WriteStoredRow(int row, const Values& values) const {
-  GridRecord record;
-  PropertyListBinding<GridRecord>::FromValues(values, GridColumns(), record);
-  // Stored under the row's own name, whatever a paste brought.
-  record.m_name = PlotNameTables::GridNames()[row];
-  PlotV2Registry::Instance().WriteGridDefaults(record);
+  NamedItemRows<GridRecord>::Write(PlotNameTables::GridNames()[row],
+                                   &PlotV2Registry::WriteGridDefaults, GridColumns(), values);
 }
 
 void CGridPage::RestoreStored() const { PlotV2Registry::Instance().RestoreGridDefaults(); }

@@ -8,6 +8,15 @@
 
 IMPLEMENT_DYNAMIC(CItemTablePage, CPropertyPage)
 
+// The grid menu's commands, for every item table.
+BEGIN_MESSAGE_MAP(CItemTablePage, CPropertyPage)
+ON_COMMAND(CItemTablePage::kCopyRow, OnCopyRow)
+ON_COMMAND(CItemTablePage::kPasteColumnOnSelectedRows, OnPasteColumnOnSelectedRows)
+ON_COMMAND(CItemTablePage::kPasteColumnOnAllRows, OnPasteColumnOnAllRows)
+ON_COMMAND(CItemTablePage::kPasteRowOnSelectedRows, OnPasteRowOnSelectedRows)
+ON_COMMAND(CItemTablePage::kPasteRowOnAllRows, OnPasteRowOnAllRows)
+END_MESSAGE_MAP()
+
 namespace {
 
 constexpr COLORREF kReadOnlyColor = RGB(230, 230, 230);

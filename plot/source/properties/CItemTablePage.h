@@ -14,6 +14,7 @@ class CMenu;
 
 class PLOT_API CItemTablePage : public CPropertyPage {
   DECLARE_DYNAMIC(CItemTablePage)
+  DECLARE_MESSAGE_MAP()
 
  public:
   using Value = CPropertyListPage::Value;
