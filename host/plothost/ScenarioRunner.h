@@ -206,6 +206,7 @@ class ScenarioRunner {
   void OptionsFont(const Args& a);
   void OptionsRestore(const Args& a);
   void OptionsShow(const Args& a);
+  void OptionsMenu(const Args& a);
   void Echo(const Args& a);
   // Traces (VerbsTraces.cpp).
   void AddTrace(const Args& a);

@@ -9,6 +9,7 @@
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "mfc/dlg/CPropertyPage.h"
 #include "mfc/dlg/CPropertySheet.h"
+#include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
 
 namespace {
@@ -89,6 +90,8 @@ void ScenarioRunner::AddOptionsVerbs() {
       &ScenarioRunner::OptionsFont);
   Add("options-restore", 1, 1, "options-restore PAGE", &ScenarioRunner::OptionsRestore);
   Add("options-show", 1, 1, "options-show PAGE", &ScenarioRunner::OptionsShow);
+  Add("options-menu", 4, 40, "options-menu PAGE ROW COL ITEM [ROW...]",
+      &ScenarioRunner::OptionsMenu);
 }
 
 void ScenarioRunner::OptionsEdit(const Args& a) {
@@ -119,8 +122,13 @@ void ScenarioRunner::OptionsFont(const Args& a) {
   std::ostream& out = m_out;
   m_optionsActions.push_back([=, &out](CPropertySheet& sheet) {
     CVelmarGrid& grid = GridOf(ShowPage(sheet, index), index);
-    // Only a font row's button opens the font dialog.
-    if (grid.GetCellKind(row, 1) != CVelmarGrid::kButtonCell || !grid.IsCellEditable(row, 1)) {
+    // Only a font button opens the font dialog: the value of a list page's font row, the
+    // "Edit Font" column of the Axis page.
+    long column = 0;
+    while (column < grid.GetNumberOfColumns() &&
+           grid.GetCellKind(row, column) != CVelmarGrid::kButtonCell)
+      ++column;
+    if (column == grid.GetNumberOfColumns() || !grid.IsCellEditable(row, column)) {
       out << "options-font " << kOptionsPages[index].name << " " << row << ": no font button\n";
       return;
     }
@@ -142,7 +150,7 @@ void ScenarioRunner::OptionsFont(const Args& a) {
       chooser.SetColor(color);
       chooser.PressOK();
     });
-    grid.SimulateButtonClick(row, 1);
+    grid.SimulateButtonClick(row, column);
     out << "options-font " << kOptionsPages[index].name << " " << row << ": "
         << (!asked   ? "no font dialog"
             : cancel ? "cancelled"
@@ -187,4 +195,34 @@ void ScenarioRunner::OptionsShow(const Args& a) {
     }
   });
   m_out << "options-show " << a[0] << ": queued\n";
+}
+
+void ScenarioRunner::OptionsMenu(const Args& a) {
+  const int index = PageIndex(a[0]);
+  const long row = ToInt(a[1], "ROW", 0, 1000);
+  const long column = ToInt(a[2], "COL", 0, 100);
+  const UINT item = static_cast<UINT>(ToInt(a[3], "ITEM", 45501, 45505));
+  std::vector<long> selected;
+  for (std::size_t i = 4; i < a.size(); ++i) selected.push_back(ToInt(a[i], "ROW", 0, 1000));
+  std::ostream& out = m_out;
+  m_optionsActions.push_back([=, &out](CPropertySheet& sheet) {
+    CVelmarGrid& grid = GridOf(ShowPage(sheet, index), index);
+    grid.SelectRows(selected);
+    std::string states;
+    bool chosen = false;
+    ModalDriver::QueueMenu([&](CMenu& menu) -> UINT {
+      for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+        const UINT id = menu.GetMenuItemID(pos);
+        if (id == 0 || id == static_cast<UINT>(-1)) continue;
+        const bool grayed = (menu.GetMenuState(id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0;
+        states += " " + std::to_string(id) + (grayed ? " grayed" : " enabled");
+        if (id == item) chosen = !grayed;
+      }
+      return chosen ? item : 0;
+    });
+    grid.SimulateRightClick(row, column, 10, 10);
+    out << "options-menu " << kOptionsPages[index].name << " " << row << " " << column << ":"
+        << states << "; " << item << (chosen ? " chosen" : " not chosen") << "\n";
+  });
+  m_out << "options-menu " << a[0] << " " << row << " " << column << ": queued\n";
 }

@@ -1,4 +1,5 @@
 // The factory's toolbar bitmaps and the pages of the defaults sheet "Report2D Options".
+#include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
 
 namespace {
@@ -18,6 +19,13 @@ void AddFactoryResources(ResourceModule& res) {
   for (UINT id : {45400u, 45401u, 45402u, 45403u, 45404u, 45405u, 45406u, 45408u, 45564u, 45565u,
                   45566u, 45567u, 45571u})
     res.AddBitmap(id, ToolbarButton());
+
+  // The right-click menu of the options sheet's item tables.
+  res.AddMenu(45500, Menu("GridMenu", {Item(45501, "Copy this row"), Separator(),
+                                       Item(45502, "Paste column on selected rows"),
+                                       Item(45503, "Paste column on all rows"), Separator(),
+                                       Item(45504, "Paste row on selected rows"),
+                                       Item(45505, "Paste row on all rows")}));
 
   // The grids' column sets: cell kind (0 text, 1 check box, 2 menu, 3 colour, 7 button, -1 mixed),
   // title and the text new cells start with.

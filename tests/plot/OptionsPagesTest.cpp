@@ -6,17 +6,23 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PlotTestFixture.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "mfc/dlg/CPropertyPage.h"
 #include "mfc/dlg/CPropertySheet.h"
+#include "mfc/menu/CMenu.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/FontAttribute.h"
+#include "properties/CItemTablePage.h"
 #include "properties/CPropertyListPage.h"
 #include "properties/PlotV2Registry.h"
 #include "support/TempDir.h"
@@ -57,7 +63,7 @@ class OptionsPagesTest : public PlotModuleTest {
     return dynamic_cast<CPropertyListPage&>(*sheet.GetPage(index));
   }
   static CVelmarGrid& Grid(CPropertySheet& sheet, int index) {
-    Page(sheet, index);
+    sheet.SetActivePage(index);
     return dynamic_cast<CVelmarGrid&>(
         *sheet.GetPage(index)->GetDlgItem(static_cast<int>(kGridIDs[index])));
   }
@@ -193,4 +199,128 @@ TEST_F(OptionsPagesTest, NumbersAreStoredAsTypedOrAsTheRowsFallback) {
   EXPECT_EQ(StoredInt(L"Digital", L"EventStackHeight"), 12);
   EXPECT_EQ(StoredInt(L"General", L"SelectionColor"), 0x00ABCDEF);
   EXPECT_EQ(StoredInt(L"General", L"TooltipShowCurveName"), 0);
+}
+
+// --- The item tables: curves, axes, grids
+
+namespace {
+
+enum ItemPage { kCurve = 0, kAxis = 1, kGrid = 2 };
+
+// Right-clicks the cell with the rows selected and chooses the command (0: dismisses); answers
+// the menu's greyed commands.
+std::vector<UINT> RightClick(CVelmarGrid& grid, long row, long column, UINT command,
+                             const std::vector<long>& selected = {}) {
+  grid.SelectRows(selected);
+  std::vector<UINT> grayed;
+  ModalDriver::QueueMenu([&](CMenu& menu) -> UINT {
+    for (UINT id = 45501; id <= 45505; ++id)
+      if (menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) grayed.push_back(id);
+    return command;
+  });
+  EXPECT_TRUE(grid.SimulateRightClick(row, column, 5, 5));
+  return grayed;
+}
+
+}  // namespace
+
+TEST_F(OptionsPagesTest, TheCurvePageCopiesAndPastesRowsAndColumnsAndStoresThem) {
+  RunSheet([](CPropertySheet& sheet) {
+    CVelmarGrid& curves = Grid(sheet, kCurve);
+    ASSERT_EQ(curves.GetNumRows(), 15);
+    ASSERT_EQ(curves.GetNumberOfColumns(), 9);
+    EXPECT_STREQ(curves.GetColumnTitle(5).GetString(), "Sym Freq");
+    EXPECT_EQ(curves.GetMenuChoices(0, 0).size(), 9u);
+    EXPECT_EQ(curves.GetMenuChoices(0, 6).size(), 8u);
+    EXPECT_TRUE(curves.GetShowRowNumber());
+    // Before any copy only "Copy this row" is offered.
+    EXPECT_EQ(RightClick(curves, 0, 0, 0), (std::vector<UINT>{45502, 45503, 45504, 45505}));
+
+    ASSERT_TRUE(curves.SimulateEdit(0, 1, "0x00FF0000"));
+    ASSERT_TRUE(curves.SimulateEdit(0, 2, "4"));
+    ASSERT_TRUE(curves.SimulateEdit(0, 0, "Dash"));
+    RightClick(curves, 0, 0, 45501);
+    // Every column of the Curve page can be pasted.
+    EXPECT_EQ(RightClick(curves, 3, 0, 45505), (std::vector<UINT>{45502, 45504}));
+    for (long row = 0; row < 15; ++row) {
+      EXPECT_EQ(curves.GetCellValue(row, 1), 0x00FF0000) << row;
+      EXPECT_EQ(Text(curves, row, 0), "Dash") << row;
+    }
+  });
+  for (int row = 0; row < PlotV2Registry::kNumCurveRows; ++row) {
+    PlotV2Registry::CurveDefaults curve;
+    PlotV2Registry::Instance().ReadCurveDefaults(curve, row);
+    EXPECT_EQ(curve.m_lineColor, 0x00FF0000u) << row;
+    EXPECT_EQ(curve.m_lineWidth, 4) << row;
+    EXPECT_EQ(curve.m_lineStyle, L"Dash") << row;
+  }
+
+  // "Restore Defaults" rewrites all fifteen at once and shows them.
+  RunSheet(
+      [](CPropertySheet& sheet) {
+        dynamic_cast<CItemTablePage&>(*sheet.GetPage(kCurve)).OnRestoreDefaults();
+        EXPECT_NE(Grid(sheet, kCurve).GetCellValue(0, 1), 0x00FF0000);
+      },
+      false);
+  PlotV2Registry::CurveDefaults first;
+  PlotV2Registry::Instance().ReadCurveDefaults(first, 0);
+  EXPECT_NE(first.m_lineColor, 0x00FF0000u);
+}
+
+TEST_F(OptionsPagesTest, ASymbolFrequencyOfZeroIsReportedAndTheStoredOneKept) {
+  PlotV2Registry::CurveDefaults before;
+  PlotV2Registry::Instance().ReadCurveDefaults(before, 2);
+  GetRecordingMessageManager().Clear();
+  RunSheet([](CPropertySheet& sheet) {
+    CVelmarGrid& curves = Grid(sheet, kCurve);
+    ASSERT_TRUE(curves.SimulateEdit(2, 5, "0"));
+    ASSERT_TRUE(curves.SimulateEdit(2, 2, "6"));
+  });
+  const MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(messages.GetNumMessages(), 1u);
+  EXPECT_EQ(messages.GetPostedMessage(0).GetMessageID(), 45133);
+  EXPECT_EQ(messages.GetPostedMessage(0).GetSeverity(), 1);
+  PlotV2Registry::CurveDefaults after;
+  PlotV2Registry::Instance().ReadCurveDefaults(after, 2);
+  EXPECT_EQ(after.m_symFreq, before.m_symFreq);
+  EXPECT_EQ(after.m_lineWidth, 6);
+}
+
+TEST_F(OptionsPagesTest, AnAxisRowPastedKeepsEachRowsNameAndTakesTheFont) {
+  RunSheet([](CPropertySheet& sheet) {
+    CVelmarGrid& axes = Grid(sheet, kAxis);
+    ASSERT_EQ(axes.GetNumRows(), 6);
+    EXPECT_EQ(Text(axes, 5, 0), "Circular");
+    ModalDriver::QueueDialog(CVelmarFontDialog::kTemplateId, [](CDialog& dialog) {
+      auto& chooser = dynamic_cast<CVelmarFontDialog&>(dialog);
+      LOGFONTA font = chooser.GetLogFont();
+      font.lfHeight = FontAttribute::PtsToPixels(14);
+      font.lfWeight = 700;
+      chooser.SetLogFont(font);
+      chooser.SetColor(RGB(0, 0, 255));
+      chooser.PressOK();
+    });
+    ASSERT_TRUE(axes.SimulateButtonClick(0, 3));
+    EXPECT_EQ(axes.GetCellValue(0, 2), static_cast<long>(RGB(0, 0, 255)));
+    RightClick(axes, 0, 1, 45501);
+    // The name and description columns take no column paste; a row paste on selected rows
+    // needs selected rows.
+    for (long column : {0L, 4L}) {
+      EXPECT_EQ(RightClick(axes, 2, column, 0), (std::vector<UINT>{45502, 45503, 45504}));
+      EXPECT_EQ(RightClick(axes, 2, column, 0, {3}), (std::vector<UINT>{45502, 45503}));
+    }
+    RightClick(axes, 2, 1, 45504, {2, 4});
+    for (long row : {2L, 4L}) {
+      EXPECT_EQ(axes.GetCellValue(row, 2), static_cast<long>(RGB(0, 0, 255)));
+      EXPECT_EQ(Text(axes, row, 4), "Font Name=Arial,  Style=Bold,  Height=14");
+    }
+    EXPECT_EQ(Text(axes, 2, 0), "Y2");
+    EXPECT_EQ(Text(axes, 4, 0), "Y4");
+    EXPECT_NE(Text(axes, 3, 4), "Font Name=Arial,  Style=Bold,  Height=14");
+  });
+  PlotV2Registry::AxisDefaults y4;
+  y4.m_name = L"Y4";
+  PlotV2Registry::Instance().ReadAxisDefaults(y4);
+  EXPECT_EQ(y4.m_textColor, RGB(0, 0, 255));
+  EXPECT_EQ(y4.m_textFont.lfWeight, 700);
 }

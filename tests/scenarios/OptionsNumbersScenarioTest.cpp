@@ -9,15 +9,20 @@
 
 namespace {
 
-// The number rows of the Note, Legend, Marker, Marker Table and General pages.
-const char* const kNumberRows[][2] = {{"Note", "6"},
-                                      {"Legend", "8"},
-                                      {"Marker", "9"},
-                                      {"\"Marker Table\"", "4"},
-                                      {"\"Marker Table\"", "6"},
-                                      {"General", "3"},
-                                      {"General", "12"},
-                                      {"General", "13"}};
+// The number cells (page, row, column) of the Note, Legend, Marker, Marker Table and General
+// pages, and the width and symbol frequency of the first two curve styles.
+const char* const kNumberCells[][3] = {{"Note", "6", "1"},
+                                       {"Legend", "8", "1"},
+                                       {"Marker", "9", "1"},
+                                       {"\"Marker Table\"", "4", "1"},
+                                       {"\"Marker Table\"", "6", "1"},
+                                       {"General", "3", "1"},
+                                       {"General", "12", "1"},
+                                       {"General", "13", "1"},
+                                       {"Curve", "0", "2"},
+                                       {"Curve", "0", "5"},
+                                       {"Curve", "1", "2"},
+                                       {"Curve", "1", "5"}};
 
 const char* const kDefaultsPlot = R"(create Rect
 init Rect 1 640 480
@@ -40,8 +45,9 @@ class OptionsNumbersTest : public InProcessRectangularTest,
 
 TEST_P(OptionsNumbersTest, APlotMadeAfterStoredNumbersRendersCleanly) {
   std::string edits;
-  for (const auto& row : kNumberRows)
-    edits += std::string("options-edit ") + row[0] + " " + row[1] + " 1 " + GetParam() + "\n";
+  for (const auto& cell : kNumberCells)
+    edits += std::string("options-edit ") + cell[0] + " " + cell[1] + " " + cell[2] + " " +
+             GetParam() + "\n";
   ASSERT_TRUE(Run("options", edits + "options ok\n")) << m_log.str();
   EXPECT_EQ(m_log.str().find("refused"), std::string::npos) << m_log.str();
   ASSERT_TRUE(Run("plot", kDefaultsPlot)) << m_log.str();

@@ -23,12 +23,6 @@ namespace {
 
 using MarkerRecord = PlotV2Registry::MarkerDefaults;
 
-std::vector<AString> LineStyles() {
-  std::vector<AString> names;
-  GetLineStyleNames(names);
-  return names;
-}
-
 const std::vector<PropertyListBinding<MarkerRecord>>& MarkerBindings() {
   using Record = MarkerRecord;
   static const std::vector<PropertyListBinding<Record>> rows = {
@@ -45,7 +39,8 @@ const std::vector<PropertyListBinding<MarkerRecord>>& MarkerBindings() {
       {.row = {L"Box Background Color", CPropertyListPage::kColorRow},
        .color = &Record::m_xMarkerBoxBGColor},
       {.row = {L"Line Color", CPropertyListPage::kColorRow}, .color = &Record::m_xMarkerLineColor},
-      {.row = {L"Line Style", CPropertyListPage::kMenuRow, nullptr, LineStyles()},
+      {.row = {L"Line Style", CPropertyListPage::kMenuRow, nullptr,
+               MenuChoices(&GetLineStyleNames)},
        .text = &Record::m_xMarkerLineStyle},
       {.row = {L"Line Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
        .number = &Record::m_xMarkerLineWidth},

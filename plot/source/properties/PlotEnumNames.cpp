@@ -238,6 +238,12 @@ void GetPareToModeNames(std::vector<AString>& names) {
   Append(names, ParetoTypeNames(), kNumParetoTypeNames);
 }
 
+std::vector<AString> MenuChoices(void (*getNames)(std::vector<AString>&)) {
+  std::vector<AString> names;
+  getNames(names);
+  return names;
+}
+
 void GetDockModeNames(std::vector<AString>& names) {
   names.clear();
   Append(names, LegendDockModeNames(), kNumLegendDockModeNames);

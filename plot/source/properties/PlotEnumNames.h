@@ -98,6 +98,8 @@ PLOT_API int PareToModeFromMenuIndex(int position);
 // Menu choices, appended in table order (GetDockModeNames and GetDigitalTraceTypeNames empty
 // the list first).
 PLOT_API void GetLineStyleNames(std::vector<AString>& names);
+// The choices one of the getters below gives, as a new list.
+PLOT_API std::vector<AString> MenuChoices(void (*getNames)(std::vector<AString>&));
 PLOT_API void GetSymbolStyleNames(std::vector<AString>& names);
 PLOT_API void GetTraceTypeNames(std::vector<AString>& names);
 PLOT_API void GetNumberFormatNames(std::vector<AString>& names);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "properties/CPropertyListPage.h"
+#include "properties/PlotV2Registry.h"
 
 template <class Record>
 struct PropertyListBinding {
@@ -44,5 +45,29 @@ struct PropertyListBinding {
       if (b.number) record.*b.number = v.number;
       if (b.text) record.*b.text = v.text;
     }
+  }
+};
+
+// The stored items kept by name (axes, grids): row i is the item of the i-th name.
+template <class Record>
+struct NamedItemRows {
+  using Binding = PropertyListBinding<Record>;
+  using Reader = void (PlotV2Registry::*)(Record&) const;
+  using Writer = bool (PlotV2Registry::*)(const Record&);
+
+  static void Read(const AString& name, Reader read, const std::vector<Binding>& columns,
+                   CPropertyListPage::Values& values) {
+    Record record;
+    record.m_name = name;
+    (PlotV2Registry::Instance().*read)(record);
+    Binding::ToValues(record, columns, values);
+  }
+  // Stored under the row's own name, whatever a paste brought.
+  static void Write(const AString& name, Writer write, const std::vector<Binding>& columns,
+                    const CPropertyListPage::Values& values) {
+    Record record;
+    Binding::FromValues(values, columns, record);
+    record.m_name = name;
+    (PlotV2Registry::Instance().*write)(record);
   }
 };
