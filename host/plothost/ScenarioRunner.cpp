@@ -49,6 +49,7 @@ void ScenarioRunner::AddVerbs() {
   AddMarkerVerbs();
   AddXMarkerVerbs();
   AddScrollerVerbs();
+  AddBodeVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();

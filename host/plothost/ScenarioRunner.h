@@ -26,6 +26,8 @@ class CCmdTarget;
 class BasicUIFSM;
 class vgl_CairoDrawFun;
 class CWnd;
+class ICartesianCurveGroup;
+class IPlotRefreshContext;
 class IPlotDrawing;
 
 class PlotDisplayDataManager;
@@ -80,6 +82,7 @@ class ScenarioRunner {
   void AddMarkerVerbs();
   void AddXMarkerVerbs();
   void AddScrollerVerbs();
+  void AddBodeVerbs();
   void AddTagsVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
@@ -103,6 +106,8 @@ class ScenarioRunner {
   static int ToInt(const std::string& text, const char* what, int min, int max);
   // The largest side of a host window, in pixels.
   static constexpr int kMaxWindowSide = 10000;
+  // The largest trace, curve or item id a scenario names.
+  static constexpr int kMaxID = 1000000;
   // A colour or any 32-bit value as 0x followed by eight hex digits.
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
@@ -123,8 +128,13 @@ class ScenarioRunner {
   // (VerbsTraces.cpp).
   static Units::FullUnitType ParseUnitWord(const std::string& text);
 
-  // One eye measurement through the module's host entry (VerbsEye.cpp).
+  // One eye measurement through the module's host entry, and the eye settings of a plot as
+  // undoable host commands, with mask files (VerbsEye.cpp).
   void EyeMeasure(const Args& a);
+  void EyeSet(const Args& a);
+  void EyeCurve(const Args& a);
+  void EyeMaskExport(const Args& a);
+  void EyeMaskImport(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -151,6 +161,7 @@ class ScenarioRunner {
   void XMarkers(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
+  void GainDB(const Args& a);
   void Scroll(const Args& a);
   void XMarker(const Args& a);
   void XMarkerDrag(const Args& a);
@@ -204,6 +215,7 @@ class ScenarioRunner {
   void RegistryRoot(const Args& a);
   void DefaultInt(const Args& a);
   void DefaultText(const Args& a);
+  void DialogPosition(const Args& a);
   // Plot attributes and the host's plot defaults (VerbsAttributes.cpp).
   void Attribute(const Args& a);
   void PlotDefaults(const Args& a);
@@ -228,6 +240,7 @@ class ScenarioRunner {
   std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  void Drag(const Args& a);
   void CursorShown(const Args& a);
   void TooltipWindow(const Args& a);
   void UIState(const Args& a);
@@ -260,6 +273,8 @@ class ScenarioRunner {
   void Axis(const Args& a);
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
+  void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
+  std::vector<ICartesianCurveGroup*> CartesianGroupsOf(const std::string& name);
   void Axes(const Args& a);
   void Coords(const Args& a);
   void Zoom(const Args& a);
