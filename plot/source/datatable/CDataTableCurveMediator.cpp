@@ -1,6 +1,8 @@
 #include "datatable/CDataTableCurveMediator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <set>
 
 #include "datamodel/PlotItemNames.h"
@@ -10,13 +12,17 @@
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTableRowFilter.h"
 #include "engine/CurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "kxcore/command/IVelmarCommand.h"
+#include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/id/Ids.h"
 #include "kxpost/column/Column.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ENumberFormat.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
@@ -366,4 +372,120 @@ long CDataTableCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDe
   const CDataTableCurveDrawing* drawing =
       curveDefinition == 0 ? FindCurveDrawingBySource(curveSourceID) : nullptr;
   return drawing ? drawing->GetDrawingID() : id::invalidID;
+}
+
+// --- Cell texts
+
+namespace {
+
+// Puts the host's default double format back when it goes, on every path.
+class DefaultDoubleFormatScope {
+ public:
+  explicit DefaultDoubleFormatScope(const AString& format)
+      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
+  ~DefaultDoubleFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
+  DefaultDoubleFormatScope(const DefaultDoubleFormatScope&) = delete;
+  DefaultDoubleFormatScope& operator=(const DefaultDoubleFormatScope&) = delete;
+
+ private:
+  AString m_previous;
+};
+
+constexpr std::size_t kRealTextLimit = 20;
+constexpr std::size_t kComplexTextLimit = 40;
+
+// The text of the value under the current default format: "(" magnitude " , " angle ")" for a
+// complex value in "Mag Angle" form, else the value's own text.
+AString ValueText(const Value& value, bool magAngle) {
+  if (value.GetParameterType() != 2 || !magAngle) return value.GetValueTextWithoutUnits();
+  const std::complex<double> z = value.GetComplexValue();
+  const Value magnitude(std::abs(z), value.GetUnits());
+  const Value angle(std::atan2(z.imag(), z.real()), Units::kDegree);
+  AString text = L"(";
+  text += magnitude.GetValueTextWithoutUnits();
+  text += L" , ";
+  text += angle.GetValueTextWithoutUnits();
+  text += L")";
+  return text;
+}
+
+}  // namespace
+
+AString CDataTableCurveMediator::GetCellText(AString& text, const Value& value, long sourceID,
+                                             bool convertUnits) const {
+  text = AString();
+  if (m_primarySweepSource && sourceID == m_primarySweepSource->GetID())
+    return FormatValueText(text, value, m_primarySweepSource->GetDisplayUnits(), sourceID,
+                           convertUnits);
+  const IPlotDoc* doc = GetPlotDoc();
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
+  if (!source) return text;
+  const Column* y = source->GetYColumn();
+  const val::ParameterType kind = y ? y->GetParameterType() : val::kUnknownParam;
+  if (kind == val::kIntParam || kind == val::kCharParam || kind == val::kEnumParam)
+    return FormatDigitalValueText(text, value, kind, sourceID);
+  const CDataTableCurveDrawing* drawing = FindCurveDrawingBySource(sourceID);
+  const Units::FullUnitType unit = drawing ? drawing->GetDisplayUnits() : Units::knone;
+  return FormatValueText(text, value, unit, sourceID, convertUnits);
+}
+
+AString CDataTableCurveMediator::FormatValueText(AString& text, const Value& value,
+                                                 Units::FullUnitType defaultUnit, long attributeID,
+                                                 bool convertUnits) const {
+  text = AString();
+  const IPlotDoc* doc = GetPlotDoc();
+  const CDataTableDataAttribute* attribute = nullptr;
+  if (!doc || !doc->GetDocAttribServer().GetAttrib(&attribute, attributeID) || !attribute)
+    return text;
+  Value shown = value;
+  if (convertUnits) {
+    const Units::FullUnitType unit =
+        attribute->m_units == Units::knone ? defaultUnit : attribute->m_units;
+    if (shown.GetUnits() != unit) shown.SetExplicitUnits(unit);
+  }
+  const bool magAngle = attribute->m_complexFormat == CDataTableDataAttribute::kMagAngle;
+  const std::size_t limit = value.GetParameterType() == 2 ? kComplexTextLimit : kRealTextLimit;
+  const bool scientific = attribute->m_numberFormat == FORMAT_SCIENTIFIC;
+  {
+    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
+        scientific, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
+    text = ValueText(shown, magAngle);
+  }
+  if (text.size() > limit) {
+    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
+        true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
+    text = ValueText(shown, magAngle);
+  }
+  return text;
+}
+
+int CDataTableCurveMediator::GetDigitalRepresentation(long sourceID) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const CDataTableDataAttribute* attribute = nullptr;
+  if (doc && doc->GetDocAttribServer().GetAttrib(&attribute, sourceID) && attribute &&
+      attribute->m_dataRepresentation != kDRT_DEFAULT)
+    return attribute->m_dataRepresentation;
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
+  const Column* y = source ? source->GetYColumn() : nullptr;
+  switch (y ? y->GetParameterType() : val::kUnknownParam) {
+    case val::kIntParam:
+      return kDRT_SIGNED_DECIMAL;
+    case val::kCharParam:
+      return kDRT_ASCII;
+    case val::kEnumParam:
+      return kDRT_SYMBOLIC;
+    default:
+      KX_FAIL("a digital representation is asked for a digital column only");
+      return kDRT_ASCII;
+  }
+}
+
+// Not yet: digital values are formatted once FormatDigitalValues and FormatDigitalEnumValues
+// exist («enum display schemes»); until then a digital cell is empty.
+AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value&, int,
+                                                        long) const {
+  text = AString();
+  return text;
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Value.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/ICurveDrawingMapper.h"
 #include "plot/IPlotCoordinate.h"
@@ -92,6 +94,19 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
   void ComputeRowFilter();
   CDataTableCurveDrawing* FindCurveDrawingBySource(long sourceID) const;
   CDataTableCurveDrawing* FindCurveDrawingById(long drawingID) const;
+
+  // The text of a cell of the column of that source id (the primary sweep's or a trace's):
+  // the number in the column's format, in its display unit when asked; empty for an unknown
+  // id. The host's default double format is the same afterwards.
+  AString GetCellText(AString& text, const Value& value, long sourceID, bool convertUnits) const;
+  // The text of a number under the column attribute of that id; the unit when converting is
+  // the attribute's, or the default unit while the attribute has none. A text longer than 20
+  // characters (40 for a complex value) is written in scientific form instead.
+  AString FormatValueText(AString& text, const Value& value, Units::FullUnitType defaultUnit,
+                          long attributeID, bool convertUnits) const;
+  // The representation of a digital column (0 to 6); "Default" by the kind of its values.
+  int GetDigitalRepresentation(long sourceID) const;
+  AString FormatDigitalValueText(AString& text, const Value& value, int kind, long sourceID) const;
 
   CDataTableDataSource* GetDataTableSource() const { return m_dataTableSource.get(); }
   CDataTablePrimarySweepDataSource* GetPrimarySweepSource() const {
