@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "TableTestSupport.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/AssertSink.h"
@@ -31,6 +32,7 @@
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SamplePlotView.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
+#include "tables/CProbeTableScrollBarHit.h"
 #include "win32/WinMessages.h"
 
 namespace {
@@ -146,6 +148,16 @@ class ZoomableDrawing : public SampleDrawing {
 
  private:
   mutable WholeSubView m_subView;
+};
+
+// A table whose scroll bar lies under every point.
+class ScrollBarTable : public TestTable {
+ public:
+  using TestTable::TestTable;
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int, int, CScreen3DDevice*,
+                                                IPlotRefreshContext&) override {
+    return std::make_unique<CProbeTableScrollBarHit>(this, 1, 0);
+  }
 };
 
 }  // namespace
@@ -421,6 +433,16 @@ TEST_F(BasePlotViewTest, SnapModeSixPrefersMarkersThenDataPointsThenPositions) {
   const int asked = marker.m_snaps;
   EXPECT_EQ(m_view->Snap(5, 5, *m_view).m_kind, CPlotSnappedData::kNothing);
   EXPECT_EQ(marker.m_snaps, asked) << "an invalid layout snaps to nothing";
+}
+
+TEST_F(BasePlotViewTest, TheTableProbeAsksOnlyTablesAndNeedsAValidLayout) {
+  EngineDrawing& curve = Add<EngineDrawing>(1, m_doc.get(), CPlotSnappedData::kNothing);
+  Add<ScrollBarTable>(901, m_doc.get());
+  std::unique_ptr<IPlotProbeHit> hit = m_view->ProbeTableHit(5, 5);
+  EXPECT_NE(dynamic_cast<CProbeTableScrollBarHit*>(hit.get()), nullptr);
+  EXPECT_EQ(curve.m_probes, 0) << "a drawing that is no table is not asked";
+  m_view->InvalidateLayout(false);
+  EXPECT_EQ(m_view->ProbeTableHit(5, 5), nullptr);
 }
 
 TEST_F(BasePlotViewTest, CurveDrawingsLeaveTheListsStaleUntilSynchronized) {

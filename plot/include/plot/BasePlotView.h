@@ -219,6 +219,10 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   // module's stored-defaults loader installs it.
   using ClipboardBackgroundReader = AString (*)();
   static void SetClipboardBackgroundReader(ClipboardBackgroundReader reader);
+  // Which drawings are tables (the tables install it when the module loads): `ProbeTableHit`
+  // asks only their providers.
+  using TableDrawingTest = bool (*)(const IPlotDrawing& drawing);
+  static void SetTableDrawingTest(TableDrawingTest test);
 
  protected:
   // Derived views may switch the coordinate read-out.
@@ -244,6 +248,7 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   // The view's shown plot drawings, in drawing order.
   std::list<IPlotDrawing*> VisiblePlotDrawings() const;
   void RebuildProviderLists(const std::list<IPlotDrawing*>& drawings);
+  static bool IsTableDrawing(const IPlotDrawing& drawing);
   // Takes removed drawings out of every list that may still name them.
   void ForgetDrawings(const std::list<IPlotDrawing*>& removed);
   void DrawHighlightsOn(const CDrawingHighlightContext& highlighted, bool frontBuffer);

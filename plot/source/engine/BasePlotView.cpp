@@ -418,12 +418,17 @@ std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeHit(int x, int y) {
   return nullptr;
 }
 
-std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeTableHit(int, int) {
+std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeTableHit(int x, int y) {
   if (!IsLayoutValid()) return nullptr;
   CScreen3DDevice* device = GetSafeHwnd() ? GetScreen3DDevice() : nullptr;
   if (!device) return nullptr;
-  // Not yet: the view's table drawings answer here («marker placement modes»); until then nothing
-  // is hit.
+  for (IProbeHitProvider* provider : m_probeProviders) {
+    const bool ofTable = std::any_of(
+        m_providersOf.begin(), m_providersOf.end(),
+        [&](const auto& e) { return e.second.first == provider && IsTableDrawing(*e.first); });
+    if (!ofTable) continue;
+    if (auto hit = provider->ProbeForScreen(x, y, device, *this)) return hit;
+  }
   return nullptr;
 }
 

@@ -63,6 +63,7 @@ constexpr UINT kCmdAccumulate = 45110;
 constexpr long kEyeDiagramPlotType = 5;
 
 BasePlotView::ClipboardBackgroundReader s_backgroundReader = nullptr;
+BasePlotView::TableDrawingTest s_tableDrawingTest = nullptr;
 
 // Inserts the items of a loaded menu resource's popup into target at pos, moving pos on;
 // false when the resource does not load or inserts nothing.
@@ -82,6 +83,12 @@ void AppendResource(CMenu* target, UINT id) {
 
 void BasePlotView::SetClipboardBackgroundReader(ClipboardBackgroundReader reader) {
   s_backgroundReader = reader;
+}
+
+void BasePlotView::SetTableDrawingTest(TableDrawingTest test) { s_tableDrawingTest = test; }
+
+bool BasePlotView::IsTableDrawing(const IPlotDrawing& drawing) {
+  return s_tableDrawingTest != nullptr && s_tableDrawingTest(drawing);
 }
 
 // --- Menus

@@ -16,6 +16,7 @@
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "mfc/core/CRect.h"
+#include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDataSource.h"
@@ -74,6 +75,10 @@ std::unique_ptr<IPlotDrawing> MakeLegendDrawing(ILegendDataSource& source, IPlot
 // loads.
 const bool kMakerInstalled = [] {
   BaseDataSourceLinkVisitor::SetLegendDrawingMaker(&MakeLegendDrawing);
+  // The views probe the tables on their own (a marker mode's press that placed nothing).
+  BasePlotView::SetTableDrawingTest([](const IPlotDrawing& drawing) {
+    return dynamic_cast<const CTableDrawing*>(&drawing) != nullptr;
+  });
   return true;
 }();
 
