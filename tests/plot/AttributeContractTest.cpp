@@ -44,6 +44,8 @@
 #include "kxcore/undo/Undoable.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
@@ -118,6 +120,8 @@ using AttributeClasses = AttributeList<
     DockableLegendSyncLayoutAttribute,
     MapAttribute,
     StackedLayoutModeAttribute,
+    CContourAttribute,
+    CContourCurveRenderAttribute,
     CDigitalLayoutModeAttribute,
     CDataTableDataAttribute,
     CDataTableDisplayTypeAttribute,
@@ -144,6 +148,27 @@ void SampleEdit(CurveRenderAttribute& a) {
   a.SetShowcurveSymbols(true);
   a.SetCurveSymbolFrequency(3);
   a.SetShowArrows(true);
+}
+
+template <>
+void SampleEdit(CContourCurveRenderAttribute& a) {
+  SampleEdit<CurveRenderAttribute>(a);
+}
+
+template <>
+void SampleEdit(CContourAttribute& a) {
+  CColorMapSettings& map = a.GetColorMapForEdit();
+  map.SetColorMapType(CColorMapSettings::kRamp);
+  map.SetUniformColor(0x00112233);
+  map.SetRampColor(0x00445566);
+  map.SetColorSpectrum(2);
+  CAxisScalingSettings& scaling = a.GetScalingForEdit();
+  scaling.SetLevelMethod(1);
+  scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+  scaling.SetMinMax(-2.5, 7.25);
+  scaling.SetNumDivisions(3);
+  scaling.SetLog(true);
+  scaling.SetUserLevels({-1.5, 0.5, 4.25});
 }
 
 template <>
