@@ -1,16 +1,16 @@
 // Verbs of the curve legend: its listing, the legend options as the property window edits them
 // (an undoable command), the user's table operations on it and on the marker tables, the
 // listings of the marker tables, and the tooltip under a point.
+#include <functional>
 #include <list>
 #include <sstream>
 #include <vector>
 
+#include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
-#include "kxcore/command/VelmarCommand.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/AxisTextRow.h"
 #include "plot/BasePlotView.h"
-#include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerLegendDataSource.h"
@@ -30,54 +30,6 @@ namespace {
 // The owner's change flag (its bit of value 8) that has the legend rebuilt.
 constexpr std::size_t kLegendChangedBit = 3;
 const char* const kDockNames[] = {"none", "right", "left"};
-
-// The host's command that edits the legend's options, as the legend's property page does.
-class HostLegendOptionCommand : public VelmarCommand {
- public:
-  HostLegendOptionCommand(PlotDoc& doc, IPlotOwner& owner, long legendID, std::string option,
-                          int value)
-      : VelmarCommand(nullptr, nullptr, L"plothost"),
-        m_doc(doc),
-        m_owner(owner),
-        m_legendID(legendID),
-        m_option(std::move(option)),
-        m_value(value) {}
-  bool DoIt() override {
-    bool created = false;
-    LegendRenderAttribute* attribute = nullptr;
-    if (!m_doc.GetDocAttribServer().GetAttribForEdit(created, &attribute, m_legendID) ||
-        !attribute) {
-      return false;
-    }
-    AddObjectToUndo(attribute);
-    if (m_option == "dock") {
-      attribute->SetDockMode(m_value);
-    } else if (m_option == "trace-name") {
-      attribute->SetShowTraceName(m_value != 0);
-    } else if (m_option == "solution-name") {
-      attribute->SetShowSolutionName(m_value != 0);
-    } else {
-      attribute->SetShowVariationKey(m_value != 0);
-    }
-    // The owner flag rebuilds the legend when the command is done; the legend source recorded
-    // as edited has the curve mediator rebuild it at every synchronisation with the record,
-    // undo and redo included.
-    auto* record = new CPlotVelmarCommandInfo();
-    record->SetOwnerChangeFlag(m_owner.GetID(), kLegendChangedBit);
-    record->RecordEditedSource(m_legendID, m_owner.GetID());
-    AddInfo(kPlotVelmarCommandInfoKey, record);
-    return true;
-  }
-  AString GetScriptCommandName() const override { return L"EditLegend"; }
-  AString GetUndoString() const override { return L"Edit Legend"; }
-
- private:
-  PlotDoc& m_doc;
-  IPlotOwner& m_owner;
-  long m_legendID;
-  std::string m_option;
-  int m_value;
-};
 
 std::string Quoted(const AString& text) {
   std::string quoted = "\"";
@@ -185,8 +137,24 @@ void ScenarioRunner::LegendOption(const Args& a) {
   } else {
     throw Error("usage: " + m_verbs.at("legend-option").usage);
   }
-  const bool ran = plot.report->owner.ExecuteCommand(new HostLegendOptionCommand(
-      *doc, plot.report->owner, doc->GetIDForStockSource(L"Legend"), option, value));
+  // The owner flag rebuilds the legend when the command is done; the legend source recorded
+  // as edited has the curve mediator rebuild it at every synchronisation with the record, undo
+  // and redo included.
+  const long legendID = doc->GetIDForStockSource(L"Legend");
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      *doc, plot.report->owner, legendID,
+      std::function<void(LegendRenderAttribute&)>([option, value](LegendRenderAttribute& legend) {
+        if (option == "dock") {
+          legend.SetDockMode(value);
+        } else if (option == "trace-name") {
+          legend.SetShowTraceName(value != 0);
+        } else if (option == "solution-name") {
+          legend.SetShowSolutionName(value != 0);
+        } else {
+          legend.SetShowVariationKey(value != 0);
+        }
+      }),
+      {kLegendChangedBit, legendID, std::nullopt}, {L"EditLegend", L"Edit Legend"}));
   m_out << "legend-option " << a[0] << " " << option << " " << a[2] << ": "
         << (ran ? "ok" : "not run") << "\n";
 }

@@ -2,15 +2,15 @@
 // command that edits its "Visibility" as the property editing does), and paging, panning and
 // resizing the X view window through it as the mouse does (pixels of the view).
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 
+#include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
-#include "kxcore/command/VelmarCommand.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/BasePlotView.h"
-#include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianHScrollerThumbHit.h"
 #include "plot/CartesianHScrollerTroughHit.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
@@ -32,36 +32,6 @@ using Error = ScenarioRunner::Error;
 // scroller.
 constexpr std::size_t kScrollerChangedBit = 9;
 const wchar_t* const kScrollerStockName = L"XYHorizScroller";
-
-// The host's command that shows or hides the scroller, as its property page does.
-class HostScrollerVisibilityCommand : public VelmarCommand {
- public:
-  HostScrollerVisibilityCommand(PlotDoc& doc, IPlotOwner& owner, bool visible)
-      : VelmarCommand(nullptr, nullptr, L"plothost"),
-        m_doc(doc),
-        m_owner(owner),
-        m_visible(visible) {}
-  bool DoIt() override {
-    bool created = false;
-    CartesianHorizScrollerRenderAttribute* attribute = nullptr;
-    const long id = m_doc.GetIDForStockSource(kScrollerStockName);
-    if (!m_doc.GetDocAttribServer().GetAttribForEdit(created, &attribute, id) || !attribute)
-      return false;
-    AddObjectToUndo(attribute);
-    attribute->SetVisibility(m_visible);
-    auto* record = new CPlotVelmarCommandInfo();
-    record->SetOwnerChangeFlag(m_owner.GetID(), kScrollerChangedBit);
-    AddInfo(kPlotVelmarCommandInfoKey, record);
-    return true;
-  }
-  AString GetScriptCommandName() const override { return L"EditHorizScroller"; }
-  AString GetUndoString() const override { return L"Edit Scroller"; }
-
- private:
-  PlotDoc& m_doc;
-  IPlotOwner& m_owner;
-  bool m_visible;
-};
 
 PlotDoc& DocOf(PlotHost::Plot& plot, const std::string& name) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
@@ -88,8 +58,15 @@ void ScenarioRunner::Scroller(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   PlotDoc& doc = DocOf(plot, a[0]);
   if (a[1] != "show" && a[1] != "hide") throw Error("usage: " + m_verbs.at("scroller").usage);
-  const bool ran = plot.report->owner.ExecuteCommand(
-      new HostScrollerVisibilityCommand(doc, plot.report->owner, a[1] == "show"));
+  const bool visible = a[1] == "show";
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      doc, plot.report->owner, doc.GetIDForStockSource(kScrollerStockName),
+      std::function<void(CartesianHorizScrollerRenderAttribute&)>(
+          [visible](CartesianHorizScrollerRenderAttribute& attribute) {
+            attribute.SetVisibility(visible);
+          }),
+      {kScrollerChangedBit, id::invalidID, std::nullopt},
+      {L"EditHorizScroller", L"Edit Scroller"}));
   m_out << "scroller " << a[0] << " " << a[1] << ": " << (ran ? "ok" : "not run") << "\n";
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
@@ -214,19 +215,13 @@ void ScenarioRunner::XMarkerSnap(const Args& a) {
   auto* doc = dynamic_cast<IPlotDoc*>(Need(a[0]).wrapper.get());
   if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
   const bool snap = state == "on";
-  bool changed = false;
-  auto change = [doc, snap, &changed](IVelmarCommand* command) {
-    bool created = false;
-    CartesianXMarkerGlobalRenderAttribute* shared = nullptr;
-    if (!doc->GetDocAttribServer().GetAttribForEdit(created, &shared, -1) || !shared) return;
-    command->AddObjectToUndo(shared);
-    shared->SetSnapToV(snap);
-    changed = true;
-  };
-  const bool ran = Need(a[0]).report->owner.ExecuteCommand(
-      new HostXMarkerCommand(L"Edit X Marker Snapping", change));
-  m_out << "xmarker-snap " << a[0] << " " << state << ": " << (ran && changed ? "ok" : "not run")
-        << "\n";
+  // The settings all x-markers share are the document attribute of the default id.
+  const bool ran = Need(a[0]).report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      *doc, Need(a[0]).report->owner, -1,
+      std::function<void(CartesianXMarkerGlobalRenderAttribute&)>(
+          [snap](CartesianXMarkerGlobalRenderAttribute& shared) { shared.SetSnapToV(snap); }),
+      {}, {L"", L"Edit X Marker Snapping"}));
+  m_out << "xmarker-snap " << a[0] << " " << state << ": " << (ran ? "ok" : "not run") << "\n";
 }
 
 void ScenarioRunner::XMarkers(const Args& a) {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "PlotTestFixture.h"
-#include "engine/BaseCartesianDataSourceLinkVisitor.h"
+#include "cartesian/BaseCartesianDataSourceLinkVisitor.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/IStageDataSource.h"
 #include "engine/PlotKinds.h"

@@ -4,7 +4,7 @@
 // x-marker face is the x-markers' context.
 #include <memory>
 
-#include "engine/BaseCartesianDataSourceLinkVisitor.h"
+#include "cartesian/BaseCartesianDataSourceLinkVisitor.h"
 #include "plot/PlotApi.h"
 
 class CartesianCurveMediator;
@@ -19,23 +19,9 @@ class PLOT_API CartesianDataSourceLinkVisitor : public BaseCartesianDataSourceLi
   // The mediator's one curve group, for every source; null without a mediator.
   ICurveGroup* GetCurveGroupForSource(const IPlotDataSource& source) override;
 
-  std::unique_ptr<IPlotDrawing> CreateHorizScrollerDrawing(BaseCartesianPlotDataSource& source,
-                                                           IPlotDoc& doc) override;
-  std::unique_ptr<IPlotDrawing> CreateAxisDrawing(BaseCartesianPlotDataSource& source,
-                                                  IPlotDoc& doc) override;
-  std::unique_ptr<IPlotDrawing> CreateXMarkerDrawing(BaseCartesianPlotDataSource& source,
-                                                     IPlotDoc& doc) override;
-  std::unique_ptr<IPlotDrawing> CreateGridDrawing(BaseCartesianPlotDataSource& source,
-                                                  IPlotDoc& doc) override;
   // A constellation plot (type 6) shows its curves as constellations.
   std::unique_ptr<IPlotDrawing> CreateCurveDrawing(ICurveDataSource& source,
                                                    IPlotDoc& doc) override;
-
-  // IPlotPropServerFactory: the axis drawings' CCartesianAxisProperty, both switches on.
-  std::unique_ptr<IPlotPropertyServer> CreateYAxisPropertyServer(
-      IPlotDoc& doc, CartesianAxisType axis, const IPlotDrawing& groupDrawing) override;
-  std::unique_ptr<IPlotPropertyServer> CreateXAxisPropertyServer(
-      IPlotDoc& doc, CartesianAxisType axis, const IPlotDrawing& groupDrawing) override;
 
   CartesianCurveMediator* GetCartesianMediator() const { return m_pCartesianMediator; }
 

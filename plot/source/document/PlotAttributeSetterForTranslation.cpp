@@ -11,11 +11,9 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
+#include "stacked/BodeStackNames.h"
 
 namespace {
-
-const wchar_t* const kBodeMagStack = L"BodeMag";
-const wchar_t* const kBodePhaseStack = L"BodePhase";
 
 // The Bode Y-axis operations address Y axes only.
 bool IsBodeYAxis(CartesianAxisType axis) {
@@ -152,32 +150,32 @@ bool PlotAttributeSetterForTranslation::SetDigitalXAxisRenderAttribute(
 
 bool PlotAttributeSetterForTranslation::GetBodeXAxisRenderAttribute(
     LineAxisRenderAttribute& attribute) const {
-  return Get(attribute, AxisID(kBodePhaseStack, AXIS_X), AXIS_X);
+  return Get(attribute, AxisID(GetBodeXAxisStackName(), AXIS_X), AXIS_X);
 }
 
 bool PlotAttributeSetterForTranslation::SetBodeXAxisRenderAttribute(
     const LineAxisRenderAttribute& attribute) {
-  return Set(attribute, AxisID(kBodePhaseStack, AXIS_X));
+  return Set(attribute, AxisID(GetBodeXAxisStackName(), AXIS_X));
 }
 
 bool PlotAttributeSetterForTranslation::GetBodeMagPlotYAxisRenderAttribute(
     LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
-  return IsBodeYAxis(axis) && Get(attribute, AxisID(kBodeMagStack, axis), axis);
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(GetBodeMagYAxisStackName(), axis), axis);
 }
 
 bool PlotAttributeSetterForTranslation::SetBodeMagPlotYAxisRenderAttribute(
     const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
-  return IsBodeYAxis(axis) && Set(attribute, AxisID(kBodeMagStack, axis));
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(GetBodeMagYAxisStackName(), axis));
 }
 
 bool PlotAttributeSetterForTranslation::GetBodePhasePlotYAxisRenderAttribute(
     LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
-  return IsBodeYAxis(axis) && Get(attribute, AxisID(kBodePhaseStack, axis), axis);
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(GetBodePhaseYAxisStackName(), axis), axis);
 }
 
 bool PlotAttributeSetterForTranslation::SetBodePhasePlotYAxisRenderAttribute(
     const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
-  return IsBodeYAxis(axis) && Set(attribute, AxisID(kBodePhaseStack, axis));
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(GetBodePhaseYAxisStackName(), axis));
 }
 
 bool PlotAttributeSetterForTranslation::GetNyquistAxisRenderAttribute(
