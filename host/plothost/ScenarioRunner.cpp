@@ -50,6 +50,7 @@ void ScenarioRunner::AddVerbs() {
   AddMarkerVerbs();
   AddXMarkerVerbs();
   AddScrollerVerbs();
+  AddBodeVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();

@@ -25,6 +25,8 @@ class CCmdTarget;
 class BasicUIFSM;
 class vgl_CairoDrawFun;
 class CWnd;
+class ICartesianCurveGroup;
+class IPlotRefreshContext;
 class IPlotDrawing;
 
 class PlotDisplayDataManager;
@@ -79,6 +81,7 @@ class ScenarioRunner {
   void AddMarkerVerbs();
   void AddXMarkerVerbs();
   void AddScrollerVerbs();
+  void AddBodeVerbs();
   void AddTagsVerbs();
   void AddDrawingVerbs();
   void AddInputVerbs();
@@ -142,6 +145,7 @@ class ScenarioRunner {
   void XMarkers(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
+  void GainDB(const Args& a);
   void Scroll(const Args& a);
   void XMarker(const Args& a);
   void XMarkerDrag(const Args& a);
@@ -257,6 +261,8 @@ class ScenarioRunner {
   void Axis(const Args& a);
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
+  void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
+  std::vector<ICartesianCurveGroup*> CartesianGroupsOf(const std::string& name);
   void Axes(const Args& a);
   void Coords(const Args& a);
   void Zoom(const Args& a);

@@ -13,6 +13,7 @@
 #include "ScenarioRunner.h"
 #include "kxscene/view/IViewRenderController.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/BasePlotView.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianCoordinateName.h"
@@ -61,10 +62,33 @@ ICartesianAxisGridController& ControllerOf(PlotHost::Plot& plot, const std::stri
   return *controller;
 }
 
-ICartesianCurveGroup& GroupOf(PlotHost::Plot& plot, const std::string& name) {
-  auto* group = dynamic_cast<ICartesianCurveGroup*>(&ControllerOf(plot, name));
-  if (!group) throw Error("plot '" + name + "' has no Cartesian curve group");
-  return *group;
+}  // namespace
+
+// The plot's Cartesian curve groups, in the mediator's order: the controller itself on a plot
+// of one group, else every group of the curve mediator (the halves of a Bode plot); none for a
+// plot without Cartesian axes.
+std::vector<ICartesianCurveGroup*> ScenarioRunner::CartesianGroupsOf(const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(Need(name).wrapper.get());
+  IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  if (!manager) return {};
+  auto* controller = static_cast<ICartesianAxisGridController*>(
+      manager->GetInterface(typeid(ICartesianAxisGridController*)));
+  if (auto* group = dynamic_cast<ICartesianCurveGroup*>(controller)) return {group};
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(manager->GetCurveContainerForEdit());
+  std::vector<ICurveGroup*> all;
+  if (controller && mediator) mediator->GetAllCurveGroups(all);
+  std::vector<ICartesianCurveGroup*> groups;
+  for (ICurveGroup* group : all)
+    if (auto* cartesian = dynamic_cast<ICartesianCurveGroup*>(group)) groups.push_back(cartesian);
+  return groups;
+}
+
+namespace {
+
+ICartesianCurveGroup& GroupOf(const std::vector<ICartesianCurveGroup*>& groups,
+                              const std::string& name) {
+  if (groups.empty()) throw Error("plot '" + name + "' has no Cartesian curve group");
+  return *groups.front();
 }
 
 // The axis of an AXIS word; -1 for none.
@@ -125,17 +149,25 @@ void ScenarioRunner::AddCartesianVerbs() {
   Add("zoom", 5, 5, "zoom NAME X0 X1 Y0 Y1", &ScenarioRunner::Zoom);
 }
 
-// Per axis of the curve group: shown or not, name and units, data and nice ranges, ticks and
+// Per axis of each curve group: shown or not, name and units, data and nice ranges, ticks and
 // label format, logarithmic ends, and the curves it shows and does not show.
 void ScenarioRunner::Axes(const Args& a) {
-  PlotHost::Plot& plot = Need(a[0]);
-  const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
+  const std::vector<ICartesianCurveGroup*> groups = CartesianGroupsOf(a[0]);
+  GroupOf(groups, a[0]);
   m_out << "axes " << a[0] << ":\n";
   // With a view, the labels as its next paint draws them.
   CWnd* window = FindView(a[0]);
   auto* plotView = dynamic_cast<BasePlotView*>(window);
   if (plotView) plotView->UpdateLayout(false);
   const auto* view = dynamic_cast<const IPlotRefreshContext*>(window);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (groups.size() > 1) m_out << "  group " << g + 1 << " of " << groups.size() << ":\n";
+    PrintGroupAxes(*groups[g], view);
+  }
+}
+
+void ScenarioRunner::PrintGroupAxes(const ICartesianCurveGroup& group,
+                                    const IPlotRefreshContext* view) {
   for (int i = AXIS_X; i <= AXIS_Y4; ++i) {
     const auto axis = static_cast<CartesianAxisType>(i);
     const CartesianAxisDetails* d = group.GetAxisDetails(axis);
@@ -193,7 +225,7 @@ void ScenarioRunner::Coords(const Args& a) {
 void ScenarioRunner::Zoom(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
-  const ICartesianCurveGroup& group = GroupOf(plot, a[0]);
+  const ICartesianCurveGroup& group = GroupOf(CartesianGroupsOf(a[0]), a[0]);
   // A camera is single precision: a limit beyond it has no value there.
   auto limit = [](const std::string& text, const char* what) {
     const double value = ToReal(text, what);

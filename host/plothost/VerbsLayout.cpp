@@ -12,6 +12,7 @@
 #include "plot/BaseLayoutManager.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/BodePlotView.h"
 #include "plot/CartesianTickFormat.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
@@ -94,7 +95,12 @@ void ScenarioRunner::Owner(const Args& a) {
 
 void ScenarioRunner::Layout(const Args& a) {
   auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
-  auto* manager = view ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager()) : nullptr;
+  // A Bode view lays its halves out beside the common items' manager.
+  auto* bode = dynamic_cast<BodePlotView*>(view);
+  const BaseLayoutManager* manager =
+      bode   ? &bode->GetCommonLayoutManager()
+      : view ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager())
+             : nullptr;
   if (!manager) throw Error("plot '" + a[0] + "' has no view layout");
   // The layout as the next paint would see it.
   view->UpdateLayout(false);
@@ -109,38 +115,34 @@ void ScenarioRunner::Layout(const Args& a) {
   PlotAttributeServer* server = view->GetViewAttrServer();
   auto* doc = dynamic_cast<PlotDoc*>(&view->GetPlotDoc());
   if (!server || !doc) return;
-  // A Cartesian plot's curve group: the data area its layout published under the group's id.
-  IDisplayTypeManager* kind = doc->GetDisplayTypeManager();
-  void* axes = kind ? kind->GetInterface(typeid(ICartesianAxisGridController*)) : nullptr;
-  const auto* group =
-      dynamic_cast<const ICurveGroup*>(static_cast<ICartesianAxisGridController*>(axes));
-  const BasicLayoutAttribute* area = nullptr;
-  if (group && server->GetAttrib(&area, group->GetSubViewID()) && area)
-    m_out << "  group " << group->GetSubViewID() << ": layout " << Rect(area->GetLayoutRect())
-          << "\n";
-  // The ticks each axis draws: the layout's spacing (SI) with the labels' field width and
+  // Each Cartesian curve group: the data area its layout published under the group's id, and
+  // the ticks each axis draws: the layout's spacing (SI) with the labels' field width and
   // precision (the layout's too, marked, where a manual format overrides them); a logarithmic
   // axis draws its decades.
-  const auto* cartesian = dynamic_cast<const ICartesianCurveGroup*>(group);
-  for (int axis = 0; group && axis < 5; ++axis) {
-    CartesianTickFormat format;
-    if (!GetCartesianTickFormat(*server, group->GetSubViewID(), axis, format)) continue;
-    ICartesianCurveGroup::TickLabelFormat drawn{.width = format.m_fieldWidth,
-                                                .precision = format.m_precision};
-    if (cartesian)
+  for (const ICartesianCurveGroup* cartesian : CartesianGroupsOf(a[0])) {
+    const long group = cartesian->GetSubViewID();
+    const BasicLayoutAttribute* area = nullptr;
+    if (server->GetAttrib(&area, group) && area)
+      m_out << "  group " << group << ": layout " << Rect(area->GetLayoutRect()) << "\n";
+    for (int axis = 0; axis < 5; ++axis) {
+      CartesianTickFormat format;
+      if (!GetCartesianTickFormat(*server, group, axis, format)) continue;
+      ICartesianCurveGroup::TickLabelFormat drawn{.width = format.m_fieldWidth,
+                                                  .precision = format.m_precision};
       cartesian->GetTickLabelFormat(static_cast<CartesianAxisType>(axis),
                                     static_cast<const IPlotRefreshContext&>(*view), drawn);
-    m_out << "  ticks " << kAxisNames[axis] << ": ";
-    if (drawn.decades) {
-      m_out << (drawn.decadeUnits ? "decades in their own units" : "decades") << "\n";
-      continue;
+      m_out << "  ticks " << kAxisNames[axis] << ": ";
+      if (drawn.decades) {
+        m_out << (drawn.decadeUnits ? "decades in their own units" : "decades") << "\n";
+        continue;
+      }
+      m_out << "spacing " << Number(format.m_tickSpacing) << " width " << drawn.width
+            << " precision " << drawn.precision;
+      if (drawn.width != format.m_fieldWidth || drawn.precision != format.m_precision)
+        m_out << " (layout width " << format.m_fieldWidth << " precision " << format.m_precision
+              << ")";
+      m_out << "\n";
     }
-    m_out << "spacing " << Number(format.m_tickSpacing) << " width " << drawn.width << " precision "
-          << drawn.precision;
-    if (drawn.width != format.m_fieldWidth || drawn.precision != format.m_precision)
-      m_out << " (layout width " << format.m_fieldWidth << " precision " << format.m_precision
-            << ")";
-    m_out << "\n";
   }
   ISourceDrawingMapper::DrawingMap bySource;
   doc->GetAllDrawings(bySource);

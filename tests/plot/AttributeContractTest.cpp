@@ -13,7 +13,6 @@
 #include <typeinfo>
 
 #include "AttributeTestFixture.h"
-#include "attributes/BodeDisplayTypeAttribute.h"
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
@@ -37,13 +36,17 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/PolarCircleAxisAttribute.h"
+#include "attributes/PolarGridAttribute.h"
 #include "attributes/PolarPlotRenderAttribute.h"
+#include "attributes/PolarRhoAxisAttribute.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/undo/Undoable.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
@@ -103,6 +106,9 @@ using AttributeClasses = AttributeList<
     OverlayRenderAttribute,
     PlotRenderAttribute,
     PolarPlotRenderAttribute,
+    PolarCircleAxisAttribute,
+    PolarGridAttribute,
+    PolarRhoAxisAttribute,
     CurveDigitalAttribute,
     CBodeMarkerRenderAttribute,
     CBodeDeltaMarkerRenderAttribute,
@@ -257,6 +263,32 @@ void SampleEdit(PolarPlotRenderAttribute& a) {
   a.SetShowAngleGrid(false);
   a.SetShowImpedanceGrid(false);
   a.SetShowAdmittanceGrid(true);
+}
+
+template <>
+void SampleEdit(PolarCircleAxisAttribute& a) {
+  a.SetDecimalFieldParams(6, 4);
+  a.SetMinorDivCount(3);
+  a.SetMajorDivCount(8);
+  SampleEdit(a.GetFontAttributeForEdit());
+  a.GetLineRenderAttributeForEdit().SetColor(0x00123456);
+}
+
+template <>
+void SampleEdit(PolarGridAttribute& a) {
+  a.SetShowGridLabels(false);
+  SampleEdit(a.GetCircleGridFontAttribute());
+  a.GetCircleGridLineAttribute().SetColor(0x00010101);
+  a.GetAngleGridLineAttribute().SetWidth(3);
+  a.GetImpedanceRGridFontAttribute().SetColor(0x00020202);
+  a.GetImpedanceXGridLineAttribute().SetColor(0x00030303);
+  a.GetAdmittanceGGridFontAttribute().SetColor(0x00040404);
+  a.GetAdmittanceBGridLineAttribute().SetColor(0x00050505);
+}
+
+template <>
+void SampleEdit(PolarRhoAxisAttribute& a) {
+  SampleEdit(static_cast<LineAxisRenderAttribute&>(a));
 }
 
 template <>

@@ -1,9 +1,9 @@
 // Cartesian grid description and look, and the Bode display type: defaults, saved keys, the
 // shared default objects and undo registration.
 #include "AttributeTestFixture.h"
-#include "attributes/BodeDisplayTypeAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/PlotNameTables.h"
 

@@ -169,8 +169,16 @@ TEST_F(ProbeTest, CurveVertexHitsGiveTheirPointIndex) {
   EXPECT_EQ(out.front().pointIndex, 51);
   EXPECT_TRUE(out.back().isCurve);
   EXPECT_EQ(out.back().m_curveID, 8);
+  // A curve's points as registered, its edge and the other curves left out.
+  std::vector<CPos3D_T<double>> points;
+  probe.GetCurvePoints(8, points);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(points[1].x, 10);
+  EXPECT_DOUBLE_EQ(points[1].y, 40);
 
   probe.RemoveProbeDataForPart(8);
+  probe.GetCurvePoints(8, points);
+  EXPECT_TRUE(points.empty());
   EXPECT_FALSE(probe.HasPart(8));
   EXPECT_FALSE(probe.ProbeScreenPoint(out, nullptr, 10, 40, 1));
 }

@@ -1,4 +1,4 @@
-#include "attributes/BodeDisplayTypeAttribute.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

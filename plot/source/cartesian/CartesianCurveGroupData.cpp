@@ -295,6 +295,13 @@ void CartesianCurveGroupData::FillSyncData(CartesianGroupSyncData& syncData,
     Util::ResetAxisDetails(details[primary], static_cast<CartesianAxisType>(primary));
     init[AXIS_X] = init[primary] = true;
   }
+  // A kind's own name for an axis replaces the one the curves gave it; the user's title still
+  // overrides both.
+  for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
+    if (!init[axis] || m_pGroup == nullptr) continue;
+    AString title = m_pGroup->GetAxisTitleDefault(static_cast<CartesianAxisType>(axis));
+    if (!title.empty()) details[axis].m_name = std::move(title);
+  }
 
   // Overrides, then scaling.
   for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {

@@ -4,6 +4,8 @@
 
 #include "cartesian/CartesianPropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
+#include "polar/PolarPropertyServers.h"
+#include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
 #include "properties/CCurveProperty.h"
@@ -13,9 +15,11 @@
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerProperty.h"
 #include "properties/CMarkerTableProperty.h"
+#include "properties/CMiscPolarPlotProperty.h"
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
+#include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
 
 namespace {
@@ -52,6 +56,17 @@ const bool kServerMakersInstalled = [] {
       .makeDisplayType = [](IPlotDoc* doc, CartesianCurveMediator* mediator)
           -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<CartesianDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  StackedPropertyServers::Install({
+      .makeBodeDisplayType =
+          [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  PolarPropertyServers::Install({
+      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
       },
   });
   TablePropertyServers::Install({

@@ -1,0 +1,407 @@
+#include "stacked/BodeCurveMediator.h"
+
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianMediatorSyncData.h"
+#include "cartesian/CartesianXAxisDrawing.h"
+#include "datamodel/LegendDataSource.h"
+#include "engine/BaseDisplayTypeManager.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotSubViewController.h"
+#include "stacked/BodeCurveGroup.h"
+#include "stacked/BodeSubplotTag.h"
+
+namespace {
+
+constexpr int kBodePlotTypeOfMediator = 20;
+
+long CurveSourceIDOf(const ICurveDrawing& curve) {
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  return source != nullptr ? source->GetID() : id::invalidID;
+}
+
+long SubViewIDOf(IPlotDoc* doc, int kind) {
+  return doc != nullptr ? doc->GetDataModel().GetSubViewID(
+                              static_cast<PlotType>(kBodePlotTypeOfMediator), kind)
+                        : id::invalidID;
+}
+
+}  // namespace
+
+BodeCurveMediator::BodeCurveMediator(BaseDisplayTypeManager* manager,
+                                     IViewSubViewProvider* subViews, IPlotDoc* doc)
+    : BaseCartesianCurveMediator(manager, doc),
+      BaseCartesianXMarkerMediator(doc, this),
+      m_magSubViewID(SubViewIDOf(doc, BodeCurveGroup::kMagnitudeKind)),
+      m_phaseSubViewID(SubViewIDOf(doc, BodeCurveGroup::kPhaseKind)) {
+  m_pMagGrp = std::make_unique<BodeCurveGroup>(manager, doc, true, this, subViews, m_magSubViewID);
+  m_pPhaseGrp =
+      std::make_unique<BodeCurveGroup>(manager, doc, false, this, subViews, m_phaseSubViewID);
+}
+
+BodeCurveMediator::~BodeCurveMediator() {
+  m_pMagGrp.reset();
+  m_pPhaseGrp.reset();
+}
+
+// --- Finding the half
+
+BodeCurveGroup* BodeCurveMediator::GetGroupOfKind(long kind) const {
+  if (kind == BodeCurveGroup::kMagnitudeKind) return m_pMagGrp.get();
+  if (kind == BodeCurveGroup::kPhaseKind) return m_pPhaseGrp.get();
+  KX_FAIL("A Bode curve definition is 2 (magnitude) or 3 (phase)");
+  return nullptr;
+}
+
+BodeCurveGroup* BodeCurveMediator::GetGroupOfCurve(long curveDrawingID) const {
+  if (m_pMagGrp && m_pMagGrp->GetCurveDrawing(curveDrawingID) != nullptr) return m_pMagGrp.get();
+  if (m_pPhaseGrp && m_pPhaseGrp->GetCurveDrawing(curveDrawingID) != nullptr)
+    return m_pPhaseGrp.get();
+  return nullptr;
+}
+
+BodeCurveGroup* BodeCurveMediator::GetGroupOfTag(const ICurveDrawing& curve) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  if (doc == nullptr) return nullptr;
+  bool magnitude = false, phase = false;
+  BodeSubplotTag::Read(*doc, curve.GetDrawingID(), magnitude, phase);
+  if (magnitude) return m_pMagGrp.get();
+  if (phase) return m_pPhaseGrp.get();
+  return nullptr;
+}
+
+// --- ICurveMediator
+
+bool BodeCurveMediator::IsCurveValid(const ICurveDrawing& curve) const {
+  if (m_pPhaseGrp && m_pPhaseGrp->IsCurveValid(curve)) return true;
+  return m_pMagGrp && m_pMagGrp->IsCurveValid(curve);
+}
+
+bool BodeCurveMediator::IsItemValid(const IPlotDataSource& item) const {
+  const auto* marker = dynamic_cast<const IMarkerDataSource*>(&item);
+  if (marker == nullptr) return false;
+  const BodeCurveGroup* group = GetGroupOfKind(marker->GetCurveDefinition());
+  return group != nullptr && group->IsMarkerValid(*marker);
+}
+
+Units::FullUnitType BodeCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  if (curve == nullptr) return Units::knone;
+  const BodeCurveGroup* group = GetGroupOfCurve(curve->GetDrawingID());
+  return group != nullptr ? group->GetCurveUnits(curve) : Units::knone;
+}
+
+void BodeCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  BodeCurveGroup* group = GetGroupOfTag(curve);
+  if (group == nullptr) return;
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->AddCurve(CurveSourceIDOf(curve));
+  group->AddCurve(&curve);
+}
+
+void BodeCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->RemoveCurve(CurveSourceIDOf(curve));
+  BodeCurveGroup* group = GetGroupOfTag(curve);
+  if (!KX_ASSERT(group && "a Bode curve drawing carries its half's role tag")) return;
+  group->RemoveCurve(&curve);
+}
+
+void BodeCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  BodeCurveGroup* group = GetGroupOfTag(curve);
+  if (!KX_ASSERT(group && "a Bode curve drawing carries its half's role tag")) return;
+  group->AddCurveToData(&curve);
+}
+
+// --- BaseCurveMediator
+
+void BodeCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  if (m_pMagGrp) out.push_back(m_pMagGrp.get());
+  if (m_pPhaseGrp) out.push_back(m_pPhaseGrp.get());
+}
+
+void BodeCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                                        ICurveGroup& group, const IPlotRefreshContext&) {
+  GetOtherCurveGroups(out, linkX, linkY, group);
+}
+
+void BodeCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
+  if (!m_pMagGrp || !m_pPhaseGrp) return;
+  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record =
+      owner != nullptr ? GetPlotVelmarCommandInfo(command, owner) : nullptr;
+  // The X axis the user edits is the phase half's: the first edited X axis drawing decides.
+  if (record != nullptr && GetDisplayTypeManager() != nullptr) {
+    std::vector<long> edited;
+    record->GetAllEditedSources(edited, owner->GetID());
+    for (long id : edited) {
+      std::list<const IPlotDrawing*> drawings;
+      GetDisplayTypeManager()->GetDrawings(id, drawings);
+      if (drawings.empty() ||
+          dynamic_cast<const CartesianXAxisDrawing*>(drawings.front()) == nullptr)
+        continue;
+      const LineAxisRenderAttribute* phsGrpXLARA = m_pPhaseGrp->GetAxisAttribute(AXIS_X);
+      const CartesianLineAxisDataSource* magX = m_pMagGrp->GetAxisSource(AXIS_X);
+      if (KX_ASSERT(phsGrpXLARA && "phsGrpXLARA") && KX_ASSERT(magX && "magGrpXLARA"))
+        doc->GetDocAttribServer().SetAttrib(phsGrpXLARA->CloneAttribute(), magX->GetID());
+      break;
+    }
+  }
+  const int kind = m_pPhaseGrp->GetUpdateKind(command).second;
+  if (kind == 2 || kind == 3) {
+    CartesianSyncOptions options;
+    options.m_bRebuild = kind == 3;
+    options.m_bForceApply = true;
+    SynchronizeCartesianGroups(options, 0);
+    changed = true;
+    return;
+  }
+  if (m_pPhaseGrp->Synchronize(command)) changed = true;
+  if (m_pMagGrp->Synchronize(command)) changed = true;
+}
+
+// --- BaseCartesianCurveMediator
+
+void BodeCurveMediator::CreateStockSources() {
+  BaseCartesianCurveMediator::CreateStockSources();
+  if (m_pPhaseGrp) m_pPhaseGrp->CreateStockSources();
+  if (m_pMagGrp) m_pMagGrp->CreateStockSources();
+}
+
+int BodeCurveMediator::GetNumUsedYAxes(bool& severalOnOne) const {
+  severalOnOne = false;
+  return m_pMagGrp ? m_pMagGrp->GetNumUsedYAxes(severalOnOne) : 0;
+}
+
+AString BodeCurveMediator::GetYAxisNameForSource(const ICurveDataSource& source) const {
+  if (!m_pMagGrp || !m_pPhaseGrp) return AString();
+  AString name = m_pMagGrp->GetCurveAxisName(source);
+  name += L" : ";
+  name += m_pPhaseGrp->GetCurveAxisName(source);
+  return name;
+}
+
+void BodeCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                                                const CartesianSyncOptions& options, int option) {
+  for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()}) {
+    if (group == nullptr) continue;
+    CartesianGroupSyncData groupData;
+    group->GetSyncData(groupData, options.m_bRebuild, option);
+    syncData.m_subViewIDGroupSyncData[group->GetSubViewID()] = groupData;
+  }
+}
+
+void BodeCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                                  const CartesianSyncOptions& options, int option) {
+  for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()}) {
+    if (group == nullptr) continue;
+    auto iter = syncData.m_subViewIDGroupSyncData.find(group->GetSubViewID());
+    if (!KX_ASSERT(iter != syncData.m_subViewIDGroupSyncData.end() &&
+                   "iter != syncData.m_subViewIDGroupSyncData.end()"))
+      continue;
+    group->ApplySyncData(iter->second, options.m_bForceApply, option);
+  }
+}
+
+std::unique_ptr<IPlotSubViewRenderController> BodeCurveMediator::CreateSubViewRenderController(
+    long subViewID, const IPlotRefreshContext& viewContext) {
+  if (!KX_ASSERT((subViewID == m_magSubViewID || subViewID == m_phaseSubViewID) &&
+                 "subViewID == m_magSubViewID || subViewID == m_phaseSubViewID"))
+    return nullptr;
+  BodeCurveGroup* group = nullptr;
+  if (subViewID == m_magSubViewID) {
+    if (!KX_ASSERT(m_pMagGrp && "m_pMagGrp")) return nullptr;
+    group = m_pMagGrp.get();
+  } else {
+    if (!KX_ASSERT(m_pPhaseGrp && "m_pPhaseGrp")) return nullptr;
+    group = m_pPhaseGrp.get();
+  }
+  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
+  auto controller = std::make_unique<PlotSubViewController>(
+      subViewID, viewContext.GetViewAttrServer(), group, view, false);
+  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
+    group->ApplyFitAllWindow(controller.get());
+  return controller;
+}
+
+// --- IPlotCoordinate
+
+bool BodeCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                         long curveDrawingID) const {
+  values.clear();
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  const ICurveDrawing* curve = group != nullptr ? group->GetCurveDrawing(curveDrawingID) : nullptr;
+  const long sourceID = curve != nullptr ? CurveSourceIDOf(*curve) : id::invalidID;
+  const ICurveDrawing* magCurve =
+      m_pMagGrp ? m_pMagGrp->GetCurveDrawingForSource(sourceID) : nullptr;
+  const ICurveDrawing* phaseCurve =
+      m_pPhaseGrp ? m_pPhaseGrp->GetCurveDrawingForSource(sourceID) : nullptr;
+  std::vector<Value> magValues, phaseValues;
+  if (magCurve == nullptr || phaseCurve == nullptr ||
+      !m_pMagGrp->GetCurveValuesAtSweepValue(magValues, sweep, magCurve->GetDrawingID()) ||
+      !m_pPhaseGrp->GetCurveValuesAtSweepValue(phaseValues, sweep, phaseCurve->GetDrawingID()))
+    return false;
+  values = std::move(magValues);
+  values.insert(values.end(), phaseValues.begin(), phaseValues.end());
+  return true;
+}
+
+bool BodeCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  double x = 0.0, n = 0.0;
+  if (group == nullptr || !group->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
+  y = n;
+  return true;
+}
+
+bool BodeCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                                  long curveDrawingID,
+                                                  const IPlotRefreshContext& view) const {
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  return group != nullptr && group->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool BodeCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                              const IPlotRefreshContext& view,
+                                              bool allowOutside) const {
+  // The half under the point answers; outside both, the phase half when that is allowed.
+  for (const BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
+    if (group != nullptr && group->GetPlotCoordinateText(texts, x, y, view, false)) return true;
+  return allowOutside && m_pPhaseGrp && m_pPhaseGrp->GetPlotCoordinateText(texts, x, y, view, true);
+}
+
+int BodeCurveMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names = {{L"X", 1}, {L"Gain", 1}, {L"Phase", 1}};
+  return static_cast<int>(names.size());
+}
+
+int BodeCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices, long) const {
+  indices = {0, 1, 2};
+  return static_cast<int>(indices.size());
+}
+
+bool BodeCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                           unsigned& component, long curveDrawingID) const {
+  points.clear();
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  return group != nullptr && group->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool BodeCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                             const std::vector<Value>& point) const {
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  return group != nullptr && group->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
+// --- Scroll target and x-markers: the phase half, which carries the X axis.
+
+ICartesianCurveGroup* BodeCurveMediator::GetScrollCurveGroup() const { return m_pPhaseGrp.get(); }
+
+ICartesianCurveGroup* BodeCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
+  return m_pPhaseGrp.get();
+}
+
+ICartesianCurveGroup* BodeCurveMediator::GetCurveGroupForXMarker2(const IPlotDrawing*) const {
+  return m_pPhaseGrp.get();
+}
+
+void BodeCurveMediator::DrawKindXMarkerIntersections(IDraw3DDevice* device,
+                                                     IPlotRefreshContext& view,
+                                                     const std::list<const IPlotDrawing*>& xMarkers,
+                                                     Plot2DProbe* probe) {
+  for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
+    if (group != nullptr) group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+}
+
+// --- ICurveDrawingMapper
+
+unsigned BodeCurveMediator::GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const {
+  out.clear();
+  if (m_pMagGrp && m_pMagGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
+    out.push_back(BodeCurveGroup::kMagnitudeKind);
+  if (m_pPhaseGrp && m_pPhaseGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
+    out.push_back(BodeCurveGroup::kPhaseKind);
+  return static_cast<unsigned>(out.size());
+}
+
+long BodeCurveMediator::CheckCurve(long curveDrawingID) const {
+  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
+  return group != nullptr ? group->GetSubPlotKind() : kNoCurveDefinition;
+}
+
+long BodeCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDefinition) const {
+  const BodeCurveGroup* group = nullptr;
+  if (curveDefinition == BodeCurveGroup::kMagnitudeKind) group = m_pMagGrp.get();
+  if (curveDefinition == BodeCurveGroup::kPhaseKind) group = m_pPhaseGrp.get();
+  const ICurveDrawing* curve =
+      group != nullptr ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
+  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+}
+
+// --- ICartesianAxisGridController
+
+template <class Setting>
+void BodeCurveMediator::ForBothGroups(Setting&& setting, bool refresh) {
+  for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
+    if (group != nullptr) setting(*group);
+  if (refresh) SynchronizeCurveData(nullptr);
+}
+
+void BodeCurveMediator::SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) {
+  if (axis != AXIS_X) return;
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisTitle(axis, title, false); }, refresh);
+}
+
+void BodeCurveMediator::SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale,
+                                     bool refresh) {
+  if (axis != AXIS_X) return;
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisScale(axis, scale, false); }, refresh);
+}
+
+void BodeCurveMediator::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
+                                            bool refresh) {
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisNumberFormat(axis, format, false); }, refresh);
+}
+
+void BodeCurveMediator::SetAxisAutoUnits(CartesianAxisType axis, bool refresh) {
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisAutoUnits(axis, false); }, refresh);
+}
+
+void BodeCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
+                                     bool refresh) {
+  if (axis != AXIS_X) return;
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisUnits(axis, unit, false); }, refresh);
+}
+
+void BodeCurveMediator::SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                                  bool refresh) {
+  ForBothGroups(
+      [&](BodeCurveGroup& g) { g.SetAxisNumberFormatFields(axis, width, precision, false); },
+      refresh);
+}
+
+void BodeCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refresh) {
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisAutoRange(axis, refresh); }, false);
+}
+
+void BodeCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
+  KX_FAIL("A Bode plot's axes take no manual range from the host");
+}
+
+void BodeCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double width) {
+  ForBothGroups([&](BodeCurveGroup& g) { g.SetXAxisViewWindow(mode, width); }, false);
+}
+
+void BodeCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {}

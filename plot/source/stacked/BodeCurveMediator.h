@@ -1,0 +1,128 @@
+#pragma once
+// The mediator of a Bode plot: it owns the magnitude half and the phase half (two Bode curve
+// groups), routes every curve drawing to the half its role tag names, answers coordinates as
+// the pair of the two halves, keeps the two X axes one (an edit of the phase half's X axis is
+// copied to the magnitude half, and zooming or panning either half moves the X window of both),
+// and takes the host's axis settings for both halves.
+#include <memory>
+#include <vector>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDrawingMapper.h"
+#include "plot/PlotApi.h"
+
+class BaseDisplayTypeManager;
+class BodeCurveGroup;
+class IViewSubViewProvider;
+
+class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
+                                   public BaseCartesianXMarkerMediator,
+                                   public ICurveDrawingMapper,
+                                   public ICartesianAxisGridController {
+ public:
+  BodeCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc);
+  ~BodeCurveMediator() override;
+
+  // --- ICurveMediator
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  // A marker's curve definition names the half: 2 the magnitude, 3 the phase.
+  bool IsItemValid(const IPlotDataSource& item) const override;
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+  // By the drawing's role tag; an untagged drawing joins neither half.
+  void AddCurveDrawing(ICurveDrawing& curve) override;
+  void RemoveCurveDrawing(ICurveDrawing& curve) override;
+  void UpdateCurveDrawing(ICurveDrawing& curve) override;
+
+  // --- BaseCurveMediator
+  // The magnitude half, then the phase half.
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
+  // The other half: its X window follows, its Y range does not.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
+  // The X axis shared, then both halves rebuilt from one set of synchronisation data or each
+  // synchronised on its own.
+  void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
+
+  // --- BaseCartesianCurveMediator
+  // The scroller source, then the phase half's stock sources, then the magnitude half's.
+  void CreateStockSources() override;
+  int GetNumUsedYAxes(bool& severalOnOne) const override;
+  // The magnitude Y axis's name, " : ", the phase Y axis's name.
+  AString GetYAxisNameForSource(const ICurveDataSource& source) const override;
+  void TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                               const CartesianSyncOptions& options, int option) override;
+  void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                 const CartesianSyncOptions& options, int option) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
+      long subViewID, const IPlotRefreshContext& viewContext) override;
+
+  // --- IPlotCoordinate
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override { return 0; }
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  // "X", "Gain" and "Phase".
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  // 0, 1 and 2 for every curve.
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+  // --- IHorizontalScrollTarget, ICartesianServiceProvider: the phase half.
+  ICartesianCurveGroup* GetScrollCurveGroup() const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
+  // --- BaseCartesianXMarkerMediator: the x-marker values on the curves of both halves.
+  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
+                                    const std::list<const IPlotDrawing*>& xMarkers,
+                                    Plot2DProbe* probe) override;
+
+  // --- ICurveDrawingMapper: curve definitions are the halves' kinds, 2 and 3.
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // --- ICartesianAxisGridController: both halves, the magnitude half first. Titles, scales and
+  // units name the X axis only; a manual range is refused and divisions do nothing.
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+
+  BodeCurveGroup* GetMagnitudeGroup() const { return m_pMagGrp.get(); }
+  BodeCurveGroup* GetPhaseGroup() const { return m_pPhaseGrp.get(); }
+  long GetMagSubViewID() const { return m_magSubViewID; }
+  long GetPhaseSubViewID() const { return m_phaseSubViewID; }
+  // The half of a sub-plot kind (2 or 3); null, reported, for any other kind.
+  BodeCurveGroup* GetGroupOfKind(long kind) const;
+  // The half that holds the curve drawing; null when neither does.
+  BodeCurveGroup* GetGroupOfCurve(long curveDrawingID) const;
+
+ private:
+  // The half the drawing's role tag names; null for an untagged drawing.
+  BodeCurveGroup* GetGroupOfTag(const ICurveDrawing& curve) const;
+  // The setting passed to both halves, then the curve data synchronised when asked.
+  template <class Setting>
+  void ForBothGroups(Setting&& setting, bool refresh);
+
+  long m_magSubViewID;
+  long m_phaseSubViewID;
+  std::unique_ptr<BodeCurveGroup> m_pMagGrp;
+  std::unique_ptr<BodeCurveGroup> m_pPhaseGrp;
+};

@@ -1,0 +1,191 @@
+#include "stacked/BodeDisplayTypeManager.h"
+
+#include <algorithm>
+
+#include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
+#include "cartesian/ICartesianServiceProvider.h"
+#include "engine/PlotUtils.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "stacked/BodeCurveMediator.h"
+#include "stacked/BodeDataSourceLinkVisitor.h"
+#include "stacked/StackedPropertyServers.h"
+
+BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : BaseDisplayTypeManager(doc) {
+  // The order matters: the link visitor and the property server need the mediator.
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_pCurveMediator = std::make_unique<BodeCurveMediator>(this, this, &doc);
+  m_linkVisitor = std::make_unique<BodeDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  if (auto make = StackedPropertyServers::Installed().makeBodeDisplayType)
+    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+}
+
+BodeDisplayTypeManager::~BodeDisplayTypeManager() {
+  // The drawings go first: curve drawings unregister from the mediator as they leave.
+  UnlinkAllDataSources();
+  m_xMarkerIntersectionDS.reset();
+  m_pCurveMediator.reset();
+  m_policy.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
+  m_displayTypeProperty.reset();
+}
+
+// Not yet: the display-type manager visitors come with the plot-wide operations that need them
+// («legend and table servers»); until then a visit does nothing.
+void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+
+bool BodeDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool BodeDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+IPlotPropertyServer* BodeDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_displayTypeProperty.get();
+}
+
+bool BodeDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
+  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+}
+
+void BodeDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
+                                                 const IPlotDrawing& drawing) const {
+  const IPlotDataSource* source = drawing.GetDataSource();
+  std::list<const IPlotDrawing*> all;
+  if (source == nullptr || GetDrawings(source->GetID(), all) == 0) {
+    out.push_back(&drawing);
+    return;
+  }
+  // By drawing id, the same order on every run.
+  all.sort([](const IPlotDrawing* a, const IPlotDrawing* b) {
+    return a->GetDrawingID() < b->GetDrawingID();
+  });
+  out.insert(out.end(), all.begin(), all.end());
+}
+
+void BodeDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                          const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* BodeDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_pCurveMediator.get();
+}
+
+IPlotDataSourceVisitor& BodeDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& BodeDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* BodeDisplayTypeManager::GetCurveMediator() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* BodeDisplayTypeManager::GetCurveMediatorForEdit() { return m_pCurveMediator.get(); }
+
+const ICurveMediator* BodeDisplayTypeManager::GetCurveContainer() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* BodeDisplayTypeManager::GetCurveContainerForEdit() {
+  return m_pCurveMediator.get();
+}
+
+void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
+  BodeCurveMediator* mediator = m_pCurveMediator.get();
+  if (mediator == nullptr) return nullptr;
+  if (type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(mediator);
+  if (type == typeid(ICartesianServiceProvider*))
+    return static_cast<ICartesianServiceProvider*>(mediator);
+  if (type == typeid(BaseCartesianCurveMediator*))
+    return static_cast<BaseCartesianCurveMediator*>(mediator);
+  return nullptr;
+}
+
+bool BodeDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                              long curveDrawingID) const {
+  return m_pCurveMediator && m_pCurveMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool BodeDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  return m_pCurveMediator && m_pCurveMediator->GetScreenYOfZero(y, curveDrawingID);
+}
+
+bool BodeDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
+                                                       const std::vector<Value>& values,
+                                                       long curveDrawingID,
+                                                       const IPlotRefreshContext& view) const {
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool BodeDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                   const IPlotRefreshContext& view,
+                                                   bool allowOutside) const {
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int BodeDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateNames(names) : 0;
+}
+
+int BodeDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                         long curveDrawingID) const {
+  indices.clear();
+  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID)
+                          : 0;
+}
+
+bool BodeDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                unsigned& component, long curveDrawingID) const {
+  points.clear();
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool BodeDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                  const std::vector<Value>& point) const {
+  return m_pCurveMediator && m_pCurveMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
+void BodeDisplayTypeManager::DoCreateStockSources() {
+  if (!KX_ASSERT(m_pCurveMediator && "m_pCurveMediator")) return;
+  m_pCurveMediator->CreateStockSources();
+  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
+      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_pCurveMediator.get());
+  LinkDataSource(*m_xMarkerIntersectionDS);
+}
+
+// A curve drawing that leaves the document leaves its half and the legend.
+void BodeDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  if (!m_pCurveMediator) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    m_pCurveMediator->RemoveCurveDrawing(*curve);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (!m_pCurveMediator || !context) return nullptr;
+  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+}

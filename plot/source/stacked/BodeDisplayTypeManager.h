@@ -1,0 +1,94 @@
+#pragma once
+// The display-type manager of a Bode plot (plot type 20): it owns the Bode curve mediator with
+// its two halves, the Bode link visitor, the Cartesian sorter and selection policy, the
+// plot-wide property server and, once the stock sources exist, the x-marker intersection source.
+// Coordinate and Cartesian service queries go to the mediator; its read-out is of kind 4.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class BodeCurveMediator;
+class BodeDataSourceLinkVisitor;
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class CartesianXMarkerPlotAnnotationDataSource;
+
+class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  static constexpr int kBodePlotType = 20;
+  // The read-out kind of Bode plots.
+  static constexpr int kBodeCoordinateKind = 4;
+
+  explicit BodeDisplayTypeManager(IPlotDoc& doc);
+  ~BodeDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return kBodePlotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
+  bool IsCurveReducible(long curveSourceID) const override;
+  // A curve's magnitude and phase drawings stand for each other.
+  void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
+                           const IPlotDrawing& drawing) const override;
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* and ICartesianServiceProvider* (the
+  // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's answers; the read-out kind is the manager's own.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override { return kBodeCoordinateKind; }
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+  BodeCurveMediator* GetBodeMediator() const { return m_pCurveMediator.get(); }
+  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
+    return m_xMarkerIntersectionDS.get();
+  }
+
+ protected:
+  // The mediator's stock sources, then the x-marker intersection source, linked.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+  std::unique_ptr<BodeCurveMediator> m_pCurveMediator;
+  std::unique_ptr<CartesianDrawingSorter> m_sorter;
+  std::unique_ptr<BodeDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
+};

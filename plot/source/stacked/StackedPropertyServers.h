@@ -1,0 +1,20 @@
+#pragma once
+// The makers of the property servers of the stacked, Bode and digital plot kinds. The property
+// servers sit above the kinds they edit: the property subsystem installs its makers when the
+// module loads, and the kinds make their servers through them. Before a maker is installed it
+// makes nothing, and the kind has no property server.
+#include <memory>
+
+class BodeCurveMediator;
+class IPlotDoc;
+class IPlotPropertyServer;
+
+struct StackedPropertyServers {
+  using BodeDisplayTypeMaker =
+      std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, BodeCurveMediator* mediator);
+
+  BodeDisplayTypeMaker makeBodeDisplayType = nullptr;
+
+  static void Install(const StackedPropertyServers& makers);
+  static const StackedPropertyServers& Installed();
+};
