@@ -10,13 +10,16 @@
 // Besides the times, each level's distinct edge crossings must equal contourpy's (its points
 // less one per closed line, which repeats its first point), and every point of contourpy's must
 // lie within 1e-3 of a grid step of ours on the same cell edge.
+//
+// Both sides are timed in processor time (the generator and contourpy are single-threaded), so
+// that other work on a shared machine does not decide the ratio.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -78,6 +81,12 @@ struct Comparison {
   double worst = 0;
 };
 std::map<std::string, Comparison> g_comparisons;
+
+double ProcessorSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 template <class T>
 std::vector<T> ReadAll(const fs::path& path) {
@@ -350,10 +359,9 @@ void RunOurs(benchmark::State& state, Case c) {
   ReportContourGenerator::GenerateContours(df, params, x, y, values, 0.0f);
   for (auto _ : state) {
     df.Clear();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     ReportContourGenerator::GenerateContours(df, params, x, y, values, 0.0f);
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(ProcessorSeconds() - start);
   }
   g_comparisons[CaseName("ours", c)] = Compare(c, base, df, colors, values);
   fs::remove_all(dir);

@@ -7,7 +7,8 @@ Writes into OUTDIR:
   z.f32       the field, N x N values rounded to single precision, row after row
   levels.f32  NLEVELS levels evenly inside the data range, rounded to single precision
   points.f64  every line point (x, y) of every level, level after level
-  result.txt  "seconds S" (the fastest of REPEATS runs, summed over the levels), then one line
+  result.txt  "seconds S" (processor time of the fastest of REPEATS runs, summed over the
+              levels), then one line
               per level: "level POINTS CLOSED" (the points of its lines and how many are closed)
 Run it with the interpreter python3-contourpy installs into (/usr/bin/python3 on Debian).
 """
@@ -40,9 +41,9 @@ def main():
         total = 0.0
         results = []
         for level in levels:
-            start = time.perf_counter()
+            start = time.process_time()
             lines = cg.lines(level)
-            total += time.perf_counter() - start
+            total += time.process_time() - start
             results.append(lines)
         best = total if best is None else min(best, total)
 
