@@ -66,6 +66,7 @@ void ScenarioRunner::AddVerbs() {
   AddCartesianVerbs();
   AddLegendVerbs();
   AddPropertyVerbs();
+  AddDataTableVerbs();
   AddContourVerbs();
 }
 

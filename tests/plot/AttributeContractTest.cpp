@@ -17,8 +17,6 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CFloatingMarkerAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
@@ -49,6 +47,8 @@
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
@@ -59,6 +59,11 @@
 #include "plot/DigitalTraceType.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/EyeCloudRenderAttribute.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeHistogramAttribute.h"
+#include "plot/EyeMaskAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -109,6 +114,11 @@ using AttributeClasses = AttributeList<
     PolarCircleAxisAttribute,
     PolarGridAttribute,
     PolarRhoAxisAttribute,
+    EyeCurveAttribute,
+    EyeHistogramAttribute,
+    EyeDisplayTypeAttribute,
+    EyeMaskAttribute,
+    EyeCloudRenderAttribute,
     CurveDigitalAttribute,
     CBodeMarkerRenderAttribute,
     CBodeDeltaMarkerRenderAttribute,
@@ -175,6 +185,12 @@ void SampleEdit(CContourAttribute& a) {
   scaling.SetNumDivisions(3);
   scaling.SetLog(true);
   scaling.SetUserLevels({-1.5, 0.5, 4.25});
+  EyeMaskAttribute& mask = a.GetMaskForEdit();
+  mask.SetShowMask(false);
+  mask.SetMaskTransparency(0.25f);
+  mask.SetMaskFillColor(0x00010203);
+  mask.SetMaskOutlineColor(0x00040506);
+  mask.GetMaskDefinitionForEdit().SetMaskPoints({{0, 0}, {1, 0}, {1, 1}});
 }
 
 template <>
@@ -559,6 +575,70 @@ void SampleEdit(CTableColumnAttribute& a) {
   a.m_columnSequence = 2;
 }
 
+void EditCloud(EyeCloudRenderAttribute& a) {
+  a.SetNumColors(37);
+  a.SetCloudTransparency(0.25f);
+  CColorMapSettings& map = a.GetColorMapSettingsForEdit();
+  map.SetColorMapType(CColorMapSettings::kRamp);
+  map.SetUniformColor(0x00102030);
+  map.SetRampColor(0x00405060);
+  map.SetColorSpectrum(2);
+}
+
+template <>
+void SampleEdit(EyeCloudRenderAttribute& a) {
+  EditCloud(a);
+}
+
+template <>
+void SampleEdit(EyeCurveAttribute& a) {
+  a.SetViewType(EyeCurveAttribute::kLineAndCloud);
+  a.SetHistogramColor(0x00123456);
+  EditCloud(a.GetCloudRenderAttributeForEdit());
+}
+
+template <>
+void SampleEdit(EyeHistogramAttribute& a) {
+  a.SetLineNormalization(true);
+  a.SetShowHistogram(true);
+  a.SetSamplerYValue(0.125);
+  a.SetFillHistogram(false);
+  a.SetTransparency(0.75);
+  a.SetHistogramColor(0x00654321);
+  SampleEdit(a.GetSamplerLineForEdit());
+}
+
+template <>
+void SampleEdit(EyeMaskAttribute& a) {
+  a.SetShowMask(false);
+  a.SetMaskTransparency(0.5f);
+  a.SetMaskFillColor(0x00111111);
+  a.SetMaskOutlineColor(0x00222222);
+  a.SetXOffset(Value(2e-12, Units::kPicosecond));
+  a.SetYOffset(Value(0.003, Units::kVolt));
+  EyeMaskDefinition& mask = a.GetMaskDefinitionForEdit();
+  mask.SetShowLimits(true);
+  mask.SetLimits(0.9, 0.1);
+  mask.SetUnits(Units::kPicosecond, Units::kMillivolt);
+  mask.SetMaskPoints({{1e-10, 0.5}, {2e-10, 0.75}, {3e-10, 0.5}, {2e-10, 0.25}});
+}
+
+template <>
+void SampleEdit(EyeDisplayTypeAttribute& a) {
+  a.SetFrontPanelEye(false);
+  a.SetShowFullWave(false);
+  a.SetEyeRangeMode(EyeDisplayTypeAttribute::kZoomRange);
+  a.SetEyeRange(-0.5, 2.5);
+  a.SetUISepLineColor(0x00777777);
+  a.SetOverlayUICount(12);
+  a.SetShowComp(false);
+  a.SetCompDeEmphTrans(0.5f);
+  a.SetFilter(1, 11);
+  SampleEdit(a.GetMaskAttributeForEdit());
+  SampleEdit(a.GetHistogramAttributeForEdit());
+  EditCloud(a.GetCloudRenderAttributeForEdit());
+}
+
 // A class whose block is always empty: its sample cannot differ from its default when saved.
 template <class T>
 constexpr bool kSavesNothing = false;
@@ -584,6 +664,12 @@ template <>
 constexpr bool kHasNoDefault<DockableOverlayLayoutAttribute> = true;
 template <>
 constexpr bool kHasNoDefault<DockableLegendSyncLayoutAttribute> = true;
+
+// Embedded in other attributes only: no saved-type row makes it.
+template <class T>
+constexpr bool kHasNoRow = false;
+template <>
+constexpr bool kHasNoRow<EyeCloudRenderAttribute> = true;
 
 // The attribute saved into an empty parent block.
 io::CBlock Saved(const IPlotAttribute& attribute) {
@@ -724,6 +810,10 @@ TYPED_TEST(AttributeContractTest, ClassDefaultIsOneObjectThatReadsLikeANewOne) {
 
 TYPED_TEST(AttributeContractTest, SavedNameMakesTheClass) {
   std::unique_ptr<IPlotAttribute> made(CreateSavedAttribute(TypeParam::kItemName));
+  if constexpr (kHasNoRow<TypeParam>) {
+    EXPECT_EQ(nullptr, made);
+    return;
+  }
   ASSERT_NE(nullptr, made);
   EXPECT_EQ(typeid(TypeParam), typeid(*made));
 }

@@ -13,6 +13,7 @@
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/PlotAttributeStore.h"
 
 namespace {
 
@@ -140,9 +141,10 @@ TEST_F(ContourSettingsTest, ScalingKeysAreSavedInOrderAndReadBack) {
   io::CBlock parent(L"Parent");
   attribute.DoDataExchange(parent, false);
   const io::CBlock saved = Sub(parent, L"ContourAttribute");
-  EXPECT_EQ(ItemNames(saved), (std::vector<std::wstring>{L"ColorMapSettings", L"LevelMethod",
-                                                         L"Min", L"Max", L"NumDivision", L"Linear",
-                                                         L"ScaleType", L"UserSpecifyValues"}));
+  EXPECT_EQ(ItemNames(saved),
+            (std::vector<std::wstring>{L"ColorMapSettings", L"LevelMethod", L"Min", L"Max",
+                                       L"NumDivision", L"Linear", L"ScaleType",
+                                       L"UserSpecifyValues", L"EyeMaskAttribute"}));
   bool linear = true;
   io::CBlock copy(saved);
   io::DoDataExchange(copy, true, L"Linear", linear);
@@ -153,6 +155,39 @@ TEST_F(ContourSettingsTest, ScalingKeysAreSavedInOrderAndReadBack) {
   EXPECT_EQ(read.DoDataExchange(text, true), 0);
   EXPECT_EQ(read.GetScaling(), attribute.GetScaling());
   EXPECT_EQ(read.GetColorMap(), attribute.GetColorMap());
+}
+
+TEST_F(ContourSettingsTest, ColourMapAndMaskTravelInsideTheAttribute) {
+  CContourAttribute attribute;
+  const EyeMaskAttribute defaults;
+  EXPECT_EQ(attribute.GetMask().GetShowMask(), defaults.GetShowMask());
+  EXPECT_EQ(attribute.GetMask().GetMaskTransparency(), 0.4f);
+  EXPECT_EQ(attribute.GetMask().GetMaskFillColor(), 0x00FF00u);
+  attribute.GetColorMapForEdit().SetColorMapType(CColorMapSettings::kUniform);
+  attribute.GetMaskForEdit().SetMaskTransparency(0.75f);
+  attribute.GetMaskForEdit().GetMaskDefinitionForEdit().SetMaskPoints({{0, 0}, {2, 0}, {1, 1}});
+  io::CBlock parent(L"Parent");
+  attribute.DoDataExchange(parent, false);
+
+  CContourAttribute read;
+  io::CBlock text = ThroughText(parent);
+  EXPECT_EQ(read.DoDataExchange(text, true), 0);
+  EXPECT_EQ(read.GetColorMap().GetColorMapType(), CColorMapSettings::kUniform);
+  EXPECT_EQ(read.GetMask().GetMaskTransparency(), 0.75f);
+  EXPECT_EQ(read.GetMask().GetMaskDefinition().GetMaskPoints().size(), 3u);
+
+  // Without the mask's block: no error, the mask as it was.
+  io::CBlock noMask(L"ContourAttribute");
+  CColorMapSettings().DoDataExchange(noMask, false);
+  CAxisScalingSettings three;
+  three.SetNumDivisions(3);
+  three.DoDataExchange(noMask, false);
+  io::CBlock holder(L"Parent");
+  holder << noMask;
+  CContourAttribute fresh;
+  EXPECT_EQ(fresh.DoDataExchange(holder, true), 0);
+  EXPECT_EQ(fresh.GetMask().GetMaskTransparency(), 0.4f);
+  EXPECT_EQ(fresh.GetScaling().GetNumDivisions(), 3u);
 }
 
 TEST_F(ContourSettingsTest, OlderAndShortBlocksReadAsTheirSettings) {
@@ -215,4 +250,22 @@ TEST_F(ContourSettingsTest, ContourAttributeDefaultsAndNames) {
   CurveRenderAttribute plain;
   lines.Assign(&plain);
   EXPECT_TRUE(diag::AssertSink::Has("Assigning an attribute of another class"));
+}
+
+// Kept in the curve render attribute's place, the contour line attribute is found there again
+// after the store is saved and read.
+TEST_F(ContourSettingsTest, ContourLinesAreReadBackInTheCurveLookPlace) {
+  PlotAttributeStore store;
+  auto* lines = new CContourCurveRenderAttribute();
+  lines->GetLineRenderAttribForEdit().SetWidth(4);
+  CurveRenderAttribute* asCurve = lines;
+  store.SetAttrib(asCurve, 12);
+  io::CBlock saved(L"Store");
+  store.DoDataExchange(saved, false);
+  PlotAttributeStore read;
+  EXPECT_EQ(read.DoDataExchange(saved, true), 0);
+  const CurveRenderAttribute* found = nullptr;
+  ASSERT_TRUE(read.GetAttrib(&found, 12));
+  ASSERT_NE(dynamic_cast<const CContourCurveRenderAttribute*>(found), nullptr);
+  EXPECT_EQ(found->GetLineRenderAttrib().GetWidth(), 4u);
 }

@@ -142,6 +142,8 @@ TEST_F(ProbeTest, BothTrianglesOfARectangleAnswerOneId) {
     ASSERT_EQ(out.size(), 1u) << x;
     EXPECT_EQ(out.front().ids, (std::vector<long>{4, rect})) << x;
   }
+  ASSERT_TRUE(probe.ProbeScreenCoordinates(nullptr, 30, 20, 2, out));  // on the diagonal
+  EXPECT_EQ(out.size(), 1u) << "the rectangle answers once though both triangles hold the point";
   const long line = probe.AddLineSegment(5, 0, 100, 100, 100);
   ASSERT_TRUE(probe.ProbeScreenCoordinates(nullptr, 50, 101, 1, out));
   EXPECT_EQ(out.front().ids, (std::vector<long>{5, line}));

@@ -1,7 +1,8 @@
 #pragma once
-// How the bands between levels are coloured: by a spectrum of the toolkit, by a ramp from dark
-// through one chosen colour to light grey, or in one colour. Fills a toolkit colour map with
-// one colour more than there are levels. Saved as "ColorMapSettings".
+// How the bands between levels are coloured: by one of the toolkit's spectra, by a two-part
+// ramp through one chosen colour, or uniformly in one colour. Saved as "ColorMapSettings" with
+// "ColorMapType", "UniformColor", "RampColor" and "ColorSpectrum"; keys missing inside the block
+// keep their values.
 #include <vector>
 
 #include "kxcore/io/CStreamio_block_object.h"
@@ -13,18 +14,16 @@ class vis_ColorMap;
 
 class PLOT_API CColorMapSettings : public io::CStreamio_block_object {
  public:
-  // Map types.
-  static constexpr int kSpectrum = 0;
-  static constexpr int kRamp = 1;
-  static constexpr int kUniform = 2;
+  enum EColorMapType { kSpectrum = 0, kRamp = 1, kUniform = 2 };
+  static constexpr int kNumColorMapTypes = 3;
+  static constexpr int kNumColorSpectra = 4;
 
-  // Uniform, 0xFA0000; ramp colour 0x007DFA; spectrum "Rainbow".
-  CColorMapSettings();
+  CColorMapSettings();  // uniform, 0xFA0000 uniform, 0x007DFA ramp, spectrum 1 ("Rainbow")
+  CColorMapSettings(const CColorMapSettings& other);
+  CColorMapSettings& operator=(const CColorMapSettings& other);
   ~CColorMapSettings() override;
-  CColorMapSettings(const CColorMapSettings&);
-  CColorMapSettings& operator=(const CColorMapSettings&);
+  // All four fields equal.
   bool operator==(const CColorMapSettings& other) const;
-  bool operator!=(const CColorMapSettings& other) const { return !(*this == other); }
 
   int GetColorMapType() const { return m_nColorMapType; }
   void SetColorMapType(int type) { m_nColorMapType = type; }
@@ -32,20 +31,20 @@ class PLOT_API CColorMapSettings : public io::CStreamio_block_object {
   void SetUniformColor(COLORREF color) { m_uniformColor = color; }
   COLORREF GetRampColor() const { return m_rampColor; }
   void SetRampColor(COLORREF color) { m_rampColor = color; }
-  // The spectrum code, 1 to 4.
+  // The stored spectrum code, 1 "Rainbow" to 4 "Gray".
   int GetColorSpectrum() const { return m_nColorSpectrum; }
-  // By menu index 0 to 3 (codes 1 to 4); another index is reported and changes nothing.
+  // By the menus' index 0..3; another index is reported and changes nothing.
   void SetColorSpectrum(int spectrum);
 
-  // "Rainbow" for a code that is none of 1 to 4.
+  // "Rainbow" for a code that is none of 1..4.
   AString GetColorSpectrumName() const;
-  // "" for a type outside 0 to 2.
+  // "Uniform" for a type outside 0..2, as FillColorMap treats it.
   AString GetColorMapTypeName() const;
   static void GetColorSpectrumNames(std::vector<AString>& names);
   static void GetColorMapTypeNames(std::vector<AString>& names);
 
-  // Fills `map` with numLevels + 1 colours, numbered from 0.
-  void FillColorMap(vis_ColorMap& map, int numLevels) const;
+  // Fills the map with levels + 1 colours (none for a negative number of levels).
+  void FillColorMap(vis_ColorMap& map, int levels) const;
 
   AString GetItemName() const override { return L"ColorMapSettings"; }
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;

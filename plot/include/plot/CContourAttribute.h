@@ -5,6 +5,7 @@
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
+#include "plot/EyeMaskAttribute.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 
@@ -18,16 +19,20 @@ class PLOT_API CContourAttribute
   CColorMapSettings& GetColorMapForEdit() { return m_colorMap; }
   const CAxisScalingSettings& GetScaling() const { return m_scaling; }
   CAxisScalingSettings& GetScalingForEdit() { return m_scaling; }
+  const EyeMaskAttribute& GetMask() const { return m_mask; }
+  EyeMaskAttribute& GetMaskForEdit() { return m_mask; }
 
   CContourAttribute* CloneAttribute() const override { return NewCopy(); }
   // The scaling's validation (messages 45143 and 45144).
   bool IsValid() const override { return m_scaling.Validate(); }
 
  protected:
-  // The read result counts the colour map and the scaling.
+  // The read result counts the colour map and the scaling: a project without the mask's block
+  // reads without error and keeps the mask as it was.
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
   CColorMapSettings m_colorMap;
   CAxisScalingSettings m_scaling;
+  EyeMaskAttribute m_mask;
 };

@@ -12,5 +12,7 @@ io::ReadError CContourAttribute::DoDataExchangeFields(io::CBlock& block, bool re
   err += m_colorMap.DoDataExchange(block, reading);
   block.ResetFound();
   err += m_scaling.DoDataExchange(block, reading);
+  m_mask.DoDataExchange(block, reading);
+  block.ResetFound();
   return err;
 }

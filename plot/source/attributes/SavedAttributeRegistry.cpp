@@ -9,8 +9,6 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CFloatingMarkerAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
@@ -38,6 +36,8 @@
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
@@ -47,6 +47,10 @@
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeHistogramAttribute.h"
+#include "plot/EyeMaskAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/LegendRenderAttribute.h"
@@ -175,9 +179,9 @@ RowClass RowAs(int row) {
 }
 
 // The classes of the rows that this build has.
-// Not yet: the other rows' classes come with their plot kinds («eye settings and masks»,
-// «polar charts drawn», «eye diagram plots», «Nyquist plots»,
-// «digital row drawings»); until then a saved attribute of such a row reads as unrecognised.
+// Not yet: the other rows' classes come with their plot kinds («polar charts drawn», «eye diagram
+// plots», «Nyquist plots», «digital row drawings»); until then a saved attribute of such a row
+// reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
       Row<CartesianGridDescAttribute>(0),
@@ -207,6 +211,10 @@ const std::vector<RowClass>& BuiltRows() {
       Row<PolarCircleAxisAttribute>(24),
       Row<PolarGridAttribute>(25),
       Row<PolarRhoAxisAttribute>(26),
+      Row<EyeCurveAttribute>(27),
+      Row<EyeHistogramAttribute>(28),
+      Row<EyeDisplayTypeAttribute>(29),
+      Row<EyeMaskAttribute>(30),
       Row<BasicLayoutAttribute>(31),
       Row<CartesianAxisLayoutAttribute>(32),
       Row<CartesianXMarkerLayoutAttribute>(33),

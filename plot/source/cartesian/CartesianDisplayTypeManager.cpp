@@ -18,6 +18,7 @@
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotPropertyServer.h"
@@ -47,9 +48,9 @@ CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
   m_linkVisitor.reset();
 }
 
-// Not yet: the display-type manager visitors come with the plot-wide operations that need them
-// («legend and table servers»); until then a visit does nothing.
-void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitCartesian(*this);
+}
 
 bool CartesianDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
   if (m_mediator) m_mediator->SynchronizeForCommand(command);
