@@ -21,7 +21,10 @@
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
 #include "plot/CContourAttribute.h"
+#include "plot/EyeMaskAttribute.h"
+#include "plot/EyeMaskDefinition.h"
 #include "plot/IContourDataSource.h"
+#include "plot/IPlotOwner.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -127,7 +130,8 @@ void ScenarioRunner::AddContourVerbs() {
   Add("contour", 2, 2, "contour NAME TRACE", &ScenarioRunner::Contour);
   Add("contour-set", 3, 253,
       "contour-set NAME TRACE auto | limits MIN MAX | values V... | divisions N | log on|off | "
-      "spectrum NAME | ramp COLOR | uniform COLOR",
+      "spectrum NAME | ramp COLOR | uniform COLOR | mask X Y X Y X Y... | mask-transparency T | "
+      "mask off",
       &ScenarioRunner::ContourSet);
 }
 
@@ -235,7 +239,14 @@ void ScenarioRunner::Contour(const Args& a) {
     const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.0f)); };
     m_out << " " << Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16);
   }
-  m_out << "\n";
+  const EyeMaskAttribute& mask = attribute->GetMask();
+  m_out << "\n  mask: " << (mask.GetShowMask() ? "shown" : "hidden") << ", "
+        << mask.GetMaskDefinition().GetMaskPoints().size() << " point(s), transparency "
+        << ContourNumber(mask.GetMaskTransparency()) << ", fill " << Hex(mask.GetMaskFillColor())
+        << ", the owner "
+        << (doc->GetPlotOwner() && doc->GetPlotOwner()->HasMask(traceID) ? "shows a mask"
+                                                                         : "shows no mask")
+        << "\n";
 }
 
 // Edits the trace's contour settings as the contour property tab does: an undoable command
@@ -310,10 +321,29 @@ void ScenarioRunner::ContourSet(const Args& a) {
       else
         map.SetUniformColor(color);
     };
+  } else if (what == "mask" && rest.size() == 1 && rest[0] == "off") {
+    edit = [](CContourAttribute& c) { c.GetMaskForEdit().SetShowMask(false); };
+  } else if (what == "mask") {
+    if (rest.size() < 6 || rest.size() % 2 != 0)
+      throw Error("a mask is a polygon of at least three points, each X Y");
+    std::vector<EyeMaskDefinition::MaskPoint> points;
+    for (std::size_t i = 0; i < rest.size(); i += 2)
+      points.emplace_back(ContourReal(rest[i], "X"), ContourReal(rest[i + 1], "Y"));
+    edit = [points](CContourAttribute& c) {
+      c.GetMaskForEdit().SetShowMask(true);
+      c.GetMaskForEdit().GetMaskDefinitionForEdit().SetMaskPoints(points);
+    };
+  } else if (what == "mask-transparency") {
+    need(1, "mask-transparency T");
+    const double t = ContourReal(rest[0], "T");
+    if (t < 0 || t > 1) throw Error("T is a transparency from 0 to 1, not '" + rest[0] + "'");
+    edit = [t](CContourAttribute& c) {
+      c.GetMaskForEdit().SetMaskTransparency(static_cast<float>(t));
+    };
   } else {
     throw Error(
-        "contour-set changes auto, limits, values, divisions, log, spectrum, ramp or "
-        "uniform, not '" +
+        "contour-set changes auto, limits, values, divisions, log, spectrum, ramp, "
+        "uniform, mask or mask-transparency, not '" +
         what + "'");
   }
 
