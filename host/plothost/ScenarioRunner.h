@@ -105,6 +105,7 @@ class ScenarioRunner {
   void AddPropertyVerbs();
   void AddDataTableVerbs();
   void AddOptionsVerbs();
+  void AddContourVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -219,6 +220,12 @@ class ScenarioRunner {
   void Refresh(const Args& a);
   void AutoSync(const Args& a);
   void Curves(const Args& a);
+  // Contour traces and their settings (VerbsContour.cpp).
+  void AddContour(const Args& a);
+  void UpdateContour(const Args& a);
+  void ContourCommon(const Args& a, bool update);
+  void Contour(const Args& a);
+  void ContourSet(const Args& a);
   // The host's sampling of a trace (VerbsSampling.cpp).
   void Sampling(const Args& a);
   // Values out of a plot: read-out, table export, dump (VerbsExport.cpp).

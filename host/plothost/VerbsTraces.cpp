@@ -25,6 +25,7 @@
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/IContourDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
@@ -343,10 +344,14 @@ void ScenarioRunner::Curves(const Args& a) {
     doc->GetDocAttribServer().GetAttrib(&cra, id);
     const int type = cra ? static_cast<int>(cra->GetTraceType()) : -1;
     m_out << "  source " << id << ": trace " << traceID << " curve " << curveID << ", ";
-    // A probability grid has no point count: its X and Y ranges instead.
+    // A probability grid has no point count: its X and Y ranges instead; a contour grid its
+    // sizes.
     if (const auto* pmf = dynamic_cast<const EyeDiagramPMFDataSource*>(curve))
       m_out << "eye PMF x " << pmf->GetXMin() << " .. " << pmf->GetXMax() << " y " << pmf->GetYMin()
             << " .. " << pmf->GetYMax() << ", ";
+    else if (const auto* contour = dynamic_cast<const IContourDataSource*>(curve))
+      m_out << "contour grid " << contour->GetNx() << "x" << contour->GetNy() << ", "
+            << contour->GetNz() << " value(s), ";
     else
       m_out << curve->GetPointCount() << " point(s), ";
     m_out << (type >= 0 && type < 14 ? kTraceTypeNames[type] : "no trace type")

@@ -42,6 +42,8 @@
 #include "kxcore/units/Units.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
@@ -136,6 +138,8 @@ using AttributeClasses = AttributeList<
     PolarLayoutAttribute,
     MapAttribute,
     StackedLayoutModeAttribute,
+    CContourAttribute,
+    CContourCurveRenderAttribute,
     CDigitalLayoutModeAttribute,
     CDataTableDataAttribute,
     CDataTableDisplayTypeAttribute,
@@ -162,6 +166,33 @@ void SampleEdit(CurveRenderAttribute& a) {
   a.SetShowcurveSymbols(true);
   a.SetCurveSymbolFrequency(3);
   a.SetShowArrows(true);
+}
+
+template <>
+void SampleEdit(CContourCurveRenderAttribute& a) {
+  SampleEdit<CurveRenderAttribute>(a);
+}
+
+template <>
+void SampleEdit(CContourAttribute& a) {
+  CColorMapSettings& map = a.GetColorMapForEdit();
+  map.SetColorMapType(CColorMapSettings::kRamp);
+  map.SetUniformColor(0x00112233);
+  map.SetRampColor(0x00445566);
+  map.SetColorSpectrum(2);
+  CAxisScalingSettings& scaling = a.GetScalingForEdit();
+  scaling.SetLevelMethod(1);
+  scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+  scaling.SetMinMax(-2.5, 7.25);
+  scaling.SetNumDivisions(3);
+  scaling.SetLog(true);
+  scaling.SetUserLevels({-1.5, 0.5, 4.25});
+  EyeMaskAttribute& mask = a.GetMaskForEdit();
+  mask.SetShowMask(false);
+  mask.SetMaskTransparency(0.25f);
+  mask.SetMaskFillColor(0x00010203);
+  mask.SetMaskOutlineColor(0x00040506);
+  mask.GetMaskDefinitionForEdit().SetMaskPoints({{0, 0}, {1, 0}, {1, 1}});
 }
 
 template <>

@@ -16,10 +16,12 @@ namespace {
 using AttributeRegistryTest = AttributeTest;
 
 // The rows whose classes this build has.
-const std::set<int> kBuiltRows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                  26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39,
-                                  40, 41, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56};
+const std::set<int> kBuiltRows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                  28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42,
+                                  43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56};
+
+constexpr int kContourCurveRenderRow = 43;
 
 TEST_F(AttributeRegistryTest, TableHasTheStockRowsThenTheMarkerRowsThenEnd) {
   EXPECT_STREQ(L"CartesianGridDescAttribute", kSavedAttributeNames[0]);
@@ -44,11 +46,16 @@ TEST_F(AttributeRegistryTest, EveryBuiltRowRoundTripsByNameAndOthersAreUnrecogni
     ASSERT_NE(nullptr, made) << name.ToUtf8();
     EXPECT_EQ(name, made->GetItemName());
     VelmarTypeInfo type = GetSavedAttribType(*made);
+    // A contour curve's line attribute is kept in the place of the curve render attribute.
+    if (row == kContourCurveRenderRow) {
+      EXPECT_TRUE(type == VelmarTypeInfo(typeid(CurveRenderAttribute)));
+      continue;
+    }
     EXPECT_TRUE(type == VelmarTypeInfo(typeid(*made))) << name.ToUtf8();
     EXPECT_EQ(row, GetSavedAttribRow(type));
     types.insert(type.Name());
   }
-  EXPECT_EQ(kBuiltRows.size(), types.size());
+  EXPECT_EQ(kBuiltRows.size() - 1, types.size());
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 

@@ -17,6 +17,7 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotApi.h"
 
+class CContourDataSource;
 class CurveCartesianAttribute;
 class CurveDataSource;
 class CurveRenderAttribute;
@@ -279,6 +280,13 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   };
   // Reads the settings saved in the wrapper block and hands them to the axis controller.
   void RestoreHostAxes(const io::CBlock* saved);
+
+  // Contour traces: the source to refill for an update (null when the id holds another kind),
+  // after the accumulate step; a new one gets its attributes from user defaults.
+  CContourDataSource* GetContourCurveForUpdate(long traceID, long curveID, bool inPlace);
+  // Stores a new contour line attribute in the curve render attribute's place of the id,
+  // looking like user default `index` when there is one, else like the curve style `index`.
+  void MakeContourRenderAttribute(long sourceID, int index);
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;

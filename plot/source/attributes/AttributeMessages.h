@@ -10,5 +10,7 @@ inline constexpr int kViewWindowWidthNotPositive = 45152;  // argument: the widt
 inline constexpr int kStackHeightTooSmall = 45147;         // argument: the smallest height
 inline constexpr int kEyeNumColorsOutOfRange = 45134;      // argument: the number of colours
 inline constexpr int kEyeMaskXOffsetNotTime = 45153;       // argument: the offset's text
+inline constexpr int kContourMaxBelowMin = 45143;          // arguments: the minimum, the maximum
+inline constexpr int kContourDivisionsOutOfRange = 45144;  // argument: the number of levels
 
 }  // namespace AttributeMessages

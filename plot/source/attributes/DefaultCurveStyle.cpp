@@ -1,6 +1,7 @@
 #include "attributes/DefaultCurveStyle.h"
 
 #include "kxcore/diag/Assert.h"
+#include "plot/CurveRenderAttribute.h"
 
 namespace {
 
@@ -22,4 +23,10 @@ COLORREF GetDefaultCurveColor(int index, bool forward) {
 ECurveSymbol GetDefaultCurveSymbol(int index) {
   const int i = CheckedIndex(index);
   return static_cast<ECurveSymbol>(i % 2 == 1 ? (i % 8) + 1 : 17 - (i % 8));
+}
+
+void ApplyDefaultCurveStyle(CurveRenderAttribute& attribute, int index) {
+  attribute.GetLineRenderAttribForEdit().SetColor(GetDefaultCurveColor(index, true));
+  attribute.SetCurveSymbol(GetDefaultCurveSymbol(index));
+  attribute.SetSymbolColor(GetDefaultCurveColor(index, false));
 }

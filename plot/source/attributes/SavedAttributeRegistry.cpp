@@ -31,6 +31,8 @@
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
@@ -171,10 +173,16 @@ RowClass Row(int row) {
   return RowClass{row, &Make<C>, &typeid(C), &LookUpChain<C>};
 }
 
+// A class kept in the place of the base class it extends (looked up and stored as Key).
+template <class C, class Key>
+RowClass RowAs(int row) {
+  return RowClass{row, &Make<C>, &typeid(Key), &LookUpChain<Key>};
+}
+
 // The classes of the rows that this build has.
 // Not yet: the other rows' classes come with their plot kinds («polar charts drawn», «eye diagram
-// plots», «contour traces and generator», «Nyquist plots», «digital row drawings»); until then a
-// saved attribute of such a row reads as unrecognised.
+// plots», «Nyquist plots», «digital row drawings»); until then a saved attribute of such a row
+// reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
       Row<CartesianGridDescAttribute>(0),
@@ -218,6 +226,8 @@ const std::vector<RowClass>& BuiltRows() {
       Row<MapAttribute>(39),
       Row<CurveDigitalAttribute>(40),
       Row<StackedLayoutModeAttribute>(41),
+      Row<CContourAttribute>(42),
+      RowAs<CContourCurveRenderAttribute, CurveRenderAttribute>(43),
       Row<CartesianCurveGroupLayoutAttribute>(45),
       Row<BodeDisplayTypeAttribute>(46),
       Row<CDigitalLayoutModeAttribute>(48),

@@ -5,6 +5,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/IContourDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
@@ -23,9 +24,11 @@ ICurveGroup* CartesianDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotD
 
 std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
-  // An eye probability grid is no curve of X against Y: the rectangular plot holds it without
-  // a drawing (the eye diagram plot draws it).
-  if (dynamic_cast<const EyeDiagramPMFDataSource*>(&source) != nullptr) return nullptr;
+  // An eye probability grid or a contour grid is no curve of X against Y: the rectangular plot
+  // holds it without a drawing (the eye diagram and contour plots draw them).
+  if (dynamic_cast<const EyeDiagramPMFDataSource*>(&source) != nullptr ||
+      dynamic_cast<const IContourDataSource*>(&source) != nullptr)
+    return nullptr;
   const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
   if (manager == nullptr || manager->GetPlotType() != 6)
     return BaseCartesianDataSourceLinkVisitor::CreateCurveDrawing(source, doc);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "contour/CContourDataSource.h"
 #include "datamodel/CMarkerLegendDataSource.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
@@ -38,6 +39,9 @@ IPlotDataSource* MakeNote(PlotDisplayDataManager*) { return new NoteDataSource(i
 IPlotDataSource* MakeHeader(PlotDisplayDataManager*) {
   return new PlotHeaderDataSource(id::invalidID);
 }
+IPlotDataSource* MakeContour(PlotDisplayDataManager*) {
+  return new CContourDataSource(id::invalidID);
+}
 IPlotDataSource* MakeCurve(PlotDisplayDataManager* manager) {
   return new CurveDataSource(id::invalidID, manager);
 }
@@ -61,6 +65,7 @@ const SourceKind kSourceKinds[] = {
     {L"CartesianGridDataSource", nullptr},
     {L"CartesianLineAxisDataSource", nullptr},
     {L"CartesianXMarkerDataSource", &MakeXMarker},
+    {L"ContourDataSource", &MakeContour},
     {L"CurveDataSource", &MakeCurve},
     {L"DeltaMarkerDataSource", &MakeDeltaMarker},
     {L"LegendDataSource", nullptr},

@@ -48,10 +48,7 @@ CurveRenderAttribute* PlotDocPlotWrapperV2Impl::GetCurveRenderAttributeForEdit(l
   CurveRenderAttribute* cra = nullptr;
   if (server.GetAttribForEdit(created, &cra, sourceID) && cra) return cra;
   cra = new CurveRenderAttribute;
-  const int i = m_nextCurveIndex++;
-  cra->GetLineRenderAttribForEdit().SetColor(GetDefaultCurveColor(i, true));
-  cra->SetCurveSymbol(GetDefaultCurveSymbol(i));
-  cra->SetSymbolColor(GetDefaultCurveColor(i, false));
+  ApplyDefaultCurveStyle(*cra, m_nextCurveIndex++);
   server.SetAttrib(cra, sourceID);
   return cra;
 }

@@ -2,10 +2,15 @@
 
 // The host's other kinds of trace: contour graphs, eye traces and digital traces (records and
 // their integer, character and enum signals).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "attributes/DefaultCurveStyle.h"
+#include "contour/CContourDataSource.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/IProgressMonitor.h"
@@ -13,12 +18,17 @@
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/column/FileColumnManager.h"
+#include "plot/CAxisScalingSettings.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
+#include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRecordDataSource.h"
 #include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
@@ -57,24 +67,109 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
 
 // --- Contour graphs
 
-// Not yet: contour sources come with the contour plots («contour traces and generator»); until then
-// an add or update answers -1 (no source).
-long PlotDocPlotWrapperV2Impl::AddContourGraph(const AString&, const AString&, const AString&,
-                                               const std::vector<double>&,
-                                               const std::vector<double>&,
-                                               const std::vector<double>&, Units::FullUnitType,
-                                               rep::YAxis, Units::FullUnitType, TraceType, double,
-                                               double, double, long, long, long, bool,
-                                               IProgressMonitor*) {
-  return -1;
+namespace {
+
+// The host's limits and step over the values, for a trace whose levels follow the data: the
+// range is the data's within the limits, and the step gives the number of levels. Empty or
+// undefined data leave the scaling as it is; so does a count that is negative, not finite or
+// more than the settings allow (limits that exclude the data).
+void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<double>& values,
+                            double upper, double lower, double step) {
+  if (values.empty()) return;
+  double dataMin = 0.0;
+  double dataMax = 0.0;
+  DataUtil::GetMinMax(values, dataMin, dataMax);
+  if (std::isnan(dataMin) || std::isnan(dataMax)) return;
+  const double max = std::min(upper, dataMax);
+  const double min = std::max(lower, dataMin);
+  scaling.SetMinMax(min, max);
+  if (!(step > 0)) return;
+  const double count = std::trunc((max - min) / step);
+  if (std::isfinite(count) && count >= 0 && count <= CAxisScalingSettings::kMaxDivisions)
+    scaling.SetNumDivisions(static_cast<unsigned>(count));
 }
-long PlotDocPlotWrapperV2Impl::UpdateContourGraph(long, const AString&, const AString&,
-                                                  const AString&, const std::vector<double>&,
-                                                  const std::vector<double>&,
-                                                  const std::vector<double>&, Units::FullUnitType,
-                                                  rep::YAxis, Units::FullUnitType, TraceType, long,
-                                                  bool, long, long, bool, IProgressMonitor*) {
-  return -1;
+
+}  // namespace
+
+void PlotDocPlotWrapperV2Impl::MakeContourRenderAttribute(long sourceID, int index) {
+  auto made = std::make_unique<CContourCurveRenderAttribute>();
+  const CurveRenderAttribute* userDefault = nullptr;
+  if (m_document.GetAttributeManager().GetUserDefaultAttrib(&userDefault, index) && userDefault) {
+    static_cast<CurveRenderAttribute&>(*made) = *userDefault;
+  } else {
+    ApplyDefaultCurveStyle(*made, index);
+  }
+  CurveRenderAttribute* asCurve = made.release();
+  m_document.GetDocAttribServer().SetAttrib(asCurve, sourceID);
+}
+
+long PlotDocPlotWrapperV2Impl::AddContourGraph(
+    const AString& text1, const AString& yName, const AString& text2, const std::vector<double>& x,
+    const std::vector<double>& y, const std::vector<double>& values, Units::FullUnitType yUnit,
+    rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, double upper, double lower,
+    double step, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  const long id = m_document.GetCurveDataSourceID(traceID, curveID);
+  CContourDataSource* contour = nullptr;
+  if (ICurveDataSource* existing = GetCurveForID(id)) {
+    // A repeated add refills the source it made before: a second source under the same id
+    // would replace the linked one.
+    contour = dynamic_cast<CContourDataSource*>(existing);
+    if (!KX_ASSERT(contour && "Another kind of trace holds this trace and curve")) return -1;
+  } else {
+    auto made = std::make_unique<CContourDataSource>(id);
+    contour = made.get();
+    m_idCurveSrcMap[id] = std::move(made);
+  }
+
+  PlotAttributeServer& server = m_document.GetDocAttribServer();
+  CurveRenderAttribute* explicitCra = nullptr;
+  server.GetExplicitAttrib(&explicitCra, id, 1);
+  if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
+    MakeContourRenderAttribute(id, m_nextCurveIndex++);
+
+  bool created = false;
+  CContourAttribute* contourAttr = nullptr;
+  if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr &&
+      contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
+    ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
+
+  if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(id)) cca->SetYAxis(yAxis);
+  contour->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
+  LinkDataSource(contour, refresh);
+  return id;
+}
+
+CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long traceID, long curveID,
+                                                                       bool inPlace) {
+  bool isNew = false;
+  long id = id::invalidID;
+  PrepareForCurveUpdate(isNew, id, traceID, curveID, inPlace);
+  if (!isNew) return dynamic_cast<CContourDataSource*>(GetCurveForID(id));
+  auto made = std::make_unique<CContourDataSource>(id);
+  CContourDataSource* contour = made.get();
+  m_idCurveSrcMap[id] = std::move(made);
+  const int index = m_nextCurveIndex++;
+  MakeContourRenderAttribute(id, index);
+  bool created = false;
+  CContourAttribute* contourAttr = nullptr;
+  m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &contourAttr, traceID,
+                                                                     index + 1);
+  return contour;
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
+    long, const AString& text1, const AString& yName, const AString& text2,
+    const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& values,
+    Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
+    bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
+  if (!KX_ASSERT(pcurve)) return -1;
+  pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
+  if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(pcurve->GetID()))
+    cca->SetYAxis(yAxis);
+  LinkDataSource(pcurve, refresh);
+  if (!inPlace && refresh) DoSynchronize(nullptr);
+  return pcurve->GetID();
 }
 
 bool PlotDocPlotWrapperV2Impl::GetContourValues(long, double*, double*, double*, double*) {

@@ -1,0 +1,366 @@
+// Verbs of contour traces: add and update a contour graph (a value over an X-Y grid, generated
+// or read from CSV columns in the scenario's own folder), list a trace's contour settings with
+// the levels and colours they make, and edit them with an undoable host command.
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "CsvColumns.h"
+#include "HostAttributeEditCommand.h"
+#include "HostFolder.h"
+#include "ScenarioRunner.h"
+#include "kxcore/units/Units.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "kxvistools/vis/vis_Levels.h"
+#include "plot/CAxisScalingSettings.h"
+#include "plot/CColorMapSettings.h"
+#include "plot/CContourAttribute.h"
+#include "plot/EyeMaskAttribute.h"
+#include "plot/EyeMaskDefinition.h"
+#include "plot/IContourDataSource.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/TraceType.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+constexpr int kMaxContourSide = 2000;
+constexpr long kMaxContourID = 1000000;
+constexpr double kTwoPi = 6.283185307179586;
+
+std::string ContourNumber(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+double ContourReal(const std::string& text, const char* what) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw Error(std::string(what) + " must be a finite number, not '" + text + "'");
+  return value;
+}
+
+// A colour as 0x followed by up to eight hex digits (0x00BBGGRR).
+COLORREF ContourColor(const std::string& text) {
+  unsigned long value = 0;
+  const bool hex =
+      text.size() > 2 && text.size() <= 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  auto [end, ec] = hex ? std::from_chars(text.data() + 2, text.data() + text.size(), value, 16)
+                       : std::from_chars_result{text.data(), std::errc::invalid_argument};
+  if (!hex || ec != std::errc() || end != text.data() + text.size() || value > 0x00FFFFFFul)
+    throw Error("COLOR must be 0x00BBGGRR, not '" + text + "'");
+  return static_cast<COLORREF>(value);
+}
+
+// The grid of a contour graph: nx X and ny Y coordinates, nx * ny values row after row.
+struct ContourGrid {
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<double> values;
+};
+
+// `gen NX NY`: X and Y each spread over 0 .. 2 pi, z = sin(x) cos(y).
+ContourGrid GenerateContourGrid(int nx, int ny) {
+  ContourGrid grid;
+  for (int j = 0; j < nx; ++j) grid.x.push_back(nx > 1 ? kTwoPi * j / (nx - 1) : 0.0);
+  for (int i = 0; i < ny; ++i) grid.y.push_back(ny > 1 ? kTwoPi * i / (ny - 1) : 0.0);
+  for (double y : grid.y)
+    for (double x : grid.x) grid.values.push_back(std::sin(x) * std::cos(y));
+  return grid;
+}
+
+// `csv FILE X Y Z`: one node a row, row after row of the grid (Y outer, X inner). The grid's X
+// coordinates are the X values of the first grid row, its Y coordinates the Y values of each
+// grid row's first node; every node must lie where that grid puts it.
+ContourGrid ContourGridFromCsv(const CsvColumns& csv) {
+  const std::vector<double>& xs = csv.Column(0);
+  const std::vector<double>& ys = csv.Column(1);
+  ContourGrid grid;
+  std::size_t nx = 0;
+  while (nx < xs.size() && ys[nx] == ys[0]) ++nx;
+  if (xs.size() % nx != 0)
+    throw Error("the rows do not form a grid: " + std::to_string(xs.size()) +
+                " node(s) in rows of " + std::to_string(nx));
+  grid.x.assign(xs.begin(), xs.begin() + static_cast<long>(nx));
+  for (std::size_t k = 0; k < xs.size(); k += nx) grid.y.push_back(ys[k]);
+  for (std::size_t k = 0; k < xs.size(); ++k)
+    if (xs[k] != grid.x[k % nx] || ys[k] != grid.y[k / nx])
+      throw Error("the rows do not form a grid: row " + std::to_string(k + 1) + " is at (" +
+                  ContourNumber(xs[k]) + ", " + ContourNumber(ys[k]) + ")");
+  grid.values = csv.Column(2);
+  return grid;
+}
+
+// The plot's contour sources of a trace, by source id.
+std::list<const IContourDataSource*> ContourSourcesOf(PlotDoc& doc, long traceID) {
+  std::list<const ICurveDataSource*> curves;
+  doc.GetAllCurveDataSources(curves);
+  std::list<const IContourDataSource*> out;
+  for (const ICurveDataSource* curve : curves) {
+    long trace = -1;
+    long curveID = -1;
+    doc.GetTraceAndCurveIDFromCurveDataSourceID(trace, curveID, curve->GetID());
+    const auto* contour = dynamic_cast<const IContourDataSource*>(curve);
+    if (contour && trace == traceID) out.push_back(contour);
+  }
+  return out;
+}
+
+}  // namespace
+
+void ScenarioRunner::AddContourVerbs() {
+  Add("add-contour", 8, 11,
+      "add-contour NAME TRACE CURVE UPPER LOWER STEP gen NX NY | csv FILE X Y Z",
+      &ScenarioRunner::AddContour);
+  Add("update-contour", 5, 9,
+      "update-contour NAME TRACE CURVE [in-place] gen NX NY | csv FILE X Y Z",
+      &ScenarioRunner::UpdateContour);
+  Add("contour", 2, 2, "contour NAME TRACE", &ScenarioRunner::Contour);
+  Add("contour-set", 3, 253,
+      "contour-set NAME TRACE auto | limits MIN MAX | values V... | divisions N | log on|off | "
+      "spectrum NAME | ramp COLOR | uniform COLOR | mask X Y X Y X Y... | mask-transparency T | "
+      "mask off",
+      &ScenarioRunner::ContourSet);
+}
+
+void ScenarioRunner::AddContour(const Args& a) { ContourCommon(a, false); }
+void ScenarioRunner::UpdateContour(const Args& a) { ContourCommon(a, true); }
+
+void ScenarioRunner::ContourCommon(const Args& a, bool update) {
+  const char* verb = update ? "update-contour" : "add-contour";
+  const std::string usage = std::string("usage: ") + m_verbs.at(verb).usage;
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxContourID);
+  const long curveID = ToInt(a[2], "CURVE", 0, kMaxContourID);
+  std::size_t next = 3;
+  double upper = 0;
+  double lower = 0;
+  double step = 0;
+  bool inPlace = false;
+  if (!update) {
+    upper = ContourReal(a[next++], "UPPER");
+    lower = ContourReal(a[next++], "LOWER");
+    step = ContourReal(a[next++], "STEP");
+  } else if (a[next] == "in-place") {
+    inPlace = true;
+    ++next;
+  }
+  if (next >= a.size()) throw Error(usage);
+  const std::string origin = a[next++];
+  ContourGrid grid;
+  if (origin == "gen") {
+    if (a.size() != next + 2) throw Error(usage);
+    grid = GenerateContourGrid(ToInt(a[next], "NX", 0, kMaxContourSide),
+                               ToInt(a[next + 1], "NY", 0, kMaxContourSide));
+  } else if (origin == "csv") {
+    if (a.size() != next + 4)
+      throw Error("a contour from csv names FILE and its X, Y and Z columns");
+    const std::string& file = a[next];
+    std::string error;
+    const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
+    if (fd < 0) throw Error(error);
+    CsvColumns csv;
+    const bool read = csv.Read(fd, Args(a.begin() + static_cast<long>(next) + 1, a.end()), error);
+    ::close(fd);
+    if (!read) throw Error("'" + file + "': " + error);
+    grid = ContourGridFromCsv(csv);
+  } else {
+    throw Error("the grid must come from 'gen' or 'csv', not '" + origin + "'");
+  }
+
+  const auto key = std::make_tuple(a[0], traceID, curveID);
+  auto known = m_sourceIDs.find(key);
+  const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
+  const rep::YAxis y1 = rep::kY1Axis;
+  IPlotWrapperV2& w = *plot.wrapper;
+  const long id = update
+                      ? w.UpdateContourGraph(hostID, L"", L"z", L"", grid.x, grid.y, grid.values,
+                                             Units::knone, y1, Units::knone, TRACE_CONTINUOUS, 0,
+                                             inPlace, traceID, curveID, false, nullptr)
+                      : w.AddContourGraph(L"", L"z", L"", grid.x, grid.y, grid.values, Units::knone,
+                                          y1, Units::knone, TRACE_CONTINUOUS, upper, lower, step, 0,
+                                          traceID, curveID, false, nullptr);
+  if (id != -1) {
+    m_sourceIDs[key] = id;
+    plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+  }
+  m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID
+        << (inPlace ? " in-place" : "") << ", " << grid.x.size() << "x" << grid.y.size() << ", "
+        << grid.values.size() << " value(s): source id " << id << "\n";
+}
+
+// The trace's contour settings as the plot reads them, with the levels and colours they give
+// the toolkit.
+void ScenarioRunner::Contour(const Args& a) {
+  auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxContourID);
+  if (ContourSourcesOf(*doc, traceID).empty())
+    throw Error("plot '" + a[0] + "' has no contour graph of trace " + a[1]);
+  const CContourAttribute* attribute = nullptr;
+  if (!doc->GetDocAttribServer().GetAttrib(&attribute, traceID) || !attribute)
+    throw Error("trace " + a[1] + " has no contour settings");
+  CAxisScalingSettings scaling = attribute->GetScaling();
+  const CColorMapSettings& map = attribute->GetColorMap();
+  m_out << "contour " << a[0] << " trace " << traceID << ": " << scaling.GetScaleTypeName().ToUtf8()
+        << ", range " << ContourNumber(scaling.GetMin()) << " .. "
+        << ContourNumber(scaling.GetMax()) << ", " << scaling.GetNumDivisions() << " division(s), "
+        << (scaling.IsLog() ? "Log" : "Linear") << ", method " << scaling.GetLevelMethod() << ", "
+        << (attribute->IsValid() ? "valid" : "invalid") << "\n  user levels:";
+  for (double level : scaling.GetUserLevels()) m_out << " " << ContourNumber(level);
+  vis_Levels levels;
+  scaling.SetupLevels(levels);
+  m_out << "\n  levels:";
+  for (int i = 1; i <= levels.GetNumLevels(); ++i) {
+    float value = 0;
+    levels.GetValue(i, &value);
+    m_out << " " << ContourNumber(value);
+  }
+  m_out << "\n  colour map: " << map.GetColorMapTypeName().ToUtf8() << ", spectrum "
+        << map.GetColorSpectrumName().ToUtf8() << ", ramp " << Hex(map.GetRampColor())
+        << ", uniform " << Hex(map.GetUniformColor()) << "\n  colours:";
+  vis_ColorMap colors;
+  map.FillColorMap(colors, levels.GetNumLevels());
+  for (int k = 0; k < colors.GetNumColors(); ++k) {
+    float rgb[1][3] = {};
+    colors.GetRGB(1, k, rgb);
+    const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.0f)); };
+    m_out << " " << Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16);
+  }
+  const EyeMaskAttribute& mask = attribute->GetMask();
+  m_out << "\n  mask: " << (mask.GetShowMask() ? "shown" : "hidden") << ", "
+        << mask.GetMaskDefinition().GetMaskPoints().size() << " point(s), transparency "
+        << ContourNumber(mask.GetMaskTransparency()) << ", fill " << Hex(mask.GetMaskFillColor())
+        << ", the owner "
+        << (doc->GetPlotOwner() && doc->GetPlotOwner()->HasMask(traceID) ? "shows a mask"
+                                                                         : "shows no mask")
+        << "\n";
+}
+
+// Edits the trace's contour settings as the contour property tab does: an undoable command
+// that records the trace as edited. Settings that would not validate are refused, with the
+// plot's messages, and change nothing.
+void ScenarioRunner::ContourSet(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxContourID);
+  if (ContourSourcesOf(*doc, traceID).empty())
+    throw Error("plot '" + a[0] + "' has no contour graph of trace " + a[1]);
+  const std::string& what = a[2];
+  const Args rest(a.begin() + 3, a.end());
+  std::function<void(CContourAttribute&)> edit;
+  const auto need = [&](std::size_t n, const char* form) {
+    if (rest.size() != n) throw Error(std::string("usage: contour-set NAME TRACE ") + form);
+  };
+  if (what == "auto") {
+    need(0, "auto");
+    edit = [](CContourAttribute& c) {
+      c.GetScalingForEdit().SetScaleType(CAxisScalingSettings::kAuto);
+    };
+  } else if (what == "limits") {
+    need(2, "limits MIN MAX");
+    const double min = ContourReal(rest[0], "MIN");
+    const double max = ContourReal(rest[1], "MAX");
+    edit = [min, max](CContourAttribute& c) {
+      c.GetScalingForEdit().SetScaleType(CAxisScalingSettings::kUserLimits);
+      c.GetScalingForEdit().SetMinMax(min, max);
+    };
+  } else if (what == "values") {
+    if (rest.empty()) throw Error("usage: contour-set NAME TRACE values V...");
+    std::vector<double> values;
+    for (const std::string& v : rest) values.push_back(ContourReal(v, "V"));
+    edit = [values](CContourAttribute& c) {
+      CAxisScalingSettings& s = c.GetScalingForEdit();
+      s.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+      s.SetNumDivisions(static_cast<unsigned>(values.size()));
+      s.SetUserLevels(values);
+    };
+  } else if (what == "divisions") {
+    need(1, "divisions N");
+    const unsigned n = static_cast<unsigned>(ToInt(rest[0], "N", 0, 1000000));
+    edit = [n](CContourAttribute& c) { c.GetScalingForEdit().SetNumDivisions(n); };
+  } else if (what == "log") {
+    need(1, "log on|off");
+    if (rest[0] != "on" && rest[0] != "off") throw Error("log is on or off, not '" + rest[0] + "'");
+    const bool log = rest[0] == "on";
+    edit = [log](CContourAttribute& c) { c.GetScalingForEdit().SetLog(log); };
+  } else if (what == "spectrum") {
+    need(1, "spectrum NAME");
+    std::vector<AString> names;
+    CColorMapSettings::GetColorSpectrumNames(names);
+    int index = -1;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i].ToUtf8() == rest[0]) index = static_cast<int>(i);
+    if (index < 0) throw Error("no colour spectrum is named '" + rest[0] + "'");
+    edit = [index](CContourAttribute& c) {
+      c.GetColorMapForEdit().SetColorMapType(CColorMapSettings::kSpectrum);
+      c.GetColorMapForEdit().SetColorSpectrum(index);
+    };
+  } else if (what == "ramp" || what == "uniform") {
+    need(1, "ramp|uniform COLOR");
+    const COLORREF color = ContourColor(rest[0]);
+    const bool ramp = what == "ramp";
+    edit = [color, ramp](CContourAttribute& c) {
+      CColorMapSettings& map = c.GetColorMapForEdit();
+      map.SetColorMapType(ramp ? CColorMapSettings::kRamp : CColorMapSettings::kUniform);
+      if (ramp)
+        map.SetRampColor(color);
+      else
+        map.SetUniformColor(color);
+    };
+  } else if (what == "mask" && rest.size() == 1 && rest[0] == "off") {
+    edit = [](CContourAttribute& c) { c.GetMaskForEdit().SetShowMask(false); };
+  } else if (what == "mask") {
+    if (rest.size() < 6 || rest.size() % 2 != 0)
+      throw Error("a mask is a polygon of at least three points, each X Y");
+    std::vector<EyeMaskDefinition::MaskPoint> points;
+    for (std::size_t i = 0; i < rest.size(); i += 2)
+      points.emplace_back(ContourReal(rest[i], "X"), ContourReal(rest[i + 1], "Y"));
+    edit = [points](CContourAttribute& c) {
+      c.GetMaskForEdit().SetShowMask(true);
+      c.GetMaskForEdit().GetMaskDefinitionForEdit().SetMaskPoints(points);
+    };
+  } else if (what == "mask-transparency") {
+    need(1, "mask-transparency T");
+    const double t = ContourReal(rest[0], "T");
+    if (t < 0 || t > 1) throw Error("T is a transparency from 0 to 1, not '" + rest[0] + "'");
+    edit = [t](CContourAttribute& c) {
+      c.GetMaskForEdit().SetMaskTransparency(static_cast<float>(t));
+    };
+  } else {
+    throw Error(
+        "contour-set changes auto, limits, values, divisions, log, spectrum, ramp, "
+        "uniform, mask or mask-transparency, not '" +
+        what + "'");
+  }
+
+  // The edit is tried on a copy first: settings that do not validate are never committed.
+  const CContourAttribute* current = nullptr;
+  doc->GetDocAttribServer().GetAttrib(&current, traceID);
+  CContourAttribute trial;
+  if (current) trial.Assign(current);
+  edit(trial);
+  if (!trial.IsValid()) {
+    m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": refused\n";
+    return;
+  }
+  HostAttributeEditCommand::Change change;
+  change.editedSourceID = traceID;
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      *doc, plot.report->owner, traceID, edit, change, {L"", L"Edit Contour"}));
+  m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": "
+        << (ran ? "ok" : "not run") << "\n";
+}

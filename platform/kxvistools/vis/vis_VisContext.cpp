@@ -1,0 +1,1 @@
+#include "kxvistools/vis/vis_VisContext.h"

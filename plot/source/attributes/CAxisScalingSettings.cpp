@@ -1,0 +1,186 @@
+#include "plot/CAxisScalingSettings.h"
+
+#include <algorithm>
+
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxvistools/vis/vis_Levels.h"
+
+namespace {
+
+const wchar_t* const kScaleTypeNames[] = {L"Auto", L"User Limits", L"Specify Values"};
+const wchar_t* const kLevelSpacingNames[] = {L"Linear", L"Log"};
+
+// The allowed count of levels to define: none above the limit.
+int LevelCount(unsigned divisions) {
+  return divisions <= CAxisScalingSettings::kMaxDivisions ? static_cast<int>(divisions) : 0;
+}
+
+}  // namespace
+
+CAxisScalingSettings::CAxisScalingSettings()
+    : m_nLevelMethod(0),
+      m_nScaleType(kAuto),
+      m_min(0.0),
+      m_max(0.0),
+      m_nNumDivision(10),
+      m_bLog(false) {}
+
+CAxisScalingSettings::~CAxisScalingSettings() = default;
+CAxisScalingSettings::CAxisScalingSettings(const CAxisScalingSettings&) = default;
+CAxisScalingSettings& CAxisScalingSettings::operator=(const CAxisScalingSettings&) = default;
+
+bool CAxisScalingSettings::operator==(const CAxisScalingSettings& o) const {
+  return m_nLevelMethod == o.m_nLevelMethod && m_userLevels == o.m_userLevels &&
+         m_nScaleType == o.m_nScaleType && m_min == o.m_min && m_max == o.m_max &&
+         m_nNumDivision == o.m_nNumDivision && m_bLog == o.m_bLog;
+}
+
+void CAxisScalingSettings::SetMinMax(double min, double max) {
+  m_min = min;
+  m_max = max;
+}
+
+void CAxisScalingSettings::DefineFromRange(vis_Levels& levels, int count) const {
+  levels.Def(m_bLog ? vis_Levels::kLogarithmic : vis_Levels::kLinear, count);
+  // An empty range is widened by one percent each way, so its levels still differ.
+  if (m_min == m_max)
+    levels.SetMinMax(static_cast<float>(0.99 * m_min), static_cast<float>(1.01 * m_max));
+  else
+    levels.SetMinMax(static_cast<float>(m_min), static_cast<float>(m_max));
+  levels.Generate(m_nLevelMethod);
+}
+
+void CAxisScalingSettings::SetupLevels(vis_Levels& levels) const {
+  const int count = LevelCount(m_nNumDivision);
+  if (m_nScaleType != kSpecifyValues) {
+    DefineFromRange(levels, count);
+    return;
+  }
+  KX_ASSERT(m_userLevels.size() == m_nNumDivision);
+  levels.Def(m_bLog ? vis_Levels::kLogarithmic : vis_Levels::kLinear, count);
+  // Levels the list lacks repeat its last value (0 without any).
+  double last = 0.0;
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<std::size_t>(i) < m_userLevels.size()) last = m_userLevels[i];
+    levels.SetValue(i + 1, static_cast<float>(last));
+  }
+  levels.SetMinMax(static_cast<float>(GetMin()), static_cast<float>(GetMax()));
+}
+
+double CAxisScalingSettings::GetMin() const {
+  if (m_nScaleType == kSpecifyValues && !m_userLevels.empty()) return m_userLevels.front();
+  return m_min;
+}
+
+double CAxisScalingSettings::GetMax() const {
+  if (m_nScaleType == kSpecifyValues && !m_userLevels.empty()) return m_userLevels.back();
+  return m_max;
+}
+
+bool CAxisScalingSettings::Validate() const {
+  bool valid = true;
+  if (m_max < m_min) {
+    PlotUtils::PostMessage(1, AttributeMessages::kContourMaxBelowMin, -1,
+                           {AString::Format(L"%g", m_min), AString::Format(L"%g", m_max)}, nullptr);
+    valid = false;
+  }
+  if (m_nNumDivision == 0 || m_nNumDivision > kMaxDivisions) {
+    PlotUtils::PostMessage(1, AttributeMessages::kContourDivisionsOutOfRange, -1,
+                           {AString::Format(L"%u", m_nNumDivision)}, nullptr);
+    return false;
+  }
+  if (m_nScaleType == kSpecifyValues && m_userLevels.size() != m_nNumDivision) return false;
+  return valid;
+}
+
+const std::vector<double>& CAxisScalingSettings::GetUserLevels() {
+  if (m_userLevels.size() != m_nNumDivision) RegenerateUserLevels();
+  return m_userLevels;
+}
+
+void CAxisScalingSettings::RegenerateUserLevels() {
+  // A count beyond the limit is kept as read, but no list is made for it.
+  if (m_nNumDivision > kMaxDivisions) return;
+  vis_Levels levels;
+  DefineFromRange(levels, static_cast<int>(m_nNumDivision));
+  m_userLevels.resize(m_nNumDivision);
+  for (unsigned i = 0; i < m_nNumDivision; ++i) {
+    float value = 0.0f;
+    levels.GetValue(static_cast<int>(i) + 1, &value);
+    m_userLevels[i] = value;
+  }
+}
+
+AString CAxisScalingSettings::GetScaleTypeName() const {
+  if (m_nScaleType < 0 || m_nScaleType >= static_cast<int>(std::size(kScaleTypeNames))) return {};
+  return kScaleTypeNames[m_nScaleType];
+}
+
+int CAxisScalingSettings::GetScaleTypeNames(std::vector<AString>& names) {
+  names.insert(names.end(), std::begin(kScaleTypeNames), std::end(kScaleTypeNames));
+  return static_cast<int>(names.size());
+}
+
+int CAxisScalingSettings::GetLevelSpacingNames(std::vector<AString>& names) {
+  names.insert(names.end(), std::begin(kLevelSpacingNames), std::end(kLevelSpacingNames));
+  return static_cast<int>(names.size());
+}
+
+io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"LevelMethod", m_nLevelMethod);
+  err += io::DoDataExchange(block, reading, L"Min", m_min);
+  err += io::DoDataExchange(block, reading, L"Max", m_max);
+  err += io::DoDataExchange(block, reading, L"NumDivision", m_nNumDivision);
+  bool linear = !m_bLog;
+  err += io::DoDataExchange(block, reading, L"Linear", linear);
+  m_bLog = !linear;
+  RecordError(err);
+
+  if (!reading) {
+    // Written as the reader will regenerate it, so a saved list always matches its count.
+    if (m_userLevels.size() != m_nNumDivision) RegenerateUserLevels();
+    io::DoDataExchange(block, false, L"ScaleType", m_nScaleType);
+    io::CBlock_func values(L"UserSpecifyValues");
+    values << io::CBlock_value(static_cast<unsigned>(m_userLevels.size()));
+    for (double level : m_userLevels) values << io::CBlock_value(level);
+    block << values;
+    return err;
+  }
+
+  if (io::DoDataExchange(block, true, L"ScaleType", m_nScaleType) == io::kReadNotFound) {
+    bool isAuto = true;
+    io::DoDataExchange(block, true, L"Auto", isAuto);
+    m_nScaleType = isAuto ? kAuto : kUserLimits;
+  }
+  io::CBlock_func values(L"UserSpecifyValues");
+  block >> values;
+  if (block.Found()) {
+    unsigned num = 0;
+    values >> num;
+    // clang-format off
+    KX_ASSERT(num>0);
+    // clang-format on
+    if (num > kMaxDivisions) {
+      // Refused: a count from a damaged file must not size the list.
+      err += io::kReadFailed;
+    } else {
+      std::vector<double> levels(num, 0.0);
+      for (double& level : levels) {
+        double value = 0.0;
+        values >> value;
+        level = static_cast<float>(value);
+      }
+      m_userLevels = std::move(levels);
+    }
+  }
+  block.ResetFound();
+  if (m_userLevels.size() != m_nNumDivision) RegenerateUserLevels();
+  return err;
+}

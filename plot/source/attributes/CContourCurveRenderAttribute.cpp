@@ -1,0 +1,5 @@
+#include "plot/CContourCurveRenderAttribute.h"
+
+CContourCurveRenderAttribute::CContourCurveRenderAttribute() = default;
+
+CContourCurveRenderAttribute::~CContourCurveRenderAttribute() = default;

@@ -1,0 +1,3 @@
+#include "plot/IContourDataSource.h"
+
+IContourDataSource::~IContourDataSource() = default;

@@ -1,0 +1,3 @@
+#include "plot/IContourDataSourceVisitor.h"
+
+IContourDataSourceVisitor::~IContourDataSourceVisitor() = default;

@@ -1,0 +1,271 @@
+// The settings of contour traces: level scaling (levels for the toolkit, validation, blocks and
+// their damaged forms), the contour attribute with its colour map, the contour line attribute.
+#include <cmath>
+#include <vector>
+
+#include "AttributeTestFixture.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxcore/message/VelmarMessage.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "kxvistools/vis/vis_Levels.h"
+#include "plot/CAxisScalingSettings.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/PlotAttributeStore.h"
+
+namespace {
+
+class ContourSettingsTest : public AttributeTest {
+ protected:
+  // A "ContourAttribute"-like holder block with the scaling's keys given.
+  static io::CBlock ScalingBlock(double min, double max, unsigned divisions) {
+    io::CBlock block(L"ContourAttribute");
+    int method = 0;
+    bool linear = true;
+    io::DoDataExchange(block, false, L"LevelMethod", method);
+    io::DoDataExchange(block, false, L"Min", min);
+    io::DoDataExchange(block, false, L"Max", max);
+    io::DoDataExchange(block, false, L"NumDivision", divisions);
+    io::DoDataExchange(block, false, L"Linear", linear);
+    return block;
+  }
+  static void AddUserValues(io::CBlock& block, unsigned count, const std::vector<double>& values) {
+    io::CBlock_func list(L"UserSpecifyValues");
+    list << io::CBlock_value(count);
+    for (double v : values) list << io::CBlock_value(v);
+    block << list;
+  }
+  static std::vector<float> Levels(const vis_Levels& levels) {
+    std::vector<float> out;
+    for (int i = 1; i <= levels.GetNumLevels(); ++i) {
+      float v = 0;
+      levels.GetValue(i, &v);
+      out.push_back(v);
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(ContourSettingsTest, EqualEndsAreWidenedByOnePercentEachWay) {
+  struct Case {
+    double value;
+    float wantMin, wantMax;
+  };
+  for (const Case& c : {Case{5, 4.95f, 5.05f}, Case{-5, -4.95f, -5.05f}, Case{0, 0, 0}}) {
+    CAxisScalingSettings scaling;
+    scaling.SetMinMax(c.value, c.value);
+    vis_Levels levels;
+    scaling.SetupLevels(levels);
+    float min = 99;
+    float max = 99;
+    levels.GetMinMax(&min, &max);
+    EXPECT_FLOAT_EQ(min, c.wantMin) << c.value;
+    EXPECT_FLOAT_EQ(max, c.wantMax) << c.value;
+    EXPECT_EQ(levels.GetNumLevels(), 10);
+  }
+}
+
+TEST_F(ContourSettingsTest, GivenValuesBecomeTheLevelsAndTheirEnds) {
+  CAxisScalingSettings scaling;
+  scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+  scaling.SetNumDivisions(3);
+  scaling.SetUserLevels({1.5, 2.5, 9});
+  vis_Levels levels;
+  scaling.SetupLevels(levels);
+  EXPECT_EQ(Levels(levels), (std::vector<float>{1.5f, 2.5f, 9}));
+  float min = 0;
+  float max = 0;
+  levels.GetMinMax(&min, &max);
+  EXPECT_EQ(min, 1.5f);
+  EXPECT_EQ(max, 9.0f);
+  EXPECT_EQ(scaling.GetMin(), 1.5);
+  EXPECT_EQ(scaling.GetMax(), 9);
+
+  // A list shorter than the divisions is a fault of the caller: reported, still n levels.
+  scaling.SetNumDivisions(4);
+  scaling.SetupLevels(levels);
+  EXPECT_TRUE(diag::AssertSink::Has("m_userLevels.size() == m_nNumDivision"));
+  EXPECT_EQ(Levels(levels), (std::vector<float>{1.5f, 2.5f, 9, 9}));
+}
+
+TEST_F(ContourSettingsTest, ValidationPostsItsMessages) {
+  struct Case {
+    double min, max;
+    unsigned divisions;
+    bool valid;
+    std::vector<int> posted;
+  };
+  const Case cases[] = {
+      {0, 1, 10, true, {}},
+      {0, 1, 250, true, {}},
+      {0, 1, 0, false, {45144}},
+      {0, 1, 251, false, {45144}},
+      {2, 1, 10, false, {45143}},
+      {2, 1, 0, false, {45143, 45144}},
+      {0, 1, 4294967295u, false, {45144}},
+  };
+  for (const Case& c : cases) {
+    GetRecordingMessageManager().Clear();
+    CContourAttribute attribute;
+    attribute.GetScalingForEdit().SetMinMax(c.min, c.max);
+    attribute.GetScalingForEdit().SetNumDivisions(c.divisions);
+    EXPECT_EQ(attribute.IsValid(), c.valid) << c.divisions;
+    EXPECT_EQ(PostedIDs(), c.posted) << c.divisions;
+  }
+  const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetSeverity(), 1);
+  EXPECT_EQ(message->GetGroup(), 15);
+
+  // Given values must number as many as the divisions; no message says so.
+  GetRecordingMessageManager().Clear();
+  CAxisScalingSettings scaling;
+  scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+  scaling.SetNumDivisions(2);
+  scaling.SetUserLevels({1});
+  EXPECT_FALSE(scaling.Validate());
+  EXPECT_TRUE(PostedIDs().empty());
+}
+
+TEST_F(ContourSettingsTest, ScalingKeysAreSavedInOrderAndReadBack) {
+  CContourAttribute attribute;
+  CAxisScalingSettings& scaling = attribute.GetScalingForEdit();
+  scaling.SetMinMax(1, 4);
+  scaling.SetNumDivisions(4);
+  scaling.SetLog(true);
+  scaling.SetScaleType(CAxisScalingSettings::kUserLimits);
+  io::CBlock parent(L"Parent");
+  attribute.DoDataExchange(parent, false);
+  const io::CBlock saved = Sub(parent, L"ContourAttribute");
+  EXPECT_EQ(ItemNames(saved),
+            (std::vector<std::wstring>{L"ColorMapSettings", L"LevelMethod", L"Min", L"Max",
+                                       L"NumDivision", L"Linear", L"ScaleType",
+                                       L"UserSpecifyValues", L"EyeMaskAttribute"}));
+  bool linear = true;
+  io::CBlock copy(saved);
+  io::DoDataExchange(copy, true, L"Linear", linear);
+  EXPECT_FALSE(linear);
+
+  CContourAttribute read;
+  io::CBlock text = ThroughText(parent);
+  EXPECT_EQ(read.DoDataExchange(text, true), 0);
+  EXPECT_EQ(read.GetScaling(), attribute.GetScaling());
+  EXPECT_EQ(read.GetColorMap(), attribute.GetColorMap());
+}
+
+TEST_F(ContourSettingsTest, ColourMapAndMaskTravelInsideTheAttribute) {
+  CContourAttribute attribute;
+  const EyeMaskAttribute defaults;
+  EXPECT_EQ(attribute.GetMask().GetShowMask(), defaults.GetShowMask());
+  EXPECT_EQ(attribute.GetMask().GetMaskTransparency(), 0.4f);
+  EXPECT_EQ(attribute.GetMask().GetMaskFillColor(), 0x00FF00u);
+  attribute.GetColorMapForEdit().SetColorMapType(CColorMapSettings::kUniform);
+  attribute.GetMaskForEdit().SetMaskTransparency(0.75f);
+  attribute.GetMaskForEdit().GetMaskDefinitionForEdit().SetMaskPoints({{0, 0}, {2, 0}, {1, 1}});
+  io::CBlock parent(L"Parent");
+  attribute.DoDataExchange(parent, false);
+
+  CContourAttribute read;
+  io::CBlock text = ThroughText(parent);
+  EXPECT_EQ(read.DoDataExchange(text, true), 0);
+  EXPECT_EQ(read.GetColorMap().GetColorMapType(), CColorMapSettings::kUniform);
+  EXPECT_EQ(read.GetMask().GetMaskTransparency(), 0.75f);
+  EXPECT_EQ(read.GetMask().GetMaskDefinition().GetMaskPoints().size(), 3u);
+
+  // Without the mask's block: no error, the mask as it was.
+  io::CBlock noMask(L"ContourAttribute");
+  CColorMapSettings().DoDataExchange(noMask, false);
+  CAxisScalingSettings three;
+  three.SetNumDivisions(3);
+  three.DoDataExchange(noMask, false);
+  io::CBlock holder(L"Parent");
+  holder << noMask;
+  CContourAttribute fresh;
+  EXPECT_EQ(fresh.DoDataExchange(holder, true), 0);
+  EXPECT_EQ(fresh.GetMask().GetMaskTransparency(), 0.4f);
+  EXPECT_EQ(fresh.GetScaling().GetNumDivisions(), 3u);
+}
+
+TEST_F(ContourSettingsTest, OlderAndShortBlocksReadAsTheirSettings) {
+  // "Auto" false without "ScaleType": user limits.
+  io::CBlock block = ScalingBlock(0, 10, 5);
+  bool isAuto = false;
+  io::DoDataExchange(block, false, L"Auto", isAuto);
+  CAxisScalingSettings scaling;
+  EXPECT_EQ(scaling.DoDataExchange(block, true), 0);
+  EXPECT_EQ(scaling.GetScaleType(), CAxisScalingSettings::kUserLimits);
+  // Five divisions and three saved levels: five regenerated from the range.
+  io::CBlock shortList = ScalingBlock(0, 10, 5);
+  AddUserValues(shortList, 3, {1, 2, 3});
+  CAxisScalingSettings regenerated;
+  regenerated.DoDataExchange(shortList, true);
+  EXPECT_EQ(regenerated.GetUserLevels(), (std::vector<double>{0, 2.5, 5, 7.5, 10}));
+  // A saved level reads in single precision.
+  io::CBlock exact = ScalingBlock(0, 1, 1);
+  AddUserValues(exact, 1, {0.1});
+  CAxisScalingSettings single;
+  single.DoDataExchange(exact, true);
+  EXPECT_EQ(single.GetUserLevels(), std::vector<double>{static_cast<float>(0.1)});
+}
+
+// Counts from a damaged file are kept as read but never size a list or a level set.
+TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
+  io::CBlock block = ScalingBlock(0, 1, 4294967295u);
+  CAxisScalingSettings scaling;
+  scaling.DoDataExchange(block, true);
+  EXPECT_EQ(scaling.GetNumDivisions(), 4294967295u);
+  EXPECT_TRUE(scaling.GetUserLevels().empty());
+  vis_Levels levels;
+  scaling.SetupLevels(levels);
+  EXPECT_EQ(levels.GetNumLevels(), 0);
+
+  io::CBlock tooMany = ScalingBlock(0, 1, 2);
+  AddUserValues(tooMany, 2, {0.25, 0.75});
+  CAxisScalingSettings kept;
+  kept.DoDataExchange(tooMany, true);
+  io::CBlock damaged = ScalingBlock(0, 1, 2);
+  AddUserValues(damaged, 251, {1, 2});
+  EXPECT_EQ(kept.DoDataExchange(damaged, true), io::kReadFailed);
+  EXPECT_EQ(kept.GetUserLevels(), (std::vector<double>{0.25, 0.75}));
+}
+
+TEST_F(ContourSettingsTest, ContourAttributeDefaultsAndNames) {
+  CContourAttribute attribute;
+  EXPECT_EQ(attribute.GetColorMap().GetColorMapType(), CColorMapSettings::kSpectrum);
+  EXPECT_EQ(attribute.GetColorMap().GetColorSpectrum(), 1);
+  EXPECT_EQ(attribute.GetScaling().GetNumDivisions(), 10u);
+  EXPECT_EQ(attribute.GetScaling().GetScaleTypeName(), AString(L"Auto"));
+  std::vector<AString> names{L"first"};
+  EXPECT_EQ(CAxisScalingSettings::GetScaleTypeNames(names), 4);
+  EXPECT_EQ(names.back(), AString(L"Specify Values"));
+  EXPECT_EQ(CAxisScalingSettings::GetLevelSpacingNames(names), 6);
+  EXPECT_EQ(names.back(), AString(L"Log"));
+
+  // The attribute takes only its own class.
+  CContourCurveRenderAttribute lines;
+  CurveRenderAttribute plain;
+  lines.Assign(&plain);
+  EXPECT_TRUE(diag::AssertSink::Has("Assigning an attribute of another class"));
+}
+
+// Kept in the curve render attribute's place, the contour line attribute is found there again
+// after the store is saved and read.
+TEST_F(ContourSettingsTest, ContourLinesAreReadBackInTheCurveLookPlace) {
+  PlotAttributeStore store;
+  auto* lines = new CContourCurveRenderAttribute();
+  lines->GetLineRenderAttribForEdit().SetWidth(4);
+  CurveRenderAttribute* asCurve = lines;
+  store.SetAttrib(asCurve, 12);
+  io::CBlock saved(L"Store");
+  store.DoDataExchange(saved, false);
+  PlotAttributeStore read;
+  EXPECT_EQ(read.DoDataExchange(saved, true), 0);
+  const CurveRenderAttribute* found = nullptr;
+  ASSERT_TRUE(read.GetAttrib(&found, 12));
+  ASSERT_NE(dynamic_cast<const CContourCurveRenderAttribute*>(found), nullptr);
+  EXPECT_EQ(found->GetLineRenderAttrib().GetWidth(), 4u);
+}
