@@ -27,7 +27,8 @@
 #include "plot/PlotAttributeServer.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
 
-// Each benchmark is one translation unit: these stay local to it.
+// Each benchmark is one translation unit: these stay local to it, and a benchmark may use
+// only some of them.
 namespace {
 
 constexpr std::size_t kPoints = 10000000;
@@ -107,18 +108,18 @@ struct Plot {
   IPlotDoc* doc = nullptr;
 };
 
-BenchSource& Source() {
+[[maybe_unused]] BenchSource& Source() {
   static BenchSource source;
   return source;
 }
-Plot& ThePlot() {
+[[maybe_unused]] Plot& ThePlot() {
   static Plot plot;
   return plot;
 }
 
 // The baseline the curve benchmarks are measured against: one min/max pass over the trace's X
 // and Y columns.
-void MinMaxPass(benchmark::State& state) {
+[[maybe_unused]] void MinMaxPass(benchmark::State& state) {
   const BenchSource& s = Source();
   for (auto _ : state) {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);

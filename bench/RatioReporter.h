@@ -1,6 +1,7 @@
 #pragma once
-// Prints as the console does and keeps each benchmark's real time per iteration, so that a
-// benchmark's main can compare the module against its baseline run.
+// Prints as the console does and keeps each benchmark's real time per iteration (the median of
+// its repetitions when it repeats), so that a benchmark's main can compare the module against
+// its baseline run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,11 +13,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration)
+        m_times[name] = run.GetAdjustedRealTime();
+      else if (run.aggregate_name == "median")
+        m_medians[name] = run.GetAdjustedRealTime();
+    }
   }
   double Time(const std::string& name) const {
-    auto it = m_times.find(name);
-    return it == m_times.end() ? 0 : it->second;
+    for (const auto* times : {&m_medians, &m_times})
+      if (auto it = times->find(name); it != times->end()) return it->second;
+    return 0;
   }
   // Prints how the measured benchmark's time compares with the baseline's; true when both ran
   // and the ratio stays within the limit.
@@ -32,4 +40,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> m_times;
+  std::map<std::string, double> m_medians;
 };

@@ -65,6 +65,7 @@ void ScenarioRunner::AddVerbs() {
   AddCartesianVerbs();
   AddLegendVerbs();
   AddPropertyVerbs();
+  AddDataTableVerbs();
 }
 
 void ScenarioRunner::Add(const std::string& name, std::size_t minArgs, std::size_t maxArgs,

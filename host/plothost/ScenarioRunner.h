@@ -19,6 +19,7 @@
 
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/units/Units.h"
 
 class BasePlotView;
 class CCmdTarget;
@@ -98,12 +99,15 @@ class ScenarioRunner {
   void AddCartesianVerbs();
   void AddLegendVerbs();
   void AddPropertyVerbs();
+  void AddDataTableVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
   // The largest side of a host window, in pixels.
   static constexpr int kMaxWindowSide = 10000;
+  // The largest trace, curve or item id a scenario names.
+  static constexpr int kMaxID = 1000000;
   // A colour or any 32-bit value as 0x followed by eight hex digits.
   static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
@@ -116,8 +120,21 @@ class ScenarioRunner {
   void PropButton(const Args& a);
   void NoteDialog(const Args& a);
 
-  // One eye measurement through the module's host entry (VerbsEye.cpp).
+  // The data table's model and its column and table settings (VerbsDataTable.cpp).
+  void DataTableListing(const Args& a);
+  void TableColumn(const Args& a);
+  void TableSettings(const Args& a);
+  // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
+  // (VerbsTraces.cpp).
+  static Units::FullUnitType ParseUnitWord(const std::string& text);
+
+  // One eye measurement through the module's host entry, and the eye settings of a plot as
+  // undoable host commands, with mask files (VerbsEye.cpp).
   void EyeMeasure(const Args& a);
+  void EyeSet(const Args& a);
+  void EyeCurve(const Args& a);
+  void EyeMaskExport(const Args& a);
+  void EyeMaskImport(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -198,6 +215,7 @@ class ScenarioRunner {
   void RegistryRoot(const Args& a);
   void DefaultInt(const Args& a);
   void DefaultText(const Args& a);
+  void DialogPosition(const Args& a);
   // Plot attributes and the host's plot defaults (VerbsAttributes.cpp).
   void Attribute(const Args& a);
   void PlotDefaults(const Args& a);
@@ -222,6 +240,7 @@ class ScenarioRunner {
   std::vector<CCmdTarget*> MenuTargetsOf(const std::string& name);
   void Mouse(const Args& a);
   void Key(const Args& a);
+  void Drag(const Args& a);
   void CursorShown(const Args& a);
   void TooltipWindow(const Args& a);
   void UIState(const Args& a);

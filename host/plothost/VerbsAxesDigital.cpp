@@ -32,7 +32,6 @@ namespace {
 
 using Error = ScenarioRunner::Error;
 
-constexpr long kMaxID = 1000000;
 constexpr int kMaxGridSide = 1000;
 constexpr std::size_t kMaxSignalValues = 100000;
 

@@ -1,5 +1,5 @@
 // Verbs of the stored plot defaults: the registry root, and values written as the desktop's
-// options would write them.
+// options would write them; and the remembered positions of the module's dialogs.
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -7,6 +7,7 @@
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "kxface/registry/RegistryStore.h"
+#include "plot/DialogPositionRegistry.h"
 #include "plot/IPlotFactory.h"
 
 namespace {
@@ -24,6 +25,29 @@ void ScenarioRunner::AddDefaultsVerbs() {
   Add("registry-root", 1, 1, "registry-root TEXT", &ScenarioRunner::RegistryRoot);
   Add("default-int", 3, 3, "default-int KEY NAME VALUE", &ScenarioRunner::DefaultInt);
   Add("default-text", 3, 3, "default-text KEY NAME TEXT", &ScenarioRunner::DefaultText);
+  Add("dialog-position", 1, 5, "dialog-position ID [LEFT TOP RIGHT BOTTOM]",
+      &ScenarioRunner::DialogPosition);
+}
+
+// Writes a dialog's rectangle as the dialog does when it closes, or reads it back as it does
+// when it opens.
+void ScenarioRunner::DialogPosition(const Args& a) {
+  if (a.size() != 1 && a.size() != 5)
+    throw Error("dialog-position takes an ID alone (read) or with LEFT TOP RIGHT BOTTOM (write)");
+  const int id = ToInt(a[0], "ID", 0, std::numeric_limits<int>::max());
+  RECT rect{};
+  if (a.size() == 5) {
+    const int min = std::numeric_limits<int>::min();
+    const int max = std::numeric_limits<int>::max();
+    rect = RECT{ToInt(a[1], "LEFT", min, max), ToInt(a[2], "TOP", min, max),
+                ToInt(a[3], "RIGHT", min, max), ToInt(a[4], "BOTTOM", min, max)};
+    DialogPositionRegistry::WriteDialogPosition(rect, id);
+    m_out << "dialog-position " << id << ": written\n";
+    return;
+  }
+  const bool read = DialogPositionRegistry::ReadDialogPosition(rect, id);
+  m_out << "dialog-position " << id << ": " << (read ? "stored" : "not stored") << " (" << rect.left
+        << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")\n";
 }
 
 void ScenarioRunner::RegistryRoot(const Args& a) {

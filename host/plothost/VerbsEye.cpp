@@ -1,19 +1,29 @@
 // The eye measurement verb: a generated PRBS-7 waveform, a CSV waveform or a generated
 // probability grid measured through the module's host entry; the results by name, the mask
-// violations and the density grid as a grey PNG.
+// violations and the density grid as a grey PNG. The eye settings verbs: each edits the plot's
+// eye settings (or one eye curve's) as the eye property pages do, in one undoable host
+// command, and eye masks go to and come from "*.mask" files in the output folder.
 #include <png.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "CsvColumns.h"
 #include "EyeWaveform.h"
+#include "HostAttributeEditCommand.h"
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
+#include "kxcore/units/Value.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeMaskFile.h"
 #include "plot/EyeMeasureForHost.h"
+#include "plot/PlotDoc.h"
 
 namespace {
 
@@ -124,6 +134,68 @@ std::string GreyPng(const EyeMeasureForHostResult& r) {
   return bytes;
 }
 
+// --- Eye settings
+
+constexpr long kPlotLevelID = -1;
+constexpr std::size_t kMaxMaskFileSize = 16u << 20;
+constexpr const char* kOutFolder = "the output folder";
+
+// The owner flags the eye property pages record, by bit.
+constexpr std::size_t kMaskDefinitionChangedBit = 6;
+constexpr std::size_t kMaskShownBit = 7;
+constexpr std::size_t kHistogramShownBit = 8;
+constexpr std::size_t kFrontPanelSwitchedBit = 11;
+constexpr std::size_t kFullWaveSwitchedBit = 12;
+constexpr std::size_t kFilterChangedBit = 13;
+// The eye curve's source flags.
+constexpr std::size_t kViewTypeChangedBit = 0;
+constexpr std::size_t kNumColorsChangedBit = 2;
+
+using Change = HostAttributeEditCommand::Change;
+
+PlotDoc& EyeDocOf(PlotHost::Plot& plot, const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + name + "' is no plot document");
+  return *doc;
+}
+
+bool OnOff(const std::string& text, const std::string& what) {
+  if (text == "on") return true;
+  if (text == "off") return false;
+  throw Error(what + " must be on or off, not '" + text + "'");
+}
+
+// The position of `text` among the names, or of a whole number below their count.
+int NameOrIndex(const std::string& text, const std::vector<AString>& names,
+                const std::string& what) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (AString::FromUtf8(text) == names[i]) return static_cast<int>(i);
+  int index = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+  if (ec == std::errc() && end == text.data() + text.size() && index >= 0 &&
+      index < static_cast<int>(names.size()))
+    return index;
+  std::string known;
+  for (const AString& n : names) known += (known.empty() ? "'" : ", '") + n.ToUtf8() + "'";
+  throw Error(what + " must be one of " + known + " or its position, not '" + text + "'");
+}
+
+// A value with its unit ("20ps", "-5 mV"), finite.
+Value ParseValue(const std::string& text, const std::string& what) {
+  Value value;
+  if (!value.SetValueText(AString::FromUtf8(text)) || !std::isfinite(value.GetValue()))
+    throw Error(what + " must be a finite value with its unit, not '" + text + "'");
+  return value;
+}
+
+// "X,Y" as two finite numbers.
+EyeMaskDefinition::MaskPoint ParsePoint(const std::string& text) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) throw Error("a mask point is X,Y, not '" + text + "'");
+  return {ParseNumber(text.substr(0, comma), "X of '" + text + "'"),
+          ParseNumber(text.substr(comma + 1), "Y of '" + text + "'")};
+}
+
 }  // namespace
 
 void ScenarioRunner::AddEyeVerbs() {
@@ -131,6 +203,16 @@ void ScenarioRunner::AddEyeVerbs() {
       "eye-measure gen prbs COUNT SPU NOISE JITTER | csv FILE X Y | pmf gen NX NY  UI "
       "[delay auto|D] [crossing auto|C] [center auto|C] [mask FILE] [grid FILE.png]",
       &ScenarioRunner::EyeMeasure);
+  Add("eye-set", 3, 260,
+      "eye-set PLOT front-panel|full-wave|show-comp on|off | range full|zoom | overlay N | "
+      "comp-trans T | filter COND FUNC | histogram show|fill|normal on|off | histogram y V | "
+      "mask show on|off | mask points X,Y ... | mask limits U L on|off | mask offset X Y",
+      &ScenarioRunner::EyeSet);
+  Add("eye-curve", 5, 5,
+      "eye-curve PLOT TRACE CURVE view cloud|line|both | hist-color 0x00BBGGRR | colors N",
+      &ScenarioRunner::EyeCurve);
+  Add("eye-mask-export", 2, 2, "eye-mask-export PLOT FILE", &ScenarioRunner::EyeMaskExport);
+  Add("eye-mask-import", 2, 2, "eye-mask-import PLOT FILE", &ScenarioRunner::EyeMaskImport);
 }
 
 void ScenarioRunner::EyeMeasure(const Args& a) {
@@ -222,4 +304,197 @@ void ScenarioRunner::EyeMeasure(const Args& a) {
       throw Error(why);
     m_out << "grid " << gridFile << ": " << result.numXBins << "x" << result.numYBins << " grey\n";
   }
+}
+
+void ScenarioRunner::EyeSet(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = EyeDocOf(plot, a[0]);
+  const std::string usage = "usage: " + m_verbs.at("eye-set").usage;
+  const std::string& what = a[1];
+  using Edit = std::function<void(EyeDisplayTypeAttribute&)>;
+  Edit edit;
+  Change change;
+  auto need = [&](std::size_t count) {
+    if (a.size() != count) throw Error(usage);
+  };
+  if (what == "front-panel" || what == "full-wave" || what == "show-comp") {
+    need(3);
+    const bool on = OnOff(a[2], what);
+    if (what == "front-panel") {
+      edit = [on](EyeDisplayTypeAttribute& e) { e.SetFrontPanelEye(on); };
+      change.ownerFlagBit = kFrontPanelSwitchedBit;
+    } else if (what == "full-wave") {
+      edit = [on](EyeDisplayTypeAttribute& e) { e.SetShowFullWave(on); };
+      change.ownerFlagBit = kFullWaveSwitchedBit;
+    } else {
+      edit = [on](EyeDisplayTypeAttribute& e) { e.SetShowComp(on); };
+    }
+  } else if (what == "range") {
+    need(3);
+    if (a[2] != "full" && a[2] != "zoom")
+      throw Error("range must be full or zoom, not '" + a[2] + "'");
+    const int mode =
+        a[2] == "full" ? EyeDisplayTypeAttribute::kFullRange : EyeDisplayTypeAttribute::kZoomRange;
+    edit = [mode](EyeDisplayTypeAttribute& e) { e.SetEyeRangeMode(mode); };
+  } else if (what == "overlay") {
+    need(3);
+    const int count = ToInt(a[2], "N", 1, 1'000'000);
+    edit = [count](EyeDisplayTypeAttribute& e) { e.SetOverlayUICount(count); };
+  } else if (what == "comp-trans") {
+    need(3);
+    const auto t = static_cast<float>(ParseInRange(a[2], "T", 0, 1));
+    edit = [t](EyeDisplayTypeAttribute& e) { e.SetCompDeEmphTrans(t); };
+  } else if (what == "filter") {
+    need(4);
+    std::vector<AString> conditions, functions;
+    EyeDisplayTypeAttribute::GetFilterConditionNames(conditions);
+    EyeDisplayTypeAttribute::GetFilterFunctionNames(functions);
+    const int condition = NameOrIndex(a[2], conditions, "COND");
+    const int function = NameOrIndex(a[3], functions, "FUNC");
+    edit = [=](EyeDisplayTypeAttribute& e) { e.SetFilter(condition, function); };
+    change.ownerFlagBit = kFilterChangedBit;
+  } else if (what == "histogram") {
+    need(4);
+    if (a[2] == "y") {
+      const double y = ParseNumber(a[3], "V");
+      edit = [y](EyeDisplayTypeAttribute& e) {
+        e.GetHistogramAttributeForEdit().SetSamplerYValue(y);
+      };
+    } else if (a[2] == "show" || a[2] == "fill" || a[2] == "normal") {
+      const bool on = OnOff(a[3], "histogram " + a[2]);
+      const std::string which = a[2];
+      edit = [on, which](EyeDisplayTypeAttribute& e) {
+        EyeHistogramAttribute& h = e.GetHistogramAttributeForEdit();
+        if (which == "show") h.SetShowHistogram(on);
+        if (which == "fill") h.SetFillHistogram(on);
+        if (which == "normal") h.SetLineNormalization(on);
+      };
+      if (which == "show") change.ownerFlagBit = kHistogramShownBit;
+    } else {
+      throw Error(usage);
+    }
+  } else if (what == "mask" && a.size() >= 3 && a[2] == "show") {
+    need(4);
+    const bool on = OnOff(a[3], "mask show");
+    edit = [on](EyeDisplayTypeAttribute& e) { e.GetMaskAttributeForEdit().SetShowMask(on); };
+    change.ownerFlagBit = kMaskShownBit;
+  } else if (what == "mask" && a.size() >= 3 && a[2] == "points") {
+    std::vector<EyeMaskDefinition::MaskPoint> points;
+    for (std::size_t i = 3; i < a.size(); ++i) points.push_back(ParsePoint(a[i]));
+    if (points.size() < 3) throw Error("a mask polygon needs at least three points X,Y");
+    edit = [points](EyeDisplayTypeAttribute& e) {
+      e.GetMaskAttributeForEdit().GetMaskDefinitionForEdit().SetMaskPoints(points);
+    };
+    change.ownerFlagBit = kMaskDefinitionChangedBit;
+  } else if (what == "mask" && a.size() >= 3 && a[2] == "limits") {
+    need(6);
+    const double upper = ParseNumber(a[3], "U");
+    const double lower = ParseNumber(a[4], "L");
+    const bool on = OnOff(a[5], "mask limits");
+    edit = [=](EyeDisplayTypeAttribute& e) {
+      EyeMaskDefinition& mask = e.GetMaskAttributeForEdit().GetMaskDefinitionForEdit();
+      mask.SetLimits(upper, lower);
+      mask.SetShowLimits(on);
+    };
+    change.ownerFlagBit = kMaskDefinitionChangedBit;
+  } else if (what == "mask" && a.size() >= 3 && a[2] == "offset") {
+    need(5);
+    const Value x = ParseValue(a[3], "X");
+    const Value y = ParseValue(a[4], "Y");
+    EyeMaskAttribute check;
+    check.SetXOffset(x);
+    check.SetYOffset(y);
+    if (!check.IsValid()) throw Error("the mask's X offset must be a time, not '" + a[3] + "'");
+    edit = [x, y](EyeDisplayTypeAttribute& e) {
+      e.GetMaskAttributeForEdit().SetXOffset(x);
+      e.GetMaskAttributeForEdit().SetYOffset(y);
+    };
+  } else {
+    throw Error(usage);
+  }
+  const bool ran = plot.report->owner.ExecuteCommand(
+      new HostAttributeEditCommand(doc, plot.report->owner, kPlotLevelID, edit, change,
+                                   {L"EditEyeDisplayType", L"Edit Eye Settings"}));
+  m_out << "eye-set";
+  for (const std::string& word : a) m_out << " " << word;
+  m_out << ": " << (ran ? "ok" : "not run") << "\n";
+}
+
+void ScenarioRunner::EyeCurve(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = EyeDocOf(plot, a[0]);
+  const long trace = ToInt(a[1], "TRACE", 0, kMaxID);
+  const long curve = ToInt(a[2], "CURVE", 0, kMaxID);
+  const long id = doc.GetCurveDataSourceID(trace, curve);
+  if (!doc.GetCurveForID(id)) throw Error("plot '" + a[0] + "' has no curve " + a[1] + " " + a[2]);
+  std::function<void(EyeCurveAttribute&)> edit;
+  Change change{std::nullopt, id, std::nullopt};
+  if (a[3] == "view") {
+    const int view = a[4] == "cloud"  ? EyeCurveAttribute::kCloud
+                     : a[4] == "line" ? EyeCurveAttribute::kLine
+                     : a[4] == "both" ? EyeCurveAttribute::kLineAndCloud
+                                      : -1;
+    if (view < 0) throw Error("view must be cloud, line or both, not '" + a[4] + "'");
+    edit = [view](EyeCurveAttribute& e) { e.SetViewType(view); };
+    change.sourceFlagBit = kViewTypeChangedBit;
+  } else if (a[3] == "hist-color") {
+    const std::uint32_t color = ParseColor(a[4]);
+    edit = [color](EyeCurveAttribute& e) { e.SetHistogramColor(color); };
+  } else if (a[3] == "colors") {
+    const int colors = ToInt(a[4], "N", EyeCloudRenderAttribute::kMinNumColors,
+                             EyeCloudRenderAttribute::kMaxNumColors);
+    edit = [colors](EyeCurveAttribute& e) {
+      e.GetCloudRenderAttributeForEdit().SetNumColors(colors);
+    };
+    change.sourceFlagBit = kNumColorsChangedBit;
+  } else {
+    throw Error("usage: " + m_verbs.at("eye-curve").usage);
+  }
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      doc, plot.report->owner, id, edit, change, {L"EditEyeCurve", L"Edit Eye Curve"}));
+  m_out << "eye-curve " << a[0] << " source " << id << " " << a[3] << " " << a[4] << ": "
+        << (ran ? "ok" : "not run") << "\n";
+}
+
+void ScenarioRunner::EyeMaskExport(const Args& a) {
+  PlotDoc& doc = EyeDocOf(Need(a[0]), a[0]);
+  const EyeDisplayTypeAttribute* eye = nullptr;
+  if (!doc.GetDocAttribServer().GetAttribute(&eye, kPlotLevelID) || !eye)
+    throw Error("plot '" + a[0] + "' has no eye settings");
+  const EyeMaskDefinition& mask = eye->GetMaskAttribute().GetMaskDefinition();
+  std::string why;
+  if (!HostFolder(m_outDir, kOutFolder).Write(a[1], EyeMaskFile::ToText(mask), why))
+    throw Error(why);
+  m_out << "eye-mask-export " << a[0] << " to " << a[1] << ": " << mask.GetMaskPoints().size()
+        << " point(s)\n";
+}
+
+// The file is read whole before anything changes: a damaged one leaves the mask as it was.
+void ScenarioRunner::EyeMaskImport(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = EyeDocOf(plot, a[0]);
+  std::string why;
+  const int fd = HostFolder(m_outDir, kOutFolder).OpenForReading(a[1], why);
+  if (fd < 0) throw Error(why);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxMaskFileSize;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  if (text.size() > kMaxMaskFileSize) throw Error("'" + a[1] + "' is too large for a mask file");
+  const EyeDisplayTypeAttribute* eye = nullptr;
+  if (!doc.GetDocAttribServer().GetAttribute(&eye, kPlotLevelID) || !eye)
+    throw Error("plot '" + a[0] + "' has no eye settings");
+  EyeMaskDefinition mask = eye->GetMaskAttribute().GetMaskDefinition();
+  if (const io::ReadError result = EyeMaskFile::FromText(mask, text); result != io::kReadOK)
+    throw Error("'" + a[1] + "' is no eye mask file (read result " + std::to_string(result) + ")");
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      doc, plot.report->owner, kPlotLevelID,
+      std::function<void(EyeDisplayTypeAttribute&)>([mask](EyeDisplayTypeAttribute& e) {
+        e.GetMaskAttributeForEdit().GetMaskDefinitionForEdit().Assign(&mask);
+      }),
+      {kMaskDefinitionChangedBit, id::invalidID, std::nullopt},
+      {L"EditEyeDisplayType", L"Edit Eye Settings"}));
+  m_out << "eye-mask-import " << a[0] << " from " << a[1] << ": " << mask.GetMaskPoints().size()
+        << " point(s), " << (ran ? "ok" : "not run") << "\n";
 }

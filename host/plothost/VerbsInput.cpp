@@ -19,6 +19,7 @@
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
+#include "win32/WinWindow.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void ScenarioRunner::AddInputVerbs() {
   Add("mouse", 4, 5, "mouse NAME down|move|up|dblclick X Y | mouse NAME wheel X Y DELTA",
       &ScenarioRunner::Mouse);
   Add("key", 2, 2, "key NAME CODE", &ScenarioRunner::Key);
+  Add("drag", 5, 8, "drag NAME X0 Y0 X1 Y1 [STEPS] [esc|right|key CODE]", &ScenarioRunner::Drag);
 }
 
 CWnd* ScenarioRunner::FindView(const std::string& name) { return ViewOf(Need(name)); }
@@ -202,6 +204,76 @@ void ScenarioRunner::Key(const Args& a) {
   view.SendMessage(WM_KEYDOWN, static_cast<WPARAM>(code), 1);
   view.SendMessage(WM_KEYUP, static_cast<WPARAM>(code), 1);
   m_out << "key " << a[0] << " " << code << ": sent\n";
+}
+
+// A press at (X0, Y0), STEPS moves to (X1, Y1) and the release, through the view's routing. The
+// moves, an ending (Escape, the right button or a key) and the release are queued before the
+// press, as a user's input waits while the press is handled: a tracker pulls them from the queue
+// inside the press, and what it leaves is dispatched after it, as a message loop would.
+void ScenarioRunner::Drag(const Args& a) {
+  const int x0 = ToInt(a[1], "X0", -kMaxWindowSide, kMaxWindowSide);
+  const int y0 = ToInt(a[2], "Y0", -kMaxWindowSide, kMaxWindowSide);
+  const int x1 = ToInt(a[3], "X1", -kMaxWindowSide, kMaxWindowSide);
+  const int y1 = ToInt(a[4], "Y1", -kMaxWindowSide, kMaxWindowSide);
+  std::size_t next = 5;
+  int steps = 1;
+  if (a.size() > next && a[next] != "esc" && a[next] != "right" && a[next] != "key")
+    steps = ToInt(a[next++], "STEPS", 1, 1000);
+  UINT ending = 0;
+  WPARAM endingKey = 0;
+  if (a.size() > next) {
+    const std::string& how = a[next++];
+    if (how == "esc") {
+      ending = WM_KEYDOWN;
+      endingKey = VK_ESCAPE;
+    } else if (how == "right") {
+      ending = WM_RBUTTONDOWN;
+    } else if (how == "key") {
+      if (a.size() != next + 1) throw Error("a drag ended by a key needs its CODE");
+      ending = WM_KEYDOWN;
+      endingKey = static_cast<WPARAM>(ToInt(a[next++], "CODE", 1, 254));
+    } else {
+      throw Error("a drag ends with esc, right or key CODE, not '" + how + "'");
+    }
+  }
+  if (a.size() != next) throw Error("drag takes nothing after its ending");
+  BasicUIFSM& fsm = NeedStateMachine(a[0]);
+  CWnd& view = NeedView(a[0]);
+  view.UpdateWindow();
+  if (GetQueuedMessageCount() != 0) throw Error("input is still queued before the drag");
+  for (int i = 1; i <= steps; ++i) {
+    const int x = x0 + (x1 - x0) * i / steps;
+    const int y = y0 + (y1 - y0) * i / steps;
+    view.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+  }
+  if (ending == WM_KEYDOWN) {
+    view.PostMessage(WM_KEYDOWN, endingKey, 1);
+    view.PostMessage(WM_KEYUP, endingKey, 1);
+  } else if (ending == WM_RBUTTONDOWN) {
+    view.PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x1, y1));
+    view.PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(x1, y1));
+  }
+  view.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+  // The mouse ends where the moves take it.
+  CPoint cursor(x1, y1);
+  view.ClientToScreen(&cursor);
+  SetCursorPos(cursor.x, cursor.y);
+  view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+  const BasicUIFSM::DragReport report = fsm.GetDragReport();
+  MSG msg;
+  // A message loop paints what is invalid before it takes the next input.
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    view.UpdateWindow();
+    DispatchMessage(&msg);
+  }
+  m_out << "drag " << a[0] << " " << x0 << " " << y0 << " " << x1 << " " << y1 << ": state "
+        << report.state;
+  if (report.tracked) {
+    m_out << ", tracker " << report.rect.left << " " << report.rect.top << " " << report.rect.right
+          << " " << report.rect.bottom;
+    if (report.hasCancelFlag) m_out << ", cancelled " << (report.cancelled ? "yes" : "no");
+  }
+  m_out << ", then " << fsm.GetSelectionStateName() << "\n";
 }
 
 // The kind the view's state machine asks for and the cursor the view shows for it.

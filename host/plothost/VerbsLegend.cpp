@@ -57,6 +57,9 @@ bool Overlap(const RECT& a, const RECT& b) {
 
 void PrintColumnsAndRows(std::ostream& out, const TableDrawingAccess::Listing& listing) {
   static const char* const kSorts[] = {"ascending", "descending", "unsorted"};
+  out << "  shown from row " << listing.firstRow << ", column widths";
+  for (const int width : listing.columnWidths) out << " " << width;
+  out << "\n";
   out << "  columns:";
   for (const auto& [title, sort] : listing.columns) {
     out << " " << Quoted(title);

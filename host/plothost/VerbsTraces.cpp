@@ -17,6 +17,7 @@
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
 #include "kxcore/records/RegionParam.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -102,9 +103,9 @@ struct TraceData {
 }  // namespace
 
 void ScenarioRunner::AddTraceVerbs() {
-  Add("add-trace", 6, 12,
-      "add-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] gen COUNT [SCALE] | csv "
-      "FILE X Y...",
+  Add("add-trace", 6, 14,
+      "add-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] [unit CODE] gen COUNT "
+      "[SCALE] | csv FILE X Y...",
       &ScenarioRunner::AddTrace);
   Add("update-trace", 6, 13,
       "update-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] [in-place] gen COUNT "
@@ -117,6 +118,22 @@ void ScenarioRunner::AddTraceVerbs() {
   Add("auto-sync", 1, 1, "auto-sync on|off", &ScenarioRunner::AutoSync);
   Add("curves", 1, 1, "curves NAME", &ScenarioRunner::Curves);
   Add("sweep-name", 3, 3, "sweep-name NAME TRACE TEXT", &ScenarioRunner::SweepName);
+}
+
+// A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused.
+Units::FullUnitType ScenarioRunner::ParseUnitWord(const std::string& text) {
+  if (text == "none") return Units::knone;
+  int code = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+  if (ec == std::errc() && end == text.data() + text.size()) {
+    const auto unit = static_cast<Units::FullUnitType>(code);
+    if (unit != Units::knone && Units::GetUnitDef(unit)) return unit;
+    throw Error("no unit has the code " + text);
+  }
+  const Units::FullUnitType unit =
+      Units::GetFullUnitType(AString::FromUtf8(text), Units::kNoneType);
+  if (unit == Units::knone) throw Error("'" + text + "' is no unit");
+  return unit;
 }
 
 // Names the primary sweep of a trace of the report, as a desktop names its sweep variables.
@@ -152,6 +169,12 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   if (update && next < a.size() && a[next] == "in-place") {
     inPlace = true;
     ++next;
+  }
+  // The unit of the Y values (none when not given).
+  Units::FullUnitType yUnit = Units::knone;
+  if (!update && next + 1 < a.size() && a[next] == "unit") {
+    yUnit = ParseUnitWord(a[next + 1]);
+    next += 2;
   }
   if (next >= a.size()) throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
 
@@ -215,21 +238,21 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     id = update
              ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone,
                              y1, type, 0, false, inPlace, traceID, curveID, false, nullptr)
-             : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone, y1, type,
-                          0, false, traceID, curveID, false, nullptr);
+             : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), yUnit, y1, type, 0,
+                          false, traceID, curveID, false, nullptr);
   else if (form == "complex")
     id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
                                 Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
                                 nullptr)
-                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.yc.begin(), Units::knone, y1,
-                             type, 0, false, traceID, curveID, false, nullptr);
+                : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.yc.begin(), yUnit, y1, type, 0,
+                             false, traceID, curveID, false, nullptr);
   else
     id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.circles.begin(),
                                 d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
                                 inPlace, traceID, curveID, false, nullptr)
                 : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.circles.begin(),
-                             d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
-                             traceID, curveID, false, nullptr);
+                             d.regions.begin(), d.arcs.begin(), yUnit, y1, type, 0, false, traceID,
+                             curveID, false, nullptr);
   if (id != -1) {
     m_sourceIDs[key] = id;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.

@@ -22,11 +22,20 @@ struct ResMenu {
   std::string name;
   std::vector<ResMenuItem> items;  // the menu bar: usually one popup
 };
+// A column of a grid control's initialisation data: its cell kind (0 text, 1 check box, 2 menu,
+// 3 colour, 7 button; -1 mixed: each cell has its own kind), its title and the text new cells
+// start with.
+struct ResGridColumn {
+  int kind = 0;
+  std::string title;
+  std::string initialText;
+};
 struct ResControl {
   UINT id = 0;
   std::string kind;  // "BUTTON", "EDIT", "STATIC", "CHECKBOX", "COMBOBOX", "LISTBOX", "GRID" ...
   std::string text;
   DWORD style = 0;  // the control's own styles (ES_MULTILINE ...), added to WS_CHILD | WS_VISIBLE
+  std::vector<ResGridColumn> gridColumns = {};  // a "GRID" control's column set
 };
 struct ResDialog {
   std::string caption;

@@ -52,6 +52,9 @@ void AddDrawingResources(ResourceModule& res) {
   res.AddString(45417, "Markers");
   res.AddString(45418, "Graph Drawings");
   res.AddString(45419, "Legends");
+  res.AddString(45536, "Cloud");
+  res.AddString(45537, "Line");
+  res.AddString(45538, "Line And Cloud");
   res.AddBitmap(45123, ColoredCursorBitmap());
   // The marker cursors: the arrow with an M (45412), with a triangle above the M (45413), and
   // bolder with a shadow (45414); 32 x 32 with the hot spot at the arrow's tip.

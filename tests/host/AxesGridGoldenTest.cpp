@@ -102,7 +102,9 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
 
 // Examples whose one picture is their golden image: property-window edits of two curves'
 // colour and line style in one batch (properties); of a note, the header, markers and a delta
-// marker (edit-items); of the axes, grid, scroll bar and x-markers (edit-axes).
+// marker (edit-items); of the axes, grid, scroll bar and x-markers (edit-axes); of the legend
+// and the two marker tables (edit-tables); a note, the legend, an x-marker and the scroller
+// moved and dragged with the mouse (moving).
 class GoldenExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GoldenExample, RendersAsItsGoldenImage) {
@@ -113,7 +115,8 @@ TEST_P(GoldenExample, RendersAsItsGoldenImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GoldenExample,
-                         ::testing::Values("properties", "edit-items", "edit-axes"));
+                         ::testing::Values("properties", "edit-items", "edit-axes", "edit-tables",
+                                           "moving"));
 
 // Hovering a curve with two markers: the markers and their table rows highlighted.
 TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {

@@ -17,8 +17,6 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CFloatingMarkerAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
@@ -36,7 +34,10 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/PolarCircleAxisAttribute.h"
+#include "attributes/PolarGridAttribute.h"
 #include "attributes/PolarPlotRenderAttribute.h"
+#include "attributes/PolarRhoAxisAttribute.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
@@ -44,6 +45,8 @@
 #include "kxcore/units/Units.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
@@ -54,6 +57,11 @@
 #include "plot/DigitalTraceType.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/EyeCloudRenderAttribute.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeHistogramAttribute.h"
+#include "plot/EyeMaskAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -101,6 +109,14 @@ using AttributeClasses = AttributeList<
     OverlayRenderAttribute,
     PlotRenderAttribute,
     PolarPlotRenderAttribute,
+    PolarCircleAxisAttribute,
+    PolarGridAttribute,
+    PolarRhoAxisAttribute,
+    EyeCurveAttribute,
+    EyeHistogramAttribute,
+    EyeDisplayTypeAttribute,
+    EyeMaskAttribute,
+    EyeCloudRenderAttribute,
     CurveDigitalAttribute,
     CBodeMarkerRenderAttribute,
     CBodeDeltaMarkerRenderAttribute,
@@ -232,6 +248,32 @@ void SampleEdit(PolarPlotRenderAttribute& a) {
   a.SetShowAngleGrid(false);
   a.SetShowImpedanceGrid(false);
   a.SetShowAdmittanceGrid(true);
+}
+
+template <>
+void SampleEdit(PolarCircleAxisAttribute& a) {
+  a.SetDecimalFieldParams(6, 4);
+  a.SetMinorDivCount(3);
+  a.SetMajorDivCount(8);
+  SampleEdit(a.GetFontAttributeForEdit());
+  a.GetLineRenderAttributeForEdit().SetColor(0x00123456);
+}
+
+template <>
+void SampleEdit(PolarGridAttribute& a) {
+  a.SetShowGridLabels(false);
+  SampleEdit(a.GetCircleGridFontAttribute());
+  a.GetCircleGridLineAttribute().SetColor(0x00010101);
+  a.GetAngleGridLineAttribute().SetWidth(3);
+  a.GetImpedanceRGridFontAttribute().SetColor(0x00020202);
+  a.GetImpedanceXGridLineAttribute().SetColor(0x00030303);
+  a.GetAdmittanceGGridFontAttribute().SetColor(0x00040404);
+  a.GetAdmittanceBGridLineAttribute().SetColor(0x00050505);
+}
+
+template <>
+void SampleEdit(PolarRhoAxisAttribute& a) {
+  SampleEdit(static_cast<LineAxisRenderAttribute&>(a));
 }
 
 template <>
@@ -502,6 +544,70 @@ void SampleEdit(CTableColumnAttribute& a) {
   a.m_columnSequence = 2;
 }
 
+void EditCloud(EyeCloudRenderAttribute& a) {
+  a.SetNumColors(37);
+  a.SetCloudTransparency(0.25f);
+  CColorMapSettings& map = a.GetColorMapSettingsForEdit();
+  map.SetColorMapType(CColorMapSettings::kRamp);
+  map.SetUniformColor(0x00102030);
+  map.SetRampColor(0x00405060);
+  map.SetColorSpectrum(2);
+}
+
+template <>
+void SampleEdit(EyeCloudRenderAttribute& a) {
+  EditCloud(a);
+}
+
+template <>
+void SampleEdit(EyeCurveAttribute& a) {
+  a.SetViewType(EyeCurveAttribute::kLineAndCloud);
+  a.SetHistogramColor(0x00123456);
+  EditCloud(a.GetCloudRenderAttributeForEdit());
+}
+
+template <>
+void SampleEdit(EyeHistogramAttribute& a) {
+  a.SetLineNormalization(true);
+  a.SetShowHistogram(true);
+  a.SetSamplerYValue(0.125);
+  a.SetFillHistogram(false);
+  a.SetTransparency(0.75);
+  a.SetHistogramColor(0x00654321);
+  SampleEdit(a.GetSamplerLineForEdit());
+}
+
+template <>
+void SampleEdit(EyeMaskAttribute& a) {
+  a.SetShowMask(false);
+  a.SetMaskTransparency(0.5f);
+  a.SetMaskFillColor(0x00111111);
+  a.SetMaskOutlineColor(0x00222222);
+  a.SetXOffset(Value(2e-12, Units::kPicosecond));
+  a.SetYOffset(Value(0.003, Units::kVolt));
+  EyeMaskDefinition& mask = a.GetMaskDefinitionForEdit();
+  mask.SetShowLimits(true);
+  mask.SetLimits(0.9, 0.1);
+  mask.SetUnits(Units::kPicosecond, Units::kMillivolt);
+  mask.SetMaskPoints({{1e-10, 0.5}, {2e-10, 0.75}, {3e-10, 0.5}, {2e-10, 0.25}});
+}
+
+template <>
+void SampleEdit(EyeDisplayTypeAttribute& a) {
+  a.SetFrontPanelEye(false);
+  a.SetShowFullWave(false);
+  a.SetEyeRangeMode(EyeDisplayTypeAttribute::kZoomRange);
+  a.SetEyeRange(-0.5, 2.5);
+  a.SetUISepLineColor(0x00777777);
+  a.SetOverlayUICount(12);
+  a.SetShowComp(false);
+  a.SetCompDeEmphTrans(0.5f);
+  a.SetFilter(1, 11);
+  SampleEdit(a.GetMaskAttributeForEdit());
+  SampleEdit(a.GetHistogramAttributeForEdit());
+  EditCloud(a.GetCloudRenderAttributeForEdit());
+}
+
 // A class whose block is always empty: its sample cannot differ from its default when saved.
 template <class T>
 constexpr bool kSavesNothing = false;
@@ -527,6 +633,12 @@ template <>
 constexpr bool kHasNoDefault<DockableOverlayLayoutAttribute> = true;
 template <>
 constexpr bool kHasNoDefault<DockableLegendSyncLayoutAttribute> = true;
+
+// Embedded in other attributes only: no saved-type row makes it.
+template <class T>
+constexpr bool kHasNoRow = false;
+template <>
+constexpr bool kHasNoRow<EyeCloudRenderAttribute> = true;
 
 // The attribute saved into an empty parent block.
 io::CBlock Saved(const IPlotAttribute& attribute) {
@@ -667,6 +779,10 @@ TYPED_TEST(AttributeContractTest, ClassDefaultIsOneObjectThatReadsLikeANewOne) {
 
 TYPED_TEST(AttributeContractTest, SavedNameMakesTheClass) {
   std::unique_ptr<IPlotAttribute> made(CreateSavedAttribute(TypeParam::kItemName));
+  if constexpr (kHasNoRow<TypeParam>) {
+    EXPECT_EQ(nullptr, made);
+    return;
+  }
   ASSERT_NE(nullptr, made);
   EXPECT_EQ(typeid(TypeParam), typeid(*made));
 }

@@ -16,6 +16,8 @@
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
 #include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/view/ISubViewRenderController.h"
+#include "kxscene/view/View3DCommands.h"
 #include "mfc/core/CRect.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -104,6 +106,46 @@ class EngineDrawing : public SampleDrawing, public IProbeHitProvider, public IPl
   int m_probes = 0;
   int m_snaps = 0;
   int m_highlights = 0;
+};
+
+// A zoomable sub-view over the whole device, with interaction on: a press in the 3D view
+// library's zoom mode starts the library's own drag over it.
+class WholeSubView : public ISubViewRenderController {
+ public:
+  void* GetInterface(const std::type_info&) override { return nullptr; }
+  long GetControllerViewID() const override { return 0; }
+  long GetSubViewID() const override { return 1; }
+  IVelContext* SetupDrawFun(IDraw3DDevice*) override { return nullptr; }
+  void GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
+                               float& z1) const override {
+    x0 = y0 = z0 = 0;
+    x1 = y1 = z1 = 1;
+  }
+  void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
+                                float& z1) const override {
+    GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  }
+  bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override {
+    long w = 0, h = 0;
+    if (!device || !device->GetDeviceSize(w, h)) return false;
+    out = CRect(0, 0, static_cast<int>(w), static_cast<int>(h));
+    return true;
+  }
+  bool MaintainProjectionAspectRatioWhileInteracting() const override { return false; }
+  bool IsInteractionEnabled() const override { return true; }
+};
+
+// A drawing shown under that sub-view.
+class ZoomableDrawing : public SampleDrawing {
+ public:
+  ZoomableDrawing(long id, IPlotDoc* doc) : SampleDrawing(id, nullptr, doc, Kind::kOther) {}
+  using SampleDrawing::GetSubViewController;
+  ISubViewRenderController* GetSubViewController(IView3DContext*) const override {
+    return &m_subView;
+  }
+
+ private:
+  mutable WholeSubView m_subView;
 };
 
 }  // namespace
@@ -319,6 +361,25 @@ TEST_F(BasePlotViewTest, ValidLayoutRoutesButtonsKeysAndMovesToTheUIController) 
   Send(WM_MOUSEMOVE, 0, 50, 50);
   EXPECT_EQ(m_doc->m_barMoves, 1);
   EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"move 50 50"}));
+}
+
+// While the 3D view library runs a zoom drag of its own the view is not in its normal state:
+// the wheel still reaches the current mode (the selection mode passes it on to the view's
+// HandleMouseWheel, as SelectionModeTest shows).
+TEST_F(BasePlotViewTest, TheWheelReachesTheStateMachineDuringTheLibrarysZoomDrag) {
+  Add<ZoomableDrawing>(1, m_doc.get());
+  m_view->SetDragMode(view3d::kCmdDragZoom);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, 150, 140);
+  ASSERT_FALSE(m_view->IsInNormalState()) << "the press started the library's zoom drag";
+  EXPECT_TRUE(m_view->UI().Calls().empty()) << "the library's drag keeps the press and moves";
+
+  CPoint screen(120, 110);
+  m_view->ClientToScreen(&screen);
+  m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(screen.x, screen.y));
+  EXPECT_EQ(m_view->UI().Calls(), (std::vector<std::string>{"wheel 120 110 -120 0"}));
+  Send(WM_LBUTTONUP, 0, 150, 140);
+  EXPECT_TRUE(m_view->IsInNormalState());
 }
 
 TEST_F(BasePlotViewTest, ResetInteractionSendsEscapeSelectsAndMovesOut) {

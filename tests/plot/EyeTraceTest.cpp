@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "RecordingSourceVisitors.h"
 #include "TraceTestKind.h"
 #include "eyedata/IEyeDiagramDataSourceVisitor.h"
 #include "kxcore/diag/AssertSink.h"
@@ -164,38 +165,17 @@ TEST_F(EyeTraceTest, UpdateRefillsOrRefusesAnotherKind) {
 // A generic visitor sees the curve face; an eye visitor is led through VisitOther to the eye
 // accept.
 TEST_F(EyeDiagramPMFDataSourceTest, VisitorsSeeTheirOwnFace) {
-  struct Visitor : IPlotDataSourceVisitor {
-    void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
-    void VisitHeader(IPlotHeaderDataSource&) override {}
-    void VisitMarkerLegend(IMarkerLegendDataSource&) override {}
-    void VisitDeltaMarker(IDeltaMarkerDataSource&) override {}
-    void VisitMarker(IMarkerDataSource&) override {}
-    void VisitLegend(ILegendDataSource&) override {}
-    void VisitCurve(ICurveDataSource&) override { ++curves; }
-    void VisitStage(IStageDataSource&) override {}
-    void VisitNote(INoteDataSource&) override {}
-    void VisitOther(IPlotDataSource&) override { ++others; }
-    int curves = 0;
-    int others = 0;
-  };
-  struct EyeVisitor : Visitor, IEyeDiagramDataSourceVisitor {
-    void VisitCompositePMF(EyeDiagramCompositePMFDataSource&) override {}
-    void VisitPMF(EyeDiagramPMFDataSource&) override { ++pmfs; }
-    void VisitHistogram(EyeHistogramDataSource&) override {}
-    void VisitMask(EyeMaskDataSource&) override {}
-    int pmfs = 0;
-  };
   EyeDiagramPMFDataSource pmf(5);
-  Visitor plain;
+  RecordingSourceVisitor plain;
   pmf.Accept(plain);
-  EXPECT_EQ(plain.curves, 1);
-  EXPECT_EQ(plain.others, 0);
-  EyeVisitor eye;
+  EXPECT_EQ(plain.curves.size(), 1u);
+  EXPECT_EQ(plain.others.size(), 0u);
+  RecordingEyeSourceVisitor eye;
   pmf.Accept(eye);
-  EXPECT_EQ(eye.curves, 0);
-  EXPECT_EQ(eye.others, 1);
+  EXPECT_EQ(eye.curves.size(), 0u);
+  EXPECT_EQ(eye.others.size(), 1u);
   pmf.AcceptEye(eye);
-  EXPECT_EQ(eye.pmfs, 1);
+  EXPECT_EQ(eye.slots, std::vector<int>{1});
 }
 
 TEST_F(EyeDiagramPMFDataSourceTest, BlockHoldsTheCurveIdOnly) {

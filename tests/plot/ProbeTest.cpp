@@ -142,6 +142,8 @@ TEST_F(ProbeTest, BothTrianglesOfARectangleAnswerOneId) {
     ASSERT_EQ(out.size(), 1u) << x;
     EXPECT_EQ(out.front().ids, (std::vector<long>{4, rect})) << x;
   }
+  ASSERT_TRUE(probe.ProbeScreenCoordinates(nullptr, 30, 20, 2, out));  // on the diagonal
+  EXPECT_EQ(out.size(), 1u) << "the rectangle answers once though both triangles hold the point";
   const long line = probe.AddLineSegment(5, 0, 100, 100, 100);
   ASSERT_TRUE(probe.ProbeScreenCoordinates(nullptr, 50, 101, 1, out));
   EXPECT_EQ(out.front().ids, (std::vector<long>{5, line}));
@@ -169,8 +171,16 @@ TEST_F(ProbeTest, CurveVertexHitsGiveTheirPointIndex) {
   EXPECT_EQ(out.front().pointIndex, 51);
   EXPECT_TRUE(out.back().isCurve);
   EXPECT_EQ(out.back().m_curveID, 8);
+  // A curve's points as registered, its edge and the other curves left out.
+  std::vector<CPos3D_T<double>> points;
+  probe.GetCurvePoints(8, points);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(points[1].x, 10);
+  EXPECT_DOUBLE_EQ(points[1].y, 40);
 
   probe.RemoveProbeDataForPart(8);
+  probe.GetCurvePoints(8, points);
+  EXPECT_TRUE(points.empty());
   EXPECT_FALSE(probe.HasPart(8));
   EXPECT_FALSE(probe.ProbeScreenPoint(out, nullptr, 10, 40, 1));
 }

@@ -203,6 +203,8 @@ TEST_F(SelectionModeTest, DoubleClicksReachTheDocumentUnlessAHitTookThem) {
   HitEverywhere([] { return std::make_unique<CProbeTableScrollBarHit>(nullptr, 0, 0); });
   m_fsm->OnLButtonDblClk(10, 10);
   EXPECT_TRUE(m_selection.m_calls.empty()) << "a scroll-bar arrow takes the double click";
+  m_fsm->OnLButtonUp(10, 10);  // the release after the double click ends the scroll-bar click
+  EXPECT_STREQ(Mode().GetCurrentStateName(), "click-wait");
 
   SampleCurveDrawing curve(90);
   HitEverywhere([&curve] { return std::make_unique<ProbeCurveHit>(&curve); });

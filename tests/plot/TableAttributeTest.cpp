@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "AttributeTestFixture.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CTableColumnAttribute.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/FontAttribute.h"
 

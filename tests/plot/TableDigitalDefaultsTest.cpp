@@ -1,9 +1,9 @@
 // The stored table and digital defaults become the user's default data-table and digital
 // layout attributes, which new plots answer where they have none of their own.
 #include "StoredDefaultsTestFixture.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"
 #include "plot/PlotAttributeManager.h"

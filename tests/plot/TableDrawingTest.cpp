@@ -257,6 +257,31 @@ TEST_F(TableDrawingTest, AResizedColumnKeepsAtLeastOnePixel) {
   EXPECT_EQ(width, measured);
 }
 
+// A dragged column border gives its column an absolute width; onto the column's left edge
+// that is 0, which keeps 1 pixel.
+TEST_F(TableDrawingTest, AColumnTakesTheWidthOfADraggedBorder) {
+  SetOverlay();
+  auto table = TableOf(2, 3);
+  LayOut(*table);
+  int width = 0;
+  for (const auto& [given, kept] : {std::pair{37, 37}, std::pair{0, 1}}) {
+    ASSERT_TRUE(table->SetColumnWidth(1, given, Screen(), m_view.get()));
+    table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1)->GetColumnWidth(width, 1, true);
+    EXPECT_EQ(width, kept) << given;
+  }
+}
+
+TEST_F(TableDrawingTest, ARowClickSelectsTheRowAndCtrlTogglesIt) {
+  auto table = TableOf(4, 2);
+  table->SelectRow(1, false);
+  table->SelectRow(3, true);
+  EXPECT_EQ(table->GetSelectedRows(), (std::list<int>{1, 3}));
+  table->SelectRow(1, true);
+  EXPECT_EQ(table->GetSelectedRows(), (std::list<int>{3}));
+  table->SelectRow(2, false);
+  EXPECT_EQ(table->GetSelectedRows(), (std::list<int>{2}));
+}
+
 // Which Visit a hit calls.
 class KindVisitor : public IPlotProbeHitVisitor {
  public:

@@ -59,3 +59,14 @@ consteval bool IsBareCheckText(const char* text) {
     ::ProcessAssertFailure_G(__FILE__, __LINE__, "" why, kx_assert_site); \
     return false;                                                         \
   }())
+
+// A check that the host's logs know by a fixed text (such as "0") rather than by its
+// expression: reports `text` when `expr` is false, once per site, and evaluates to the truth.
+// The expression says why; the text is what is recorded.
+#define KX_ASSERT_TEXT(expr, text)                                         \
+  ([&]() -> bool {                                                         \
+    if (static_cast<bool>(expr)) return true;                              \
+    static ::diag::AssertSite kx_assert_site;                              \
+    ::ProcessAssertFailure_G(__FILE__, __LINE__, "" text, kx_assert_site); \
+    return false;                                                          \
+  }())

@@ -15,6 +15,8 @@ class MenuProp : public Property {
   const std::vector<AString>& GetChoices() const { return m_choices; }
   // -1 for a menu without choices or with nothing selected.
   int GetSelectedIndex() const { return m_selected; }
+  // The menu value the editor reports: the selected choice's position, as GetSelectedIndex.
+  int GetMenuValue() const { return m_selected; }
   // False (and nothing changed) for an index outside the choices.
   bool SetSelectedIndex(int index);
   AString GetSelectedText() const;

@@ -203,6 +203,12 @@ void GfxProbe3D::DeleteMarkedEntities(IProgressMonitor*) {
 
 void GfxProbe3D::CleanUp() { m_entities.clear(); }
 
+void GfxProbe3D::GetVertices(long partID, std::vector<Pos>& out) const {
+  out.clear();
+  for (const Entity& e : m_entities)
+    if (e.part == partID && e.kind == kGfxProbeVertex) out.push_back(e.points[0]);
+}
+
 void GfxProbe3D::Open(int, int tolerance) { m_tolerance = std::max(tolerance, 0); }
 
 bool GfxProbe3D::Probing(IDraw3DDevice* device, int x, int y, std::list<ProbeInfo>& out,

@@ -50,6 +50,8 @@ class GfxProbe3D {
                       std::list<ProbeInfo>& out) const;
 
   std::size_t GetNumEntities() const { return m_entities.size(); }
+  // The vertices stored under the part, in the order they were stored.
+  void GetVertices(long partID, std::vector<Pos>& out) const;
 
  private:
   struct Entity {

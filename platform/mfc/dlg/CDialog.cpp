@@ -50,6 +50,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, DWORD style) {
       return FALSE;
     }
     ctl->m_ctl.kind = rc.kind;
+    ctl->m_ctl.gridColumns = rc.gridColumns;
   }
   return TRUE;
 }

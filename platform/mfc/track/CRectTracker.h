@@ -70,6 +70,9 @@ class CRectTracker {
   virtual UINT GetHandleMask() const;
 
  protected:
+  template <class>
+  friend struct RectTrackerCore;
+
   virtual int GetHandleSize(const RECT* rect = nullptr) const;
   BOOL TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* clipTo);
   void Construct();

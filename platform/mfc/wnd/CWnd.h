@@ -11,6 +11,7 @@
 #include "mfc/core/CSize.h"
 #include "mfc/core/CString.h"
 #include "win32/WinMessages.h"
+#include "win32/WinResource.h"
 #include "win32/WinWindow.h"
 
 class CDC;
@@ -297,6 +298,8 @@ class CWnd : public CCmdTarget {
     int selStart = 0;
     int selEnd = 0;
     int caretScrolls = 0;
+    // A grid control's column set from the template.
+    std::vector<ResGridColumn> gridColumns;
   };
   ControlState m_ctl;
 

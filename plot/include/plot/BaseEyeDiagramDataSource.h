@@ -16,4 +16,7 @@ class PLOT_API BaseEyeDiagramDataSource : public BasePlotDataSource {
   virtual void AcceptEye(IEyeDiagramDataSourceVisitor& visitor) = 0;
   // VisitOther with itself.
   void Accept(IPlotDataSourceVisitor& visitor) override;
+  // A block named by the kind's item name holding "SourceID" and "SourceName"; a missing
+  // block reads 2 and changes nothing.
+  io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
 };

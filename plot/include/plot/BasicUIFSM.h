@@ -59,8 +59,20 @@ class PLOT_API BasicUIFSM : public IUIFSM {
     int fontHeight = -1;
   };
   const char* GetCurrentModeName() const;
+  // A state of the current mode is still handling a press (a drag, a thumb drag, a track).
+  bool IsBusy() const;
   const char* GetSelectionStateName() const;
   TooltipWindow GetTooltipWindow() const;
+  // The last press a state of the selection mode took over: the state entered, and the
+  // tracker's final rectangle (client pixels) and cancelled flag when it tracked one.
+  struct DragReport {
+    const char* state = "click-wait";
+    bool tracked = false;
+    CRect rect;
+    bool hasCancelFlag = false;
+    bool cancelled = false;
+  };
+  DragReport GetDragReport() const;
 
  private:
   IPlotView& m_view;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "kxcore/geom/CPos3D_T.h"
 #include "plot/PlotApi.h"
 
 class IDraw3DDevice;
@@ -59,6 +60,8 @@ class PLOT_API CurveProbe {
                      double tolerance);
 
   bool HasPart(long partID) const { return m_parts.count(partID) != 0; }
+  // The curve points registered for a curve (x and y as registered, in the order given).
+  void GetCurvePoints(long partID, std::vector<CPos3D_T<double>>& out) const;
 
  private:
   struct Record {

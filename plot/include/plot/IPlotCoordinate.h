@@ -10,9 +10,9 @@
 
 class IPlotRefreshContext;
 
-// Not yet: the other coordinate operations come with the curve groups («marker placement modes»,
-// «legend and table servers»); until then the face carries the plot's coordinate services by type
-// and the values of a curve at a sweep value.
+// Not yet: the other coordinate operations come with the curve groups («marker placement modes»);
+// until then the face carries the plot's coordinate services by type and the values of a curve at
+// a sweep value.
 class PLOT_API IPlotCoordinate {
  public:
   virtual ~IPlotCoordinate();
@@ -64,6 +64,10 @@ class PLOT_API IPlotCoordinate {
     names.clear();
     return 0;
   }
+  // Appends the names of the quantities a marker table can show, in display order; answers the
+  // list's size. By default the read-out fields' names, "X" first; Bode, Nyquist and Smith plots
+  // give their own lists.
+  virtual int GetMarkerQuantities(std::vector<AString>& quantities) const;
   // Replaces the list with the indices (into GetCoordinateNames) of the fields of the curve
   // drawing's values; answers their number.
   virtual int GetCoordinateIndicesForCurve(std::vector<int>& indices,

@@ -14,6 +14,17 @@ class IReportDefinitionCmdInfo {
   virtual void GetChangedReportIDs(std::set<long>& reportIDs) const = 0;
   // 1: the report's curve definition changed.
   virtual int GetChangeKind() const = 0;
+  // The traces the command added to, and removed from, the report of the owner id: a table
+  // of columns is redefined when either is not empty. A host without such changes answers
+  // none.
+  virtual void GetAddedTraceIDs(std::set<long>& traceIDs, long ownerID) const {
+    (void)ownerID;
+    traceIDs.clear();
+  }
+  virtual void GetRemovedTraceIDs(std::set<long>& traceIDs, long ownerID) const {
+    (void)ownerID;
+    traceIDs.clear();
+  }
 };
 
 }  // namespace rep

@@ -50,6 +50,8 @@ class PLOT_API Plot3DProbe {
                               std::list<ProbeInfo>& out);
 
   bool HasPart(long partID) const { return m_parts.count(partID) != 0; }
+  // The vertices registered under the part, in registration order.
+  void GetVertices(long partID, std::vector<CPos3D_T<double>>& out) const;
 
  private:
   std::unique_ptr<VelmarIDServer> m_idServer;

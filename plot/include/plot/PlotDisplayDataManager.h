@@ -30,6 +30,7 @@ class BasePlotView;
 class CCmdTarget;
 class CPlotCmdTarget;
 class CPlotVelmarCommandInfo;
+struct DataTableComplexFormats;
 class EnumDisplaySchemeManager;
 class ICurveManager;
 class IIDServer;
@@ -98,6 +99,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const;
   // The wrapper of the first document with an active view, or null.
   IPlotWrapperV2* GetActiveView() const;
+  // The complex formats of a data table's primary sweep and of the listed curve sources, from
+  // the first document that shows a data table; nothing without one.
+  void GetDataTableTraceComplexFormat(DataTableComplexFormats& record,
+                                      const std::vector<long>& sourceIDs) const;
   // Fan-out to every managed document, in the order they were registered.
   void RefreshAllManagedDocs() const;
   void InvalidateLayoutInAllManagedDocs(bool repaint) const;

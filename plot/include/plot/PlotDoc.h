@@ -297,6 +297,10 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   void DoFitXInView() override;
 
  private:
+  // Ends every view's interaction that is still handling a press (a drag holds its drawing):
+  // called before drawings leave the document.
+  void EndBusyInteractions();
+
   // What a marker command does to each selected point marker (PlotDocCommands.cpp).
   enum class MarkerMove {
     kNextPoint,

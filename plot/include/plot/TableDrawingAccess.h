@@ -36,6 +36,10 @@ struct Listing {
   std::vector<std::pair<AString, int>> columns;
   // Row by row in table order; a place without a cell is an empty text.
   std::vector<std::vector<Cell>> rows;
+  // The first row shown (the vertical scroll position) and each column's width in the view's
+  // last layout, in pixels (none before a layout).
+  int firstRow = 0;
+  std::vector<int> columnWidths;
 };
 
 // False when the drawing is no table.

@@ -8,5 +8,7 @@ inline constexpr int kSymbolNoneReadAsBox = 45132;         // argument: the save
 inline constexpr int kSymbolFrequencyBelowOne = 45133;     // argument: the frequency
 inline constexpr int kViewWindowWidthNotPositive = 45152;  // argument: the width
 inline constexpr int kStackHeightTooSmall = 45147;         // argument: the smallest height
+inline constexpr int kEyeNumColorsOutOfRange = 45134;      // argument: the number of colours
+inline constexpr int kEyeMaskXOffsetNotTime = 45153;       // argument: the offset's text
 
 }  // namespace AttributeMessages

@@ -1,4 +1,4 @@
-#include "attributes/CDataTableDataAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
 #include "kxcore/io/CBlock.h"

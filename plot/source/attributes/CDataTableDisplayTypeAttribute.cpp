@@ -1,4 +1,4 @@
-#include "attributes/CDataTableDisplayTypeAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -9,8 +9,6 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CFloatingMarkerAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
@@ -28,11 +26,16 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/PolarCircleAxisAttribute.h"
+#include "attributes/PolarGridAttribute.h"
 #include "attributes/PolarPlotRenderAttribute.h"
+#include "attributes/PolarRhoAxisAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
@@ -42,6 +45,10 @@
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeHistogramAttribute.h"
+#include "plot/EyeMaskAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/LegendRenderAttribute.h"
@@ -164,10 +171,9 @@ RowClass Row(int row) {
 }
 
 // The classes of the rows that this build has.
-// Not yet: the other rows' classes come with their plot kinds («polar plot kind»,
-// «eye settings and masks», «polar charts drawn», «eye diagram plots»,
-// «contour traces and generator», «Nyquist plots», «digital row drawings»); until then a saved
-// attribute of such a row reads as unrecognised.
+// Not yet: the other rows' classes come with their plot kinds («polar charts drawn», «eye diagram
+// plots», «contour traces and generator», «Nyquist plots», «digital row drawings»); until then a
+// saved attribute of such a row reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
       Row<CartesianGridDescAttribute>(0),
@@ -194,6 +200,13 @@ const std::vector<RowClass>& BuiltRows() {
       Row<PlotRenderAttribute>(21),
       Row<PolarPlotRenderAttribute>(22),
       Row<CTableRenderAttribute>(23),
+      Row<PolarCircleAxisAttribute>(24),
+      Row<PolarGridAttribute>(25),
+      Row<PolarRhoAxisAttribute>(26),
+      Row<EyeCurveAttribute>(27),
+      Row<EyeHistogramAttribute>(28),
+      Row<EyeDisplayTypeAttribute>(29),
+      Row<EyeMaskAttribute>(30),
       Row<BasicLayoutAttribute>(31),
       Row<CartesianAxisLayoutAttribute>(32),
       Row<CartesianXMarkerLayoutAttribute>(33),
@@ -231,6 +244,21 @@ const RowClass* BuiltRow(int row) {
     if (r.row == row) return &r;
   }
   return nullptr;
+}
+
+// A translated stock block read into the stock source's editable attribute of class C; `font`
+// names the axis font whose height older projects kept in points (null: none).
+template <class C, class FontOf>
+io::ReadError ReadTranslatedInto(const io::CBlock& block, long stockID,
+                                 PlotAttributeManager& manager, FontOf font) {
+  bool created = false;
+  C* attribute = nullptr;
+  if (!manager.GetDocAttribForEdit(created, &attribute, stockID) || attribute == nullptr)
+    return io::kReadOK;
+  io::CBlock copy(block);
+  const io::ReadError result = attribute->DoDataExchange(copy, true);
+  if (FontAttribute* f = font(*attribute)) f->SetFontHeightInPoints(f->GetLogFont().lfHeight);
+  return result;
 }
 
 }  // namespace
@@ -291,22 +319,22 @@ int ReadTranslatedStockAttribute(const io::CBlock& block, long stockID,
   if (subBlocks.empty()) return io::kReadOK;
   io::CReadError record;
   switch (FindRow(subBlocks.front()->GetName(), kNumStockAttributeRows)) {
-    case kLineAxisRow: {
-      bool created = false;
-      LineAxisRenderAttribute* axis = nullptr;
-      if (manager.GetDocAttribForEdit(created, &axis, stockID)) {
-        io::CBlock copy(block);
-        record += axis->DoDataExchange(copy, true);
-        // Older projects kept the axis font's height in points.
-        FontAttribute& font = axis->GetFontAttributeForEdit();
-        font.SetFontHeightInPoints(font.GetLogFont().lfHeight);
-      }
+    case kLineAxisRow:
+      record += ReadTranslatedInto<LineAxisRenderAttribute>(
+          block, stockID, manager, [](LineAxisRenderAttribute& a) -> FontAttribute* {
+            return &a.GetFontAttributeForEdit();
+          });
       break;
-    }
     case kPolarCircleAxisRow:
+      record += ReadTranslatedInto<PolarCircleAxisAttribute>(
+          block, stockID, manager, [](PolarCircleAxisAttribute& a) -> FontAttribute* {
+            return &a.GetFontAttributeForEdit();
+          });
+      break;
     case kPolarRhoAxisRow:
-      // Not yet: the polar axis attributes come with the polar plots («polar plot kind»); until
-      // then their translated blocks are skipped.
+      record += ReadTranslatedInto<PolarRhoAxisAttribute>(
+          block, stockID, manager,
+          [](PolarRhoAxisAttribute&) -> FontAttribute* { return nullptr; });
       break;
     case 42:
     case 43:

@@ -10,6 +10,7 @@
 #include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
@@ -47,9 +48,9 @@ CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
   m_linkVisitor.reset();
 }
 
-// Not yet: the display-type manager visitors come with the plot-wide operations that need them
-// («legend and table servers»); until then a visit does nothing.
-void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitCartesian(*this);
+}
 
 bool CartesianDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
   if (m_mediator) m_mediator->SynchronizeForCommand(command);

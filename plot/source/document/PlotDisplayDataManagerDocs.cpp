@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "datatable/CDataTableDisplayTypeManager.h"
 #include "document/CDeleteDataSourceCmd.h"
 #include "document/CPlotCmdTarget.h"
 #include "kxcore/diag/Assert.h"
@@ -53,6 +54,17 @@ void PlotDisplayDataManager::GetAllCurrentDocs(std::vector<const IPlotDoc*>& doc
 
 void PlotDisplayDataManager::GetAllCurrentViews(std::vector<IPlotWrapperV2*>& views) const {
   for (IPlotDoc* doc : m_managedDocs) views.push_back(doc->GetPlotWrapperForEdit());
+}
+
+void PlotDisplayDataManager::GetDataTableTraceComplexFormat(
+    DataTableComplexFormats& record, const std::vector<long>& sourceIDs) const {
+  for (IPlotDoc* doc : m_managedDocs) {
+    if (const auto* table =
+            dynamic_cast<const CDataTableDisplayTypeManager*>(doc->GetDisplayTypeManager())) {
+      table->GetDataTableTraceComplexFormat(record, sourceIDs);
+      return;
+    }
+  }
 }
 
 IPlotWrapperV2* PlotDisplayDataManager::GetActiveView() const {

@@ -22,6 +22,7 @@
 #include "mfc/core/CRect.h"
 #include "mfc/wnd/CView.h"
 #include "plot/BasePlotView.h"
+#include "plot/BasicUIFSM.h"
 #include "plot/ICartesianPlotView.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDrawing.h"
@@ -405,7 +406,17 @@ bool PlotDoc::AddDrawObject2(const std::list<const IDrawing3D*>& drawings, bool 
   return true;
 }
 
+void PlotDoc::EndBusyInteractions() {
+  for (CView* view : GetViews()) {
+    auto* plotView = dynamic_cast<BasePlotView*>(view);
+    auto* machine = plotView ? dynamic_cast<BasicUIFSM*>(&plotView->GetUIFSM()) : nullptr;
+    if (machine && machine->IsBusy()) plotView->ResetInteraction();
+  }
+}
+
 bool PlotDoc::RemoveDrawObject(const IDrawing3D* drawing, bool refresh) {
+  // The drawing is about to go: an interaction may still hold it (a dragged x-marker).
+  EndBusyInteractions();
   m_drawings.remove(drawing);
   bool wasSelected = false;
   if (auto* pd = dynamic_cast<const IPlotDrawing*>(drawing)) {
@@ -424,6 +435,7 @@ bool PlotDoc::RemoveDrawObject(const IDrawing3D* drawing, bool refresh) {
 }
 
 bool PlotDoc::RemoveAllDrawObjects(bool refresh) {
+  EndBusyInteractions();
   m_drawings.clear();
   ClearSelectionList();
   m_highlightContext.Clear();

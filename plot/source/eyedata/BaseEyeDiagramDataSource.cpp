@@ -1,5 +1,6 @@
 #include "plot/BaseEyeDiagramDataSource.h"
 
+#include "kxcore/io/SubBlockExchange.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 BaseEyeDiagramDataSource::BaseEyeDiagramDataSource(long id, const AString& name)
@@ -9,4 +10,10 @@ BaseEyeDiagramDataSource::~BaseEyeDiagramDataSource() = default;
 
 void BaseEyeDiagramDataSource::Accept(IPlotDataSourceVisitor& visitor) {
   visitor.VisitOther(*this);
+}
+
+io::ReadError BaseEyeDiagramDataSource::DoDataExchange(io::CBlock& block, bool reading) {
+  return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
+    return BasePlotDataSource::DoDataExchange(sub, reading);
+  });
 }

@@ -65,8 +65,16 @@ const char* BasicUIFSM::GetCurrentModeName() const {
   return "selection";
 }
 
+bool BasicUIFSM::IsBusy() const {
+  return m_pCurrentMode == m_pSelectionMode.get() && m_pSelectionMode->IsBusy();
+}
+
 const char* BasicUIFSM::GetSelectionStateName() const {
   return m_pSelectionMode->GetCurrentStateName();
+}
+
+BasicUIFSM::DragReport BasicUIFSM::GetDragReport() const {
+  return m_pSelectionMode->GetLastTrack();
 }
 
 BasicUIFSM::TooltipWindow BasicUIFSM::GetTooltipWindow() const {

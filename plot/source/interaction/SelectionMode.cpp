@@ -1,7 +1,13 @@
 #include "interaction/SelectionMode.h"
 
+#include "interaction/CSelectionModeClickScrollBar.h"
+#include "interaction/CSelectionModeDragGridLineState.h"
 #include "interaction/SelectionModeClickWaitState.h"
+#include "interaction/SelectionModeDragState.h"
 #include "interaction/SelectionModeHoverHighlighter.h"
+#include "interaction/SelectionModeMovingState.h"
+#include "interaction/SelectionModeReflectState.h"
+#include "interaction/SelectionModeResizingState.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IDraggable.h"
 #include "plot/IPlotDoc.h"
@@ -22,11 +28,23 @@ SelectionMode::SelectionMode(IUIFSM& machine, ISelectionManager& selection,
     : m_pMachine(&machine), m_pView(&view), m_pSelection(&selection), m_pMapper(mapper) {
   m_pClickWait = std::make_unique<SelectionModeClickWaitState>(*this);
   m_pHighlighter = std::make_unique<SelectionModeHoverHighlighter>(machine);
+  m_pMoving = std::make_unique<SelectionModeMovingState>(*this);
+  m_pResizing = std::make_unique<SelectionModeResizingState>(*this);
+  m_pReflect = std::make_unique<SelectionModeReflectState>(*this);
+  m_pDrag = std::make_unique<SelectionModeDragState>(*this);
+  m_pGridLine = std::make_unique<CSelectionModeDragGridLineState>(*this);
+  m_pScrollBar = std::make_unique<CSelectionModeClickScrollBar>(*this);
   m_pCurrentState = m_pClickWait.get();
 }
 
 SelectionMode::~SelectionMode() {
   m_pCurrentState = nullptr;
+  m_pScrollBar.reset();
+  m_pGridLine.reset();
+  m_pDrag.reset();
+  m_pReflect.reset();
+  m_pResizing.reset();
+  m_pMoving.reset();
   m_pClickWait.reset();
   m_pHighlighter.reset();
 }
@@ -65,8 +83,12 @@ void SelectionMode::OnKeyDown(UINT ch, UINT flags) {
       doc.MoveMarkerToNextCurve();
       return;
     case kKeyDelete:
-      // Not yet: a drag or track in progress is cancelled before the deletion with «moving and
-      // dragging»; until then no such state is ever current here.
+      // A track holds the item Delete would destroy: ignored until it ends. A drag ends first,
+      // as Escape ends it, so that nothing it holds is deleted under it.
+      if (m_pCurrentState == m_pMoving.get() || m_pCurrentState == m_pResizing.get() ||
+          m_pCurrentState == m_pGridLine.get())
+        return;
+      if (m_pCurrentState == m_pDrag.get()) m_pDrag->CancelDrag();
       doc.DeleteSelection();
       return;
     default:
@@ -76,22 +98,61 @@ void SelectionMode::OnKeyDown(UINT ch, UINT flags) {
 
 void SelectionMode::SetClickWaitState() { m_pCurrentState = m_pClickWait.get(); }
 
-// Not yet: the states of «moving and dragging»; until then each setter leaves click-wait
-// current and the press that led here selects only.
-void SelectionMode::SetMovingState(const ProbeRepositionHit&) { SetClickWaitState(); }
+void SelectionMode::SetMovingState(const ProbeRepositionHit& hit) {
+  m_pMoving->SetHit(hit);
+  Enter(m_pMoving.get());
+}
 
-void SelectionMode::SetResizingState(const ProbeResizeHit&) { SetClickWaitState(); }
+void SelectionMode::SetResizingState(const ProbeResizeHit& hit) {
+  m_pResizing->SetHit(hit);
+  Enter(m_pResizing.get());
+}
 
-void SelectionMode::SetReflectState(const BaseProbeReflectionHit&) { SetClickWaitState(); }
+void SelectionMode::SetReflectState(const BaseProbeReflectionHit& hit) {
+  m_pReflect->SetHit(hit);
+  Enter(m_pReflect.get());
+}
 
-void SelectionMode::SetDragState(std::unique_ptr<IDraggable>) { SetClickWaitState(); }
+void SelectionMode::SetDragState(std::unique_ptr<IDraggable> draggable) {
+  m_pDrag->SetDraggable(std::move(draggable));
+  Enter(m_pDrag.get());
+}
 
-void SelectionMode::SetDragGridLineState(const CProbeGridLineHit&) { SetClickWaitState(); }
+void SelectionMode::SetDragGridLineState(const CProbeGridLineHit& hit) {
+  m_pGridLine->SetHit(hit);
+  Enter(m_pGridLine.get());
+}
 
-void SelectionMode::SetClickScrollBarState(const CProbeTableScrollBarHit&) { SetClickWaitState(); }
+void SelectionMode::SetClickScrollBarState(const CProbeTableScrollBarHit& hit) {
+  m_pScrollBar->SetHit(hit);
+  Enter(m_pScrollBar.get());
+}
 
 const char* SelectionMode::GetCurrentStateName() const {
-  if (m_pCurrentState == m_pClickWait.get()) return "click-wait";
+  const std::pair<const IUIInteractor*, const char*> names[] = {{m_pClickWait.get(), "click-wait"},
+                                                                {m_pMoving.get(), "moving"},
+                                                                {m_pResizing.get(), "resizing"},
+                                                                {m_pReflect.get(), "reflect"},
+                                                                {m_pDrag.get(), "drag"},
+                                                                {m_pGridLine.get(), "grid-line"},
+                                                                {m_pScrollBar.get(), "scroll-bar"}};
+  for (const auto& [state, name] : names)
+    if (m_pCurrentState == state) return name;
   KX_FAIL("the selection mode's current state is one of its own");
   return "unknown";
 }
+
+void SelectionMode::Enter(IUIInteractor* state) {
+  m_pCurrentState = state;
+  m_lastTrack = TrackRecord();
+  m_lastTrack.state = GetCurrentStateName();
+}
+
+void SelectionMode::RecordTrack(const CRect& rect, bool hasCancelFlag, bool cancelled) {
+  m_lastTrack.tracked = true;
+  m_lastTrack.rect = rect;
+  m_lastTrack.hasCancelFlag = hasCancelFlag;
+  m_lastTrack.cancelled = cancelled;
+}
+
+bool SelectionMode::IsBusy() const { return m_pCurrentState != m_pClickWait.get(); }

@@ -150,8 +150,8 @@ void SelectionModeClickWaitState::Visit(CProbeTableScrollBarHit& hit) {
 void SelectionModeClickWaitState::Visit(CProbeMarkerHit& hit) {
   if (m_bDoubleClick) return;
   SelectDrawing(hit.GetMarkerDrawing());
-  // Not yet: the marker's drag adapter comes with «moving and dragging»; until then the press
-  // selects the marker only.
+  // Not yet: the marker's drag adapter comes with «marker placement modes»; until then the
+  // press selects the marker only.
   m_pMode->SetDragState(nullptr);
   PressCurrentState();
 }

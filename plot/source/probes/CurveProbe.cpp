@@ -95,6 +95,10 @@ void CurveProbe::RemoveProbeDataForPart(long partID) {
 
 void CurveProbe::ClearProbe() { m_probe->Clear(); }
 
+void CurveProbe::GetCurvePoints(long partID, std::vector<CPos3D_T<double>>& out) const {
+  m_probe->GetVertices(partID, out);
+}
+
 bool CurveProbe::ProbeScreenPoint(std::list<Result>& out, IDraw3DDevice* device, int x, int y,
                                   int tolerance) {
   out.clear();

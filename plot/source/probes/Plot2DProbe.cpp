@@ -1,5 +1,7 @@
 #include "probes/Plot2DProbe.h"
 
+#include <iterator>
+
 #include "kxcore/diag/Assert.h"
 #include "mfc/core/CRect.h"
 #include "plot/Plot3DProbe.h"
@@ -56,6 +58,17 @@ bool Plot2DProbe::ProbeScreenCoordinates(IDraw3DDevice* device, int x, int y, in
     if (!KX_ASSERT(ids.size() == 2)) continue;
     auto it = m_rectIDs.find(ids[1]);
     if (it != m_rectIDs.end()) ids[1] = it->second;
+  }
+  // A point near a rectangle's diagonal is within reach of both its triangles: the rectangle
+  // answers once, at the nearer one.
+  for (auto it = out.begin(); it != out.end(); ++it) {
+    if (it->type != kGfxProbeTriangle) continue;
+    for (auto later = std::next(it); later != out.end();) {
+      if (later->type == kGfxProbeTriangle && later->ids == it->ids)
+        later = out.erase(later);
+      else
+        ++later;
+    }
   }
   return hit;
 }

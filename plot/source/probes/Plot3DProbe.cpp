@@ -75,6 +75,10 @@ void Plot3DProbe::RemoveProbeDataForPart(long partID) {
   m_parts.erase(partID);
 }
 
+void Plot3DProbe::GetVertices(long partID, std::vector<CPos3D_T<double>>& out) const {
+  m_engine->GetVertices(partID, out);
+}
+
 void Plot3DProbe::Clear() {
   m_engine->CleanUp();
   m_parts.clear();

@@ -1,6 +1,10 @@
 #pragma once
-// The property server of the delta-marker table, owned by its table drawing: which columns the
-// table shows and its table look, on the tab "Delta Marker Table".
+// The property server of the delta-marker table, owned by its table drawing: which difference,
+// slope and inverted-slope columns the table shows and its table look, on the tab "Delta Marker
+// Table". It edits the delta-marker render attribute of the plot's coordinate family kept under
+// the table source's id; a plot without such a family (the data table) lists and edits nothing.
+#include <vector>
+
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
@@ -14,9 +18,12 @@ class PLOT_API CDeltaMarkerTableProperty : public CSingleTabPlotPropertyServer {
                             IPlotDrawing* tableDrawing);
   ~CDeltaMarkerTableProperty() override;
 
-  // Not yet: the tab's rows and their application come with the «legend and table servers»; until
-  // then the tab lists nothing.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // A "Delta ", "Slope " or "Invert Slope " row of "Y" or of any of the plot's marker
+  // quantities is taken, listed or not.
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
   int GetTabType() const override { return kDeltaMarkerTableTab; }
 
   IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }

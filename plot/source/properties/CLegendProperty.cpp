@@ -1,6 +1,44 @@
 #include "properties/CLegendProperty.h"
 
+#include <set>
+
 #include "datamodel/ILegendDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/PropList.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PlotEnumNames.h"
+#include "properties/PropRowFlags.h"
+
+namespace {
+
+// The owner's change flag of a new dock mode: the views lay out and sort their drawings again.
+constexpr std::size_t kDockModeChangedBit = 10;
+// The legend drawing's change flag of a new dock mode.
+constexpr std::size_t kLegendDockedBit = 5;
+
+// The three name switches of a legend's label.
+struct LegendNameRow {
+  const wchar_t* name;
+  bool (LegendRenderAttribute::*get)() const;
+  void (LegendRenderAttribute::*set)(bool);
+};
+const LegendNameRow kLegendNameRows[] = {
+    {L"Show Trace Name", &LegendRenderAttribute::GetShowTraceName,
+     &LegendRenderAttribute::SetShowTraceName},
+    {L"Show Solution Name", &LegendRenderAttribute::GetShowSolutionName,
+     &LegendRenderAttribute::SetShowSolutionName},
+    {L"Show Variation Key", &LegendRenderAttribute::GetShowVariationKey,
+     &LegendRenderAttribute::SetShowVariationKey},
+};
+
+}  // namespace
 
 CLegendProperty::CLegendProperty(IPlotDoc* doc, ILegendDataSource* legendSource,
                                  IPlotDrawing* legendDrawing)
@@ -9,4 +47,87 @@ CLegendProperty::CLegendProperty(IPlotDoc* doc, ILegendDataSource* legendSource,
 
 CLegendProperty::~CLegendProperty() = default;
 
-void CLegendProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+CLegendProperty::DockModeMenu CLegendProperty::BuildDockModeMenu() const {
+  DockModeMenu menu;
+  const IDisplayTypeManager* pDispMgr =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  if (!KX_ASSERT(pDispMgr)) return menu;
+  std::vector<AString> names;
+  GetDockModeNames(names);
+  std::set<int> excluded;
+  pDispMgr->GetDisallowedLegendDockModes(excluded);
+  for (int mode = 0; mode < static_cast<int>(names.size()); ++mode) {
+    if (excluded.count(mode)) continue;
+    menu.menuDockModeMap[static_cast<int>(menu.choices.size())] = mode;
+    menu.choices.push_back(names[static_cast<std::size_t>(mode)]);
+  }
+  return menu;
+}
+
+void CLegendProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const LegendRenderAttribute* attribute = nullptr;
+  if (!m_pLegendSource || !GetPlotDoc() ||
+      !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_pLegendSource->GetID()) ||
+      !attribute)
+    return;
+  const DockModeMenu menu = BuildDockModeMenu();
+  if (!menu.choices.empty()) {
+    std::vector<AString> names;
+    GetDockModeNames(names);
+    const int mode = attribute->GetDockMode();
+    const bool known = mode >= 0 && mode < static_cast<int>(names.size());
+    list.AddMenuProp(L"DockMode", menu.choices,
+                     known ? names[static_cast<std::size_t>(mode)] : AString(), kEditable);
+  }
+  for (const LegendNameRow& row : kLegendNameRows)
+    list.AddCheckboxProp(row.name, (attribute->*row.get)(), kEditable);
+  AddTableLookProps(list, attribute->GetTableAttribute(), L"Font");
+}
+
+int CLegendProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  LegendRenderAttribute* attribute = nullptr;
+  bool created = false;
+  if (m_pLegendSource && GetPlotDoc() &&
+      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                          m_pLegendSource->GetID()) &&
+      attribute)
+    attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
+
+bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                       CPlotVelmarCommandInfo* record, long ownerID) {
+  auto* legend = dynamic_cast<LegendRenderAttribute*>(&clone);
+  if (!KX_ASSERT(legend && "the legend server edits the legend's render attribute")) return false;
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (ApplyTableLookProp(legend->GetTableAttributeForEdit(), *row, L"Font", applied)) continue;
+    if (name == L"DockMode") {
+      const auto* mp = dynamic_cast<const MenuProp*>(row);
+      if (!KX_ASSERT(mp)) continue;
+      const std::map<int, int> menuDockModeMap = BuildDockModeMenu().menuDockModeMap;
+      if (!KX_ASSERT(menuDockModeMap.find(mp->GetMenuValue()) != menuDockModeMap.end())) continue;
+      const int mode = menuDockModeMap.at(mp->GetMenuValue());
+      if (mode == legend->GetDockMode()) continue;
+      legend->SetDockMode(mode);
+      if (record) {
+        record->SetOwnerChangeFlag(ownerID, kDockModeChangedBit);
+        if (GetDrawing())
+          record->RecordEditedDataSourceWithFlag(kLegendDockedBit, GetDrawing()->GetDrawingID(),
+                                                 ownerID);
+      }
+      applied = true;
+      continue;
+    }
+    for (const LegendNameRow& nameRow : kLegendNameRows) {
+      if (name != nameRow.name) continue;
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT(cp)) break;
+      (legend->*nameRow.set)(cp->IsChecked());
+      applied = true;
+      break;
+    }
+  }
+  return applied;
+}

@@ -1,6 +1,49 @@
 #include "properties/CMarkerTableProperty.h"
 
+#include "attributes/CBodeMarkerRenderAttribute.h"
+#include "attributes/CCartesianMarkerRenderAttribute.h"
+#include "attributes/CNyquistMarkerRenderAttribute.h"
+#include "attributes/CPolarMarkerRenderAttribute.h"
+#include "attributes/CSmithMarkerRenderAttribute.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/PropList.h"
 #include "plot/IMarkerLegendDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "properties/MarkerTableServerSupport.h"
+#include "properties/PropRowFlags.h"
+
+namespace {
+
+const wchar_t* const kShowPrefix = L"Show ";
+
+// The quantities whose "Show " rows the plot's coordinate kind lists, in row order.
+std::vector<AString> ListedMarkerQuantities(int kind, const std::vector<AString>& q) {
+  const std::size_t n = q.size();
+  switch (kind) {
+    case 0:
+    case 4:
+      if (!KX_ASSERT(n >= 1 && "a Cartesian or Bode plot has marker quantities")) break;
+      return {q[0]};
+    case 2:
+      if (!KX_ASSERT(n >= 2 && "a Smith chart has its Q and VSWR quantities")) break;
+      return {q[n - 2], q[n - 1]};
+    case 3:
+      if (!KX_ASSERT(n >= 2 && "a Nyquist plot has its four quantities")) break;
+      return {q[0], q[n - 2], q[n - 1]};
+    default:
+      break;
+  }
+  return {};
+}
+
+// The attribute classes of the coordinate kinds.
+using MarkerAttributes =
+    MarkerTableServers::AttributeFamily<CMarkerRenderAttribute, CCartesianMarkerRenderAttribute,
+                                        CPolarMarkerRenderAttribute, CSmithMarkerRenderAttribute,
+                                        CNyquistMarkerRenderAttribute, CBodeMarkerRenderAttribute>;
+
+}  // namespace
 
 CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                                            IPlotDrawing* tableDrawing)
@@ -9,4 +52,49 @@ CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSourc
 
 CMarkerTableProperty::~CMarkerTableProperty() = default;
 
-void CMarkerTableProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const CMarkerRenderAttribute* attribute = MarkerAttributes::Find(GetPlotDoc(), m_pLegendSource);
+  if (!attribute) return;
+  if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
+    list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowPrimarySweep(), kEditable);
+  std::vector<AString> quantities;
+  const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
+  for (const AString& quantity : ListedMarkerQuantities(kind, quantities))
+    list.AddCheckboxProp(kShowPrefix + quantity, attribute->IsColumnShown(quantity), kEditable);
+  AddTableLookProps(list, attribute->GetTableAttribute(), L"Font");
+}
+
+int CMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  return MarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), m_pLegendSource);
+}
+
+bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                            CPlotVelmarCommandInfo*, long) {
+  auto* attribute = dynamic_cast<CMarkerRenderAttribute*>(&clone);
+  if (!KX_ASSERT(attribute && "the marker table server edits a marker render attribute") ||
+      !GetPlotDoc())
+    return false;
+  std::vector<AString> quantities;
+  MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (ApplyTableLookProp(attribute->GetTableAttributeForEdit(), *row, L"Font", applied)) continue;
+    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+    if (name == L"Show Primary Sweep") {
+      if (!KX_ASSERT(cp)) continue;
+      attribute->SetShowPrimarySweep(cp->IsChecked());
+      applied = true;
+      continue;
+    }
+    for (const AString& quantity : quantities) {
+      if (name != kShowPrefix + quantity) continue;
+      if (KX_ASSERT(cp)) {
+        attribute->SetColumnShown(cp->IsChecked(), quantity);
+        applied = true;
+      }
+      break;
+    }
+  }
+  return applied;
+}

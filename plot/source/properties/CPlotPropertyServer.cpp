@@ -100,8 +100,7 @@ AString CPlotPropertyServer::GetDisplayName() const {
 
 // --- Applying
 
-bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarCommand* command,
-                                           int tabType) {
+CPlotPropertyServer::Props CPlotPropertyServer::ValueChanges(PropChanges& propChanges) {
   static diag::AssertSite removedSite;
   static diag::AssertSite insertedSite;
   Props props;
@@ -114,6 +113,12 @@ bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarComm
       props.push_back(change.m_pProp);
     }
   }
+  return props;
+}
+
+bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarCommand* command,
+                                           int tabType) {
+  const Props props = ValueChanges(propChanges);
   const bool sourceChanged = ApplyPropsToDataSource(props, command, tabType);
   // A refused data-source change does not stop the attribute changes of the same batch.
   const bool attributesChanged = ApplyPropsToAttributes(props, command, tabType);
@@ -122,18 +127,8 @@ bool CPlotPropertyServer::ApplyPropChanges(PropChanges& propChanges, IVelmarComm
 
 bool CPlotPropertyServer::ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command,
                                                   int tabType, const ApplyOneProp& applyProp) {
-  static diag::AssertSite removedSite;
-  static diag::AssertSite insertedSite;
   bool result = false;
-  for (const PropChange& change : propChanges) {
-    if (change.m_flags & PropChange::kRowsRemoved) {
-      ReportRefusedChangeKind(removedSite);
-    } else if (change.m_flags & PropChange::kRowsInserted) {
-      ReportRefusedChangeKind(insertedSite);
-    } else if ((change.m_flags & PropChange::kValueChanged) && change.m_pProp) {
-      result = applyProp(command, *change.m_pProp, tabType);
-    }
-  }
+  for (Property* prop : ValueChanges(propChanges)) result = applyProp(command, *prop, tabType);
   if (result) MarkAttributesEdited(command, nullptr);
   return result;
 }

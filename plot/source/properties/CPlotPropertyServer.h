@@ -16,6 +16,7 @@
 
 class BasePlotDrawing;
 class CPlotVelmarCommandInfo;
+class CTableRenderAttribute;
 class FontAttribute;
 class IPlotAttribute;
 class IPlotDataSource;
@@ -77,6 +78,15 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   static void AddIntNumberProp(PropList& list, int value, const AString& name, PropFlags flags);
   // The number of a number row truncated toward zero; false for another row.
   static bool GetIntFromNumberProp(int& value, const Property& row);
+  // The six rows of a table's look, in this order: a font button of the body font named as
+  // given, "Back Color", "Border Color", "Border Width", "Grid Color", "Grid Line Width".
+  static void AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
+                                const AString& fontName);
+  // One row of those six, by exact name, into the table; false for a row of another name. A
+  // row of the wrong kind fails its check and changes nothing; applied tells whether the row
+  // changed the table (a width only when its number reads as an int).
+  static bool ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
+                                 const AString& fontName, bool& applied);
   // A menu of the nine line style names.
   static void AddLineStyleMenuProp(PropList& list, ELineStyle style, const AString& name,
                                    PropFlags flags);
@@ -103,6 +113,9 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   using ApplyOneProp = std::function<bool(IVelmarCommand* command, Property& prop, int tabType)>;
   bool ApplyPropChangesInPlace(PropChanges& propChanges, IVelmarCommand* command, int tabType,
                                const ApplyOneProp& applyProp);
+  // The rows of the value changes, in order; changes reported as rows inserted or removed fail a
+  // check, once per kind, and are left out.
+  static Props ValueChanges(PropChanges& propChanges);
   // Marks an attribute edit in the change record (fetched when none is given): info type 2,
   // sub-type 4, and the data source as edited.
   void MarkAttributesEdited(IVelmarCommand* command, CPlotVelmarCommandInfo* record);

@@ -1,15 +1,20 @@
-// The rows that recur across servers: font buttons, integer numbers and line style menus.
+// The rows that recur across servers: font buttons, integer numbers, a table's look and line
+// style menus.
 #include <climits>
 #include <cmath>
 
+#include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
+#include "kxface/prop/ColorProp.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropList.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
+#include "plot/CTableRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
+#include "properties/PropRowFlags.h"
 
 void CPlotPropertyServer::AddFontButtonProp(PropList& list, const FontAttribute& font,
                                             const AString& name) {
@@ -49,6 +54,84 @@ bool CPlotPropertyServer::GetIntFromNumberProp(int& value, const Property& row) 
   if (!(truncated >= INT_MIN && truncated <= INT_MAX)) return false;
   value = static_cast<int>(truncated);
   return true;
+}
+
+namespace {
+
+// The colour rows of a table's look, with where each goes.
+struct TableColorRow {
+  const wchar_t* name;
+  COLORREF (CTableRenderAttribute::*get)() const;
+  void (CTableRenderAttribute::*set)(COLORREF);
+};
+const TableColorRow kTableColorRows[] = {
+    {L"Back Color", &CTableRenderAttribute::GetBackgroundColor,
+     &CTableRenderAttribute::SetBackgroundColor},
+    {L"Border Color", &CTableRenderAttribute::GetBorderLineColor,
+     &CTableRenderAttribute::SetBorderLineColor},
+    {L"Grid Color", &CTableRenderAttribute::GetGridLineColor,
+     &CTableRenderAttribute::SetGridLineColor},
+};
+
+// The width rows of a table's look.
+struct TableWidthRow {
+  const wchar_t* name;
+  int (CTableRenderAttribute::*get)() const;
+  void (CTableRenderAttribute::*set)(int);
+};
+const TableWidthRow kTableWidthRows[] = {
+    {L"Border Width", &CTableRenderAttribute::GetBorderLineWidth,
+     &CTableRenderAttribute::SetBorderLineWidth},
+    {L"Grid Line Width", &CTableRenderAttribute::GetGridLineWidth,
+     &CTableRenderAttribute::SetGridLineWidth},
+};
+
+}  // namespace
+
+void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
+                                            const AString& fontName) {
+  const auto addColor = [&](const TableColorRow& row) {
+    list.AddColorProp(row.name, static_cast<long>((table.*row.get)()), kEditable);
+  };
+  const auto addWidth = [&](const TableWidthRow& row) {
+    AddIntNumberProp(list, (table.*row.get)(), row.name, kEditable);
+  };
+  AddFontButtonProp(list, table.GetFontAttribute(), fontName);
+  addColor(kTableColorRows[0]);
+  addColor(kTableColorRows[1]);
+  addWidth(kTableWidthRows[0]);
+  addColor(kTableColorRows[2]);
+  addWidth(kTableWidthRows[1]);
+}
+
+bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
+                                             const AString& fontName, bool& applied) {
+  const AString& name = row.PropertyName();
+  if (name == fontName) {
+    const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
+    applied = KX_ASSERT(pClient) || applied;
+    return true;
+  }
+  for (const TableColorRow& colorRow : kTableColorRows) {
+    if (name != colorRow.name) continue;
+    const auto* cp = dynamic_cast<const ColorProp*>(&row);
+    if (KX_ASSERT(cp)) {
+      (table.*colorRow.set)(cp->GetColor());
+      applied = true;
+    }
+    return true;
+  }
+  for (const TableWidthRow& widthRow : kTableWidthRows) {
+    if (name != widthRow.name) continue;
+    const auto* np = dynamic_cast<const NumberProp*>(&row);
+    int width = 0;
+    if (KX_ASSERT(np) && GetIntFromNumberProp(width, *np)) {
+      (table.*widthRow.set)(width);
+      applied = true;
+    }
+    return true;
+  }
+  return false;
 }
 
 void CPlotPropertyServer::AddLineStyleMenuProp(PropList& list, ELineStyle style,

@@ -6,8 +6,6 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDataTableDataAttribute.h"
-#include "attributes/CDataTableDisplayTypeAttribute.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CNyquistMarkerRenderAttribute.h"
@@ -18,9 +16,13 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
+#include "attributes/PolarCircleAxisAttribute.h"
+#include "attributes/PolarGridAttribute.h"
 #include "engine/CurveUtil.h"
 #include "interaction/SelectionModeHoverHighlighter.h"
 #include "plot/BasePlotView.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DigitalTraceType.h"
@@ -150,7 +152,13 @@ void PlotUserDefaultsLoader::LoadAxes(PlotUserAttributeManager& users) {
     ApplyFont(axis->GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
     users.SetAttrib(axis, i);
   }
-  // The "Circular" record goes to the polar circle axis default with that class.
+  PlotV2Registry::AxisDefaults circular;
+  circular.m_name = L"Circular";
+  registry.ReadAxisDefaults(circular);
+  PolarCircleAxisAttribute* circle = PolarCircleAxisAttribute::GetDefault()->CloneAttribute();
+  circle->GetLineRenderAttributeForEdit().SetColor(circular.m_axisColor);
+  ApplyFont(circle->GetFontAttributeForEdit(), circular.m_textColor, circular.m_textFont);
+  users.SetAttrib(circle, id::invalidID);
 }
 
 void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
@@ -158,8 +166,15 @@ void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
   ApplyGridLine(grid->GetMajorGridForEdit(), L"Major");
   ApplyGridLine(grid->GetMinorGridForEdit(), L"Minor");
   users.SetAttrib(grid, id::invalidID);
-  // Not yet: the polar and Nyquist grid records («polar plot kind», «Nyquist plots»); those grids
-  // take their class defaults.
+  PolarGridAttribute* polar = PolarGridAttribute::GetDefault()->CloneAttribute();
+  ApplyGridLine(polar->GetCircleGridLineAttribute(), L"C");
+  ApplyGridLine(polar->GetAngleGridLineAttribute(), L"A");
+  ApplyGridLine(polar->GetImpedanceRGridLineAttribute(), L"R");
+  ApplyGridLine(polar->GetImpedanceXGridLineAttribute(), L"X");
+  ApplyGridLine(polar->GetAdmittanceGGridLineAttribute(), L"G");
+  ApplyGridLine(polar->GetAdmittanceBGridLineAttribute(), L"B");
+  users.SetAttrib(polar, id::invalidID);
+  // Not yet: the Nyquist grid record («Nyquist plots»); that grid takes its class defaults.
 }
 
 void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {

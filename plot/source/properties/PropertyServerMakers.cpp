@@ -4,6 +4,7 @@
 
 #include "cartesian/CartesianPropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
+#include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
@@ -14,6 +15,7 @@
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerProperty.h"
 #include "properties/CMarkerTableProperty.h"
+#include "properties/CMiscPolarPlotProperty.h"
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
@@ -60,6 +62,11 @@ const bool kServerMakersInstalled = [] {
       .makeBodeDisplayType =
           [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
+      },
+  });
+  PolarPropertyServers::Install({
+      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
       },
   });
   TablePropertyServers::Install({

@@ -67,6 +67,9 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // source with 0x80, 0x10 or 2, flags the owner with 8, 4 or 0x4000, or lists this table's
   // own source.
   bool OnUpdateCommand(IVelmarCommand* command) override;
+  // The same test at every synchronisation with a command, undo and redo included, which do
+  // not update the drawings first: the table follows the command whichever way it went.
+  bool NeedsUpdateForCommand(IVelmarCommand* command) override { return OnUpdateCommand(command); }
   // The marker highlight of the data the document's highlight keeps for this table.
   bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
 

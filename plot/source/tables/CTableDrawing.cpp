@@ -356,6 +356,22 @@ bool CTableDrawing::IsColumnSelected(int index) const {
          m_selectedColumns.end();
 }
 
+void CTableDrawing::SelectRow(int row, bool ctrl) {
+  if (ctrl) {
+    if (IsRowSelected(row))
+      m_selectedRows.remove(row);
+    else
+      m_selectedRows.push_back(row);
+    return;
+  }
+  if (IPlotDoc* doc = GetPlotDoc()) doc->GetSelectionManager().ClearSelectionList();
+  m_selectedRows.assign(1, row);
+}
+
+bool CTableDrawing::IsRowSelected(int row) const {
+  return std::find(m_selectedRows.begin(), m_selectedRows.end(), row) != m_selectedRows.end();
+}
+
 void CTableDrawing::ClearColumnSelectionUnless(bool keep) {
   if (!keep) m_selectedColumns.clear();
 }

@@ -130,11 +130,17 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
                            long region);
   bool CanDragScrollThumb(IDraw3DDevice*, IPlotRefreshContext*) const { return true; }
-  bool HasVariableColumnWidths(IDraw3DDevice* device, IPlotRefreshContext* context) const;
+  // Whether a horizontal scroll may refresh the table alone: its columns are not uniform.
+  bool CanRefreshHorizontalScroll(IDraw3DDevice* device, IPlotRefreshContext* context) const;
 
   // --- Column sizes and order. A resized column keeps at least 1 pixel; a resize before the
   // table's first layout is kept and done after it.
   bool ResizeColumn(int column, int delta, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The width a dragged column border gives its column (kept at 1 pixel at least).
+  bool SetColumnWidth(int column, int width, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // A dragged row or header border changes nothing: tables keep their heights.
+  void SetRowHeight(int, int) {}
+  void SetHeaderHeight(int) {}
   bool ResetColumnLayout(IPlotRefreshContext* context, IDraw3DDevice* device);
 
   // --- The rectangle manipulator face, in logical units.
@@ -253,6 +259,11 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void ClearColumnSelectionUnless(bool keep);
   void PruneColumnSelection();
   const std::list<int>& GetSelectedColumns() const { return m_selectedColumns; }
+  // A row-number click: with Ctrl the row toggles in the row selection; without, the document
+  // selection and the row selection are cleared and the row selected.
+  void SelectRow(int row, bool ctrl);
+  bool IsRowSelected(int row) const;
+  const std::list<int>& GetSelectedRows() const { return m_selectedRows; }
   void OnColumnHeaderClick(int column, IDraw3DDevice* device, IPlotRefreshContext* context,
                            bool extend);
   bool IsColumnObjectSelected(int column) const;
@@ -371,6 +382,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   int m_firstNumberedRow = 0;
   int m_firstRowNumber = 1;
   std::list<int> m_selectedColumns;
+  std::list<int> m_selectedRows;
   std::unique_ptr<CColumnRectManipulator> m_pColumnManipulator;
   int m_columnBudget = 0;
   // The overlay layout last handed to the manipulator.

@@ -402,13 +402,23 @@ bool CTableDrawing::DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefr
   return true;
 }
 
-bool CTableDrawing::HasVariableColumnWidths(IDraw3DDevice*, IPlotRefreshContext* context) const {
+bool CTableDrawing::CanRefreshHorizontalScroll(IDraw3DDevice*, IPlotRefreshContext* context) const {
   const CTableLayout* layout =
       context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
   return !layout || !layout->m_bUniformColumns;
 }
 
 // --- Column sizes and order
+
+bool CTableDrawing::SetColumnWidth(int column, int width, IDraw3DDevice* device,
+                                   IPlotRefreshContext* context) {
+  if (!context) return false;
+  const CTableLayout* cached =
+      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  int current = 0;
+  if (cached) cached->GetColumnWidth(current, column, true);
+  return ResizeColumn(column, width - current, device, context);
+}
 
 bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
                                  IPlotRefreshContext* context) {

@@ -1,10 +1,12 @@
 #include "plot/TableDrawingAccess.h"
 
+#include "engine/IVerticalRowScrollCoordinator.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
+#include "tables/CTableLayout.h"
 #include "tables/ITableCellExportHelper.h"
 
 namespace TableDrawingAccess {
@@ -46,6 +48,14 @@ bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
       row.push_back(Cell{cell ? CellText(cell) : AString(), cell && cell->IsTruncated()});
     }
     out.rows.push_back(row);
+  }
+  out.firstRow = table->GetVerticalRowScrollCoordinator().GetTopRowIdx();
+  const CTableLayout* layout =
+      table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  for (int c = 0; layout && c < static_cast<int>(table->GetNumColumns()); ++c) {
+    int width = 0;
+    layout->GetColumnWidth(width, c, true);
+    out.columnWidths.push_back(width);
   }
   return true;
 }

@@ -30,6 +30,16 @@ class PLOT_API CDataTableDataAttribute
   Value GetMax() const { return m_maxValue; }
   Value GetPareToValue() const { return m_pareToValue; }
 
+  // A limit switched off forgets its value too: its "given" flag clears with it.
+  void SetSpecifyMin(bool on) {
+    m_specifyMin = on;
+    if (!on) m_minSpecified = false;
+  }
+  void SetSpecifyMax(bool on) {
+    m_specifyMax = on;
+    if (!on) m_maxSpecified = false;
+  }
+
   CDataTableDataAttribute* CloneAttribute() const override { return NewCopy(); }
 
   bool m_specifyMin;

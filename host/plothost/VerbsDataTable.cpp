@@ -1,0 +1,266 @@
+// Verbs of the data table: the listing of its model (the primary sweep, each column's values by
+// row, ranges and filter), and the edits of a column's limits, pare-to mark and formats and of
+// the table's settings, each an undoable command as the property pages make them.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include "HostAttributeEditCommand.h"
+#include "ScenarioRunner.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/DataTableAccess.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/PlotDoc.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+// The owner's change flags: a column's filter changed (bit 18), the table's rows (bit 15).
+constexpr std::size_t kColumnChangedBit = 18;
+constexpr std::size_t kTableChangedBit = 15;
+constexpr int kDefaultListedRows = 20;
+
+double ParseTableValue(const std::string& text, const std::string& what) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw Error(what + " must be a finite number, not '" + text + "'");
+  return value;
+}
+
+std::string TableNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string UnitName(Units::FullUnitType unit) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  if (unit == Units::knone || !definition) return "none";
+  return definition->GetUnitString().ToUtf8();
+}
+
+bool TableOnOff(const std::string& text) {
+  if (text == "on") return true;
+  if (text == "off") return false;
+  throw Error("a table setting is on or off, not '" + text + "'");
+}
+
+PlotDoc& TableDoc(PlotHost::Plot& plot, const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc || !doc->GetDisplayTypeManager() || doc->GetDisplayTypeManager()->GetPlotType() != 25)
+    throw Error("plot '" + name + "' is no data table");
+  return *doc;
+}
+
+}  // namespace
+
+void ScenarioRunner::AddDataTableVerbs() {
+  Add("datatable", 1, 3, "datatable NAME [FROM COUNT]", &ScenarioRunner::DataTableListing);
+  Add("table-column", 3, 7,
+      "table-column NAME sweep|TRACE CURVE min V | max V | no-min | no-max | pareto "
+      "no|min|max|value V | units U | format auto|decimal|scientific W P | complex ri|ma",
+      &ScenarioRunner::TableColumn);
+  Add("table-settings", 3, 3,
+      "table-settings NAME transpose|global-minmax|local-minmax|pareto|trace-name|"
+      "solution-name|variation on|off | NAME rows-per-page N",
+      &ScenarioRunner::TableSettings);
+}
+
+void ScenarioRunner::DataTableListing(const Args& a) {
+  PlotDoc& doc = TableDoc(Need(a[0]), a[0]);
+  if (a.size() == 2) throw Error("usage: " + m_verbs.at("datatable").usage);
+  const int first = a.size() > 1 ? ToInt(a[1], "FROM", 0, 100000000) : 0;
+  const int count = a.size() > 2 ? ToInt(a[2], "COUNT", 0, 100000) : kDefaultListedRows;
+  DataTableAccess::Listing listing;
+  if (!DataTableAccess::List(*doc.GetDisplayTypeManager(), first, count, listing))
+    throw Error("plot '" + a[0] + "' is no data table");
+  m_out << "datatable " << a[0] << ": primary sweep unit " << UnitName(listing.unit) << ", "
+        << (listing.identical ? "identical" : "merged") << (listing.real ? "" : ", complex") << ", "
+        << listing.shownRows << " of " << listing.allRows << " row(s)\n";
+  m_out << "  sweep from row " << listing.first << ":";
+  for (std::size_t i = 0; i < listing.sweep.size(); ++i) {
+    m_out << " " << TableNumber(listing.sweep[i]);
+    if (!listing.real) m_out << "," << TableNumber(listing.sweepImaginary[i]);
+  }
+  m_out << "\n";
+  for (const DataTableAccess::Column& column : listing.columns) {
+    m_out << "  column " << column.position << " (source " << column.sourceID << ", unit "
+          << UnitName(column.unit) << (column.complex ? ", complex" : "") << "): global ";
+    if (column.globalKnown)
+      m_out << TableNumber(column.globalMin) << " .. " << TableNumber(column.globalMax);
+    else
+      m_out << "unknown";
+    m_out << ", local ";
+    if (column.localKnown)
+      m_out << TableNumber(column.localMin) << " .. " << TableNumber(column.localMax);
+    else
+      m_out << "unknown";
+    m_out << (column.filtered ? ", filtered" : ", not filtered") << "\n    values:";
+    for (std::size_t i = 0; i < column.present.size(); ++i) {
+      if (!column.present[i]) {
+        m_out << " -";
+        continue;
+      }
+      m_out << " " << TableNumber(column.values[i]);
+      if (column.complex) m_out << "," << TableNumber(column.imaginary[i]);
+    }
+    m_out << "\n";
+  }
+  m_out << "  rows:";
+  if (!listing.filtering) m_out << " all";
+  for (const auto& [from, to] : listing.ranges) m_out << " " << from << ".." << to;
+  if (listing.filtering && listing.ranges.empty()) m_out << " none";
+  m_out << "\n";
+}
+
+void ScenarioRunner::TableColumn(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = TableDoc(plot, a[0]);
+  std::size_t next = 1;
+  long sourceID = 0;
+  std::string target;
+  if (a[1] == "sweep") {
+    sourceID = doc.GetIDForStockSource(L"PrimarySweep");
+    target = "sweep";
+    next = 2;
+  } else {
+    if (a.size() < 4) throw Error("usage: " + m_verbs.at("table-column").usage);
+    const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+    const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+    auto known = m_sourceIDs.find(std::make_tuple(a[0], traceID, curveID));
+    if (known == m_sourceIDs.end())
+      throw Error("plot '" + a[0] + "' has no trace " + a[1] + " curve " + a[2]);
+    sourceID = known->second;
+    target = "trace " + a[1] + " curve " + a[2];
+    next = 3;
+  }
+  const Args words(a.begin() + static_cast<long>(next), a.end());
+  if (words.empty()) throw Error("usage: " + m_verbs.at("table-column").usage);
+  const std::string& option = words[0];
+  auto need = [&](std::size_t n) {
+    if (words.size() != n) throw Error("usage: " + m_verbs.at("table-column").usage);
+  };
+  std::function<void(CDataTableDataAttribute&)> edit;
+  if (option == "min" || option == "max") {
+    need(2);
+    const Value value(ParseTableValue(words[1], "V"), Units::knone);
+    if (option == "min")
+      edit = [value](CDataTableDataAttribute& c) {
+        c.m_specifyMin = c.m_minSpecified = true;
+        c.m_minValue = value;
+      };
+    else
+      edit = [value](CDataTableDataAttribute& c) {
+        c.m_specifyMax = c.m_maxSpecified = true;
+        c.m_maxValue = value;
+      };
+  } else if (option == "no-min") {
+    need(1);
+    edit = [](CDataTableDataAttribute& c) { c.SetSpecifyMin(false); };
+  } else if (option == "no-max") {
+    need(1);
+    edit = [](CDataTableDataAttribute& c) { c.SetSpecifyMax(false); };
+  } else if (option == "pareto") {
+    if (words.size() < 2) throw Error("usage: " + m_verbs.at("table-column").usage);
+    static const char* const kTypes[] = {"no", "min", "max", "value"};
+    int type = -1;
+    for (int i = 0; i < 4; ++i)
+      if (words[1] == kTypes[i]) type = i;
+    if (type < 0) throw Error("a pare-to mark is no, min, max or value, not '" + words[1] + "'");
+    need(type == CDataTableDataAttribute::kParetoValue ? 3 : 2);
+    const double value =
+        type == CDataTableDataAttribute::kParetoValue ? ParseTableValue(words[2], "V") : 0.0;
+    edit = [type, value](CDataTableDataAttribute& c) {
+      c.m_pareToType = type;
+      if (type == CDataTableDataAttribute::kParetoValue) {
+        c.m_pareToValue = Value(value, Units::knone);
+        c.m_pareToValueSpecified = true;
+      }
+    };
+  } else if (option == "units") {
+    need(2);
+    const Units::FullUnitType unit = ParseUnitWord(words[1]);
+    edit = [unit](CDataTableDataAttribute& c) { c.m_units = unit; };
+  } else if (option == "format") {
+    need(4);
+    ENumberFormat format = FORMAT_AUTO;
+    if (words[1] == "decimal")
+      format = FORMAT_DECIMAL;
+    else if (words[1] == "scientific")
+      format = FORMAT_SCIENTIFIC;
+    else if (words[1] != "auto")
+      throw Error("a number format is auto, decimal or scientific, not '" + words[1] + "'");
+    const int width = ToInt(words[2], "W", 1, 64);
+    const int precision = ToInt(words[3], "P", 0, 30);
+    edit = [format, width, precision](CDataTableDataAttribute& c) {
+      c.m_numberFormat = format;
+      c.m_decimalFieldWidth = width;
+      c.m_decimalFieldPrecision = precision;
+    };
+  } else if (option == "complex") {
+    need(2);
+    if (words[1] != "ri" && words[1] != "ma")
+      throw Error("a complex format is ri or ma, not '" + words[1] + "'");
+    const int format = words[1] == "ma" ? CDataTableDataAttribute::kMagAngle
+                                        : CDataTableDataAttribute::kRealImaginary;
+    edit = [format](CDataTableDataAttribute& c) { c.m_complexFormat = format; };
+  } else {
+    throw Error("usage: " + m_verbs.at("table-column").usage);
+  }
+  HostAttributeEditCommand::Change change;
+  change.ownerFlagBit = kColumnChangedBit;
+  const bool ran = plot.report->owner.ExecuteCommand(
+      new HostAttributeEditCommand(doc, plot.report->owner, sourceID, edit, change,
+                                   {L"EditDataTableColumn", L"Edit Data Table Column"}));
+  m_out << "table-column " << a[0] << " " << target;
+  for (const std::string& word : words) m_out << " " << word;
+  m_out << ": " << (ran ? "ok" : "not run") << "\n";
+}
+
+void ScenarioRunner::TableSettings(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = TableDoc(plot, a[0]);
+  const std::string& option = a[1];
+  std::function<void(CDataTableDisplayTypeAttribute&)> edit;
+  if (option == "rows-per-page") {
+    const int rows = ToInt(a[2], "N", 1, CDataTableDisplayTypeAttribute::kMaxDataPerPage);
+    edit = [rows](CDataTableDisplayTypeAttribute& t) { t.m_numDataPerPage = rows; };
+  } else {
+    using Flag = bool CDataTableDisplayTypeAttribute::*;
+    static const std::pair<const char*, Flag> kFlags[] = {
+        {"transpose", &CDataTableDisplayTypeAttribute::m_transposeTable},
+        {"global-minmax", &CDataTableDisplayTypeAttribute::m_showGlobalMinMax},
+        {"local-minmax", &CDataTableDisplayTypeAttribute::m_showLocalMinMax},
+        {"pareto", &CDataTableDisplayTypeAttribute::m_showPareTo},
+        {"trace-name", &CDataTableDisplayTypeAttribute::m_showTraceName},
+        {"solution-name", &CDataTableDisplayTypeAttribute::m_showSolutionName},
+        {"variation", &CDataTableDisplayTypeAttribute::m_showVariationName}};
+    Flag flag = nullptr;
+    for (const auto& [name, member] : kFlags)
+      if (option == name) flag = member;
+    if (!flag) throw Error("usage: " + m_verbs.at("table-settings").usage);
+    const bool on = TableOnOff(a[2]);
+    edit = [flag, on](CDataTableDisplayTypeAttribute& t) { t.*flag = on; };
+  }
+  // A setting the table cannot show (no name row left) is refused before anything runs.
+  const CDataTableDisplayTypeAttribute* current = nullptr;
+  if (doc.GetDocAttribServer().GetAttrib(&current, -1) && current) {
+    std::unique_ptr<CDataTableDisplayTypeAttribute> trial(current->CloneAttribute());
+    edit(*trial);
+    if (!trial->IsValid())
+      throw Error("a data table shows at least one of its trace, solution and variation rows");
+  }
+  HostAttributeEditCommand::Change change;
+  change.ownerFlagBit = kTableChangedBit;
+  const bool ran = plot.report->owner.ExecuteCommand(
+      new HostAttributeEditCommand(doc, plot.report->owner, -1, edit, change,
+                                   {L"EditDataTableSettings", L"Edit Data Table Settings"}));
+  m_out << "table-settings " << a[0] << " " << option << " " << a[2] << ": "
+        << (ran ? "ok" : "not run") << "\n";
+}

@@ -1,0 +1,3 @@
+#include "kxfacekit/dataset/IDatasetOwner.h"
+
+IDatasetOwner::~IDatasetOwner() = default;

@@ -1,0 +1,56 @@
+#pragma once
+// What a host sees of a data table's model, for hosts that check a table without its view: the
+// primary sweep (its display unit, whether all traces share one sweep, its rows after
+// filtering) and each column with its presence and values by row, its ranges and whether it is
+// filtered, and the row ranges the filter keeps.
+#include <utility>
+#include <vector>
+
+#include "kxcore/units/Units.h"
+#include "plot/PlotApi.h"
+
+class IDisplayTypeManager;
+
+namespace DataTableAccess {
+
+struct Column {
+  int position = 0;
+  long sourceID = 0;
+  // The unit the column's values are shown in.
+  Units::FullUnitType unit = Units::knone;
+  bool complex = false;
+  // Per listed row: whether the trace has a value there, and its value (the imaginary part
+  // too for a complex trace).
+  std::vector<bool> present;
+  std::vector<double> values;
+  std::vector<double> imaginary;
+  bool globalKnown = false;
+  double globalMin = 0.0;
+  double globalMax = 0.0;
+  bool localKnown = false;
+  double localMin = 0.0;
+  double localMax = 0.0;
+  bool filtered = false;
+};
+
+struct Listing {
+  Units::FullUnitType unit = Units::knone;
+  bool identical = true;
+  bool real = true;
+  // Rows shown (after filtering) and rows of the whole sweep.
+  int shownRows = 0;
+  int allRows = 0;
+  // The listed window of shown rows: from `first` on.
+  int first = 0;
+  std::vector<double> sweep;
+  std::vector<double> sweepImaginary;
+  std::vector<Column> columns;
+  // Whether a filter is in force, and the rows it keeps (inclusive ranges of sweep rows).
+  bool filtering = false;
+  std::vector<std::pair<int, int>> ranges;
+};
+
+// False when the manager is not a data table's. Lists the shown rows first .. first+count-1.
+PLOT_API bool List(IDisplayTypeManager& manager, int first, int count, Listing& out);
+
+}  // namespace DataTableAccess

@@ -1,0 +1,36 @@
+#include "plot/EyeCloudRenderAttribute.h"
+
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+EyeCloudRenderAttribute::EyeCloudRenderAttribute() : m_numColors(10), m_cloudTransparency(0.0f) {
+  m_colorMap.SetColorMapType(CColorMapSettings::kSpectrum);
+}
+
+EyeCloudRenderAttribute::~EyeCloudRenderAttribute() = default;
+
+bool EyeCloudRenderAttribute::IsValid() const {
+  if (m_numColors < kMinNumColors || m_numColors > kMaxNumColors) {
+    PlotUtils::PostMessage(1, AttributeMessages::kEyeNumColorsOutOfRange, -1,
+                           {AString::Format(L"%d", m_numColors)}, nullptr);
+    return false;
+  }
+  return m_cloudTransparency >= 0.0f && m_cloudTransparency <= 1.0f;
+}
+
+io::ReadError EyeCloudRenderAttribute::DoDataExchangeInline(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"NumColors", m_numColors);
+  err += m_colorMap.DoDataExchange(block, reading);
+  if (reading && m_colorMap.GetColorMapType() == CColorMapSettings::kUniform)
+    m_colorMap.SetColorMapType(CColorMapSettings::kSpectrum);
+  err += io::DoDataExchange(block, reading, L"CloudTrans", m_cloudTransparency);
+  return err;
+}
+
+io::ReadError EyeCloudRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  return DoDataExchangeInline(block, reading);
+}

@@ -1,0 +1,36 @@
+#include "plot/EyeHistogramAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+EyeHistogramAttribute::EyeHistogramAttribute()
+    : m_lineNormal(false),
+      m_show(false),
+      m_yValue(0.0),
+      m_fill(true),
+      m_transparency(0.3),
+      m_color(0x00FFFF) {
+  m_samplerLine.SetColor(0x0000FF);
+  m_samplerLine.SetStyle(LINESTYLE_SOLID);
+  m_samplerLine.SetWidth(2);
+}
+
+EyeHistogramAttribute::~EyeHistogramAttribute() = default;
+
+bool EyeHistogramAttribute::IsValid() const {
+  return m_samplerLine.IsValid() && m_transparency >= 0.0 && m_transparency <= 1.0;
+}
+
+io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += DoDataExchangeEmbedded(block, reading, L"HorizontalSamplerLine", m_samplerLine);
+  err += io::DoDataExchange(block, reading, L"HistogramLineNormal", m_lineNormal);
+  err += io::DoDataExchange(block, reading, L"HorizontalHistogramFill", m_fill);
+  err += io::DoDataExchange(block, reading, L"HorizontalHistogramTransparency", m_transparency);
+  err += io::DoDataExchange(block, reading, L"HorizontalHistogramYValue", m_yValue);
+  err += io::DoDataExchange(block, reading, L"HorizontalHistogramShow", m_show);
+  if (reading && !(m_transparency >= 0.0 && m_transparency <= 1.0)) m_transparency = 0.0;
+  err += io::DoDataExchangeRGB(block, reading, L"HorizHistColor", m_color);
+  return err;
+}

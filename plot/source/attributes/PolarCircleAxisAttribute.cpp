@@ -1,0 +1,50 @@
+#include "attributes/PolarCircleAxisAttribute.h"
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+PolarCircleAxisAttribute::PolarCircleAxisAttribute()
+    : m_decimalFieldWidth(3),
+      m_decimalFieldPrecision(2),
+      m_plotType(2),
+      m_minorDivCount(5),
+      m_majorDivCount(12) {
+  m_line.SetStyle(LINESTYLE_SOLID);
+  m_line.SetWidth(1);
+  m_line.SetColor(0x00000000);
+}
+
+PolarCircleAxisAttribute::~PolarCircleAxisAttribute() = default;
+
+void PolarCircleAxisAttribute::SetMajorDivCount(int count) {
+  if (!KX_ASSERT_TEXT(count > 3, "0")) return;
+  m_majorDivCount = count;
+}
+
+void PolarCircleAxisAttribute::SetMinorDivCount(int count) {
+  if (!KX_ASSERT_TEXT(count > 1, "0")) return;
+  m_minorDivCount = count;
+}
+
+void PolarCircleAxisAttribute::SetDecimalFieldParams(int width, int precision) {
+  m_decimalFieldWidth = width;
+  m_decimalFieldPrecision = precision;
+}
+
+void PolarCircleAxisAttribute::GetDecimalFieldParams(int& width, int& precision) const {
+  width = m_decimalFieldWidth;
+  precision = m_decimalFieldPrecision;
+}
+
+io::ReadError PolarCircleAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"CircDecimalFieldWidth", m_decimalFieldWidth);
+  err += io::DoDataExchange(block, reading, L"CircDecimalFieldPrecision", m_decimalFieldPrecision);
+  err += io::DoDataExchange(block, reading, L"CircleAxisMinorDivCount", m_minorDivCount);
+  err += io::DoDataExchange(block, reading, L"CircleAxisMajorDivCount", m_majorDivCount);
+  err += m_font.DoDataExchange(block, reading);
+  err += m_line.DoDataExchange(block, reading);
+  return err;
+}

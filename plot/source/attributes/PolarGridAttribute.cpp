@@ -1,0 +1,79 @@
+#include "attributes/PolarGridAttribute.h"
+
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_ptr.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+
+namespace {
+
+void SolidLine(LineRenderAttribute& line, COLORREF color) {
+  line.SetStyle(LINESTYLE_SOLID);
+  line.SetWidth(1);
+  line.SetColor(color);
+}
+
+// A grid family's sub-block: missing on reading it is skipped without an error.
+template <class Fields>
+io::ReadError ExchangeOptionalSubBlock(io::CBlock& parent, bool reading, const wchar_t* name,
+                                       Fields&& fields) {
+  io::CBlockPtr sub(name);
+  if (reading) {
+    parent >> sub;
+    if (!parent.Found()) {
+      parent.ResetFound();
+      return io::kReadOK;
+    }
+  }
+  io::ReadError result = fields(*sub);
+  if (!reading) parent << sub;
+  return result;
+}
+
+}  // namespace
+
+PolarGridAttribute::PolarGridAttribute() : m_plotType(2), m_showGridLabels(true) {
+  SolidLine(m_circleLine, 0x00969696);
+  SolidLine(m_angleLine, 0x00787878);
+  SolidLine(m_impedanceRLine, 0x00787800);
+  SolidLine(m_impedanceXLine, 0x00787832);
+  SolidLine(m_admittanceGLine, 0x00007878);
+  SolidLine(m_admittanceBLine, 0x00327878);
+}
+
+PolarGridAttribute::~PolarGridAttribute() = default;
+
+io::ReadError PolarGridAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  io::CReadError err;
+  err += io::DoDataExchange(block, reading, L"ShowGridLabels", m_showGridLabels);
+  auto fontAndLine = [reading](FontAttribute& font, LineRenderAttribute& line) {
+    return [&font, &line, reading](io::CBlock& sub) {
+      io::CReadError e;
+      e += font.DoDataExchange(sub, reading);
+      e += line.DoDataExchange(sub, reading);
+      return static_cast<io::ReadError>(e);
+    };
+  };
+  err += ExchangeOptionalSubBlock(block, reading, L"CircleGrid",
+                                  fontAndLine(m_circleFont, m_circleLine));
+  err += ExchangeOptionalSubBlock(block, reading, L"AngleGrid", [&](io::CBlock& sub) {
+    return m_angleLine.DoDataExchange(sub, reading);
+  });
+  err += ExchangeOptionalSubBlock(block, reading, L"ImpedanceGrid", [&](io::CBlock& sub) {
+    io::CReadError e;
+    e += ExchangeOptionalSubBlock(sub, reading, L"ImpedanceRGrid",
+                                  fontAndLine(m_impedanceRFont, m_impedanceRLine));
+    e += ExchangeOptionalSubBlock(sub, reading, L"ImpedanceXGrid",
+                                  fontAndLine(m_impedanceXFont, m_impedanceXLine));
+    return static_cast<io::ReadError>(e);
+  });
+  err += ExchangeOptionalSubBlock(block, reading, L"AdimittanceGrid", [&](io::CBlock& sub) {
+    io::CReadError e;
+    e += ExchangeOptionalSubBlock(sub, reading, L"AdimittanceGGrid",
+                                  fontAndLine(m_admittanceGFont, m_admittanceGLine));
+    e += ExchangeOptionalSubBlock(sub, reading, L"AdimittanceBGrid",
+                                  fontAndLine(m_admittanceBFont, m_admittanceBLine));
+    return static_cast<io::ReadError>(e);
+  });
+  return err;
+}

@@ -1,0 +1,101 @@
+#include "attributes/PolarRhoAxisAttribute.h"
+
+#include <cmath>
+
+#include "kxcore/diag/Assert.h"
+
+PolarRhoAxisAttribute::PolarRhoAxisAttribute()
+    : m_dataMin(0.0), m_dataMax(1.0), m_dataTickSpacing(0.2), m_dataUnits(Units::knone) {}
+
+PolarRhoAxisAttribute::~PolarRhoAxisAttribute() = default;
+
+void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnitType unit) {
+  m_dataMin = min;
+  m_dataMax = max;
+  m_dataUnits = unit;
+  m_dataTickSpacing = (max - min) / 5.0;
+  SetManualDataRange(min, max);
+  // A range without width has no spacing to offer the manual settings.
+  if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
+    SetManualTickSpacing(m_dataTickSpacing);
+  SetManualUnits(unit);
+}
+
+void PolarRhoAxisAttribute::GetDataRange(double& min, double& max,
+                                         Units::FullUnitType& unit) const {
+  min = m_dataMin;
+  max = m_dataMax;
+  unit = m_dataUnits;
+}
+
+bool PolarRhoAxisAttribute::GetRhoRange(double& min, double& max) const {
+  bool bAutoMin = true, bAutoMax = true;
+  double manualMin = 0.0, manualMax = 1.0;
+  GetManualDataRange(manualMin, bAutoMin, manualMax, bAutoMax);
+  KX_ASSERT(bAutoMin == bAutoMax);
+  if (!bAutoMin || !bAutoMax) {
+    min = manualMin;
+    max = manualMax;
+    return true;
+  }
+  min = m_dataMin;
+  max = m_dataMax;
+  return false;
+}
+
+void PolarRhoAxisAttribute::GetTickSpacing(double& spacing) const {
+  if (!GetManualTickSpacing(spacing)) spacing = m_dataTickSpacing;
+}
+
+bool PolarRhoAxisAttribute::IsAutoMode() const {
+  bool bAutoMin = true, bAutoMax = true;
+  GetAutoRangeMode(bAutoMin, bAutoMax);
+  KX_ASSERT(bAutoMin == bAutoMax);
+  KX_ASSERT(bAutoMin == LineAxisRenderAttribute::GetAutoTickSpacingMode());
+  return bAutoMin && bAutoMax;
+}
+
+void PolarRhoAxisAttribute::SetAutoMode(bool on) {
+  SetAutoRangeMode(on);
+  SetAutoTickSpacingMode(on);
+  if (!on) return;
+  SetManualDataRange(m_dataMin, m_dataMax);
+  if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
+    SetManualTickSpacing(m_dataTickSpacing);
+}
+
+bool PolarRhoAxisAttribute::GetDisplayUnits(Units::FullUnitType& unit) const {
+  Units::FullUnitType manual = Units::knone;
+  const bool manualOn = GetManualUnits(manual);
+  unit = manualOn ? manual : m_dataUnits;
+  return manualOn;
+}
+
+bool PolarRhoAxisAttribute::UsesDataUnits() const { return GetAutoUnitsMode(); }
+
+void PolarRhoAxisAttribute::SetUseDataUnits(bool use) {
+  SetAutoUnitsMode(use);
+  if (use) SetManualUnits(m_dataUnits);
+}
+
+int PolarRhoAxisAttribute::GetNumDivisions() const {
+  double min = 0.0, max = 1.0, spacing = m_dataTickSpacing;
+  if (GetRhoRange(min, max))
+    GetTickSpacing(spacing);
+  else
+    spacing = m_dataTickSpacing;
+  const double count = (max - min) / spacing;
+  // A zero, negative or unreadable range or spacing (a damaged file, a user's 0) counts none.
+  if (!std::isfinite(count) || !(spacing > 0.0) || !(count >= 0.0)) return 0;
+  return count >= kMaxDivisions ? kMaxDivisions : static_cast<int>(count);
+}
+
+void PolarRhoAxisAttribute::GetRangeAndUnits(double& min, double& max,
+                                             Units::FullUnitType& unit) const {
+  GetRhoRange(min, max);
+  GetDisplayUnits(unit);
+}
+
+io::ReadError PolarRhoAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
+  return LineAxisRenderAttribute::DoDataExchangeFields(block, reading);
+}

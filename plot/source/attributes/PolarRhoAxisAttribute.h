@@ -1,0 +1,53 @@
+#pragma once
+// The radial ("rho") axis of a polar, radiation-pattern or Smith chart: the user's axis settings
+// (automatic or manual range, tick spacing, display unit, number format, font, line), saved as
+// the line axis saves them under "PolarRhoAxisAttribute", and the range of the plotted data,
+// which is never saved: the curve group recomputes it whenever the curves change. The range
+// shown is the manual one when either automatic flag is off, else the data's.
+#include "kxcore/units/Units.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotAttributeImpl.h"
+
+class PLOT_API PolarRhoAxisAttribute
+    : public PlotAttributeImpl<PolarRhoAxisAttribute, LineAxisRenderAttribute,
+                               L"PolarRhoAxisAttribute"> {
+ public:
+  // The most divisions a range is counted in; a finer spacing counts as this many.
+  static constexpr int kMaxDivisions = 1000;
+
+  // Data range 0..1, spacing 0.2, no unit.
+  PolarRhoAxisAttribute();
+  ~PolarRhoAxisAttribute() override;
+
+  // The data's range and unit; the data spacing is a fifth of the range. The manual range,
+  // spacing and unit follow, so that switching to manual starts from the data's range.
+  void SetDataRange(double min, double max, Units::FullUnitType unit);
+  void GetDataRange(double& min, double& max, Units::FullUnitType& unit) const;
+  // True with the manual range when either automatic flag is off; false with the data range.
+  bool GetRhoRange(double& min, double& max) const;
+  // The manual spacing, or the data spacing while the spacing is automatic.
+  void GetTickSpacing(double& spacing) const;
+  bool IsAutoMode() const;
+  void SetAutoMode(bool on);
+  // True when manual units are on; the unit is the manual one then, else the data's.
+  bool GetDisplayUnits(Units::FullUnitType& unit) const;
+  bool UsesDataUnits() const;
+  void SetUseDataUnits(bool use);
+  // Whole spacings in the shown range; 0 when the range or spacing is not positive and finite,
+  // at most kMaxDivisions.
+  int GetNumDivisions() const;
+  void GetRangeAndUnits(double& min, double& max, Units::FullUnitType& unit) const;
+
+  PolarRhoAxisAttribute* CloneAttribute() const override { return NewCopy(); }
+
+ protected:
+  // The line axis's fields only: the data range is not saved.
+  io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
+
+ private:
+  double m_dataMin;
+  double m_dataMax;
+  double m_dataTickSpacing;
+  Units::FullUnitType m_dataUnits;
+};

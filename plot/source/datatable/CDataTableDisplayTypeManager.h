@@ -1,0 +1,76 @@
+#pragma once
+// The display-type manager of the data table (plot type 25): a paged table whose first column
+// is the primary sweep and whose other columns are the traces. It owns the curve mediator that
+// keeps the columns in step with the data, the link visitor, the selection policy and the
+// display-type property server. A table has no coordinate space and no drawing order.
+#include <memory>
+#include <vector>
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class CDataTableCurveMediator;
+class CDataTableDataSourceLinkVisitor;
+class CDataTableMultiSelectionPolicy;
+struct DataTableComplexFormats;
+
+class PLOT_API CDataTableDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  static constexpr long kPlotType = 25;
+
+  explicit CDataTableDisplayTypeManager(IPlotDoc& doc);
+  ~CDataTableDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return kPlotType; }
+  // The drawings see the command, then the mediator; true when either answered true.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  bool IsCurveReducible(long curveSourceID) const override;
+
+  // Clears the table's column selection (unless kept) and repaints the views.
+  void ClearColumnSelection(bool keep);
+  // Whether the curve's trace texts agree, ignoring case.
+  bool CompareTraceTexts(long curveSourceID) const;
+
+  // --- IPlotDrawingSorter: a table keeps its drawings' order.
+  void SortDrawings(std::list<const IPlotDrawing*>&, const IPlotDrawing*) const override {}
+
+  // --- IPlotCoordinate: no coordinate space.
+  int GetCoordinateKind() const override { return -1; }
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+
+  // --- ICurveManager: column drawings by drawing id.
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+  const ICurveDrawing* FindCurveDrawing(long id) const override;
+  ICurveDrawing* FindCurveDrawingForEdit(long id) override;
+
+  // The complex formats of the primary sweep and of the listed sources, as an export reads
+  // them; the list stops at the first source without a column attribute.
+  void GetDataTableTraceComplexFormat(DataTableComplexFormats& record,
+                                      const std::vector<long>& sourceIDs) const;
+
+  CDataTableCurveMediator* GetDataTableMediator() const { return m_mediator.get(); }
+
+ protected:
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  // None: a table has no sub-views.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  std::unique_ptr<CDataTableCurveMediator> m_mediator;
+  std::unique_ptr<CDataTableDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<CDataTableMultiSelectionPolicy> m_policy;
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+};

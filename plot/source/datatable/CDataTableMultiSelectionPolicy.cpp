@@ -1,0 +1,3 @@
+#include "datatable/CDataTableMultiSelectionPolicy.h"
+
+CDataTableMultiSelectionPolicy::~CDataTableMultiSelectionPolicy() = default;

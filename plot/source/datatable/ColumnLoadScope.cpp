@@ -1,0 +1,16 @@
+#include "datatable/ColumnLoadScope.h"
+
+#include <set>
+
+#include "datatable/CDataTableCurveDrawing.h"
+
+namespace {
+std::set<const Column*> RowColumnsOf(CDataTableCurveDrawing& drawing) {
+  return {&drawing.GetXValuesColumn(), &drawing.GetYValuesColumn(), &drawing.GetRowMapColumn()};
+}
+}  // namespace
+
+ColumnLoadScope::ColumnLoadScope(CDataTableCurveDrawing& drawing)
+    : m_loaded(RowColumnsOf(drawing), nullptr) {}
+
+ColumnLoadScope::~ColumnLoadScope() = default;

@@ -1,0 +1,98 @@
+#include "datatable/DataTableColumnUtil.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "datatable/CDataTableCurveDrawing.h"
+#include "kxcore/numeric/Tolerance.h"
+#include "kxpost/column/ComplexColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/AxisDisplayPolicy.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace DataTableColumnUtil {
+
+Units::FullUnitType GetNiceUnitsForColumn(const Column& column) {
+  const Units::FullUnitType unit = column.GetUnits();
+  if (!Units::UsesStandardMetricQualifier(unit)) return unit;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(column);
+  double min = DBL_MAX;
+  double max = -DBL_MAX;
+  if (const auto* real = dynamic_cast<const DoubleColumn*>(&column)) {
+    if (!real->GetRange(min, max)) return unit;
+  } else if (const auto* complex = dynamic_cast<const ComplexColumn*>(&column)) {
+    GetMagnitudeRange(complex->GetValues(), min, max);
+    if (min > max) return unit;
+  } else {
+    return unit;
+  }
+  const Units::FullUnitType nice = AxisDisplayPolicy::GetNiceUnits(min, max, unit);
+  return Units::UsesStandardMetricQualifier(nice) ? nice : unit;
+}
+
+void GetMagnitudeRange(const std::vector<AComplex<double>>& values, double& min, double& max) {
+  min = DBL_MAX;
+  max = -DBL_MAX;
+  for (const AComplex<double>& v : values) {
+    const double magnitude = std::sqrt(v.re * v.re + v.im * v.im);
+    if (std::isnan(magnitude)) continue;
+    min = std::fmin(min, magnitude);
+    max = std::fmax(max, magnitude);
+  }
+}
+
+bool IsSameSweepValue(std::size_t b, std::size_t a, const Column& columnA, const Column& columnB) {
+  if (b >= columnB.GetCount() || a >= columnA.GetCount()) return false;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(columnA, columnB);
+  const auto* realA = dynamic_cast<const DoubleColumn*>(&columnA);
+  const auto* realB = dynamic_cast<const DoubleColumn*>(&columnB);
+  if (realA && realB) {
+    // The scale is a magnitude: a sweep that ends below zero compares as tolerantly as one
+    // that ends above it.
+    const double scale = std::fabs(realA->GetValues().back());
+    return core::IsEqualWithinTolerance(realA->GetValues()[a], realB->GetValues()[b], scale,
+                                        kSweepTolerance, 0.0);
+  }
+  const auto* complexA = dynamic_cast<const ComplexColumn*>(&columnA);
+  const auto* complexB = dynamic_cast<const ComplexColumn*>(&columnB);
+  if (complexA && complexB) {
+    const AComplex<double>& va = complexA->GetValues()[a];
+    const AComplex<double>& vb = complexB->GetValues()[b];
+    return core::IsEqual(va.re, vb.re, kSweepTolerance, 0.0) &&
+           core::IsEqual(va.im, vb.im, kSweepTolerance, 0.0);
+  }
+  return false;
+}
+
+std::vector<double> ConvertValuesFromSI(const std::vector<double>& values,
+                                        Units::FullUnitType unit) {
+  std::vector<double> out;
+  out.reserve(values.size());
+  for (double v : values) out.push_back(Units::ConvertFromSI(v, unit));
+  return out;
+}
+
+double GetAngleInDegrees(const AComplex<double>& value) {
+  return std::atan2(value.im, value.re) * 180.0 / 3.141592653589793;
+}
+
+bool HasLimitInsideData(const CDataTableCurveDrawing& drawing, const IPlotDoc& doc) {
+  const IPlotDataSource* source = drawing.GetDataSource();
+  const CDataTableDataAttribute* attribute = nullptr;
+  if (!source || !doc.GetDocAttribServer().GetAttrib(&attribute, source->GetID()) || !attribute)
+    return false;
+  double min = 0.0;
+  double max = 0.0;
+  const bool known = drawing.GetGlobalRange(min, max);
+  if (attribute->m_specifyMax && attribute->m_maxSpecified &&
+      (!known || attribute->m_maxValue.GetValue() < max))
+    return true;
+  return attribute->m_specifyMin && attribute->m_minSpecified &&
+         (!known || attribute->m_minValue.GetValue() > min);
+}
+
+}  // namespace DataTableColumnUtil

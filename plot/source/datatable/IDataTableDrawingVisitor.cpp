@@ -1,0 +1,3 @@
+#include "datatable/IDataTableDrawingVisitor.h"
+
+IDataTableDrawingVisitor::~IDataTableDrawingVisitor() = default;

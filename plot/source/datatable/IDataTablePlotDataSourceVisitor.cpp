@@ -1,0 +1,3 @@
+#include "datatable/IDataTablePlotDataSourceVisitor.h"
+
+IDataTablePlotDataSourceVisitor::~IDataTablePlotDataSourceVisitor() = default;

@@ -1,0 +1,3 @@
+#include "plot/IDisplayTypeManagerVisitor.h"
+
+IDisplayTypeManagerVisitor::~IDisplayTypeManagerVisitor() = default;

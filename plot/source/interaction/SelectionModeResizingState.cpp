@@ -1,0 +1,80 @@
+#include "interaction/SelectionModeResizingState.h"
+
+#include <iterator>
+
+#include "interaction/PlotRectTracker.h"
+#include "interaction/SelectionMode.h"
+#include "interaction/SelectionStateAccess.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "probes/IRectDrawingManipulator.h"
+#include "probes/ProbeResizeHit.h"
+#include "probes/ZeroCheck.h"
+
+namespace {
+
+// By handle: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, 4 top, 5 right, 6 bottom,
+// 7 left.
+constexpr int kHandleCursors[] = {11, 12, 11, 12, 9, 10, 9, 10};
+constexpr UINT kResizeTrackStyle = 5;  // solid line, hatched border
+constexpr int kResizeMargin = 6;
+
+}  // namespace
+
+using namespace selection_state;
+
+SelectionModeResizingState::SelectionModeResizingState(SelectionMode& mode) : m_pMode(&mode) {}
+
+SelectionModeResizingState::~SelectionModeResizingState() = default;
+
+void SelectionModeResizingState::SetHit(const ProbeResizeHit& hit) {
+  if (m_pHit) {
+    PLOT_CHECK_ZERO();
+    return;
+  }
+  std::unique_ptr<IPlotProbeHit> copy = hit.Clone();
+  m_pHit.reset(static_cast<ProbeResizeHit*>(copy.release()));
+}
+
+int SelectionModeResizingState::GetCursorCode() const {
+  const int handle = m_pHit ? m_pHit->GetHandle() : -1;
+  return handle >= 0 && handle < static_cast<int>(std::size(kHandleCursors))
+             ? kHandleCursors[handle]
+             : state_cursor::kArrow;
+}
+
+void SelectionModeResizingState::OnLButtonDown(int x, int y, UINT) {
+  if (m_pHit && m_pHit->GetManipulator()) ResizeTrack(x, y);
+  m_pHit.reset();
+  m_pMode->SetClickWaitState();
+}
+
+void SelectionModeResizingState::ResizeTrack(int x, int y) {
+  IRectDrawingManipulator* manipulator = m_pHit->GetManipulator();
+  IPlotView& view = m_pMode->GetView();
+  IPlotRefreshContext* context = RefreshContextOf(view);
+  if (!context) return;
+  CScreen3DDevice* device = ScreenOf(view);
+  CWnd* window = WindowOf(view);
+  RECT logical{};
+  RectPositionConstraints position;
+  RectSizeConstraints size;
+  manipulator->GetRect(logical, position, size, device, context);
+  CRect pixels(logical);
+  context->LogicalToScreenRect(device, pixels);
+  position.ToPixels(*context, device);
+  position.AddToAll(kResizeMargin);
+  PlotRectTracker tracker(&pixels, kResizeTrackStyle);
+  tracker.SetPositionConstraints(PlotRectTracker::kResize, pixels.left, pixels.top, pixels.right,
+                                 pixels.bottom, *context, device, position, window);
+  tracker.SetSizeConstraints(pixels, device, *context, size, window);
+  const bool changed = tracker.TrackHandle(m_pHit->GetHandle(), window, CPoint(x, y), nullptr);
+  m_pMode->RecordTrack(tracker.m_rect, true, tracker.m_bCancelled);
+  if (!changed) return;
+  CRect result = tracker.m_rect;
+  result.NormalizeRect();
+  context->ScreenToLogicalRect(device, result);
+  manipulator->SetRect(context, device, result, true, true);
+  RepaintView(view);
+}

@@ -1,0 +1,3 @@
+#include "polar/IPolarCurveMediator.h"
+
+IPolarCurveMediator::~IPolarCurveMediator() = default;

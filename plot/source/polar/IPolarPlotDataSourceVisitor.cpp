@@ -1,0 +1,3 @@
+#include "polar/IPolarPlotDataSourceVisitor.h"
+
+IPolarPlotDataSourceVisitor::~IPolarPlotDataSourceVisitor() = default;

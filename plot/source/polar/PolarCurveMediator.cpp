@@ -1,0 +1,100 @@
+#include "polar/PolarCurveMediator.h"
+
+#include "datamodel/LegendDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotSubViewController.h"
+#include "plot/PlotType.h"
+#include "polar/PolarCurveGroup.h"
+
+namespace {
+
+long PolarSourceIDOf(const ICurveDrawing& curve) {
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  return source != nullptr ? source->GetID() : id::invalidID;
+}
+
+}  // namespace
+
+PolarCurveMediator::PolarCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc, int plotType,
+                                       IViewSubViewProvider* subViews)
+    : BaseCurveMediator(manager, doc),
+      m_graphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(
+                                            static_cast<PlotType>(plotType), id::invalidID)
+                                      : id::invalidID) {
+  m_pCurveGrp =
+      std::make_unique<PolarCurveGroup>(manager, doc, plotType, subViews, m_graphSubViewID);
+}
+
+PolarCurveMediator::~PolarCurveMediator() { m_pCurveGrp.reset(); }
+
+void PolarCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->AddCurve(PolarSourceIDOf(curve));
+  if (m_pCurveGrp) m_pCurveGrp->AddCurve(&curve);
+}
+
+void PolarCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->RemoveCurve(PolarSourceIDOf(curve));
+  if (m_pCurveGrp) m_pCurveGrp->RemoveCurve(&curve);
+}
+
+void PolarCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  if (m_pCurveGrp) m_pCurveGrp->AddCurveToData(&curve);
+}
+
+void PolarCurveMediator::CreateLegendDataSource() {
+  BaseCurveMediator::CreateLegendDataSource();
+  if (m_pCurveGrp) m_pCurveGrp->CreateStockSources();
+}
+
+void PolarCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  if (m_pCurveGrp) out.push_back(m_pCurveGrp.get());
+}
+
+void PolarCurveMediator::DoSynchronizeCurveData(IProgressMonitor*) {
+  if (m_pCurveGrp) m_pCurveGrp->EnsureValid(0);
+}
+
+void PolarCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                                         ICurveGroup& group, const IPlotRefreshContext&) {
+  out.clear();
+  linkX = false;
+  linkY = false;
+  KX_ASSERT(static_cast<ICurveGroup*>(m_pCurveGrp.get()) == &group &&
+            "static_cast<ICurveGroup*>(m_pCurveGrp) == &toThis");
+}
+
+unsigned PolarCurveMediator::GetCurveDefinitions(std::vector<long>& out, long) const {
+  out.clear();
+  out.push_back(1);
+  return 1;
+}
+
+long PolarCurveMediator::CheckCurve(long) const { return 1; }
+
+long PolarCurveMediator::GetCurveDrawingID(long curveSourceID, long) const {
+  const ICurveDrawing* curve =
+      m_pCurveGrp ? m_pCurveGrp->GetCurveDrawingForSource(curveSourceID) : nullptr;
+  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+}
+
+// Not yet: the polar sub-view controller with the chart's camera («polar charts drawn»); until
+// then the graph sub-view gets the engine's controller.
+std::unique_ptr<IPlotSubViewRenderController> PolarCurveMediator::CreateSubViewRenderController(
+    long subViewID, IPlotView& view) {
+  if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (context == nullptr || !m_pCurveGrp) return nullptr;
+  auto controller = std::make_unique<PlotSubViewController>(subViewID, context->GetViewAttrServer(),
+                                                            m_pCurveGrp.get(), &view, false);
+  ApplySavedCamera(*controller, view, subViewID);
+  return controller;
+}

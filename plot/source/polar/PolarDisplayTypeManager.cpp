@@ -1,0 +1,102 @@
+#include "polar/PolarDisplayTypeManager.h"
+
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "polar/PolarCurveGroup.h"
+#include "polar/PolarCurveMediator.h"
+#include "polar/PolarDataSourceLinkVisitor.h"
+#include "polar/PolarDrawingSorter.h"
+#include "polar/PolarMultiSelectionPolicy.h"
+#include "polar/PolarPropertyServers.h"
+
+PolarDisplayTypeManager::PolarDisplayTypeManager(IPlotDoc& doc, int plotType)
+    : BaseDisplayTypeManager(doc), m_plotType(plotType) {
+  // The order matters: the link visitor needs the mediator.
+  m_policy = std::make_unique<PolarMultiSelectionPolicy>();
+  m_sorter = std::make_unique<PolarDrawingSorter>();
+  m_mediator = std::make_unique<PolarCurveMediator>(this, &doc, plotType, this);
+  m_linkVisitor =
+      std::make_unique<PolarDataSourceLinkVisitor>(doc, *this, m_mediator.get(), plotType);
+  if (auto make = PolarPropertyServers::Installed().makeDisplayType)
+    m_displayTypeProperty = make(&doc, plotType);
+}
+
+PolarDisplayTypeManager::~PolarDisplayTypeManager() {
+  // The drawings go first: no drawing may outlive the curve group it belongs to.
+  UnlinkAllDataSources();
+  m_policy.reset();
+  m_mediator.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
+  m_displayTypeProperty.reset();
+}
+
+// Not yet: the display-type manager visitors come with the plot-wide operations that need them
+// («legend and table servers»); until then a visit does nothing.
+void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+
+bool PolarDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_mediator) m_mediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool PolarDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_mediator) m_mediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+IPlotPropertyServer* PolarDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_displayTypeProperty.get();
+}
+
+void PolarDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                           const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* PolarDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_mediator.get();
+}
+
+IPlotDataSourceVisitor& PolarDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& PolarDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* PolarDisplayTypeManager::GetCurveMediator() const { return m_mediator.get(); }
+
+ICurveMediator* PolarDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
+
+const ICurveMediator* PolarDisplayTypeManager::GetCurveContainer() const {
+  return m_mediator.get();
+}
+
+ICurveMediator* PolarDisplayTypeManager::GetCurveContainerForEdit() { return m_mediator.get(); }
+
+void* PolarDisplayTypeManager::GetInterface(const std::type_info& type) {
+  PolarCurveGroup* group = m_mediator ? m_mediator->GetPolarCurveGroup() : nullptr;
+  if (type == typeid(ICartesianAxisGridController*))
+    return group ? static_cast<ICartesianAxisGridController*>(group) : nullptr;
+  if (type == typeid(PolarCurveMediator*)) return m_mediator.get();
+  if (type == typeid(IPolarCurveMediator*))
+    return m_mediator ? static_cast<IPolarCurveMediator*>(m_mediator.get()) : nullptr;
+  return nullptr;
+}
+
+void PolarDisplayTypeManager::DoCreateStockSources() {
+  if (m_mediator) m_mediator->CreateLegendDataSource();
+}
+
+void PolarDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  if (!m_mediator) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    m_mediator->RemoveCurveDrawing(*curve);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  return m_mediator ? m_mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
+}

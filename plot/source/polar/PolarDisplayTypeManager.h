@@ -1,0 +1,66 @@
+#pragma once
+// The display-type manager of the polar family: plot types 2 (polar plot), 3 (radiation
+// pattern) and 4 (Smith chart). It keeps the plot type it was made for and owns the family's
+// selection policy, sorter, curve mediator (with the one curve group), link visitor and
+// display-type property.
+#include <memory>
+#include <typeinfo>
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class BaseDrawingSorter;
+class PolarCurveMediator;
+class PolarDataSourceLinkVisitor;
+class PolarMultiSelectionPolicy;
+
+class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  PolarDisplayTypeManager(IPlotDoc& doc, int plotType);
+  ~PolarDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return m_plotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  bool IsCurveReducible(long) const override { return false; }
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+
+  // --- ICurveManager: the container is the mediator.
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's no-ops),
+  // PolarCurveMediator* and IPolarCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  PolarCurveMediator* GetPolarMediator() const { return m_mediator.get(); }
+
+ protected:
+  // The mediator's legend source, then the chart's circle axis and grid sources.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  int m_plotType;
+  std::unique_ptr<PolarMultiSelectionPolicy> m_policy;
+  std::unique_ptr<BaseDrawingSorter> m_sorter;
+  std::unique_ptr<PolarCurveMediator> m_mediator;
+  std::unique_ptr<PolarDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+};

@@ -1,0 +1,398 @@
+// The plot-wide eye settings, the eye curve and cloud settings, the horizontal histogram and
+// the colour maps of clouds: their saved blocks, the values they repair on reading, and their
+// checks.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AttributeTestFixture.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "plot/CColorMapSettings.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/EyeHistogramAttribute.h"
+
+namespace {
+
+class EyeSettingsTest : public AttributeTest {
+ protected:
+  static io::CBlock Saved(const IPlotAttribute& attribute) {
+    io::CBlock parent(L"Parent");
+    attribute.Write(parent);
+    return parent;
+  }
+  static std::string SavedText(const IPlotAttribute& attribute) {
+    return io::CBlockText::Write(Saved(attribute));
+  }
+
+  // The attribute's own block, saved.
+  static io::CBlock Own(const IPlotAttribute& attribute) {
+    io::CBlock parent(L"Parent");
+    attribute.Write(parent);
+    return Sub(parent, attribute.GetItemName().c_str());
+  }
+
+  // The attribute's block with `key` set to `value`, or dropped without one, in a parent.
+  template <class T>
+  static io::CBlock Edited(const IPlotAttribute& attribute, const wchar_t* key,
+                           std::optional<T> value) {
+    io::CBlock own = Own(attribute);
+    io::CBlock edited(own.GetName());
+    for (const auto& item : own)
+      if (item->GetName() != AString(key)) edited.Add(item->Clone());
+    if (value) io::DoDataExchange(edited, false, key, *value);
+    io::CBlock parent(L"Parent");
+    parent << edited;
+    return parent;
+  }
+
+  template <class A, class T>
+  static io::ReadError ReadEdited(A& read, const wchar_t* key, std::optional<T> value) {
+    io::CBlock parent = Edited(A(), key, value);
+    return read.DoDataExchange(parent, true);
+  }
+
+  template <class T>
+  static T Value(const io::CBlock& block, const wchar_t* key) {
+    T value{};
+    EXPECT_EQ(0, io::DoDataExchange(const_cast<io::CBlock&>(block), true, key, value)) << key;
+    return value;
+  }
+};
+
+// --- EyeDisplayTypeAttribute
+
+TEST_F(EyeSettingsTest, DisplayTypeDefaultSavesItsKeysInOrderAndReadsBackEqual) {
+  EyeDisplayTypeAttribute def;
+  const io::CBlock own = Own(def);
+  EXPECT_EQ(
+      (std::vector<std::wstring>{L"FrontPanelEye", L"ShowFullWave", L"Histogram", L"Mask",
+                                 L"EyeRangeMin", L"EyeRangeMax", L"EyeRangeMode", L"UISepLineClr",
+                                 L"OverlayUICount", L"EyeCloudRenderAttribute", L"FilterCond",
+                                 L"FilterFunc", L"ShowComp", L"CompDeEmphTrans"}),
+      ItemNames(own));
+  EXPECT_EQ(std::vector<std::wstring>{L"EyeHistogramAttribute"}, ItemNames(Sub(own, L"Histogram")));
+  EXPECT_EQ(std::vector<std::wstring>{L"EyeMaskAttribute"}, ItemNames(Sub(own, L"Mask")));
+  EXPECT_TRUE(Value<bool>(own, L"FrontPanelEye"));
+  EXPECT_TRUE(Value<bool>(own, L"ShowFullWave"));
+  EXPECT_EQ(0.0, Value<double>(own, L"EyeRangeMin"));
+  EXPECT_EQ(1.0, Value<double>(own, L"EyeRangeMax"));
+  EXPECT_EQ(0, Value<int>(own, L"EyeRangeMode"));
+  EXPECT_EQ(40, Value<int>(own, L"OverlayUICount"));
+  EXPECT_EQ(AString(L"Min"), Value<AString>(own, L"FilterCond"));
+  EXPECT_EQ(AString(L"None"), Value<AString>(own, L"FilterFunc"));
+  EXPECT_TRUE(Value<bool>(own, L"ShowComp"));
+  EXPECT_EQ(0.98f, Value<float>(own, L"CompDeEmphTrans"));
+  COLORREF separator = 1;
+  EXPECT_EQ(0,
+            io::DoDataExchangeRGB(const_cast<io::CBlock&>(own), true, L"UISepLineClr", separator));
+  EXPECT_EQ(0u, separator);
+
+  EyeDisplayTypeAttribute read;
+  read.SetOverlayUICount(3);
+  io::CBlock parent = ThroughText(Saved(def));
+  EXPECT_EQ(0, read.DoDataExchange(parent, true));
+  EXPECT_EQ(SavedText(def), SavedText(read));
+  EXPECT_TRUE(read.IsValid());
+}
+
+TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
+  struct Case {
+    const wchar_t* key;
+    double stored;
+    io::ReadError result;
+    int (*field)(const EyeDisplayTypeAttribute&);
+    int expected;
+  };
+  auto mode = [](const EyeDisplayTypeAttribute& a) { return a.GetEyeRangeMode(); };
+  auto overlay = [](const EyeDisplayTypeAttribute& a) { return a.GetOverlayUICount(); };
+  const Case cases[] = {
+      {L"EyeRangeMode", 5, 1, mode, 0},      {L"EyeRangeMode", -1, 1, mode, 0},
+      {L"EyeRangeMode", 2, 0, mode, 2},      {L"OverlayUICount", -3, 1, overlay, 40},
+      {L"OverlayUICount", 0, 0, overlay, 0}, {L"OverlayUICount", 7, 0, overlay, 7},
+  };
+  for (const Case& c : cases) {
+    EyeDisplayTypeAttribute read;
+    read.SetEyeRangeMode(1);
+    read.SetOverlayUICount(9);
+    EXPECT_EQ(c.result, ReadEdited(read, c.key, std::optional<int>(static_cast<int>(c.stored))))
+        << AString(c.key).ToUtf8() << " " << c.stored;
+    EXPECT_EQ(c.expected, c.field(read)) << AString(c.key).ToUtf8() << " " << c.stored;
+  }
+  EyeDisplayTypeAttribute zero;
+  ReadEdited(zero, L"OverlayUICount", std::optional<int>(0));
+  EXPECT_FALSE(zero.IsValid());
+
+  for (float stored : {1.5f, -0.5f}) {
+    EyeDisplayTypeAttribute read;
+    EXPECT_EQ(0, ReadEdited(read, L"CompDeEmphTrans", std::optional<float>(stored)));
+    EXPECT_EQ(0.0f, read.GetCompDeEmphTrans());
+  }
+  EyeDisplayTypeAttribute noFrontPanel;
+  noFrontPanel.SetFrontPanelEye(false);
+  EXPECT_EQ(0, ReadEdited(noFrontPanel, L"FrontPanelEye", std::optional<bool>()));
+  EXPECT_FALSE(noFrontPanel.GetFrontPanelEye());
+}
+
+// An older block without the filter keys, or with a name not in the table, must not leave a
+// filter of -1: it would select no curve of a statistical eye.
+TEST_F(EyeSettingsTest, FilterKeysMissingOrUnknownReadAsNone) {
+  EyeDisplayTypeAttribute saved;
+  saved.SetFilter(1, 6);
+  for (const wchar_t* key : {L"FilterFunc", L"FilterCond"}) {
+    EyeDisplayTypeAttribute read;
+    io::CBlock parent = Edited(saved, key, std::optional<int>());
+    EXPECT_EQ(io::kReadNotFound, read.DoDataExchange(parent, true));
+    EXPECT_EQ(key == AString(L"FilterFunc") ? 0 : 6, read.GetFilterFunction());
+    EXPECT_EQ(key == AString(L"FilterFunc") ? 1 : 0, read.GetFilterCondition());
+  }
+  EyeDisplayTypeAttribute unknown;
+  unknown.SetFilter(1, 3);
+  EXPECT_EQ(io::kReadNotTaken,
+            ReadEdited(unknown, L"FilterFunc", std::optional<AString>(L"Eye Beauty")));
+  EXPECT_EQ(0, unknown.GetFilterFunction());
+
+  EyeDisplayTypeAttribute named;
+  EXPECT_EQ(0, ReadEdited(named, L"FilterFunc", std::optional<AString>(L"Eye Opening Factor")));
+  EXPECT_EQ(11, named.GetFilterFunction());
+}
+
+TEST_F(EyeSettingsTest, DisplayTypeNamesRangeModesAndAssign) {
+  std::vector<AString> names{L"stale"};
+  EyeDisplayTypeAttribute::GetFilterFunctionNames(names);
+  ASSERT_EQ(12u, names.size());
+  EXPECT_EQ(AString(L"None"), names.front());
+  EXPECT_EQ(AString(L"Eye Height"), names[6]);
+  EXPECT_EQ(AString(L"Eye Opening Factor"), names.back());
+  EyeDisplayTypeAttribute::GetFilterConditionNames(names);
+  EXPECT_EQ((std::vector<AString>{L"Min", L"Max"}), names);
+  EyeDisplayTypeAttribute::GetEyeRangeModeNames(names);
+  EXPECT_EQ((std::vector<AString>{L"Full range", L"Zoom range"}), names);
+
+  EyeDisplayTypeAttribute a;
+  a.SetEyeRangeMode(1);
+  EXPECT_EQ(1, a.GetEffectiveEyeRangeMode());
+  a.SetShowFullWave(false);
+  EXPECT_EQ(0, a.GetEffectiveEyeRangeMode());
+  EXPECT_EQ(1, a.GetEyeRangeMode());
+
+  const std::string before = SavedText(a);
+  EyeHistogramAttribute other;
+  a.Assign(&other);
+  EXPECT_TRUE(diag::AssertSink::Has("Assigning an attribute of another class"));
+  EXPECT_EQ(before, SavedText(a));
+}
+
+TEST_F(EyeSettingsTest, DisplayTypeIsInvalidWhenAPartIs) {
+  EyeDisplayTypeAttribute a;
+  EXPECT_TRUE(a.IsValid());
+  a.GetMaskAttributeForEdit().SetXOffset(::Value(1.0, Units::kVolt));
+  EXPECT_FALSE(a.IsValid());
+  EXPECT_EQ(std::vector<int>{45153}, PostedIDs());
+  EyeDisplayTypeAttribute b;
+  b.GetCloudRenderAttributeForEdit().SetNumColors(0);
+  EXPECT_FALSE(b.IsValid());
+  EyeDisplayTypeAttribute c;
+  c.SetCompDeEmphTrans(1.01f);
+  EXPECT_FALSE(c.IsValid());
+}
+
+// --- EyeCurveAttribute and EyeCloudRenderAttribute
+
+TEST_F(EyeSettingsTest, CurveDefaultSavesTheCloudInlineAndTheViewTypeByName) {
+  const io::CBlock own = Own(EyeCurveAttribute());
+  EXPECT_EQ((std::vector<std::wstring>{L"NumColors", L"ColorMapSettings", L"CloudTrans",
+                                       L"ViewType", L"HistogramColor"}),
+            ItemNames(own));
+  EXPECT_EQ(10, Value<int>(own, L"NumColors"));
+  EXPECT_EQ(0, Value<int>(Sub(own, L"ColorMapSettings"), L"ColorMapType"));
+  EXPECT_EQ(0.0f, Value<float>(own, L"CloudTrans"));
+  EXPECT_EQ(AString(L"Cloud"), Value<AString>(own, L"ViewType"));
+  EXPECT_EQ(65535u, Value<unsigned long>(own, L"HistogramColor"));
+
+  std::vector<AString> names{L"stale"};
+  EyeCurveAttribute::GetEyeCurveViewTypeNames(names);
+  EXPECT_EQ((std::vector<AString>{L"Cloud", L"Line", L"Line And Cloud"}), names);
+
+  EyeCurveAttribute read;
+  EXPECT_EQ(0, ReadEdited(read, L"ViewType", std::optional<AString>(L"Line And Cloud")));
+  EXPECT_EQ(EyeCurveAttribute::kLineAndCloud, read.GetViewType());
+  EXPECT_EQ(io::kReadNotTaken, ReadEdited(read, L"ViewType", std::optional<AString>(L"Dots")));
+  EXPECT_EQ(EyeCurveAttribute::kLineAndCloud, read.GetViewType());
+  EXPECT_EQ(io::kReadNotTaken, ReadEdited(read, L"ViewType", std::optional<int>(3)));
+  EXPECT_EQ(EyeCurveAttribute::kLineAndCloud, read.GetViewType());
+}
+
+TEST_F(EyeSettingsTest, CloudReadsAUniformMapAsASpectrum) {
+  EyeCloudRenderAttribute cloud;
+  cloud.GetColorMapSettingsForEdit().SetColorMapType(CColorMapSettings::kUniform);
+  io::CBlock parent = Saved(cloud);
+  EyeCloudRenderAttribute read;
+  read.GetColorMapSettingsForEdit().SetColorMapType(CColorMapSettings::kRamp);
+  EXPECT_EQ(0, read.DoDataExchange(parent, true));
+  EXPECT_EQ(CColorMapSettings::kSpectrum, read.GetColorMapSettings().GetColorMapType());
+
+  EyeCurveAttribute curve;
+  curve.GetCloudRenderAttributeForEdit().GetColorMapSettingsForEdit().SetColorMapType(
+      CColorMapSettings::kUniform);
+  io::CBlock curveParent = Saved(curve);
+  EyeCurveAttribute curveRead;
+  EXPECT_EQ(0, curveRead.DoDataExchange(curveParent, true));
+  EXPECT_EQ(CColorMapSettings::kSpectrum,
+            curveRead.GetCloudRenderAttribute().GetColorMapSettings().GetColorMapType());
+}
+
+TEST_F(EyeSettingsTest, CloudNumberOfColoursLiesIn1To250) {
+  for (auto [colors, valid] : {std::pair{0, false}, {1, true}, {250, true}, {251, false}}) {
+    EyeCurveAttribute curve;
+    curve.GetCloudRenderAttributeForEdit().SetNumColors(colors);
+    EXPECT_EQ(valid, curve.IsValid()) << colors;
+  }
+  EXPECT_EQ((std::vector<int>{45134, 45134}), PostedIDs());
+  EyeCloudRenderAttribute cloud;
+  cloud.SetCloudTransparency(1.5f);
+  EXPECT_FALSE(cloud.IsValid());
+  EXPECT_EQ(2u, PostedIDs().size());
+}
+
+// --- EyeHistogramAttribute
+
+TEST_F(EyeSettingsTest, HistogramDefaultSavesTheSamplerLineFirst) {
+  const io::CBlock own = Own(EyeHistogramAttribute());
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"HorizontalSamplerLine", L"HistogramLineNormal", L"HorizontalHistogramFill",
+                L"HorizontalHistogramTransparency", L"HorizontalHistogramYValue",
+                L"HorizontalHistogramShow", L"HorizHistColor"}),
+            ItemNames(own));
+  EXPECT_EQ(0.3, Value<double>(own, L"HorizontalHistogramTransparency"));
+  const EyeHistogramAttribute def;
+  EXPECT_EQ(0x0000FFu, def.GetSamplerLine().GetColor());
+  EXPECT_EQ(LINESTYLE_SOLID, def.GetSamplerLine().GetStyle());
+  EXPECT_EQ(2u, def.GetSamplerLine().GetWidth());
+  EXPECT_EQ(0x00FFFFu, def.GetHistogramColor());
+  EXPECT_EQ(std::vector<std::wstring>{L"LineRenderAttribute"},
+            ItemNames(Sub(own, L"HorizontalSamplerLine")));
+}
+
+TEST_F(EyeSettingsTest, HistogramTransparencyOutside0To1ReadsAs0) {
+  for (auto [stored, expected] :
+       {std::pair{-0.2, 0.0}, {1.2, 0.0}, {0.0, 0.0}, {1.0, 1.0}, {0.6, 0.6}}) {
+    EyeHistogramAttribute read;
+    EXPECT_EQ(0,
+              ReadEdited(read, L"HorizontalHistogramTransparency", std::optional<double>(stored)));
+    EXPECT_EQ(expected, read.GetTransparency()) << stored;
+  }
+}
+
+// --- CColorMapSettings
+
+std::vector<std::array<float, 3>> Colors(const vis_ColorMap& map) {
+  std::vector<std::array<float, 3>> out(static_cast<std::size_t>(map.GetNumColors()));
+  for (int i = 0; i < map.GetNumColors(); ++i) {
+    float rgb[1][3];
+    map.GetRGB(1, i, rgb);
+    out[static_cast<std::size_t>(i)] = {rgb[0][0], rgb[0][1], rgb[0][2]};
+  }
+  return out;
+}
+
+TEST_F(EyeSettingsTest, RampRunsFromDarkThroughTheRampColourToLightGrey) {
+  CColorMapSettings settings;
+  settings.SetColorMapType(CColorMapSettings::kRamp);
+  settings.SetRampColor(RGB(255, 0, 51));  // exactly 1, 0 and 0.2
+  vis_ColorMap map;
+  settings.FillColorMap(map, 10);
+  const auto colors = Colors(map);
+  ASSERT_EQ(11u, colors.size());
+  EXPECT_EQ((std::array<float, 3>{0.28f, 0.08f, 0.12f}), colors[0]);
+  EXPECT_EQ((std::array<float, 3>{1.0f, 0.0f, 0.2f}), colors[4]);
+  EXPECT_EQ((std::array<float, 3>{0.9f, 0.9f, 0.9f}), colors[10]);
+  EXPECT_FLOAT_EQ(0.2f + 0.7f / 6 * 1, colors[5][2]);
+
+  // Two levels: the ramp colour, one step, light grey; channels in thousandths, truncated.
+  settings.SetRampColor(RGB(128, 64, 0));  // 501, 250 and 0 thousandths
+  vis_ColorMap small;
+  settings.FillColorMap(small, 2);
+  const auto three = Colors(small);
+  ASSERT_EQ(3u, three.size());
+  EXPECT_EQ((std::array<float, 3>{0.501f, 0.25f, 0.0f}), three[0]);
+  EXPECT_EQ((std::array<float, 3>{0.7005f, 0.575f, 0.45f}), three[1]);
+  EXPECT_EQ((std::array<float, 3>{0.9f, 0.9f, 0.9f}), three[2]);
+
+  vis_ColorMap one;
+  settings.FillColorMap(one, 0);
+  EXPECT_EQ((std::vector<std::array<float, 3>>{{0.9f, 0.9f, 0.9f}}), Colors(one));
+}
+
+TEST_F(EyeSettingsTest, RainbowComesReversedOtherSpectraInTheToolkitsOrder) {
+  CColorMapSettings settings;
+  settings.SetColorMapType(CColorMapSettings::kSpectrum);
+  for (int index : {0, 1}) {
+    settings.SetColorSpectrum(index);
+    vis_ColorMap filled, toolkit;
+    settings.FillColorMap(filled, 5);
+    toolkit.Ramp(6, 0, settings.GetColorSpectrum());
+    auto expected = Colors(toolkit);
+    if (index == 0) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(expected, Colors(filled)) << index;
+  }
+  EXPECT_EQ(AString(L"Temperature"), settings.GetColorSpectrumName());
+  settings.SetColorSpectrum(4);
+  EXPECT_TRUE(diag::AssertSink::Has("spectrum>=0 && spectrum<num"));
+  EXPECT_EQ(vis_ColorMap::kTemperature, settings.GetColorSpectrum());
+
+  // A code none of 1..4 is named Rainbow but handed to the toolkit as it is (and not reversed).
+  io::CBlock seven(L"ColorMapSettings");
+  int type = 0, code = 7;
+  io::DoDataExchange(seven, false, L"ColorMapType", type);
+  io::DoDataExchange(seven, false, L"ColorSpectrum", code);
+  io::CBlock sevenParent(L"Parent");
+  sevenParent << seven;
+  EXPECT_EQ(io::kReadNotFound, settings.DoDataExchange(sevenParent, true));  // no colours
+  EXPECT_EQ(7, settings.GetColorSpectrum());
+  EXPECT_EQ(AString(L"Rainbow"), settings.GetColorSpectrumName());
+  vis_ColorMap filled, toolkit;
+  settings.FillColorMap(filled, 3);
+  toolkit.Ramp(4, 0, 7);
+  EXPECT_EQ(Colors(toolkit), Colors(filled));
+
+  CColorMapSettings uniform;
+  uniform.SetUniformColor(RGB(0, 255, 0));
+  vis_ColorMap green;
+  uniform.FillColorMap(green, 1);
+  EXPECT_EQ((std::vector<std::array<float, 3>>{{0, 1, 0}, {0, 1, 0}}), Colors(green));
+}
+
+TEST_F(EyeSettingsTest, ColorMapBlockKeepsMissingKeysAndReadsBackARamp) {
+  CColorMapSettings ramp;
+  ramp.SetColorMapType(CColorMapSettings::kRamp);
+  ramp.SetRampColor(0x00123456);
+  io::CBlock parent(L"Parent");
+  ramp.DoDataExchange(parent, false);
+  EXPECT_EQ(
+      (std::vector<std::wstring>{L"ColorMapType", L"UniformColor", L"RampColor", L"ColorSpectrum"}),
+      ItemNames(Sub(parent, L"ColorMapSettings")));
+  CColorMapSettings read;
+  io::CBlock back = ThroughText(parent);
+  EXPECT_EQ(0, read.DoDataExchange(back, true));
+  EXPECT_TRUE(read == ramp);
+  EXPECT_EQ(AString(L"Ramp"), read.GetColorMapTypeName());
+
+  io::CBlock partial(L"Parent");
+  io::CBlock onlyType(L"ColorMapSettings");
+  int type = 0;
+  io::DoDataExchange(onlyType, false, L"ColorMapType", type);
+  partial << onlyType;
+  EXPECT_EQ(io::kReadNotFound, read.DoDataExchange(partial, true));
+  EXPECT_EQ(0, read.GetColorMapType());
+  EXPECT_EQ(0x00123456u, read.GetRampColor());
+  io::CBlock none(L"Parent");
+  EXPECT_EQ(io::kReadNotFound, read.DoDataExchange(none, true));
+}
+
+}  // namespace
