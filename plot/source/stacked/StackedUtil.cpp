@@ -1,0 +1,55 @@
+#include "stacked/StackedUtil.h"
+
+#include <memory>
+
+#include "attributes/MapAttribute.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/PlotAttributeServer.h"
+
+namespace {
+const wchar_t* const kStackRowItem = L"stacked.row";
+}  // namespace
+
+bool StackedUtil::GetStackID(const PlotAttributeServer& server, long sourceID, long& stackID) {
+  stackID = id::invalidID;
+  const MapAttribute* named = nullptr;
+  if (!server.GetAttrib(&named, sourceID) || named == nullptr) return false;
+  long value = id::invalidID;
+  if (!named->GetIdValue(kStackRowItem, value)) return false;
+  stackID = value;
+  return true;
+}
+
+bool StackedUtil::GetStackIDOfDrawing(const IPlotDrawing& drawing, long& stackID) {
+  stackID = id::invalidID;
+  const IPlotDataSource* source = drawing.GetDataSource();
+  const IPlotDoc* doc = drawing.GetPlotDoc();
+  if (source == nullptr || doc == nullptr) return false;
+  return GetStackID(doc->GetDocAttribServer(), source->GetID(), stackID);
+}
+
+bool StackedUtil::SetStackID(PlotAttributeServer& server, long sourceID, long stackID) {
+  if (!KX_ASSERT(stackID >= 0 && "stackID >= 0")) return false;
+  long currStackID = id::invalidID;
+  if (GetStackID(server, sourceID, currStackID)) {
+    KX_ASSERT(currStackID == stackID && "currStackID == stackID");
+    return currStackID == stackID;
+  }
+  auto named = std::make_unique<MapAttribute>();
+  named->SetIdValue(kStackRowItem, stackID);
+  server.SetAttrib(named.release(), sourceID);
+  return true;
+}
+
+long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {
+  long stackID = id::invalidID;
+  if (GetStackID(server, sourceID, stackID)) return stackID;
+  stackID = ids.GetNewID();
+  SetStackID(server, sourceID, stackID);
+  return stackID;
+}

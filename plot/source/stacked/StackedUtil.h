@@ -1,0 +1,23 @@
+#pragma once
+// The stack of a data source in a stack-type plot: its stack id, kept as the named id
+// "stacked.row" of the MapAttribute stored under the source's id, so that a curve keeps its row
+// (and its place in the row order) after saving and reloading. The axis and grid sources of a
+// stack carry the stack's id the same way.
+#include "plot/PlotApi.h"
+
+class IIDServer;
+class IPlotDrawing;
+class PlotAttributeServer;
+
+class PLOT_API StackedUtil {
+ public:
+  // False, with id::invalidID, when the source has no MapAttribute or no such entry.
+  static bool GetStackID(const PlotAttributeServer& server, long sourceID, long& stackID);
+  // The same for the drawing's data source, through the drawing's document.
+  static bool GetStackIDOfDrawing(const IPlotDrawing& drawing, long& stackID);
+  // Stores a MapAttribute holding only the stack id; a source that has a stack id keeps it (a
+  // different one is reported). A negative id is reported and refused.
+  static bool SetStackID(PlotAttributeServer& server, long sourceID, long stackID);
+  // The stored id, or else a new one from the id server, stored.
+  static long GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
+};
