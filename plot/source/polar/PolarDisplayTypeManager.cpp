@@ -1,6 +1,5 @@
 #include "polar/PolarDisplayTypeManager.h"
 
-#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
