@@ -17,7 +17,9 @@ class ICurveDataSource;
 
 class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
  public:
-  // ownedByCreator: whether the creating mediator deletes the builder with itself.
+  // ownedByCreator is kept only to be answered by IsOwnedByCreator(); whoever creates the builder
+  // holds it in a std::unique_ptr when the flag is set.
+  // Not yet: the digital mediator that creates it comes with «digital waveform plots».
   explicit DigitalCurveBuilder(bool ownedByCreator);
   ~DigitalCurveBuilder() override;
   DigitalCurveBuilder(const DigitalCurveBuilder&) = delete;
