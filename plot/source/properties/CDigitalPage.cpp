@@ -53,17 +53,14 @@ const std::vector<CPropertyListPage::Row>& CDigitalPage::GetRows() const {
 }
 
 void CDigitalPage::ReadStored(Values& values) const {
-  DigitalRecord record;
-  PlotV2Registry::Instance().ReadDigitalDefaults(record);
-  PropertyListBinding<DigitalRecord>::ToValues(record, DigitalBindings(), values);
+  PropertyListBinding<DigitalRecord>::ReadStored(&PlotV2Registry::ReadDigitalDefaults,
+                                                 DigitalBindings(), values);
 }
 
 void CDigitalPage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  DigitalRecord record;
-  PlotV2Registry::Instance().ReadDigitalDefaults(record);
-  PropertyListBinding<DigitalRecord>::FromValues(values, DigitalBindings(), record);
-  PlotV2Registry::Instance().WriteDigitalDefaults(record);
+  PropertyListBinding<DigitalRecord>::WriteStored(&PlotV2Registry::ReadDigitalDefaults,
+                                                  &PlotV2Registry::WriteDigitalDefaults,
+                                                  DigitalBindings(), values);
 }
 
 void CDigitalPage::RestoreStored() const { PlotV2Registry::Instance().RestoreDigitalDefaults(); }

@@ -74,17 +74,14 @@ const std::vector<CPropertyListPage::Row>& CGeneralPage::GetRows() const {
 }
 
 void CGeneralPage::ReadStored(Values& values) const {
-  GeneralRecord record;
-  PlotV2Registry::Instance().ReadGeneralDefaults(record);
-  PropertyListBinding<GeneralRecord>::ToValues(record, GeneralBindings(), values);
+  PropertyListBinding<GeneralRecord>::ReadStored(&PlotV2Registry::ReadGeneralDefaults,
+                                                 GeneralBindings(), values);
 }
 
 void CGeneralPage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  GeneralRecord record;
-  PlotV2Registry::Instance().ReadGeneralDefaults(record);
-  PropertyListBinding<GeneralRecord>::FromValues(values, GeneralBindings(), record);
-  PlotV2Registry::Instance().WriteGeneralDefaults(record);
+  PropertyListBinding<GeneralRecord>::WriteStored(&PlotV2Registry::ReadGeneralDefaults,
+                                                  &PlotV2Registry::WriteGeneralDefaults,
+                                                  GeneralBindings(), values);
 }
 
 void CGeneralPage::RestoreStored() const { PlotV2Registry::Instance().RestoreGeneralDefaults(); }

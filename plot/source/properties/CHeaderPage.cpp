@@ -47,17 +47,14 @@ const std::vector<CPropertyListPage::Row>& CHeaderPage::GetRows() const {
 }
 
 void CHeaderPage::ReadStored(Values& values) const {
-  HeaderRecord record;
-  PlotV2Registry::Instance().ReadHeaderDefaults(record);
-  PropertyListBinding<HeaderRecord>::ToValues(record, HeaderBindings(), values);
+  PropertyListBinding<HeaderRecord>::ReadStored(&PlotV2Registry::ReadHeaderDefaults,
+                                                HeaderBindings(), values);
 }
 
 void CHeaderPage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  HeaderRecord record;
-  PlotV2Registry::Instance().ReadHeaderDefaults(record);
-  PropertyListBinding<HeaderRecord>::FromValues(values, HeaderBindings(), record);
-  PlotV2Registry::Instance().WriteHeaderDefaults(record);
+  PropertyListBinding<HeaderRecord>::WriteStored(&PlotV2Registry::ReadHeaderDefaults,
+                                                 &PlotV2Registry::WriteHeaderDefaults,
+                                                 HeaderBindings(), values);
 }
 
 void CHeaderPage::RestoreStored() const { PlotV2Registry::Instance().RestoreHeaderDefaults(); }

@@ -60,17 +60,14 @@ const std::vector<CPropertyListPage::Row>& CLegendPage::GetRows() const {
 }
 
 void CLegendPage::ReadStored(Values& values) const {
-  LegendRecord record;
-  PlotV2Registry::Instance().ReadLegendDefaults(record);
-  PropertyListBinding<LegendRecord>::ToValues(record, LegendBindings(), values);
+  PropertyListBinding<LegendRecord>::ReadStored(&PlotV2Registry::ReadLegendDefaults,
+                                                LegendBindings(), values);
 }
 
 void CLegendPage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  LegendRecord record;
-  PlotV2Registry::Instance().ReadLegendDefaults(record);
-  PropertyListBinding<LegendRecord>::FromValues(values, LegendBindings(), record);
-  PlotV2Registry::Instance().WriteLegendDefaults(record);
+  PropertyListBinding<LegendRecord>::WriteStored(&PlotV2Registry::ReadLegendDefaults,
+                                                 &PlotV2Registry::WriteLegendDefaults,
+                                                 LegendBindings(), values);
 }
 
 void CLegendPage::RestoreStored() const { PlotV2Registry::Instance().RestoreLegendDefaults(); }

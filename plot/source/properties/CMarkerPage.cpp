@@ -58,17 +58,14 @@ const std::vector<CPropertyListPage::Row>& CMarkerPage::GetRows() const {
 }
 
 void CMarkerPage::ReadStored(Values& values) const {
-  MarkerRecord record;
-  PlotV2Registry::Instance().ReadMarkerDefaults(record);
-  PropertyListBinding<MarkerRecord>::ToValues(record, MarkerBindings(), values);
+  PropertyListBinding<MarkerRecord>::ReadStored(&PlotV2Registry::ReadMarkerDefaults,
+                                                MarkerBindings(), values);
 }
 
 void CMarkerPage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  MarkerRecord record;
-  PlotV2Registry::Instance().ReadMarkerDefaults(record);
-  PropertyListBinding<MarkerRecord>::FromValues(values, MarkerBindings(), record);
-  PlotV2Registry::Instance().WriteMarkerDefaults(record);
+  PropertyListBinding<MarkerRecord>::WriteStored(&PlotV2Registry::ReadMarkerDefaults,
+                                                 &PlotV2Registry::WriteMarkerDefaults,
+                                                 MarkerBindings(), values);
 }
 
 void CMarkerPage::RestoreStored() const { PlotV2Registry::Instance().RestoreMarkerDefaults(); }

@@ -55,17 +55,14 @@ const std::vector<CPropertyListPage::Row>& CMarkerTablePage::GetRows() const {
 }
 
 void CMarkerTablePage::ReadStored(Values& values) const {
-  MarkerTableRecord record;
-  PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
-  PropertyListBinding<MarkerTableRecord>::ToValues(record, MarkerTableBindings(), values);
+  PropertyListBinding<MarkerTableRecord>::ReadStored(&PlotV2Registry::ReadMarkerTableDefaults,
+                                                     MarkerTableBindings(), values);
 }
 
 void CMarkerTablePage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  MarkerTableRecord record;
-  PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
-  PropertyListBinding<MarkerTableRecord>::FromValues(values, MarkerTableBindings(), record);
-  PlotV2Registry::Instance().WriteMarkerTableDefaults(record);
+  PropertyListBinding<MarkerTableRecord>::WriteStored(&PlotV2Registry::ReadMarkerTableDefaults,
+                                                      &PlotV2Registry::WriteMarkerTableDefaults,
+                                                      MarkerTableBindings(), values);
 }
 
 void CMarkerTablePage::RestoreStored() const {

@@ -51,17 +51,14 @@ const std::vector<CPropertyListPage::Row>& CNotePage::GetRows() const {
 }
 
 void CNotePage::ReadStored(Values& values) const {
-  NoteRecord record;
-  PlotV2Registry::Instance().ReadNoteDefaults(record);
-  PropertyListBinding<NoteRecord>::ToValues(record, NoteBindings(), values);
+  PropertyListBinding<NoteRecord>::ReadStored(&PlotV2Registry::ReadNoteDefaults, NoteBindings(),
+                                              values);
 }
 
 void CNotePage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  NoteRecord record;
-  PlotV2Registry::Instance().ReadNoteDefaults(record);
-  PropertyListBinding<NoteRecord>::FromValues(values, NoteBindings(), record);
-  PlotV2Registry::Instance().WriteNoteDefaults(record);
+  PropertyListBinding<NoteRecord>::WriteStored(&PlotV2Registry::ReadNoteDefaults,
+                                               &PlotV2Registry::WriteNoteDefaults, NoteBindings(),
+                                               values);
 }
 
 void CNotePage::RestoreStored() const { PlotV2Registry::Instance().RestoreNoteDefaults(); }

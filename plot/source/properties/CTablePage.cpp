@@ -72,17 +72,14 @@ const std::vector<CPropertyListPage::Row>& CTablePage::GetRows() const {
 }
 
 void CTablePage::ReadStored(Values& values) const {
-  TableRecord record;
-  PlotV2Registry::Instance().ReadTableDefaults(record);
-  PropertyListBinding<TableRecord>::ToValues(record, TableBindings(), values);
+  PropertyListBinding<TableRecord>::ReadStored(&PlotV2Registry::ReadTableDefaults, TableBindings(),
+                                               values);
 }
 
 void CTablePage::WriteStored(const Values& values) const {
-  // The stored record first: fields without a row keep their stored values.
-  TableRecord record;
-  PlotV2Registry::Instance().ReadTableDefaults(record);
-  PropertyListBinding<TableRecord>::FromValues(values, TableBindings(), record);
-  PlotV2Registry::Instance().WriteTableDefaults(record);
+  PropertyListBinding<TableRecord>::WriteStored(&PlotV2Registry::ReadTableDefaults,
+                                                &PlotV2Registry::WriteTableDefaults,
+                                                TableBindings(), values);
 }
 
 void CTablePage::RestoreStored() const { PlotV2Registry::Instance().RestoreTableDefaults(); }

@@ -46,6 +46,26 @@ struct PropertyListBinding {
       if (b.text) record.*b.text = v.text;
     }
   }
+
+  // A page's values from the stored record that `read` fills.
+  static void ReadStored(void (PlotV2Registry::*read)(Record&) const,
+                         const std::vector<PropertyListBinding>& rows,
+                         CPropertyListPage::Values& values) {
+    Record record;
+    (PlotV2Registry::Instance().*read)(record);
+    ToValues(record, rows, values);
+  }
+  // Stores a page's values: the stored record first, so that fields without a row keep their
+  // stored values.
+  static void WriteStored(void (PlotV2Registry::*read)(Record&) const,
+                          bool (PlotV2Registry::*write)(const Record&),
+                          const std::vector<PropertyListBinding>& rows,
+                          const CPropertyListPage::Values& values) {
+    Record record;
+    (PlotV2Registry::Instance().*read)(record);
+    FromValues(values, rows, record);
+    (PlotV2Registry::Instance().*write)(record);
+  }
 };
 
 // The stored items kept by name (axes, grids): row i is the item of the i-th name.
