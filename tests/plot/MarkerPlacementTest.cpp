@@ -22,6 +22,9 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/probe/ProbeInfo.h"
+#include "kxvistools/dlist/vgl_DList.h"
+#include "kxvistools/draw/vgl_DrawCall.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicUIFSM.h"
@@ -37,6 +40,22 @@
 namespace {
 
 constexpr UINT kEscape = 0x1B;
+
+// How many texts were drawn with exclusive-or on the front buffer.
+int XorTextCount(const vgl_DList& list) {
+  int count = 0;
+  bool xorOn = false;
+  bool front = false;
+  for (const vgl_DrawCall& call : list.Calls()) {
+    if (call.op == vgl_Op::SetMode && call.i.size() >= 2) {
+      if (call.i[0] == vgl_DrawFun::kModeXOR) xorOn = call.i[1] != 0;
+      if (call.i[0] == vgl_DrawFun::kModeFrontBuffer) front = call.i[1] != 0;
+    } else if (call.op == vgl_Op::Text && xorOn && front) {
+      ++count;
+    }
+  }
+  return count;
+}
 
 // A rectangular view that places markers freely (snap bits 1 and 4), as the contour views do.
 class FreePlacementView : public CartesianPlotView {
@@ -183,6 +202,13 @@ class MarkerPlacementTest : public PlotModuleTest {
            caret.y == at.y;
   }
   static bool CaretHidden() { return GetCaretState().showCount <= 0; }
+  // Every other pixel of every other row of the screen image.
+  static std::vector<std::uint32_t> Pixels(const vgl_CairoDrawFun& image) {
+    std::vector<std::uint32_t> all;
+    for (int row = 0; row < image.Height(); row += 2)
+      for (int x = 0; x < image.Width(); x += 2) all.push_back(image.Pixel(x, row));
+    return all;
+  }
   // The resource or system id of the cursor shown now.
   static int ShownCursorID() {
     const CursorInfo* info = GetCursorInfoOf(GetCursor());
@@ -464,6 +490,30 @@ TEST_F(MarkerDragTest, DropsThatMoveNothingRunNoCommand) {
     EXPECT_EQ(Marker(L"A").GetCurveID(), m_curve1) << c.what;
     EXPECT_FALSE(MarkerDrawing(L"A")->IsDragging()) << c.what;
   }
+}
+
+TEST_F(MarkerDragTest, TheFeedbackIsDrawnOnceAtFirstThenMovedAndFinallyErasedLeavingTheImage) {
+  AddMarker(L"A", (CurveName(m_curve1) + L" : Cartesian").c_str(), L"5");
+  auto* image = dynamic_cast<vgl_CairoDrawFun*>(Screen()->GetDrawFun());
+  ASSERT_NE(image, nullptr);
+  const auto pixels = [&] { return Pixels(*image); };
+  const std::vector<std::uint32_t> before = pixels();
+  CMarkerDraggableAdapter drag(MarkerDrawing(L"A"), &Doc());
+  const CPoint from = LabelPoint(L"A");
+  drag.BeginDrag(from.x, from.y, m_view);
+  std::vector<int> texts;
+  for (CPoint at : {CPoint(from.x + 60, from.y - 40), CPoint(from.x + 90, from.y - 70)}) {
+    vgl_DList list;
+    Screen()->GetDrawFun()->RecordInto(&list);
+    drag.Drag(at.x, at.y, m_view, m_view);
+    Screen()->GetDrawFun()->RecordInto(nullptr);
+    texts.push_back(XorTextCount(list));
+  }
+  // Nothing was drawn before the first step: it draws the label once; later steps erase first.
+  EXPECT_EQ(texts, (std::vector<int>{1, 2}));
+  EXPECT_NE(pixels(), before);
+  drag.EndDrag(from.x + 90, from.y - 70, m_view, true);
+  EXPECT_EQ(pixels(), before);
 }
 
 TEST_F(MarkerDragTest, AFreeMarkerTakesTheAxisValuesUnderTheMouseSnappedOrNot) {
