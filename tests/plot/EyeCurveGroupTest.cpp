@@ -41,6 +41,7 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
+#include "probes/ProbeCurveHit.h"
 #include "support/samplekind/SampleDrawing.h"
 #include "support/samplekind/SampleViewContext.h"
 
@@ -568,12 +569,46 @@ TEST_F(EyeCurveGroupTest, TheSquareMapsOntoTheGridRectangleAndOnlyShownCurvesAre
   EXPECT_EQ(kSubView, m_group->GetSubViewIDAtScreen(300, 300, *m_context));
   EXPECT_EQ(id::invalidID, m_group->GetSubViewIDAtScreen(700, 300, *m_context));
 
-  // Probes: outside the rectangle, filtered out, or hidden in the view, nothing is hit.
-  CurveProbe::Result hit;
-  hit.isCurve = true;
-  hit.m_curveID = a.GetDrawingID();
-  (void)hit;
-  EXPECT_EQ(nullptr, m_group->ProbeForScreen(700, 300, &m_context->m_device, *m_context));
+  // Ticks over a zoomed camera sit at the axis minimum plus whole steps, inside the window.
+  m_subViews.m_controllers[kViewID]->SetCurrentCameraSettings(0.25f, 0.75f, 0, 1, 0, 1, false);
+  std::vector<double> minors, majors;
+  ASSERT_TRUE(m_group->GetTickValues(AXIS_X, *m_context, minors, majors));
+  ASSERT_GE(majors.size(), 2u);
+  const double step = majors[1] - majors[0];
+  for (double major : majors) {
+    EXPECT_GE(major, 0.25 - 1e-9);
+    EXPECT_LE(major, 0.75 + 1e-9);
+    EXPECT_NEAR(0.0, std::remainder(major, step), 1e-9) << major;
+  }
+  (void)a;
+}
+
+TEST_F(EyeCurveGroupTest, OnlyTheFilteredCurveShownInTheViewIsHit) {
+  Make(kStatisticalEye, true);
+  AddView(RECT{100, 100, 601, 401});
+  TestEyeCurve& low = AddPMF(1, MakeEyePMF(0.6));
+  TestEyeCurve& high = AddPMF(2, MakeEyePMF(0.8));
+  m_group->SynchronizeCurves(nullptr);
+  for (const TestEyeCurve* curve : {&low, &high})
+    m_group->GetCurveProbeForEdit()->AddCurve(curve->GetDrawingID(), 0, 0, {100, 600}, {300, 300},
+                                              0);
+  const auto probe = [&](int x, int y) -> const ICurveDrawing* {
+    std::unique_ptr<IPlotProbeHit> hit =
+        m_group->ProbeForScreen(x, y, &m_context->m_device, *m_context);
+    auto* curveHit = dynamic_cast<ProbeCurveHit*>(hit.get());
+    return curveHit != nullptr ? curveHit->GetCurve() : nullptr;
+  };
+  EXPECT_EQ(&low, probe(300, 300));
+  EXPECT_EQ(nullptr, probe(300, 380));  // no curve there
+  EXPECT_EQ(nullptr, probe(700, 300));  // outside the grid rectangle
+  m_context->m_hidden = &low;
+  EXPECT_EQ(&high, probe(300, 300));
+  m_context->m_hidden = nullptr;
+  // The filter lets only the curve with the largest "Eye Level One" be hit.
+  EyeSettings().SetFilter(1, eye::EYE_MEAS_LEVEL_ONE);
+  EXPECT_EQ(&high, probe(300, 300));
+  m_context->m_hidden = &high;
+  EXPECT_EQ(nullptr, probe(300, 300));
   EXPECT_EQ(CPlotSnappedData::kNothing, m_group->Snap(300, 300, *m_context).m_kind);
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
