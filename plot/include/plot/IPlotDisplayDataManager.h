@@ -43,6 +43,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                        long sourceID) const = 0;
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
+  // The number of curve sources the trace has in the plot.
+  virtual int GetNumCurvesForTrace(long traceID) const = 0;
   virtual std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) = 0;
 
   virtual const IMarkerMgr& GetMarkerMgr() const = 0;
