@@ -6,6 +6,7 @@
 
 #include "contour/CTmpCurveDrawingForContourBuild.h"
 #include "contour/ContourBuildSource.h"
+#include "contour/ContourValueRange.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CContourAttribute.h"
@@ -18,18 +19,6 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The smallest and largest defined value; false when there is none.
-bool DefinedValueRange(const std::vector<double>& values, double& min, double& max) {
-  bool found = false;
-  for (double v : values) {
-    if (std::isnan(v)) continue;
-    if (!found || v < min) min = v;
-    if (!found || v > max) max = v;
-    found = true;
-  }
-  return found;
-}
 
 struct AxisBounds {
   double min = DBL_MAX;
@@ -117,7 +106,7 @@ bool CContourCurveBuilder::BuildBounds(const ICurveDataSource& source,
   if (attribute != nullptr) {
     const CAxisScalingSettings& scaling = attribute->GetScaling();
     if (scaling.GetScaleType() == CAxisScalingSettings::kAuto) {
-      DefinedValueRange(zs, levelMin, levelMax);
+      ContourValueRange(zs, levelMin, levelMax);
     } else {
       levelMin = scaling.GetMin();
       levelMax = scaling.GetMax();

@@ -4,6 +4,7 @@
 
 #include "contour/CContourMediator.h"
 #include "contour/ContourPropertyServers.h"
+#include "contour/ContourValueRange.h"
 #include "contour/IContourDrawingVisitor.h"
 #include "contour/ReportContourGenerator.h"
 #include "engine/VKIDrawUtil.h"
@@ -36,19 +37,6 @@ static_assert(sizeof(long) >= 8, "probe part ids of large fields need 64 bits");
 long& ContourProbePartCounter() {
   static long counter = 0;
   return counter;
-}
-
-// The smallest and largest defined value; false (reported) without values.
-bool ContourDataRange(const std::vector<double>& data, double& min, double& max) {
-  if (!KX_ASSERT_TEXT(!data.empty(), "data.size() > 0")) return false;
-  bool found = false;
-  for (double v : data) {
-    if (std::isnan(v)) continue;
-    if (!found || v < min) min = v;
-    if (!found || v > max) max = v;
-    found = true;
-  }
-  return found;
 }
 
 }  // namespace
@@ -147,7 +135,7 @@ void CContourDrawing::RefillGrids() {
     m_values.reserve(values.size());
     for (double v : values) m_values.push_back(static_cast<float>(v));
     double min = m_dataMin, max = m_dataMax;
-    if (ContourDataRange(values, min, max)) {
+    if (KX_ASSERT_TEXT(!values.empty(), "data.size() > 0") && ContourValueRange(values, min, max)) {
       m_dataMin = min;
       m_dataMax = max;
       m_bHasDataRange = true;
