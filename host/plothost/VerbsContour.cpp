@@ -329,8 +329,12 @@ void ScenarioRunner::ContourSet(const Args& a) {
     std::vector<EyeMaskDefinition::MaskPoint> points;
     for (std::size_t i = 0; i < rest.size(); i += 2)
       points.emplace_back(ContourReal(rest[i], "X"), ContourReal(rest[i + 1], "Y"));
-    edit = [points](CContourAttribute& c) {
+    // The points lie in the grid's own coordinates: the units of its X and Y columns.
+    const ICurveDataSource* grid = ContourSourcesOf(*doc, traceID).front();
+    const Units::FullUnitType xUnit = grid->GetXUnits(), yUnit = grid->GetYUnits();
+    edit = [points, xUnit, yUnit](CContourAttribute& c) {
       c.GetMaskForEdit().SetShowMask(true);
+      c.GetMaskForEdit().GetMaskDefinitionForEdit().SetUnits(xUnit, yUnit);
       c.GetMaskForEdit().GetMaskDefinitionForEdit().SetMaskPoints(points);
     };
   } else if (what == "mask-transparency") {

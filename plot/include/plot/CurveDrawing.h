@@ -115,6 +115,7 @@ class PLOT_API CurveDrawing : public BaseCurveGroupDrawing, public ICurveDrawing
   bool GetSecondaryFlag() const { return m_splitByReduction; }
   // The recorded geometry; null before the first draw after a build.
   const vgl_DList* GetDisplayList() const { return m_pDList.get(); }
+  vgl_DList* GetDisplayListForEdit() { return m_pDList.get(); }
   // The number of points handed to the renderers; 0.4 divided by it is the bar width.
   std::size_t GetNumPoints() const;
 

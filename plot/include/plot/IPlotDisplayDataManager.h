@@ -56,6 +56,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
+  // The number of curve sources the trace has in the plot.
+  virtual int GetNumCurvesForTrace(long traceID) const = 0;
   virtual std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) = 0;
 
   virtual const IMarkerMgr& GetMarkerMgr() const = 0;

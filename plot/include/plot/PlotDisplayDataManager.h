@@ -167,7 +167,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   int GetAllAffectedDataStructuresForGivenTraces(std::vector<long>& ids,
                                                  std::map<SCurveID, long>& curves,
                                                  const std::vector<long>& traceIDs) const override;
-  int GetNumCurvesForTrace(long traceID) const;
+  int GetNumCurvesForTrace(long traceID) const override;
   // Gives a curve without an explicit render attribute one made from the next user default
   // style (1, 2, ... across all plots of the process). Answers true.
   bool CreateAttributesForCurve(long traceID, long curveID);

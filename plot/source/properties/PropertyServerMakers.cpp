@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "cartesian/CartesianPropertyServers.h"
+#include "contour/ContourPropertyServers.h"
 #include "datatable/DataTablePropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
 #include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
 #include "properties/CCartesianGridProperty.h"
+#include "properties/CContourCurveProperty.h"
+#include "properties/CContourProperty.h"
 #include "properties/CCurveProperty.h"
 #include "properties/CDataTableDataProperty.h"
 #include "properties/CDataTableDisplayTypeProperty.h"
@@ -88,6 +91,13 @@ const bool kServerMakersInstalled = [] {
       .makeDisplayType = [](IPlotDoc* doc) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<CDataTableDisplayTypeProperty>(doc);
       },
+  });
+  ContourPropertyServers::Install({
+      .makeContour = [](IPlotDoc* doc, IPlotDataSource* source,
+                        long traceID) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CContourProperty>(doc, source, traceID);
+      },
+      .makeContourCurve = &MakeServer<CContourCurveProperty, IPlotDataSource, BasePlotDrawing>,
   });
   return true;
 }();

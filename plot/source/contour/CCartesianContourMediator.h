@@ -1,0 +1,34 @@
+#pragma once
+// The mediator of the Cartesian contour plot: its contour group is a Cartesian contour group
+// with a Cartesian contour builder; every contour curve maps to curve definition 0.
+#include "contour/CContourMediator.h"
+#include "plot/PlotApi.h"
+
+class CCartesianContourGroup;
+
+class PLOT_API CCartesianContourMediator : public CContourMediator {
+ public:
+  static constexpr int kCartesianContourPlotType = 7;
+
+  CCartesianContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                            IPlotDoc* doc);
+  ~CCartesianContourMediator() override;
+
+  // --- ICurveMediator: the data unit of the curve's Y axis.
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+
+  // --- ICurveDrawingMapper
+  // Appends 0 (without emptying the list) and answers the list's length.
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  // The group's first curve drawing of the source, or id::invalidID.
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // The group as a Cartesian contour group; null without one.
+  CCartesianContourGroup* GetCartesianContourGroup() const;
+
+ protected:
+  void CreateContourGroup() override;
+  // The group's axis aggregates and curves, in one synchronisation.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
+};

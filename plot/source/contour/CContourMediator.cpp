@@ -1,0 +1,218 @@
+#include "contour/CContourMediator.h"
+
+#include "contour/ContourPropertyServers.h"
+#include "contour/IContourGroup.h"
+#include "engine/BaseDisplayTypeManager.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/CPlotSnappedData.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ICurveGroup.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotSubViewController.h"
+
+namespace {
+
+long ContourSourceIDOf(const ICurveDrawing& curve) {
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  return source != nullptr ? source->GetID() : id::invalidID;
+}
+
+}  // namespace
+
+CContourMediator::CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                                   IPlotDoc* doc, int plotType)
+    : BaseCurveMediator(manager, doc),
+      m_nGraphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(
+                                             static_cast<PlotType>(plotType), id::invalidID)
+                                       : id::invalidID),
+      m_pSubViewProvider(subViews) {}
+
+CContourMediator::~CContourMediator() {
+  m_contourProperties.clear();
+  m_pContourGroup.reset();
+}
+
+void CContourMediator::SetContourGroup(std::unique_ptr<IContourGroup> group) {
+  m_pContourGroup = std::move(group);
+}
+
+ICurveGroup* CContourMediator::GetContourGroup() const {
+  if (!m_pContourGroup) return nullptr;
+  if (auto* group = dynamic_cast<ICurveGroup*>(m_pContourGroup.get())) return group;
+  return static_cast<ICurveGroup*>(m_pContourGroup->GetInterface(typeid(ICurveGroup*)));
+}
+
+bool CContourMediator::FindTraceID(long& traceID, long curveSourceID) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  long curveID = 0;
+  return doc != nullptr &&
+         doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curveSourceID);
+}
+
+IPlotPropertyServer* CContourMediator::GetContourProperty(long curveSourceID) const {
+  long traceID = 0;
+  if (!FindTraceID(traceID, curveSourceID)) return nullptr;
+  auto it = m_contourProperties.find(traceID);
+  return it != m_contourProperties.end() ? it->second.get() : nullptr;
+}
+
+// --- Probing, snapping and coordinates: the group's faces
+
+std::unique_ptr<IPlotProbeHit> CContourMediator::ProbeForScreen(int x, int y,
+                                                                CScreen3DDevice* device,
+                                                                IPlotRefreshContext& context) {
+  auto* provider = dynamic_cast<IProbeHitProvider*>(GetContourGroup());
+  return provider ? provider->ProbeForScreen(x, y, device, context) : nullptr;
+}
+
+CPlotSnappedData CContourMediator::Snap(int x, int y, IPlotRefreshContext& context) {
+  auto* engine = dynamic_cast<IPlotSnapEngine*>(GetContourGroup());
+  return engine ? engine->Snap(x, y, context) : CPlotSnappedData();
+}
+
+CPlotSnappedData CContourMediator::SnapToXInScreenCoords(int x, int y,
+                                                         IPlotRefreshContext& context) {
+  auto* engine = dynamic_cast<IPlotSnapEngine*>(GetContourGroup());
+  return engine ? engine->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
+}
+
+namespace {
+
+const IPlotCoordinate* CoordinatesOf(const ICurveGroup* group) {
+  return dynamic_cast<const IPlotCoordinate*>(group);
+}
+
+}  // namespace
+
+bool CContourMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                        long curveDrawingID) const {
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool CContourMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                          unsigned& component, long curveDrawingID) const {
+  points.clear();
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool CContourMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                            const std::vector<Value>& point) const {
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
+bool CContourMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetScreenYOfZero(y, curveDrawingID);
+}
+
+bool CContourMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                                 long curveDrawingID,
+                                                 const IPlotRefreshContext& view) const {
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool CContourMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                             const IPlotRefreshContext& view,
+                                             bool allowOutside) const {
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c && c->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int CContourMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c ? c->GetCoordinateNames(names) : 0;
+}
+
+int CContourMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                   long curveDrawingID) const {
+  indices.clear();
+  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
+  return c ? c->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+}
+
+// --- ICurveMediator
+
+bool CContourMediator::SynchronizeForCommand(IVelmarCommand* command) {
+  ICurveGroup* group = GetContourGroup();
+  return group && group->UpdateForDisplayType(command);
+}
+
+bool CContourMediator::IsCurveValid(const ICurveDrawing& curve) const {
+  const ICurveGroup* group = GetContourGroup();
+  return group && group->IsCurveValid(curve);
+}
+
+bool CContourMediator::IsItemValid(const IPlotDataSource& item) const {
+  const ICurveGroup* group = GetContourGroup();
+  const auto* marker = dynamic_cast<const IMarkerDataSource*>(&item);
+  return group && marker && group->IsMarkerValid(*marker);
+}
+
+void CContourMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  if (ICurveGroup* group = GetContourGroup()) group->AddCurve(&curve);
+  long traceID = 0;
+  if (!FindTraceID(traceID, ContourSourceIDOf(curve))) return;
+  if (m_contourProperties.count(traceID) == 0) {
+    if (auto make = ContourPropertyServers::Installed().makeContour)
+      m_contourProperties[traceID] = make(GetPlotDocForEdit(), curve.GetCurveDataSource(), traceID);
+  }
+  // Not yet: the trace's colour key (a CReportColorKey offered to the document, deleted when
+  // refused) comes with «Smith contours and keys»; until then contour plots show no key.
+}
+
+void CContourMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
+  if (ICurveGroup* group = GetContourGroup()) group->RemoveCurve(&curve);
+  long traceID = 0;
+  if (!FindTraceID(traceID, ContourSourceIDOf(curve))) return;
+  const IPlotDoc* doc = GetPlotDoc();
+  if (doc != nullptr && doc->GetDataModel().GetNumCurvesForTrace(traceID) < 2)
+    m_contourProperties.erase(traceID);
+  // Not yet: the document's colour key of the drawing goes with «Smith contours and keys».
+}
+
+void CContourMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  if (ICurveGroup* group = GetContourGroup()) group->AddCurveToData(&curve);
+}
+
+// --- BaseCurveMediator
+
+void CContourMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  if (ICurveGroup* group = GetContourGroup()) out.push_back(group);
+}
+
+void CContourMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                                       ICurveGroup& group, const IPlotRefreshContext&) {
+  out.clear();
+  linkX = false;
+  linkY = false;
+  KX_ASSERT_TEXT(GetContourGroup() == &group, "GetCurveGroup() == &toThis");
+}
+
+void CContourMediator::CreateStockSources() {
+  if (m_pContourGroup) m_pContourGroup->CreateStockSources();
+}
+
+std::unique_ptr<IPlotSubViewRenderController> CContourMediator::CreateSubViewController(
+    long subViewID, const IPlotRefreshContext& viewContext) {
+  if (!KX_ASSERT_TEXT(subViewID == m_nGraphSubViewID, "subViewID == m_nGraphSubViewID"))
+    return nullptr;
+  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
+  auto controller = std::make_unique<PlotSubViewController>(
+      subViewID, viewContext.GetViewAttrServer(), GetContourGroup(), view, false);
+  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
+    controller->SetFitAllCameraSettings(0.0f, 1.0f, 0.0f, 1.0f, false);
+  return controller;
+}

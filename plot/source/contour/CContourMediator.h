@@ -1,0 +1,93 @@
+#pragma once
+// The curve mediator of the contour plots: one contour group in one graph sub-view, no legend
+// (the group's stock sources take its place), and one contour property server per contour
+// trace, made with the trace's first curve drawing and dropped with its last. Probing, snapping
+// and coordinates go to the group.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "plot/BaseCurveMediator.h"
+#include "plot/ICurveDrawingMapper.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/PlotApi.h"
+
+class BaseDisplayTypeManager;
+class IContourGroup;
+class IPlotPropertyServer;
+class IViewSubViewProvider;
+
+class PLOT_API CContourMediator : public BaseCurveMediator,
+                                  public IPlotCoordinate,
+                                  public ICurveDrawingMapper {
+ public:
+  CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc,
+                   int plotType);
+  ~CContourMediator() override;
+
+  // --- IProbeHitProvider, IPlotSnapEngine: the group's (nothing without a group).
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+
+  // --- IPlotCoordinate: the group's (neutral answers without a group).
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
+  // --- ICurveMediator
+  bool SynchronizeForCommand(IVelmarCommand* command) override;
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  bool IsItemValid(const IPlotDataSource& item) const override;
+  // The group takes the curve first; then the trace gets its contour property.
+  void AddCurveDrawing(ICurveDrawing& curve) override;
+  // The group lets the curve go first; the trace's contour property goes with its last curve.
+  void RemoveCurveDrawing(ICurveDrawing& curve) override;
+  void UpdateCurveDrawing(ICurveDrawing& curve) override;
+
+  // --- BaseCurveMediator
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
+  // No linked groups: the list is emptied and neither range follows.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
+
+  // In place of the legend of other plot kinds: the group's stock sources.
+  void CreateStockSources();
+  // A controller of the graph sub-view for the view; null for another sub-view. Without a saved
+  // camera the controller fits the unit square.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
+      long subViewID, const IPlotRefreshContext& viewContext);
+
+  // The group as a curve group: a direct cast, else its query; null when neither works.
+  ICurveGroup* GetContourGroup() const;
+  IContourGroup* GetContourGroupFace() const { return m_pContourGroup.get(); }
+  // The contour property of the curve source's trace, or null.
+  IPlotPropertyServer* GetContourProperty(long curveSourceID) const;
+  long GetGraphSubViewID() const { return m_nGraphSubViewID; }
+  IViewSubViewProvider* GetSubViewProvider() const { return m_pSubViewProvider; }
+
+ protected:
+  // The derived mediators make their kind's group and set it here.
+  virtual void CreateContourGroup() = 0;
+  void SetContourGroup(std::unique_ptr<IContourGroup> group);
+  // The trace of a curve source, through the document; false when it has none.
+  bool FindTraceID(long& traceID, long curveSourceID) const;
+
+ private:
+  std::unique_ptr<IContourGroup> m_pContourGroup;
+  long m_nGraphSubViewID;
+  IViewSubViewProvider* m_pSubViewProvider;
+  std::map<long, std::unique_ptr<IPlotPropertyServer>> m_contourProperties;
+};

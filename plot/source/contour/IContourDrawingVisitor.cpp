@@ -1,0 +1,3 @@
+#include "contour/IContourDrawingVisitor.h"
+
+IContourDrawingVisitor::~IContourDrawingVisitor() = default;

@@ -1,0 +1,3 @@
+#include "contour/IContourGroup.h"
+
+IContourGroup::~IContourGroup() = default;

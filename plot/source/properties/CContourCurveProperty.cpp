@@ -1,0 +1,3 @@
+#include "properties/CContourCurveProperty.h"
+
+CContourCurveProperty::~CContourCurveProperty() = default;
