@@ -338,8 +338,8 @@ TEST_F(PolarCoordinatesTest, SmithReadOutsFollowTheShownGrids) {
 
 // --- The sub-view controller
 
-constexpr long kSubView = 7;
-const wchar_t* const kXMessage =
+constexpr long kChartSubView = 7;
+const wchar_t* const kChartXMessage =
     L"Restricted x-zoom to avoid going out of single precision floating point limit\n";
 const wchar_t* const kYMessage =
     L"Restricted y-zoom to avoid going out of single precision floating point limit\n";
@@ -365,7 +365,7 @@ class PolarControllerTest : public ProcessStateTest {
 
   PlotAttributeManager m_manager;
   PlotAttributeServer m_server{&m_manager, 3};
-  PolarPlotSubViewController m_controller{nullptr, kSubView, &m_server};
+  PolarPlotSubViewController m_controller{nullptr, kChartSubView, &m_server};
 };
 
 TEST_F(PolarControllerTest, AWideViewShowsTheSquareChartCentred) {
@@ -376,7 +376,7 @@ TEST_F(PolarControllerTest, AWideViewShowsTheSquareChartCentred) {
   EXPECT_EQ(l.y1, 1.0f);
   auto* layout = new BasicLayoutAttribute();
   layout->SetLayoutRect(RECT{0, 10000, 10000, 0});
-  m_server.SetAttrib(layout, kSubView);
+  m_server.SetAttrib(layout, kChartSubView);
   vgl_DrawFun df;
   CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, 800, 400);
   CRect viewport;
@@ -389,7 +389,7 @@ TEST_F(PolarControllerTest, AWideViewShowsTheSquareChartCentred) {
 
 TEST_F(PolarControllerTest, ZoomsAreSquaredAndWidenedToWhatSinglePrecisionShows) {
   m_controller.SetCurrentCameraSettings(0.5f, 0.50001f, -0.5f, 0.5f, 0, 1, true);
-  EXPECT_EQ(CountLogged(kXMessage), 1u);
+  EXPECT_EQ(CountLogged(kChartXMessage), 1u);
   EXPECT_EQ(CountLogged(kYMessage), 0u);
   float x0, x1, y0, y1, z0, z1;
   m_controller.GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
@@ -409,7 +409,7 @@ TEST_F(PolarControllerTest, TheCameraRoundTripsAsPolCamAndADamagedBlockIsIgnored
   io::CBlock_func saved(L"MedCamera");
   m_controller.WriteCamera(saved);
 
-  PolarPlotSubViewController read(nullptr, kSubView, &m_server);
+  PolarPlotSubViewController read(nullptr, kChartSubView, &m_server);
   read.ReadCamera(saved);
   float x0, x1, y0, y1, z0, z1;
   read.GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
@@ -419,7 +419,7 @@ TEST_F(PolarControllerTest, TheCameraRoundTripsAsPolCamAndADamagedBlockIsIgnored
   EXPECT_EQ(y1, 0.6f);
 
   io::CBlock_func none(L"MedCamera");
-  PolarPlotSubViewController fresh(nullptr, kSubView, &m_server);
+  PolarPlotSubViewController fresh(nullptr, kChartSubView, &m_server);
   fresh.ReadCamera(none);
   EXPECT_EQ(Current(fresh).x0, -1.0f);
 

@@ -44,15 +44,9 @@ class PLOT_API IPlotCoordinate {
                                          const IPlotRefreshContext& /*view*/) const {
     return false;
   }
-  // The axis values (primary, then secondary) under a screen point of the view; false, with
-  // the list left alone, when the plot kind gives none or the point lies outside its axes.
-  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& /*values*/, int /*x*/, int /*y*/,
-                                         const IPlotRefreshContext& /*view*/) const {
-    return false;
-  }
-
-  // The read-out values at a screen point (pixels, y down) of the view, whatever curve is
-  // there; false, with the list left alone, when the plot kind gives none.
+  // The axis values (primary, then secondary) under a screen point (pixels, y down) of the
+  // view, whatever curve is there; false, with the list left alone, when the plot kind gives
+  // none or the point lies outside its axes.
   virtual bool GetPlotCoordinateByScreen(std::vector<Value>& /*values*/, int /*x*/, int /*y*/,
                                          const IPlotRefreshContext& /*view*/) const {
     return false;
