@@ -13,6 +13,7 @@
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "engine/PlotUtils.h"
+#include "interaction/CBaseMarkerMode.h"
 #include "interaction/CDeltaMarkerMode.h"
 #include "interaction/PlotTooltip.h"
 #include "interaction/SelectionMode.h"
@@ -86,9 +87,13 @@ class HitView : public FakePlotView {
   std::unique_ptr<IPlotProbeHit> ProbeHit(int x, int y) override {
     return m_hitAt ? m_hitAt(x, y) : nullptr;
   }
+  std::unique_ptr<IPlotProbeHit> ProbeTableHit(int x, int y) override {
+    return m_tableHitAt ? m_tableHitAt(x, y) : nullptr;
+  }
   void HandleMouseWheel(int, int, short delta, unsigned) override { m_wheel.push_back(delta); }
 
   std::function<std::unique_ptr<IPlotProbeHit>(int, int)> m_hitAt;
+  std::function<std::unique_ptr<IPlotProbeHit>(int, int)> m_tableHitAt;
   std::vector<int> m_wheel;
 };
 
@@ -149,6 +154,29 @@ TEST_F(SelectionModeTest, MarkerModesAnswerEscapeAndTheDeltaModeStartsOverEveryT
   auto* delta = dynamic_cast<CDeltaMarkerMode*>(m_fsm->GetCurrentMode());
   ASSERT_NE(delta, nullptr);
   EXPECT_EQ(delta->GetStep(), 0);
+}
+
+// A press that places no marker on a table's scroll bar goes to the scroll-bar state until the
+// click is done; drawings leaving the document end it, since its table may be one of them.
+TEST_F(SelectionModeTest, AMarkerModesScrollBarClickEndsWhenDrawingsLeave) {
+  m_view->m_tableHitAt = [](int, int) {
+    return std::make_unique<CProbeTableScrollBarHit>(nullptr, 9, 0);
+  };
+  for (bool delta : {false, true}) {
+    if (delta)
+      m_fsm->SetDeltaMarkerMode();
+    else
+      m_fsm->SetMarkerMode();
+    auto* mode = dynamic_cast<CBaseMarkerMode*>(m_fsm->GetCurrentMode());
+    ASSERT_NE(mode, nullptr);
+    m_fsm->OnLButtonDown(10, 10, 1);
+    EXPECT_FALSE(mode->IsIdle()) << delta;
+    m_fsm->ForgetSnappedDrawings();
+    EXPECT_TRUE(mode->IsIdle()) << delta;
+    m_fsm->OnLButtonDown(10, 10, 1);
+    m_fsm->OnLButtonUp(10, 10);
+    EXPECT_TRUE(mode->IsIdle()) << "a release ends the click" << delta;
+  }
 }
 
 TEST_F(SelectionModeTest, EscapeInTheSelectionModeKeepsItCurrent) {

@@ -63,7 +63,8 @@ class PLOT_API BasicUIFSM : public IUIFSM {
   // A state of the current mode is still handling a press (a drag, a thumb drag, a track).
   bool IsBusy() const;
   // Drawings are leaving the document: the marker modes forget their snaps, which may name
-  // them, and a half-placed delta marker; the next move snaps again.
+  // them, and a half-placed delta marker, and end a table scroll-bar click; the next move snaps
+  // again.
   void ForgetSnappedDrawings();
   const char* GetSelectionStateName() const;
   TooltipWindow GetTooltipWindow() const;

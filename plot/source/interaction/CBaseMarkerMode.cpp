@@ -103,6 +103,11 @@ void CBaseMarkerMode::Visit(CProbeTableScrollBarHit& hit) {
 
 void CBaseMarkerMode::ReturnToIdle() { m_pSubState = this; }
 
+void CBaseMarkerMode::EndScrollBarClick() {
+  if (m_pSubState != this) m_pSubState->OnLButtonUp(m_x, m_y);
+  m_pSubState = this;
+}
+
 void CBaseMarkerMode::OnLButtonUp(int x, int y) {
   if (m_pSubState != this) m_pSubState->OnLButtonUp(x, y);
 }

@@ -50,6 +50,9 @@ class PLOT_API CBaseMarkerMode : public IUIInteractor, public IPlotProbeHitVisit
   void ShowSnapTooltip(int x, int y, const std::vector<AString>& lines);
   // The scroll-bar state is done: the mode takes the next events itself.
   void ReturnToIdle();
+  // Ends a table scroll-bar click still in progress as its release would (its table may be
+  // leaving the document).
+  void EndScrollBarClick();
   bool IsIdle() const { return m_pSubState == this; }
   const PlotTooltip& GetSnapTooltip() const { return m_snapTooltip; }
   // The point where a snap tooltip was last shown; (-100, -100) at start.

@@ -46,6 +46,7 @@ void CDeltaMarkerMode::Reset() {
 }
 
 void CDeltaMarkerMode::ForgetSnaps() {
+  EndScrollBarClick();
   Reset();
   m_snapped[0] = CPlotSnappedData();
   m_snapped[1] = CPlotSnappedData();

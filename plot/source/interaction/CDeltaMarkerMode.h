@@ -23,7 +23,7 @@ class PLOT_API CDeltaMarkerMode : public CBaseMarkerMode {
   bool PlaceMarker(int x, int y, UINT flags) override;
 
   // The drawings changed under the mode: the snaps may name ones that are gone, so a half-placed
-  // delta marker is forgotten too.
+  // delta marker is forgotten too, and a table scroll-bar click ends.
   void ForgetSnaps();
   // The number of ends placed: 0, or 1 while the second end is chosen.
   int GetStep() const { return m_step; }

@@ -22,8 +22,12 @@ class PLOT_API CMarkerMode : public CBaseMarkerMode {
   // Adds a free marker at the first two values; nothing for fewer.
   void AddMarkerAtCoordinates(const std::vector<Value>& values);
 
-  // The drawings changed under the mode: the last snap may name one that is gone.
-  void ForgetSnaps() { m_lastSnap = CPlotSnappedData(); }
+  // The drawings changed under the mode: the last snap may name one that is gone, and so may a
+  // table scroll-bar click.
+  void ForgetSnaps() {
+    EndScrollBarClick();
+    m_lastSnap = CPlotSnappedData();
+  }
   const CPlotSnappedData& GetLastSnap() const { return m_lastSnap; }
 
  private:
