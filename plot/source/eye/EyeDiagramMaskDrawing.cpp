@@ -8,6 +8,7 @@
 #include "engine/VKIDrawUtil.h"
 #include "eye/EyeDataTransform.h"
 #include "eye/EyeDiagramEyeCurveGroup.h"
+#include "eye/EyeDiagramUtil.h"
 #include "eye/IEyeDrawingVisitor.h"
 #include "eyedata/EyeMaskDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -20,11 +21,6 @@
 #include "plot/PlotAttributeServer.h"
 
 namespace {
-
-const EyeDisplayTypeAttribute* MaskSettingsOf(const IPlotDoc& doc) {
-  const EyeDisplayTypeAttribute* eye = nullptr;
-  return doc.GetDocAttribServer().GetAttribute(&eye, -1) ? eye : nullptr;
-}
 
 // Filled in the fill colour, then outlined in the outline colour.
 void FillAndOutline(VKIRenderContext& rc, const std::vector<std::array<float, 3>>& vertices,
@@ -65,7 +61,7 @@ ISubViewRenderController* EyeDiagramMaskDrawing::GetSubViewController(
 
 bool EyeDiagramMaskDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext*, bool opaquePass) {
   IPlotDoc* doc = GetPlotDoc();
-  const EyeDisplayTypeAttribute* eye = doc != nullptr ? MaskSettingsOf(*doc) : nullptr;
+  const EyeDisplayTypeAttribute* eye = doc != nullptr ? GetEyeDisplayTypeAttribute(*doc) : nullptr;
   if (eye == nullptr) {
     KX_FAIL("The plot has eye settings");
     return true;
@@ -90,7 +86,7 @@ void EyeDiagramMaskDrawing::AcceptEye(IEyeDrawingVisitor& visitor) { visitor.Vis
 
 void RenderEyeMask(const IPlotDoc& doc, vgl_DrawFun* df, IDraw3DDevice* device,
                    const EyeDiagramEyeCurveGroup& group, float z, float h) {
-  const EyeDisplayTypeAttribute* eye = MaskSettingsOf(doc);
+  const EyeDisplayTypeAttribute* eye = GetEyeDisplayTypeAttribute(doc);
   if (eye == nullptr) {
     KX_FAIL("The plot has eye settings");
     return;
