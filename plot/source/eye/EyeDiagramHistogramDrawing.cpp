@@ -22,7 +22,6 @@
 #include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
-#include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
@@ -32,35 +31,11 @@ EyeDiagramHistogramDrawing::EyeDiagramHistogramDrawing(long drawingID,
                                                        EyeDiagramEyeCurveGroup* group,
                                                        EyeHistogramDataSource* source, double depth,
                                                        IPlotDoc* doc)
-    : BasePlotDrawing(drawingID, doc, nullptr),
-      m_pGroup(group),
-      m_pHistSource(source),
-      m_depth(depth),
+    : BaseEyeAreaDrawing(drawingID, group, source, depth, doc),
       m_statistical(doc != nullptr && doc->GetPlotOwner() != nullptr &&
                     doc->GetPlotOwner()->GetPlotType() == kPTPMFEyeDiagramPlot) {}
 
 EyeDiagramHistogramDrawing::~EyeDiagramHistogramDrawing() = default;
-
-bool EyeDiagramHistogramDrawing::GetBoundingBox(double min[3], double max[3]) const {
-  min[0] = min[1] = min[2] = 0.0;
-  max[0] = max[1] = 1.0;
-  max[2] = 100.0;
-  return true;
-}
-
-const IPlotDataSource* EyeDiagramHistogramDrawing::GetDataSource() const { return m_pHistSource; }
-
-ISubViewRenderController* EyeDiagramHistogramDrawing::GetSubViewController(
-    IPlotRefreshContext* context) const {
-  if (context == nullptr || m_pGroup == nullptr) return nullptr;
-  return m_pGroup->GetSubViewRenderController(*context);
-}
-
-void EyeDiagramHistogramDrawing::Accept(IPlotDrawingVisitor& visitor) const {
-  visitor.VisitDrawing(*this);
-}
-
-IProbeHitProvider* EyeDiagramHistogramDrawing::GetProbeHitProvider() { return m_pGroup; }
 
 void EyeDiagramHistogramDrawing::AcceptEye(IEyeDrawingVisitor& visitor) {
   visitor.VisitHistogram(*this);
@@ -73,24 +48,25 @@ bool EyeDiagramHistogramDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext
       doc != nullptr ? GetEyeDisplayTypeAttribute(*doc) : nullptr;
   if (!KX_ASSERT(pEDTA)) return true;
   const EyeHistogramAttribute& histogram = pEDTA->GetHistogramAttribute();
-  if (!histogram.GetShowHistogram() || m_pGroup == nullptr) return true;
+  EyeDiagramEyeCurveGroup* group = GetGroup();
+  if (!histogram.GetShowHistogram() || group == nullptr) return true;
   vgl_DrawFun* df = device != nullptr ? device->GetDrawFun() : nullptr;
   if (df == nullptr) return true;
-  if (m_pGroup->GetAxisDetails(AXIS_Y1) == nullptr) {
+  if (group->GetAxisDetails(AXIS_Y1) == nullptr) {
     KX_FAIL("The eye has a Y1 axis to draw the histogram on");
     return true;
   }
-  const EyeDataTransform transform(*m_pGroup);
+  const EyeDataTransform transform(*group);
   VKIRenderContext rc(df);
 
   if (opaquePass) {
     VKIDrawUtil::ApplyLineAttribute(rc, device, doc, histogram.GetSamplerLine());
     double xMin = 0.0, xMax = 1.0;
-    m_pGroup->GetGroupData().GetAggregateXRange(xMin, xMax);
+    group->GetGroupData().GetAggregateXRange(xMin, xMax);
     const auto y = static_cast<float>(transform.Normalize(histogram.GetSamplerYValue(), AXIS_Y1));
     VKIDrawUtil::DrawLine(df, static_cast<float>(transform.Normalize(xMin, AXIS_X)), y,
                           static_cast<float>(transform.Normalize(xMax, AXIS_X)), y,
-                          static_cast<float>(m_depth), false);
+                          static_cast<float>(GetDepth()), false);
   }
 
   const double t = histogram.GetTransparency();
@@ -103,7 +79,7 @@ bool EyeDiagramHistogramDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext
   rc.Set_ZBufferWriting(true);
 
   if (m_statistical) {
-    const EyeCurveGroupData& data = m_pGroup->GetGroupData();
+    const EyeCurveGroupData& data = group->GetGroupData();
     const EyeMeasurementData* pMeasureData = nullptr;
     if (pEDTA->GetFilterFunction() != 0)
       pMeasureData = data.GetEyeData(
@@ -113,12 +89,12 @@ bool EyeDiagramHistogramDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext
       pMeasureData = data.GetCompositeMeasurement();
     if (!KX_ASSERT(pMeasureData)) return true;
     const EyeDiagramBinData& grid = pMeasureData->GetBinData();
-    const EyeCurveTransform cells(*m_pGroup, grid.GetNumXBins(), grid.GetNumYBins(), AXIS_Y1,
+    const EyeCurveTransform cells(*group, grid.GetNumXBins(), grid.GetNumYBins(), AXIS_Y1,
                                   EyeCurveTransform::CSRT_ORIGINAL);
     DrawProfile(df, histogram.GetHistogramColor(), cells, histogram, grid);
     return true;
   }
-  for (const auto& [id, det] : m_pGroup->GetGroupData().GetCurveDetails()) {
+  for (const auto& [id, det] : group->GetGroupData().GetCurveDetails()) {
     const IEyeCurveDrawing* drawing = det->m_pDrawing;
     if (context == nullptr || !context->IsDrawingVisibleInView(drawing)) continue;
     if (!KX_ASSERT(det->m_pEyeData)) continue;
@@ -127,7 +103,7 @@ bool EyeDiagramHistogramDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext
     if (source == nullptr || !doc->GetDocAttribServer().GetAttribute(&pECA, source->GetID()))
       pECA = nullptr;
     if (!KX_ASSERT(pECA)) continue;
-    const EyeCurveTransform cells(*m_pGroup, *drawing);
+    const EyeCurveTransform cells(*group, *drawing);
     DrawProfile(df, pECA->GetHistogramColor(), cells, histogram, det->m_pEyeData->GetBinData());
   }
   return true;
@@ -159,7 +135,7 @@ void EyeDiagramHistogramDrawing::DrawProfile(vgl_DrawFun* df, COLORREF color,
   rc.SetColor(color);
   const CurveRenderer renderer;
   if (histogram.GetFillHistogram())
-    renderer.RenderHistogram(df, nullptr, GetDrawingID(), 0.0, {profile}, m_depth, false);
+    renderer.RenderHistogram(df, nullptr, GetDrawingID(), 0.0, {profile}, GetDepth(), false);
   else
-    renderer.RenderPolyline(df, profile.m_xVec, profile.m_yVec, m_depth);
+    renderer.RenderPolyline(df, profile.m_xVec, profile.m_yVec, GetDepth());
 }
