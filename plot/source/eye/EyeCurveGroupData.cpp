@@ -39,11 +39,6 @@ bool IsPMFPlot(const IPlotDoc* doc) {
   return owner != nullptr && owner->GetPlotType() == kPTPMFEyeDiagramPlot;
 }
 
-const EyeDisplayTypeAttribute* EyeDisplayTypeOf(const IPlotDoc& doc) {
-  const EyeDisplayTypeAttribute* eye = nullptr;
-  return doc.GetDocAttribServer().GetAttribute(&eye, -1) ? eye : nullptr;
-}
-
 double ToUnit(double si, Units::FullUnitType unit) { return Units::ConvertFromSI(si, unit); }
 
 }  // namespace
@@ -372,7 +367,7 @@ int EyeCurveGroupData::GetNumCurvesOnAxis(CartesianAxisType axis) const {
 bool EyeCurveGroupData::GetXRangeOfCurve(const ICurveDrawing& drawing, double& min,
                                          double& max) const {
   const IPlotDoc* doc = drawing.GetPlotDoc() != nullptr ? drawing.GetPlotDoc() : m_pDoc;
-  const EyeDisplayTypeAttribute* eye = doc != nullptr ? EyeDisplayTypeOf(*doc) : nullptr;
+  const EyeDisplayTypeAttribute* eye = doc != nullptr ? GetEyeDisplayTypeAttribute(*doc) : nullptr;
   if (eye == nullptr) return false;
   const double k = eye->GetFrontPanelEye() ? 2.0 : 1.0;
   min = 0.0;

@@ -30,11 +30,6 @@ bool HasNoUsableSamples(const std::vector<double>& x, const std::vector<double>&
   return x.size() == 1 && (!std::isfinite(x.front()) || y.empty() || !std::isfinite(y.front()));
 }
 
-const EyeDisplayTypeAttribute* EyeSettingsOf(const IPlotDoc& doc) {
-  const EyeDisplayTypeAttribute* eye = nullptr;
-  return doc.GetDocAttribServer().GetAttribute(&eye, -1) ? eye : nullptr;
-}
-
 // The host's crossing and centre settings, then the environment's crossing level over them.
 void SetCrossingAndCenter(EyeMeasurementParams& params, const IPlotDoc& doc,
                           const ICurveDataSource& source) {
@@ -89,7 +84,7 @@ bool EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(EyeMeasurementData& 
   }
   KX_ASSERT(xVals.size() == yVals.size());
 
-  const EyeDisplayTypeAttribute* eye = EyeSettingsOf(doc);
+  const EyeDisplayTypeAttribute* eye = GetEyeDisplayTypeAttribute(doc);
   bool autoDelay = false;
   double delay = 0.0;
   QueryEyeDelay(autoDelay, delay, doc, source);
@@ -126,7 +121,7 @@ bool EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(EyeMeasurementData& 
   KX_ASSERT(zVals.size() == xVals.size()*yVals.size());
   // clang-format on
 
-  const EyeDisplayTypeAttribute* eye = EyeSettingsOf(doc);
+  const EyeDisplayTypeAttribute* eye = GetEyeDisplayTypeAttribute(doc);
   EyeMeasurementParams params(kBinsPerUnitInterval, kYBins, xVals.front(), xVals.back(), 1.0, true,
                               0.0);
   SetCrossingAndCenter(params, doc, source);

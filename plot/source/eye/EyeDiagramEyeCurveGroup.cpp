@@ -86,9 +86,7 @@ EyeDiagramEyeCurveGroup::~EyeDiagramEyeCurveGroup() {
 // --- Stock sources
 
 const EyeDisplayTypeAttribute* EyeDiagramEyeCurveGroup::GetDisplayTypeAttribute() const {
-  const EyeDisplayTypeAttribute* eye = nullptr;
-  if (m_pDoc == nullptr || !m_pDoc->GetDocAttribServer().GetAttribute(&eye, -1)) return nullptr;
-  return eye;
+  return m_pDoc != nullptr ? GetEyeDisplayTypeAttribute(*m_pDoc) : nullptr;
 }
 
 void EyeDiagramEyeCurveGroup::CreateStockSources() {

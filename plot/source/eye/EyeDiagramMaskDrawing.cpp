@@ -8,6 +8,7 @@
 #include "engine/VKIDrawUtil.h"
 #include "eye/EyeDataTransform.h"
 #include "eye/EyeDiagramEyeCurveGroup.h"
+#include "eye/EyeDiagramUtil.h"
 #include "eye/IEyeDrawingVisitor.h"
 #include "eyedata/EyeMaskDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -16,15 +17,9 @@
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/IPlotDoc.h"
-#include "plot/IPlotDrawingVisitor.h"
 #include "plot/PlotAttributeServer.h"
 
 namespace {
-
-const EyeDisplayTypeAttribute* MaskSettingsOf(const IPlotDoc& doc) {
-  const EyeDisplayTypeAttribute* eye = nullptr;
-  return doc.GetDocAttribServer().GetAttribute(&eye, -1) ? eye : nullptr;
-}
 
 // Filled in the fill colour, then outlined in the outline colour.
 void FillAndOutline(VKIRenderContext& rc, const std::vector<std::array<float, 3>>& vertices,
@@ -41,31 +36,13 @@ void FillAndOutline(VKIRenderContext& rc, const std::vector<std::array<float, 3>
 
 EyeDiagramMaskDrawing::EyeDiagramMaskDrawing(long drawingID, EyeDiagramEyeCurveGroup* group,
                                              EyeMaskDataSource* source, double depth, IPlotDoc* doc)
-    : BasePlotDrawing(drawingID, doc, nullptr),
-      m_pGroup(group),
-      m_pMaskSource(source),
-      m_depth(depth) {}
+    : BaseEyeAreaDrawing(drawingID, group, source, depth, doc) {}
 
 EyeDiagramMaskDrawing::~EyeDiagramMaskDrawing() = default;
 
-bool EyeDiagramMaskDrawing::GetBoundingBox(double min[3], double max[3]) const {
-  min[0] = min[1] = min[2] = 0.0;
-  max[0] = max[1] = 1.0;
-  max[2] = 100.0;
-  return true;
-}
-
-const IPlotDataSource* EyeDiagramMaskDrawing::GetDataSource() const { return m_pMaskSource; }
-
-ISubViewRenderController* EyeDiagramMaskDrawing::GetSubViewController(
-    IPlotRefreshContext* context) const {
-  if (context == nullptr || m_pGroup == nullptr) return nullptr;
-  return m_pGroup->GetSubViewRenderController(*context);
-}
-
 bool EyeDiagramMaskDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext*, bool opaquePass) {
   IPlotDoc* doc = GetPlotDoc();
-  const EyeDisplayTypeAttribute* eye = doc != nullptr ? MaskSettingsOf(*doc) : nullptr;
+  const EyeDisplayTypeAttribute* eye = doc != nullptr ? GetEyeDisplayTypeAttribute(*doc) : nullptr;
   if (eye == nullptr) {
     KX_FAIL("The plot has eye settings");
     return true;
@@ -75,22 +52,16 @@ bool EyeDiagramMaskDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext*, bo
   const bool opaque = core::IsEqual(mask.GetMaskTransparency(), 1.0, 1e-14, 0.0);
   if (opaque != opaquePass) return true;
   vgl_DrawFun* df = device != nullptr ? device->GetDrawFun() : nullptr;
-  if (df == nullptr || m_pGroup == nullptr) return true;
-  RenderEyeMask(*doc, df, device, *m_pGroup, static_cast<float>(m_depth), 0.0f);
+  if (df == nullptr || GetGroup() == nullptr) return true;
+  RenderEyeMask(*doc, df, device, *GetGroup(), static_cast<float>(GetDepth()), 0.0f);
   return true;
 }
-
-void EyeDiagramMaskDrawing::Accept(IPlotDrawingVisitor& visitor) const {
-  visitor.VisitDrawing(*this);
-}
-
-IProbeHitProvider* EyeDiagramMaskDrawing::GetProbeHitProvider() { return m_pGroup; }
 
 void EyeDiagramMaskDrawing::AcceptEye(IEyeDrawingVisitor& visitor) { visitor.VisitMask(*this); }
 
 void RenderEyeMask(const IPlotDoc& doc, vgl_DrawFun* df, IDraw3DDevice* device,
                    const EyeDiagramEyeCurveGroup& group, float z, float h) {
-  const EyeDisplayTypeAttribute* eye = MaskSettingsOf(doc);
+  const EyeDisplayTypeAttribute* eye = GetEyeDisplayTypeAttribute(doc);
   if (eye == nullptr) {
     KX_FAIL("The plot has eye settings");
     return;

@@ -4,6 +4,7 @@
 
 #include "attributes/MapAttribute.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
@@ -87,3 +88,8 @@ void SetEyeSubPlot(PlotAttributeServer& server, long id, int value) {
 AString GetEyeSubViewName(int kind) { return SubViewOf(kind).name; }
 
 int GetEyeSubViewCode(int kind) { return SubViewOf(kind).code; }
+
+const EyeDisplayTypeAttribute* GetEyeDisplayTypeAttribute(const IPlotDoc& doc) {
+  const EyeDisplayTypeAttribute* eye = nullptr;
+  return doc.GetDocAttribServer().GetAttribute(&eye, -1) ? eye : nullptr;
+}

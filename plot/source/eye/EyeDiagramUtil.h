@@ -9,6 +9,7 @@
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
+class EyeDisplayTypeAttribute;
 class IPlotDataSource;
 class IPlotDoc;
 class PlotAttributeServer;
@@ -22,6 +23,9 @@ PLOT_API void QueryEyeCrossingAmplitude(bool& automatic, double& amplitude, cons
                                         const IPlotDataSource& source);
 PLOT_API void QueryEyeCenter(bool& automatic, double& center, const IPlotDoc& doc,
                              const IPlotDataSource& source);
+
+// The plot's eye settings (the document attribute of id -1); null when it has none.
+PLOT_API const EyeDisplayTypeAttribute* GetEyeDisplayTypeAttribute(const IPlotDoc& doc);
 
 // "eye.subplot" of the id's map attribute: 0 the eye sub-view, 1 the Cartesian one, 2 when the
 // id has no such value.
