@@ -51,6 +51,7 @@ void ScenarioRunner::AddVerbs() {
   AddXMarkerVerbs();
   AddScrollerVerbs();
   AddBodeVerbs();
+  AddStackedVerbs();
   AddPolarVerbs();
   AddTagsVerbs();
   AddDrawingVerbs();
