@@ -65,8 +65,16 @@ void ScenarioRunner::StackMode(const Args& a) {
   } else {
     throw Error("usage: " + usage);
   }
-  // The setting of the whole plot is the document attribute of the default id; a height the
-  // setting refuses leaves it as it was.
+  // A height the setting refuses (it posts why) leaves it as it was, as the property editor
+  // drops such an edit.
+  StackedLayoutModeAttribute probe;
+  probe.SetAutoFitMode(autoFit);
+  probe.SetStackHeightInPixels(autoFit ? probe.GetStackHeightInPixels() : pixels);
+  if (!probe.IsValid()) {
+    m_out << "stack-mode " << a[0] << " " << a[1] << " " << a[2] << ": refused\n";
+    return;
+  }
+  // The setting of the whole plot is the document attribute of the default id.
   const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
       *doc, plot.report->owner, -1,
       std::function<void(StackedLayoutModeAttribute&)>(

@@ -93,6 +93,11 @@ void BaseStackedLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
   StackDrawings stackDrawings;
   SplitDrawings(nonStack, stackDrawings, drawings);
   m_basic.OnDrawingsChanged(nonStack);
+  // A stack that came or went moves every row.
+  bool sameStacks = stackDrawings.size() == m_layoutMgrMap.size();
+  for (const auto& [stackID, list] : stackDrawings)
+    sameStacks = sameStacks && m_layoutMgrMap.count(stackID) != 0;
+  if (!sameStacks) m_basic.Invalidate();
   for (auto& [stackID, manager] : m_layoutMgrMap) {
     auto iter = stackDrawings.find(stackID);
     manager->OnDrawingsChanged(iter != stackDrawings.end() ? iter->second : DrawingList());
