@@ -203,6 +203,7 @@ TEST_F(StackedShortViewTest, RowsDeletedWhileScrolledToTheLastOneStillLayOut) {
   // So many rows that the legend scrolls too: it keeps the top row it was given.
   std::vector<long> sources;
   for (long trace = 1; trace <= 30; ++trace) sources.push_back(AddTrace(trace, 0, 1));
+  const int firstRowTop = Rows().front().m_rect.top;
   ASSERT_TRUE(m_mediator->ScrollRowsTo(29));
   Rows();
   for (int i = 0; i < 5; ++i) RemoveTrace(sources[i]);
@@ -217,6 +218,9 @@ TEST_F(StackedShortViewTest, RowsDeletedWhileScrolledToTheLastOneStillLayOut) {
   int header = 0;
   ASSERT_TRUE(sync->GetSyncedHeight(header));
   EXPECT_EQ(header, ToPixels(rows[24].m_rect.top - Common().m_dockedLegendArea.top));
+  // The rows show the last one on top too, and the pass leaves the top row there.
+  EXPECT_EQ(rows[24].m_rect.top, firstRowTop);
+  EXPECT_EQ(m_mediator->GetTopRowIdx(), 24);
 }
 
 TEST_F(StackedLayoutTest, ACurveComingWithATakenRowGetsARowOfItsOwn) {
