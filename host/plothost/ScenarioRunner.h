@@ -21,6 +21,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/units/Units.h"
 
+class IStackedRows;
 class CPropertySheet;
 
 class BasePlotView;
@@ -87,6 +88,7 @@ class ScenarioRunner {
   void AddTraceCharacteristicsVerbs();
   void AddScrollerVerbs();
   void AddBodeVerbs();
+  void AddStackedVerbs();
   void AddPolarVerbs();
   void AddTagsVerbs();
   void AddDrawingVerbs();
@@ -177,6 +179,11 @@ class ScenarioRunner {
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);
+  void StackMode(const Args& a);
+  void ScrollRows(const Args& a);
+  void Stacks(const Args& a);
+  // The stacked rows of the plot; an error when it has none.
+  IStackedRows& NeedStackedRows(const std::string& name);
   void Scroll(const Args& a);
   // The polar family's chart (VerbsPolar.cpp).
   void Polar(const Args& a);

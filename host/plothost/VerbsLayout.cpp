@@ -28,6 +28,7 @@
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
+#include "plot/StackedView.h"
 
 namespace {
 
@@ -107,12 +108,14 @@ void ScenarioRunner::Owner(const Args& a) {
 
 void ScenarioRunner::Layout(const Args& a) {
   auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
-  // A Bode view lays its halves out beside the common items' manager.
+  // Bode and stacked views lay their groups out beside the common items' manager.
   auto* bode = dynamic_cast<BodePlotView*>(view);
+  auto* stacked = dynamic_cast<StackedView*>(view);
   const BaseLayoutManager* manager =
-      bode   ? &bode->GetCommonLayoutManager()
-      : view ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager())
-             : nullptr;
+      bode      ? &bode->GetCommonLayoutManager()
+      : stacked ? &stacked->GetCommonLayoutManager()
+      : view    ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager())
+                : nullptr;
   if (!manager) throw Error("plot '" + a[0] + "' has no view layout");
   // The layout as the next paint would see it.
   view->UpdateLayout(false);

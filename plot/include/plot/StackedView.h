@@ -7,6 +7,7 @@
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
 
+class BaseLayoutManager;
 class StackedLayoutManager;
 class IUIFSM;
 
@@ -18,6 +19,8 @@ class PLOT_API StackedView : public BaseCartesianPlotView {
   ~StackedView() override;
 
   const StackedLayoutManager& GetStackedLayoutManager() const { return *m_pLayoutManager; }
+  // The manager of the plot's common items (header, legends, notes, tables).
+  const BaseLayoutManager& GetCommonLayoutManager() const;
   using BasePlotView::DoGetLayoutManager;
   using BasePlotView::GetSupportedMarkerFuncs;
 

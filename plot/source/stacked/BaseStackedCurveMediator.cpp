@@ -12,6 +12,8 @@
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "plot/BasePlotView.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -188,6 +190,20 @@ bool BaseStackedCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
     CrossSyncXAxis(command, *record, ownerID);
     break;
   }
+  return true;
+}
+
+bool BaseStackedCurveMediator::Synchronize(IVelmarCommand* command) {
+  BaseCartesianCurveMediator::Synchronize(command);
+  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (record == nullptr || owner == nullptr) return true;
+  const unsigned long flags = record->GetOwnerChangeFlags(owner->GetID()).to_ulong();
+  if ((flags & (kStackAutoFitChangedFlag | kStackHeightChangedFlag)) == 0) return true;
+  std::list<BasePlotView*> views;
+  doc->GetAllViewsForEdit(views);
+  for (BasePlotView* view : views) view->InvalidateLayout(true);
   return true;
 }
 
@@ -598,3 +614,60 @@ void BaseStackedCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double w
 }
 
 void BaseStackedCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {}
+
+// --- IStackedRows
+
+void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const {
+  out.clear();
+  const std::vector<StackedCurveGroup*> sorted = GetSortedStackGroups();
+  if (sorted.empty()) return;
+  const IPlotDoc* doc = GetPlotDoc();
+  const IDisplayTypeManager* manager = GetDisplayTypeManager();
+  std::unique_ptr<PlotAttributeServer> viewServer =
+      doc != nullptr ? const_cast<IPlotDoc*>(doc)->GetDataModel().GetViewAttrServer(viewID)
+                     : nullptr;
+  // The top row first (rows go down in increasing stack id), the X-axis stack last.
+  std::vector<StackedCurveGroup*> rows(sorted.begin() + 1, sorted.end());
+  std::sort(rows.begin(), rows.end(), [](const StackedCurveGroup* a, const StackedCurveGroup* b) {
+    return a->GetStackID() < b->GetStackID();
+  });
+  rows.push_back(sorted.front());
+  for (const StackedCurveGroup* group : rows) {
+    StackedRowInfo row;
+    row.m_stackID = group->GetStackID();
+    row.m_name = group->GetName();
+    row.m_subViewID = group->GetSubViewID();
+    row.m_bXAxisStack = group->GetStackID() == sorted.front()->GetStackID();
+    std::list<const ICurveDrawing*> curves;
+    group->GetCurveDrawings(curves);
+    if (!curves.empty() && curves.front()->GetCurveDataSource() != nullptr) {
+      row.m_curveSourceID = curves.front()->GetCurveDataSource()->GetID();
+      if (manager != nullptr) row.m_curveName = manager->GetCurveName(row.m_curveSourceID);
+    }
+    const BasicLayoutAttribute* layout = nullptr;
+    if (viewServer && viewServer->GetAttrib(&layout, row.m_subViewID) && layout != nullptr) {
+      row.m_bHasRect = true;
+      row.m_rect = layout->GetLayoutRect();
+    }
+    for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
+      const CartesianLineAxisDataSource* source =
+          group->GetAxisSource(static_cast<CartesianAxisType>(axis));
+      std::list<const IPlotDrawing*> drawings;
+      if (source != nullptr && manager != nullptr &&
+          manager->GetDrawings(source->GetID(), drawings))
+        row.m_shownAxes.push_back(axis);
+    }
+    out.push_back(std::move(row));
+  }
+}
+
+bool BaseStackedCurveMediator::ScrollRowsTo(int topRow) {
+  const int rows = m_pStackGrpMgr->GetNumStacks() - 1;
+  if (topRow < 0 || (topRow > 0 && topRow >= rows)) return false;
+  m_rowScrollCoordinator.SetTopRow(topRow);
+  IPlotDoc* doc = GetPlotDocForEdit();
+  std::list<BasePlotView*> views;
+  if (doc != nullptr) doc->GetAllViewsForEdit(views);
+  for (BasePlotView* view : views) view->InvalidateLayout(true);
+  return true;
+}

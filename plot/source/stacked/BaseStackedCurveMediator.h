@@ -14,6 +14,7 @@
 #include "engine/VerticalRowScrollCoordinator.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawingMapper.h"
+#include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "stacked/StackedGroupManager.h"
@@ -23,10 +24,15 @@ class CPlotVelmarCommandInfo;
 class IViewSubViewProvider;
 class StackedCurveGroup;
 
+// The owner change flags of the stack layout setting: auto-fit switched, stack height edited.
+inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
+inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
+
 class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
                                           public BaseCartesianXMarkerMediator,
                                           public ICurveDrawingMapper,
-                                          public ICartesianAxisGridController {
+                                          public ICartesianAxisGridController,
+                                          public IStackedRows {
  public:
   BaseStackedCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                            IPlotDoc* doc);
@@ -42,6 +48,8 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   // --- ICurveMediator
   // The X axes of all stacks made one after a command that edited a source of this plot.
   bool SynchronizeForCommand(IVelmarCommand* command) override;
+  // The base's, and the views lay their rows out again after an edit of the stack layout.
+  bool Synchronize(IVelmarCommand* command) override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
@@ -112,6 +120,11 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
   void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+
+  // --- IStackedRows
+  void GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const override;
+  int GetTopRowIdx() const override { return m_rowScrollCoordinator.GetTopRowIdx(); }
+  bool ScrollRowsTo(int topRow) override;
 
   // --- Own virtual operations
   // A new group for the stack; the caller owns it.

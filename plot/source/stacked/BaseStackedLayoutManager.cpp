@@ -93,6 +93,11 @@ void BaseStackedLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
   StackDrawings stackDrawings;
   SplitDrawings(nonStack, stackDrawings, drawings);
   m_basic.OnDrawingsChanged(nonStack);
+  // A stack that came or went moves every row.
+  bool sameStacks = stackDrawings.size() == m_layoutMgrMap.size();
+  for (const auto& [stackID, list] : stackDrawings)
+    sameStacks = sameStacks && m_layoutMgrMap.count(stackID) != 0;
+  if (!sameStacks) m_basic.Invalidate();
   for (auto& [stackID, manager] : m_layoutMgrMap) {
     auto iter = stackDrawings.find(stackID);
     manager->OnDrawingsChanged(iter != stackDrawings.end() ? iter->second : DrawingList());
@@ -249,15 +254,17 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   if (m_layoutMgrMap.empty()) return true;
   PlotLayoutData basicData = m_basic.GetLayoutData();
 
-  // Docked legend: the stacks keep no margin of their own on its side.
+  // Docked legend: on its side the stacks count the room already kept between the legend and
+  // the plot area as their margin (the X labels' overhang stays clear of the legend).
   const LegendRenderAttribute* pLRA = nullptr;
   if (legend != nullptr && legend->GetDataSource() != nullptr)
     m_doc.GetDocAttribServer().GetAttrib(&pLRA, legend->GetDataSource()->GetID());
   int leftMargin = 0, rightMargin = 0;
   if (!IsEmptyRect(basicData.m_dockedLegendArea) && KX_ASSERT_TEXT(pLRA, "pLRA")) {
-    const int width = basicData.m_dockedLegendArea.right - basicData.m_dockedLegendArea.left;
-    if (pLRA->GetDockMode() == DM_RIGHT) rightMargin = width;
-    if (pLRA->GetDockMode() == DM_LEFT) leftMargin = width;
+    const RECT& area = basicData.m_dockedLegendArea;
+    const RECT& plot = basicData.m_workingRect;
+    if (pLRA->GetDockMode() == DM_RIGHT) rightMargin = std::max(0L, area.left - plot.right);
+    if (pLRA->GetDockMode() == DM_LEFT) leftMargin = std::max(0L, plot.left - area.right);
   }
   for (auto& [stackID, manager] : m_layoutMgrMap)
     manager->SetReservedWidths(leftMargin, rightMargin);
@@ -324,8 +331,11 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
                device);
   }
 
-  // The rows' area, where every stack's sub-view is clipped.
+  // The rows' area, where every stack's sub-view is clipped. A top row left from before rows
+  // were deleted becomes the last row, as this pass showed it.
   if (BaseStackedCurveMediator* mediator = GetMediatorForEdit()) {
+    const int lastRow = std::max(0, static_cast<int>(sortedStacks.size()) - 2);
+    if (mediator->GetTopRowIdx() > lastRow) mediator->GetRowScrollCoordinator().SetTopRow(lastRow);
     const int onePixelY = PixelsToLogicalY(1, device);
     const int onePixelX = PixelsToLogicalX(1, device);
     RECT rows = basicData.m_workingRect;
@@ -483,14 +493,13 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
   const BaseStackedCurveMediator* mediator = GetMediator();
   const int t = mediator != nullptr ? mediator->GetRowScrollCoordinator().GetTopRowIdx() : 0;
   if (t <= 0) return gapBelowRows;
+  // An index beyond the rows (left from before rows were deleted) takes the last row.
   long currTopStackID = id::invalidID;
   int k = 0;
   for (auto rIter = sortedIDs.rbegin(); rIter != sortedIDs.rend(); ++rIter) {
     if (*rIter == xAxisGrpStackID) continue;
-    if (k++ == t) {
-      currTopStackID = *rIter;
-      break;
-    }
+    currTopStackID = *rIter;
+    if (k++ == t) break;
   }
   if (currTopStackID == id::invalidID) return gapBelowRows;
   auto topStackIter = idDataMap.find(currTopStackID);

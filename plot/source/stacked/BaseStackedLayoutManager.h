@@ -61,6 +61,11 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
   virtual void FitRows(LayoutDataMap& idDataMap, const std::vector<long>& sortedIDs, int plotBottom,
                        int xBandHeight, bool fixed, int rowHeight) const;
 
+  // Moves the X band down, closes or keeps the gap above it, makes room for the legend's scroll
+  // bar on overflow and scrolls the rows; answers the gap below the last row.
+  int ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutData& basicData,
+                  const std::vector<long>& sortedIDs, int plotBottom, bool fixed, int rowHeight,
+                  IDraw3DDevice* device);
   // The drawings of the common items and of each stack.
   void SplitDrawings(DrawingList& nonStack, StackDrawings& stackDrawings,
                      const DrawingList& drawings) const;
@@ -74,11 +79,6 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
 
  private:
   void SyncStackManagers(const StackDrawings& stackDrawings);
-  // Moves the X band down, closes or keeps the gap above it, makes room for the legend's scroll
-  // bar on overflow and scrolls the rows; answers the gap below the last row.
-  int ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutData& basicData,
-                  const std::vector<long>& sortedIDs, int plotBottom, bool fixed, int rowHeight,
-                  IDraw3DDevice* device);
   void SyncLegend(const LegendDrawing& legend, const std::vector<long>& sortedIDs,
                   const StackDrawings& stackDrawings, const LayoutDataMap& layoutDataMap,
                   int bottomHeight, const PlotLayoutData& basicData, IDraw3DDevice* device);

@@ -51,6 +51,11 @@ ICurveGroup* StackedDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDat
   }
   if (m_pStackedMediator == nullptr) return nullptr;
   StackedCurveGroup* pGrp = nullptr;
+  // The axes and grid of a stack carry its id too: they belong to the stack as it is.
+  if (dynamic_cast<const ICurveDataSource*>(&source) == nullptr) {
+    m_pStackedMediator->GetStackGroupManager().FindStackByStackID(stackID, pGrp);
+    return pGrp;
+  }
   bool created = false;
   m_pStackedMediator->GetStackGroupManagerForEdit().FindOrCreateStack(
       stackID, m_pStackedMediator->GetPlotWrapperXAxisSettings(), pGrp, created);

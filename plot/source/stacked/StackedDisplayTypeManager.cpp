@@ -17,6 +17,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
+#include "plot/IStackedRows.h"
 #include "stacked/StackedCurveMediator.h"
 #include "stacked/StackedDataSourceLinkVisitor.h"
 #include "stacked/StackedPropertyServers.h"
@@ -115,6 +116,7 @@ void* StackedDisplayTypeManager::GetInterface(const std::type_info& type) {
     return static_cast<ICartesianAxisGridController*>(mediator);
   if (type == typeid(ICartesianServiceProvider*))
     return static_cast<ICartesianServiceProvider*>(mediator);
+  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
   if (type == typeid(BaseCartesianCurveMediator*))
     return static_cast<BaseCartesianCurveMediator*>(mediator);
   return nullptr;

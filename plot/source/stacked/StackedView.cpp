@@ -30,6 +30,10 @@ StackedView::~StackedView() {
   m_pLayoutManager.reset();
 }
 
+const BaseLayoutManager& StackedView::GetCommonLayoutManager() const {
+  return m_pLayoutManager->GetBasicLayoutManager();
+}
+
 void StackedView::DoUpdatePlotContextMenu(CMenu* menu) {
   BaseCartesianPlotView::DoUpdatePlotContextMenu(menu);
   if (menu == nullptr) return;

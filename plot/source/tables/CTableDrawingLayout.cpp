@@ -71,7 +71,8 @@ bool CTableDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* co
     if (!layout.NeedsHorizontalScrollBar()) {
       m_pColumnScroll->SetFirstVisibleColumn(static_cast<int>(GetNumFixedColumns()));
     }
-    if (!layout.NeedsVerticalScrollBar()) {
+    // A row position shared with a plot's rows is the plot's to keep.
+    if (!layout.NeedsVerticalScrollBar() && m_ownedRowScroll) {
       m_pRowScroll->SetTopRow(static_cast<int>(GetNumFixedRows()));
     }
   }

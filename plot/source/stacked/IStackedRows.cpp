@@ -1,0 +1,3 @@
+#include "plot/IStackedRows.h"
+
+IStackedRows::~IStackedRows() = default;
