@@ -74,8 +74,11 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     std::smatch found;
     if (std::regex_search(line, found, listing)) {
       ++listings;
-      // Every example draws rectangular plots: their axes have texts to cover.
-      EXPECT_GT(std::stoi(found[1].str()), 0) << line;
+      // Every other example draws rectangular plots: their axes have texts to cover. A polar
+      // chart's angle labels are no rectangular axis's texts and are not listed.
+      if (GetParam() != "polar") {
+        EXPECT_GT(std::stoi(found[1].str()), 0) << line;
+      }
     }
     if (line.find(": default place, box ") != std::string::npos) {
       EXPECT_NE(line.find("covers nothing"), std::string::npos) << line;

@@ -84,6 +84,20 @@ class TableKindManager : public CurveKindManager {
     values = it->second;
     return true;
   }
+  // A Smith chart's mapping, made visible: screen (x, y) = the stored pair, read back as x, y,
+  // x + y and x * y.
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values, long,
+                                 const IPlotRefreshContext&) const override {
+    if (values.size() < 2) return false;
+    x = static_cast<int>(values[0].GetValue());
+    y = static_cast<int>(values[1].GetValue());
+    return true;
+  }
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext&) const override {
+    values = {V(x), V(y), V(x + y), V(x * y)};
+    return true;
+  }
   const ICurveDrawing* FindCurveDrawing(long id) const override {
     const auto it = s_drawings.find(id);
     return it == s_drawings.end() ? nullptr : it->second.get();
@@ -606,7 +620,7 @@ TEST_F(MarkerTableTest, OtherCoordinateKindsShowEveryShownNameAtTheCurvesIndices
 
 TEST_F(MarkerTableTest, AFreeSmithMarkerShowsItsValuesOnlyWhileAViewIsActive) {
   TableKindManager::s_kind = 2;
-  TableKindManager::s_names = {L"Re", L"Im"};
+  TableKindManager::s_names = {L"Ang", L"Mag", L"Q", L"VSWR"};
   NumberFormat(3, 1);
   AddMarker(L"free", L"3", L"4");
   bool created = false;
@@ -616,15 +630,24 @@ TEST_F(MarkerTableTest, AFreeSmithMarkerShowsItsValuesOnlyWhileAViewIsActive) {
   for (const wchar_t* name : TableKindManager::s_names) attribute->SetColumnShown(true, name);
   ASSERT_EQ(TheDoc().GetActiveView(false), nullptr);
   CMarkerLegendDrawing& table = MarkerTable();
-  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Re", L"Im"}));
-  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"", L""}));
+  EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Ang", L"Mag", L"Q", L"VSWR"}));
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"", L"", L"", L""}));
 
   SamplePlotView view(TheDoc());
   TheDoc().AddView(&view);
   view.SetActive(true);
   ASSERT_NE(TheDoc().GetActiveView(false), nullptr);
   table.Synchronize();
-  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"3.0", L"4.0"}));
+  // The stored pair, then what the view reads at the pair's screen point.
+  EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"free", L"3.0", L"4.0", L"7.0", L"12.0"}));
+
+  // A free pair shows the differences of the values read through the view.
+  AddDelta(L"a", L"1", L"2", L"b", L"5", L"6");
+  ShowAll<CSmithDeltaMarkerRenderAttribute>(Markers().GetDeltaMarkerLegend()->GetID(),
+                                            TableKindManager::s_names);
+  CDeltaMarkerLegendDrawing& deltas = DeltaTable();
+  deltas.Synchronize();
+  EXPECT_EQ(Row(deltas, 0), (std::vector<AString>{L"d(a,b)", L"4.0", L"4.0", L"8.0", L"28.0"}));
 }
 
 TEST_F(MarkerTableTest, RowsOfCurvesThatAreGoneLeaveAtTheNextRebuild) {

@@ -25,6 +25,7 @@
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -37,6 +38,7 @@
 #include "polar/IPolarPlotDataSourceVisitor.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarCircleAxisDrawing.h"
+#include "polar/PolarCurveDrawing.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarCurveMediator.h"
 #include "polar/PolarDisplayTypeManager.h"
@@ -111,6 +113,7 @@ class PolarChartTest : public PlotModuleTest {
   // Lays the chart out for the plot's own view on the device over the given area.
   void LayOut(IDraw3DDevice& device, int left = 0, int top = 0, int right = 10000,
               int bottom = 10000) {
+    Group().EnsureValid(0);
     PolarLayoutManager& layout = *m_view->GetPolarLayoutManager();
     layout.ResetLayoutData();
     const DrawingList drawings = Drawings();
@@ -526,6 +529,46 @@ TEST_F(PolarDrawingTest, TheGridFillsTheDiscAndDrawsItsFamiliesAsSwitched) {
   EXPECT_TRUE(m_df.CallsOf(vgl_Op::Text).empty());
   EXPECT_EQ(Lines(m_df, 2).size(), 12u);
   EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(PolarDrawingTest, AOnePointTraceIsADotAndABarTraceDrawsNothing) {
+  Make(2);
+  AddTrace({1});
+  LayOut(m_device);
+  auto* curve = Find<PolarCurveDrawing>();
+  ASSERT_NE(curve, nullptr);
+  m_df.ClearCalls();
+  curve->Draw(&m_device, m_view, true);
+  ASSERT_EQ(m_df.CallsOf(vgl_Op::PolyPoint).size(), 1u);
+  std::vector<int> sizes;
+  for (const vgl_DrawCall* c : m_df.CallsOf(vgl_Op::SetInteger))
+    if (c->i.size() >= 2 && c->i[0] == vgl_DrawFun::kIntPointSize) sizes.push_back(c->i[1]);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0], 3);
+  EXPECT_NE(sizes[1], 3) << "the point size is put back";
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+
+  std::vector<AString> names;
+  curve->GetAllowedTraceTypeNames(names);
+  EXPECT_EQ(names, (std::vector<AString>{L"Continuous", L"Discrete", L"Stick Zero"}));
+
+  bool created = false;
+  CurveRenderAttribute* cra = nullptr;
+  m_doc->GetDocAttribServer().GetAttribForEdit(created, &cra, m_sources.back()->GetID());
+  cra->SetTraceType(TRACE_BAR_ZERO);
+  AddTrace({1, 2, 3});
+  auto* bars =
+      dynamic_cast<PolarCurveDrawing*>(Group().GetCurveDrawingForSource(m_sources.back()->GetID()));
+  ASSERT_NE(bars, nullptr);
+  m_doc->GetDocAttribServer().GetAttribForEdit(created, &cra, m_sources.back()->GetID());
+  cra->SetTraceType(TRACE_BAR_ZERO);
+  LayOut(m_device);
+  m_df.ClearCalls();
+  bars->Draw(&m_device, m_view, true);
+  bars->SetNeedsRebuild();
+  bars->Draw(&m_device, m_view, true);
+  EXPECT_TRUE(Lines(m_df, 2).empty());
+  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
 }
 
 }  // namespace

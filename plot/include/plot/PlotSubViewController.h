@@ -40,6 +40,9 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   void SetCurrentCameraSettings(float x0, float x1, float y0, float y1, float z0, float z1,
                                 bool honourZoomFlags) override;
   void ResetToFitAll() override;
+  // Widens the pairs asked for to the smallest range single precision shows, logging each
+  // widening on the "Plot" channel; false (logged) when the limits cannot be shown.
+  static bool PrepareZoom(float& x0, float& x1, float& y0, float& y1, bool applyX, bool applyY);
   IPlotView* GetView() const override { return m_pView; }
   // Sub-views are not clipped: an empty rectangle and false.
   bool GetClipRect(RECT& out) const override;

@@ -135,13 +135,10 @@ void PlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0
   if (resetCurrent) m_current = m_fitAll;
 }
 
-void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
-                                                     float /*z0*/, float /*z1*/,
-                                                     bool honourZoomFlags) {
-  const bool applyX = !honourZoomFlags || m_bXZoomEnabled;
-  const bool applyY = !honourZoomFlags || m_bYZoomEnabled;
+bool PlotSubViewController::PrepareZoom(float& x0, float& x1, float& y0, float& y1, bool applyX,
+                                        bool applyY) {
   // Checked before widening (which needs an ordered range) and after it (widening cannot help
-  // where single precision has no room left); a refused camera leaves the old one in place.
+  // where single precision has no room left).
   auto whyUnusable = [&]() -> const char* {
     const char* why = applyX ? DataUtil::WhyCameraRangeUnusable(x0, x1) : nullptr;
     return why || !applyY ? why : DataUtil::WhyCameraRangeUnusable(y0, y1);
@@ -155,7 +152,7 @@ void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y
   }
   if (why) {
     VelDebug(kPlotDebugChannel, 1, L"Camera refused: %s\n", AString::FromUtf8(why).c_str());
-    return;
+    return false;
   }
   if (xRestricted) {
     VelDebug(kPlotDebugChannel, 1,
@@ -165,6 +162,16 @@ void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y
     VelDebug(kPlotDebugChannel, 1,
              L"Restricted y-zoom to avoid going out of single precision floating point limit\n");
   }
+  return true;
+}
+
+void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
+                                                     float /*z0*/, float /*z1*/,
+                                                     bool honourZoomFlags) {
+  const bool applyX = !honourZoomFlags || m_bXZoomEnabled;
+  const bool applyY = !honourZoomFlags || m_bYZoomEnabled;
+  // A refused camera leaves the old one in place.
+  if (!PrepareZoom(x0, x1, y0, y1, applyX, applyY)) return;
   if (applyX) {
     m_current.x0 = x0;
     m_current.x1 = x1;

@@ -5,9 +5,9 @@
 // them through VisitOther; the polar visitors dispatch them a second time.
 #include "plot/BasePlotDataSource.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotAttributeServer.h"
 
 class IPolarPlotDataSourceVisitor;
-class PlotAttributeServer;
 
 class PLOT_API BasePolarPlotDataSource : public BasePlotDataSource {
  public:
@@ -21,6 +21,13 @@ class PLOT_API BasePolarPlotDataSource : public BasePlotDataSource {
 
   int GetPlotType() const { return m_plotType; }
   PlotAttributeServer* GetAttributeServer() const { return m_pServer; }
+  // The attribute of the type kept for this source, or null.
+  template <class A>
+  const A* FindAttribute() const {
+    const A* attribute = nullptr;
+    if (m_pServer != nullptr) m_pServer->GetAttrib(&attribute, GetID());
+    return attribute;
+  }
 
  private:
   int m_plotType;

@@ -18,6 +18,7 @@
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarPlotSubViewContext.h"
+#include "polar/PolarPropertyServers.h"
 #include "probes/Plot2DProbe.h"
 
 namespace {
@@ -30,7 +31,10 @@ RECT GrownBy(const RECT& r, long d) {
 
 PolarCircleAxisDrawing::PolarCircleAxisDrawing(long drawingID, PolarCircleAxisDataSource& source,
                                                float depth, IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {}
+    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {
+  if (auto make = PolarPropertyServers::Installed().makeCircleAxis)
+    SetPropertyServer(make(doc, &source, this));
+}
 
 PolarCircleAxisDrawing::~PolarCircleAxisDrawing() = default;
 
@@ -41,10 +45,7 @@ void PolarCircleAxisDrawing::Accept(IPolarDrawingVisitor& visitor) const {
 }
 
 const PolarCircleAxisAttribute* PolarCircleAxisDrawing::GetAxisAttribute() const {
-  const PolarCircleAxisAttribute* pPCAA = nullptr;
-  if (PlotAttributeServer* server = m_source.GetAttributeServer())
-    server->GetAttrib(&pPCAA, m_source.GetID());
-  return pPCAA;
+  return m_source.FindAttribute<PolarCircleAxisAttribute>();
 }
 
 bool PolarCircleAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,

@@ -18,6 +18,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
 #include "plot/IViewSubViewProvider.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
@@ -100,7 +101,13 @@ IPlotSubViewRenderController* PolarCurveGroup::GetSubViewRenderController(
   std::map<long, IPlotSubViewRenderController*> byView;
   m_pSubViewProvider->GetSubViewControllersBySubView(byView, m_subViewID);
   auto it = byView.find(view.GetViewID());
-  return it != byView.end() ? it->second : nullptr;
+  if (it != byView.end()) return it->second;
+  // A view asked before its first paint (a read-out, a probe) gets its controller now, with the
+  // camera saved for it, as its paint would make it.
+  auto* plotView = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&view));
+  return plotView != nullptr
+             ? m_pSubViewProvider->GetOrCreateSubViewController(*plotView, m_subViewID)
+             : nullptr;
 }
 
 void PolarCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,

@@ -23,11 +23,15 @@
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarGridDataSource.h"
 #include "polar/PolarPlotSubViewContext.h"
+#include "polar/PolarPropertyServers.h"
 #include "probes/Plot2DProbe.h"
 
 PolarGridDrawing::PolarGridDrawing(long drawingID, PolarGridDataSource& source, float depth,
                                    IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {}
+    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {
+  if (auto make = PolarPropertyServers::Installed().makeGrid)
+    SetPropertyServer(make(doc, &source, this));
+}
 
 PolarGridDrawing::~PolarGridDrawing() = default;
 
@@ -38,10 +42,7 @@ void PolarGridDrawing::Accept(IPolarDrawingVisitor& visitor) const {
 }
 
 const PolarGridAttribute* PolarGridDrawing::GetGridAttribute() const {
-  const PolarGridAttribute* pPGA = nullptr;
-  if (PlotAttributeServer* server = m_source.GetAttributeServer())
-    server->GetAttrib(&pPGA, m_source.GetID());
-  return pPGA;
+  return m_source.FindAttribute<PolarGridAttribute>();
 }
 
 void PolarGridDrawing::GetLabelMetrics(IDraw3DDevice* device, IPlotRefreshContext& view,

@@ -125,29 +125,9 @@ void PolarPlotSubViewController::SetFitAllCameraSettings(float x0, float x1, flo
 
 void PolarPlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
                                                           float, float, bool) {
-  // Checked before widening (which needs an ordered range) and after it; a refused zoom
-  // leaves the old camera in place.
-  const char* why = WhyUnusable(Camera{x0, x1, y0, y1});
-  bool xRestricted = false, yRestricted = false;
-  if (!why) {
-    DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
-    DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
-    why = WhyUnusable(Camera{x0, x1, y0, y1});
-  }
-  if (why) {
-    VelDebug(PlotSubViewController::kPlotDebugChannel, 1, L"Camera refused: %s\n",
-             AString::FromUtf8(why).c_str());
-    return;
-  }
-  if (xRestricted) {
-    VelDebug(PlotSubViewController::kPlotDebugChannel, 1,
-             L"Restricted x-zoom to avoid going out of single precision floating point limit\n");
-  }
-  if (yRestricted) {
-    VelDebug(PlotSubViewController::kPlotDebugChannel, 1,
-             L"Restricted y-zoom to avoid going out of single precision floating point limit\n");
-  }
-  m_limits = Camera{x0, x1, y0, y1};
+  // A refused zoom leaves the old camera in place.
+  if (PlotSubViewController::PrepareZoom(x0, x1, y0, y1, true, true))
+    m_limits = Camera{x0, x1, y0, y1};
 }
 
 void PolarPlotSubViewController::ResetToFitAll() { m_limits = Camera{}; }

@@ -23,6 +23,8 @@
 #include "properties/CMarkerTableProperty.h"
 #include "properties/CMiscPolarPlotProperty.h"
 #include "properties/CNoteProperty.h"
+#include "properties/CPolarCircleAxisProperty.h"
+#include "properties/CPolarGridProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/StackedDisplayTypeProperty.h"
@@ -79,6 +81,9 @@ const bool kServerMakersInstalled = [] {
       .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
       },
+      .makeCircleAxis =
+          &MakeServer<CPolarCircleAxisProperty, PolarCircleAxisDataSource, const IPlotDrawing>,
+      .makeGrid = &MakeServer<CPolarGridProperty, PolarGridDataSource, const IPlotDrawing>,
   });
   TablePropertyServers::Install({
       .makeLegend = &MakeServer<CLegendProperty, ILegendDataSource, IPlotDrawing>,
