@@ -22,6 +22,7 @@ class IVelmarCommand;
 class MUndoableObject;
 class IXMarkerMgr;
 class PlotAttributeServer;
+class EnumDisplaySchemeManager;
 class TraceCharacteristicsMgr;
 class VelmarNameServer;
 
@@ -50,6 +51,7 @@ class PLOT_API IPlotDisplayDataManager {
   virtual const IXMarkerMgr& GetXMarkerMgr() const = 0;
   virtual IXMarkerMgr& GetXMarkerMgrForEdit() = 0;
   virtual const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const = 0;
+  virtual const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const = 0;
 
   virtual VelmarCommandError ExportTable(AString& error, const AString& file, int kind) = 0;
 

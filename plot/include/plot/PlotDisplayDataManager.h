@@ -129,7 +129,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   IIDServer& GetIDServer();
   const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const override;
   TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit();
-  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const {
+  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const override {
     return m_pEnumSchemeMgr.get();
   }
   EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }
