@@ -19,6 +19,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/CDataTableDataAttribute.h"
@@ -401,19 +402,6 @@ long CDataTableCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDe
 // --- Cell texts
 
 namespace {
-
-// Puts the host's default double format back when it goes, on every path.
-class DefaultDoubleFormatScope {
- public:
-  explicit DefaultDoubleFormatScope(const AString& format)
-      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
-  ~DefaultDoubleFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
-  DefaultDoubleFormatScope(const DefaultDoubleFormatScope&) = delete;
-  DefaultDoubleFormatScope& operator=(const DefaultDoubleFormatScope&) = delete;
-
- private:
-  AString m_previous;
-};
 
 constexpr std::size_t kRealTextLimit = 20;
 constexpr std::size_t kComplexTextLimit = 40;

@@ -16,6 +16,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/VariationKeyVariableServer.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
@@ -42,19 +43,6 @@ const AString kGlobalMax = L"Global Max";
 const AString kLocalMin = L"Local Min";
 const AString kLocalMax = L"Local Max";
 const AString kPareTo = L"Pare To";
-
-// Restores the core library's default double format when it goes.
-class DataTableDoubleFormatScope {
- public:
-  explicit DataTableDoubleFormatScope(const AString& format)
-      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
-  ~DataTableDoubleFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
-  DataTableDoubleFormatScope(const DataTableDoubleFormatScope&) = delete;
-  DataTableDoubleFormatScope& operator=(const DataTableDoubleFormatScope&) = delete;
-
- private:
-  AString m_previous;
-};
 
 // " [" unit "]", or nothing for unit 90 and a unit without definition.
 AString UnitSuffix(Units::FullUnitType unit) {
@@ -254,7 +242,7 @@ void CDataTableDrawing::BuildCurveHeaderLines(std::vector<AString>& lines,
     if (variables.empty()) {
       lines.push_back(key);
     } else {
-      const DataTableDoubleFormatScope scope(L"%.10G");
+      const DefaultDoubleFormatScope scope(L"%.10G");
       lines.push_back(VariableValues::BuildVariationKey(variables, L"%.10G"));
     }
   }
