@@ -53,7 +53,12 @@ TEST_F(DataTableDrawingTest, ANormalPageShowsRowNumbersTheSweepAndEachTraceByRow
   EXPECT_EQ(Table().GetNumColumns(), 4u);
   EXPECT_EQ(Table().GetNumRows(), 4u);
   EXPECT_EQ(Row(0), "1|1.000000|10.000000");
-  // A trace without a value at a row leaves its cell empty.
+  // A trace without a value at a row leaves its cell empty; a forced refill removes an old one.
+  EXPECT_EQ(Row(3), "4|4.000000||-3.000000");
+  Table().AddValueCell(2, 3, Value(9.0, Units::knone), Table().GetColumnID(2));
+  Table().RefreshPageCells(false);
+  EXPECT_EQ(Row(3), "4|4.000000|9.000000|-3.000000");
+  Table().RefreshPageCells(true);
   EXPECT_EQ(Row(3), "4|4.000000||-3.000000");
   EXPECT_EQ(Table().GetNumFixedColumns(), 2u);
   EXPECT_EQ(Table().GetNumFixedRows(), 0u);

@@ -210,4 +210,16 @@ TEST_F(DataTableScrollTest, TheFoundCellBringsItsPageAndRowIntoView) {
   EXPECT_FALSE(table.IsCellHighlighted(1, 5));
 }
 
+TEST_F(DataTableScrollTest, AFoundRowBelowTheViewComesToTheMiddleOfTheRowsShown) {
+  CDataTableDrawing& table = Counting(300, 300);
+  PlaceTable();
+  LayOut();
+  table.SetFoundCell(Mediator().GetPrimarySweepSource()->GetID(), 200);
+  EXPECT_TRUE(table.ScrollToFoundCell(*m_view->GetScreenDevice(), *m_view));
+  const int top = table.GetScrollCoordinator().GetTopRow();
+  EXPECT_GT(top, 150);
+  EXPECT_LT(top, 200);
+  EXPECT_EQ(table.GetCurrentPage(), 0);
+}
+
 }  // namespace
