@@ -130,6 +130,7 @@ class ScenarioRunner {
   void NoteDialog(const Args& a);
 
   // The data table's model and its column and table settings (VerbsDataTable.cpp).
+  void ListDataTableCells(PlotDoc& doc, const std::string& name);
   void DataTableListing(const Args& a);
   void TableColumn(const Args& a);
   void TableSettings(const Args& a);

@@ -45,6 +45,8 @@ std::string UnitName(Units::FullUnitType unit) {
   return definition->GetUnitString().ToUtf8();
 }
 
+std::string CellText(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
+
 bool TableOnOff(const std::string& text) {
   if (text == "on") return true;
   if (text == "off") return false;
@@ -61,7 +63,8 @@ PlotDoc& TableDoc(PlotHost::Plot& plot, const std::string& name) {
 }  // namespace
 
 void ScenarioRunner::AddDataTableVerbs() {
-  Add("datatable", 1, 3, "datatable NAME [FROM COUNT]", &ScenarioRunner::DataTableListing);
+  Add("datatable", 1, 3, "datatable NAME [FROM COUNT] | datatable NAME cells",
+      &ScenarioRunner::DataTableListing);
   Add("table-column", 3, 7,
       "table-column NAME sweep|TRACE CURVE min V | max V | no-min | no-max | pareto "
       "no|min|max|value V | units U | format auto|decimal|scientific W P | complex ri|ma",
@@ -74,6 +77,10 @@ void ScenarioRunner::AddDataTableVerbs() {
 
 void ScenarioRunner::DataTableListing(const Args& a) {
   PlotDoc& doc = TableDoc(Need(a[0]), a[0]);
+  if (a.size() == 2 && a[1] == "cells") {
+    ListDataTableCells(doc, a[0]);
+    return;
+  }
   if (a.size() == 2) throw Error("usage: " + m_verbs.at("datatable").usage);
   const int first = a.size() > 1 ? ToInt(a[1], "FROM", 0, 100000000) : 0;
   const int count = a.size() > 2 ? ToInt(a[2], "COUNT", 0, 100000) : kDefaultListedRows;
@@ -117,6 +124,32 @@ void ScenarioRunner::DataTableListing(const Args& a) {
   for (const auto& [from, to] : listing.ranges) m_out << " " << from << ".." << to;
   if (listing.filtering && listing.ranges.empty()) m_out << " none";
   m_out << "\n";
+}
+
+void ScenarioRunner::ListDataTableCells(PlotDoc& doc, const std::string& name) {
+  DataTableAccess::Cells table;
+  if (!DataTableAccess::ListCells(*doc.GetDisplayTypeManager(), table))
+    throw Error("plot '" + name + "' has no table drawing");
+  m_out << "datatable " << name << " cells: page " << table.page + 1 << " of " << table.pages
+        << ", " << table.rows << " row(s), " << table.columns << " column(s), fixed "
+        << table.fixedRows << " row(s) " << table.fixedColumns << " column(s), top row "
+        << table.topRow << ", first column " << table.firstColumn << "\n";
+  for (const auto& [column, lines] : table.headers) {
+    m_out << "  header " << column << ":";
+    for (const AString& line : lines) m_out << " " << CellText(line);
+    m_out << "\n";
+  }
+  int row = -1;
+  for (const DataTableAccess::Cell& cell : table.cells) {
+    if (cell.row != row) {
+      if (row != -1) m_out << "\n";
+      row = cell.row;
+      m_out << "  row " << row << ":";
+    }
+    m_out << " " << cell.column << "=" << CellText(cell.text) << "#" << cell.id
+          << (cell.greyed ? " grey" : "") << (cell.highlighted ? " found" : "");
+  }
+  if (row != -1) m_out << "\n";
 }
 
 void ScenarioRunner::TableColumn(const Args& a) {

@@ -11,6 +11,7 @@
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/AxisTextRow.h"
 #include "plot/BasePlotView.h"
+#include "plot/DataTableAccess.h"
 #include "plot/EDockMode.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerLegendDataSource.h"
@@ -84,7 +85,7 @@ void ScenarioRunner::AddLegendVerbs() {
       "on|off",
       &ScenarioRunner::LegendOption);
   Add("table", 2, 5,
-      "table NAME markers|deltas | NAME legend|markers|deltas scroll "
+      "table NAME markers|deltas | NAME legend|markers|deltas|datatable scroll "
       "up|down|page-up|page-down|left|right|page-left|page-right | thumb-v DY | thumb-h DX | "
       "resize COL DELTA | move COL POS | reset-columns | sort COL",
       &ScenarioRunner::TableOperation);
@@ -164,10 +165,16 @@ void ScenarioRunner::LegendOption(const Args& a) {
 
 void ScenarioRunner::TableOperation(const Args& a) {
   const std::string& kind = a[1];
-  if (kind != "legend" && kind != "markers" && kind != "deltas")
-    throw Error("the table is 'legend', 'markers' or 'deltas', not '" + kind + "'");
+  if (kind != "legend" && kind != "markers" && kind != "deltas" && kind != "datatable")
+    throw Error("the table is 'legend', 'markers', 'deltas' or 'datatable', not '" + kind + "'");
   IPlotDrawing* table = nullptr;
-  if (kind == "legend") {
+  if (kind == "datatable") {
+    if (a.size() == 2) throw Error("usage: " + m_verbs.at("table").usage);
+    auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
+    IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+    table = manager ? DataTableAccess::FindTableDrawing(*manager) : nullptr;
+    if (!table) throw Error("plot '" + a[0] + "' has no data table");
+  } else if (kind == "legend") {
     if (a.size() == 2) throw Error("usage: " + m_verbs.at("table").usage);
     table = &NeedLegend(a[0]);
   } else {

@@ -72,8 +72,10 @@ TEST_F(DataTableCellTextTest, ADigitalColumnWithTheDefaultRepresentationShowsSig
                                                     4, 0, nullptr, 1, -1, 4, false, false);
   ASSERT_NE(id, -1);
   EXPECT_EQ(Mediator().GetDigitalRepresentation(id), kDRT_SIGNED_DECIMAL);
+  EXPECT_EQ(Text(Value(-1.0, Units::knone), id), L"-1");
   EditAttribute(id, [](CDataTableDataAttribute& a) { a.m_dataRepresentation = kDRT_HEXADECIMAL; });
   EXPECT_EQ(Mediator().GetDigitalRepresentation(id), kDRT_HEXADECIMAL);
+  EXPECT_EQ(Text(Value(255.0, Units::knone), id), L"FF");
 }
 
 }  // namespace

@@ -238,15 +238,17 @@ TEST_F(DataTableTest, AColumnDrawsNothing) {
   EXPECT_FALSE(column.LayoutForScreen(nullptr, nullptr));
 }
 
-TEST_F(DataTableTest, TheStatisticsFindTheSweepDrawingAndNoTableDrawingYet) {
+TEST_F(DataTableTest, TheStatisticsFindTheSweepDrawingAndTheTableDrawing) {
   ISourceDrawingMapper::DrawingMap drawings;
   Manager().GetAllDrawings(drawings);
   CDataTableDrawingStats stats;
   stats.CollectStatsFromMap(drawings);
   EXPECT_NE(stats.m_pPrimarySweepDrawing, nullptr);
-  EXPECT_EQ(Mediator().GetDataTableDrawing(), nullptr);
+  EXPECT_NE(stats.m_pDataTableDrawing, nullptr);
+  EXPECT_EQ(Mediator().GetDataTableDrawing(), stats.m_pDataTableDrawing);
   stats.Clear();
   EXPECT_EQ(stats.m_pPrimarySweepDrawing, nullptr);
+  EXPECT_EQ(stats.m_pDataTableDrawing, nullptr);
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ TEST_F(TableCellTest, SelectionDimmingAndHiddenItemsChangeTheLook) {
   Draw(*table->GetCell(0, 2), *table);
   EXPECT_EQ(text, TextColor());
   EXPECT_TRUE(Texts().front()->style.underline);
+  // A disabled cell is grey, not blended towards the background.
+  table->m_disabledRows = {2};
+  Draw(*table->GetCell(0, 2), *table);
+  EXPECT_EQ(0xC0C0C0u, TextColor());
 }
 
 TEST_F(TableCellTest, MultiLineCellsKeepTheLinesThatFit) {

@@ -247,4 +247,35 @@ TEST_F(TableLayoutTest, DockedLayoutReportsTheMinimumWidth) {
   EXPECT_EQ(kHeaderHeight + 3 * kRowHeight, layout.m_tableHeight);
 }
 
+TEST_F(TableLayoutTest, AColumnOfKnownWidthIsMeasuredAgainOnlyAfterItCollapsed) {
+  SetOverlay();
+  auto table = MakeTable();
+  table->m_bulkMeasure = false;
+  table->m_fill = [](TestTable& t) {
+    auto columns = Columns({L"a", L"b", L"c"});
+    columns[2].m_bSecondHeader = true;  // its width is known from the start
+    t.SetColumnDescriptions(columns, false);
+    t.SetNumRows(1);
+    for (int c = 0; c < 3; ++c) t.AddTextCell(c, 0, L"x", 1 + c);
+  };
+  table->Synchronize();
+  EXPECT_FALSE(table->IsColumnWidthKnown(1));
+  EXPECT_TRUE(table->IsColumnWidthKnown(2));
+  LayOut(*table);
+  LayOut(*table);
+  // Column 0, the first visible one, is also measured for the estimate of columns to measure.
+  EXPECT_EQ(table->m_measured[1], 1);
+  EXPECT_EQ(table->m_measured[2], 0);
+  EXPECT_TRUE(table->IsColumnWidthKnown(1));
+  table->m_hiddenColumns = {2};
+  int width = -1;
+  LayOut(*table).GetColumnWidth(width, 2, true);
+  EXPECT_EQ(width, 0);
+  EXPECT_FALSE(table->IsColumnWidthKnown(2));
+  table->m_hiddenColumns.clear();
+  LayOut(*table);
+  EXPECT_EQ(table->m_measured[2], 1);
+  EXPECT_TRUE(table->IsColumnWidthKnown(2));
+}
+
 }  // namespace

@@ -67,6 +67,23 @@ class TestTable : public CTableDrawing {
   bool IsCellObjectVisible(int row, int) const override { return !m_invisibleRows.count(row); }
   bool IsRowShown(int row, const VisibilityMap&) const override { return !m_hiddenRows.count(row); }
   bool IsTransposed() const override { return m_transposed; }
+  bool IsCellEnabled(int row, int) const override { return !m_disabledRows.count(row); }
+  bool IsColumnShown(int column, const VisibilityMap&) const override {
+    return !m_hiddenColumns.count(column);
+  }
+  int MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DDevice* device,
+                         IPlotRefreshContext* context,
+                         const OverlayLayoutAttribute* overlay) override {
+    ++m_measured[column];
+    return CTableDrawing::MeasureColumnWidth(layout, column, device, context, overlay);
+  }
+  // Without the bulk pass only the layout's own per-column measuring runs.
+  void MeasureColumnWidths(CTableLayout& layout, IDraw3DDevice* device,
+                           IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay,
+                           bool onlyMissing) override {
+    if (m_bulkMeasure)
+      CTableDrawing::MeasureColumnWidths(layout, device, context, overlay, onlyMissing);
+  }
 
   std::function<void(TestTable&)> m_fill;
   CTableRenderAttribute m_render;
@@ -76,6 +93,10 @@ class TestTable : public CTableDrawing {
   std::set<int> m_hiddenRows;
   bool m_transposed = false;
   int m_minWidth = 0;
+  std::set<int> m_disabledRows;
+  std::set<int> m_hiddenColumns;
+  std::map<int, int> m_measured;
+  bool m_bulkMeasure = true;
 };
 
 class TableTest : public PlotModuleTest {

@@ -30,21 +30,30 @@ class DataTableScenarioTest : public ProcessStateTest {
   std::unique_ptr<ScopedDataTablePlotKind> m_kind;
   TempDir m_out;
   PlotHost m_host;
+
+  // Runs the scenario file of tests/scenarios/data and checks its "# expect:" lines.
+  void RunScenario(const std::string& name) {
+    const std::string path = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name;
+    std::string error;
+    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    std::ostringstream log;
+    ScenarioRunner runner(m_host, m_out.String(), log, log);
+    const bool ranToEnd = runner.RunFile(path);
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::ostringstream report;
+    EXPECT_TRUE(
+        ScenarioCheck::Check(name, ScenarioCheck::Read(text.str()), log.str(), ranToEnd, report))
+        << report.str() << log.str();
+  }
 };
 
 TEST_F(DataTableScenarioTest, ColumnsLimitsAndPareToMarksFollowTheirCommands) {
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/datatable.scn";
-  std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
-  std::ostringstream log;
-  ScenarioRunner runner(m_host, m_out.String(), log, log);
-  const bool ranToEnd = runner.RunFile(path);
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  std::ostringstream report;
-  EXPECT_TRUE(ScenarioCheck::Check("datatable.scn", ScenarioCheck::Read(text.str()), log.str(),
-                                   ranToEnd, report))
-      << report.str() << log.str();
+  RunScenario("datatable.scn");
+}
+
+TEST_F(DataTableScenarioTest, TheTableDrawingHoldsThePageWithItsExtraItemsInBothLayouts) {
+  RunScenario("datatable-cells.scn");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
 class IDisplayTypeManager;
+class IPlotDrawing;
 
 namespace DataTableAccess {
 
@@ -52,5 +54,36 @@ struct Listing {
 
 // False when the manager is not a data table's. Lists the shown rows first .. first+count-1.
 PLOT_API bool List(IDisplayTypeManager& manager, int first, int count, Listing& out);
+
+// One cell of the table drawing as the table holds it; a cell of several lines shows them
+// joined by " : ".
+struct Cell {
+  int column = 0;
+  int row = 0;
+  AString text;
+  long id = 0;
+  bool greyed = false;
+  bool highlighted = false;
+};
+
+// The current page of the table drawing: its size, fixed rows and columns, the header lines of
+// each column that has a header cell, and every cell, row by row.
+struct Cells {
+  int page = 0;
+  int pages = 1;
+  unsigned rows = 0;
+  unsigned columns = 0;
+  unsigned fixedRows = 0;
+  unsigned fixedColumns = 0;
+  int topRow = 0;
+  int firstColumn = 0;
+  std::vector<std::pair<int, std::vector<AString>>> headers;
+  std::vector<Cell> cells;
+};
+
+// False when the manager is not a data table's or has no table drawing.
+PLOT_API bool ListCells(IDisplayTypeManager& manager, Cells& out);
+// The table drawing of a data table's manager; null for any other manager.
+PLOT_API IPlotDrawing* FindTableDrawing(IDisplayTypeManager& manager);
 
 }  // namespace DataTableAccess

@@ -8,19 +8,26 @@
 #include "datamodel/PlotItemNames.h"
 #include "datatable/CDataTableCurveDrawing.h"
 #include "datatable/CDataTableDataSource.h"
+#include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTableDrawingStats.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTableRowFilter.h"
+#include "digitaldata/DigitalValueFormatting.h"
 #include "engine/CurveBuilder.h"
 #include "engine/DataUtil.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxpost/column/Column.h"
+#include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ENumberFormat.h"
+#include "plot/EnumDisplayScheme.h"
+#include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
@@ -91,7 +98,9 @@ void CDataTableCurveMediator::CreateStockDataSources() {
     manager->LinkDataSource(*m_dataTableSource);
 }
 
-void CDataTableCurveMediator::ClearColumnSelection(bool) {}
+void CDataTableCurveMediator::ClearColumnSelection(bool keep) {
+  if (CDataTableDrawing* drawing = GetDataTableDrawing()) drawing->ClearColumnSelectionUnless(keep);
+}
 
 // --- Columns
 
@@ -193,7 +202,7 @@ bool CDataTableCurveMediator::Synchronize(IVelmarCommand* command) {
   }
   const IPlotDoc* doc = GetPlotDoc();
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
-  [[maybe_unused]] bool redefined = false;
+  bool redefined = false;
   if (const rep::IReportDefinitionCmdInfo* report = GetReportDefinitionCmdInfo(command, owner)) {
     std::set<long> added;
     std::set<long> removed;
@@ -202,9 +211,10 @@ bool CDataTableCurveMediator::Synchronize(IVelmarCommand* command) {
     redefined = !added.empty() || !removed.empty();
   }
   if (m_curveDataSynchronized) {
-    // Not yet: a redefined table forgets its changed column widths and the find dialog
-    // refills its columns once both exist («data table drawing», «table find and copy»).
+    CDataTableDrawing* drawing = GetDataTableDrawing();
+    if (redefined && drawing) drawing->ClearColumnWidthsChanged();
     refreshTable();
+    if (redefined && drawing) drawing->RefreshFindDialogColumns();
     return true;
   }
   const CPlotVelmarCommandInfo* record = owner ? GetPlotVelmarCommandInfo(command, owner) : nullptr;
@@ -256,8 +266,23 @@ bool CDataTableCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
       reset = true;
     }
   }
-  // Not yet: with the table changed (bit 15), the table drawing recounts its extra rows and
-  // the rows per page grow to hold them once the drawing exists («data table drawing»).
+  CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (record && record->GetOwnerChangeFlags(ownerID).test(kTableChangedBit)) {
+    bool created = false;
+    CDataTableDisplayTypeAttribute* settings = nullptr;
+    CDataTableDrawing* drawing = GetDataTableDrawing();
+    if (doc->GetDocAttribServer().GetAttribForEdit(created, &settings, -1) && settings && drawing) {
+      // Every extra row must fit on a page beside at least the rows it describes.
+      const int extra = drawing->CountExtraRows();
+      if (drawing->GetNumDataPerPage() < extra) {
+        command->AddObjectToUndo(settings);
+        settings->m_numDataPerPage = extra;
+      }
+    }
+    record->AddInfoType(VelmarCommandInfo::kObjectChange);
+    record->AddInfoSubType(VelmarCommandInfo::kObjectEdited);
+    record->SetOwnerChangeFlag(ownerID, kRowsPerPageChangedBit);
+  }
   return reset;
 }
 
@@ -378,19 +403,6 @@ long CDataTableCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDe
 
 namespace {
 
-// Puts the host's default double format back when it goes, on every path.
-class DefaultDoubleFormatScope {
- public:
-  explicit DefaultDoubleFormatScope(const AString& format)
-      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
-  ~DefaultDoubleFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
-  DefaultDoubleFormatScope(const DefaultDoubleFormatScope&) = delete;
-  DefaultDoubleFormatScope& operator=(const DefaultDoubleFormatScope&) = delete;
-
- private:
-  AString m_previous;
-};
-
 constexpr std::size_t kRealTextLimit = 20;
 constexpr std::size_t kComplexTextLimit = 40;
 
@@ -482,10 +494,35 @@ int CDataTableCurveMediator::GetDigitalRepresentation(long sourceID) const {
   }
 }
 
-// Not yet: digital values are formatted once FormatDigitalValues and FormatDigitalEnumValues
-// exist («enum display schemes»); until then a digital cell is empty.
-AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value&, int,
-                                                        long) const {
+AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value& value, int kind,
+                                                        long sourceID) const {
   text = AString();
+  const std::vector<int> values{static_cast<int>(value.GetValue())};
+  const auto representation =
+      static_cast<DataRepresentationType>(GetDigitalRepresentation(sourceID));
+  std::vector<AString> texts;
+  if (kind == val::kEnumParam) {
+    const IPlotDoc* doc = GetPlotDoc();
+    const IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
+    long traceID = 0;
+    long curveID = 0;
+    long subID = 0;
+    postp::EnumTypeInfo type;
+    if (!owner ||
+        !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID) ||
+        !owner->GetEnumTypeInfo(type, traceID, id::invalidID))
+      return text;
+    const EnumDisplaySchemeManager* schemes = doc->GetDataModel().GetEnumDisplaySchemeManager();
+    KX_ASSERT_TEXT(schemes != nullptr, "pEnumDispMgr");
+    const EnumDisplayScheme* scheme =
+        schemes ? schemes->GetEnumDisplaySchemeForTrace(traceID) : nullptr;
+    KX_ASSERT_TEXT(scheme != nullptr, "pEnumScheme");
+    // Without a scheme the values are written by the type's own names.
+    const EnumDisplayScheme fallback;
+    FormatDigitalEnumValues(texts, values, representation, scheme ? *scheme : fallback, type);
+  } else {
+    FormatDigitalValues(texts, values, representation, static_cast<val::ParameterType>(kind));
+  }
+  if (texts.size() == 1) text = texts.front();
   return text;
 }

@@ -75,7 +75,7 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
 
   // The primary sweep source first, then the data table source, each linked at once.
   void CreateStockDataSources();
-  // Not yet: the table drawing's column selection comes with «data table drawing».
+  // The table drawing's column selection, unless kept.
   void ClearColumnSelection(bool keep);
 
   Units::FullUnitType GetPrimarySweepUnits() const;
@@ -85,7 +85,6 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
   // The unfiltered primary sweep.
   const Column& GetPrimarySweepColumn() const;
   int GetColumnSources(std::vector<IPlotDataSource*>& out) const;
-  // Not yet: the table drawing comes with «data table drawing»; until then none is found.
   CDataTableDrawing* GetDataTableDrawing() const;
   bool HasRealColumn() const;
   bool IsRangeFilterActive();

@@ -6,6 +6,7 @@
 #include "datatable/CDataTableCurveDrawing.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDataSource.h"
+#include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
 #include "kxcore/names/IIDServer.h"
@@ -52,6 +53,6 @@ std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreatePrimarySwee
 }
 
 std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreateDataTableDrawing(
-    CDataTableDataSource&, IPlotDoc&) {
-  return nullptr;
+    CDataTableDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<CDataTableDrawing>(doc.GetDocIDServer().GetNewID(), source, doc);
 }

@@ -32,8 +32,7 @@ class PLOT_API CDataTableDataSourceLinkVisitor : public BaseDataSourceLinkVisito
   ICurveGroup* GetCurveGroupForSource(const IPlotDataSource&) override { return nullptr; }
   virtual std::unique_ptr<IPlotDrawing> CreatePrimarySweepDrawing(
       CDataTablePrimarySweepDataSource& source, IPlotDoc& doc);
-  // Not yet: the table drawing comes with «data table drawing»; until then the data table
-  // source gets none.
+  // The table drawing of the data table source.
   virtual std::unique_ptr<IPlotDrawing> CreateDataTableDrawing(CDataTableDataSource& source,
                                                                IPlotDoc& doc);
 

@@ -6,10 +6,14 @@
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDataSource.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
+#include "datatable/CDataTableScrollCoordinator.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
+#include "tables/CMultiLineTextCell.h"
+#include "tables/CTableHeaderCell.h"
 
 namespace DataTableAccess {
 
@@ -59,6 +63,44 @@ bool List(IDisplayTypeManager& manager, int first, int count, Listing& out) {
   }
   out.filtering = sweep->IsFilteredValid();
   if (out.filtering) out.ranges = mediator->GetRowRanges();
+  return true;
+}
+
+IPlotDrawing* FindTableDrawing(IDisplayTypeManager& manager) {
+  auto* table = dynamic_cast<CDataTableDisplayTypeManager*>(&manager);
+  CDataTableCurveMediator* mediator = table ? table->GetDataTableMediator() : nullptr;
+  return mediator ? mediator->GetDataTableDrawing() : nullptr;
+}
+
+bool ListCells(IDisplayTypeManager& manager, Cells& out) {
+  auto* table = dynamic_cast<CDataTableDrawing*>(FindTableDrawing(manager));
+  if (!table) return false;
+  out = Cells();
+  out.page = table->GetCurrentPage();
+  out.pages = table->GetNumPages();
+  out.rows = table->GetNumRows();
+  out.columns = table->GetNumColumns();
+  out.fixedRows = table->GetNumFixedRows();
+  out.fixedColumns = table->GetNumFixedColumns();
+  out.topRow = table->GetScrollCoordinator().GetTopRow();
+  out.firstColumn = table->GetScrollCoordinator().GetFirstColumn();
+  for (int c = 0; c < static_cast<int>(out.columns); ++c)
+    if (const CTableHeaderCell* header = table->GetColumnHeaderCell(c))
+      out.headers.emplace_back(c, header->GetHeaderLines());
+  for (int r = 0; r < static_cast<int>(out.rows); ++r) {
+    for (int c = 0; c < static_cast<int>(out.columns); ++c) {
+      const CTableCell* cell = table->GetCell(c, r);
+      if (!cell) continue;
+      const auto* lines = dynamic_cast<const CMultiLineTextCell*>(cell);
+      out.cells.push_back(Cell{.column = c,
+                               .row = r,
+                               .text = lines ? CDataTableDrawing::JoinHeaderLines(lines->GetLines())
+                                             : table->GetCellText(c, r),
+                               .id = table->GetCellID(c, r),
+                               .greyed = !table->IsCellEnabled(r, c),
+                               .highlighted = table->IsCellHighlighted(c, r)});
+    }
+  }
   return true;
 }
 

@@ -1,11 +1,18 @@
 #include "document/PlotDataDumpBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "datatable/CDataTableCurveMediator.h"
+#include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableDrawing.h"
+#include "datatable/CDataTableScrollCoordinator.h"
 #include "document/CMarkerDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Value.h"
+#include "kxpost/datadump/CDataTableForDataDump.h"
 #include "kxpost/datadump/CurveAttributesForDataDump.h"
 #include "kxpost/datadump/DeltaMarkersForDataDump.h"
 #include "kxpost/datadump/MarkersForDataDump.h"
@@ -13,7 +20,11 @@
 #include "kxpost/datadump/SingleMarkersForDataDump.h"
 #include "kxpost/datadump/TraceCharsForDataDump.h"
 #include "kxpost/datadump/XMarkersForForDataDump.h"
+#include "plot/CDataTableDataAttribute.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/CTableRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/ICurveManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
@@ -24,6 +35,7 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotNameTables.h"
 #include "plot/PlotRenderAttribute.h"
 #include "tables/CDeltaMarkerLegendDrawing.h"
 #include "tables/CTableCell.h"
@@ -114,9 +126,136 @@ bool PlotDataDumpBuilder::GetMarkerValues(std::vector<Value>& values, long& draw
          !values.empty();
 }
 
+namespace {
+
+// At most this many primary sweep values and cells per line are dumped (transposed: lines).
+constexpr int kDumpedValues = 50;
+constexpr int kDumpedTransposedValues = 40;
+
+AString NameOf(const AString* names, int count, int index) {
+  return index >= 0 && index < count ? names[index] : AString();
+}
+
+CDataTableDataAttributeForDataDump DumpDataAttribute(const IPlotDoc& doc, long id) {
+  const CDataTableDataAttribute* attribute = nullptr;
+  doc.GetDocAttribServer().GetAttrib(&attribute, id);
+  const CDataTableDataAttribute defaults;
+  const CDataTableDataAttribute& a = attribute ? *attribute : defaults;
+  CDataTableDataAttributeForDataDump out;
+  out.SetComplexFormat(NameOf(PlotNameTables::ComplexFormatNames(),
+                              PlotNameTables::kNumComplexFormatNames, a.m_complexFormat));
+  out.SetDigitalFormat(NameOf(PlotNameTables::DigitalRepresentationNames(),
+                              PlotNameTables::kNumDigitalRepresentationNames,
+                              a.m_dataRepresentation));
+  out.SetNumberFormat(NameOf(PlotNameTables::NumberFormatNames(),
+                             PlotNameTables::kNumNumberFormatNames, a.m_numberFormat),
+                      a.m_decimalFieldWidth, a.m_decimalFieldPrecision);
+  out.SetPareTo(a.m_pareToType != CDataTableDataAttribute::kParetoNo);
+  out.SetPareToValue(a.m_pareToValue.GetValue());
+  out.SetMaxValue(a.m_maxValue.GetValue());
+  out.SetMinValue(a.m_minValue.GetValue());
+  const UnitDefinition* unit = Units::GetUnitDef(a.m_units);
+  out.SetUnits(a.m_units == Units::knone || !unit ? AString() : unit->GetUnitString());
+  return out;
+}
+
+}  // namespace
+
+void PlotDataDumpBuilder::FillDataTable(CDataTableForDataDump& record, CDataTableDrawing& table) {
+  const IPlotDoc& doc = *table.GetPlotDoc();
+  const bool transposed = table.IsTransposed();
+  const int rows = static_cast<int>(table.GetNumRows());
+  const int columns = static_cast<int>(table.GetNumColumns());
+  // The heading line is the first row when transposed, the row-number column otherwise.
+  record.SetNumRows(transposed ? std::max(rows - 1, 0) : rows);
+  record.SetNumColumns(transposed ? columns : std::max(columns - 1, 0));
+
+  const CDataTableDisplayTypeAttribute* settings = nullptr;
+  doc.GetDocAttribServer().GetAttrib(&settings, -1);
+  const CDataTableDisplayTypeAttribute defaults;
+  const CDataTableDisplayTypeAttribute& s = settings ? *settings : defaults;
+  const CTableRenderAttribute& look = s.m_tableRenderAttribute;
+  CDataTableAttributeForDataDump attribute;
+  attribute.SetBackgroundColor(look.GetBackgroundColor());
+  attribute.SetBorderLineColor(look.GetBorderLineColor());
+  attribute.SetBorderLineWidth(look.GetBorderLineWidth());
+  const LOGFONTA font = look.GetFontAttribute().GetLogFont();
+  attribute.SetFont(AString::FromUtf8(font.lfFaceName), static_cast<int>(std::abs(font.lfHeight)));
+  attribute.SetGridLineColor(look.GetGridLineColor());
+  attribute.SetGridLineWidth(look.GetGridLineWidth());
+  attribute.SetTranspose(s.m_transposeTable);
+  attribute.SetShowGlobalMinMax(s.m_showGlobalMinMax);
+  attribute.SetShowLocalMinMax(s.m_showLocalMinMax);
+  attribute.SetShowPareTo(s.m_showPareTo);
+  attribute.SetShowTraceName(s.m_showTraceName);
+  attribute.SetShowSolutionName(s.m_showSolutionName);
+  attribute.SetShowVariationKey(s.m_showVariationName);
+  attribute.SetNumDataPerPage(s.m_numDataPerPage);
+  record.SetTableAttribute(attribute);
+
+  std::vector<ICurveDataSource*> sources;
+  table.GetColumnSources(sources);
+  std::vector<AString> information;
+  for (ICurveDataSource* source : sources) {
+    std::vector<AString> lines;
+    table.BuildCurveHeaderLines(lines, *source);
+    AString joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) joined += L";";
+      joined += lines[i];
+    }
+    information.push_back(joined);
+  }
+  record.SetPlotInfoString(information);
+
+  record.SetPrimarySweepName(table.GetPrimarySweepHeaderText());
+  const int most = transposed ? kDumpedTransposedValues : kDumpedValues;
+  std::vector<double> re;
+  std::vector<double> im;
+  std::vector<AString> sweep;
+  if (CDataTableCurveMediator* mediator = table.GetMediator()) {
+    const int first = transposed ? table.GetScrollCoordinator().GetFirstVisibleDataIndex()
+                                 : table.GetPageStartIndex();
+    const int read = mediator->GetPrimarySweepValues(re, im, std::max(first, 0),
+                                                     std::min(most, table.GetRowsOnCurrentPage()));
+    for (int k = 0; k < read; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      sweep.push_back(
+          table.GetPrimarySweepValueText(re[at], im.empty() ? 0.0 : im[at], !im.empty()));
+    }
+  }
+  record.SetPrimarySweep(sweep);
+
+  record.AddDataAttribute(DumpDataAttribute(doc, table.GetPrimarySweepColumnID()));
+  for (const ICurveDataSource* source : sources)
+    record.AddDataAttribute(DumpDataAttribute(doc, source->GetID()));
+
+  if (transposed) {
+    const int fixed = static_cast<int>(table.GetNumFixedColumns());
+    for (int x = fixed; x < columns && x < fixed + kDumpedTransposedValues; ++x) {
+      std::vector<AString> line;
+      for (int r = 1; r < rows; ++r) line.push_back(table.GetCellText(x, r));
+      record.AddColumnData(line);
+    }
+    return;
+  }
+  for (int r = static_cast<int>(table.GetNumFixedRows()); r < rows; ++r) {
+    std::vector<AString> line;
+    for (int c = 1; c < columns && c <= kDumpedValues; ++c) line.push_back(table.GetCellText(c, r));
+    record.AddColumnData(line);
+  }
+}
+
 bool PlotDataDumpBuilder::GetPlotInfoForDataDump(PlotInfoDataDump& dump) const {
-  // Not yet: the data table part comes with the data-table plot («data table drawing»); until then
-  // it is left out as for every other plot.
+  if (const IPlotDoc* doc = GetDoc()) {
+    auto* manager = dynamic_cast<const CDataTableDisplayTypeManager*>(doc->GetDisplayTypeManager());
+    CDataTableCurveMediator* mediator = manager ? manager->GetDataTableMediator() : nullptr;
+    if (CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr) {
+      CDataTableForDataDump record;
+      FillDataTable(record, *table);
+      dump.SetDataTableForDataDump(record);
+    }
+  }
 
   // Not yet: the values of trace characteristics come with their computation
   // («trace characteristic values»); until then the step runs over an empty map and stores empty

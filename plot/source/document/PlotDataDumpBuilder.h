@@ -11,6 +11,8 @@
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
+class CDataTableDrawing;
+class CDataTableForDataDump;
 class CTableDrawing;
 class DeltaMarkersForDataDump;
 class IMarkerDataSource;
@@ -51,6 +53,9 @@ class PLOT_API PlotDataDumpBuilder {
                        const IPlotDoc& doc) const;
   bool FillSingleMarkers(SingleMarkersForDataDump& record) const;
   bool FillDeltaMarkers(DeltaMarkersForDataDump& record) const;
+  // The data table's look, settings, primary sweep, column formats and the cells of the page
+  // shown, read through the table's own cell texts.
+  static void FillDataTable(CDataTableForDataDump& record, CDataTableDrawing& table);
   // Reads the table's headers and rows into the record.
   static void ReadDeltaMarkerTable(DeltaMarkersForDataDump& record, CTableDrawing& table);
 

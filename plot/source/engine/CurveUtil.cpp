@@ -6,6 +6,7 @@
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/records/VariableValues.h"
 #include "kxcore/records/VariationKeyVariableServer.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "plot/DigitalHeirarchyMgr.h"
@@ -34,19 +35,6 @@ TooltipOptions ReadTooltipOptions() {
   }
   return reader();
 }
-
-// Puts the process-wide default number format back however the scope is left.
-class DefaultDoubleFormatScope {
- public:
-  explicit DefaultDoubleFormatScope(const AString& format)
-      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
-  ~DefaultDoubleFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
-  DefaultDoubleFormatScope(const DefaultDoubleFormatScope&) = delete;
-  DefaultDoubleFormatScope& operator=(const DefaultDoubleFormatScope&) = delete;
-
- private:
-  AString m_previous;
-};
 
 long SourceID(const ICurveDrawing& curve) {
   const ICurveDataSource* source = curve.GetCurveDataSource();

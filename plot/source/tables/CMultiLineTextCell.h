@@ -11,6 +11,7 @@ class PLOT_API CMultiLineTextCell : public CTableCell {
   CMultiLineTextCell(const std::vector<AString>& lines, int row, int column, long id);
 
   const std::vector<AString>& GetLines() const { return m_lines; }
+  void SetLines(const std::vector<AString>& lines) { m_lines = lines; }
   bool IsTruncated() const override { return m_bTruncated; }
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
             CTableDrawing& table) override;

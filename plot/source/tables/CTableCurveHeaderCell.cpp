@@ -16,6 +16,8 @@ void CTableCurveHeaderCell::SetColumn(int column) {
 }
 
 void CTableCurveHeaderCell::SetHeaderLines(const std::vector<AString>& lines) {
+  // The header's own lines too: its text and its export read them.
+  CTableHeaderCell::SetHeaderLines(lines);
   m_symbolCell->SetLines(lines);
 }
 

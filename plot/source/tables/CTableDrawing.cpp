@@ -173,6 +173,8 @@ bool CTableDrawing::GetMaxFloatingSize(SIZE& size) const {
 
 bool CTableDrawing::IsCellHighlighted(int, int) const { return false; }
 
+bool CTableDrawing::IsCellEnabled(int, int) const { return true; }
+
 // --- The model.
 
 void CTableDrawing::SetNumRows(unsigned n) {
@@ -195,11 +197,15 @@ void CTableDrawing::DeleteAllHeaderCells() {
 
 std::unique_ptr<CTableHeaderCell> CTableDrawing::MakeHeaderCell(
     const TableColumnDescription& description, int column, bool curveHeaderSymbols) const {
+  std::unique_ptr<CTableHeaderCell> header;
   if (description.m_bCurveColumn) {
-    return std::make_unique<CTableCurveHeaderCell>(description, column, description.m_columnID,
-                                                   curveHeaderSymbols);
+    header = std::make_unique<CTableCurveHeaderCell>(description, column, description.m_columnID,
+                                                     curveHeaderSymbols);
+  } else {
+    header = std::make_unique<CTableHeaderCell>(description, column, description.m_columnID);
   }
-  return std::make_unique<CTableHeaderCell>(description, column, description.m_columnID);
+  header->SetShown(description.m_bSecondHeader);
+  return header;
 }
 
 template <class Container>

@@ -225,6 +225,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // In logical units; false when the table has no such limit.
   virtual bool GetMaxFloatingSize(SIZE& size) const;
   virtual bool IsCellHighlighted(int column, int row) const;
+  // A cell that is not enabled draws its text in light grey (192, 192, 192).
+  virtual bool IsCellEnabled(int row, int column) const;
 
   // --- The model.
   void SetNumRows(unsigned n);
@@ -244,6 +246,10 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   AddCellResult AddCell(int column, int row, std::unique_ptr<CTableCell> cell);
   CellRow& GetRowCells(int row);
   bool IsColumnMarkedShown(int column) const;
+  // The width-known flag of the column's header cell (false without one): the layout measures
+  // a shown column only while it is clear and then sets it; it clears it for a column it
+  // collapses. A description's second flag is its first value.
+  bool IsColumnWidthKnown(int column) const { return IsColumnMarkedShown(column); }
   void SetColumnMarkedShown(int column, bool shown);
   void SetRowMarkedShown(int row, bool shown);
   CTableCell* GetCell(int column, int row) const;
@@ -349,6 +355,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   int StoredColumnWidth(int column) const;
   int StoredColumnPosition(long id) const;
   long ColumnIDOf(int column) const;
+  // Every source with a drawing visible in the view; empty without a view.
+  VisibilityMap VisibleItems(IPlotRefreshContext* context) const;
   bool SegmentInside(const CTableLayout::Segment& s, const CTableLayout& layout,
                      IDraw3DDevice* device, IPlotRefreshContext* context) const;
 

@@ -45,6 +45,18 @@ std::unique_ptr<OverlayLayoutAttribute> CTableDrawing::FindOverlayLayout(
   return nullptr;
 }
 
+CTableDrawing::VisibilityMap CTableDrawing::VisibleItems(IPlotRefreshContext* context) const {
+  VisibilityMap shown;
+  const IDisplayTypeManager* manager =
+      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  if (manager && context) {
+    ISourceDrawingMapper::DrawingMap visible;
+    manager->GetAllVisibleDrawings(visible, *context);
+    for (const auto& [id, drawings] : visible) shown[id] = !drawings.empty();
+  }
+  return shown;
+}
+
 bool CTableDrawing::IsAutoSizing(const OverlayLayoutAttribute* overlay) const {
   return !(overlay && overlay->m_modifySize) && !m_bUserResizedColumns && m_bUserMovable;
 }
@@ -106,15 +118,7 @@ bool CTableDrawing::ComputeTableLayout(CTableLayout& layout, std::map<int, bool>
   MeasureRowHeights(layout, device, context, overlay, false);
   MeasureColumnWidths(layout, device, context, overlay, m_bUserResizedColumns);
 
-  // The items the view shows: every source with a drawing visible in the view.
-  VisibilityMap shown;
-  const IDisplayTypeManager* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
-  if (manager && context) {
-    ISourceDrawingMapper::DrawingMap visible;
-    manager->GetAllVisibleDrawings(visible, *context);
-    for (const auto& [id, drawings] : visible) shown[id] = !drawings.empty();
-  }
+  const VisibilityMap shown = VisibleItems(context);
   const bool autoSize = IsAutoSizing(overlay);
   for (int r = 0; r < static_cast<int>(m_cells.size()); ++r) {
     if (IsRowShown(r, shown)) {
@@ -219,8 +223,7 @@ int CTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DD
 void CTableDrawing::ComputeHeaderHeight(CTableLayout& layout, IDraw3DDevice* device,
                                         IPlotRefreshContext* context,
                                         const OverlayLayoutAttribute* overlay) {
-  // Not yet: the view's visibility map («data table drawing»); every column counts shown.
-  const VisibilityMap shown;
+  const VisibilityMap shown = VisibleItems(context);
   int height = 0;
   for (const auto& [column, header] : m_headerCells) {
     if (IsColumnShown(column, shown)) {

@@ -9,8 +9,9 @@
 #include "tables/CTableDrawing.h"
 
 namespace {
-constexpr COLORREF kHiddenItemColor = 0xC0C0C0;
-}
+// The text of a hidden item or a disabled cell.
+constexpr COLORREF kGreyTextColor = 0xC0C0C0;
+}  // namespace
 
 CTableTextCell::CTableTextCell(const AString& text, int row, int column, long id)
     : CTableCell(row, column, id), m_text(text) {}
@@ -70,8 +71,9 @@ RECT CTableTextCell::DrawFittedText(const CTableCell& cell, const AString& text,
     color = VKIDrawUtil::BlendColors(attribute->GetBackgroundColor(),
                                      attribute->GetFontAttribute().GetColor(),
                                      table.GetDimmedTextFactor());
-  } else if (!table.IsCellObjectVisible(cell.GetRow(), cell.GetColumn())) {
-    color = kHiddenItemColor;
+  } else if (!table.IsCellObjectVisible(cell.GetRow(), cell.GetColumn()) ||
+             !table.IsCellEnabled(cell.GetRow(), cell.GetColumn())) {
+    color = kGreyTextColor;
   }
   const VKIFont font(lf, device, true);
   CRect screen(rect);

@@ -11,6 +11,7 @@ class PLOT_API CTableValueCell : public CTableCell {
 
   AString GetValueText(CTableDrawing& table) const;
   const Value& GetValue() const { return m_value; }
+  void SetValue(const Value& value) { m_value = value; }
 
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
             CTableDrawing& table) override;

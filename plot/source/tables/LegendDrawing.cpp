@@ -13,6 +13,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/VariableValues.h"
 #include "kxcore/records/VariationKeyVariableServer.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxface/prop/Property.h"
@@ -52,19 +53,6 @@ namespace {
 constexpr std::size_t kLegendChangedBit = 3;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
-
-// Keeps the core library's default number format for the scope's lifetime.
-class DefaultFormatScope {
- public:
-  explicit DefaultFormatScope(const AString& format)
-      : m_previous(Units::SetDefaultDoubleFormat(format)) {}
-  ~DefaultFormatScope() { Units::SetDefaultDoubleFormat(m_previous); }
-  DefaultFormatScope(const DefaultFormatScope&) = delete;
-  DefaultFormatScope& operator=(const DefaultFormatScope&) = delete;
-
- private:
-  AString m_previous;
-};
 
 // The legend drawing of a legend source, made for the generic link visitor.
 std::unique_ptr<IPlotDrawing> MakeLegendDrawing(ILegendDataSource& source, IPlotDoc& doc) {
@@ -257,7 +245,7 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
     if (variables.empty()) {
       lines.push_back(variation);
     } else {
-      const DefaultFormatScope scope(L"%.10G");
+      const DefaultDoubleFormatScope scope(L"%.10G");
       lines.push_back(VariableValues::BuildVariationKey(variables, L"%.10G", nullptr, nullptr));
     }
   }

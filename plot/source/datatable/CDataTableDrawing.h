@@ -1,0 +1,226 @@
+#pragma once
+// The table of a data table plot: row numbers and the primary sweep, then one column per trace
+// (or, transposed, one row per trace), the extra items above the data (global and local
+// extremes, the pare-to mark, the trace characteristics) and one page of values at a time. The
+// table engine stores, lays out and draws the cells; this class decides what they hold, fills
+// only the page shown and measures only the columns near the visible ones, so that a page of a
+// very long table costs what a page of a short one does.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
+#include "plot/PlotApi.h"
+#include "tables/CTableDrawing.h"
+
+class CDataTableCurveDrawing;
+class CDataTableCurveMediator;
+class CDataTableDataAttribute;
+class CDataTableDataSource;
+class CDataTableDisplayTypeAttribute;
+class CDataTableScrollCoordinator;
+class ICurveDataSource;
+class IVelmarCommand;
+class TraceCharacteristicsMgr;
+
+class PLOT_API CDataTableDrawing : public CTableDrawing {
+ public:
+  static constexpr const wchar_t* kName = L"Data Table";
+  // Rows per page wherever the stored setting is outside 1 to 10000.
+  static constexpr int kDefaultDataPerPage = 2500;
+  // A transposed page fills the values of this many columns from the first visible one, and
+  // numbers the headers of up to kMaxNumberedColumns.
+  static constexpr int kMaxFilledColumns = 40;
+  static constexpr int kMaxNumberedColumns = 50;
+  // The page navigator's strip below the table, in logical units.
+  static constexpr long kNavigatorHeight = 400;
+  // The owner's change flags the drawing follows.
+  static constexpr std::size_t kHeadersChangedBit = 16;      // 0x10000
+  static constexpr std::size_t kScrollResetBit = 17;         // 0x20000
+  static constexpr std::size_t kForgetColumnWidthsBit = 19;  // 0x80000
+
+  // The kinds of extra items, in the order they are shown.
+  enum class ExtraItemKind {
+    kGlobalMin,
+    kGlobalMax,
+    kLocalMin,
+    kLocalMax,
+    kPareTo,
+    kCharacteristic
+  };
+  struct ExtraItem {
+    ExtraItemKind kind = ExtraItemKind::kGlobalMin;
+    AString label;
+    // The characteristic's id; invalid for the other kinds.
+    long id = 0;
+  };
+
+  CDataTableDrawing(long id, CDataTableDataSource& source, IPlotDoc& doc);
+  ~CDataTableDrawing() override;
+
+  // --- The drawing face.
+  bool GetBoundingBox(double[3], double[3]) const override { return false; }
+  AString GetName() const override { return kName; }
+  AString GetTypeName() const override { return kName; }
+  bool HasLegendFlag() const override { return false; }
+  bool IsSelected() const override { return false; }
+  const IPlotDataSource* GetDataSource() const override;
+  int GetDrawingCategory() const override { return 4; }
+  // A data table visitor gets its own visit; any other the visit of other drawings.
+  void Accept(IPlotDrawingVisitor& visitor) const override;
+  // Paging is updated, the table rebuilt and scrolled back to its first scrollable cell.
+  void Invalidate(bool notify) override;
+  // The plot's change flags: 0x20000 resets scroll and selection, 0x10000 refreshes the
+  // headers of the listed sources, 0x80000 forgets user column widths.
+  bool OnUpdateCommand(IVelmarCommand* command) override;
+  bool UpdateForCommand(IVelmarCommand& command) { return OnUpdateCommand(&command); }
+
+  // --- Identity and data.
+  int GetColumnSources(std::vector<ICurveDataSource*>& out) const;
+  // The primary sweep values after the row filter; 0 without the data table mediator.
+  int GetNumDataRows() const;
+  long GetPrimarySweepColumnID() const;
+  int GetPageStartIndex() const;
+  int GetPrimarySweepPosition() const { return IsTransposed() ? 0 : 1; }
+  // "NumDataPerPage" as the table uses it: the stored value, or 2500 when it is outside 1 to
+  // 10000 (the stored value itself is kept).
+  int GetNumDataPerPage() const;
+  CDataTableCurveMediator* GetMediator() const;
+  CDataTableScrollCoordinator& GetScrollCoordinator() const { return *m_pScrollCoordinator; }
+
+  // --- Texts and units.
+  AString GetPrimarySweepHeaderText() const;
+  void BuildCurveHeaderLines(std::vector<AString>& lines, ICurveDataSource& source) const;
+  AString GetTraceCharacteristicLabel(long id) const;
+  AString GetExtraRowLabel(long& id, int index) const;
+  // The extra items the settings and the data call for, in order.
+  void ListExtraItems(std::vector<ExtraItem>& items) const;
+  int CountExtraRows();
+  int GetExtraItemCount() const { return m_extraItemCount; }
+  Units::FullUnitType GetColumnDisplayUnits(const ICurveDataSource& source) const;
+  Units::FullUnitType GetPrimarySweepDisplayUnits() const;
+  AString GetPrimarySweepUnitSuffix() const;
+  static AString JoinHeaderLines(const std::vector<AString>& lines);
+
+  // The text a cell shows: a value cell's formatted value, a text cell's text, else empty.
+  AString GetCellText(int column, int row) const;
+
+  // --- The found cell.
+  // What a successful search leaves: the column's source id and the data index.
+  void SetFoundCell(long columnID, int dataIndex);
+  void ClearFoundCell();
+  long GetFoundColumnID() const { return m_foundColumnID; }
+  int GetFoundDataIndex() const { return m_foundDataIndex; }
+  // Shows the found cell: its page, then its row and column; true when anything moved.
+  bool ScrollToFoundCell(IDraw3DDevice& device, IPlotRefreshContext& context);
+
+  // --- Commands and selection.
+  void RefreshHeadersForSources(const std::vector<long>& ids);
+  void DeselectColumns();
+  // Not yet: the find dialog comes with «table find and copy»; until then nobody is told.
+  virtual void NotifyFindDialogOfPageChange() {}
+  virtual void RefreshFindDialogColumns() {}
+
+  // --- Paging.
+  int GetNumPages() const;
+  int GetCurrentPage() const;
+  int GetRowsOnCurrentPage() const;
+  void RefreshPageCells(bool force);
+  void UpdatePaging();
+  int GetDataValueCount() const { return m_dataValueCount; }
+
+  // --- Cells.
+  void FillCells(bool force);
+  void FillCellsTransposed(bool force);
+  void BuildTransposedHeaders();
+  void FillExtraRowLabels();
+  void FillPrimarySweepExtraCells();
+  void FillCurveExtraCells(CDataTableCurveDrawing& curve, int position);
+  void SetTextCell(int column, int row, const AString& text, long id);
+  void SetValueCell(int column, int row, const Value& value, long id);
+  Value MakeCellValue(double first, double second, const ICurveDataSource& source) const;
+  Value MakePrimarySweepValue(double re, double im, bool complex) const;
+  AString GetPrimarySweepValueText(double re, double im, bool complex) const;
+  AString GetValueCellText(const Value& value, long cellID, int column, int row) const;
+  int GetStandardRowHeight(IDraw3DDevice* device, IPlotRefreshContext* context) const;
+
+  // --- The table engine's operations.
+  const IPlotDataSource* GetCellDataSource(int column, int row) const;
+  const IPlotDataSource* GetColumnDataSource(int column) const;
+  const IPlotDataSource* GetCellObject(int column, int row) const override {
+    return GetCellDataSource(column, row);
+  }
+  const IPlotDataSource* GetColumnObject(int column) const override {
+    return GetColumnDataSource(column);
+  }
+  const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const override;
+  void FormatCellValue(AString& text, const Value& value, long id, int column,
+                       int row) const override;
+  unsigned GetNumFixedColumns() const override;
+  unsigned GetNumFixedRows() const override;
+  // A trace's cells are greyed while its trace state is off; characteristic cells never.
+  bool IsCellEnabled(int row, int column) const override;
+  bool IsTransposed() const override;
+  void RebuildContents() override { RebuildTable(); }
+  void RebuildTable();
+  bool IsColumnShown(int column, const VisibilityMap& shown) const override;
+  bool IsCellHighlighted(int column, int row) const override;
+  // The data table sets its row heights itself.
+  bool IsRowMarkedShown(int) const override { return true; }
+  int MeasureRowHeight(CTableLayout& layout, int row, IDraw3DDevice* device,
+                       IPlotRefreshContext* context,
+                       const OverlayLayoutAttribute* overlay) override;
+  void MeasureRowHeights(CTableLayout& layout, IDraw3DDevice* device, IPlotRefreshContext* context,
+                         const OverlayLayoutAttribute* overlay, bool onlyMissing) override;
+  int MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DDevice* device,
+                         IPlotRefreshContext* context,
+                         const OverlayLayoutAttribute* overlay) override;
+  void MeasureColumnWidths(CTableLayout& layout, IDraw3DDevice* device,
+                           IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay,
+                           bool onlyMissing) override;
+  int GetNumShownRows(const CTableLayout& layout) const override;
+  // The table fills the rectangle of its place in the view, less the navigator's strip of
+  // kNavigatorHeight logical units below it while there is more than one page.
+  void SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& rect,
+                      const OverlayLayoutAttribute* overlay, IDraw3DDevice* device,
+                      IPlotRefreshContext* context, int dockMode) override;
+  bool AdjustTableRect(CTableLayout& layout, RECT& rect, const OverlayLayoutAttribute& overlay,
+                       IDraw3DDevice* device, IPlotRefreshContext* context);
+  // No floating size limit: the place in the view decides.
+  bool GetMaxFloatingSize(SIZE&) const override { return false; }
+  // The header and extra items' background.
+  void DrawUnderlay(IDraw3DDevice* device, const CTableLayout& layout) override;
+  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
+
+ private:
+  const CDataTableDisplayTypeAttribute& GetSettings() const;
+  const CDataTableDataAttribute* GetDataAttribute(long id) const;
+  const TraceCharacteristicsMgr* GetCharacteristics() const;
+  CDataTableCurveDrawing* FindCurveDrawing(long sourceID) const;
+  const ICurveDataSource* FindColumnSource(long id) const;
+  void BuildTable();
+  void BuildTransposedTable();
+  void EnsureHeaderCells();
+  // Item i of a column at the trace's column (normal) or row (transposed).
+  void SetExtraTextCell(int i, int position, const AString& text, long id);
+  void SetExtraValueCell(int i, int position, const Value& value, long id);
+  void RemoveExtraCell(int i, int position);
+  // Writes the min, max and pare-to items of a column; answers how many item places it used.
+  int FillRangeExtraCells(const std::vector<ExtraItem>& items, int position, long id,
+                          const std::function<bool(double&, double&)>& global,
+                          const std::function<bool(double&, double&)>& local,
+                          const std::function<Value(double)>& make);
+  int CharacterWidth(IDraw3DDevice* device, IPlotRefreshContext* context) const;
+  int FieldWidthOf(long id) const;
+
+  CDataTableDataSource* m_pSource;
+  std::unique_ptr<CDataTableScrollCoordinator> m_pScrollCoordinator;
+  bool m_probeRefresh = true;
+  int m_extraItemCount = 0;
+  int m_dataValueCount = 0;
+  long m_foundColumnID;
+  int m_foundDataIndex = -1;
+};
