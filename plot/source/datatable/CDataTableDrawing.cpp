@@ -18,6 +18,8 @@
 #include "kxcore/records/VariationKeyVariableServer.h"
 #include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "kxface/prop/PropList.h"
+#include "kxface/prop/Property.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -265,13 +267,13 @@ AString CDataTableDrawing::GetTraceCharacteristicLabel(long id) const {
   TraceCharacteristicsParameters parameters;
   source->GetParameters(parameters);
   AString label = parameters.GetName();
-  TraceCharacteristicsParameters::FunctionArgs args;
+  PropList args;
   parameters.GetFunctionArgs(args);
   if (args.empty()) return label;
   label += L"(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) label += L", ";
-    label += args[i].second;
+    label += args[i].GetValueText();
   }
   label += L")";
   return label;
