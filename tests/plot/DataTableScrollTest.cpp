@@ -222,4 +222,40 @@ TEST_F(DataTableScrollTest, AFoundRowBelowTheViewComesToTheMiddleOfTheRowsShown)
   EXPECT_EQ(table.GetCurrentPage(), 0);
 }
 
+TEST_F(DataTableScrollTest, PageMovesAndTheirRangeTexts) {
+  CDataTableDrawing& table = Counting(11, 5);
+  std::vector<AString> texts;
+  EXPECT_EQ(table.GetPageRangeTexts(texts), 3);
+  EXPECT_EQ(texts, (std::vector<AString>{L"1.000000 - 5.000000", L"6.000000 - 10.000000",
+                                         L"11.000000 - 11.000000"}));
+  table.PreviousPage();
+  EXPECT_EQ(table.GetCurrentPage(), 0);
+  table.NextPage();
+  table.NextPage();
+  EXPECT_EQ(table.GetCurrentPage(), 2);
+  table.GoToPage(7);
+  EXPECT_EQ(table.GetCurrentPage(), 2);
+  table.GoToPage(0);
+  EXPECT_EQ(table.GetCurrentPage(), 0);
+}
+
+TEST_F(DataTableScrollTest, AFilterThatEmptiesTheCurrentPageGivesAnEmptyPageThenPageOne) {
+  const long id = AddReal(1, PagedRows(12), PagedRows(12));
+  Sync();
+  EditSettings([](CDataTableDisplayTypeAttribute& s) { s.m_numDataPerPage = 5; });
+  Rebuild();
+  CDataTableDrawing& table = Table();
+  table.GoToPage(2);
+  ASSERT_EQ(table.GetCurrentPage(), 2);
+  EditAttribute(id, [](CDataTableDataAttribute& c) {
+    c.m_specifyMax = c.m_maxSpecified = true;
+    c.m_maxValue = Value(4.0, Units::knone);
+  });
+  EXPECT_EQ(table.GetRowsOnCurrentPage(), 0);
+  Rebuild();
+  EXPECT_EQ(table.GetCurrentPage(), 0);
+  EXPECT_EQ(table.GetRowsOnCurrentPage(), 4);
+  EXPECT_EQ(table.GetNumRows(), 4u);
+}
+
 }  // namespace

@@ -126,7 +126,18 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   // --- Paging.
   int GetNumPages() const;
   int GetCurrentPage() const;
+  // The values on the current page; 0 when a filter left fewer values than the page's start.
   int GetRowsOnCurrentPage() const;
+  // Page moves of the navigator, the "Goto Page" dialog and property: the coordinator moves
+  // (clamped), then the selection is pruned and every view lays the table out again.
+  void GoToPage(int page);
+  void NextPage();
+  void PreviousPage();
+  void RefreshAfterPageChange();
+  // The primary sweep values at the page's first and last data index joined by " - ", with the
+  // sweep's unit suffix; empty for a page without values.
+  AString GetPageRangeText(int page) const;
+  int GetPageRangeTexts(std::vector<AString>& texts) const;
   void RefreshPageCells(bool force);
   void UpdatePaging();
   int GetDataValueCount() const { return m_dataValueCount; }

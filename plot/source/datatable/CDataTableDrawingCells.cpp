@@ -49,7 +49,56 @@ int CDataTableDrawing::GetRowsOnCurrentPage() const {
   const auto a = static_cast<unsigned>(std::max(GetNumDataRows(), 0));
   const auto b = static_cast<unsigned>(GetCurrentPage());
   const auto p = static_cast<unsigned>(GetNumDataPerPage());
+  // A filter may leave fewer values than the page's start before paging catches up.
+  if (a <= b * p) return 0;
   return a < p * (b + 1) ? static_cast<int>(a - b * p) : static_cast<int>(p);
+}
+
+void CDataTableDrawing::GoToPage(int page) {
+  m_pScrollCoordinator->SetCurrentPage(page, true);
+  RefreshAfterPageChange();
+}
+
+void CDataTableDrawing::NextPage() {
+  m_pScrollCoordinator->NextPage();
+  RefreshAfterPageChange();
+}
+
+void CDataTableDrawing::PreviousPage() {
+  m_pScrollCoordinator->PreviousPage();
+  RefreshAfterPageChange();
+}
+
+void CDataTableDrawing::RefreshAfterPageChange() {
+  PruneColumnSelection();
+  m_probeRefresh = true;
+  if (GetPlotDoc()) GetPlotDoc()->InvalidateLayoutInAllViews(false, true);
+}
+
+AString CDataTableDrawing::GetPageRangeText(int page) const {
+  CDataTableCurveMediator* mediator = GetMediator();
+  const int first = page * GetNumDataPerPage();
+  if (!mediator || first < 0) return AString();
+  const int last =
+      page == GetNumPages() - 1 ? m_dataValueCount - 1 : first + GetNumDataPerPage() - 1;
+  std::vector<double> re;
+  std::vector<double> im;
+  std::vector<double> lastRe;
+  std::vector<double> lastIm;
+  if (last < first || mediator->GetPrimarySweepValues(re, im, first, 1) < 1 ||
+      mediator->GetPrimarySweepValues(lastRe, lastIm, last, 1) < 1)
+    return AString();
+  AString text = GetPrimarySweepValueText(re[0], im.empty() ? 0.0 : im[0], !im.empty());
+  text += L" - ";
+  text += GetPrimarySweepValueText(lastRe[0], lastIm.empty() ? 0.0 : lastIm[0], !lastIm.empty());
+  text += GetPrimarySweepUnitSuffix();
+  return text;
+}
+
+int CDataTableDrawing::GetPageRangeTexts(std::vector<AString>& texts) const {
+  texts.clear();
+  for (int page = 0; page < GetNumPages(); ++page) texts.push_back(GetPageRangeText(page));
+  return static_cast<int>(texts.size());
 }
 
 void CDataTableDrawing::RefreshPageCells(bool force) {
@@ -61,12 +110,7 @@ void CDataTableDrawing::RefreshPageCells(bool force) {
 
 void CDataTableDrawing::UpdatePaging() {
   m_dataValueCount = GetNumDataRows();
-  if (GetCurrentPage() >= GetNumPages()) {
-    m_pScrollCoordinator->SetCurrentPage(0, true);
-    PruneColumnSelection();
-    m_probeRefresh = true;
-    if (GetPlotDoc()) GetPlotDoc()->InvalidateLayoutInAllViews(false, true);
-  }
+  if (GetCurrentPage() >= GetNumPages()) GoToPage(0);
 }
 
 void CDataTableDrawing::Invalidate(bool notify) {
