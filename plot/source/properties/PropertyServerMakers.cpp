@@ -22,6 +22,8 @@
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
+#include "properties/DigitalCurveProperty.h"
+#include "properties/DigitalRecordProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
 
@@ -66,6 +68,8 @@ const bool kServerMakersInstalled = [] {
           [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
       },
+      .makeDigitalCurve = &MakeServer<DigitalCurveProperty, ICurveDataSource, CurveDrawing>,
+      .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
   });
   PolarPropertyServers::Install({
       .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {

@@ -7,6 +7,7 @@
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianScreenDataTransform.h"
+#include "datamodel/LegendDataSource.h"
 #include "digitaldata/DigitalChecks.h"
 #include "engine/CurveRenderer.h"
 #include "engine/PlotSubViewContext.h"
@@ -16,6 +17,8 @@
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
+#include "plot/BaseCurveMediator.h"
+#include "plot/CurveDrawing.h"
 #include "plot/CurveProbe.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DigitalDisplayTypeAttribute.h"
@@ -23,6 +26,8 @@
 #include "plot/FontAttribute.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/LineRenderAttribute.h"
 
 namespace {
@@ -303,4 +308,38 @@ void DigitalWaveformRenderer::RenderLiteral(
     if (refresh && probe != nullptr)
       probe->AddCurveVertices(drawingID, xVec, std::vector<double>(xVec.size(), middle), depth);
   }
+}
+
+bool DigitalWaveformRenderer::GetLegendFont(FontAttribute& out, const ICurveMediator* mediator,
+                                            const IPlotDoc* doc) {
+  const auto* base = dynamic_cast<const BaseCurveMediator*>(mediator);
+  const LegendDataSource* pLegendDS = base ? base->GetLegendDataSource() : nullptr;
+  if (!KX_ASSERT(pLegendDS) || doc == nullptr) return false;
+  const LegendRenderAttribute* pLegRA = nullptr;
+  doc->GetDocAttribServer().GetAttrib(&pLegRA, pLegendDS->GetID());
+  if (!KX_ASSERT(pLegRA)) return false;
+  out = pLegRA->GetTableAttribute().GetFontAttribute();
+  return true;
+}
+
+void DigitalWaveformRenderer::RenderLiteralRow(const CurveDrawing& drawing,
+                                               const ICurveMediator* mediator,
+                                               const Segments& segments,
+                                               const LiteralTexts& texts, vgl_DrawFun* df,
+                                               IDraw3DDevice* device, IPlotRefreshContext* context,
+                                               bool highlight, bool transparent,
+                                               float transparency, bool refresh) const {
+  const auto* group = dynamic_cast<const CartesianCurveGroup*>(drawing.GetCurveGroup());
+  const IPlotDoc* doc = drawing.GetPlotDoc();
+  if (group == nullptr || doc == nullptr || context == nullptr) return;
+  const DigitalDisplayTypeAttribute* pDDTA = nullptr;
+  doc->GetDocAttribServer().GetAttrib(&pDDTA, -1);
+  if (!KX_ASSERT(pDDTA)) return;
+  FontAttribute font;
+  GetLegendFont(font, mediator, doc);
+  font.SetColor(pDDTA->GetLiteralFGColor());
+  VKIDrawUtil::SetHighlightFont(font, context, highlight ? 0.0f : transparency, highlight,
+                                transparent);
+  RenderLiteral(*group, *pDDTA, font, drawing.GetDrawingID(), drawing.GetGroupProbe(), df, device,
+                *context, segments, texts, drawing.GetDepth(), refresh);
 }

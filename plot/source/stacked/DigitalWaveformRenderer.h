@@ -12,7 +12,9 @@
 #include "win32/WinTypes.h"
 
 class CartesianCurveGroup;
+class CurveDrawing;
 class CurveProbe;
+class ICurveMediator;
 class CurveRenderAttribute;
 class DigitalDisplayTypeAttribute;
 class EnumDisplayScheme;
@@ -56,6 +58,18 @@ class PLOT_API DigitalWaveformRenderer {
                      IDraw3DDevice* device, const IPlotRefreshContext& context,
                      const Segments& segments, const LiteralTexts& texts, double depth,
                      bool refresh) const;
+
+  // A bus row of either digital drawing: the value texts in a copy of the mediator's legend
+  // font, coloured by the plot's literal colour and highlighted as the render pass asks.
+  void RenderLiteralRow(const CurveDrawing& drawing, const ICurveMediator* mediator,
+                        const Segments& segments,
+                        const LiteralTexts& texts, vgl_DrawFun* df, IDraw3DDevice* device,
+                        IPlotRefreshContext* context, bool highlight, bool transparent,
+                        float transparency, bool refresh) const;
+  // The font of the digital legend, taken from the mediator's stock legend source; false
+  // (reported) without one.
+  static bool GetLegendFont(FontAttribute& out, const ICurveMediator* mediator,
+                            const IPlotDoc* doc);
 
   // The eight corners of an interval's outline between the band edges y0 < y1 (pixels).
   static std::vector<std::pair<int, int>> BusOutline(int left, int right, int y0, int y1);

@@ -6,6 +6,8 @@
 #include <memory>
 
 class BodeCurveMediator;
+class CurveDrawing;
+class ICurveDataSource;
 class IPlotDoc;
 class IPlotPropertyServer;
 
@@ -13,7 +15,14 @@ struct StackedPropertyServers {
   using BodeDisplayTypeMaker =
       std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, BodeCurveMediator* mediator);
 
+  // A digital row's server, owned by its drawing (a signal's or a record's).
+  using DigitalRowMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
+                                                                   ICurveDataSource* source,
+                                                                   CurveDrawing* drawing);
+
   BodeDisplayTypeMaker makeBodeDisplayType = nullptr;
+  DigitalRowMaker makeDigitalCurve = nullptr;
+  DigitalRowMaker makeDigitalRecord = nullptr;
 
   static void Install(const StackedPropertyServers& makers);
   static const StackedPropertyServers& Installed();
