@@ -25,9 +25,7 @@ class PLOT_API DigitalRecordDataSource : public BasePlotDataSource, public ICurv
   const AString& GetRecordName() const { return m_recordName; }
   DigitalHeirarchyMgr* GetDigitalMgr() const { return m_pDigitalMgr; }
 
-  // Asks the record's drawing to compose its texts again.
-  // Not yet: the record drawing comes with the digital plot («digital row drawings»); until then
-  // this does nothing.
+  // Asks the record's drawing to build and compose its texts again (a child changed).
   void InvalidateComposite();
 
   // --- ICurveDataSource

@@ -1,11 +1,17 @@
 #include "plot/DigitalRecordDataSource.h"
 
+#include <list>
+
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/ReadError.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/TextMatrixColumn.h"
+#include "plot/DigitalHeirarchyMgr.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/ISourceDrawingMapper.h"
 
 DigitalRecordDataSource::DigitalRecordDataSource(long id, const AString& recordName,
                                                  DigitalHeirarchyMgr* manager)
@@ -25,7 +31,14 @@ void DigitalRecordDataSource::SetTraceInfo(const AString& firstText, const AStri
   m_tag = tag;
 }
 
-void DigitalRecordDataSource::InvalidateComposite() {}
+void DigitalRecordDataSource::InvalidateComposite() {
+  IPlotDoc* doc = m_pDigitalMgr ? m_pDigitalMgr->GetPlotDoc() : nullptr;
+  auto* mapper = dynamic_cast<ISourceDrawingMapper*>(doc);
+  if (mapper == nullptr) return;
+  std::list<IPlotDrawing*> drawings;
+  mapper->GetDrawingsForEdit(GetID(), drawings);
+  for (IPlotDrawing* drawing : drawings) drawing->SetNeedsRebuild();
+}
 
 Units::FullUnitType DigitalRecordDataSource::GetYUnits() const { return m_pYCol->GetUnits(); }
 

@@ -3,7 +3,8 @@
 #include "plot/CurveDrawing.h"
 #include "plot/ICurveDataSource.h"
 
-DigitalCurveProperty::DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source, CurveDrawing* drawing)
+DigitalCurveProperty::DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source,
+                                           CurveDrawing* drawing)
     : CBaseCurveProperty(doc, source, drawing), m_pCurveDrawing(drawing) {}
 
 DigitalCurveProperty::~DigitalCurveProperty() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The property server of one digital signal row, owned by its drawing, on the curve servers' "Attributes"
-// tab. It lists no rows yet.
+// The property server of one digital signal row, owned by its drawing, on the curve servers'
+// "Attributes" tab. It lists no rows yet.
 #include "plot/PlotApi.h"
 #include "properties/CBaseCurveProperty.h"
 

@@ -22,8 +22,8 @@
 #include "stacked/StackedPropertyServers.h"
 
 DigitalCurveDrawing::DigitalCurveDrawing(long drawingID, ICurveDataSource* source,
-                                         ICurveMediator* mediator, ICurveGroup* group,
-                                         float depth, IPlotDoc* doc)
+                                         ICurveMediator* mediator, ICurveGroup* group, float depth,
+                                         IPlotDoc* doc)
     : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
   if (auto make = StackedPropertyServers::Installed().makeDigitalCurve)
     SetPropertyServer(make(doc, source, this));
@@ -49,12 +49,11 @@ void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
   const DigitalWaveformRenderer renderer;
   switch (cda->GetDigitalTraceType(*this)) {
     case kDTT_DIGITAL:
-      CurveRenderer().RenderDigital(df, GetGroupProbe(), GetDrawingID(), GetSegments(),
-                                    GetDepth(), refresh);
+      CurveRenderer().RenderDigital(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(),
+                                    refresh);
       break;
     case kDTT_EVENT:
-      renderer.RenderEvent(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(),
-                           refresh);
+      renderer.RenderEvent(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(), refresh);
       break;
     case kDTT_LITERAL:
       renderer.RenderLiteralRow(*this, GetMediator(), GetSegments(), GetLiteralCache(), df, device,

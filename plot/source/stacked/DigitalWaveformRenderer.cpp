@@ -27,8 +27,8 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LegendRenderAttribute.h"
-#include "plot/PlotAttributeServer.h"
 #include "plot/LineRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
 
 namespace {
 
@@ -322,13 +322,10 @@ bool DigitalWaveformRenderer::GetLegendFont(FontAttribute& out, const ICurveMedi
   return true;
 }
 
-void DigitalWaveformRenderer::RenderLiteralRow(const CurveDrawing& drawing,
-                                               const ICurveMediator* mediator,
-                                               const Segments& segments,
-                                               const LiteralTexts& texts, vgl_DrawFun* df,
-                                               IDraw3DDevice* device, IPlotRefreshContext* context,
-                                               bool highlight, bool transparent,
-                                               float transparency, bool refresh) const {
+void DigitalWaveformRenderer::RenderLiteralRow(
+    const CurveDrawing& drawing, const ICurveMediator* mediator, const Segments& segments,
+    const LiteralTexts& texts, vgl_DrawFun* df, IDraw3DDevice* device, IPlotRefreshContext* context,
+    bool highlight, bool transparent, float transparency, bool refresh) const {
   const auto* group = dynamic_cast<const CartesianCurveGroup*>(drawing.GetCurveGroup());
   const IPlotDoc* doc = drawing.GetPlotDoc();
   if (group == nullptr || doc == nullptr || context == nullptr) return;

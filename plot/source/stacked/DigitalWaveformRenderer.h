@@ -62,10 +62,9 @@ class PLOT_API DigitalWaveformRenderer {
   // A bus row of either digital drawing: the value texts in a copy of the mediator's legend
   // font, coloured by the plot's literal colour and highlighted as the render pass asks.
   void RenderLiteralRow(const CurveDrawing& drawing, const ICurveMediator* mediator,
-                        const Segments& segments,
-                        const LiteralTexts& texts, vgl_DrawFun* df, IDraw3DDevice* device,
-                        IPlotRefreshContext* context, bool highlight, bool transparent,
-                        float transparency, bool refresh) const;
+                        const Segments& segments, const LiteralTexts& texts, vgl_DrawFun* df,
+                        IDraw3DDevice* device, IPlotRefreshContext* context, bool highlight,
+                        bool transparent, float transparency, bool refresh) const;
   // The font of the digital legend, taken from the mediator's stock legend source; false
   // (reported) without one.
   static bool GetLegendFont(FontAttribute& out, const ICurveMediator* mediator,
