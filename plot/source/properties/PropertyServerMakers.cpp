@@ -24,6 +24,7 @@
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/DigitalCurveProperty.h"
 #include "properties/DigitalRecordProperty.h"
+#include "properties/StackedDisplayTypeProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
 
@@ -67,6 +68,10 @@ const bool kServerMakersInstalled = [] {
       .makeBodeDisplayType =
           [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
+      },
+      .makeStackedDisplayType = [](IPlotDoc* doc, StackedCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<StackedDisplayTypeProperty>(doc, mediator);
       },
       .makeDigitalCurve = &MakeServer<DigitalCurveProperty, ICurveDataSource, CurveDrawing>,
       .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,

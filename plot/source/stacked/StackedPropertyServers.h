@@ -8,6 +8,7 @@
 class BodeCurveMediator;
 class CurveDrawing;
 class ICurveDataSource;
+class StackedCurveMediator;
 class IPlotDoc;
 class IPlotPropertyServer;
 
@@ -15,12 +16,15 @@ struct StackedPropertyServers {
   using BodeDisplayTypeMaker =
       std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, BodeCurveMediator* mediator);
 
+  using StackedDisplayTypeMaker =
+      std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, StackedCurveMediator* mediator);
   // A digital row's server, owned by its drawing (a signal's or a record's).
   using DigitalRowMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
                                                                    ICurveDataSource* source,
                                                                    CurveDrawing* drawing);
 
   BodeDisplayTypeMaker makeBodeDisplayType = nullptr;
+  StackedDisplayTypeMaker makeStackedDisplayType = nullptr;
   DigitalRowMaker makeDigitalCurve = nullptr;
   DigitalRowMaker makeDigitalRecord = nullptr;
 
