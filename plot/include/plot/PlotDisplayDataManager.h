@@ -131,7 +131,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   long GetPlotTypeOfFirstDoc() const override;
   const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const override;
   TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit() override;
-  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const {
+  const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const override {
     return m_pEnumSchemeMgr.get();
   }
   EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }

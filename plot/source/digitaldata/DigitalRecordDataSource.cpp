@@ -1,17 +1,11 @@
 #include "plot/DigitalRecordDataSource.h"
 
-#include <list>
-
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/ReadError.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/TextMatrixColumn.h"
-#include "plot/DigitalHeirarchyMgr.h"
 #include "plot/IPlotDataSourceVisitor.h"
-#include "plot/IPlotDoc.h"
-#include "plot/IPlotDrawing.h"
-#include "plot/ISourceDrawingMapper.h"
 
 DigitalRecordDataSource::DigitalRecordDataSource(long id, const AString& recordName,
                                                  DigitalHeirarchyMgr* manager)
@@ -32,12 +26,7 @@ void DigitalRecordDataSource::SetTraceInfo(const AString& firstText, const AStri
 }
 
 void DigitalRecordDataSource::InvalidateComposite() {
-  IPlotDoc* doc = m_pDigitalMgr ? m_pDigitalMgr->GetPlotDoc() : nullptr;
-  auto* mapper = dynamic_cast<ISourceDrawingMapper*>(doc);
-  if (mapper == nullptr) return;
-  std::list<IPlotDrawing*> drawings;
-  mapper->GetDrawingsForEdit(GetID(), drawings);
-  for (IPlotDrawing* drawing : drawings) drawing->SetNeedsRebuild();
+  if (m_invalidator) m_invalidator(*this);
 }
 
 Units::FullUnitType DigitalRecordDataSource::GetYUnits() const { return m_pYCol->GetUnits(); }

@@ -14,10 +14,10 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
 #include "stacked/DigitalWaveformRenderer.h"
 #include "stacked/StackedPropertyServers.h"
 
@@ -130,8 +130,7 @@ const EnumDisplayScheme* DigitalCurveDrawing::FindEnumScheme() const {
   if (doc == nullptr || source == nullptr) return nullptr;
   long traceID = -1, curveID = -1, subID = -1;
   doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, source->GetID());
-  const EnumDisplaySchemeManager* pEnumDispMgr =
-      doc->GetDisplayDataManager().GetEnumDisplaySchemeManager();
+  const EnumDisplaySchemeManager* pEnumDispMgr = doc->GetDataModel().GetEnumDisplaySchemeManager();
   if (!KX_ASSERT(pEnumDispMgr)) {
     KX_FAIL("No enum display manager found");
     return nullptr;
