@@ -18,6 +18,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
+#include "stacked/DigitalRowDrawingUtil.h"
 #include "stacked/DigitalWaveformRenderer.h"
 #include "stacked/StackedPropertyServers.h"
 
@@ -38,13 +39,8 @@ void DigitalCurveDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
 void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
                                        IPlotRefreshContext* context, bool highlight, bool,
                                        bool transparent, float transparency) {
-  const IPlotDoc* doc = GetPlotDoc();
-  const ICurveDataSource* source = GetCurveDataSource();
-  if (doc == nullptr || source == nullptr) return;
-  const CurveRenderAttribute* cra = GetCurveRenderAttribute();
-  const CurveDigitalAttribute* cda = nullptr;
-  doc->GetDocAttribServer().GetAttrib(&cda, source->GetID());
-  if (cra == nullptr || cda == nullptr) return;
+  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
+  if (GetCurveRenderAttribute() == nullptr || cda == nullptr) return;
   const bool refresh = DoesProbeDataNeedRefreshing();
   const DigitalWaveformRenderer renderer;
   switch (cda->GetDigitalTraceType(*this)) {
@@ -60,8 +56,7 @@ void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
                                 context, highlight, transparent, transparency, refresh);
       break;
     case kDTT_ENUM: {
-      const Column* yColumn = source->GetYColumn();
-      if (!DIGITAL_CHECK(yColumn && yColumn->GetParameterType() == val::kEnumParam,
+      if (!DIGITAL_CHECK(GetYType() == val::kEnumParam,
                          "GetCurveDataSource().GetYColumn().GetParameterType() == "
                          "val::kEnumParam"))
         return;
@@ -81,25 +76,13 @@ void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
 
 void DigitalCurveDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
                                       IDraw3DDevice* device, IPlotRefreshContext*) {
-  const IPlotDoc* doc = GetPlotDoc();
-  const CurveDigitalAttribute* cda = nullptr;
-  if (doc == nullptr || GetCurveDataSource() == nullptr) return;
-  doc->GetDocAttribServer().GetAttrib(&cda, GetCurveDataSource()->GetID());
-  if (cda == nullptr || cda->GetDigitalTraceType(*this) != kDTT_EVENT) return;
-  DigitalWaveformRenderer().RenderEventSymbols(cra, df, doc, device, GetSegments(), GetDepth());
+  DigitalRowDrawingUtil::DrawEventSymbols(*this, cra, df, device, false);
 }
 
 void DigitalCurveDrawing::ClearLiteralCache() { LiteralStrings().swap(m_DRTLiteralVecVec); }
 
 void DigitalCurveDrawing::UpdateLiteralCache() {
-  if (!m_DRTLiteralVecVec.empty()) return;
-  const IPlotDoc* doc = GetPlotDoc();
-  const CurveDigitalAttribute* pCDA = nullptr;
-  if (doc != nullptr && GetCurveDataSource() != nullptr)
-    doc->GetDocAttribServer().GetAttrib(&pCDA, GetCurveDataSource()->GetID());
-  if (!KX_ASSERT(pCDA)) return;
-  LiteralStrings texts;
-  if (GetLiteralStrings(texts, pCDA->GetDataRepresentation(*this))) m_DRTLiteralVecVec.swap(texts);
+  DigitalRowDrawingUtil::UpdateLiteralCache(*this, *this, m_DRTLiteralVecVec);
 }
 
 DataRepresentationType DigitalCurveDrawing::ResolveRepresentation(
@@ -145,9 +128,7 @@ bool DigitalCurveDrawing::GetLiteralStrings(LiteralStrings& strings,
   IPlotDoc* doc = GetPlotDoc();
   const ICurveDataSource* source = GetCurveDataSource();
   if (!m_DRTLiteralVecVec.empty()) {
-    const CurveDigitalAttribute* pCDA = nullptr;
-    if (doc != nullptr && source != nullptr)
-      doc->GetDocAttribServer().GetAttrib(&pCDA, source->GetID());
+    const CurveDigitalAttribute* pCDA = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
     if (KX_ASSERT(pCDA) &&
         ResolveRepresentation(pCDA->GetDataRepresentation(*this), yType) == drt) {
       strings = m_DRTLiteralVecVec;

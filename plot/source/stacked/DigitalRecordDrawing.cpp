@@ -14,6 +14,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotAttributeServer.h"
+#include "stacked/DigitalRowDrawingUtil.h"
 #include "stacked/DigitalWaveformRenderer.h"
 #include "stacked/StackedPropertyServers.h"
 
@@ -43,13 +44,8 @@ void DigitalRecordDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
 void DigitalRecordDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
                                         IPlotRefreshContext* context, bool highlight, bool,
                                         bool transparent, float transparency) {
-  const IPlotDoc* doc = GetPlotDoc();
-  const ICurveDataSource* source = GetCurveDataSource();
-  if (doc == nullptr || source == nullptr) return;
-  const CurveRenderAttribute* cra = GetCurveRenderAttribute();
-  const CurveDigitalAttribute* cda = nullptr;
-  doc->GetDocAttribServer().GetAttrib(&cda, source->GetID());
-  if (cra == nullptr || cda == nullptr) return;
+  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
+  if (GetCurveRenderAttribute() == nullptr || cda == nullptr) return;
   const bool refresh = DoesProbeDataNeedRefreshing();
   const DigitalWaveformRenderer renderer;
   switch (cda->GetDigitalTraceType(*this)) {
@@ -71,12 +67,7 @@ void DigitalRecordDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
 
 void DigitalRecordDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
                                        IDraw3DDevice* device, IPlotRefreshContext*) {
-  const IPlotDoc* doc = GetPlotDoc();
-  if (doc == nullptr || GetCurveDataSource() == nullptr) return;
-  const CurveDigitalAttribute* pCDA = nullptr;
-  doc->GetDocAttribServer().GetAttrib(&pCDA, GetCurveDataSource()->GetID());
-  if (!KX_ASSERT(pCDA) || pCDA->GetDigitalTraceType(*this) != kDTT_EVENT) return;
-  DigitalWaveformRenderer().RenderEventSymbols(cra, df, doc, device, GetSegments(), GetDepth());
+  DigitalRowDrawingUtil::DrawEventSymbols(*this, cra, df, device, true);
 }
 
 void DigitalRecordDrawing::SetNeedsRebuild() {
@@ -87,14 +78,7 @@ void DigitalRecordDrawing::SetNeedsRebuild() {
 void DigitalRecordDrawing::ClearLiteralCache() { LiteralStrings().swap(m_DRTLiteralVecVec); }
 
 void DigitalRecordDrawing::UpdateLiteralCache() {
-  if (!m_DRTLiteralVecVec.empty()) return;
-  const IPlotDoc* doc = GetPlotDoc();
-  const CurveDigitalAttribute* pCDA = nullptr;
-  if (doc != nullptr && GetCurveDataSource() != nullptr)
-    doc->GetDocAttribServer().GetAttrib(&pCDA, GetCurveDataSource()->GetID());
-  if (!KX_ASSERT(pCDA)) return;
-  LiteralStrings texts;
-  if (GetLiteralStrings(texts, pCDA->GetDataRepresentation(*this))) m_DRTLiteralVecVec.swap(texts);
+  DigitalRowDrawingUtil::UpdateLiteralCache(*this, *this, m_DRTLiteralVecVec);
 }
 
 bool DigitalRecordDrawing::GetLiteralStrings(LiteralStrings& strings,
@@ -102,8 +86,7 @@ bool DigitalRecordDrawing::GetLiteralStrings(LiteralStrings& strings,
   IPlotDoc* doc = GetPlotDoc();
   const auto* record = dynamic_cast<const DigitalRecordDataSource*>(GetCurveDataSource());
   if (doc == nullptr || record == nullptr) return false;
-  const CurveDigitalAttribute* pCDA = nullptr;
-  doc->GetDocAttribServer().GetAttrib(&pCDA, record->GetID());
+  const CurveDigitalAttribute* pCDA = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
   KX_ASSERT(pCDA);
   const CurveDigitalAttribute* pRecordCDA = pCDA;
   if (!KX_ASSERT(pRecordCDA)) return false;
