@@ -83,7 +83,8 @@ set(PLOT_UNITY_APART_5
     tests/plot/DigitalTraceTest.cpp)
 set(PLOT_UNITY_APART_6
     tests/plot/AxisDisplayPolicyTest.cpp
-    tests/plot/BaseDisplayTypeManagerTest.cpp)
+    tests/plot/BaseDisplayTypeManagerTest.cpp
+    tests/plot/DigitalCurveDrawingTest.cpp)
 set(PLOT_UNITY_APART_7
     tests/plot/AccumulateTest.cpp)
 set(PLOT_UNITY_ALONE

@@ -53,6 +53,7 @@
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
@@ -130,6 +131,7 @@ using AttributeClasses = AttributeList<
     CartesianXMarkerLayoutAttribute,
     CartesianCurveGroupLayoutAttribute,
     BodeDisplayTypeAttribute,
+    DigitalDisplayTypeAttribute,
     CartesianXMarkerGlobalRenderAttribute,
     CTableRenderAttribute,
     OverlayLayoutAttribute,
@@ -459,6 +461,11 @@ void SampleEdit(CartesianHorizScrollerRenderAttribute& a) {
 template <>
 void SampleEdit(BodeDisplayTypeAttribute& a) {
   a.SetShowGainInDB(false);
+}
+
+template <>
+void SampleEdit(DigitalDisplayTypeAttribute& a) {
+  a.SetLiteralFGColor(0x00102030);
 }
 
 template <>

@@ -8,14 +8,38 @@
 #include <set>
 #include <vector>
 
+#include "CurveBuildTestSource.h"
+#include "PlotTestFixture.h"
 #include "StackedPlotFixture.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianRangeMaskDataSource.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
+#include "engine/CurveBuilder.h"
+#include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/records/YAxis.h"
+#include "kxpost/column/IntColumn.h"
+#include "mfc/core/CRect.h"
+#include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/PlotSubViewController.h"
+#include "plot/StackedView.h"
+#include "stacked/DigitalCurveDrawing.h"
+#include "stacked/DigitalCurveGroup.h"
+#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedCurveMediator.h"
+#include "stacked/StackedDisplayTypeManager.h"
+#include "stacked/StackedUtil.h"
 
 namespace {
 
@@ -191,6 +215,42 @@ TEST_F(StackedPlotTest, AnEditOfTheSharedXAxisReachesEveryRowAndIsUndone) {
   ASSERT_TRUE(m_owner.GetCommandProcessor().Undo());
   for (const StackedCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
     EXPECT_NE(TitleOf(*g, AXIS_X), L"Edited");
+}
+
+// A digital row: no Y axis, no grid lines or border of its own, no shading above or below the
+// data, a row view of X 0 to 1 and Y -0.1 to 1.1, and only text read-outs of its values.
+TEST_F(StackedPlotTest, ADigitalRowShowsOnlyItsSignal) {
+  AddTrace(1, 0, 1);
+  CurveBuilder builder;
+  DigitalCurveGroup row(m_manager, m_doc.get(), builder, 777, m_mediator->GetViewSubViewProvider(),
+                        m_mediator, 777);
+  row.CreateStockSources();
+  const CartesianGridDescAttribute* grid = nullptr;
+  ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttrib(&grid, row.GetGridSource()->GetID()));
+  EXPECT_FALSE(grid->GetShowXMajor() || grid->GetShowYMajor() || grid->GetShowXMinor() ||
+               grid->GetShowYMinor() || grid->GetShowBorder());
+  const CartesianRangeMaskDataSource* mask = row.GetRangeMaskSource();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(mask->m_maskAbove || mask->m_maskBelow);
+  EXPECT_TRUE(mask->m_maskLeft && mask->m_maskRight);
+  for (int axis : {AXIS_Y1, AXIS_Y2}) EXPECT_FALSE(row.ShouldDisplay(axis, true, true));
+
+  PlotSubViewController controller(777, nullptr, nullptr, nullptr, false);
+  row.ApplyFitAllWindow(&controller);
+  float v[6] = {};
+  controller.GetFitAllCameraSettings(v[0], v[1], v[2], v[3], v[4], v[5]);
+  EXPECT_EQ(std::vector<float>(v, v + 4), (std::vector<float>{0.0f, 1.0f, -0.1f, 1.1f}));
+  controller.GetCurrentCameraSettings(v[0], v[1], v[2], v[3], v[4], v[5]);
+  EXPECT_EQ(std::vector<float>(v, v + 4), (std::vector<float>{0.0f, 1.0f, -0.1f, 1.1f}));
+
+  auto source = CurveBuildTestSource::WithRecords<IntColumn>({0, 1}, std::vector<int>{0, 1});
+  DigitalCurveDrawing drawing(900, source.get(), nullptr, &row, 30.0f, m_doc.get());
+  row.AddCurve(&drawing);
+  std::vector<Value> values;
+  EXPECT_FALSE(row.GetPlotCoordinateByScreen(values, 10, 10, *m_view));
+  EXPECT_TRUE(diag::AssertSink::Has(
+      "GetPlotCoordinateByScreen (Value) is not implemented for Digital. Only string is"));
+  row.RemoveCurve(&drawing);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The stored table and digital defaults become the user's default data-table and digital
-// layout attributes, which new plots answer where they have none of their own.
+// The stored table and digital defaults become the user's default data-table, digital layout and
+// digital display attributes, which new plots answer where they have none of their own.
 #include "StoredDefaultsTestFixture.h"
 #include "attributes/CDigitalLayoutModeAttribute.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"
 #include "plot/PlotAttributeManager.h"
@@ -64,6 +65,22 @@ TEST_F(TableDigitalDefaultsTest, StoredTableValuesReachNewPlots) {
   EXPECT_EQ(12, data->m_decimalFieldWidth);
   EXPECT_EQ(3, data->m_decimalFieldPrecision);
   EXPECT_EQ(FORMAT_DECIMAL, CDataTableDataAttribute::GetDefault()->m_numberFormat);
+}
+
+TEST_F(TableDigitalDefaultsTest, TheLiteralColourIsTheBuiltInOneUntilOneIsStored) {
+  {
+    PlotAttributeManager manager;
+    const auto* display = PlotWide<DigitalDisplayTypeAttribute>(manager);
+    ASSERT_NE(nullptr, display);
+    EXPECT_EQ(0x208010u, display->GetLiteralFGColor());
+  }
+  ASSERT_TRUE(Raw().WriteRegistryInt(0, L"Digital", L"DigitalLiteralColor", 0x0000FF));
+  PlotAttributeManager manager;
+  const auto* display = PlotWide<DigitalDisplayTypeAttribute>(manager);
+  ASSERT_NE(nullptr, display);
+  EXPECT_NE(DigitalDisplayTypeAttribute::GetDefault(), display);  // the user default
+  EXPECT_EQ(0x0000FFu, display->GetLiteralFGColor());
+  EXPECT_EQ(0x208010u, DigitalDisplayTypeAttribute::GetDefault()->GetLiteralFGColor());
 }
 
 TEST_F(TableDigitalDefaultsTest, StoredStackHeightsGoToTheirDigitalKinds) {

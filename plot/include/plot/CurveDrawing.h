@@ -20,7 +20,9 @@ class VKIRenderContext;
 class vgl_DList;
 class vgl_DrawFun;
 
-class PLOT_API CurveDrawing : public BaseCurveGroupDrawing, public ICurveDrawing {
+// The curve face is a virtual base: the digital row drawings also offer it through their own
+// interface.
+class PLOT_API CurveDrawing : public BaseCurveGroupDrawing, public virtual ICurveDrawing {
  public:
   // The mediator is the plot's curve mediator (the probe-hit provider of its curves); the
   // curve unregisters from it when it goes.

@@ -4,6 +4,7 @@
 // stay empty. It gives the record an id, a name and the curve-source face the plot machinery
 // expects. The digital hierarchy manager creates and owns it; records are not saved with the
 // project (the host adds them again).
+#include <functional>
 #include <memory>
 
 #include "plot/BasePlotDataSource.h"
@@ -25,10 +26,13 @@ class PLOT_API DigitalRecordDataSource : public BasePlotDataSource, public ICurv
   const AString& GetRecordName() const { return m_recordName; }
   DigitalHeirarchyMgr* GetDigitalMgr() const { return m_pDigitalMgr; }
 
-  // Asks the record's drawing to compose its texts again.
-  // Not yet: the record drawing comes with the digital plot («digital row drawings»); until then
-  // this does nothing.
+  // Asks the record's drawing to build and compose its texts again (a child changed), through
+  // the invalidator that the hierarchy which made the record sets: it reaches the drawings.
   void InvalidateComposite();
+  using CompositeInvalidator = std::function<void(const DigitalRecordDataSource&)>;
+  void SetCompositeInvalidator(CompositeInvalidator invalidator) {
+    m_invalidator = std::move(invalidator);
+  }
 
   // --- ICurveDataSource
   AString GetTraceName() const override { return GetName(); }
@@ -59,4 +63,5 @@ class PLOT_API DigitalRecordDataSource : public BasePlotDataSource, public ICurv
   AString m_firstText;
   AString m_secondText;
   AString m_recordName;
+  CompositeInvalidator m_invalidator;
 };

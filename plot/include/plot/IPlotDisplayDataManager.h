@@ -17,6 +17,7 @@
 class CCmdTarget;
 class IIDServer;
 class CPlotVelmarCommandInfo;
+class EnumDisplaySchemeManager;
 class IMarkerDataSource;
 class IMarkerMgr;
 class IPlotDataSource;
@@ -67,6 +68,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual IXMarkerMgr& GetXMarkerMgrForEdit() = 0;
   virtual const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const = 0;
   virtual TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit() = 0;
+  // The enum display schemes of the plot's traces.
+  virtual const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const = 0;
   // Links the source into (kAddSource), or unlinks it from, every managed document.
   virtual void DoSourceOp(const IPlotDataSource& source, ESourceOp op) = 0;
   // The curve sources of the traces (ids and keys) with the sources they affect; answers the

@@ -43,6 +43,7 @@
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EyeCurveAttribute.h"
 #include "plot/EyeDisplayTypeAttribute.h"
@@ -230,6 +231,7 @@ const std::vector<RowClass>& BuiltRows() {
       RowAs<CContourCurveRenderAttribute, CurveRenderAttribute>(43),
       Row<CartesianCurveGroupLayoutAttribute>(45),
       Row<BodeDisplayTypeAttribute>(46),
+      Row<DigitalDisplayTypeAttribute>(47),
       Row<CDigitalLayoutModeAttribute>(48),
       Row<CartesianXMarkerGlobalRenderAttribute>(49),
       Row<CDataTableDataAttribute>(50),

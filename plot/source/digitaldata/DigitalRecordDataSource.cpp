@@ -25,7 +25,9 @@ void DigitalRecordDataSource::SetTraceInfo(const AString& firstText, const AStri
   m_tag = tag;
 }
 
-void DigitalRecordDataSource::InvalidateComposite() {}
+void DigitalRecordDataSource::InvalidateComposite() {
+  if (m_invalidator) m_invalidator(*this);
+}
 
 Units::FullUnitType DigitalRecordDataSource::GetYUnits() const { return m_pYCol->GetUnits(); }
 

@@ -1,6 +1,7 @@
 #include "plot/DigitalHeirarchyMgr.h"
 
 #include <algorithm>
+#include <list>
 #include <utility>
 
 #include "kxcore/diag/Assert.h"
@@ -8,8 +9,10 @@
 #include "plot/DigitalRecordDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/ISourceDrawingMapper.h"
 
 DigitalHeirarchyMgr::DigitalHeirarchyMgr(IPlotDoc* doc) : m_pDoc(doc) { InitRoot(); }
 
@@ -44,6 +47,14 @@ DigitalRecordDataSource* DigitalHeirarchyMgr::CreateRecord(const AString& name, 
   if (!KX_ASSERT(m_srcIDRecordMap.find(recordID) == m_srcIDRecordMap.end()))
     return GetRecord(recordID);
   auto record = std::make_unique<DigitalRecordDataSource>(recordID, name, this);
+  // A record composes again when its drawings are rebuilt.
+  record->SetCompositeInvalidator([doc = m_pDoc](const DigitalRecordDataSource& source) {
+    auto* mapper = dynamic_cast<ISourceDrawingMapper*>(doc);
+    if (mapper == nullptr) return;
+    std::list<IPlotDrawing*> drawings;
+    mapper->GetDrawingsForEdit(source.GetID(), drawings);
+    for (IPlotDrawing* drawing : drawings) drawing->SetNeedsRebuild();
+  });
   DigitalRecordDataSource* made = record.get();
   m_srcIDRecordMap[recordID] = std::move(record);
   AddChild(traceID, curveID, itemID, parentItemID);

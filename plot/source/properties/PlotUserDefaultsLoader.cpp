@@ -23,6 +23,7 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"
 #include "plot/LegendRenderAttribute.h"
@@ -279,8 +280,10 @@ void PlotUserDefaultsLoader::LoadDataTable(PlotUserAttributeManager& users) {
 void PlotUserDefaultsLoader::LoadDigital(PlotUserAttributeManager& users) {
   PlotV2Registry::DigitalDefaults record;
   PlotV2Registry::Instance().ReadDigitalDefaults(record);
-  // Not yet: "DigitalLiteralColor" reaches no default until the digital display attribute is built
-  // with the digital plots («digital row drawings»).
+  DigitalDisplayTypeAttribute* display =
+      DigitalDisplayTypeAttribute::GetDefault()->CloneAttribute();
+  display->SetLiteralFGColor(record.m_digitalLiteralColor);
+  users.SetAttrib(display, id::invalidID);
   CDigitalLayoutModeAttribute* layout = CDigitalLayoutModeAttribute::GetDefault()->CloneAttribute();
   layout->SetAnalogStackHeight(record.m_analogStackHeight);
   layout->SetStackHeight(kDTT_DIGITAL, record.m_digitalStackHeight);

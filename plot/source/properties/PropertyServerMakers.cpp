@@ -27,6 +27,8 @@
 #include "properties/CPolarGridProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
+#include "properties/DigitalCurveProperty.h"
+#include "properties/DigitalRecordProperty.h"
 #include "properties/StackedDisplayTypeProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
@@ -76,6 +78,8 @@ const bool kServerMakersInstalled = [] {
           -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<StackedDisplayTypeProperty>(doc, mediator);
       },
+      .makeDigitalCurve = &MakeServer<DigitalCurveProperty, ICurveDataSource, CurveDrawing>,
+      .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
   });
   PolarPropertyServers::Install({
       .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {

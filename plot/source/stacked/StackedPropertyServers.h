@@ -6,6 +6,8 @@
 #include <memory>
 
 class BodeCurveMediator;
+class CurveDrawing;
+class ICurveDataSource;
 class StackedCurveMediator;
 class IPlotDoc;
 class IPlotPropertyServer;
@@ -16,9 +18,15 @@ struct StackedPropertyServers {
 
   using StackedDisplayTypeMaker =
       std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, StackedCurveMediator* mediator);
+  // A digital row's server, owned by its drawing (a signal's or a record's).
+  using DigitalRowMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
+                                                                   ICurveDataSource* source,
+                                                                   CurveDrawing* drawing);
 
   BodeDisplayTypeMaker makeBodeDisplayType = nullptr;
   StackedDisplayTypeMaker makeStackedDisplayType = nullptr;
+  DigitalRowMaker makeDigitalCurve = nullptr;
+  DigitalRowMaker makeDigitalRecord = nullptr;
 
   static void Install(const StackedPropertyServers& makers);
   static const StackedPropertyServers& Installed();
