@@ -53,6 +53,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                        long sourceID) const = 0;
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
+  // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
+  virtual long GetXAxisStackID() = 0;
   virtual std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) = 0;
 
   virtual const IMarkerMgr& GetMarkerMgr() const = 0;

@@ -177,7 +177,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
 
   // --- Stock sources and other ids, each issued once and kept
   long GetIDForStockSource(const AString& name);
-  long GetXAxisStackID();
+  long GetXAxisStackID() override;
   long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
