@@ -106,6 +106,10 @@ class FakePlotOwner : public IPlotOwner {
   long GetFunctionListingKind() const override { return m_functionListingKind; }
   int GetPlotType() const override { return m_plotType; }
   int GetReportKind() const override { return m_reportKind; }
+  int GetOutermostFunction(long, int) const override {
+    ++m_outermostFunctionQueries;
+    return 0;
+  }
   bool IsColorKeyShown(long traceID) const override;
 
   bool GetEyePeriod(long traceID, long curveID, double& unitInterval, double& offset,
@@ -178,6 +182,7 @@ class FakePlotOwner : public IPlotOwner {
   int m_editMenuCalls = 0;
   int m_executeCount = 0;
   mutable int m_commandInfoLookups = 0;
+  mutable int m_outermostFunctionQueries = 0;
   std::vector<std::set<long>> m_selectCalls;
   std::vector<std::set<long>> m_deleteCalls;
   std::vector<std::vector<const IPlotDrawing*>> m_doubleClicks;

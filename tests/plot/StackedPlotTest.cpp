@@ -27,6 +27,7 @@
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IPlotDataSource.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"

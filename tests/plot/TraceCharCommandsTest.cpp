@@ -4,6 +4,8 @@
 // utilities.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
 #include <list>
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/function/Function.h"
+#include "kxcore/function/FunctionContext.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/message/MessageManager.h"
@@ -37,6 +41,7 @@
 #include "plot/PlotType.h"
 #include "tracechardata/AddTraceCharacteristicsCmd.h"
 #include "tracechardata/DeleteTraceCharacteristicsCmd.h"
+#include "tracechardata/TraceCharacteristicsComputationHelper.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechardata/TraceCharacteristicsUtils.h"
@@ -475,6 +480,102 @@ TEST_F(TraceCharPlotTest, RangeRowsFollowTheXMarkersAndRefuseNonNumbers) {
   EXPECT_TRUE(TraceCharacteristicsUtils::ApplyRangeProps(range, all, Chars()));
   EXPECT_EQ(range.GetType(), 1);
   EXPECT_EQ(range.GetEnd(), AString(L"7"));
+}
+
+// --- Values of characteristics on a curve
+
+TEST(TraceCharCurveDataTest, OneFiniteValueOrTwoValuesAreData) {
+  const double nan = std::nan("");
+  EXPECT_FALSE(TraceCharacteristicsDataMgr::HasData({}));
+  EXPECT_FALSE(TraceCharacteristicsDataMgr::HasData({nan}));
+  EXPECT_TRUE(TraceCharacteristicsDataMgr::HasData({1.0}));
+  EXPECT_TRUE(TraceCharacteristicsDataMgr::HasData({nan, nan}));
+}
+
+TEST(TraceCharCurveDataTest, CuttingKeepsBothEndsAndNeverReadsPastTheShorterList) {
+  std::vector<double> x{0, 1, 2, 3, 4, 5, 6}, y{10, 11, 12, 13, 14}, outX, outY;
+  TraceCharacteristicsDataMgr::CutToRange(x, y, 2, 5, outX, outY);
+  EXPECT_EQ(outX, (std::vector<double>{2, 3, 4}));
+  EXPECT_EQ(outY, (std::vector<double>{12, 13, 14}));
+  EXPECT_TRUE(diag::AssertSink::Has("inXComp.size() == inYComp.size()"));
+}
+
+TEST_F(TraceCharPlotTest, ValuesAreComputedOverEachRangeAndMissingWhereNoneFits) {
+  const long curve = m_mgr->GetCurveDataSourceID(7, 1);
+  std::vector<double> x, y;
+  for (int i = 0; i < 10; ++i) {
+    x.push_back(i);
+    y.push_back(i);
+  }
+  Add(L"Maximum", {}, {L"Full"});
+  Add(L"Maximum", {}, {L"2", L"5"});
+  Add(L"Minimum", {}, {L"2", L"5"});
+  Add(L"XAtValue", {L"3.5", L"1"}, {L"Full"});
+  TraceCharacteristicsParameters abc(L"abc", L"XAtValue", PropList(1), {});
+  PropList args(1);
+  args.AddTextProp(L"Value", L"abc", MakePropFlags(256));
+  args.AddTextProp(L"Occurrence", L"1", MakePropFlags(256));
+  abc.SetFunctionArgs(args);
+  m_owner.ExecuteCommand(
+      new AddTraceCharacteristicsCmd(Chars().MakeCommandContext(), abc, &Chars()));
+  const long xMarker = XMarker(5.0);
+  Add(L"Minimum", {}, {L"X Markers"});  // refused: one x-marker
+  TraceCharacteristicsParameters between(L"between", L"Minimum", PropList(1),
+                                         TraceCharacteristicsRangeParameters(2, L"0", L"1"));
+  m_owner.ExecuteCommand(
+      new AddTraceCharacteristicsCmd(Chars().MakeCommandContext(), between, &Chars()));
+
+  std::vector<long> ids;
+  Chars().GetAllIDs(ids);
+  ASSERT_EQ(ids.size(), 6u);
+  TraceCharacteristicsDataMgr& values = Chars().GetDataMgrForEdit();
+  values.ComputeRealCurve(x, y, curve, ids);
+  auto valueOf = [&](std::size_t i) {
+    double value = -1.0;
+    return values.GetCachedValue(value, ids[i], curve) ? value : -1.0;
+  };
+  EXPECT_EQ(valueOf(0), 9.0);
+  EXPECT_EQ(valueOf(1), 5.0);  // both ends of 2 to 5 are kept
+  EXPECT_EQ(valueOf(2), 2.0);
+  EXPECT_DOUBLE_EQ(valueOf(3), 3.5);
+  EXPECT_TRUE(values.IsValueMissing(curve, ids[4]));  // "abc" is no number: nothing computed
+  EXPECT_TRUE(values.IsValueMissing(curve, ids[5]));  // one x-marker: no range, no value
+
+  XMarker(2.0);
+  values.ComputeRealCurve(x, y, curve, {ids[5]});
+  EXPECT_EQ(valueOf(5), 2.0);  // x-markers at 5 and 2: 2 to 5
+  EXPECT_NE(m_mgr->GetPlotDataSource(xMarker), nullptr);
+
+  TraceCharacteristicsDataMgr copy(&Chars());
+  values.CopyValuesTo(copy);
+  double copied = 0.0;
+  EXPECT_TRUE(copy.GetCachedValue(copied, ids[0], curve));
+  EXPECT_EQ(copied, 9.0);
+}
+
+TEST_F(TraceCharPlotTest, TheHelperHandsOutOnlyWhatTheCurveAndDefinitionHave) {
+  Add(L"XAtValue", {L"1", L"2"}, {L"Full"});
+  std::vector<long> ids;
+  Chars().GetAllIDs(ids);
+  const long curve = m_mgr->GetCurveDataSourceID(7, 1);
+  const std::vector<double> x{0, 1};
+  const std::vector<std::complex<double>> complexY{{1, 0}, {0, 1}};
+  TraceCharacteristicsComputationHelper helper(&Chars().GetDataMgrForEdit(), curve, ids[0], &x,
+                                               nullptr, &complexY);
+  EXPECT_EQ(helper.GetArgumentValue(2), 2.0);
+  EXPECT_EQ(helper.GetArgumentValue(0), 0.0);
+  EXPECT_EQ(helper.GetArgumentValue(3), 0.0);
+  EXPECT_TRUE(diag::AssertSink::Has("A function asks for an argument the definition has"));
+  FunctionContext errors;
+  EXPECT_TRUE(helper.GetRealYValues(0, errors).empty());
+  EXPECT_EQ(errors.GetErrors(), std::vector<int>{24512});
+  ASSERT_NE(helper.FindFunction(), nullptr);
+  EXPECT_TRUE(helper.FindFunction()->IsComplexOverload());
+
+  // The owner is asked for a trace's outermost function once.
+  EXPECT_EQ(helper.GetOutermostFunctionAppliedToYValues(), 0);
+  EXPECT_EQ(helper.GetOutermostFunctionAppliedToYValues(), 0);
+  EXPECT_EQ(m_owner.m_outermostFunctionQueries, 1);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #pragma once
 // A number with a unit: kept in SI, shown in its unit. Real or complex.
 #include <complex>
+#include <vector>
 
 #include "kxcore/string/AString.h"
 #include "kxcore/units/ComplexValue.h"
 #include "kxcore/units/FloatValue.h"
 #include "kxcore/units/Units.h"
+
+class Function;
+class ValueState;
 
 class Value {
  public:
@@ -39,6 +43,12 @@ class Value {
   bool SetValueText(const AString& text);
   // Whether SetValueText would accept the text.
   bool IsValidText(const AString& text) const;
+
+  // The function library (kxcore/function): the functions of that name, ignoring case, in
+  // overload order; and the overload whose argument records (their parameter types) match,
+  // which throws an int error code when none does.
+  static std::vector<const Function*> GetFunctions(const AString& name);
+  static const Function* GetFunction(const AString& name, int count, const ValueState* states);
 
   // Same kind, same SI number(s) and same unit.
   friend bool operator==(const Value& a, const Value& b);

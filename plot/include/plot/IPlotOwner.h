@@ -91,6 +91,9 @@ class IPlotOwner {
   virtual int GetPlotType() const = 0;
   // 4 and 12: the plot keeps enum display schemes; 8 and 12: no accumulate mode.
   virtual int GetReportKind() const = 0;
+  // Which function the owner applies outermost to a trace's y values (0: none), for a plot
+  // kind flag (1 Cartesian-like, 0 polar-like).
+  virtual int GetOutermostFunction(long traceID, int plotKindFlag) const = 0;
   // Whether a trace's colour key is shown.
   virtual bool IsColorKeyShown(long traceID) const = 0;
 

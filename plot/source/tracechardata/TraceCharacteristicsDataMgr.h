@@ -2,12 +2,15 @@
 // The computed value of every trace characteristic on every curve of the plot, in SI units as
 // the function library returns them, and the value in display units for whoever shows it. A
 // pair of characteristic and curve without an entry is missing.
+#include <complex>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "plot/PlotApi.h"
 
 class TraceCharacteristicsMgr;
+class TraceCharacteristicsRangeParameters;
 
 class PLOT_API TraceCharacteristicsDataMgr {
  public:
@@ -27,6 +30,31 @@ class PLOT_API TraceCharacteristicsDataMgr {
   void EraseOutermostFunctions(const std::vector<long>& traceIDs);
   // Computes every missing value.
   void RegenerateValues();
+
+  // Replaces the other cache's values with a copy of these.
+  void CopyValuesTo(TraceCharacteristicsDataMgr& other) const;
+  // The owner's answer for the trace, asked once and kept.
+  int GetOutermostFunction(long traceID);
+  TraceCharacteristicsMgr* GetMgr() const { return m_pMgr; }
+
+  // Computes the characteristics' values on one real curve, each over its range; a curve
+  // without data computes nothing.
+  void ComputeRealCurve(const std::vector<double>& x, const std::vector<double>& y, long curveID,
+                        const std::vector<long>& ids);
+  // Whether values are worth measuring: one finite value, or two or more.
+  static bool HasData(const std::vector<double>& values);
+  // The points whose x lies within [lower, upper], both ends included, in index order.
+  static void CutToRange(const std::vector<double>& x, const std::vector<double>& y, double lower,
+                         double upper, std::vector<double>& outX, std::vector<double>& outY);
+  static void CutToRange(const std::vector<double>& x, const std::vector<std::complex<double>>& y,
+                         double lower, double upper, std::vector<double>& outX,
+                         std::vector<std::complex<double>>& outY);
+  // The bounds of a "Specified" or "X Markers" range; false (and no bounds) for a range that
+  // gives none, so that no value is computed over a range nobody chose.
+  bool GetRangeBounds(const TraceCharacteristicsRangeParameters& range, double& lower,
+                      double& upper) const;
+  // Between the plot's two x-markers, in ascending order; false with another count.
+  bool GetXMarkerRange(double& lower, double& upper) const;
 
   // The value as the plot shows it; false when missing or for an unknown characteristic.
   bool GetCharacteristicValue(double& out, long characteristicID, long curveID) const;
