@@ -27,7 +27,6 @@ class IVelmarCommand;
 class MUndoableObject;
 class IXMarkerMgr;
 class PlotAttributeServer;
-class EnumDisplaySchemeManager;
 class TraceCharacteristicsMgr;
 class VelmarNameServer;
 
@@ -77,7 +76,6 @@ class PLOT_API IPlotDisplayDataManager {
   virtual int GetAllAffectedDataStructuresForGivenTraces(
       std::vector<long>& ids, std::map<SCurveID, long>& curves,
       const std::vector<long>& traceIDs) const = 0;
-  virtual const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const = 0;
 
   virtual VelmarCommandError ExportTable(AString& error, const AString& file, int kind) = 0;
 
