@@ -16,6 +16,8 @@
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 
 namespace {
 
