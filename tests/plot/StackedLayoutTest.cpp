@@ -242,6 +242,18 @@ TEST_F(StackedLayoutTest, ACurveComingWithATakenRowGetsARowOfItsOwn) {
   EXPECT_EQ(Rows().size(), 3u);
 }
 
+TEST_F(StackedLayoutTest, TheCurrentStackHeightIsTheFirstRowsLastHeight) {
+  AddTrace(1, 0, 1);
+  AddTrace(2, 0, 1);
+  const std::vector<StackedRowInfo> rows = Rows();
+  EXPECT_EQ(StackedUtil::GetCurrentStackHeight(*m_mediator, *m_view),
+            rows[0].m_rect.bottom - rows[0].m_rect.top);
+  // Without a layout of that row: ten pixels, reported.
+  m_view->GetViewAttrServer()->ClearAllAttribsForID(rows[0].m_subViewID);
+  EXPECT_EQ(StackedUtil::GetCurrentStackHeight(*m_mediator, *m_view), ToLogical(10));
+  EXPECT_TRUE(diag::AssertSink::Has("pBLA"));
+}
+
 TEST_F(StackedLayoutTest, TheContextMenuOffersNoAccumulateMode) {
   CMenu menu;
   menu.CreatePopupMenu();

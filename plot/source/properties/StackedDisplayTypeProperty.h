@@ -1,20 +1,30 @@
 #pragma once
-// The plot-wide property server of a stacked plot, made by the display-type manager with the
-// document and the stacked curve mediator, and owned by it.
+// The plot-wide property server of a stacked plot (the "Stacked" tab): the horizontal scroll bar
+// and the stack layout (rows fitted to the view or of a fixed height). Made by the display-type
+// manager with the document and the stacked curve mediator, and owned by it.
 #include "plot/PlotApi.h"
-#include "properties/CPlotPropertyServer.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
 
 class StackedCurveMediator;
 
-class PLOT_API StackedDisplayTypeProperty : public CPlotPropertyServer {
+class PLOT_API StackedDisplayTypeProperty : public CSingleTabPlotPropertyServer {
  public:
+  // The "Stacked" tab.
+  static constexpr int kStackedTab = 45121;
+
   StackedDisplayTypeProperty(IPlotDoc* doc, StackedCurveMediator* mediator);
   ~StackedDisplayTypeProperty() override;
 
   // The owner name, a colon and "StackedDisplayTypeProperty".
   AString GetDisplayName() const override;
+  // The scroll bar rows with their heading, then the stack layout rows with theirs.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  int CollectTabTypes(std::vector<int>& tabTypes) override;
+  // The stack layout setting (reported "pSLMA" when missing), then the scroller's.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                   const Props& props, CPlotVelmarCommandInfo* record,
+                                   long ownerID) override;
+  int GetTabType() const override { return kStackedTab; }
 
   StackedCurveMediator* GetMediator() const { return m_pMediator; }
 

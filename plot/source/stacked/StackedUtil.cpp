@@ -8,9 +8,12 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "stacked/BaseStackedCurveMediator.h"
 #include "stacked/StackedCurveGroup.h"
@@ -82,4 +85,25 @@ long StackedUtil::GetTopStackID(const BaseStackedCurveMediator& mediator) {
   if (stackIDs.empty()) return id::invalidID;
   SortStackIDs(stackIDs, mediator.GetXAxisGroupStackID());
   return stackIDs.back();
+}
+
+int StackedUtil::GetCurrentStackHeight(const BaseStackedCurveMediator& mediator,
+                                       const IPlotRefreshContext& view) {
+  const std::vector<StackedCurveGroup*> grps = mediator.GetStackGroupManager().GetStacks();
+  const StackedCurveGroup* pXAxisGrp = mediator.GetFirstDataStackGroup();
+  KX_ASSERT_TEXT(pXAxisGrp, "pXAxisGrp");
+  KX_ASSERT_TEXT(grps.size() >= 1, "grps.size() >= 1");
+  const long subViewID = pXAxisGrp != nullptr ? pXAxisGrp->GetSubViewID() : id::invalidID;
+  const BasicLayoutAttribute* pBLA = nullptr;
+  PlotAttributeServer* server = view.GetViewAttrServer();
+  if (KX_ASSERT_TEXT(subViewID != id::invalidID, "subViewID != id::invalidID") && server != nullptr)
+    server->GetAttrib(&pBLA, subViewID);
+  if (KX_ASSERT_TEXT(pBLA, "pBLA")) {
+    const RECT& rect = pBLA->GetLayoutRect();
+    return rect.bottom - rect.top;
+  }
+  KX_ASSERT_TEXT(false, "0");
+  int height = 10;
+  view.ScreenToLogicalY(view.GetScreenDevice(), height);
+  return height;
 }

@@ -9,6 +9,7 @@
 
 class BaseStackedCurveMediator;
 class IIDServer;
+class IPlotRefreshContext;
 class IPlotDrawing;
 class PlotAttributeServer;
 
@@ -31,4 +32,8 @@ class PLOT_API StackedUtil {
   static void SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID);
   // The top row's stack id: the smallest data stack id, or the X-axis stack's when it is alone.
   static long GetTopStackID(const BaseStackedCurveMediator& mediator);
+  // The height (logical) the first data stack (the X-axis stack when alone) got in its last
+  // layout in the view; 10 pixels before any layout (reported).
+  static int GetCurrentStackHeight(const BaseStackedCurveMediator& mediator,
+                                   const IPlotRefreshContext& view);
 };

@@ -1,0 +1,80 @@
+#include "properties/StackLayoutPropUtil.h"
+
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/StackedLayoutModeAttribute.h"
+#include "properties/PropRowFlags.h"
+#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/StackedUtil.h"
+
+namespace StackLayoutPropUtil {
+
+StackedLayoutModeAttribute* GetStackedLayoutModeAttributeForEdit(IPlotDoc* doc) {
+  bool created = false;
+  StackedLayoutModeAttribute* pSLMA = nullptr;
+  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &pSLMA, -1);
+  KX_ASSERT_TEXT(pSLMA, "pSLMA");
+  return pSLMA;
+}
+
+void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
+                            BaseStackedCurveMediator* mediator) {
+  if (!attribute.GetAutoFitMode() || mediator == nullptr) return;
+  IPlotDoc* doc = mediator->GetPlotDocForEdit();
+  const auto* view =
+      doc != nullptr ? dynamic_cast<const IPlotRefreshContext*>(doc->GetActiveView(true)) : nullptr;
+  if (view == nullptr || mediator->GetStackGroupManager().GetNumStacks() == 0) return;
+  const int logical = StackedUtil::GetCurrentStackHeight(*mediator, *view);
+  int top = 0, bottom = logical;
+  view->LogicalToScreenY(view->GetScreenDevice(), top);
+  view->LogicalToScreenY(view->GetScreenDevice(), bottom);
+  attribute.SetStackHeightInPixels(bottom - top);
+}
+
+void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator, IDesignEditorInstance*,
+                         bool listAll, bool heading) {
+  StackedLayoutModeAttribute* pSLMA = GetStackedLayoutModeAttributeForEdit(
+      mediator != nullptr ? mediator->GetPlotDocForEdit() : nullptr);
+  if (pSLMA == nullptr) return;
+  SynchronizeStackHeight(*pSLMA, mediator);
+  if (heading) list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
+  list.AddCheckboxProp(L"Auto Fit Stacks", pSLMA->GetAutoFitMode(), kEditable);
+  if (pSLMA->GetAutoFitMode() && !listAll) return;
+  const int stackHt = pSLMA->GetStackHeightInPixels();
+  KX_ASSERT_TEXT(stackHt > 0, "stackHt > 0");
+  list.AddNumberProp(L"Stack Height", stackHt, true, Units::knone, kEditable);
+}
+
+bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
+                           CPlotVelmarCommandInfo* record, long ownerID) {
+  auto* attribute = dynamic_cast<StackedLayoutModeAttribute*>(&clone);
+  if (attribute == nullptr) return false;
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Auto Fit Stacks") {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      attribute->SetAutoFitMode(cp->IsChecked());
+      if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kAutoFitChangedBit);
+      applied = true;
+    } else if (name == L"Stack Height") {
+      const auto* np = dynamic_cast<const NumberProp*>(row);
+      if (!KX_ASSERT_TEXT(np, "np")) continue;
+      attribute->SetStackHeightInPixels(static_cast<int>(np->GetNumber()));
+      if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kStackHeightChangedBit);
+      applied = true;
+    }
+  }
+  return applied;
+}
+
+}  // namespace StackLayoutPropUtil

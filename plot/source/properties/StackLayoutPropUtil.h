@@ -1,0 +1,39 @@
+#pragma once
+// The stack layout rows of the stack-type plots' display-type servers: whether the rows fit the
+// view ("Auto Fit Stacks") and their fixed height in pixels ("Stack Height"), kept in the plot's
+// StackedLayoutModeAttribute. While the rows fit the view, listing them stores the height the
+// active view gives a row, so that turning auto-fit off keeps the rows as they are.
+#include <vector>
+
+#include "plot/PlotApi.h"
+
+class BaseStackedCurveMediator;
+class CPlotVelmarCommandInfo;
+class IDesignEditorInstance;
+class IPlotAttribute;
+class IPlotDoc;
+class Property;
+class PropList;
+class StackedLayoutModeAttribute;
+
+namespace StackLayoutPropUtil {
+
+// The owner change flags: auto-fit switched, height edited.
+inline constexpr unsigned kAutoFitChangedBit = 4;
+inline constexpr unsigned kStackHeightChangedBit = 5;
+
+// "Stack Layout" (when asked), "Auto Fit Stacks", and "Stack Height" while auto-fit is off or
+// with listAll; nothing without the layout attribute.
+PLOT_API void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator,
+                                  IDesignEditorInstance* context, bool listAll, bool heading);
+// The stack rows applied to a clone of the layout attribute; false for another attribute or
+// when no row applied.
+PLOT_API bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
+                                    CPlotVelmarCommandInfo* record, long ownerID);
+// While auto-fit is on: the height in pixels the active view gives the first row.
+PLOT_API void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
+                                     BaseStackedCurveMediator* mediator);
+// The plot-wide attribute (id -1) for edit; null, reported ("pSLMA"), without one.
+PLOT_API StackedLayoutModeAttribute* GetStackedLayoutModeAttributeForEdit(IPlotDoc* doc);
+
+}  // namespace StackLayoutPropUtil
