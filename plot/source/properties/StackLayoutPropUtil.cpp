@@ -7,6 +7,7 @@
 #include "kxface/prop/PropList.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/BasePlotView.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
