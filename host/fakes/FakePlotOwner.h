@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakes/FakeDesignEditorInstance.h"
+#include "fakes/FakeFunctionCatalogue.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/IPlotOwner.h"
@@ -139,7 +140,9 @@ class FakePlotOwner : public IPlotOwner {
   void SetPlotType(int type) { m_plotType = type; }
   void SetName(const AString& name) { m_name = name; }
   void SetInPlaceEditing(IPlotInPlaceEditing* editing) { m_pInPlaceEditing = editing; }
+  // The owner answers its own catalogue of the function library until told otherwise.
   void SetFunctionCatalogue(IPlotFunctionCatalogue* catalogue) { m_pFunctionCatalogue = catalogue; }
+  FakeFunctionCatalogue& OwnFunctionCatalogue() { return *m_ownFunctionCatalogue; }
   // Answers GetEnumTypeInfo when set; otherwise the trace's enumType does.
   std::function<bool(postp::EnumTypeInfo&, long, long)> m_enumTypeInfo;
   // Runs on AddEditMenuItems after it was counted.
@@ -185,7 +188,9 @@ class FakePlotOwner : public IPlotOwner {
   bool m_hasDesignEditorInstance = true;
   PlotDisplayDataManager* m_pDataMgr = nullptr;
   IPlotInPlaceEditing* m_pInPlaceEditing = nullptr;
-  IPlotFunctionCatalogue* m_pFunctionCatalogue = nullptr;
+  std::unique_ptr<FakeFunctionCatalogue> m_ownFunctionCatalogue =
+      std::make_unique<FakeFunctionCatalogue>();
+  IPlotFunctionCatalogue* m_pFunctionCatalogue = m_ownFunctionCatalogue.get();
   std::vector<long> m_traceOrder;
   std::map<long, Trace> m_traces;
 };

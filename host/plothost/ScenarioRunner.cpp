@@ -49,6 +49,7 @@ void ScenarioRunner::AddVerbs() {
   AddUndoVerbs();
   AddMarkerVerbs();
   AddXMarkerVerbs();
+  AddTraceCharacteristicsVerbs();
   AddScrollerVerbs();
   AddBodeVerbs();
   AddPolarVerbs();

@@ -84,6 +84,7 @@ class ScenarioRunner {
   void AddUndoVerbs();
   void AddMarkerVerbs();
   void AddXMarkerVerbs();
+  void AddTraceCharacteristicsVerbs();
   void AddScrollerVerbs();
   void AddBodeVerbs();
   void AddPolarVerbs();
@@ -167,6 +168,12 @@ class ScenarioRunner {
   void XMarkerState(const Args& a);
   void XMarkerCurve(const Args& a);
   void XMarkers(const Args& a);
+  // Scripted trace characteristics and their listing (VerbsTraceCharacteristics.cpp).
+  void TcAdd(const Args& a);
+  void TcDelete(const Args& a);
+  void TcClear(const Args& a);
+  void TcAddEye(const Args& a);
+  void Tcs(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);

@@ -16,6 +16,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Units.h"
+#include "kxface/prop/PropList.h"
 #include "mfc/core/CRect.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EDockMode.h"
@@ -184,12 +185,14 @@ TEST_F(LegendDrawingTest, ATraceTheOwnerDoesNotNameIsNamedByItsSource) {
 }
 
 TEST_F(LegendDrawingTest, CharacteristicTitlesListTheirArguments) {
-  TraceCharacteristicsParameters parameters(L"rise", L"RiseTime", {});
-  parameters.SetFunctionArgs({{L"lo", L"10"}, {L"hi", L"90"}});
+  PropList args(1);
+  args.AddTextProp(L"lo", L"10", MakePropFlags(256));
+  args.AddTextProp(L"hi", L"90", MakePropFlags(256));
+  TraceCharacteristicsParameters parameters(L"rise", L"RiseTime", args, {});
   TraceCharacteristicsDataSource withArgs(1, parameters, nullptr);
   EXPECT_EQ(LegendDrawing::GetCharacteristicTitle(withArgs), AString(L"rise(10, 90)"));
-  TraceCharacteristicsDataSource plain(2, TraceCharacteristicsParameters(L"avg", L"Avg", {}),
-                                       nullptr);
+  TraceCharacteristicsDataSource plain(
+      2, TraceCharacteristicsParameters(L"avg", L"Avg", PropList(1), {}), nullptr);
   EXPECT_EQ(LegendDrawing::GetCharacteristicTitle(plain), AString(L"avg"));
 
   AddCharacteristics(1);

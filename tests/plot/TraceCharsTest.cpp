@@ -33,6 +33,8 @@ class TraceCharsTest : public ProcessStateTest {
     io::DoDataExchange(*range, false, L"Start", start);
     io::DoDataExchange(*range, false, L"End", end);
     *params << range;
+    io::CBlockPtr args(L"FunctionArgs");
+    *params << args;
     item << params;
     return item;
   }

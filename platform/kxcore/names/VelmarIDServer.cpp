@@ -25,6 +25,12 @@ long VelmarIDServer::GetNewID() {
   return id;
 }
 
+void VelmarIDServer::ReserveID(long id) {
+  if (id < m_nextID) return;
+  m_nextID = id < LONG_MAX ? id + 1 : LONG_MAX;
+  m_highWater = std::max(m_highWater, m_nextID);
+}
+
 void VelmarIDServer::WriteNextUniqueID(io::CBlock& block) const {
   block.AddValue(kNextIDKey, io::CBlock_value(m_nextID));
 }

@@ -18,6 +18,9 @@ class VelmarIDServer : public IIDServer {
   long GetNewID() override;
   long PeekNextID() const { return m_nextID; }  // the id GetNewID will hand out
 
+  // An id that came from elsewhere (a file): it is never handed out from now on.
+  void ReserveID(long id);
+
   void WriteNextUniqueID(io::CBlock& block) const;
   // Reads the saved next id: 0 when taken; 2 when the block has none; 1 when the saved value is
   // unusable (not an integer, or below the first id). The next id never goes back below one

@@ -13,4 +13,6 @@ class IProgressMonitor {
   virtual void ShowText(const AString& /*text*/) {}        // e.g. "Adding curve: " + name
   virtual void SetPercentDone(int /*percent*/) {}          // 0 to 100
   virtual void Tick() {}                                   // some work was done
+  // The build is over; 1 when it completed.
+  virtual void Finish(int /*result*/) {}
 };

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "kxface/prop/PropFlag.h"
+#include "kxface/prop/Property.h"
 
 class ButtonProp;
 class CheckboxProp;
@@ -19,13 +21,17 @@ class Property;
 class TextProp;
 class Value;
 class ValueProp;
+namespace io {
+class CBlock;
+}
 
 class PropList {
  public:
   explicit PropList(int undoableState = 1);
   ~PropList();
-  PropList(const PropList&) = delete;
-  PropList& operator=(const PropList&) = delete;
+  // Copies hold clones of the rows; the undoable state is copied too.
+  PropList(const PropList& other);
+  PropList& operator=(const PropList& other);
 
   int GetUndoableState() const { return m_undoableState; }
 
@@ -44,6 +50,17 @@ class PropList {
                             const AString& buttonText, PropFlags flags);
   // A row of a kind given by number (kind 11: a heading without value).
   Property& AddProp(int kind, const AString& name, const AString& valueText, PropFlags flags);
+
+  // Appends a clone of the row.
+  Property& AddClone(const Property& row);
+  void Clear() { m_rows.clear(); }
+
+  // Saved as the block `key` in the parent: one block "Property" per row, in order, with
+  // "Kind", "Name", "Flags", "Value" (the value text) and, for value rows, "Unit". Reading
+  // replaces the rows (mergeState 1 is the host's merge of a read list, the only one used);
+  // a row that does not read is skipped and reported in the result.
+  void Write(io::CBlock& parent, const AString& key) const;
+  io::ReadError Read(const io::CBlock& parent, int mergeState, const AString& key);
 
   // Whether a row of that name (matched exactly) is present.
   bool DoesPropExist(const AString& name) const;

@@ -16,3 +16,8 @@ bool Property::SetValueText(const AString& text) {
   m_valueText = text;
   return true;
 }
+
+bool Property::Reset(const AString& name, const AString& valueText) {
+  m_name = name;
+  return SetValueText(valueText);
+}

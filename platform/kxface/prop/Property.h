@@ -29,6 +29,8 @@ class Property {
   // Takes a typed text as the new value; false (and the value kept) when the text is no value
   // of the row. A heading takes nothing.
   virtual bool SetValueText(const AString& text);
+  // Renames the row and takes the text as its value (SetValueText's answer).
+  bool Reset(const AString& name, const AString& valueText);
 
  private:
   int m_kind;

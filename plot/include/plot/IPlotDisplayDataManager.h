@@ -4,6 +4,7 @@
 // drawing or view asks for. PlotDisplayDataManager, which the document owns, implements it; the
 // document hands it out through IPlotDoc::GetDataModel.
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
+#include "plot/SCurveID.h"
 
 class CCmdTarget;
+class IIDServer;
 class CPlotVelmarCommandInfo;
 class IMarkerMgr;
 class IPlotDataSource;
@@ -27,6 +30,8 @@ class VelmarNameServer;
 
 class PLOT_API IPlotDisplayDataManager {
  public:
+  enum ESourceOp { kAddSource, kRemoveSource };
+
   virtual ~IPlotDisplayDataManager();
 
   virtual IPlotOwner* GetIPlotOwner() const = 0;
@@ -37,6 +42,11 @@ class PLOT_API IPlotDisplayDataManager {
   virtual const std::vector<IPlotDoc*>& GetManagedPlotDocs() const = 0;
   // The plot's unique-name server, which the data manager is.
   virtual VelmarNameServer& GetNameServer() = 0;
+  // The server of every id of the plot's sources.
+  virtual IIDServer& GetIDServer() = 0;
+  // The plot type of the first managed document's display-type manager; kPTNoPlotType without
+  // one.
+  virtual long GetPlotTypeOfFirstDoc() const = 0;
 
   virtual const std::list<IPlotDataSource*>& GetSourceList() const = 0;
   virtual IPlotDataSource* GetPlotDataSource(long id) const = 0;
@@ -45,6 +55,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
   // The number of curve sources the trace has in the plot.
   virtual int GetNumCurvesForTrace(long traceID) const = 0;
+  // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
+  virtual long GetXAxisStackID() = 0;
   virtual std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) = 0;
 
   virtual const IMarkerMgr& GetMarkerMgr() const = 0;
@@ -52,6 +64,14 @@ class PLOT_API IPlotDisplayDataManager {
   virtual const IXMarkerMgr& GetXMarkerMgr() const = 0;
   virtual IXMarkerMgr& GetXMarkerMgrForEdit() = 0;
   virtual const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const = 0;
+  virtual TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit() = 0;
+  // Links the source into (kAddSource), or unlinks it from, every managed document.
+  virtual void DoSourceOp(const IPlotDataSource& source, ESourceOp op) = 0;
+  // The curve sources of the traces (ids and keys) with the sources they affect; answers the
+  // number of ids.
+  virtual int GetAllAffectedDataStructuresForGivenTraces(
+      std::vector<long>& ids, std::map<SCurveID, long>& curves,
+      const std::vector<long>& traceIDs) const = 0;
 
   virtual VelmarCommandError ExportTable(AString& error, const AString& file, int kind) = 0;
 

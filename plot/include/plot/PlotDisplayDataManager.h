@@ -60,6 +60,7 @@ class PlotAttributeServer;
 class PlotDataDumpBuilder;
 class PlotHeaderDataSource;
 class PlotInfoDataDump;
+class ScriptArgInfo;
 class TraceCharacteristicsMgr;
 class VelmarIDServer;
 
@@ -126,9 +127,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   PlotAttributeServer* GetDocAttrServer() { return m_pDocAttrServer.get(); }
   const PlotAttributeManager* GetAttrManager() const { return m_pAttrManager.get(); }
   PlotAttributeManager* GetAttrManager() { return m_pAttrManager.get(); }
-  IIDServer& GetIDServer();
+  IIDServer& GetIDServer() override;
+  long GetPlotTypeOfFirstDoc() const override;
   const TraceCharacteristicsMgr* GetTraceCharacteristicsMgr() const override;
-  TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit();
+  TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit() override;
   const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const {
     return m_pEnumSchemeMgr.get();
   }
@@ -164,7 +166,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
                                   bool withAccumulated) const;
   int GetAllAffectedDataStructuresForGivenTraces(std::vector<long>& ids,
                                                  std::map<SCurveID, long>& curves,
-                                                 const std::vector<long>& traceIDs) const;
+                                                 const std::vector<long>& traceIDs) const override;
   int GetNumCurvesForTrace(long traceID) const override;
   // Gives a curve without an explicit render attribute one made from the next user default
   // style (1, 2, ... across all plots of the process). Answers true.
@@ -175,7 +177,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
 
   // --- Stock sources and other ids, each issued once and kept
   long GetIDForStockSource(const AString& name);
-  long GetXAxisStackID();
+  long GetXAxisStackID() override;
   long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
@@ -194,7 +196,6 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // --- Changing sources. Under a command every change is undoable and noted in the command's
   // change record; the manager then owns the source (a state of the command owns it while it
   // is out of the list).
-  enum ESourceOp { kAddSource, kRemoveSource };
   // A source of the plot's own set-up, added without undo and not linked here.
   bool AddDefaultDataSource(IPlotDataSource* source);
   bool OnNewDataSource(IPlotDataSource* source, IVelmarCommand* command);
@@ -205,7 +206,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   bool OnEditDataSource(MUndoableObject* target, MUndoableObject& newState,
                         IVelmarCommand* command) const override;
   // Links the source into, or unlinks it from, every managed document.
-  void DoSourceOp(const IPlotDataSource& source, ESourceOp op);
+  void DoSourceOp(const IPlotDataSource& source, ESourceOp op) override;
   // Deletes sources on request through a host command run by the owner.
   void DeleteDataSources(const std::vector<long>& ids);
   CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
@@ -228,6 +229,13 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Markers follow new curve data: the marker tables are synchronised and every marker and
   // delta marker refreshed.
   void SynchronizeMarkersAndMarkerTables();
+
+  // --- The scripted trace characteristic commands (0 done, 514 refused, 531 not run)
+  VelmarCommandError AddTraceCharacteristics(AString& error, const AString& functionName,
+                                             const ScriptArgInfo& args, const ScriptArgInfo& range);
+  VelmarCommandError DeleteTraceCharacteristics(AString& error, const ScriptArgInfo& names);
+  VelmarCommandError ClearAllTraceCharacteristics(AString& error);
+  VelmarCommandError AddAllEyeMeasurements(AString& error);
 
   // --- Exports and the regression dump, each through a command executor or the dump builder
   // for the call. The table is named "Marker", "DeltaMarker" or "Legend".

@@ -28,6 +28,8 @@ class PLOT_API MapAttribute
   void SetBoolValue(const AString& name, bool value) { m_boolMap.emplace(name, value); }
   void SetIntValue(const AString& name, int value) { m_intMap.emplace(name, value); }
   void SetIdValue(const AString& name, long value) { m_idMap.emplace(name, value); }
+  // Unlike SetIdValue, an existing entry takes the new value.
+  void ReplaceIdValue(const AString& name, long value) { m_idMap[name] = value; }
 
   MapAttribute* CloneAttribute() const override { return NewCopy(); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cartesian/CartesianCurveGroupMarkerOp.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianDataTransform.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
@@ -130,23 +131,11 @@ CartesianLineAxisDataSource* CartesianCurveGroup::GetAxisSource(CartesianAxisTyp
 }
 
 const LineAxisRenderAttribute* CartesianCurveGroup::GetAxisAttribute(CartesianAxisType axis) const {
-  const CartesianLineAxisDataSource* source = GetAxisSource(axis);
-  if (source == nullptr || m_pDoc == nullptr) return nullptr;
-  const LineAxisRenderAttribute* pConstLARA = nullptr;
-  const bool bExists =
-      m_pDoc->GetDocAttribServer().GetLineAxisRenderAttribute(&pConstLARA, source->GetID());
-  KX_ASSERT(bExists && pConstLARA);
-  return pConstLARA;
+  return CartesianCurveGroupUtil::GetAxisAttribute(m_pDoc, GetAxisSource(axis));
 }
 
 LineAxisRenderAttribute* CartesianCurveGroup::GetAxisAttributeForEdit(CartesianAxisType axis) {
-  const CartesianLineAxisDataSource* source = GetAxisSource(axis);
-  if (source == nullptr || m_pDoc == nullptr) return nullptr;
-  bool created = false;
-  LineAxisRenderAttribute* attr = nullptr;
-  m_pDoc->GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &attr, source->GetID(),
-                                                                  axis);
-  return attr;
+  return CartesianCurveGroupUtil::GetAxisAttributeForEdit(m_pDoc, GetAxisSource(axis), axis);
 }
 
 // --- Membership
@@ -259,19 +248,11 @@ CurveProbe* CartesianCurveGroup::GetCurveProbeForEdit() {
 
 IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController(
     const IPlotRefreshContext& view) const {
-  if (m_pSubViewOwner == nullptr) return nullptr;
-  std::map<long, IPlotSubViewRenderController*> byView;
-  m_pSubViewOwner->GetSubViewControllersBySubView(byView, m_subViewID);
-  auto it = byView.find(view.GetViewID());
-  return it != byView.end() ? it->second : nullptr;
+  return CartesianCurveGroupUtil::FindSubViewController(m_pSubViewOwner, m_subViewID, view);
 }
 
 IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController() const {
-  if (m_pSubViewOwner == nullptr) return nullptr;
-  std::list<IPlotSubViewRenderController*> svList;
-  m_pSubViewOwner->GetSubViewControllerList(svList, m_subViewID);
-  KX_ASSERT(svList.size() <= 1);
-  return svList.empty() ? nullptr : svList.front();
+  return CartesianCurveGroupUtil::FindOnlySubViewController(m_pSubViewOwner, m_subViewID);
 }
 
 void CartesianCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,

@@ -257,15 +257,8 @@ void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType axis, 
   if (withUnits && Units::UsesStandardMetricQualifier(unit))
     unit = Units::GetScaleUnits(unit, si, si);
   bool scientific = false;
-  int width = AxisDisplayPolicy::kDefaultFieldWidth;
-  int precision = AxisDisplayPolicy::kDefaultFieldPrecision;
-  const PlotRenderAttribute* render = nullptr;
-  if (m_pDoc != nullptr && m_pDoc->GetDocAttribServer().GetAttribute(&render, -1) &&
-      render != nullptr) {
-    scientific = render->GetUseScientificNotation();
-    width = render->GetFieldWidth();
-    precision = render->GetPrecision();
-  }
+  int width = 0, precision = 0;
+  CartesianCurveGroupUtil::GetPlotNumberFormat(m_pDoc, scientific, width, precision);
   Units::FloatToText(si, unit, out, DataUtil::MakeFloatFormat(scientific, width, precision),
                      withUnits);
 }

@@ -41,21 +41,9 @@ int KindOfAxisFlags(const IPlotVelmarCommandInfo::AxisChangeFlags& flags) {
 
 }  // namespace
 
-namespace {
-
-CPlotVelmarCommandInfo* ChangeRecord(IPlotDoc* doc, IVelmarCommand* command, long& ownerID) {
-  ownerID = 0;
-  if (doc == nullptr || command == nullptr) return nullptr;
-  IPlotOwner* owner = doc->GetDataModel().GetIPlotOwner();
-  if (owner != nullptr) ownerID = owner->GetID();
-  return GetPlotVelmarCommandInfo(command, owner);
-}
-
-}  // namespace
-
 CartesianCurveGroup::UpdateKind CartesianCurveGroup::GetUpdateKind(IVelmarCommand* command) const {
   long ownerID = 0;
-  const CPlotVelmarCommandInfo* record = ChangeRecord(m_pDoc, command, ownerID);
+  const CPlotVelmarCommandInfo* record = Util::GetOwnersChangeRecord(m_pDoc, command, ownerID);
   if (record == nullptr) return {1, 0};
   std::map<long, IPlotVelmarCommandInfo::AxisChangeFlags> edited;
   record->GetEditedAxesWithFlags(edited, ownerID);
@@ -75,7 +63,7 @@ int CartesianCurveGroup::ApplyUpdateKind(const UpdateKind& kind, IVelmarCommand*
                                          bool& curveRefreshed) {
   curveRefreshed = false;
   long ownerID = 0;
-  const CPlotVelmarCommandInfo* record = ChangeRecord(m_pDoc, command, ownerID);
+  const CPlotVelmarCommandInfo* record = Util::GetOwnersChangeRecord(m_pDoc, command, ownerID);
   switch (kind.second) {
     case 1:
       for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {

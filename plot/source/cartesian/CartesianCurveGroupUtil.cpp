@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <list>
+#include <map>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianAxisOverride.h"
@@ -15,10 +17,17 @@
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/IViewSubViewProvider.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotRenderAttribute.h"
 
 namespace CartesianCurveGroupUtil {
 
@@ -476,6 +485,65 @@ bool FindGroupLayoutAttribute(const CartesianCurveGroupLayoutAttribute*& out,
                               const PlotAttributeServer& viewServer, long subViewID) {
   out = nullptr;
   return viewServer.GetAttrib(&out, subViewID) && out != nullptr;
+}
+
+const LineAxisRenderAttribute* GetAxisAttribute(const IPlotDoc* doc,
+                                                const IPlotDataSource* axisSource) {
+  if (axisSource == nullptr || doc == nullptr) return nullptr;
+  const LineAxisRenderAttribute* pConstLARA = nullptr;
+  const bool bExists =
+      doc->GetDocAttribServer().GetLineAxisRenderAttribute(&pConstLARA, axisSource->GetID());
+  KX_ASSERT(bExists && pConstLARA);
+  return pConstLARA;
+}
+
+LineAxisRenderAttribute* GetAxisAttributeForEdit(IPlotDoc* doc, const IPlotDataSource* axisSource,
+                                                 CartesianAxisType axis) {
+  if (axisSource == nullptr || doc == nullptr) return nullptr;
+  bool created = false;
+  LineAxisRenderAttribute* attr = nullptr;
+  doc->GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &attr, axisSource->GetID(),
+                                                               axis);
+  return attr;
+}
+
+void GetPlotNumberFormat(const IPlotDoc* doc, bool& scientific, int& width, int& precision) {
+  scientific = false;
+  width = AxisDisplayPolicy::kDefaultFieldWidth;
+  precision = AxisDisplayPolicy::kDefaultFieldPrecision;
+  const PlotRenderAttribute* render = nullptr;
+  if (doc == nullptr || !doc->GetDocAttribServer().GetAttribute(&render, -1) || render == nullptr)
+    return;
+  scientific = render->GetUseScientificNotation();
+  width = render->GetFieldWidth();
+  precision = render->GetPrecision();
+}
+
+CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,
+                                              long& ownerID) {
+  ownerID = 0;
+  if (doc == nullptr || command == nullptr) return nullptr;
+  IPlotOwner* owner = doc->GetDataModel().GetIPlotOwner();
+  if (owner != nullptr) ownerID = owner->GetID();
+  return GetPlotVelmarCommandInfo(command, owner);
+}
+
+IPlotSubViewRenderController* FindSubViewController(IViewSubViewProvider* provider, long subViewID,
+                                                    const IPlotRefreshContext& view) {
+  if (provider == nullptr) return nullptr;
+  std::map<long, IPlotSubViewRenderController*> byView;
+  provider->GetSubViewControllersBySubView(byView, subViewID);
+  auto it = byView.find(view.GetViewID());
+  return it != byView.end() ? it->second : nullptr;
+}
+
+IPlotSubViewRenderController* FindOnlySubViewController(const IViewSubViewProvider* provider,
+                                                        long subViewID) {
+  if (provider == nullptr) return nullptr;
+  std::list<IPlotSubViewRenderController*> svList;
+  provider->GetSubViewControllerList(svList, subViewID);
+  KX_ASSERT(svList.size() <= 1 && "svList.size() <= 1");
+  return svList.empty() ? nullptr : svList.front();
 }
 
 }  // namespace CartesianCurveGroupUtil

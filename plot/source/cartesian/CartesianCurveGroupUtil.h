@@ -10,6 +10,11 @@
 #include "plot/PlotApi.h"
 
 class BaseCurveBuilder;
+class CPlotVelmarCommandInfo;
+class IPlotDataSource;
+class IPlotSubViewRenderController;
+class IVelmarCommand;
+class IViewSubViewProvider;
 class CartesianAxisOverride;
 class CartesianCurveGroupLayoutAttribute;
 class ICartesianAxisGridController;
@@ -83,5 +88,26 @@ PLOT_API void PrepareCurveBuilderForRange(CartesianAxisType axis, BaseCurveBuild
 // default chain.
 PLOT_API bool FindGroupLayoutAttribute(const CartesianCurveGroupLayoutAttribute*& out,
                                        const PlotAttributeServer& viewServer, long subViewID);
+
+// The document's settings of an axis source (null without a source); the edit form clones the
+// user default numbered by the axis index when the source has none yet.
+PLOT_API const LineAxisRenderAttribute* GetAxisAttribute(const IPlotDoc* doc,
+                                                         const IPlotDataSource* axisSource);
+PLOT_API LineAxisRenderAttribute* GetAxisAttributeForEdit(IPlotDoc* doc,
+                                                          const IPlotDataSource* axisSource,
+                                                          CartesianAxisType axis);
+// The plot's number format for values (the plot render attribute's); the axis defaults without
+// one.
+PLOT_API void GetPlotNumberFormat(const IPlotDoc* doc, bool& scientific, int& width,
+                                  int& precision);
+// The plot's change record of a host command and the plot owner's id (0 without an owner).
+PLOT_API CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,
+                                                       long& ownerID);
+// The sub-view's controller in the view; the sub-view's only controller. Null when none.
+PLOT_API IPlotSubViewRenderController* FindSubViewController(IViewSubViewProvider* provider,
+                                                             long subViewID,
+                                                             const IPlotRefreshContext& view);
+PLOT_API IPlotSubViewRenderController* FindOnlySubViewController(
+    const IViewSubViewProvider* provider, long subViewID);
 
 }  // namespace CartesianCurveGroupUtil

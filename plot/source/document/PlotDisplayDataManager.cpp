@@ -66,11 +66,6 @@ PlotDisplayDataManager::~PlotDisplayDataManager() {
   GetAllSources(sources);
   for (IPlotDoc* doc : m_managedDocs) {
     for (const IPlotDataSource* source : sources) doc->UnlinkDataSource(*source);
-    if (m_traceCharsMgr) {
-      std::vector<long> ids;
-      m_traceCharsMgr->GetAllIDs(ids);
-      for (long id : ids) doc->UnlinkDataSource(*m_traceCharsMgr->GetDataSource(id));
-    }
   }
   for (IPlotDoc* doc : m_managedDocs) {
     for (const IPlotDataSource* table :
@@ -79,7 +74,7 @@ PlotDisplayDataManager::~PlotDisplayDataManager() {
       if (table) doc->UnlinkDataSource(*table);
   }
   m_markerMgr.reset();
-  m_traceCharsMgr.reset();
+  m_traceCharsMgr.reset();  // unlinks the characteristics from the documents
   // The explicit sources still listed belong to the manager; nothing else deletes them.
   for (IPlotDataSource* source : m_sourceList) delete source;
   m_sourceList.clear();
@@ -527,6 +522,12 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeIDMap(b, reading);
     // The trace characteristics' and the x-markers' results are their own.
     m_traceCharsMgr->DoDataExchange(b, reading);
+    if (reading) {
+      // Ids read from a file are never handed out again, whatever the saved next id says.
+      std::vector<long> traceCharIDs;
+      m_traceCharsMgr->GetAllIDs(traceCharIDs);
+      for (long id : traceCharIDs) m_pIDServer->ReserveID(id);
+    }
     m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
     result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);

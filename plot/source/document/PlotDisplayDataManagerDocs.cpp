@@ -9,6 +9,7 @@
 #include "document/CDeleteDataSourceCmd.h"
 #include "document/CPlotCmdTarget.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
@@ -20,13 +21,8 @@ void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
   m_managedDocs.push_back(&doc);
   m_pCmdTarget->SetPlotDoc(dynamic_cast<PlotDoc*>(&doc));
-  // The trace characteristics go to every document, as their manager links them.
-  std::vector<long> ids;
-  m_traceCharsMgr->GetAllIDs(ids);
-  for (long id : ids) {
-    if (const TraceCharacteristicsDataSource* source = m_traceCharsMgr->GetDataSource(id))
-      DoSourceOp(*source, kAddSource);
-  }
+  // The trace characteristics go to every document (those already linked keep their drawing).
+  m_traceCharsMgr->LinkAllSources();
   DoSourceOp(&doc, kAddSource);
 }
 
@@ -46,6 +42,12 @@ void PlotDisplayDataManager::GetCmdTarget(std::vector<CCmdTarget*>& targets) con
   targets.push_back(m_pCmdTarget.get());
   // Not yet: the trace characteristics' command target follows with its class
   // («trace characteristics dialog»); until then the plot's target is the only one.
+}
+
+long PlotDisplayDataManager::GetPlotTypeOfFirstDoc() const {
+  const IDisplayTypeManager* manager =
+      m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetDisplayTypeManager();
+  return manager ? manager->GetPlotType() : static_cast<long>(kPTNoPlotType);
 }
 
 void PlotDisplayDataManager::GetAllCurrentDocs(std::vector<const IPlotDoc*>& docs) const {
@@ -124,20 +126,34 @@ const IPlotCoordinate* PlotDisplayDataManager::GetPlotCoordinate() const {
 }
 
 IPropServer* PlotDisplayDataManager::GetPlotIPropServer(const AString& name) const {
-  // Not yet: the trace characteristics' property servers are asked first once they exist
-  // («trace characteristics dialog»).
+  if (IPropServer* server = m_traceCharsMgr->GetPropServerByQualifiedName(name)) return server;
   return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotIPropServer(name);
 }
 
 void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& ids) {
   if (ids.empty()) return;
   // Trace characteristics are deleted by their own manager, through its own command.
-  // Not yet: that command comes with the trace characteristics' editing
-  // («trace characteristics commands»); until then their ids delete nothing.
-  const bool anyTraceCharacteristics = std::any_of(ids.begin(), ids.end(), [&](long id) {
-    return m_traceCharsMgr->GetDataSource(id) != nullptr;
-  });
-  if (anyTraceCharacteristics) return;
+  if (m_traceCharsMgr->DeleteByIDs(ids)) return;
   if (!m_plotOwner) return;
   m_plotOwner->ExecuteCommand(new CDeleteDataSourceCmd(ids, m_plotOwner, *this));
+}
+
+VelmarCommandError PlotDisplayDataManager::AddTraceCharacteristics(AString& error,
+                                                                   const AString& functionName,
+                                                                   const ScriptArgInfo& args,
+                                                                   const ScriptArgInfo& range) {
+  return m_traceCharsMgr->AddTraceCharacteristics(error, functionName, args, range);
+}
+
+VelmarCommandError PlotDisplayDataManager::DeleteTraceCharacteristics(AString& error,
+                                                                      const ScriptArgInfo& names) {
+  return m_traceCharsMgr->DeleteTraceCharacteristics(error, names);
+}
+
+VelmarCommandError PlotDisplayDataManager::ClearAllTraceCharacteristics(AString& error) {
+  return m_traceCharsMgr->ClearAllTraceCharacteristics(error);
+}
+
+VelmarCommandError PlotDisplayDataManager::AddAllEyeMeasurements(AString& error) {
+  return m_traceCharsMgr->AddAllEyeMeasurements(error);
 }

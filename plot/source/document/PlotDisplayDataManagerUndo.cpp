@@ -198,16 +198,14 @@ bool PlotDisplayDataManager::Update(IVelmarCommand* command) {
       RemoveSourceUnderCommand(*source, *command);
   }
   for (IPlotDoc* doc : m_managedDocs) doc->Update(command);
-  // Not yet: the trace characteristics update for the command once their manager does
-  // («trace characteristics commands»); until then they keep their state.
+  m_traceCharsMgr->UpdateForCommand(command);
   m_xMarkerMgr->Update(command);
   if (m_pEnumSchemeMgr) m_pEnumSchemeMgr->DoUpdate(command);
   return result;
 }
 
 void PlotDisplayDataManager::Synchronize(IVelmarCommand* command) {
-  // Not yet: the trace characteristics synchronise first once their manager does
-  // («trace characteristics commands»).
+  m_traceCharsMgr->Synchronize(command);
   for (IPlotDoc* doc : m_managedDocs) doc->Synchronize(command);
   if (command) {
     VelmarCommandInfo* info = m_plotOwner

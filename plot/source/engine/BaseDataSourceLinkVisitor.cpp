@@ -11,6 +11,7 @@
 #include "engine/IStageDataSource.h"
 #include "engine/NoteDrawing.h"
 #include "engine/PlotHeaderDrawing.h"
+#include "engine/TraceCharacteristicsDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CurveDrawing.h"
@@ -83,12 +84,10 @@ void BaseDataSourceLinkVisitor::VisitNote(INoteDataSource& source) {
 
 // --- Factories
 
-// Not yet: the trace-characteristics table is built with its own drawing class
-// («trace characteristics commands»); until then its factory answers null and its source stays
-// without drawing.
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateTraceCharacteristicsDrawing(
-    ITraceCharacteristicsDataSource&, IPlotDoc&) {
-  return nullptr;
+    ITraceCharacteristicsDataSource& source, IPlotDoc& doc) {
+  return std::make_unique<TraceCharacteristicsDrawing>(
+      doc.GetDrawingIDForSource(source, id::invalidID), &source, &doc);
 }
 
 std::unique_ptr<IPlotDrawing> BaseDataSourceLinkVisitor::CreateDeltaMarkerDrawing(

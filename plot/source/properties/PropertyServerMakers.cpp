@@ -25,6 +25,7 @@
 #include "properties/CNoteProperty.h"
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
+#include "properties/StackedDisplayTypeProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
 
@@ -68,6 +69,10 @@ const bool kServerMakersInstalled = [] {
       .makeBodeDisplayType =
           [](IPlotDoc* doc, BodeCurveMediator* mediator) -> std::unique_ptr<IPlotPropertyServer> {
         return std::make_unique<BodeDisplayTypeProperty>(doc, mediator);
+      },
+      .makeStackedDisplayType = [](IPlotDoc* doc, StackedCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<StackedDisplayTypeProperty>(doc, mediator);
       },
   });
   PolarPropertyServers::Install({

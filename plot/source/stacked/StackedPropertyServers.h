@@ -6,6 +6,7 @@
 #include <memory>
 
 class BodeCurveMediator;
+class StackedCurveMediator;
 class IPlotDoc;
 class IPlotPropertyServer;
 
@@ -13,7 +14,11 @@ struct StackedPropertyServers {
   using BodeDisplayTypeMaker =
       std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, BodeCurveMediator* mediator);
 
+  using StackedDisplayTypeMaker =
+      std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, StackedCurveMediator* mediator);
+
   BodeDisplayTypeMaker makeBodeDisplayType = nullptr;
+  StackedDisplayTypeMaker makeStackedDisplayType = nullptr;
 
   static void Install(const StackedPropertyServers& makers);
   static const StackedPropertyServers& Installed();

@@ -1,5 +1,7 @@
 #include "stacked/StackedUtil.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "attributes/MapAttribute.h"
@@ -10,6 +12,8 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/PlotAttributeServer.h"
+#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/StackedCurveGroup.h"
 
 namespace {
 const wchar_t* const kStackRowItem = L"stacked.row";
@@ -52,4 +56,30 @@ long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID,
   stackID = ids.GetNewID();
   SetStackID(server, sourceID, stackID);
   return stackID;
+}
+
+long StackedUtil::ReassignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {
+  const long stackID = ids.GetNewID();
+  bool created = false;
+  MapAttribute* named = nullptr;
+  if (!server.GetAttribForEdit(created, &named, sourceID) || named == nullptr) return id::invalidID;
+  named->ReplaceIdValue(kStackRowItem, stackID);
+  return stackID;
+}
+
+void StackedUtil::SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID) {
+  std::sort(stackIDs.begin(), stackIDs.end(), std::greater<long>());
+  auto xIter = std::find(stackIDs.begin(), stackIDs.end(), xAxisStackID);
+  if (xIter == stackIDs.end()) return;
+  stackIDs.erase(xIter);
+  stackIDs.insert(stackIDs.begin(), xAxisStackID);
+}
+
+long StackedUtil::GetTopStackID(const BaseStackedCurveMediator& mediator) {
+  std::vector<long> stackIDs;
+  for (const StackedCurveGroup* group : mediator.GetStackGroupManager().GetStacks())
+    stackIDs.push_back(group->GetStackID());
+  if (stackIDs.empty()) return id::invalidID;
+  SortStackIDs(stackIDs, mediator.GetXAxisGroupStackID());
+  return stackIDs.back();
 }

@@ -3,8 +3,11 @@
 // "stacked.row" of the MapAttribute stored under the source's id, so that a curve keeps its row
 // (and its place in the row order) after saving and reloading. The axis and grid sources of a
 // stack carry the stack's id the same way.
+#include <vector>
+
 #include "plot/PlotApi.h"
 
+class BaseStackedCurveMediator;
 class IIDServer;
 class IPlotDrawing;
 class PlotAttributeServer;
@@ -20,4 +23,12 @@ class PLOT_API StackedUtil {
   static bool SetStackID(PlotAttributeServer& server, long sourceID, long stackID);
   // The stored id, or else a new one from the id server, stored.
   static long GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
+  // A new id from the id server replaces the source's stack id (the source's other named ids
+  // stay); for a source that came with the id of a row that is taken.
+  static long ReassignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
+  // The stack ids in row order for the layout: the X-axis stack's first, then the others in
+  // descending order (walked from the end, the top row is the smallest id).
+  static void SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID);
+  // The top row's stack id: the smallest data stack id, or the X-axis stack's when it is alone.
+  static long GetTopStackID(const BaseStackedCurveMediator& mediator);
 };

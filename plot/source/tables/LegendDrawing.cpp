@@ -15,6 +15,7 @@
 #include "kxcore/records/VariationKeyVariableServer.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
+#include "kxface/prop/Property.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -180,14 +181,14 @@ AString LegendDrawing::GetScaleText(const ICurveDataSource& curve) const {
 AString LegendDrawing::GetCharacteristicTitle(const ITraceCharacteristicsDataSource& source) {
   TraceCharacteristicsParameters parameters;
   source.GetParameters(parameters);
-  TraceCharacteristicsParameters::FunctionArgs args;
+  PropList args(1);
   parameters.GetFunctionArgs(args);
   AString title = parameters.GetName();
   if (args.empty()) return title;
   title += L"(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) title += L", ";
-    title += args[i].second;
+    title += args[i].GetValueText();
   }
   title += L")";
   return title;

@@ -28,6 +28,23 @@ void TraceCharacteristicsDataMgr::SetValue(long characteristicID, long curveID, 
   m_values[characteristicID][curveID] = value;
 }
 
+void TraceCharacteristicsDataMgr::EraseCharacteristic(long characteristicID) {
+  m_values.erase(characteristicID);
+}
+
+void TraceCharacteristicsDataMgr::EraseCurve(long curveID) {
+  for (auto& [characteristic, values] : m_values) values.erase(curveID);
+}
+
+void TraceCharacteristicsDataMgr::EraseOutermostFunctions(const std::vector<long>& traceIDs) {
+  for (long traceID : traceIDs) m_outermostFunctions.erase(traceID);
+}
+
+void TraceCharacteristicsDataMgr::RegenerateValues() {
+  // Not yet: missing values stay missing until the function library computes them
+  // («trace characteristic values»).
+}
+
 bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long characteristicID,
                                                          long curveID) const {
   double cached = 0.0;

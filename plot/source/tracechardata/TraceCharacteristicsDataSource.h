@@ -3,6 +3,7 @@
 #include "tracechardata/ITraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsParameters.h"
 
+class IVelmarCommand;
 class TraceCharacteristicsMgr;
 
 class PLOT_API TraceCharacteristicsDataSource : public ITraceCharacteristicsDataSource {
@@ -25,8 +26,17 @@ class PLOT_API TraceCharacteristicsDataSource : public ITraceCharacteristicsData
   bool UpdateForCommand(IVelmarCommand*) override { return true; }
   void GetParameters(TraceCharacteristicsParameters& params) const override;
 
+  // The name is the definition's: the interface's setter (a report) stays.
+  using ITraceCharacteristicsDataSource::SetName;
+  // Edits under the command (undoable), recorded as an edited characteristic in the plot's
+  // change record: a rename (sub-type 2) or a new definition (sub-type 4).
+  void SetName(IVelmarCommand* command, const AString& name);
+  void SetParameters(IVelmarCommand* command, const TraceCharacteristicsParameters& params);
+
  private:
   long m_id;
   TraceCharacteristicsParameters m_traceCharacteristicsParams;
+  void RecordEdited(IVelmarCommand* command, int infoSubType);
+
   TraceCharacteristicsMgr* m_pMgr;
 };

@@ -1,17 +1,56 @@
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
+#include <algorithm>
+#include <set>
+
+#include "datamodel/PlotMessagePoster.h"
+#include "kxcore/command/IVelmarCommand.h"
+#include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
+#include "kxcore/names/IIDServer.h"
+#include "kxcore/names/VelmarNameServer.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/prop/IPropServer.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IReportDefinitionCmdInfo.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotType.h"
+#include "tracechardata/AddAllEyeMeasurementsCmd.h"
+#include "tracechardata/AddTraceCharacteristicsCmd.h"
+#include "tracechardata/DeleteAllTraceCharacteristicsCmd.h"
+#include "tracechardata/DeleteTraceCharacteristicsCmd.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsDeltaState.h"
+#include "tracechardata/TraceCharacteristicsUtils.h"
+
+namespace {
+TraceCharacteristicsMgr::PropServerMaker& InstalledPropServerMaker() {
+  static TraceCharacteristicsMgr::PropServerMaker maker = nullptr;
+  return maker;
+}
+
+constexpr VelmarCommandError kCommandRefused = 514;
+constexpr VelmarCommandError kCommandNotRun = 531;
+}  // namespace
+
+void TraceCharacteristicsMgr::SetPropServerMaker(PropServerMaker maker) {
+  InstalledPropServerMaker() = maker;
+}
 
 TraceCharacteristicsMgr::TraceCharacteristicsMgr(IPlotDisplayDataManager* displayMgr)
     : m_pDisplayMgr(displayMgr) {}
 
 TraceCharacteristicsMgr::~TraceCharacteristicsMgr() {
+  TraceCharacteristicsUtils::DoSourceOpForAll(m_sources, IPlotDisplayDataManager::kRemoveSource,
+                                              m_pDisplayMgr);
   for (auto& [id, source] : m_sources) delete source;
   m_sources.clear();
+  m_propServers.clear();
 }
 
 void TraceCharacteristicsMgr::GetAllNames(std::list<AString>& names) const {
@@ -32,35 +71,264 @@ void TraceCharacteristicsMgr::GetAllIDs(std::vector<long>& ids) const {
   for (const auto& [id, source] : m_sources) ids.push_back(id);
 }
 
+long TraceCharacteristicsMgr::GetIDByName(const AString& name) const {
+  for (const auto& [id, source] : m_sources)
+    if (source->GetName().EqualsNoCase(name)) return id;
+  KX_FAIL("A trace characteristic is asked for by a name the plot has");
+  return id::invalidID;
+}
+
+AString TraceCharacteristicsMgr::GetName(long id) const {
+  const TraceCharacteristicsDataSource* source = GetDataSource(id);
+  if (!source) {
+    KX_FAIL("A trace characteristic's name is asked for an id the plot has");
+    return AString();
+  }
+  return source->GetName();
+}
+
+bool TraceCharacteristicsMgr::IsNameUnique(const AString& name) const {
+  return m_pDisplayMgr && m_pDisplayMgr->GetNameServer().IsNameUnique(name);
+}
+
+long TraceCharacteristicsMgr::GetPlotType() const {
+  if (!m_pDisplayMgr || m_pDisplayMgr->GetManagedPlotDocs().empty()) {
+    KX_FAIL("The plot type is asked of a plot shown in a document");
+    return kPTNoPlotType;
+  }
+  return m_pDisplayMgr->GetPlotTypeOfFirstDoc();
+}
+
+IPropServer* TraceCharacteristicsMgr::GetPropServer(long id) const {
+  auto it = m_propServers.find(id);
+  return it == m_propServers.end() ? nullptr : it->second.get();
+}
+
+IPropServer* TraceCharacteristicsMgr::GetPropServerByQualifiedName(const AString& name) const {
+  IPlotOwner* owner = m_pDisplayMgr ? m_pDisplayMgr->GetIPlotOwner() : nullptr;
+  const AString ownerName = owner ? owner->GetOwnerName() : AString();
+  for (const auto& [id, source] : m_sources) {
+    if ((ownerName + L":" + source->GetName()).EqualsNoCase(name)) return GetPropServer(id);
+  }
+  return nullptr;
+}
+
+AString TraceCharacteristicsMgr::MakeUniqueName(const AString& functionName) const {
+  if (!m_pDisplayMgr) return functionName;
+  VelmarNameServer& names = m_pDisplayMgr->GetNameServer();
+  if (names.IsNameUnique(functionName)) return functionName;
+  return names.GetUniqueName(functionName + L"_", 1);
+}
+
+bool TraceCharacteristicsMgr::AddTraceCharacteristic(
+    IVelmarCommand* command, const TraceCharacteristicsParameters& definition) {
+  if (!KX_ASSERT(command && m_pDisplayMgr && "A characteristic is added under a command"))
+    return false;
+  TraceCharacteristicsParameters copy(definition);
+  if (copy.GetName().empty()) copy.SetName(MakeUniqueName(copy.GetFunctionName()));
+  const long id = m_pDisplayMgr->GetIDServer().GetNewID();
+  auto* source = new TraceCharacteristicsDataSource(id, copy, this);
+  auto state = std::make_unique<TraceCharacteristicsDeltaState>(&m_sources, m_pDisplayMgr);
+  state->RecordItem(id, source, true);
+  state->RedoIt();
+  command->AddDeltaState(state.release());
+  if (CPlotVelmarCommandInfo* record =
+          m_pDisplayMgr->GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command))
+    record->RecordAddedTraceCharacteristics(id, m_pDisplayMgr->GetOwnerID());
+  m_dataMgr.RegenerateValues();
+  return true;
+}
+
+bool TraceCharacteristicsMgr::DeleteTraceCharacteristics(IVelmarCommand* command,
+                                                         const std::vector<long>& ids) {
+  if (!KX_ASSERT(command && m_pDisplayMgr && "Characteristics are deleted under a command"))
+    return false;
+  auto state = std::make_unique<TraceCharacteristicsDeltaState>(&m_sources, m_pDisplayMgr);
+  CPlotVelmarCommandInfo* record =
+      m_pDisplayMgr->GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command);
+  for (long id : ids) {
+    auto it = m_sources.find(id);
+    if (it == m_sources.end()) {
+      KX_FAIL("Only characteristics the plot has are deleted");
+      continue;
+    }
+    // The same characteristic named twice is deleted once.
+    if (state->GetRemovedItems().count(id)) continue;
+    state->RecordItem(id, it->second, false);
+    if (record) record->RecordDeletedTraceCharacteristics(id, m_pDisplayMgr->GetOwnerID());
+  }
+  state->RedoIt();
+  command->AddDeltaState(state.release());
+  return true;
+}
+
+VelmarCommandContext TraceCharacteristicsMgr::MakeCommandContext() const {
+  IPlotOwner* owner = m_pDisplayMgr ? m_pDisplayMgr->GetIPlotOwner() : nullptr;
+  if (!owner) return VelmarCommandContext();
+  IDesignEditorInstance* instance = owner->GetDesignEditorInstance();
+  return VelmarCommandContext(instance ? instance->GetProject() : nullptr, nullptr, instance,
+                              owner->GetName());
+}
+
+VelmarCommandError TraceCharacteristicsMgr::Run(IVelmarCommand* command) {
+  IPlotOwner* owner = m_pDisplayMgr ? m_pDisplayMgr->GetIPlotOwner() : nullptr;
+  if (!owner) {
+    delete command;
+    return kCommandNotRun;
+  }
+  return owner->ExecuteCommand(command) ? 0 : kCommandNotRun;
+}
+
+bool TraceCharacteristicsMgr::DeleteByIDs(const std::vector<long>& ids) {
+  std::vector<long> taken;
+  for (long id : ids)
+    if (m_sources.count(id)) taken.push_back(id);
+  if (taken.empty()) return false;
+  KX_ASSERT(taken.size() == ids.size() &&
+            "A deletion of characteristics holds nothing else; the others are the caller's");
+  return Run(new DeleteTraceCharacteristicsCmd(MakeCommandContext(), taken, this)) == 0;
+}
+
+void TraceCharacteristicsMgr::LinkAllSources() {
+  TraceCharacteristicsUtils::DoSourceOpForAll(m_sources, IPlotDisplayDataManager::kAddSource,
+                                              m_pDisplayMgr);
+}
+
+void TraceCharacteristicsMgr::UpdateForCommand(IVelmarCommand* command) {
+  if (!command || !m_pDisplayMgr) return;
+  IPlotOwner* owner = m_pDisplayMgr->GetIPlotOwner();
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (!record) return;
+  std::vector<long> deletedXMarkers;
+  record->GetDeletedXMarkers(deletedXMarkers, m_pDisplayMgr->GetOwnerID());
+  if (deletedXMarkers.empty()) return;
+  AString names;
+  for (auto& [id, source] : m_sources) {
+    TraceCharacteristicsParameters params;
+    source->GetParameters(params);
+    TraceCharacteristicsRangeParameters range;
+    params.GetRangeParameters(range);
+    if (range.GetType() != 2) continue;
+    range.SetType(0);
+    params.SetRangeParameters(range);
+    source->SetParameters(command, params);
+    if (!names.empty()) names += L", ";
+    names += params.GetName();
+  }
+  if (!names.empty()) PlotUtils::PostMessage(0, 45130, -1, {names}, owner);
+}
+
+void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
+  IPlotOwner* owner = m_pDisplayMgr ? m_pDisplayMgr->GetIPlotOwner() : nullptr;
+  if (command && m_pDisplayMgr) {
+    const long ownerID = m_pDisplayMgr->GetOwnerID();
+    const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+    if (record) {
+      std::vector<long> stale;
+      record->GetEditedTraceCharacteristics(stale, ownerID);
+      if (command->IsUndo())
+        record->GetAddedTraceCharacteristics(stale, ownerID);
+      else
+        record->GetDeletedTraceCharacteristics(stale, ownerID);
+      for (long id : stale) m_dataMgr.EraseCharacteristic(id);
+    }
+    // Traces whose report definition changed: their curves' values and their outermost
+    // functions are asked afresh. Each list is handled on do, undo and redo alike.
+    if (const rep::IReportDefinitionCmdInfo* report = GetReportDefinitionCmdInfo(command, owner)) {
+      std::set<long> traces, listed;
+      report->GetChangedTraceIDs(listed, ownerID);
+      traces.insert(listed.begin(), listed.end());
+      report->GetAddedTraceIDs(listed, ownerID);
+      traces.insert(listed.begin(), listed.end());
+      report->GetRemovedTraceIDs(listed, ownerID);
+      traces.insert(listed.begin(), listed.end());
+      if (!traces.empty()) {
+        const std::vector<long> traceIDs(traces.begin(), traces.end());
+        std::vector<long> ids;
+        std::map<SCurveID, long> curves;
+        m_pDisplayMgr->GetAllAffectedDataStructuresForGivenTraces(ids, curves, traceIDs);
+        for (const auto& [key, curveID] : curves) m_dataMgr.EraseCurve(curveID);
+        m_dataMgr.EraseOutermostFunctions(traceIDs);
+      }
+    }
+    std::vector<long> editedXMarkers;
+    if (record && record->GetEditedXMarkers(editedXMarkers, ownerID) > 0) {
+      for (const auto& [id, source] : m_sources) {
+        TraceCharacteristicsParameters params;
+        source->GetParameters(params);
+        TraceCharacteristicsRangeParameters range;
+        params.GetRangeParameters(range);
+        if (range.GetType() == 2) m_dataMgr.EraseCharacteristic(id);
+      }
+    }
+  }
+  SyncPropServers();
+  m_dataMgr.RegenerateValues();
+}
+
+void TraceCharacteristicsMgr::SyncPropServers() {
+  const PropServerMaker maker = InstalledPropServerMaker();
+  for (const auto& [id, source] : m_sources) {
+    if (m_propServers.count(id) || !maker) continue;
+    if (std::unique_ptr<IPropServer> server = maker(id, *this))
+      m_propServers.emplace(id, std::move(server));
+  }
+  std::erase_if(m_propServers, [&](const auto& entry) { return !m_sources.count(entry.first); });
+}
+
 io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool reading) {
   io::CBlockPtr mgrBlock(L"TraceCharacteristicsMgr");
   if (!reading) {
-    io::CReadError result;
     for (const auto& [id, source] : m_sources) {
       io::CBlockPtr item(source->GetItemName());
-      result += source->DoDataExchange(*item, false);
+      source->DoDataExchange(*item, false);
       *mgrBlock << item;
     }
     block << mgrBlock;
-    return result;
+    return io::kReadOK;
   }
   block >> mgrBlock;
   if (!block.Found()) {
     block.ResetFound(true);  // a plot without characteristics
     return io::kReadOK;
   }
-  io::CReadError result;
   for (const auto& entry : *mgrBlock) {
-    if (!KX_ASSERT(entry->IsBlock())) continue;
-    auto* source = new TraceCharacteristicsDataSource(this);
-    result += source->Read(static_cast<const io::CBlock&>(*entry));
-    long dataSourceID = source->GetID();
-    KX_ASSERT(dataSourceID != id::invalidID);
-    auto [it, inserted] = m_sources.emplace(dataSourceID, source);
+    if (!KX_ASSERT(entry->IsBlock() && "A saved characteristic is a block")) continue;
+    auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
+    source->Read(static_cast<const io::CBlock&>(*entry));
+    const long dataSourceID = source->GetID();
+    // A damaged file: a characteristic without an id cannot be told apart from the others.
+    if (!KX_ASSERT(dataSourceID != id::invalidID)) continue;
+    auto [it, inserted] = m_sources.emplace(dataSourceID, source.get());
     if (!inserted) {
       delete it->second;
-      it->second = source;
+      it->second = source.get();
     }
+    source.release();
   }
-  return result;
+  return io::kReadOK;
+}
+
+VelmarCommandError TraceCharacteristicsMgr::AddTraceCharacteristics(AString&,
+                                                                    const AString& functionName,
+                                                                    const ScriptArgInfo& args,
+                                                                    const ScriptArgInfo& range) {
+  auto command = std::make_unique<AddTraceCharacteristicsCmd>(MakeCommandContext(), this);
+  if (command->SetFromScript(functionName, args, range) != io::kReadOK) return kCommandRefused;
+  return Run(command.release());
+}
+
+VelmarCommandError TraceCharacteristicsMgr::DeleteTraceCharacteristics(AString&,
+                                                                       const ScriptArgInfo& names) {
+  auto command = std::make_unique<DeleteTraceCharacteristicsCmd>(MakeCommandContext(), this);
+  if (command->SetFromScript(names) != io::kReadOK) return kCommandRefused;
+  return Run(command.release());
+}
+
+VelmarCommandError TraceCharacteristicsMgr::ClearAllTraceCharacteristics(AString&) {
+  return Run(new DeleteAllTraceCharacteristicsCmd(MakeCommandContext(), this));
+}
+
+VelmarCommandError TraceCharacteristicsMgr::AddAllEyeMeasurements(AString&) {
+  return Run(new AddAllEyeMeasurementsCmd(MakeCommandContext(), this));
 }

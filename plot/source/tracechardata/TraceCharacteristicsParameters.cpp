@@ -1,26 +1,30 @@
 #include "tracechardata/TraceCharacteristicsParameters.h"
 
+#include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/Property.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotFunctionCatalogue.h"
+#include "plot/IPlotOwner.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 TraceCharacteristicsParameters::TraceCharacteristicsParameters() { ReadUndoableFromStorage(); }
 
 TraceCharacteristicsParameters::TraceCharacteristicsParameters(
-    const AString& name, const AString& functionName,
+    const AString& name, const AString& functionName, const PropList& functionArgs,
     const TraceCharacteristicsRangeParameters& range)
-    : m_name(name), m_functionName(functionName), m_range(range) {
+    : m_name(name), m_functionArgs(functionArgs), m_functionName(functionName), m_range(range) {
   ReadUndoableFromStorage();
 }
 
 TraceCharacteristicsParameters::TraceCharacteristicsParameters(
     const TraceCharacteristicsParameters& other)
-    : MUndoableObject(other),
-      m_name(other.m_name),
-      m_functionArgs(other.m_functionArgs),
-      m_functionName(other.m_functionName),
-      m_range(other.m_range) {
+    : MUndoableObject(other) {
+  *this = other;
   ReadUndoableFromStorage();
 }
 
@@ -30,7 +34,9 @@ TraceCharacteristicsParameters& TraceCharacteristicsParameters::operator=(
     m_name = other.m_name;
     m_functionArgs = other.m_functionArgs;
     m_functionName = other.m_functionName;
-    m_range = other.m_range;
+    m_range.SetType(other.m_range.GetType());
+    m_range.SetStart(other.m_range.GetStart());
+    m_range.SetEnd(other.m_range.GetEnd());
   }
   return *this;
 }
@@ -53,12 +59,59 @@ io::ReadError TraceCharacteristicsParameters::DoDataExchange(io::CBlock& parent,
   io::CBlockPtr block(L"Parameters");
   if (reading) {
     parent >> block;
-    KX_ASSERT(parent.Found());  // the keys are then read from the empty block
+    KX_ASSERT(parent.Found() && "block.Found()");  // the keys are then read from the empty block
   }
   io::CReadError result;
   result += io::DoDataExchange(*block, reading, L"Name", m_name);
   result += io::DoDataExchange(*block, reading, L"FunctionName", m_functionName);
   result += m_range.DoDataExchange(*block, reading);
+  if (reading)
+    result += m_functionArgs.Read(*block, 1, L"FunctionArgs");
+  else
+    m_functionArgs.Write(*block, L"FunctionArgs");
   if (!reading) parent << block;
   return result;
+}
+
+io::ReadError TraceCharacteristicsParameters::SetFromScriptArguments(
+    const AString& functionName, const ScriptArgInfo& args, const ScriptArgInfo& range,
+    const TraceCharacteristicsMgr& mgr) {
+  m_functionName = functionName;
+  io::CReadError result;
+
+  PropList catalogueArgs(1);
+  const IPlotDisplayDataManager* displayMgr = mgr.GetDisplayDataManager();
+  IPlotOwner* owner = displayMgr ? displayMgr->GetIPlotOwner() : nullptr;
+  if (IPlotFunctionCatalogue* catalogue = owner ? owner->GetFunctionCatalogue() : nullptr)
+    catalogue->GetFunctionArgs(m_functionName, catalogueArgs);
+  std::vector<AString> texts;
+  if (!args.GetData(texts)) {
+    KX_FAIL("The script's function arguments are a list of texts");
+    result += io::kReadNotFound;
+  } else if (texts.size() != catalogueArgs.size()) {
+    KX_FAIL("The script gives one text per argument of the function");
+    result += io::kReadNotFound;
+  } else {
+    for (std::size_t i = 0; i < catalogueArgs.size(); ++i) {
+      Property& arg = catalogueArgs[i];
+      const int kind = arg.GetKind();
+      KX_ASSERT((kind == kTextPropKind || kind == kCheckboxPropKind || kind == kValuePropKind) &&
+                "A function argument is a text or a value row");
+      arg.Reset(arg.PropertyName(), texts[i]);
+      m_functionArgs.AddClone(arg);
+    }
+  }
+
+  result += m_range.ReadFromScriptArguments(range);
+  if (!m_range.Validate(mgr)) return io::kReadFailed;
+  return result;
+}
+
+void TraceCharacteristicsParameters::AddToScriptArguments(std::vector<ScriptArgInfo>& args) const {
+  args.emplace_back(m_functionName);
+  std::vector<AString> values;
+  for (std::size_t i = 0; i < m_functionArgs.size(); ++i)
+    values.push_back(m_functionArgs[i].GetValueText());
+  args.emplace_back(values);
+  m_range.AddToScriptArguments(args);
 }

@@ -1,0 +1,89 @@
+#include "fakes/FakeFunctionCatalogue.h"
+
+#include <algorithm>
+
+#include "kxcore/units/Value.h"
+#include "kxface/prop/PropFlag.h"
+#include "kxface/prop/PropList.h"
+
+namespace {
+const wchar_t* const kEyeMeasurements[] = {
+    L"EyeLevelZero",     L"EyeLevelOne", L"EyeAmplitude", L"EyeHeight",    L"EyeSignalToNoise",
+    L"EyeOpeningFactor", L"EyeWidth",    L"EyeJitterP2P", L"EyeJitterRMS", L"EyeRiseTime",
+    L"EyeFallTime",      L"MinEyeWidth", L"MinEyeHeight"};
+}  // namespace
+
+FakeFunctionCatalogue::FakeFunctionCatalogue() {
+  const AString math = L"Math";
+  const AString signal = L"Signal";
+  m_functions = {
+      {math, L"Maximum", L"The largest y value in the range.", {}},
+      {math, L"Minimum", L"The smallest y value in the range.", {}},
+      {math, L"Mean", L"The mean of the y values over x in the range.", {}},
+      {math, L"RMS", L"The root mean square of the y values over x in the range.", {}},
+      {math, L"PeakToPeak", L"The largest minus the smallest y value in the range.", {}},
+      {math, L"Integral", L"The integral of the y values over x in the range.", {}},
+      {signal, L"XAtMaximum", L"The x value of the largest y value in the range.", {}},
+      {signal,
+       L"XAtYValue",
+       L"The first x value at which the curve crosses the given y value.",
+       {{L"Y Value", L"0", true}}},
+      {signal,
+       L"RiseTime",
+       L"The x distance of the first rise between two levels, in percent of the y span.",
+       {{L"Lower Level", L"10"}, {L"Upper Level", L"90"}}},
+      {signal,
+       L"FallTime",
+       L"The x distance of the first fall between two levels, in percent of the y span.",
+       {{L"Upper Level", L"90"}, {L"Lower Level", L"10"}}},
+  };
+  for (const wchar_t* name : kEyeMeasurements)
+    m_functions.push_back({L"Eye Measurements", name, L"An eye diagram measurement.", {}});
+}
+
+const FakeFunctionCatalogue::Function* FakeFunctionCatalogue::Find(
+    const AString& functionName) const {
+  for (const Function& function : m_functions)
+    if (function.name.EqualsNoCase(functionName)) return &function;
+  return nullptr;
+}
+
+void FakeFunctionCatalogue::GetCategories(std::vector<AString>& categories, long, int) const {
+  for (const Function& function : m_functions) {
+    if (std::find(categories.begin(), categories.end(), function.category) == categories.end())
+      categories.push_back(function.category);
+  }
+}
+
+void FakeFunctionCatalogue::GetFunctionNames(std::vector<AString>& names, const AString& category,
+                                             long, int) const {
+  for (const Function& function : m_functions)
+    if (function.category.EqualsNoCase(category)) names.push_back(function.name);
+}
+
+AString FakeFunctionCatalogue::GetPurpose(const AString& functionName) const {
+  const Function* function = Find(functionName);
+  return function ? function->purpose : AString();
+}
+
+bool FakeFunctionCatalogue::GetFunctionArgs(const AString& functionName, PropList& args) const {
+  const Function* function = Find(functionName);
+  if (!function) return false;
+  const PropFlags flags = MakePropFlags(256);
+  for (const Argument& arg : function->args) {
+    if (arg.valueRow) {
+      Value value(0.0, Units::knone);
+      value.SetValueText(arg.defaultText);
+      args.AddValueProp(arg.name, value, flags);
+    } else {
+      args.AddTextProp(arg.name, arg.defaultText, flags);
+    }
+  }
+  return true;
+}
+
+bool FakeFunctionCatalogue::ConvertForDisplay(double& value, AString&, const AString&,
+                                              double computed, int, int) const {
+  value = computed;
+  return true;
+}

@@ -1,0 +1,149 @@
+// Verbs of the trace characteristics: the data manager's scripted add, delete, clear and
+// add-all-eye-measurements (each prints the result, the messages it posted and the script
+// arguments of the command that ran), and the listing of a plot's characteristics as the plot
+// saves them, with their drawings in every document that shows the plot.
+#include <list>
+#include <string>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/command/VelmarCommandProcessor.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/DataExchange.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/ISourceDrawingMapper.h"
+#include "plot/PlotDisplayDataManager.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+std::vector<AString> Texts(const std::vector<std::string>& words, std::size_t from,
+                           std::size_t to) {
+  std::vector<AString> texts;
+  for (std::size_t i = from; i < to; ++i) texts.push_back(AString::FromUtf8(words[i]));
+  return texts;
+}
+
+std::string Quoted(const std::vector<AString>& texts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    out += (i ? ", \"" : "\"") + texts[i].ToUtf8() + "\"";
+  return out + "]";
+}
+
+// A text of the saved item; empty when it is not there.
+AString TextOf(io::CBlock& block, const wchar_t* key) {
+  AString text;
+  io::DoDataExchange(block, true, key, text);
+  return text;
+}
+
+}  // namespace
+
+void ScenarioRunner::AddTraceCharacteristicsVerbs() {
+  Add("tc-add", 3, 64, "tc-add PLOT FUNCTION [ARG...] full|xmarkers|FROM TO",
+      &ScenarioRunner::TcAdd);
+  Add("tc-delete", 1, 64, "tc-delete PLOT NAME...", &ScenarioRunner::TcDelete);
+  Add("tc-clear", 1, 1, "tc-clear PLOT", &ScenarioRunner::TcClear);
+  Add("tc-add-eye", 1, 1, "tc-add-eye PLOT", &ScenarioRunner::TcAddEye);
+  Add("tcs", 1, 1, "tcs PLOT", &ScenarioRunner::Tcs);
+}
+
+void ScenarioRunner::TcAdd(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
+  // The range is the last word ("full" or "xmarkers") or the last two (start and end).
+  std::vector<AString> range;
+  std::size_t argsEnd = a.size() - 1;
+  if (a.back() == "full") {
+    range = {L"Full"};
+  } else if (a.back() == "xmarkers") {
+    range = {L"X Markers"};
+  } else {
+    if (a.size() < 4) throw Error("a range is full, xmarkers or FROM TO");
+    argsEnd = a.size() - 2;
+    range = Texts(a, argsEnd, a.size());
+  }
+  AString error;
+  const int result = mgr.AddTraceCharacteristics(
+      error, AString::FromUtf8(a[1]), ScriptArgInfo(Texts(a, 2, argsEnd)), ScriptArgInfo(range));
+  PrintCommandResult("tc-add", a[0], result, error, before);
+  Messages({});
+}
+
+void ScenarioRunner::TcDelete(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
+  AString error;
+  const int result = mgr.DeleteTraceCharacteristics(error, ScriptArgInfo(Texts(a, 1, a.size())));
+  PrintCommandResult("tc-delete", a[0], result, error, before);
+}
+
+void ScenarioRunner::TcClear(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
+  AString error;
+  const int result = mgr.ClearAllTraceCharacteristics(error);
+  PrintCommandResult("tc-clear", a[0], result, error, before);
+}
+
+void ScenarioRunner::TcAddEye(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
+  AString error;
+  const int result = mgr.AddAllEyeMeasurements(error);
+  PrintCommandResult("tc-add-eye", a[0], result, error, before);
+}
+
+void ScenarioRunner::Tcs(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  // The characteristics as the plot saves them (a write that drops nothing).
+  io::CBlock saved(L"Plot");
+  mgr.DoDataExchange(saved, 0, false);
+  io::CBlockPtr data(mgr.GetItemName());
+  saved >> data;
+  io::CBlockPtr chars(L"TraceCharacteristicsMgr");
+  *data >> chars;
+  std::list<io::CBlock> items;
+  for (const auto& entry : *chars)
+    if (entry->IsBlock()) items.push_back(static_cast<const io::CBlock&>(*entry));
+  m_out << "tcs " << a[0] << ": " << items.size() << "\n";
+  for (io::CBlock& item : items) {
+    long id = 0;
+    io::DoDataExchange(item, true, L"ID", id);
+    io::CBlockPtr params(L"Parameters");
+    item >> params;
+    io::CBlockPtr range(L"Range");
+    *params >> range;
+    std::vector<AString> args;
+    io::CBlockPtr funcArgs(L"FunctionArgs");
+    *params >> funcArgs;
+    for (const auto& entry : *funcArgs) {
+      if (!entry->IsBlock()) continue;
+      io::CBlock arg(static_cast<const io::CBlock&>(*entry));
+      args.push_back(TextOf(arg, L"Name") + L"=" + TextOf(arg, L"Value"));
+    }
+    const AString type = TextOf(*range, L"Type");
+    m_out << "  " << id << " \"" << TextOf(*params, L"Name").ToUtf8() << "\" "
+          << TextOf(*params, L"FunctionName").ToUtf8() << " " << Quoted(args) << " "
+          << type.ToUtf8();
+    if (type == AString(L"Specified") || type == AString(L"Unknown"))
+      m_out << " " << TextOf(*range, L"Start").ToUtf8() << " " << TextOf(*range, L"End").ToUtf8();
+    m_out << "\n";
+    const std::vector<IPlotDoc*>& docs = mgr.GetManagedPlotDocs();
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+      std::list<const IPlotDrawing*> drawings;
+      if (auto* mapper = dynamic_cast<const ISourceDrawingMapper*>(docs[d]))
+        mapper->GetDrawings(id, drawings);
+      m_out << "    document " << d + 1 << ":";
+      for (const IPlotDrawing* drawing : drawings)
+        m_out << " drawing " << drawing->GetDrawingID() << " \"" << drawing->GetName().ToUtf8()
+              << "\"";
+      if (drawings.empty()) m_out << " no drawing";
+      m_out << "\n";
+    }
+  }
+}

@@ -1,0 +1,200 @@
+#pragma once
+// The curve group of the eye sub-view: every eye curve of the plot (and for statistical eye
+// plots the composite cloud) lives in it. It presents itself as a Cartesian curve group with an
+// X and a Y1 axis so the Cartesian axis, grid and layout code draws its axes and grid, but its
+// data, ranges, measurements and probing are eye-specific and live in its EyeCurveGroupData.
+// The sub-view works in a normalised square, 0 to 1 both ways, mapped linearly onto the axes.
+//
+// It owns the stock sources of its axes (X, Y1, Y2), grid, histogram, mask and, for plot type
+// 26, the composite, each with the id the document keeps for its stock name.
+#include <array>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "cartesian/ICartesianCurveGroupImpl.h"
+#include "eye/EyeCurveGroupData.h"
+#include "mfc/core/CRect.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/PlotApi.h"
+
+class CartesianGridDataSource;
+class CartesianLineAxisDataSource;
+class CurveProbe;
+class EyeDiagramCompositePMFDataSource;
+class EyeDisplayTypeAttribute;
+class EyeHistogramDataSource;
+class EyeMaskDataSource;
+class IDisplayTypeManager;
+class IPlotDataSource;
+class IPlotDoc;
+class IProgressMonitor;
+class IViewSubViewProvider;
+class Value;
+
+class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
+                                         public ICartesianAxisGridController {
+ public:
+  static constexpr int kNumAxes = 5;
+  // Change flags of a host command: an axis source's (range, units, scale, name) and the owner's.
+  static constexpr unsigned long kAxisInvalidatingFlags = 0x1 | 0x4 | 0x8 | 0x10;
+  static constexpr unsigned long kOwnerInvalidatingFlag = 0x800;
+  static constexpr unsigned long kHistogramDisplayFlag = 0x100;
+  static constexpr unsigned long kMaskDisplayFlag = 0x80;
+
+  EyeDiagramEyeCurveGroup(IDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                          IPlotDoc* doc, long subViewID);
+  ~EyeDiagramEyeCurveGroup() override;
+  EyeDiagramEyeCurveGroup(const EyeDiagramEyeCurveGroup&) = delete;
+  EyeDiagramEyeCurveGroup& operator=(const EyeDiagramEyeCurveGroup&) = delete;
+
+  // Makes the stock sources not made yet, then synchronises the curves.
+  void CreateStockSources();
+  // Measurements, then (once per invalidation) the axis details and which axes are shown, then
+  // every curve's display lists.
+  void SynchronizeCurves(IProgressMonitor* monitor);
+  // Forgets the axis details, probe geometry and every eye drawing's cloud.
+  void Invalidate();
+
+  // --- ICurveGroup
+  long GetSubViewID() const override { return m_subViewID; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext& view) const override;
+  const CurveProbe* GetCurveProbe() const override { return m_pProbe.get(); }
+  CurveProbe* GetCurveProbeForEdit() override { return m_pProbe.get(); }
+  // Invalidating change flags, the unit-interval mode of the measurements, then the curves.
+  bool Synchronize(IVelmarCommand* command) override;
+  // Links or unlinks the histogram and mask sources as their display flags changed.
+  bool UpdateForDisplayType(IVelmarCommand* command) override;
+  int GetNumCurves() const override { return m_data.GetNumCurves(); }
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int) override { SynchronizeCurves(nullptr); }
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
+  bool IsCurveValid(const ICurveDrawing&) const override { return true; }
+  // Markers are not placed on eye curves.
+  bool IsMarkerValid(const IMarkerDataSource& marker) const override;
+  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                     const IPlotRefreshContext& view) const override;
+  bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                      const IDraw3DDevice* device) const override;
+  void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
+  void EndInteractiveDrag(const IPlotRefreshContext&) override {}
+  void OnCameraChanged(const IPlotRefreshContext&, long) override {}
+  void InitializeSubViewController(IPlotSubViewRenderController&) override {}
+  // The first known, unfiltered curve shown in the view under a 4-pixel box at the point.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& view) override;
+  // The eye sub-view does not snap.
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& view) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& view) override;
+
+  // --- ICartesianCurveGroup
+  const ICartesianYAxisOverrider* GetYAxisOverrider() const override { return nullptr; }
+  const CurveProbe* GetCurveProbeNoCheck() const override { return m_pProbe.get(); }
+  bool GetCurveData(long drawingID, CartesianCurveAggregate& out) const override;
+  bool GetCurveDataForSource(long sourceID, CartesianCurveAggregate& out) const override;
+  // Normalised ticks from the axis minimum at the Cartesian step for the view.
+  bool GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
+                     std::vector<double>& minors, std::vector<double>& majors) const override;
+  // The grid drawing's layout rectangle in the view; empty when there is none.
+  void GetGroupLayoutRect(CRect& rect, const IPlotRefreshContext& view) const override;
+  CartesianGridDataSource* GetGridSource() const override { return m_pGridDS.get(); }
+  CartesianLineAxisDataSource* GetAxisSource(CartesianAxisType axis) const override;
+  int GetCurveYAxis(const ICurveDrawing&) const override { return AXIS_Y1; }
+  const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
+  LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
+
+  // --- ICartesianCurveGroupImpl
+  void AdjustAxisRange(double&, double&) override {}
+  void AdjustAxisDetails(CartesianAxisDetails&) override {}
+  IPlotSubViewRenderController* GetSubViewRenderController() const override;
+  using ICartesianCurveGroupImpl::GetSubViewRenderController;
+
+  // --- ICartesianAxisValueService (each checks that the axis details are synchronised)
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
+                       bool withUnits) const override;
+  // Screen pixels (y down) of the grid rectangle and SI values.
+  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& si) const override;
+  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& pixel) const override;
+  // X and Y1 only, over the axes' SI ranges.
+  double NormalizedToSI(CartesianAxisType axis, double normalized) const override;
+  double SIToNormalized(CartesianAxisType axis, double si) const override;
+  // Any axis with details, over its range in the axis unit.
+  double NormalizedToAxis(CartesianAxisType axis, double normalized) const override;
+  double AxisToNormalized(CartesianAxisType axis, double value) const override;
+
+  // --- ICartesianAxisGridController
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  // Eye axes stay linear.
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool apply) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool apply) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  // Y axes only; a request for X is ignored.
+  void SetAxisAutoRange(CartesianAxisType axis, bool apply) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool apply) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+
+  // --- Coordinates
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& out, int x, int y,
+                                 const IPlotRefreshContext& view) const;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values, long drawingID,
+                                 const IPlotRefreshContext& view) const override;
+  // "X" and "Y1".
+  int GetCoordinateNames(std::vector<AString>& out) const;
+  int GetCoordinateIndicesForCurve(std::vector<int>& out, long drawingID) const override;
+  long GetSubViewIDOfCurve(long drawingID) const;
+  long GetSubViewIDAtScreen(int x, int y, const IPlotRefreshContext& view) const;
+  int GetCoordinateFormats(std::vector<AString>& out, long subViewID) const;
+
+  // --- Parts
+  const EyeCurveGroupData& GetGroupData() const { return m_data; }
+  EyeCurveGroupData& GetGroupDataForEdit() { return m_data; }
+  bool IsAxisSynchronized() const { return m_bAxisSynchronized; }
+  EyeHistogramDataSource* GetHistogramSource() const { return m_pHistDS.get(); }
+  EyeMaskDataSource* GetMaskSource() const { return m_pMaskDS.get(); }
+  EyeDiagramCompositePMFDataSource* GetCompositeSource() const { return m_pCompositeDS.get(); }
+  // The grid rectangle in screen pixels; false without one.
+  bool GetPixelGridRect(CRect& rect, const IPlotRefreshContext& view) const;
+  // A screen pixel of the grid rectangle and a normalised coordinate, both ways; 0 (reported)
+  // without a grid rectangle of at least two pixels each way.
+  double ScreenToNormalized(int pixel, bool vertical, const IPlotRefreshContext& view) const;
+  double NormalizedToScreen(double normalized, bool vertical,
+                            const IPlotRefreshContext& view) const;
+
+ private:
+  void SynchronizeAxes(IProgressMonitor* monitor);
+  void ApplyUnitIntervalMode();
+  void LinkWhenShown(IPlotDataSource* source, bool shown, bool linked);
+  const EyeDisplayTypeAttribute* GetDisplayTypeAttribute() const;
+  // Synchronises the axes when asked, else invalidates.
+  void AfterAxisChange(bool apply);
+  bool GenerateTicks(double origin, double step, int positions, std::vector<double>& minors,
+                     std::vector<double>& majors, double w0, double w1) const;
+
+  long m_subViewID;
+  IPlotDoc* m_pDoc;
+  IDisplayTypeManager* m_pManager;
+  IViewSubViewProvider* m_pSubViews;
+  bool m_bAxisSynchronized = false;
+  std::unique_ptr<CurveProbe> m_pProbe;
+  EyeCurveGroupData m_data;
+  std::unique_ptr<EyeMaskDataSource> m_pMaskDS;
+  std::unique_ptr<EyeHistogramDataSource> m_pHistDS;
+  std::unique_ptr<CartesianGridDataSource> m_pGridDS;
+  std::array<std::unique_ptr<CartesianLineAxisDataSource>, kNumAxes> m_axisDs;
+  std::unique_ptr<EyeDiagramCompositePMFDataSource> m_pCompositeDS;
+};

@@ -1,0 +1,600 @@
+#include "stacked/BaseStackedCurveMediator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "cartesian/CartesianCurveGroupUtil.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianMediatorSyncData.h"
+#include "datamodel/LegendDataSource.h"
+#include "engine/BaseDisplayTypeManager.h"
+#include "kxcore/command/IVelmarCommand.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/IViewSubViewProvider.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "probes/ProbeUtil.h"
+#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedSubViewController.h"
+#include "stacked/StackedUtil.h"
+
+namespace {
+
+long StackCurveSourceID(const ICurveDrawing& curve) {
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  return source != nullptr ? source->GetID() : id::invalidID;
+}
+
+}  // namespace
+
+BaseStackedCurveMediator::BaseStackedCurveMediator(BaseDisplayTypeManager* manager,
+                                                   IViewSubViewProvider* subViews, IPlotDoc* doc)
+    : BaseCartesianCurveMediator(manager, doc),
+      BaseCartesianXMarkerMediator(doc, this),
+      m_rowScrollCoordinator(*this),
+      m_pSubViewProvider(subViews),
+      m_pStackGrpMgr(std::make_unique<StackedGroupManager>(*this)) {}
+
+BaseStackedCurveMediator::~BaseStackedCurveMediator() { m_pStackGrpMgr.reset(); }
+
+PlotType BaseStackedCurveMediator::GetStackPlotType() const {
+  const IDisplayTypeManager* manager = GetDisplayTypeManager();
+  return static_cast<PlotType>(manager != nullptr ? manager->GetPlotType() : 0);
+}
+
+// --- Stacks
+
+long BaseStackedCurveMediator::GetXAxisGroupStackID() const {
+  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  if (!KX_ASSERT_TEXT(!stacks.empty(), "0")) return id::invalidID;
+  return stacks.front()->GetStackID();
+}
+
+const StackedCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroup() const {
+  return m_pStackGrpMgr->GetXAxisStackGroup();
+}
+
+StackedCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroupForEdit() {
+  return m_pStackGrpMgr->GetXAxisStackGroupForEdit();
+}
+
+bool BaseStackedCurveMediator::IsXAxisStackGroup(const StackedCurveGroup& group) const {
+  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  return stacks.size() >= 2 && group.GetStackID() == stacks.front()->GetStackID();
+}
+
+StackedCurveGroup* BaseStackedCurveMediator::GetFirstDataStackGroup() const {
+  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  if (stacks.empty()) return nullptr;
+  if (stacks.size() >= 2) {
+    const long xStackID = stacks.front()->GetStackID();
+    for (StackedCurveGroup* group : stacks)
+      if (group->GetStackID() != xStackID) return group;
+    KX_ASSERT_TEXT(false, "0");
+  }
+  return stacks.front();
+}
+
+long BaseStackedCurveMediator::GetStackSubViewID(long stackID) const {
+  StackedCurveGroup* group = nullptr;
+  if (!KX_ASSERT_TEXT(m_pStackGrpMgr->FindStackByStackID(stackID, group), "0"))
+    return id::invalidID;
+  return group->GetSubViewID();
+}
+
+StackedCurveGroup* BaseStackedCurveMediator::GetStackOfCurve(long curveDrawingID) const {
+  StackedCurveGroup* group = nullptr;
+  m_pStackGrpMgr->FindStackOfCurve(curveDrawingID, group);
+  return group;
+}
+
+std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetProbedStacks() const {
+  std::vector<StackedCurveGroup*> out;
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+    if (!IsXAxisStackGroup(*group)) out.push_back(group);
+  return out;
+}
+
+std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetStackGroups() const {
+  return GetSortedStackGroups();
+}
+
+std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetSortedStackGroups() const {
+  const std::vector<StackedCurveGroup*> groupVec = m_pStackGrpMgr->GetStacks();
+  if (groupVec.size() < 2) return groupVec;
+  const long xStackID = groupVec.front()->GetStackID();
+  StackedCurveGroup* pXGrp = nullptr;
+  std::vector<StackedCurveGroup*> grpsWithCurves;
+  for (StackedCurveGroup* group : groupVec) {
+    if (group->GetStackID() == xStackID)
+      pXGrp = group;
+    else
+      grpsWithCurves.push_back(group);
+  }
+  const std::vector<StackedCurveGroup*> sortedGrpsWithCurves = SortDataStackGroups(grpsWithCurves);
+  KX_ASSERT_TEXT(sortedGrpsWithCurves.size() == grpsWithCurves.size(),
+                 "sortedGrpsWithCurves.size() == grpsWithCurves.size()");
+  std::vector<StackedCurveGroup*> retVec;
+  if (KX_ASSERT_TEXT(pXGrp, "pXGrp")) retVec.push_back(pXGrp);
+  retVec.insert(retVec.end(), sortedGrpsWithCurves.begin(), sortedGrpsWithCurves.end());
+  KX_ASSERT_TEXT(retVec.size() == groupVec.size(), "retVec.size() == groupVec.size()");
+  return retVec;
+}
+
+std::vector<StackedCurveGroup*> BaseStackedCurveMediator::SortDataStackGroups(
+    const std::vector<StackedCurveGroup*>& dataStacks) const {
+  return dataStacks;
+}
+
+void BaseStackedCurveMediator::OnStackCurveUpdated(ICurveDrawing&) {}
+
+// --- Probing and snapping
+
+std::unique_ptr<IPlotProbeHit> BaseStackedCurveMediator::ProbeForScreen(
+    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
+  for (StackedCurveGroup* group : GetProbedStacks())
+    if (std::unique_ptr<IPlotProbeHit> hit = group->ProbeForScreen(x, y, device, context))
+      return hit;
+  return nullptr;
+}
+
+CPlotSnappedData BaseStackedCurveMediator::Snap(int x, int y, IPlotRefreshContext& context) {
+  for (StackedCurveGroup* group : GetProbedStacks()) {
+    CPlotSnappedData snapped = group->Snap(x, y, context);
+    if (snapped.m_kind != CPlotSnappedData::kNothing) return snapped;
+  }
+  return CPlotSnappedData();
+}
+
+CPlotSnappedData BaseStackedCurveMediator::SnapToXInScreenCoords(int x, int,
+                                                                 IPlotRefreshContext& context) {
+  std::set<IPlotSnapEngine*> candidates;
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) candidates.insert(group);
+  return ProbeUtil::FindNearestHitInX(x, context, candidates);
+}
+
+// --- ICurveMediator
+
+bool BaseStackedCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
+  if (command == nullptr) return true;
+  IPlotDoc* doc = GetPlotDocForEdit();
+  if (doc == nullptr) return true;
+  IPlotOwner* owner = doc->GetDataModel().GetIPlotOwner();
+  CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
+  if (record == nullptr || owner == nullptr) return true;
+  const long ownerID = owner->GetID();
+  std::vector<long> ids, more;
+  record->GetAllEditedSources(ids, ownerID);
+  record->GetAllDeletedSources(more, ownerID);
+  ids.insert(ids.end(), more.begin(), more.end());
+  const IDisplayTypeManager* manager = GetDisplayTypeManager();
+  for (long sourceID : ids) {
+    std::list<const IPlotDrawing*> drawings;
+    if (manager == nullptr || manager->GetDrawings(sourceID, drawings) == 0) continue;
+    CrossSyncXAxis(command, *record, ownerID);
+    break;
+  }
+  return true;
+}
+
+bool BaseStackedCurveMediator::IsCurveValid(const ICurveDrawing& curve) const {
+  StackedCurveGroup* group = nullptr;
+  if (!m_pStackGrpMgr->FindStackOfCurve(curve, group))
+    return KX_ASSERT(!ACHAR("No stack row. Cannot check"));
+  return group->IsCurveValid(curve);
+}
+
+bool BaseStackedCurveMediator::IsItemValid(const IPlotDataSource& item) const {
+  const auto* marker = dynamic_cast<const IMarkerDataSource*>(&item);
+  if (marker == nullptr) return false;
+  if (!marker->IsAttachedToDrawing()) return true;
+  if (marker->GetCurveDefinition() != 0) return false;
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) {
+    const ICurveDrawing* curve = group->GetCurveDrawingForSource(marker->GetCurveID());
+    if (curve != nullptr) return group->IsCurveValid(*curve);
+  }
+  return KX_ASSERT(!"No drawing found for marker");
+}
+
+Units::FullUnitType BaseStackedCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  if (curve == nullptr) return Units::knone;
+  const StackedCurveGroup* group = GetStackOfCurve(curve->GetDrawingID());
+  return group != nullptr ? group->GetCurveUnits(curve) : Units::knone;
+}
+
+void BaseStackedCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  long stackID = id::invalidID;
+  if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return;
+  StackedCurveGroup* pStackGrp = nullptr;
+  bool created = false;
+  if (!m_pStackGrpMgr->FindOrCreateStack(stackID, m_xAxisSettings, pStackGrp, created)) {
+    KX_ASSERT(!"InternalError: Failed to create stack!!!");
+    return;
+  }
+  if (!KX_ASSERT_TEXT(pStackGrp, "pStackGrp")) return;
+  KX_ASSERT_TEXT(pStackGrp->GetNumCurves() == 0, "pStackGrp->GetNumManagedCurves() == 0");
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->AddCurve(StackCurveSourceID(curve));
+  if (created && m_bStockSourcesCreated) pStackGrp->CreateStockSources();
+  pStackGrp->AddCurve(&curve);
+  m_pStackGrpMgr->RefreshXAxisStack();
+}
+
+void BaseStackedCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
+  if (LegendDataSource* legend = GetLegendDataSourceForEdit())
+    legend->RemoveCurve(StackCurveSourceID(curve));
+  const bool bOk = m_pStackGrpMgr->RemoveCurve(curve);
+  if (m_pStackGrpMgr->GetNumStacks() == 1) m_pStackGrpMgr->RefreshXAxisStack();
+  KX_ASSERT_TEXT(bOk, "bOk");
+}
+
+void BaseStackedCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  StackedCurveGroup* group = nullptr;
+  if (m_pStackGrpMgr->FindStackOfCurve(curve, group))
+    group->AddCurveToData(&curve);
+  else
+    KX_ASSERT(!ACHAR("No stack row. Cannot update"));
+  OnStackCurveUpdated(curve);
+}
+
+// --- BaseCurveMediator
+
+void BaseStackedCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  for (StackedCurveGroup* group : GetSortedStackGroups()) out.push_back(group);
+}
+
+void BaseStackedCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
+                                               bool& linkY, ICurveGroup& group,
+                                               const IPlotRefreshContext&) {
+  GetOtherCurveGroups(out, linkX, linkY, group);
+  linkX = true;
+  linkY = false;
+}
+
+void BaseStackedCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
+  const std::vector<StackedCurveGroup*> stacks = GetSortedStackGroups();
+  bool reset = false, resync = false, kind3 = false, anyChange = false;
+  for (StackedCurveGroup* group : stacks) {
+    const CartesianCurveGroup::UpdateKind kind = group->GetUpdateKind(command);
+    if (kind.first != 0) anyChange = true;
+    if (kind.second == 1) reset = true;
+    if (kind.second == 2) resync = true;
+    if (kind.second == 3) resync = kind3 = true;
+    if (resync) break;
+  }
+  if (reset || resync || anyChange) {
+    CartesianSyncOptions options;
+    options.m_bRebuild = kind3;
+    options.m_bForceApply = resync;
+    SynchronizeCartesianGroups(options, 0);
+    changed = true;
+  }
+  for (StackedCurveGroup* group : stacks) {
+    bool selected = false;
+    group->ApplyUpdateKind(CartesianCurveGroup::UpdateKind{0, 0}, command, selected);
+    if (selected) changed = true;
+  }
+}
+
+// --- BaseCartesianCurveMediator
+
+void BaseStackedCurveMediator::CreateStockSources() {
+  BaseCartesianCurveMediator::CreateStockSources();
+  m_pStackGrpMgr->EnsureXAxisStack();
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) group->CreateStockSources();
+  m_bStockSourcesCreated = true;
+}
+
+void BaseStackedCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                                                       const CartesianSyncOptions& options,
+                                                       int option) {
+  syncData.m_subViewIDGroupSyncData.clear();
+  for (StackedCurveGroup* group : GetSortedStackGroups()) {
+    CartesianGroupSyncData groupData;
+    group->GetSyncData(groupData, options.m_bRebuild, option);
+    syncData.m_subViewIDGroupSyncData[group->GetSubViewID()] = groupData;
+  }
+  if (!syncData.m_subViewIDGroupSyncData.empty()) MergeXAxes(syncData);
+}
+
+void BaseStackedCurveMediator::MergeXAxes(CartesianMediatorSyncData& syncData) const {
+  const StackedCurveGroup* xStack =
+      m_pStackGrpMgr->GetNumStacks() > 0 ? m_pStackGrpMgr->GetXAxisStackGroup() : nullptr;
+  const LineAxisRenderAttribute* settings =
+      xStack != nullptr ? xStack->GetAxisAttribute(AXIS_X) : nullptr;
+  if (xStack == nullptr || settings == nullptr) return;
+  const bool skipXStack = syncData.m_subViewIDGroupSyncData.size() >= 2;
+  CartesianAxisDetails aggregate;
+  CartesianCurveGroupUtil::ResetAxisDetails(aggregate, AXIS_X);
+  bool first = true;
+  for (auto& [subViewID, grpSyncData] : syncData.m_subViewIDGroupSyncData) {
+    if (skipXStack && subViewID == xStack->GetSubViewID()) continue;
+    bool holdsCurves = false;
+    for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis)
+      if (grpSyncData.m_bInitializedAxisDet[axis] &&
+          !grpSyncData.m_axisDetails[axis].m_curvesShown.empty())
+        holdsCurves = true;
+    if (!holdsCurves) continue;
+    if (!KX_ASSERT_TEXT(grpSyncData.m_bInitializedAxisDet[AXIS_X],
+                        "grpSyncData.m_bInitializedAxisDet[AXIS_X]"))
+      continue;
+    const CartesianAxisDetails& x = grpSyncData.m_axisDetails[AXIS_X];
+    CartesianCurveGroupUtil::MergeAxisUnits(AXIS_X, aggregate, x.m_dataFut, first);
+    CartesianCurveGroupUtil::MergeAxisName(AXIS_X, aggregate, x.m_name, first);
+    CartesianCurveGroupUtil::MergeAxisDataRange(AXIS_X, aggregate, x.m_dataMin, x.m_dataMax, first);
+    CartesianCurveGroupUtil::MergeSmallestPositive(AXIS_X, aggregate, x.m_smallestPositive, first);
+    first = false;
+  }
+  if (first) return;
+  CartesianCurveGroupUtil::ComputeAxisScaling(aggregate, *settings, nullptr);
+  for (auto& [subViewID, grpSyncData] : syncData.m_subViewIDGroupSyncData) {
+    if (!grpSyncData.m_bInitializedAxisDet[AXIS_X]) continue;
+    CartesianAxisDetails merged = aggregate;
+    merged.m_curvesShown = grpSyncData.m_axisDetails[AXIS_X].m_curvesShown;
+    merged.m_curvesNotShown = grpSyncData.m_axisDetails[AXIS_X].m_curvesNotShown;
+    grpSyncData.m_axisDetails[AXIS_X] = merged;
+  }
+}
+
+void BaseStackedCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                                         const CartesianSyncOptions& options,
+                                                         int option) {
+  const std::vector<StackedCurveGroup*> stackVec = GetSortedStackGroups();
+  if (!stackVec.empty())
+    KX_ASSERT_TEXT(syncData.m_subViewIDGroupSyncData.size() == stackVec.size(),
+                   "syncData.m_subViewIDGroupSyncData.size() == stackVec.size()");
+  for (StackedCurveGroup* group : stackVec) {
+    auto grpSyncIter = syncData.m_subViewIDGroupSyncData.find(group->GetSubViewID());
+    if (!KX_ASSERT_TEXT(grpSyncIter != syncData.m_subViewIDGroupSyncData.end(),
+                        "grpSyncIter != syncData.m_subViewIDGroupSyncData.end()"))
+      continue;
+    group->ApplySyncData(grpSyncIter->second, options.m_bForceApply, option);
+  }
+}
+
+std::unique_ptr<IPlotSubViewRenderController>
+BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
+                                                        const IPlotRefreshContext& viewContext) {
+  StackedCurveGroup* group = nullptr;
+  if (!m_pStackGrpMgr->FindStackBySubViewID(subViewID, group)) return nullptr;
+  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
+  if (view == nullptr) return nullptr;
+  auto controller = std::make_unique<StackedSubViewController>(
+      subViewID, viewContext.GetViewAttrServer(), view, &m_rowScrollCoordinator);
+  if (ApplySavedCamera(*controller, *view, subViewID)) return controller;
+  group->ApplyFitAllWindow(controller.get());
+  const StackedCurveGroup* xStack = m_pStackGrpMgr->GetXAxisStackGroup();
+  if (xStack != nullptr && xStack != group && m_pSubViewProvider != nullptr) {
+    std::map<long, IPlotSubViewRenderController*> controllers;
+    m_pSubViewProvider->GetSubViewControllersOfView(controllers, view->GetViewID());
+    auto iter = controllers.find(xStack->GetSubViewID());
+    const IPlotSubViewRenderController* pXSVRC = iter != controllers.end() ? iter->second : nullptr;
+    if (KX_ASSERT_TEXT(pXSVRC, "pXSVRC")) {
+      float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+      pXSVRC->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+      float ox0 = 0, ox1 = 1, oy0 = 0, oy1 = 1, oz0 = 0, oz1 = 1;
+      controller->GetCurrentCameraSettings(ox0, ox1, oy0, oy1, oz0, oz1);
+      controller->SetCurrentCameraSettings(x0, x1, oy0, oy1, oz0, oz1, false);
+    }
+  }
+  controller->SetYZoomEnabled(false);
+  return controller;
+}
+
+// --- IPlotCoordinate
+
+bool BaseStackedCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                                long curveDrawingID) const {
+  values.clear();
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  return group != nullptr && group->GetCurveValuesAtSweepValue(values, sweep, curveDrawingID);
+}
+
+bool BaseStackedCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  double x = 0.0, n = 0.0;
+  if (group == nullptr || !group->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
+  y = n;
+  return true;
+}
+
+bool BaseStackedCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,
+                                                         const std::vector<Value>& values,
+                                                         long curveDrawingID,
+                                                         const IPlotRefreshContext& view) const {
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  return group != nullptr && group->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool BaseStackedCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                     const IPlotRefreshContext& view,
+                                                     bool allowOutside) const {
+  for (const StackedCurveGroup* group : GetProbedStacks())
+    if (group->GetPlotCoordinateText(texts, x, y, view, allowOutside)) return true;
+  return false;
+}
+
+int BaseStackedCurveMediator::GetCoordinateNames(
+    std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  const StackedCurveGroup* group = GetFirstDataStackGroup();
+  if (group == nullptr) return 0;
+  std::vector<AString> texts;
+  group->GetCoordinateNames(texts);
+  for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
+  return static_cast<int>(names.size());
+}
+
+int BaseStackedCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                           long curveDrawingID) const {
+  indices.clear();
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  return group != nullptr ? group->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+}
+
+bool BaseStackedCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                  unsigned& component, long curveDrawingID) const {
+  points.clear();
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  return group != nullptr && group->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool BaseStackedCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                    const std::vector<Value>& point) const {
+  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
+  return group != nullptr && group->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
+// --- Scroll target and x-markers
+
+ICartesianCurveGroup* BaseStackedCurveMediator::GetScrollCurveGroup() const {
+  return GetFirstDataStackGroup();
+}
+
+ICartesianCurveGroup* BaseStackedCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
+  return GetFirstDataStackGroup();
+}
+
+ICartesianCurveGroup* BaseStackedCurveMediator::GetCurveGroupForXMarker2(
+    const IPlotDrawing*) const {
+  return GetFirstDataStackGroup();
+}
+
+void BaseStackedCurveMediator::DrawKindXMarkerIntersections(
+    IDraw3DDevice* device, IPlotRefreshContext& view,
+    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+    if (!IsXAxisStackGroup(*group))
+      group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+}
+
+// --- ICurveDrawingMapper
+
+unsigned BaseStackedCurveMediator::GetCurveDefinitions(std::vector<long>& out,
+                                                       long curveSourceID) const {
+  out.clear();
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) {
+    if (group->GetCurveDrawingForSource(curveSourceID) == nullptr) continue;
+    out.push_back(0);
+    break;
+  }
+  return static_cast<unsigned>(out.size());
+}
+
+long BaseStackedCurveMediator::CheckCurve(long curveDrawingID) const {
+  return GetStackOfCurve(curveDrawingID) != nullptr ? 0 : kNoCurveDefinition;
+}
+
+long BaseStackedCurveMediator::GetCurveDrawingID(long curveSourceID, long) const {
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+    if (const ICurveDrawing* curve = group->GetCurveDrawingForSource(curveSourceID))
+      return curve->GetDrawingID();
+  return id::invalidID;
+}
+
+// --- Keeping one X axis
+
+void BaseStackedCurveMediator::CrossSyncXAxis(IVelmarCommand* command,
+                                              CPlotVelmarCommandInfo& record, long ownerID) {
+  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  if (stacks.size() < 2) return;
+  const LineAxisRenderAttribute* source = stacks.front()->GetAxisAttribute(AXIS_X);
+  if (source == nullptr) {
+    KX_ASSERT(!"Internal error. Cannot cross-sync lara!!");
+    return;
+  }
+  for (size_t i = 1; i < stacks.size(); ++i) {
+    LineAxisRenderAttribute* pTgtLARA = stacks[i]->GetAxisAttributeForEdit(AXIS_X);
+    const CartesianLineAxisDataSource* pXDs = stacks[i]->GetAxisSource(AXIS_X);
+    if (!KX_ASSERT_TEXT((pTgtLARA != 0) && (pXDs != 0), "(pTgtLARA != 0) && (pXDs != 0)")) {
+      KX_ASSERT(!"Internal error");
+      return;
+    }
+    if (command != nullptr) command->AddObjectToUndo(pTgtLARA);
+    record.RecordEditedDataSource(pXDs, ownerID);
+    pTgtLARA->Assign(source);
+  }
+}
+
+// --- ICartesianAxisGridController
+
+template <class Setting>
+void BaseStackedCurveMediator::ForEveryStack(Setting&& setting, bool refresh) {
+  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) setting(*group);
+  if (refresh) SynchronizeCurveData(nullptr);
+}
+
+void BaseStackedCurveMediator::SetAxisTitle(CartesianAxisType axis, const AString& title,
+                                            bool refresh) {
+  if (axis != AXIS_X) {
+    KX_ASSERT(!ACHAR("Allowing SetAxisTitle only for X via plotWrapper"));
+    return;
+  }
+  if (title.empty()) return;
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisTitle(axis, title, false); }, false);
+  m_xAxisSettings.m_bTitleSet = true;
+  m_xAxisSettings.m_title = title;
+  if (refresh) SynchronizeCurveData(nullptr);
+}
+
+void BaseStackedCurveMediator::SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale,
+                                            bool refresh) {
+  if (axis != AXIS_X) return;
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisScale(axis, scale, false); }, refresh);
+}
+
+void BaseStackedCurveMediator::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
+                                                   bool refresh) {
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisNumberFormat(axis, format, false); }, refresh);
+}
+
+void BaseStackedCurveMediator::SetAxisAutoUnits(CartesianAxisType axis, bool refresh) {
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisAutoUnits(axis, false); }, refresh);
+}
+
+void BaseStackedCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
+                                            bool refresh) {
+  if (axis != AXIS_X) {
+    KX_ASSERT(!ACHAR("Allowing SetAxisUnits only for X via plotWrapper"));
+    return;
+  }
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisUnits(axis, unit, false); }, false);
+  m_xAxisSettings.m_bUnitSet = true;
+  m_xAxisSettings.m_unit = unit;
+  if (refresh) SynchronizeCurveData(nullptr);
+}
+
+void BaseStackedCurveMediator::SetAxisNumberFormatFields(CartesianAxisType axis, int width,
+                                                         int precision, bool refresh) {
+  ForEveryStack(
+      [&](StackedCurveGroup& g) { g.SetAxisNumberFormatFields(axis, width, precision, false); },
+      refresh);
+}
+
+void BaseStackedCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool) {
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisAutoRange(axis, false); }, false);
+}
+
+void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
+  KX_ASSERT_TEXT(false, "0");
+}
+
+void BaseStackedCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double width) {
+  ForEveryStack([&](StackedCurveGroup& g) { g.SetXAxisViewWindow(mode, width); }, false);
+}
+
+void BaseStackedCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {}

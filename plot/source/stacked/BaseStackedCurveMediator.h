@@ -1,0 +1,170 @@
+#pragma once
+// The mediator of a stack-type plot: one stack (a Cartesian curve group with its own sub-view,
+// grid and Y axis) per curve, and the X-axis stack, which holds no curve and carries the shared
+// X axis at the bottom. It gives each curve its stack, routes probes, snapping, coordinates and
+// x-marker tags to the stacks holding curves, keeps one X range and one X axis setting for all
+// stacks, makes the stacks' sub-view controllers (new ones start at the X window shown) and owns
+// the row scroll position that the stacks and the docked legend share. The kind of group a stack
+// gets is the derived mediator's.
+#include <memory>
+#include <vector>
+
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "engine/VerticalRowScrollCoordinator.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDrawingMapper.h"
+#include "plot/PlotApi.h"
+#include "plot/PlotType.h"
+#include "stacked/StackedGroupManager.h"
+
+class BaseDisplayTypeManager;
+class CPlotVelmarCommandInfo;
+class IViewSubViewProvider;
+class StackedCurveGroup;
+
+class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
+                                          public BaseCartesianXMarkerMediator,
+                                          public ICurveDrawingMapper,
+                                          public ICartesianAxisGridController {
+ public:
+  BaseStackedCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                           IPlotDoc* doc);
+  ~BaseStackedCurveMediator() override;
+
+  // --- IProbeHitProvider, IPlotSnapEngine: the stacks holding curves (the X-axis stack while it
+  // is alone), first answer wins; the x-only snap takes the nearest hit in X over all stacks.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+
+  // --- ICurveMediator
+  // The X axes of all stacks made one after a command that edited a source of this plot.
+  bool SynchronizeForCommand(IVelmarCommand* command) override;
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  bool IsItemValid(const IPlotDataSource& item) const override;
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+  void AddCurveDrawing(ICurveDrawing& curve) override;
+  void RemoveCurveDrawing(ICurveDrawing& curve) override;
+  void UpdateCurveDrawing(ICurveDrawing& curve) override;
+
+  // --- BaseCurveMediator
+  // The sorted stacks.
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
+  // Every other stack: X follows, Y does not.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
+  // The update kinds of all stacks answered by one synchronisation of the whole plot.
+  void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
+
+  // --- BaseCartesianCurveMediator
+  // The scroller source, the X-axis stack when there is none yet, every stack's sources.
+  void CreateStockSources() override;
+  // Gathers every stack's data and gives them one X range.
+  void TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,
+                               const CartesianSyncOptions& options, int option) override;
+  void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
+                                 const CartesianSyncOptions& options, int option) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
+      long subViewID, const IPlotRefreshContext& viewContext) override;
+
+  // --- IPlotCoordinate
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+  // --- IHorizontalScrollTarget, ICartesianServiceProvider: the first data stack.
+  ICartesianCurveGroup* GetScrollCurveGroup() const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
+  // --- BaseCartesianXMarkerMediator: every data stack draws its own tags.
+  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
+                                    const std::list<const IPlotDrawing*>& xMarkers,
+                                    Plot2DProbe* probe) override;
+
+  // --- ICurveDrawingMapper: curve definition 0 for a curve some stack holds.
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // --- ICartesianAxisGridController: every stack. Titles and units name the X axis only (and
+  // stay for stacks made later); a manual range is refused; divisions do nothing.
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+
+  // --- Own virtual operations
+  // A new group for the stack; the caller owns it.
+  virtual std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) = 0;
+  virtual std::vector<StackedCurveGroup*> GetStackGroups() const;
+  // The X-axis stack first, then the data stacks as SortDataStackGroups orders them.
+  virtual std::vector<StackedCurveGroup*> GetSortedStackGroups() const;
+  // Copies the X-axis stack's X axis setting to every other stack under the command.
+  virtual void CrossSyncXAxis(IVelmarCommand* command, CPlotVelmarCommandInfo& record,
+                              long ownerID);
+  virtual void OnStackCurveUpdated(ICurveDrawing& curve);
+  virtual std::vector<StackedCurveGroup*> SortDataStackGroups(
+      const std::vector<StackedCurveGroup*>& dataStacks) const;
+
+  // --- Stacks
+  long GetXAxisGroupStackID() const;
+  const StackedCurveGroup* GetXAxisStackGroup() const;
+  StackedCurveGroup* GetXAxisStackGroupForEdit();
+  // True only for the X-axis stack while other stacks exist.
+  bool IsXAxisStackGroup(const StackedCurveGroup& group) const;
+  // The first data stack in creation order; the X-axis stack while it is alone.
+  StackedCurveGroup* GetFirstDataStackGroup() const;
+  long GetStackSubViewID(long stackID) const;
+  const StackedGroupManager& GetStackGroupManager() const { return *m_pStackGrpMgr; }
+  StackedGroupManager& GetStackGroupManagerForEdit() { return *m_pStackGrpMgr; }
+  // The stack holding the curve drawing; null when none does.
+  StackedCurveGroup* GetStackOfCurve(long curveDrawingID) const;
+  VerticalRowScrollCoordinator& GetRowScrollCoordinator() { return m_rowScrollCoordinator; }
+  const VerticalRowScrollCoordinator& GetRowScrollCoordinator() const {
+    return m_rowScrollCoordinator;
+  }
+  const StackedGroupManager::XAxisSettings& GetPlotWrapperXAxisSettings() const {
+    return m_xAxisSettings;
+  }
+  IViewSubViewProvider* GetViewSubViewProvider() const { return m_pSubViewProvider; }
+  bool AreStockSourcesCreated() const { return m_bStockSourcesCreated; }
+  // The plot type under which the data manager keeps the stacks' sub-view ids.
+  PlotType GetStackPlotType() const;
+
+ protected:
+  // The stacks that answer probes, snaps and read-outs: every data stack, or the X-axis stack
+  // while it is alone.
+  std::vector<StackedCurveGroup*> GetProbedStacks() const;
+
+ private:
+  // Merges the X axis details of the data stacks' entries and scales them once.
+  void MergeXAxes(CartesianMediatorSyncData& syncData) const;
+  template <class Setting>
+  void ForEveryStack(Setting&& setting, bool refresh);
+
+  VerticalRowScrollCoordinator m_rowScrollCoordinator;
+  IViewSubViewProvider* m_pSubViewProvider;
+  StackedGroupManager::XAxisSettings m_xAxisSettings;
+  std::unique_ptr<StackedGroupManager> m_pStackGrpMgr;
+  bool m_bStockSourcesCreated = false;
+};

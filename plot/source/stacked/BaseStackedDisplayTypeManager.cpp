@@ -1,0 +1,6 @@
+#include "stacked/BaseStackedDisplayTypeManager.h"
+
+BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
+    : BaseDisplayTypeManager(doc) {}
+
+BaseStackedDisplayTypeManager::~BaseStackedDisplayTypeManager() = default;

@@ -1,0 +1,69 @@
+#include "stacked/StackedDataSourceLinkVisitor.h"
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/CurveDrawing.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedUtil.h"
+#include "tables/LegendDrawing.h"
+
+StackedDataSourceLinkVisitor::StackedDataSourceLinkVisitor(IPlotDoc& doc,
+                                                           ISourceVisitorManipulator& manipulator,
+                                                           BaseStackedCurveMediator* mediator)
+    : BaseCartesianDataSourceLinkVisitor(doc, manipulator, mediator, mediator),
+      m_pStackedMediator(mediator) {}
+
+StackedDataSourceLinkVisitor::~StackedDataSourceLinkVisitor() = default;
+
+void StackedDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
+  if (GetManipulator().HasDrawingForSource(source)) return;
+  IPlotDoc& doc = GetPlotDoc();
+  const long stackID = StackedUtil::GetOrAssignStackID(doc.GetDocAttribServer(), source.GetID(),
+                                                       doc.GetDocIDServer());
+  // A pasted curve keeps the row id of the plot it came from, which may name a taken row here
+  // (or the X-axis stack): it gets a row of its own.
+  StackedCurveGroup* taken = nullptr;
+  if (m_pStackedMediator != nullptr &&
+      m_pStackedMediator->GetStackGroupManager().FindStackByStackID(stackID, taken) &&
+      (taken->GetNumCurves() > 0 || m_pStackedMediator->GetXAxisGroupStackID() == stackID)) {
+    KX_FAIL("pStackGrp->GetNumManagedCurves() == 0");
+    StackedUtil::ReassignStackID(doc.GetDocAttribServer(), source.GetID(), doc.GetDocIDServer());
+  }
+  ICurveGroup* group = GetCurveGroupForSource(source);
+  if (group == nullptr) return;
+  auto curve = std::make_unique<CurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                              GetMediator(), group, &source, GetDepthMin(), &doc);
+  curve->SetLegendFlag(false);
+  if (GetMediator() != nullptr) GetMediator()->AddCurveDrawing(*curve);
+  GetManipulator().AddDrawingForSource(std::move(curve));
+}
+
+ICurveGroup* StackedDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDataSource& source) {
+  long stackID = id::invalidID;
+  if (!StackedUtil::GetStackID(GetPlotDoc().GetDocAttribServer(), source.GetID(), stackID)) {
+    KX_ASSERT_TEXT(false, "0");
+    return nullptr;
+  }
+  if (m_pStackedMediator == nullptr) return nullptr;
+  StackedCurveGroup* pGrp = nullptr;
+  bool created = false;
+  m_pStackedMediator->GetStackGroupManagerForEdit().FindOrCreateStack(
+      stackID, m_pStackedMediator->GetPlotWrapperXAxisSettings(), pGrp, created);
+  if (!KX_ASSERT_TEXT(pGrp, "pGrp")) return nullptr;
+  if (created && m_pStackedMediator->AreStockSourcesCreated()) pGrp->CreateStockSources();
+  return pGrp;
+}
+
+void StackedDataSourceLinkVisitor::ValidateLegendBinding(IPlotDrawing& legend) {
+  BaseCartesianDataSourceLinkVisitor::ValidateLegendBinding(legend);
+  auto* table = dynamic_cast<LegendDrawing*>(&legend);
+  if (table == nullptr || m_pStackedMediator == nullptr) return;
+  table->SetVerticalRowScrollCoordinator(&m_pStackedMediator->GetRowScrollCoordinator());
+  table->SetDrawingQueryFlag(false);
+  table->SetHighlightCurveOnHover(false);
+}

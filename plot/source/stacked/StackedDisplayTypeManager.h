@@ -1,0 +1,95 @@
+#pragma once
+// The display-type manager of a stacked plot (plot type 21): it owns the stacked mediator with
+// its stacks, the stacked link visitor, the Cartesian sorter and selection policy, the plot-wide
+// property server and, once the stock sources exist, the x-marker intersection source. The
+// curve legend docks at the left by default, never floats and is never transposed.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "plot/PlotApi.h"
+#include "stacked/BaseStackedDisplayTypeManager.h"
+
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class CartesianXMarkerPlotAnnotationDataSource;
+class StackedCurveMediator;
+class StackedDataSourceLinkVisitor;
+
+class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager {
+ public:
+  static constexpr int kStackedPlotType = 21;
+
+  explicit StackedDisplayTypeManager(IPlotDoc& doc);
+  ~StackedDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return kStackedPlotType; }
+  // The mediator sees the command first (the X axes made one), then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // DM_LEFT, and DM_NONE refused.
+  int GetDefaultLegendDockMode() const override;
+  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
+  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
+  bool IsCurveReducible(long curveSourceID) const override;
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* and ICartesianServiceProvider* (the
+  // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's answers.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+  // --- BaseStackedDisplayTypeManager
+  long GetStackSubViewID(long stackID) const override;
+
+  StackedCurveMediator* GetStackedMediator() const { return m_pCurveMediator.get(); }
+  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
+    return m_xMarkerIntersectionDS.get();
+  }
+
+ protected:
+  // The mediator's stock sources (the X-axis stack among them), then the x-marker intersection
+  // source, linked.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+  std::unique_ptr<StackedCurveMediator> m_pCurveMediator;
+  std::unique_ptr<CartesianDrawingSorter> m_sorter;
+  std::unique_ptr<StackedDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
+};

@@ -1,0 +1,146 @@
+#include "stacked/StackedGroupManager.h"
+
+#include <algorithm>
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedUtil.h"
+
+StackedGroupManager::StackedGroupManager(BaseStackedCurveMediator& mediator)
+    : m_mediator(mediator) {}
+
+StackedGroupManager::~StackedGroupManager() {
+  m_stackIDStackMap.clear();
+  m_subViewIDStackMap.clear();
+  m_stackGrpVec.clear();
+}
+
+const StackedCurveGroup* StackedGroupManager::GetXAxisStackGroup() const {
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
+  return m_stackGrpVec.front().get();
+}
+
+StackedCurveGroup* StackedGroupManager::GetXAxisStackGroupForEdit() {
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
+  return m_stackGrpVec.front().get();
+}
+
+std::vector<StackedCurveGroup*> StackedGroupManager::GetStacks() const {
+  std::vector<StackedCurveGroup*> out;
+  out.reserve(m_stackGrpVec.size());
+  for (const auto& group : m_stackGrpVec) out.push_back(group.get());
+  return out;
+}
+
+bool StackedGroupManager::FindStackByStackID(long stackID, StackedCurveGroup*& out) const {
+  auto iter = m_stackIDStackMap.find(stackID);
+  out = iter != m_stackIDStackMap.end() ? iter->second : nullptr;
+  return out != nullptr;
+}
+
+bool StackedGroupManager::FindStackBySubViewID(long subViewID, StackedCurveGroup*& out) const {
+  auto iter = m_subViewIDStackMap.find(subViewID);
+  out = iter != m_subViewIDStackMap.end() ? iter->second : nullptr;
+  return out != nullptr;
+}
+
+bool StackedGroupManager::FindStackOfCurve(long curveDrawingID, StackedCurveGroup*& out) const {
+  out = nullptr;
+  for (const auto& group : m_stackGrpVec) {
+    if (group->GetCurveDrawing(curveDrawingID) == nullptr) continue;
+    out = group.get();
+    return true;
+  }
+  return false;
+}
+
+bool StackedGroupManager::FindStackOfCurve(const ICurveDrawing& curve,
+                                           StackedCurveGroup*& out) const {
+  out = nullptr;
+  long stackID = id::invalidID;
+  if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return false;
+  return FindStackByStackID(stackID, out);
+}
+
+StackedCurveGroup* StackedGroupManager::CreateStack(long stackID) {
+  if (!KX_ASSERT_TEXT(m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end(),
+                      "m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end()"))
+    return nullptr;
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
+  const long subViewID =
+      doc != nullptr ? doc->GetDataModel().GetSubViewID(m_mediator.GetStackPlotType(), stackID)
+                     : id::invalidID;
+  std::unique_ptr<StackedCurveGroup> group = m_mediator.CreateStackGroup(stackID, subViewID);
+  if (!group) return nullptr;
+  StackedCurveGroup* raw = group.get();
+  m_stackIDStackMap[stackID] = raw;
+  m_subViewIDStackMap[subViewID] = raw;
+  m_stackGrpVec.push_back(std::move(group));
+  return raw;
+}
+
+bool StackedGroupManager::FindOrCreateStack(long stackID, const XAxisSettings& settings,
+                                            StackedCurveGroup*& out, bool& created) {
+  created = false;
+  out = nullptr;
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return false;
+  if (FindStackByStackID(stackID, out)) {
+    KX_ASSERT_TEXT(out->GetNumCurves() == 0, "(*ppFillThis)->GetNumManagedCurves() == 0");
+    return true;
+  }
+  out = CreateStack(stackID);
+  if (!KX_ASSERT_TEXT(out, "*ppFillThis")) return false;
+  created = true;
+  if (settings.m_bTitleSet) out->SetAxisTitle(AXIS_X, settings.m_title, false);
+  if (settings.m_bUnitSet) out->SetAxisUnits(AXIS_X, settings.m_unit, false);
+  return true;
+}
+
+void StackedGroupManager::EnsureXAxisStack() {
+  if (!m_stackGrpVec.empty()) return;
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
+  if (doc == nullptr) return;
+  CreateStack(doc->GetDataModel().GetXAxisStackID());
+}
+
+bool StackedGroupManager::RemoveCurve(ICurveDrawing& curve) {
+  long stackID = id::invalidID;
+  if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return false;
+  if (m_stackGrpVec.size() == 1) {
+    auto mapIter = m_stackIDStackMap.find(stackID);
+    if (KX_ASSERT_TEXT(mapIter != m_stackIDStackMap.end(), "mapIter != m_stackIDStackMap.end()"))
+      mapIter->second->RemoveCurve(&curve);
+  } else if (m_stackGrpVec.size() >= 2) {
+    DeleteStack(stackID);
+  } else {
+    KX_ASSERT(!"Internal error. Should have atleast one stack!!!");
+  }
+  return true;
+}
+
+void StackedGroupManager::DeleteStack(long stackID) {
+  auto mapIter = m_stackIDStackMap.find(stackID);
+  if (mapIter == m_stackIDStackMap.end()) {
+    KX_ASSERT(!"Cannot find stack for deletion!!");
+    return;
+  }
+  StackedCurveGroup* group = mapIter->second;
+  m_stackIDStackMap.erase(mapIter);
+  auto svIter = m_subViewIDStackMap.find(group->GetSubViewID());
+  if (KX_ASSERT_TEXT(svIter != m_subViewIDStackMap.end(), "svIter != m_subViewIDStackMap.end()"))
+    m_subViewIDStackMap.erase(svIter);
+  auto vecIter = std::find_if(m_stackGrpVec.begin(), m_stackGrpVec.end(),
+                              [group](const auto& owned) { return owned.get() == group; });
+  if (vecIter != m_stackGrpVec.end()) m_stackGrpVec.erase(vecIter);
+}
+
+void StackedGroupManager::RefreshXAxisStack() {
+  if (m_stackGrpVec.empty()) return;
+  StackedCurveGroup* xStack = m_stackGrpVec.front().get();
+  if (!xStack->IsValid()) xStack->EnsureValid(0);
+}

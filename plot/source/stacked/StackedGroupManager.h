@@ -1,0 +1,61 @@
+#pragma once
+// The stacks of one stack-type mediator: the groups in creation order (the X-axis stack first)
+// and two lookups, by stack id and by sub-view id. A stack's sub-view id is the one the data
+// manager keeps for its stack id, so saved cameras find their stacks after a reload.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
+#include "plot/PlotApi.h"
+
+class BaseStackedCurveMediator;
+class ICurveDrawing;
+class StackedCurveGroup;
+
+class PLOT_API StackedGroupManager {
+ public:
+  // The plot wrapper's X axis settings that every new stack takes.
+  struct XAxisSettings {
+    AString m_title = L"X";
+    bool m_bTitleSet = false;
+    Units::FullUnitType m_unit = Units::knone;
+    bool m_bUnitSet = false;
+  };
+
+  explicit StackedGroupManager(BaseStackedCurveMediator& mediator);
+  ~StackedGroupManager();
+  StackedGroupManager(const StackedGroupManager&) = delete;
+  StackedGroupManager& operator=(const StackedGroupManager&) = delete;
+
+  // The first group; null, reported, without stacks.
+  const StackedCurveGroup* GetXAxisStackGroup() const;
+  StackedCurveGroup* GetXAxisStackGroupForEdit();
+  int GetNumStacks() const { return static_cast<int>(m_stackGrpVec.size()); }
+  // Creation order, the X-axis stack first.
+  std::vector<StackedCurveGroup*> GetStacks() const;
+
+  bool FindStackByStackID(long stackID, StackedCurveGroup*& out) const;
+  bool FindStackBySubViewID(long subViewID, StackedCurveGroup*& out) const;
+  // The stack of the curve's data source's stack id; false when either is missing.
+  bool FindStackOfCurve(long curveDrawingID, StackedCurveGroup*& out) const;
+  bool FindStackOfCurve(const ICurveDrawing& curve, StackedCurveGroup*& out) const;
+
+  StackedCurveGroup* CreateStack(long stackID);
+  // A found stack must be empty; a created one takes the X axis settings that were set.
+  bool FindOrCreateStack(long stackID, const XAxisSettings& settings, StackedCurveGroup*& out,
+                         bool& created);
+  void EnsureXAxisStack();
+  // Two or more stacks: the curve's stack is deleted; one: the curve leaves it.
+  bool RemoveCurve(ICurveDrawing& curve);
+  void DeleteStack(long stackID);
+  // The X-axis stack brings its group data up to date when they are stale.
+  void RefreshXAxisStack();
+
+ private:
+  std::vector<std::unique_ptr<StackedCurveGroup>> m_stackGrpVec;
+  std::map<long, StackedCurveGroup*> m_stackIDStackMap;
+  std::map<long, StackedCurveGroup*> m_subViewIDStackMap;
+  BaseStackedCurveMediator& m_mediator;
+};

@@ -1,0 +1,34 @@
+#include "stacked/StackedLayoutManager.h"
+
+#include "kxcore/diag/Assert.h"
+#include "plot/IPlotDoc.h"
+#include "stacked/StackedCurveMediator.h"
+#include "stacked/StackedDisplayTypeManager.h"
+
+StackedLayoutManager::StackedLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
+    : BaseStackedLayoutManager(doc, context) {
+  auto* manager = dynamic_cast<StackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  m_pCurveMediator = manager != nullptr ? manager->GetStackedMediator() : nullptr;
+  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
+}
+
+StackedLayoutManager::~StackedLayoutManager() = default;
+
+const BaseStackedCurveMediator* StackedLayoutManager::GetMediator() const {
+  return m_pCurveMediator;
+}
+
+BaseStackedCurveMediator* StackedLayoutManager::GetMediatorForEdit() { return m_pCurveMediator; }
+
+BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManagerForEdit() {
+  auto* pMgr = dynamic_cast<StackedDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
+  KX_ASSERT_TEXT(pMgr, "pMgr");
+  return pMgr;
+}
+
+const BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManager() const {
+  const IPlotDoc& doc = GetPlotDoc();
+  auto* pMgr = dynamic_cast<const StackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  KX_ASSERT_TEXT(pMgr, "pMgr");
+  return pMgr;
+}

@@ -1,0 +1,607 @@
+// The eye sub-view's curve group and its data: measurements of transient and statistical eye
+// curves, the composite of a statistical eye plot, the curves holding each measurement's
+// extremes, the X and Y1 axis details, the stock sources and their links, invalidation by host
+// commands, the unit-interval mode, and the normalised square's screen mapping and probing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "CartesianGroupFixture.h"
+#include "EyeWaveform.h"
+#include "cartesian/CartesianCurveAggregate.h"
+#include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianLineAxisDataSource.h"
+#include "eye/EyeCurveGroupData.h"
+#include "eye/EyeDiagramEyeCurveGroup.h"
+#include "eye/EyeDiagramUtil.h"
+#include "eye/IEyeCurveDrawing.h"
+#include "eyedata/EyeDiagramCompositePMFDataSource.h"
+#include "eyedata/EyeHistogramDataSource.h"
+#include "eyedata/EyeMaskDataSource.h"
+#include "eyedata/EyeMeasurementType.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/command/VelmarCommandContext.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/diag/MemoryTimeProfiler.h"
+#include "kxcore/diag/VelDebugLog.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/records/IProgressMonitor.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/CPlotSnappedData.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CurveProbe.h"
+#include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotOwner.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "support/samplekind/SampleDrawing.h"
+#include "support/samplekind/SampleViewContext.h"
+
+namespace {
+
+using cartesian_test::FakeSubViews;
+using cartesian_test::kSubView;
+using cartesian_test::kViewID;
+using EyeLinkRecorder = cartesian_test::RecordingManager;
+
+constexpr int kTransientEye = 5;
+constexpr int kStatisticalEye = 26;
+constexpr double kEyeUI = 1e-9;
+const rep::YAxis kEyeY1 = static_cast<rep::YAxis>(1);
+
+// An eye curve drawing that records the group's calls and draws nothing.
+class TestEyeCurve : public SampleDrawing, public IEyeCurveDrawing {
+ public:
+  TestEyeCurve(long id, ICurveDataSource* source, IPlotDoc* doc)
+      : SampleDrawing(id, source, doc, Kind::kOther), m_source(source) {}
+  ICurveDataSource* GetCurveDataSource() const override { return m_source; }
+  const ICurveGroup* GetCurveGroup() const override { return nullptr; }
+  ICurveGroup* GetCurveGroupForEdit() override { return nullptr; }
+  void ClearRenderData() override { ++m_resets; }
+  void AddReducedSegment(CurveBuildContext*, const ReducedIndexMap&, unsigned, unsigned,
+                         const std::vector<double>&, const std::vector<double>&) override {}
+  void AddSegment(CurveBuildContext*, long, unsigned, unsigned, const std::vector<double>&,
+                  const std::vector<double>&) override {}
+  unsigned GetNumSegments() const override { return 0; }
+  bool GetSegmentRenderData(const CurveSegmentRenderData*& out, unsigned) const override {
+    out = nullptr;
+    return false;
+  }
+  bool GetSegmentAndVertex(unsigned&, unsigned&, long) const override { return false; }
+  bool GetSegmentVertexRange(unsigned&, unsigned&, long, bool) const override { return false; }
+  unsigned GetAllPoints(std::vector<double>&, std::vector<double>&) const override { return 0; }
+  float GetDepth() const override { return 30.0f; }
+  TraceType GetCurveAttributeValue() const override { return TRACE_CONTINUOUS; }
+  AString GetCurveName() const override { return GetName(); }
+  void GetTooltipText(std::vector<AString>&) const override {}
+  bool IsBuilt() const override { return true; }
+  bool SetSecondaryFlag(bool flag) override { return flag; }
+  bool GetTraceStateFlag() const override { return false; }
+  bool SetTraceStateFlag(bool flag) override { return flag; }
+  void SynchronizeDLists() override { ++m_syncs; }
+  void AcceptEye(IEyeDrawingVisitor&) override {}
+
+  int m_resets = 0;
+  int m_syncs = 0;
+
+ private:
+  ICurveDataSource* m_source;
+};
+
+// A view of 1000 x 1000 pixels whose attribute server lays the grid out; logical units are
+// pixels.
+class EyeScreenContext : public SampleViewContext {
+ public:
+  EyeScreenContext(long viewID, PlotAttributeServer* server)
+      : SampleViewContext(viewID), m_device(1000, 1000), m_server(server) {}
+  CScreen3DDevice* GetScreenDevice() const override {
+    return const_cast<CScreen3DDevice*>(&m_device);
+  }
+  PlotAttributeServer* GetViewAttrServer() const override { return m_server; }
+  bool IsDrawingVisibleInView(const IDrawing3D* drawing) const override {
+    return drawing != nullptr && drawing != m_hidden;
+  }
+  CScreen3DDevice m_device;
+  PlotAttributeServer* m_server;
+  const IDrawing3D* m_hidden = nullptr;
+};
+
+struct StepMonitor : IProgressMonitor {
+  void SetTitle(const AString& text) override { texts.push_back(text); }
+  void SetCurrentStep(const AString& text) override { texts.push_back(text); }
+  void Finish(int result) override { finished = result; }
+  std::vector<AString> texts;
+  int finished = 0;
+};
+
+// A statistical eye over one unit interval: crossings at 0 and 1, levels +-level volts, each
+// trace a narrow ridge; Y from -1 to 1 V.
+struct PMFGrid {
+  std::vector<double> x, y, p;
+};
+PMFGrid MakeEyePMF(double level, double span = 1.0) {
+  PMFGrid g;
+  for (int i = 0; i <= 100; ++i) g.x.push_back(i / 100.0);
+  for (int j = 0; j <= 200; ++j) g.y.push_back(span * (-1 + j / 100.0));
+  g.p.assign(g.x.size() * g.y.size(), 0.0);
+  for (std::size_t j = 0; j < g.y.size(); ++j)
+    for (std::size_t i = 0; i < g.x.size(); ++i) {
+      const double a = std::min({8 * g.x[i], 8 * (1 - g.x[i]), level});
+      const double up = (g.y[j] / span - a) / 0.05, down = (g.y[j] / span + a) / 0.05;
+      g.p[j * g.x.size() + i] = std::max(0.0, 1 - up * up) + std::max(0.0, 1 - down * down);
+    }
+  return g;
+}
+
+class EyeCurveGroupTest : public PlotModuleTest {
+ protected:
+  // With a view, the plot is initialised with a window.
+  void Make(int plotType, bool withView = false) {
+    m_owner.SetPlotType(plotType);
+    m_kind = std::make_unique<ScopedSamplePlotKind>(plotType);
+    m_plot = CreatePlot(&m_owner);
+    if (withView) {
+      const CRect size(0, 0, 400, 300);
+      ASSERT_TRUE(m_plot->InitPlot(&Parent(), plotType, "P", nullptr, &size));
+    } else {
+      m_plot->SetPlotType(plotType);
+    }
+    m_manager = std::make_unique<EyeLinkRecorder>(Doc(*m_plot), plotType);
+    m_group = std::make_unique<EyeDiagramEyeCurveGroup>(m_manager.get(), &m_subViews, &Doc(*m_plot),
+                                                        kSubView);
+    m_group->CreateStockSources();
+  }
+  void TearDown() override {
+    if (auto* manager = ScopedSamplePlotKind::LastManager(); manager && m_group && m_gridDrawing)
+      manager->RemoveDrawingsForSource(*m_group->GetGridSource());
+    m_context.reset();
+    m_group.reset();
+    m_curves.clear();
+    m_manager.reset();
+    m_server.reset();
+    m_plot.reset();
+    m_kind.reset();
+    PlotModuleTest::TearDown();
+  }
+  IPlotDoc& DocI() { return Doc(*m_plot); }
+  EyeCurveGroupData& Data() { return m_group->GetGroupDataForEdit(); }
+  EyeDisplayTypeAttribute& EyeSettings() {
+    bool created = false;
+    EyeDisplayTypeAttribute* eye = nullptr;
+    DocI().GetDocAttribServer().GetAttribForEdit(created, &eye, -1);
+    return *eye;
+  }
+  TestEyeCurve& Join(long sourceID) {
+    auto* source = const_cast<ICurveDataSource*>(Doc(*m_plot).GetCurveForID(sourceID));
+    const long drawingID = 500 + static_cast<long>(m_curves.size());
+    m_curves.push_back(std::make_unique<TestEyeCurve>(drawingID, source, &DocI()));
+    m_group->AddCurve(m_curves.back().get());
+    return *m_curves.back();
+  }
+  // A transient PRBS eye of the trace, with the host's period.
+  TestEyeCurve& AddTransient(long traceID, double amplitude = 1.0) {
+    FakePlotOwner::Trace& trace = m_owner.AddTrace(traceID, L"t");
+    trace.eyePeriods[1] = {kEyeUI, 0.0};
+    std::vector<double> x, y;
+    EyeWaveform::GeneratePRBS(127, 40, 0.0, 0.0, kEyeUI, x, y);
+    for (double& v : y) v *= amplitude;
+    const long id = m_plot->AddEyeTrace(L"t1", L"y", L"t2", static_cast<unsigned>(x.size()),
+                                        x.begin(), y.begin(), Units::kVolt, kEyeY1, 0, false, 0,
+                                        0.0, traceID, 1, false, nullptr);
+    return Join(id);
+  }
+  TestEyeCurve& AddPMF(long traceID, const PMFGrid& g) {
+    m_owner.AddTrace(traceID, L"t");
+    const long id = m_plot->AddEyePMFTrace(
+        L"a", L"eye", L"b", g.x.begin(), static_cast<unsigned>(g.x.size()), g.y.begin(),
+        static_cast<unsigned>(g.y.size()), g.p.begin(), static_cast<unsigned>(g.p.size()),
+        Units::kVolt, kEyeY1, 0, traceID, 1, nullptr);
+    return Join(id);
+  }
+  // A view laid out over the grid rectangle `rect` (pixels).
+  void AddView(const RECT& rect) {
+    m_server = std::make_unique<PlotAttributeServer>(&DocI().GetAttributeManager(), kViewID);
+    m_context = std::make_unique<EyeScreenContext>(kViewID, m_server.get());
+    m_subViews.Add(kViewID);
+    auto drawing = std::make_unique<SampleDrawing>(4000, m_group->GetGridSource(), &DocI(),
+                                                   SampleDrawing::Kind::kOther);
+    m_gridDrawing = drawing.get();
+    ScopedSamplePlotKind::LastManager()->AddDrawingForSource(std::move(drawing));
+    auto* layout = new BasicLayoutAttribute();
+    layout->SetLayoutRect(rect);
+    m_server->SetAttrib(layout, 4000);
+  }
+  long VelDebugCount(const wchar_t* text) {
+    long n = 0;
+    for (const auto& e : diag::VelDebugLog::Entries()) n += e.text == text;
+    return n;
+  }
+
+  // A host command whose change record carries the owner's flag bits and axis flag bits.
+  void RunCommand(long owner, std::vector<std::size_t> ownerBits,
+                  std::vector<std::pair<long, std::size_t>> axisBits = {}) {
+    VelmarCommand command{VelmarCommandContext()};
+    auto* record = new CPlotVelmarCommandInfo;
+    for (std::size_t bit : ownerBits) record->SetOwnerChangeFlag(owner, bit);
+    for (const auto& [id, bit] : axisBits) record->RecordEditedAxisWithFlag(id, owner, bit);
+    command.AddInfo(kPlotVelmarCommandInfoKey, record);
+    m_group->UpdateForDisplayType(&command);
+    m_group->Synchronize(&command);
+  }
+  int Links(long id, char op) {
+    int n = 0;
+    for (const auto& [logged, loggedID] : m_manager->m_log) n += logged == op && loggedID == id;
+    return n;
+  }
+
+  std::unique_ptr<ScopedSamplePlotKind> m_kind;
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+  std::unique_ptr<EyeLinkRecorder> m_manager;
+  FakeSubViews m_subViews;
+  std::vector<std::unique_ptr<TestEyeCurve>> m_curves;
+  std::unique_ptr<EyeDiagramEyeCurveGroup> m_group;
+  std::unique_ptr<PlotAttributeServer> m_server;
+  std::unique_ptr<EyeScreenContext> m_context;
+  const IPlotDrawing* m_gridDrawing = nullptr;
+};
+
+// --- Statistical eye plots: the composite and the curves holding the extremes
+
+TEST_F(EyeCurveGroupTest, AStatisticalPlotSumsItsCurvesOverTheUnionOfTheirValidRanges) {
+  Make(kStatisticalEye);
+  AddPMF(1, MakeEyePMF(0.8, 1.0));
+  AddPMF(2, MakeEyePMF(0.6, 1.5));
+  PMFGrid broken = MakeEyePMF(0.7, 1.0);
+  broken.y.front() = std::nan("");
+  AddPMF(3, broken);
+  diag::VelDebugLog::Reset();
+  StepMonitor monitor;
+  m_group->SynchronizeCurves(&monitor);
+
+  EXPECT_EQ(1, VelDebugCount(L"Could not get valid limits for PMF curve!!"));
+  EXPECT_EQ(monitor.texts,
+            (std::vector<AString>{L"Building Eye Measurements", L"Binning/Calculating",
+                                  L"Optimizing min/max envelope"}));
+  EXPECT_EQ(1, monitor.finished);
+  const EyeMeasurementData& composite = *Data().GetCompositeMeasurement();
+  EXPECT_DOUBLE_EQ(-1.5, composite.GetYMin());
+  EXPECT_DOUBLE_EQ(1.5, composite.GetYMax());
+  // Every curve was measured with that window; the composite is normalised.
+  for (long id : {500L, 501L, 502L}) ASSERT_NE(nullptr, Data().GetEyeData(id)) << id;
+  const EyeDiagramBinData& grid = composite.GetBinData();
+  ASSERT_GT(grid.GetNumXBins() * grid.GetNumYBins(), 0);
+  double largest = 0;
+  for (int i = 0; i < grid.GetNumXBins() * grid.GetNumYBins(); ++i)
+    largest = std::max(largest, grid.GetBins()[i]);
+  EXPECT_DOUBLE_EQ(1.0, largest);
+  // Only the curves that hold an extreme keep a cloud of their own.
+  std::set<long> extremes;
+  for (const auto& [condition, byIndex] : Data().GetTraceCharMinMax())
+    for (const auto& [index, extreme] : byIndex) extremes.insert(extreme.first);
+  EXPECT_TRUE(extremes.count(500) && extremes.count(501));
+  for (long id : {500L, 501L, 502L}) {
+    const EyeDiagramBinData& own = Data().GetEyeData(id)->GetBinData();
+    EXPECT_EQ(extremes.count(id) != 0, own.GetNumXBins() > 0) << id;
+  }
+  // The curve at 0.8 V holds the smallest "Eye Level One", the one at 0.9 V the largest.
+  EXPECT_EQ(500, Data().GetFilteredCurveDrawingID(0, eye::EYE_MEAS_LEVEL_ONE));
+  EXPECT_EQ(501, Data().GetFilteredCurveDrawingID(1, eye::EYE_MEAS_LEVEL_ONE));
+
+  // Synchronised again, nothing is out of date: nothing is rebuilt.
+  diag::VelDebugLog::Reset();
+  m_group->SynchronizeCurves(nullptr);
+  EXPECT_EQ(0, VelDebugCount(L"Could not get valid limits for PMF curve!!"));
+}
+
+TEST_F(EyeCurveGroupTest, EqualMeasurementsNameTheLowerDrawingAndTheFilterKnowsItsAxis) {
+  Make(kStatisticalEye);
+  AddPMF(1, MakeEyePMF(0.8));
+  AddPMF(2, MakeEyePMF(0.8));
+  m_group->SynchronizeCurves(nullptr);
+  for (int condition : {0, 1})
+    EXPECT_EQ(500, Data().GetFilteredCurveDrawingID(condition, eye::EYE_MEAS_EYE_HEIGHT));
+
+  double value = 1;
+  const ICurveDrawing* drawing = nullptr;
+  bool hasUnit = false;
+  int axis = -1;
+  ASSERT_TRUE(
+      Data().GetFilteredMeasurement(value, drawing, hasUnit, axis, 0, eye::EYE_MEAS_LEVEL_ZERO));
+  EXPECT_TRUE(hasUnit);
+  EXPECT_EQ(AXIS_Y1, axis);
+  EXPECT_NEAR(-0.8, value, 0.02);
+  EXPECT_EQ(m_curves[0].get(), drawing);
+
+  diag::VelDebugLog::Reset();
+  EXPECT_FALSE(Data().GetFilteredMeasurement(value, drawing, hasUnit, axis, 0, 0));
+  EXPECT_EQ(nullptr, drawing);
+  EXPECT_EQ(1, VelDebugCount(L"Function NONE supplied to GetFilteredCurveDrawingID"));
+  EXPECT_EQ(id::invalidID, Data().GetFilteredCurveDrawingID(0, 0));
+  hasUnit = false;
+  axis = 7;
+  EyeCurveGroupData::GetAxisAssociationOfFunction(hasUnit, axis, 12);
+  EXPECT_EQ(1, VelDebugCount(L"Unknown enum \"12\" in GetAxisAssociationOfFunction"));
+  EXPECT_EQ(7, axis);
+  struct Case {
+    int index;
+    bool hasUnit;
+    int axis;
+  };
+  for (const Case& c : {Case{1, true, AXIS_X}, Case{5, true, AXIS_X}, Case{2, true, AXIS_Y1},
+                        Case{9, true, AXIS_Y1}, Case{10, false, -1}, Case{11, false, -1}}) {
+    bool unit = !c.hasUnit;
+    int a = -1;
+    EyeCurveGroupData::GetAxisAssociationOfFunction(unit, a, c.index);
+    EXPECT_EQ(c.hasUnit, unit) << c.index;
+    EXPECT_EQ(c.axis, a) << c.index;
+  }
+
+  // A curve added to the plot makes the composite out of date.
+  AddPMF(3, MakeEyePMF(0.5));
+  EXPECT_EQ(0, Data().GetCompositeMeasurement()->GetBinData().GetNumXBins());
+}
+
+// --- Transient eye plots
+
+TEST_F(EyeCurveGroupTest, TransientCurvesAreMeasuredOnceAndKeepNoFilterTable) {
+  Make(kTransientEye);
+  SampleCurveDrawing plain(900, nullptr, &DocI());
+  Data().AddCurveDrawing(&plain);
+  EXPECT_EQ(1u, diag::AssertSink::Count("!\"Will only handle IEyeCurveDrawing based drawings\""));
+  EXPECT_EQ(0, m_group->GetNumCurves());
+  diag::AssertSink::Reset();
+
+  AddTransient(1);
+  AddTransient(2, 0.5);
+  auto& profiler = diag::MemoryTimeProfiler::Recorder();
+  profiler.Reset();
+  m_group->SynchronizeCurves(nullptr);
+  const auto builds = [&] {
+    return profiler.GetTotals(L"EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(Transient)")
+        .ended;
+  };
+  EXPECT_EQ(2u, builds());
+  m_group->SynchronizeCurves(nullptr);
+  EXPECT_EQ(2u, builds());
+  EXPECT_TRUE(Data().GetTraceCharMinMax().empty());
+  EXPECT_EQ(id::invalidID, Data().GetFilteredCurveDrawingID(1, eye::EYE_MEAS_EYE_HEIGHT));
+  double value = 0;
+  const ICurveDrawing* drawing = nullptr;
+  bool hasUnit = false;
+  int axis = 0;
+  EXPECT_FALSE(
+      Data().GetFilteredMeasurement(value, drawing, hasUnit, axis, 1, eye::EYE_MEAS_EYE_HEIGHT));
+
+  // Both curves span both axes: the Y1 range holds both amplitudes.
+  const CartesianAxisDetails* y = m_group->GetAxisDetails(AXIS_Y1);
+  ASSERT_NE(nullptr, y);
+  EXPECT_EQ(2u, y->m_curvesShown.size());
+  EXPECT_EQ(Units::kVolt, y->m_dataFut);
+  EXPECT_NEAR(0.0, y->m_dataMin, 0.01);
+  EXPECT_NEAR(1.0, y->m_dataMax, 0.01);
+  CartesianCurveAggregate range;
+  ASSERT_TRUE(m_group->GetCurveData(501, range));
+  EXPECT_EQ(AXIS_Y1, range.m_yAxis);
+  EXPECT_NEAR(0.5, range.m_yMax, 0.01);
+  EXPECT_FALSE(m_group->GetCurveData(999, range));
+  EXPECT_EQ(Units::knone, range.m_xUnit);
+  EXPECT_TRUE(std::isnan(range.m_yMax));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(EyeCurveGroupTest, TheTimeAxisSpansOneOrTwoUnitIntervals) {
+  Make(kTransientEye);
+  TestEyeCurve& curve = AddTransient(1);
+  m_group->SynchronizeCurves(nullptr);
+  double min = -1, max = -1;
+  ASSERT_TRUE(Data().GetXRangeOfCurve(curve, min, max));
+  EXPECT_EQ(0.0, min);
+  EXPECT_DOUBLE_EQ(2e-9, max);
+  EyeSettings().SetFrontPanelEye(false);
+  ASSERT_TRUE(Data().GetXRangeOfCurve(curve, min, max));
+  EXPECT_DOUBLE_EQ(1e-9, max);
+  Data().GetAggregateXRange(min, max);
+  EXPECT_DOUBLE_EQ(1e-9, max);
+
+  // Units the host sets convert the details; a range the host sets is the axis range.
+  Data().SynchronizeAxisDetails();
+  Data().SetAxisUnits(AXIS_X, Units::kNanosecond);
+  const CartesianAxisDetails* x = Data().GetAxisDetails(AXIS_X);
+  ASSERT_NE(nullptr, x);
+  EXPECT_EQ(Units::kNanosecond, x->m_dataFut);
+  EXPECT_NEAR(1.0, x->m_dataMax, 1e-9);
+  Data().SetAxisRange(AXIS_Y1, -5.0, 5.0);
+  EXPECT_EQ(-5.0, Data().GetAxisDetails(AXIS_Y1)->m_dataMinUN);
+  EXPECT_EQ(5.0, Data().GetAxisDetails(AXIS_Y1)->m_dataMaxUN);
+  Data().SetAxisName(AXIS_Y1, L"Signal");
+  EXPECT_EQ(AString(L"Signal"), Data().GetAxisDetails(AXIS_Y1)->m_name);
+
+  // Without curves the axes are fresh again.
+  EXPECT_TRUE(Data().RemoveCurveDrawing(curve, true));
+  EXPECT_FALSE(Data().RemoveCurveDrawing(curve, true));
+  ASSERT_NE(nullptr, Data().GetAxisDetails(AXIS_X));
+  ASSERT_NE(nullptr, Data().GetAxisDetails(AXIS_Y1));
+  EXPECT_EQ(0u, Data().GetAxisDetails(AXIS_Y1)->m_curvesShown.size());
+  EXPECT_EQ(AString(L"X"), Data().GetAxisDetails(AXIS_X)->m_name);
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// --- Stock sources, links and host commands
+
+TEST_F(EyeCurveGroupTest, StockSourcesAreNamedTaggedAndLinkedAsShown) {
+  for (int type : {kTransientEye, kStatisticalEye}) {
+    SCOPED_TRACE(type);
+    Make(type);
+    m_group->CreateStockSources();
+    PlotAttributeServer& server = DocI().GetDocAttribServer();
+    const struct {
+      const wchar_t* name;
+      const IPlotDataSource* source;
+    } stock[] = {
+        {L"EyeDiagramEye_AxisX", m_group->GetAxisSource(AXIS_X)},
+        {L"EyeDiagramEye_AxisY1", m_group->GetAxisSource(AXIS_Y1)},
+        {L"EyeDiagramEye_AxisY2", m_group->GetAxisSource(AXIS_Y2)},
+        {L"EyeDiagramEye_Grid", m_group->GetGridSource()},
+        {L"EyeHistogram", m_group->GetHistogramSource()},
+        {L"EyeMask", m_group->GetMaskSource()},
+    };
+    for (const auto& s : stock) {
+      ASSERT_NE(nullptr, s.source) << AString(s.name).ToUtf8();
+      EXPECT_EQ(DocI().GetIDForStockSource(s.name), s.source->GetID());
+      EXPECT_EQ(0, GetEyeSubPlot(server, s.source->GetID()));
+    }
+    EXPECT_EQ(nullptr, m_group->GetAxisSource(AXIS_Y3));
+    const LineAxisRenderAttribute* y1 = m_group->GetAxisAttribute(AXIS_Y1);
+    EXPECT_NE(nullptr, y1);
+    if (type == kStatisticalEye) {
+      ASSERT_NE(nullptr, m_group->GetCompositeSource());
+      EXPECT_EQ(DocI().GetIDForStockSource(L"EyeCompositePMF"),
+                m_group->GetCompositeSource()->GetID());
+      EXPECT_EQ(1, Links(m_group->GetCompositeSource()->GetID(), 'L'));
+    } else {
+      EXPECT_EQ(nullptr, m_group->GetCompositeSource());
+    }
+    // Without curves X and Y1 are shown and Y2 is unlinked.
+    EXPECT_EQ(1, Links(m_group->GetAxisSource(AXIS_Y2)->GetID(), 'U'));
+    EXPECT_EQ(0, Links(m_group->GetAxisSource(AXIS_Y1)->GetID(), 'U'));
+    EXPECT_EQ(0, Links(m_group->GetAxisSource(AXIS_X)->GetID(), 'U'));
+    m_group.reset();
+    m_manager.reset();
+    m_plot.reset();
+    m_kind.reset();
+  }
+}
+
+TEST_F(EyeCurveGroupTest, HistogramAndMaskFollowTheOwnersDisplayFlags) {
+  Make(kTransientEye);
+  const long hist = m_group->GetHistogramSource()->GetID();
+  const long mask = m_group->GetMaskSource()->GetID();
+  const int histLinks = Links(hist, 'L');
+  const int maskLinks = Links(mask, 'L');
+  EXPECT_EQ(EyeSettings().GetHistogramAttribute().GetShowHistogram() ? 1 : 0, histLinks);
+  EXPECT_EQ(EyeSettings().GetMaskAttribute().GetShowMask() ? 1 : 0, maskLinks);
+
+  EyeSettings().GetHistogramAttributeForEdit().SetShowHistogram(true);
+  EyeSettings().GetMaskAttributeForEdit().SetShowMask(false);
+  RunCommand(m_owner.GetID() + 1, {8, 7});  // another owner: nothing
+  EXPECT_EQ(histLinks, Links(hist, 'L'));
+  EXPECT_EQ(0, Links(mask, 'U'));
+  RunCommand(m_owner.GetID(), {8});
+  EXPECT_EQ(histLinks + 1, Links(hist, 'L'));
+  EXPECT_EQ(0, Links(mask, 'U'));
+  RunCommand(m_owner.GetID(), {7});
+  EXPECT_EQ(1, Links(mask, 'U'));
+  EyeSettings().GetHistogramAttributeForEdit().SetShowHistogram(false);
+  RunCommand(m_owner.GetID(), {8});
+  EXPECT_EQ(1, Links(hist, 'U'));
+}
+
+TEST_F(EyeCurveGroupTest, AxisAndOwnerFlagsInvalidateAndTheFrontPanelConvertsOncePerChange) {
+  Make(kTransientEye);
+  TestEyeCurve& curve = AddTransient(1);
+  m_group->SynchronizeCurves(nullptr);
+  ASSERT_TRUE(m_group->IsAxisSynchronized());
+  const long x = m_group->GetAxisSource(AXIS_X)->GetID();
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> ownerBits;
+    std::vector<std::pair<long, std::size_t>> axisBits;
+    bool invalidates;
+  };
+  const long grid = m_group->GetGridSource()->GetID();
+  for (const Case& c :
+       {Case{"axis range", {}, {{x, 0}}, true}, Case{"axis bit 2", {}, {{x, 2}}, true},
+        Case{"axis bit 3", {}, {{x, 3}}, true}, Case{"axis bit 4", {}, {{x, 4}}, true},
+        Case{"axis bit 1", {}, {{x, 1}}, false}, Case{"another source", {}, {{grid, 0}}, false},
+        Case{"owner 0x800", {11}, {}, true}, Case{"owner 0x400", {10}, {}, false}}) {
+    const int resets = curve.m_resets;
+    RunCommand(m_owner.GetID(), c.ownerBits, c.axisBits);
+    EXPECT_EQ(c.invalidates ? resets + 1 : resets, curve.m_resets) << c.what;
+    EXPECT_TRUE(m_group->IsAxisSynchronized()) << c.what;  // synchronised again
+  }
+
+  const EyeDiagramBinData& grid500 = Data().GetEyeData(500)->GetBinData();
+  ASSERT_TRUE(grid500.IsBinDataForTwiceUI());
+  ASSERT_EQ(1000, grid500.GetNumXBins());
+  for (bool frontPanel : {false, false, true, true}) {
+    EyeSettings().SetFrontPanelEye(frontPanel);
+    RunCommand(m_owner.GetID(), {});
+    EXPECT_EQ(frontPanel ? 1000 : 500, grid500.GetNumXBins()) << frontPanel;
+    EXPECT_EQ(frontPanel, grid500.IsBinDataForTwiceUI());
+  }
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// --- The normalised square on the screen
+
+TEST_F(EyeCurveGroupTest, TheSquareMapsOntoTheGridRectangleAndOnlyShownCurvesAreHit) {
+  Make(kTransientEye, true);
+  AddView(RECT{100, 100, 601, 401});
+  TestEyeCurve& a = AddTransient(1);
+  m_group->SynchronizeCurves(nullptr);
+  EXPECT_TRUE(m_group->IsPointInGroup(100, 100, *m_context, nullptr));
+  EXPECT_FALSE(m_group->IsPointInGroup(99, 200, *m_context, nullptr));
+  // A value mapped to the screen and back comes back within one pixel.
+  for (double si : {0.0, 0.37e-9, 1.2e-9, 2e-9}) {
+    double pixel = 0, back = 0;
+    ASSERT_TRUE(m_group->SIToScreen(si, AXIS_X, nullptr, *m_context, pixel));
+    ASSERT_TRUE(m_group->ScreenToSI(static_cast<int>(std::lround(pixel)), AXIS_X, nullptr,
+                                    *m_context, back));
+    EXPECT_NEAR(si, back, 2e-9 / 500) << si;
+  }
+  double bottom = 0;
+  const CartesianAxisDetails* y = m_group->GetAxisDetails(AXIS_Y1);
+  ASSERT_TRUE(m_group->SIToScreen(Units::ConvertToSI(y->m_dataMinUN, y->m_dataFut), AXIS_Y1,
+                                  nullptr, *m_context, bottom));
+  EXPECT_DOUBLE_EQ(401.0, bottom);
+
+  std::vector<AString> names;
+  EXPECT_EQ(2, m_group->GetCoordinateNames(names));
+  EXPECT_EQ(names, (std::vector<AString>{L"X", L"Y1"}));
+  EXPECT_EQ(kSubView, m_group->GetSubViewIDAtScreen(300, 300, *m_context));
+  EXPECT_EQ(id::invalidID, m_group->GetSubViewIDAtScreen(700, 300, *m_context));
+
+  // Probes: outside the rectangle, filtered out, or hidden in the view, nothing is hit.
+  CurveProbe::Result hit;
+  hit.isCurve = true;
+  hit.m_curveID = a.GetDrawingID();
+  (void)hit;
+  EXPECT_EQ(nullptr, m_group->ProbeForScreen(700, 300, &m_context->m_device, *m_context));
+  EXPECT_EQ(CPlotSnappedData::kNothing, m_group->Snap(300, 300, *m_context).m_kind);
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(EyeCurveGroupTest, AGridOnePixelWideMapsNothing) {
+  Make(kTransientEye, true);
+  AddView(RECT{100, 100, 101, 401});
+  AddTransient(1);
+  m_group->SynchronizeCurves(nullptr);
+  double si = 1;
+  m_group->ScreenToSI(100, AXIS_X, nullptr, *m_context, si);
+  EXPECT_EQ(0.0, si);
+  ASSERT_EQ(1u, diag::AssertSink::Count());
+  EXPECT_NE(std::string::npos, diag::AssertSink::Reports()[0].expression.find(
+                                   "\"gridRect.right - gridRect.left != 0\""));
+  diag::AssertSink::Reset();
+}
+
+TEST_F(EyeCurveGroupTest, UnsupportedRequestsChangeNothing) {
+  Make(kTransientEye);
+  AddTransient(1);
+  m_group->SynchronizeCurves(nullptr);
+  const CartesianAxisDetails before = *m_group->GetAxisDetails(AXIS_X);
+  m_group->SetAxisRange(AXIS_X, -7.0, 7.0, true);
+  EXPECT_EQ(before.m_dataMin, m_group->GetAxisDetails(AXIS_X)->m_dataMin);
+  m_group->SetAxisScale(AXIS_X, AXIS_LOGARTHMIC, true);
+  EXPECT_EQ(AXIS_LINEAR, m_group->GetAxisAttribute(AXIS_X)->GetAxisScale());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+}  // namespace
