@@ -26,6 +26,8 @@
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
