@@ -17,25 +17,26 @@ FakeFunctionCatalogue::FakeFunctionCatalogue() {
   const AString math = L"Math";
   const AString signal = L"Signal";
   m_functions = {
-      {math, L"Maximum", L"The largest y value in the range.", {}},
       {math, L"Minimum", L"The smallest y value in the range.", {}},
-      {math, L"Mean", L"The mean of the y values over x in the range.", {}},
-      {math, L"RMS", L"The root mean square of the y values over x in the range.", {}},
+      {math, L"Maximum", L"The largest y value in the range.", {}},
       {math, L"PeakToPeak", L"The largest minus the smallest y value in the range.", {}},
+      {math, L"Average", L"The mean of the y values over x in the range.", {}},
+      {math, L"RMS", L"The root mean square of the y values over x in the range.", {}},
       {math, L"Integral", L"The integral of the y values over x in the range.", {}},
+      {signal, L"XAtMinimum", L"The x value of the smallest y value in the range.", {}},
       {signal, L"XAtMaximum", L"The x value of the largest y value in the range.", {}},
       {signal,
-       L"XAtYValue",
-       L"The first x value at which the curve crosses the given y value.",
-       {{L"Y Value", L"0", true}}},
-      {signal,
        L"RiseTime",
-       L"The x distance of the first rise between two levels, in percent of the y span.",
-       {{L"Lower Level", L"10"}, {L"Upper Level", L"90"}}},
+       L"The x distance of a rise between two levels, in percent of the swing.",
+       {{L"Lower Percent", L"10"}, {L"Upper Percent", L"90"}}},
       {signal,
        L"FallTime",
-       L"The x distance of the first fall between two levels, in percent of the y span.",
-       {{L"Upper Level", L"90"}, {L"Lower Level", L"10"}}},
+       L"The x distance of a fall between two levels, in percent of the swing.",
+       {{L"Upper Percent", L"90"}, {L"Lower Percent", L"10"}}},
+      {signal,
+       L"XAtValue",
+       L"The x value at which the curve reaches the value for the given time.",
+       {{L"Value", L"0", true}, {L"Occurrence", L"1"}}},
   };
   for (const wchar_t* name : kEyeMeasurements)
     m_functions.push_back({L"Eye Measurements", name, L"An eye diagram measurement.", {}});

@@ -282,6 +282,8 @@ class ScenarioRunner {
   void Drag(const Args& a);
   void CursorShown(const Args& a);
   void TooltipWindow(const Args& a);
+  void CaretShown(const Args& a);
+  void Activate(const Args& a);
   void UIState(const Args& a);
   void KeyState(const Args& a);
   BasicUIFSM& NeedStateMachine(const std::string& name);

@@ -112,6 +112,8 @@ BasicUIFSM& ScenarioRunner::NeedStateMachine(const std::string& name) {
 void ScenarioRunner::AddInputVerbs() {
   Add("cursor", 1, 1, "cursor NAME", &ScenarioRunner::CursorShown);
   Add("tooltip-window", 1, 2, "tooltip-window NAME [FILE]", &ScenarioRunner::TooltipWindow);
+  Add("caret", 1, 1, "caret NAME", &ScenarioRunner::CaretShown);
+  Add("activate", 1, 1, "activate NAME", &ScenarioRunner::Activate);
   Add("ui", 1, 1, "ui NAME", &ScenarioRunner::UIState);
   Add("key-state", 3, 3, "key-state NAME ctrl|shift|space down|up", &ScenarioRunner::KeyState);
   Add("command", 2, 2, "command NAME ID", &ScenarioRunner::Command);
@@ -284,6 +286,18 @@ void ScenarioRunner::CursorShown(const Args& a) {
   m_out << "cursor " << a[0] << ": kind " << kind << ", " << DescribeCursor(GetCursor()) << "\n";
 }
 
+void ScenarioRunner::CaretShown(const Args& a) {
+  CWnd& view = NeedView(a[0]);
+  const CaretState& caret = GetCaretState();
+  m_out << "caret " << a[0] << ": ";
+  if (caret.owner == view.GetSafeHwnd() && caret.showCount > 0)
+    m_out << "shown at " << caret.x << " " << caret.y;
+  else
+    m_out << "hidden";
+  // The cursor as the last input left it: no set-cursor message is sent first.
+  m_out << ", cursor " << DescribeCursor(GetCursor()) << "\n";
+}
+
 void ScenarioRunner::TooltipWindow(const Args& a) {
   const BasicUIFSM::TooltipWindow tip = NeedStateMachine(a[0]).GetTooltipWindow();
   m_out << "tooltip-window " << a[0] << ": ";
@@ -303,6 +317,14 @@ void ScenarioRunner::TooltipWindow(const Args& a) {
     WritePng(picture, a[1]);
     m_out << "  picture " << a[1] << "\n";
   }
+}
+
+// The desktop makes the plot's window the active one (markers are placed only in an active view).
+void ScenarioRunner::Activate(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  if (!plot.wrapper) throw Error("plot '" + a[0] + "' has no wrapper");
+  plot.wrapper->SetActive(true);
+  m_out << "activate " << a[0] << ": active\n";
 }
 
 void ScenarioRunner::UIState(const Args& a) {

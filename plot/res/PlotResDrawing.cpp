@@ -1,5 +1,5 @@
-// The drawings' category names, the plot's cursors, the bitmap of the coloured plot cursors and
-// the table cell bitmap.
+// The drawings' category names, the plot's cursors, the bitmap of the coloured plot cursors, the
+// marker caret box and the table cell bitmap.
 #include "res/PlotResources.h"
 
 namespace {
@@ -44,6 +44,24 @@ ResBitmap TableCellBitmap() {
   return b;
 }
 
+// The caret of the marker modes and the marker drag: a 12 by 12 box, one pixel of black frame
+// around white.
+ResBitmap MarkerCaretBitmap() {
+  constexpr int kSide = 12;
+  ResBitmap b;
+  b.width = kSide;
+  b.height = kSide;
+  b.bitsPixel = 4;
+  b.pixels.assign(kSide * kSide, 0xFFFFFF);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1)
+        b.pixels[static_cast<std::size_t>(y * kSide + x)] = kOutline;
+    }
+  }
+  return b;
+}
+
 }  // namespace
 
 void AddDrawingResources(ResourceModule& res) {
@@ -59,5 +77,6 @@ void AddDrawingResources(ResourceModule& res) {
   // The marker cursors: the arrow with an M (45412), with a triangle above the M (45413), and
   // bolder with a shadow (45414); 32 x 32 with the hot spot at the arrow's tip.
   for (UINT id : {45412u, 45413u, 45414u}) res.AddCursor(id, ResCursor{});
+  res.AddBitmap(45525, MarkerCaretBitmap());
   res.AddBitmap(45540, TableCellBitmap());
 }

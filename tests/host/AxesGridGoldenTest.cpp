@@ -104,8 +104,9 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
 // colour and line style in one batch (properties); of a note, the header, markers and a delta
 // marker (edit-items); of the axes, grid, scroll bar and x-markers (edit-axes); of the legend
 // and the two marker tables (edit-tables); a note, the legend, an x-marker and the scroller
-// moved and dragged with the mouse (moving); and a plot made after the options sheet stored new
-// curve and legend defaults (options-pages).
+// moved and dragged with the mouse (moving); a plot made after the options sheet stored new
+// curve and legend defaults (options-pages); and markers and a delta marker placed, and a marker
+// dragged, with the mouse (markers-mouse).
 class GoldenExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GoldenExample, RendersAsItsGoldenImage) {
@@ -117,7 +118,7 @@ TEST_P(GoldenExample, RendersAsItsGoldenImage) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, GoldenExample,
                          ::testing::Values("properties", "edit-items", "edit-axes", "edit-tables",
-                                           "moving", "options-pages"));
+                                           "moving", "options-pages", "markers-mouse"));
 
 // Hovering a curve with two markers: the markers and their table rows highlighted.
 TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {

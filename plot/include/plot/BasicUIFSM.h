@@ -50,8 +50,9 @@ class PLOT_API BasicUIFSM : public IUIFSM {
   SelectionMode& GetSelectionMode() { return *m_pSelectionMode; }
 
   // What the host reports: the current mode ("selection", "marker", "delta-marker"), the
-  // selection mode's state, and the selection mode's tooltip window (its rectangle in the view's
-  // client pixels, its lines and font height).
+  // selection mode's state, and the current mode's tooltip window (the selection mode's, or a
+  // marker mode's snap tooltip: its rectangle in the view's client pixels, its lines and font
+  // height).
   struct TooltipWindow {
     bool shown = false;
     std::vector<AString> lines;
@@ -61,6 +62,9 @@ class PLOT_API BasicUIFSM : public IUIFSM {
   const char* GetCurrentModeName() const;
   // A state of the current mode is still handling a press (a drag, a thumb drag, a track).
   bool IsBusy() const;
+  // Drawings are leaving the document: the marker modes forget their snaps, which may name
+  // them, and a half-placed delta marker; the next move snaps again.
+  void ForgetSnappedDrawings();
   const char* GetSelectionStateName() const;
   TooltipWindow GetTooltipWindow() const;
   // The last press a state of the selection mode took over: the state entered, and the

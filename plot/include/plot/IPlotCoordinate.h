@@ -10,9 +10,6 @@
 
 class IPlotRefreshContext;
 
-// Not yet: the other coordinate operations come with the curve groups («marker placement modes»);
-// until then the face carries the plot's coordinate services by type and the values of a curve at
-// a sweep value.
 class PLOT_API IPlotCoordinate {
  public:
   virtual ~IPlotCoordinate();
@@ -44,6 +41,19 @@ class PLOT_API IPlotCoordinate {
   virtual bool GetScreenCoordinateByPlot(int& /*x*/, int& /*y*/,
                                          const std::vector<Value>& /*values*/,
                                          long /*curveDrawingID*/,
+                                         const IPlotRefreshContext& /*view*/) const {
+    return false;
+  }
+  // The axis values (primary, then secondary) under a screen point of the view; false, with
+  // the list left alone, when the plot kind gives none or the point lies outside its axes.
+  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& /*values*/, int /*x*/, int /*y*/,
+                                         const IPlotRefreshContext& /*view*/) const {
+    return false;
+  }
+
+  // The read-out values at a screen point (pixels, y down) of the view, whatever curve is
+  // there; false, with the list left alone, when the plot kind gives none.
+  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& /*values*/, int /*x*/, int /*y*/,
                                          const IPlotRefreshContext& /*view*/) const {
     return false;
   }

@@ -17,6 +17,7 @@
 class CCmdTarget;
 class IIDServer;
 class CPlotVelmarCommandInfo;
+class IMarkerDataSource;
 class IMarkerMgr;
 class IPlotDataSource;
 class IPlotDoc;
@@ -53,10 +54,10 @@ class PLOT_API IPlotDisplayDataManager {
   virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                        long sourceID) const = 0;
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
-  // The number of curve sources the trace has in the plot.
-  virtual int GetNumCurvesForTrace(long traceID) const = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
+  // The number of curve sources the trace has in the plot.
+  virtual int GetNumCurvesForTrace(long traceID) const = 0;
   virtual std::unique_ptr<PlotAttributeServer> GetViewAttrServer(long viewID) = 0;
 
   virtual const IMarkerMgr& GetMarkerMgr() const = 0;
@@ -74,6 +75,17 @@ class PLOT_API IPlotDisplayDataManager {
       const std::vector<long>& traceIDs) const = 0;
 
   virtual VelmarCommandError ExportTable(AString& error, const AString& file, int kind) = 0;
+
+  // Markers placed and moved with the mouse: a new marker with an invalid id, or a copy of
+  // `copyOf` (id and name included) when given, and one undoable command that adds it, edits the
+  // marker so named to its state, or adds a delta marker between two of them. False, with the error
+  // text, when the command was refused; the markers handed in must come from CreateMarker.
+  virtual std::unique_ptr<IMarkerDataSource> CreateMarker(const IMarkerDataSource* copyOf) = 0;
+  virtual bool ExecuteAddMarker(AString& error, IMarkerDataSource& marker) = 0;
+  virtual bool ExecuteEditMarker(AString& error, const AString& name,
+                                 IMarkerDataSource& newState) = 0;
+  virtual bool ExecuteAddDeltaMarker(AString& error, IMarkerDataSource& first,
+                                     IMarkerDataSource& second) = 0;
 
   // Edits by property servers: the target takes the new state under the command, which carries
   // the plot's command record.

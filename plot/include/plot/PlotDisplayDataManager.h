@@ -245,6 +245,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   VelmarCommandError ExportTableToFile(AString& error, const AString& table, const AString& file);
   // The table kind as a number (0 markers, 1 delta markers, 2 the curve legend).
   VelmarCommandError ExportTable(AString& error, const AString& file, int kind) override;
+  std::unique_ptr<IMarkerDataSource> CreateMarker(const IMarkerDataSource* copyOf) override;
+  bool ExecuteAddMarker(AString& error, IMarkerDataSource& marker) override;
+  bool ExecuteEditMarker(AString& error, const AString& name, IMarkerDataSource& newState) override;
+  bool ExecuteAddDeltaMarker(AString& error, IMarkerDataSource& first,
+                             IMarkerDataSource& second) override;
   VelmarCommandError ExportEyeMaskViolation(AString& error, const LongFileName& file);
   bool GetPlotInfoForDataDump(PlotInfoDataDump& dump) const;
   AString GetCurveNameForMarkers(const long& traceID, const long& curveID) const;

@@ -297,8 +297,8 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   void DoFitXInView() override;
 
  private:
-  // Ends every view's interaction that is still handling a press (a drag holds its drawing):
-  // called before drawings leave the document.
+  // Ends every view's interaction that is still handling a press (a drag holds its drawing)
+  // and makes the marker modes forget their snaps: called before drawings leave the document.
   void EndBusyInteractions();
 
   // What a marker command does to each selected point marker (PlotDocCommands.cpp).

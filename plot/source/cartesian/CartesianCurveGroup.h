@@ -192,8 +192,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   bool IsHiddenInView(const IPlotRefreshContext& view) const;
   virtual bool GetPlotCoordinateText(std::vector<AString>& out, int x, int y,
                                      const IPlotRefreshContext& view, bool allowOutside) const;
-  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& out, int x, int y,
-                                         const IPlotRefreshContext& view) const;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& out, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
   virtual bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
                                          long drawingID, const IPlotRefreshContext& view) const;
   virtual int GetCurveDataValues(std::vector<std::pair<Value, Value>>& out, long drawingID) const;

@@ -80,6 +80,11 @@ bool CartesianCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,
   return m_pCurveGrp && m_pCurveGrp->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
+bool CartesianCurveMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                                       const IPlotRefreshContext& view) const {
+  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
 bool CartesianCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                    const IPlotRefreshContext& view,
                                                    bool allowOutside) const {

@@ -42,6 +42,8 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
                                  long curveDrawingID,
                                  const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   // The group's names, each a field of one unit's width.

@@ -151,6 +151,12 @@ int CartesianDisplayTypeManager::GetCoordinateKind() const {
   return m_mediator ? Coordinates()->GetCoordinateKind() : 0;
 }
 
+bool CartesianDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x,
+                                                            int y,
+                                                            const IPlotRefreshContext& view) const {
+  return m_mediator && Coordinates()->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
 bool CartesianDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                         const IPlotRefreshContext& view,
                                                         bool allowOutside) const {

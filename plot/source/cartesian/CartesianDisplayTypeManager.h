@@ -63,6 +63,8 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
                                  long curveDrawingID,
                                  const IPlotRefreshContext& view) const override;
   int GetCoordinateKind() const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;

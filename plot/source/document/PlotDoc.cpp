@@ -410,7 +410,9 @@ void PlotDoc::EndBusyInteractions() {
   for (CView* view : GetViews()) {
     auto* plotView = dynamic_cast<BasePlotView*>(view);
     auto* machine = plotView ? dynamic_cast<BasicUIFSM*>(&plotView->GetUIFSM()) : nullptr;
-    if (machine && machine->IsBusy()) plotView->ResetInteraction();
+    if (!machine) continue;
+    if (machine->IsBusy()) plotView->ResetInteraction();
+    machine->ForgetSnappedDrawings();
   }
 }
 

@@ -69,6 +69,8 @@ class PLOT_API CMarkerDrawing : public BasePlotDrawing,
   }
   // The label in feedback colour at the anchor, or nothing once after BeginDrag or a redraw.
   void DrawDragFeedback(IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The drag is over: redraws no longer concern its feedback.
+  void EndDrag() { m_dragging = false; }
 
   const IMarkerDataSource* GetMarkerSource() const { return m_pMarkerSource; }
   float GetDepth() const { return m_depth; }

@@ -1,5 +1,6 @@
 #include "engine/CRubberBandDrawing.h"
 
+#include "engine/FeedbackDrawScope.h"
 #include "engine/GdiUtil.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
@@ -40,23 +41,11 @@ void CRubberBandDrawing::InXorMode(IDraw3DDevice* device, F&& draw) {
   if (!df) return;
   PlotSubViewContext subView(device, nullptr);
   VKIRenderContext rc(df);
-  // The three settings the toolkit keeps as modes: XOR on, no depth test, the shown buffer.
-  int xorMode = 0;
-  int zBuffer = 0;
-  int frontBuffer = 0;
-  df->GetMode(vgl_DrawFun::kModeXOR, &xorMode);
-  df->GetMode(vgl_DrawFun::kModeZBuffer, &zBuffer);
-  df->GetMode(vgl_DrawFun::kModeFrontBuffer, &frontBuffer);
-  df->SetMode(vgl_DrawFun::kModeXOR, 1);
-  df->SetMode(vgl_DrawFun::kModeZBuffer, 0);
-  df->SetMode(vgl_DrawFun::kModeFrontBuffer, 1);
+  const FeedbackDrawScope feedback(df);
   rc.SetLineStyle(0);
   rc.SetLineWidth2(1, device, 1);
   VKIDrawUtil::SetDrawFunColor(df, XorColors(0, m_backgroundColor));
   draw(df);
-  df->SetMode(vgl_DrawFun::kModeXOR, xorMode);
-  df->SetMode(vgl_DrawFun::kModeZBuffer, zBuffer);
-  df->SetMode(vgl_DrawFun::kModeFrontBuffer, frontBuffer);
 }
 
 void CRubberBandDrawing::Erase(IDraw3DDevice* device, IPlotRefreshContext* context) {

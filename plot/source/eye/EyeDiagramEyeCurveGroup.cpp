@@ -492,6 +492,14 @@ double EyeDiagramEyeCurveGroup::AxisToNormalized(CartesianAxisType axis, double 
   return (value - min) / (max - min);
 }
 
+double EyeDiagramEyeCurveGroup::UnitIntervalToX(double unitIntervals) const {
+  double min = 0.0, max = 1.0;
+  m_data.GetAggregateXRange(min, max);
+  const EyeDisplayTypeAttribute* eye = GetDisplayTypeAttribute();
+  const double perRange = eye != nullptr && eye->GetFrontPanelEye() ? 2.0 : 1.0;
+  return min + unitIntervals * (max - min) / perRange;
+}
+
 // --- Ticks
 
 bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,

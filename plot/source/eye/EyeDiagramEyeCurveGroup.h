@@ -167,6 +167,9 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   EyeHistogramDataSource* GetHistogramSource() const { return m_pHistDS.get(); }
   EyeMaskDataSource* GetMaskSource() const { return m_pMaskDS.get(); }
   EyeDiagramCompositePMFDataSource* GetCompositeSource() const { return m_pCompositeDS.get(); }
+  // The X value (SI time; unit intervals in a statistical eye plot) of a position in unit
+  // intervals: the X range spans one unit interval, or two on the front panel.
+  double UnitIntervalToX(double unitIntervals) const;
   // The grid rectangle in screen pixels; false without one.
   bool GetPixelGridRect(CRect& rect, const IPlotRefreshContext& view) const;
   // A screen pixel of the grid rectangle and a normalised coordinate, both ways; 0 (reported)

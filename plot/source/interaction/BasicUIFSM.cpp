@@ -69,6 +69,11 @@ bool BasicUIFSM::IsBusy() const {
   return m_pCurrentMode == m_pSelectionMode.get() && m_pSelectionMode->IsBusy();
 }
 
+void BasicUIFSM::ForgetSnappedDrawings() {
+  m_pMarkerMode->ForgetSnaps();
+  m_pDeltaMarkerMode->ForgetSnaps();
+}
+
 const char* BasicUIFSM::GetSelectionStateName() const {
   return m_pSelectionMode->GetCurrentStateName();
 }
@@ -78,7 +83,10 @@ BasicUIFSM::DragReport BasicUIFSM::GetDragReport() const {
 }
 
 BasicUIFSM::TooltipWindow BasicUIFSM::GetTooltipWindow() const {
-  const PlotTooltip& tip = m_pSelectionMode->GetClickWaitState().GetTooltip();
+  const PlotTooltip& tip = m_pCurrentMode == m_pMarkerMode.get() ? m_pMarkerMode->GetSnapTooltip()
+                           : m_pCurrentMode == m_pDeltaMarkerMode.get()
+                               ? m_pDeltaMarkerMode->GetSnapTooltip()
+                               : m_pSelectionMode->GetClickWaitState().GetTooltip();
   return {.shown = tip.IsShown(),
           .lines = tip.GetLines(),
           .rect = tip.GetPlacedRect(),

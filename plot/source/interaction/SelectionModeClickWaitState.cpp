@@ -150,9 +150,7 @@ void SelectionModeClickWaitState::Visit(CProbeTableScrollBarHit& hit) {
 void SelectionModeClickWaitState::Visit(CProbeMarkerHit& hit) {
   if (m_bDoubleClick) return;
   SelectDrawing(hit.GetMarkerDrawing());
-  // Not yet: the marker's drag adapter comes with «marker placement modes»; until then the
-  // press selects the marker only.
-  m_pMode->SetDragState(nullptr);
+  m_pMode->SetDragState(hit.CreateDraggable());
   PressCurrentState();
 }
 

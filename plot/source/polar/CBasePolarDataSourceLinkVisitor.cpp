@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/IPlotDoc.h"
 #include "polar/PolarCircleAxisDataSource.h"
+#include "polar/PolarCircleAxisDrawing.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarGridDataSource.h"
+#include "polar/PolarGridDrawing.h"
 
 const float CBasePolarDataSourceLinkVisitor::kCurveDepth = std::bit_cast<float>(0x41F00001u);
 
@@ -16,16 +20,16 @@ CBasePolarDataSourceLinkVisitor::CBasePolarDataSourceLinkVisitor(
 
 CBasePolarDataSourceLinkVisitor::~CBasePolarDataSourceLinkVisitor() = default;
 
-// Not yet: the grid and circle-axis drawings («polar charts drawn»); until then the chart's
-// stock sources stay without a drawing.
 std::unique_ptr<IPlotDrawing> CBasePolarDataSourceLinkVisitor::CreateGridDrawing(
-    PolarGridDataSource&, PolarCurveGroup&, IPlotDoc&) {
-  return nullptr;
+    PolarGridDataSource& source, PolarCurveGroup& group, IPlotDoc& doc) {
+  return std::make_unique<PolarGridDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                            source, kGridDepth, &doc, &group);
 }
 
 std::unique_ptr<IPlotDrawing> CBasePolarDataSourceLinkVisitor::CreateCircleAxisDrawing(
-    PolarCircleAxisDataSource&, PolarCurveGroup&, IPlotDoc&) {
-  return nullptr;
+    PolarCircleAxisDataSource& source, PolarCurveGroup& group, IPlotDoc& doc) {
+  return std::make_unique<PolarCircleAxisDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                                  source, kCircleAxisDepth, &doc, &group);
 }
 
 void CBasePolarDataSourceLinkVisitor::VisitPolarGrid(PolarGridDataSource& source) {

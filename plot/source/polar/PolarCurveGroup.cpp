@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "attributes/PolarLayoutAttribute.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -27,6 +28,7 @@
 #include "plot/TraceType.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarGridDataSource.h"
+#include "polar/PolarPlotSubViewContext.h"
 
 namespace {
 
@@ -387,4 +389,22 @@ void PolarCurveGroup::BuildCurves() {
     m_curveBuilder->SetupDataReduction(*m_pSubViewProvider, m_subViewID);
   for (const auto& [id, details] : m_curveDetails)
     m_curveBuilder->Build(*details.m_pCurveDrawing, m_pProbe.get(), nullptr);
+}
+
+std::unique_ptr<IVelContext> PolarCurveGroup::CreateSubViewContext(IDraw3DDevice* device,
+                                                                   const IPlotRefreshContext& view,
+                                                                   bool chartUnits) const {
+  if (m_pDoc == nullptr || !m_pGridDS) return nullptr;
+  const long gridID = m_pDoc->GetDrawingIDForSource(*m_pGridDS, id::invalidID);
+  if (gridID == id::invalidID || m_pDoc->GetDrawingByID(gridID) == nullptr) return nullptr;
+  const PolarLayoutAttribute* pPLA = nullptr;
+  if (PlotAttributeServer* server = view.GetViewAttrServer()) server->GetAttrib(&pPLA, gridID);
+  if (!KX_ASSERT(pPLA)) return nullptr;
+  const RECT rect = pPLA->GetPolarCircleRect(false);
+  float x0 = -1.0f, x1 = 1.0f, y0 = -1.0f, y1 = 1.0f;
+  GetViewWindow(x0, x1, y0, y1, view);
+  PolarPlotSubViewContext::Limits limits{x0, x1, y0, y1};
+  if (!chartUnits) limits = PolarPlotSubViewContext::CameraLimitsToRect(limits, rect);
+  return std::make_unique<PolarPlotSubViewContext>(device, rect, limits.x0, limits.x1, limits.y0,
+                                                   limits.y1);
 }

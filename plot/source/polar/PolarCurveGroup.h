@@ -15,6 +15,10 @@
 #include "polar/PolarCurveDetails.h"
 
 class BaseCurveBuilder;
+class CScreen3DDevice;
+class IPlotProbeHit;
+class IDraw3DDevice;
+class IVelContext;
 class IDisplayTypeManager;
 class IPlotDoc;
 class IViewSubViewProvider;
@@ -54,10 +58,9 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // The view's current camera; -1, 1, -1, 1 (reported) without a controller.
   void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
                      const IPlotRefreshContext& view) const override;
-  // Not yet: the plot-area test of the chart comes with its coordinates («polar charts drawn»).
-  bool IsPointInGroup(int, int, const IPlotRefreshContext&, const IDraw3DDevice*) const override {
-    return false;
-  }
+  // Whether the screen point lies in the chart's laid-out square.
+  bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                      const IDraw3DDevice* device) const override;
   const CurveProbe* GetCurveProbe() const override;
   CurveProbe* GetCurveProbeForEdit() override;
   // Adds (or replaces) the curve, marks the group for rebuilding and drops the probe geometry.
@@ -87,6 +90,60 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
+  // The context the chart draws under in the view: the square viewport of the chart's laid-out
+  // square showing the view's camera, in chart units (curves) or in the logical units of the
+  // square (the chart's own drawings). Null before the grid is drawn and laid out.
+  std::unique_ptr<IVelContext> CreateSubViewContext(IDraw3DDevice* device,
+                                                    const IPlotRefreshContext& view,
+                                                    bool chartUnits) const;
+
+  // --- IProbeHitProvider: the first vertex or line of a curve shown in the view within a
+  // 4-pixel box.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& view) override;
+  // --- IPlotSnapEngine: the nearest vertex within 100 pixels (40-pixel box).
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+
+  // --- IPlotCoordinate: angle and magnitude (and on a Smith chart RX, GB, Q and VSWR).
+  int GetCoordinateKind() const override { return m_plotType == 4 ? 2 : 1; }
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  // Plot type 4: every read-out; otherwise angle and magnitude.
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
+  // The read-out values at a screen point of the view, whatever curve is there.
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+  // The values of every built point of the curve; their number (0 for a foreign id).
+  int GetCurveDataValues(std::vector<std::vector<Value>>& out, long curveDrawingID) const;
+  // The values of the built point at a primary-sweep index.
+  bool GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
+                                  long curveDrawingID) const;
+  // One printf format per read-out for the graph sub-view; none for another.
+  int GetCoordinateFormats(std::vector<AString>& formats, long subViewID) const;
+  long GetSubViewIDOfCurve(long curveDrawingID) const;
+  int GetNumCoordinateSpaces() const { return m_plotType == 4 ? 3 : 1; }
+  int GetCoordinateSpaceKind() const { return m_plotType == 4 ? 2 : 1; }
+
+  // Angle (degrees) and magnitude to the unit disc; false (no position) without a usable rho
+  // range.
+  bool DataToChart(double angle, double magnitude, double& x, double& y) const;
+  // A point of the chart to angle and magnitude; false without a usable rho range.
+  bool ChartToData(double x, double y, double& angle, double& magnitude) const;
+  // The read-out values of a chart point.
+  void ChartPointValues(std::vector<Value>& values, double x, double y) const;
+  // Chart point to screen pixels (y down) of the view, and back.
+  bool ChartToScreen(double x, double y, int& sx, int& sy, const IPlotRefreshContext& view) const;
+  bool ScreenToChart(int sx, int sy, double& x, double& y, const IPlotRefreshContext& view) const;
+
   // The circle axis source first, then the grid source, each linked; a second call reports
   // and keeps the first sources.
   void CreateStockSources();
@@ -111,6 +168,14 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   const std::map<long, PolarCurveDetails>& GetCurveDetails() const { return m_curveDetails; }
 
  private:
+  // The rho range in force; false (reported) without the rho attribute.
+  bool GetRhoRangeInForce(double& min, double& max) const;
+  // The built point's values.
+  bool GetBuiltPointValues(std::vector<Value>& values, const ICurveDrawing& curve,
+                           unsigned segmentIndex, unsigned pointIndex) const;
+  // Whether the Smith read-outs show impedance and admittance; both false (reported) without
+  // the plot's polar render settings.
+  void GetSmithReadouts(bool& impedance, bool& admittance) const;
   void SetUpBuilder();
   void ComputeAutoRhoRange();
   void BuildCurves();

@@ -9,9 +9,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
-#include "plot/PlotSubViewController.h"
 #include "plot/PlotType.h"
 #include "polar/PolarCurveGroup.h"
+#include "polar/PolarPlotSubViewController.h"
 
 namespace {
 
@@ -86,15 +86,13 @@ long PolarCurveMediator::GetCurveDrawingID(long curveSourceID, long) const {
   return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
 }
 
-// Not yet: the polar sub-view controller with the chart's camera («polar charts drawn»); until
-// then the graph sub-view gets the engine's controller.
 std::unique_ptr<IPlotSubViewRenderController> PolarCurveMediator::CreateSubViewRenderController(
     long subViewID, IPlotView& view) {
   if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (context == nullptr || !m_pCurveGrp) return nullptr;
-  auto controller = std::make_unique<PlotSubViewController>(subViewID, context->GetViewAttrServer(),
-                                                            m_pCurveGrp.get(), &view, false);
+  auto* context = dynamic_cast<IPlotRefreshContext*>(&view);
+  if (context == nullptr) return nullptr;
+  auto controller = std::make_unique<PolarPlotSubViewController>(context, subViewID,
+                                                                 context->GetViewAttrServer());
   ApplySavedCamera(*controller, view, subViewID);
   return controller;
 }

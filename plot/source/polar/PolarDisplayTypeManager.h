@@ -13,6 +13,7 @@ class BaseDrawingSorter;
 class PolarCurveMediator;
 class PolarDataSourceLinkVisitor;
 class PolarMultiSelectionPolicy;
+class PolarCurveGroup;
 
 class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
  public:
@@ -43,6 +44,22 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
 
+  // --- IPlotCoordinate: the curve group's answers.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's no-ops),
   // PolarCurveMediator* and IPolarCurveMediator* (the mediator); null for any other type.
   void* GetInterface(const std::type_info& type) override;
@@ -57,6 +74,8 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
                                                                         IPlotView& view) override;
 
  private:
+  const PolarCurveGroup* Group() const;
+
   int m_plotType;
   std::unique_ptr<PolarMultiSelectionPolicy> m_policy;
   std::unique_ptr<BaseDrawingSorter> m_sorter;

@@ -32,6 +32,7 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "probes/RectSizeConstraints.h"
 #include "tables/CDeltaMarkerNameCell.h"
+#include "tables/CMarkerLegendDrawing.h"
 #include "tables/TablePropertyServers.h"
 
 namespace {
@@ -410,9 +411,15 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
   const AString second = kind == 0 ? AString(L"Y") : names.size() > 1 ? names[1].m_name : AString();
   if (!second.IsEmpty() && attribute.IsDeltaColumnShown(second))
     PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);
-  // Not yet: the Smith chart's mapping through the active view comes with that plot kind
-  // («polar charts drawn»); until then a free pair on a Smith chart shows the differences of its
-  // stored values only.
+  if (kind != 2) return;
+  std::vector<Value> v1, v2;
+  if (!CMarkerLegendDrawing::MapThroughActiveView(v1, *GetPlotDoc(), x1, y1) ||
+      !CMarkerLegendDrawing::MapThroughActiveView(v2, *GetPlotDoc(), x2, y2))
+    return;
+  for (std::size_t k = 2; k < names.size() && k < v1.size() && k < v2.size(); ++k) {
+    if (attribute.IsDeltaColumnShown(names[k].m_name))
+      PutValue(FormatDeltaTitle(names[k].m_name), row, Delta(v1[k], v2[k]), id);
+  }
 }
 
 // --- Views, commands, highlight

@@ -9,6 +9,7 @@
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "kxcore/id/Ids.h"
+#include "plot/BasePlotView.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerHighlightData.h"
@@ -253,16 +254,32 @@ void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
     case 2:
       // A free Smith marker is read through the active view; without one it has only its name.
       if (!GetPlotDoc()->GetActiveView(false)) break;
-      // Not yet: the Smith chart's mapping through the active view comes with that plot kind
-      // («polar charts drawn»); until then a free marker shows its two stored values only.
-      for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
-        if (attribute.IsColumnShown(names[k].m_name))
-          PutValue(FindColumnByHeaderText(names[k].m_name), row, k == 0 ? &x : &y, id);
+      {
+        for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
+          if (attribute.IsColumnShown(names[k].m_name))
+            PutValue(FindColumnByHeaderText(names[k].m_name), row, k == 0 ? &x : &y, id);
+        }
+        std::vector<Value> mapped;
+        if (!MapThroughActiveView(mapped, *GetPlotDoc(), x, y)) break;
+        for (std::size_t k = 2; k < names.size() && k < mapped.size(); ++k) {
+          if (attribute.IsColumnShown(names[k].m_name))
+            PutValue(FindColumnByHeaderText(names[k].m_name), row, &mapped[k], id);
+        }
       }
       break;
     default:
       break;
   }
+}
+
+bool CMarkerLegendDrawing::MapThroughActiveView(std::vector<Value>& out, const IPlotDoc& doc,
+                                                const Value& x, const Value& y) {
+  const BasePlotView* view = doc.GetActiveView(false);
+  const IPlotCoordinate* coordinate = doc.GetPlotCoordinate();
+  if (view == nullptr || coordinate == nullptr) return false;
+  int sx = 0, sy = 0;
+  return coordinate->GetScreenCoordinateByPlot(sx, sy, {x, y}, id::invalidID, *view) &&
+         coordinate->GetPlotCoordinateByScreen(out, sx, sy, *view);
 }
 
 // --- Views

@@ -42,6 +42,12 @@ class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
   AString GetTypeName() const override { return L"MarkerLegend"; }
   void Accept(IPlotDrawingVisitor& visitor) const override;
 
+  // A free marker's stored pair on a Smith chart mapped to the document's active view and read
+  // back there (every read-out value); false without an active view or where the view cannot
+  // place the pair.
+  static bool MapThroughActiveView(std::vector<Value>& out, const IPlotDoc& doc, const Value& x,
+                                   const Value& y);
+
  private:
   // The render attribute of the table's kind (through the view's server when given).
   const CMarkerRenderAttribute* GetMarkerAttribute(IPlotRefreshContext* context = nullptr) const;

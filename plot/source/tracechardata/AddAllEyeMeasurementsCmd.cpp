@@ -17,8 +17,8 @@ AddAllEyeMeasurementsCmd::AddAllEyeMeasurementsCmd(const VelmarCommandContext& c
 bool AddAllEyeMeasurementsCmd::DoIt() {
   if (!KX_ASSERT(m_pMgr && "A command acts on a manager")) return false;
   const long plotType = m_pMgr->GetPlotType();
-  if (!KX_ASSERT((plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot) &&
-                 "Eye measurements are added to an eye diagram"))
+  if (!KX_ASSERT_TEXT(plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot,
+                      "Eye measurements are added to an eye diagram"))
     return false;
   std::vector<AString> names;
   TraceCharacteristicsUtils::GetEyeMeasurementFunctions(names, *m_pMgr);

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "kxcore/command/VelmarCommand.h"
+#include "plot/PlotApi.h"
 
 class TraceCharacteristicsMgr;
 
-class AddAllEyeMeasurementsCmd : public VelmarCommand {
+class PLOT_API AddAllEyeMeasurementsCmd : public VelmarCommand {
  public:
   AddAllEyeMeasurementsCmd(const VelmarCommandContext& context, TraceCharacteristicsMgr* mgr);
 

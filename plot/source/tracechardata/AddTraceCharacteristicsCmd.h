@@ -4,11 +4,12 @@
 
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/io/ReadError.h"
+#include "plot/PlotApi.h"
 #include "tracechardata/TraceCharacteristicsParameters.h"
 
 class TraceCharacteristicsMgr;
 
-class AddTraceCharacteristicsCmd : public VelmarCommand {
+class PLOT_API AddTraceCharacteristicsCmd : public VelmarCommand {
  public:
   AddTraceCharacteristicsCmd(const VelmarCommandContext& context,
                              const TraceCharacteristicsParameters& definition,

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "kxcore/command/VelmarCommand.h"
+#include "plot/PlotApi.h"
 
 class TraceCharacteristicsMgr;
 
-class DeleteAllTraceCharacteristicsCmd : public VelmarCommand {
+class PLOT_API DeleteAllTraceCharacteristicsCmd : public VelmarCommand {
  public:
   DeleteAllTraceCharacteristicsCmd(const VelmarCommandContext& context,
                                    TraceCharacteristicsMgr* mgr);

@@ -5,10 +5,11 @@
 
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/io/ReadError.h"
+#include "plot/PlotApi.h"
 
 class TraceCharacteristicsMgr;
 
-class DeleteTraceCharacteristicsCmd : public VelmarCommand {
+class PLOT_API DeleteTraceCharacteristicsCmd : public VelmarCommand {
  public:
   // No ids, to be filled by SetFromScript.
   DeleteTraceCharacteristicsCmd(const VelmarCommandContext& context, TraceCharacteristicsMgr* mgr);

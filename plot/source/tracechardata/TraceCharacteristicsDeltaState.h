@@ -3,11 +3,13 @@
 // manager's sources, with their drawings unlinked from every managed document before they
 // leave and linked after they come in. It owns the sources left outside the map.
 #include "kxcore/undo/MapDeltaState.h"
+#include "plot/PlotApi.h"
 
 class IPlotDisplayDataManager;
 class TraceCharacteristicsDataSource;
 
-class TraceCharacteristicsDeltaState : public MapDeltaState<long, TraceCharacteristicsDataSource*> {
+class PLOT_API TraceCharacteristicsDeltaState
+    : public MapDeltaState<long, TraceCharacteristicsDataSource*> {
  public:
   TraceCharacteristicsDeltaState(Map* sources, IPlotDisplayDataManager* displayMgr);
 

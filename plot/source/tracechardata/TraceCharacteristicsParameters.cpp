@@ -59,7 +59,7 @@ io::ReadError TraceCharacteristicsParameters::DoDataExchange(io::CBlock& parent,
   io::CBlockPtr block(L"Parameters");
   if (reading) {
     parent >> block;
-    KX_ASSERT(parent.Found() && "block.Found()");  // the keys are then read from the empty block
+    KX_ASSERT_TEXT(parent.Found(), "block.Found()");  // the keys are then read from the empty block
   }
   io::CReadError result;
   result += io::DoDataExchange(*block, reading, L"Name", m_name);

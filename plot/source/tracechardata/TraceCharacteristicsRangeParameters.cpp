@@ -60,7 +60,7 @@ io::ReadError TraceCharacteristicsRangeParameters::DoDataExchange(io::CBlock& pa
   io::CBlockPtr range(L"Range");
   if (reading) {
     parent >> range;
-    KX_ASSERT(parent.Found() && "block.Found()");
+    KX_ASSERT_TEXT(parent.Found(), "block.Found()");
   }
   io::CReadError result;
   AString typeName = GetTypeName(m_type);

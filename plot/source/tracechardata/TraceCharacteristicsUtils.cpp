@@ -31,7 +31,7 @@ bool IsEyePlot(const TraceCharacteristicsMgr& mgr) {
 
 bool IsRangeApplicable(const AString& category, const TraceCharacteristicsMgr& mgr) {
   if (!category.EqualsNoCase(kEyeMeasurementsCategory)) return true;
-  KX_ASSERT(IsEyePlot(mgr) && "plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot");
+  KX_ASSERT_TEXT(IsEyePlot(mgr), "plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot");
   return false;
 }
 
@@ -48,7 +48,8 @@ bool IsEyeMeasurementFunction(const AString& functionName, const TraceCharacteri
   GetEyeMeasurementFunctions(names, mgr);
   for (const AString& name : names) {
     if (!name.EqualsNoCase(functionName)) continue;
-    KX_ASSERT(IsEyePlot(mgr) && "plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot");
+    KX_ASSERT_TEXT(IsEyePlot(mgr),
+                   "plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot");
     return true;
   }
   return false;

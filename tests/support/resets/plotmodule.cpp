@@ -1,7 +1,9 @@
 // The plot module: registry root, UI resources flag, plot-kind overrides, user defaults,
 // stored defaults and the curve style counter (one reset, kept by the module itself); the
-// property tab types; the cursor manager with its coloured cursors.
+// property tab types; the cursor manager with its coloured cursors; the point where the marker
+// modes last showed their snap tooltip.
 #include "document/PlotModuleState.h"
+#include "interaction/CBaseMarkerMode.h"
 #include "plot/CursorManager.h"
 #include "support/TestStateResets.h"
 
@@ -12,5 +14,7 @@ namespace {
     TestStateResets::Register("plot property tab types", TestStateResets::kModule,
                               &ResetPropertyTabTypesForTests) &&
     TestStateResets::Register("cursor manager and coloured cursors", TestStateResets::kModule,
-                              &CursorManager::ResetForTests);
+                              &CursorManager::ResetForTests) &&
+    TestStateResets::Register("marker modes' snap tooltip point", TestStateResets::kModule,
+                              &CBaseMarkerMode::ResetLastSnapTooltipPoint);
 }  // namespace

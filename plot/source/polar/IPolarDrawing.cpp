@@ -1,0 +1,3 @@
+#include "polar/IPolarDrawing.h"
+
+IPolarDrawing::~IPolarDrawing() = default;

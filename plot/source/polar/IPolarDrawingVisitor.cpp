@@ -1,0 +1,3 @@
+#include "polar/IPolarDrawingVisitor.h"
+
+IPolarDrawingVisitor::~IPolarDrawingVisitor() = default;

@@ -1,0 +1,46 @@
+#pragma once
+// The angle axis of a polar chart: the outer circle with its major and minor ticks, the angle
+// labels around it (moved onto the plot area's border when a zoom puts them outside, except on
+// a Smith chart) and a frame round the plot area while the chart is zoomed or its radial range
+// cuts off data. Drawn in the transparent pass only.
+#include <vector>
+
+#include "plot/PlotApi.h"
+#include "polar/PolarBaseDrawing.h"
+
+class PolarCircleAxisAttribute;
+class PolarCircleAxisDataSource;
+
+class PLOT_API PolarCircleAxisDrawing : public PolarBaseDrawing {
+ public:
+  static constexpr int kCircleSegments = 160;
+  static constexpr double kMajorTickStart = 0.95;
+  static constexpr double kMinorTickStart = 0.975;
+
+  PolarCircleAxisDrawing(long drawingID, PolarCircleAxisDataSource& source, float depth,
+                         IPlotDoc* doc, PolarCurveGroup* group);
+  ~PolarCircleAxisDrawing() override;
+
+  AString GetName() const override { return L"PolarCicAxis"; }
+  const IPlotDataSource* GetDataSource() const override;
+  using BasePlotDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
+  void Accept(IPolarDrawingVisitor& visitor) const override;
+  using PolarBaseDrawing::Accept;
+
+  // The boxes in which a label outside the plot area is drawn instead: where the line from the
+  // chart's centre to the label's anchor crosses the area's border (grown by 3 pixels), tried
+  // bottom, right, top, left. None when it crosses no edge; two at a corner.
+  static std::vector<PolarLabel> MoveOntoBorder(const PolarLabel& label, const RECT& window,
+                                                const RECT& plotArea);
+
+ private:
+  const PolarCircleAxisAttribute* GetAxisAttribute() const;
+  void DrawTicksAndCircle(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& chart,
+                          Plot2DProbe& probe) const;
+  void DrawFrame(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& plotArea) const;
+  void DrawLabels(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& window,
+                  const RECT& plotArea, Plot2DProbe& probe) const;
+
+  PolarCircleAxisDataSource& m_source;
+};

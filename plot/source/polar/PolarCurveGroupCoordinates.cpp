@@ -1,0 +1,381 @@
+// Coordinates of the polar curve group: data to chart and back, chart to screen, the read-out
+// values and formats, the values of curves, probing and snapping.
+#include <cmath>
+#include <complex>
+#include <list>
+
+#include "attributes/PolarLayoutAttribute.h"
+#include "datamodel/PrimarySweepResolveInfo.h"
+#include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/view/IVelContext.h"
+#include "mfc/core/CRect.h"
+#include "plot/CurveProbe.h"
+#include "plot/CurveSegmentRenderData.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
+#include "polar/PolarCurveGroup.h"
+#include "polar/PolarGridDataSource.h"
+#include "polar/PolarPlotSubViewContext.h"
+#include "polar/SmithMath.h"
+#include "probes/ProbeCurveHit.h"
+#include "probes/ProbeVertexHit.h"
+
+namespace {
+
+constexpr double kRadiansToDegrees = 57.295779513082;
+// The box (pixels) a probe and a snap look in, and the squared pixel distance a snapped vertex
+// must be nearer than.
+constexpr int kPolarProbeBox = 4;
+constexpr int kPolarSnapBox = 40;
+constexpr long long kPolarSnapStartDistance = 10000;
+
+Value Plain(double v) { return Value(v, Units::knone); }
+
+}  // namespace
+
+bool PolarCurveGroup::GetRhoRangeInForce(double& min, double& max) const {
+  const PolarRhoAxisAttribute* rho = GetRhoAxisAttribute();
+  if (!KX_ASSERT_TEXT(rho != nullptr, "pLARA")) return false;
+  rho->GetRhoRange(min, max);
+  return true;
+}
+
+bool PolarCurveGroup::DataToChart(double angle, double magnitude, double& x, double& y) const {
+  double min = 0.0, max = 1.0;
+  if (!GetRhoRangeInForce(min, max)) return false;
+  // A range with equal or non-finite ends maps nothing: no screen position rather than NaN.
+  const double span = m_plotType == 2 ? max : max - min;
+  if (!std::isfinite(min) || !std::isfinite(max) || span == 0.0) return false;
+  const double rho = m_plotType == 2 ? magnitude / max : (magnitude - min) / (max - min);
+  double phi = angle;
+  switch (m_plotType) {
+    case 2:
+      break;
+    case 3:
+      phi = 90.0 - angle;
+      break;
+    case 4:
+      if (angle < 0.0) phi = angle + 360.0;
+      break;
+    default:
+      KX_ASSERT_TEXT(!"a polar plot type", "0");
+  }
+  x = rho * std::cos(phi * SmithMath::kDegreesToRadians);
+  y = rho * std::sin(phi * SmithMath::kDegreesToRadians);
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+bool PolarCurveGroup::ChartToData(double x, double y, double& angle, double& magnitude) const {
+  double min = 0.0, max = 1.0;
+  if (!GetRhoRangeInForce(min, max)) return false;
+  const double f = std::sqrt(x * x + y * y);
+  if (f == 0.0) {
+    angle = 0.0;
+    magnitude = 0.0;
+    return true;
+  }
+  const double a = std::acos(std::fabs(x) / f) * kRadiansToDegrees;
+  magnitude = m_plotType == 2 ? max * f : min + (max - min) * f;
+  const int quadrant = x >= 0.0 ? (y >= 0.0 ? 1 : 4) : (y >= 0.0 ? 2 : 3);
+  angle = 0.0;
+  switch (m_plotType) {
+    case 2:
+      angle = quadrant == 1 ? a : quadrant == 2 ? 180.0 - a : quadrant == 3 ? 180.0 + a : 360.0 - a;
+      break;
+    case 3:
+      angle = quadrant == 1   ? 90.0 - a
+              : quadrant == 2 ? a - 90.0
+              : quadrant == 3 ? -90.0 - a
+                              : 90.0 + a;
+      break;
+    case 4:
+      angle = quadrant == 1 ? a : quadrant == 2 ? 180.0 - a : quadrant == 3 ? a - 180.0 : -a;
+      break;
+    default:
+      KX_ASSERT_TEXT(!"a polar plot type", "0");
+  }
+  return true;
+}
+
+void PolarCurveGroup::GetSmithReadouts(bool& impedance, bool& admittance) const {
+  impedance = admittance = false;
+  const PolarPlotRenderAttribute* pPPRA = nullptr;
+  if (m_pDoc != nullptr) m_pDoc->GetDocAttribServer().GetAttrib(&pPPRA, -1);
+  if (!KX_ASSERT(pPPRA)) return;
+  impedance = pPPRA->GetShowImpedanceGrid();
+  admittance = pPPRA->GetShowAdmittanceGrid();
+}
+
+void PolarCurveGroup::ChartPointValues(std::vector<Value>& values, double x, double y) const {
+  values.clear();
+  double angle = 0.0, magnitude = 0.0;
+  ChartToData(x, y, angle, magnitude);
+  values.push_back(Plain(angle));
+  values.push_back(Plain(magnitude));
+  if (m_plotType != 4) return;
+  bool impedance = false, admittance = false;
+  GetSmithReadouts(impedance, admittance);
+  // A conversion without a finite answer shows its stand-in values.
+  double a = 0.0, b = 0.0;
+  if (impedance) {
+    SmithMath::ImpedanceFromReflection(angle, magnitude, a, b);
+    values.emplace_back(std::complex<double>(a, b), Units::knone);
+  }
+  if (admittance) {
+    SmithMath::AdmittanceFromReflection(angle, magnitude, a, b);
+    values.emplace_back(std::complex<double>(a, b), Units::knone);
+  }
+  SmithMath::QFromReflection(angle, magnitude, a);
+  values.push_back(Plain(a));
+  SmithMath::VSWRFromReflection(angle, magnitude, a);
+  values.push_back(Plain(a));
+}
+
+bool PolarCurveGroup::ChartToScreen(double x, double y, int& sx, int& sy,
+                                    const IPlotRefreshContext& view) const {
+  CScreen3DDevice* device = view.GetScreenDevice();
+  std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
+  if (!context || !PolarPlotSubViewContext::ChartToWindow(device, x, y, sx, sy)) return false;
+  view.ScreenToDeviceY(device, sy);
+  return true;
+}
+
+bool PolarCurveGroup::ScreenToChart(int sx, int sy, double& x, double& y,
+                                    const IPlotRefreshContext& view) const {
+  CScreen3DDevice* device = view.GetScreenDevice();
+  std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
+  if (!context) return false;
+  view.ScreenToDeviceY(device, sy);
+  return PolarPlotSubViewContext::WindowToChart(device, sx, sy, x, y);
+}
+
+bool PolarCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
+                                     const IDraw3DDevice* device) const {
+  if (m_pDoc == nullptr || !m_pGridDS || device == nullptr) return false;
+  const long gridID = m_pDoc->GetDrawingIDForSource(*m_pGridDS, id::invalidID);
+  if (gridID == id::invalidID || m_pDoc->GetDrawingByID(gridID) == nullptr) return false;
+  const PolarLayoutAttribute* pPLA = nullptr;
+  if (PlotAttributeServer* server = view.GetViewAttrServer()) server->GetAttrib(&pPLA, gridID);
+  if (!KX_ASSERT(pPLA)) return false;
+  long width = 0, height = 0;
+  if (!device->GetDeviceSize(width, height)) return false;
+  const RECT r =
+      PolarPlotSubViewContext::LogicalRectToDevice(width, height, pPLA->GetPolarCircleRect(false));
+  int top = static_cast<int>(r.top), bottom = static_cast<int>(r.bottom);
+  view.ScreenToDeviceY(device, top);
+  view.ScreenToDeviceY(device, bottom);
+  CRect screen(r.left, top, r.right, bottom);
+  screen.NormalizeRect();
+  return screen.PtInRect(POINT{x, y}) != 0;
+}
+
+bool PolarCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                                const IPlotRefreshContext& view) const {
+  KX_ASSERT(!m_bNeedsCurveRebuild);
+  KX_ASSERT_TEXT(!m_curveDetails.empty(), "m_curveDetailsMap.empty() == false");
+  const ICurveDrawing* iDrawing =
+      m_curveDetails.empty() ? nullptr : m_curveDetails.begin()->second.m_pCurveDrawing;
+  KX_ASSERT(iDrawing);
+  double cx = 0.0, cy = 0.0;
+  if (!ScreenToChart(x, y, cx, cy, view)) return false;
+  ChartPointValues(values, cx, cy);
+  return true;
+}
+
+bool PolarCurveGroup::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                            const IPlotRefreshContext& view,
+                                            bool allowOutside) const {
+  if (allowOutside) KX_ASSERT(!"PolarCurveGroup does not support Out of grid coord query");
+  std::vector<Value> values;
+  if (!GetPlotCoordinateByScreen(values, x, y, view)) return false;
+  for (const Value& v : values) {
+    AString text = v.GetValueText();
+    if (m_pDoc != nullptr) PlotUtils::FormatAxisValue(text, v, *m_pDoc);
+    texts.push_back(text);
+  }
+  return true;
+}
+
+bool PolarCurveGroup::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                                long, const IPlotRefreshContext& view) const {
+  KX_ASSERT(!m_bNeedsCurveRebuild);
+  if (values.size() < 2) return false;
+  double cx = 0.0, cy = 0.0;
+  if (!DataToChart(values[0].GetValue(), values[1].GetValue(), cx, cy)) return false;
+  return ChartToScreen(cx, cy, x, y, view);
+}
+
+bool PolarCurveGroup::GetBuiltPointValues(std::vector<Value>& values, const ICurveDrawing& curve,
+                                          unsigned segmentIndex, unsigned pointIndex) const {
+  values.clear();
+  const CurveSegmentRenderData* segment = nullptr;
+  if (segmentIndex >= curve.GetNumSegments() ||
+      !curve.GetSegmentRenderData(segment, segmentIndex) || segment == nullptr)
+    return KX_FAIL("!\"Segment not found!!\"");
+  if (pointIndex >= segment->m_xVec.size() || pointIndex >= segment->m_yVec.size())
+    return KX_FAIL("!\"inSegment index out of bounds!!\"");
+  ChartPointValues(values, segment->m_xVec[pointIndex], segment->m_yVec[pointIndex]);
+  return true;
+}
+
+int PolarCurveGroup::GetCurveDataValues(std::vector<std::vector<Value>>& out,
+                                        long curveDrawingID) const {
+  const ICurveDrawing* curve = GetCurveDrawing(curveDrawingID);
+  if (curve == nullptr) return 0;
+  for (unsigned s = 0; s < curve->GetNumSegments(); ++s) {
+    const CurveSegmentRenderData* segment = nullptr;
+    if (!curve->GetSegmentRenderData(segment, s) || segment == nullptr) continue;
+    const std::size_t n = std::min(segment->m_xVec.size(), segment->m_yVec.size());
+    for (std::size_t j = 0; j < n; ++j) {
+      out.emplace_back();
+      ChartPointValues(out.back(), segment->m_xVec[j], segment->m_yVec[j]);
+    }
+  }
+  return static_cast<int>(out.size());
+}
+
+bool PolarCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                         unsigned& component, long curveDrawingID) const {
+  points.clear();
+  component = 1;
+  return GetCurveDataValues(points, curveDrawingID) > 0;
+}
+
+bool PolarCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
+                                                 long curveDrawingID) const {
+  values.clear();
+  const ICurveDrawing* curve = GetCurveDrawing(curveDrawingID);
+  PrimarySweepResolveInfo info;
+  if (curve == nullptr || !curve->ResolvePrimarySweepIndex(info, sweepIndex)) return false;
+  return GetBuiltPointValues(values, *curve, info.m_segmentIndex, info.m_segmentVertexIndex[0]);
+}
+
+bool PolarCurveGroup::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                       long curveDrawingID) const {
+  values.clear();
+  const ICurveDrawing* curve = GetCurveDrawing(curveDrawingID);
+  const ICurveDataSource* source = curve != nullptr ? curve->GetCurveDataSource() : nullptr;
+  unsigned index = 0;
+  if (source == nullptr || m_pDoc == nullptr ||
+      !m_pDoc->GetDataIndexFromPrimarySweepValue(index, sweep, source->GetID(), false))
+    return false;
+  return GetCurveValuesAtSweepIndex(values, static_cast<long>(index), curveDrawingID);
+}
+
+int PolarCurveGroup::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  names.push_back({L"Ang", 1});
+  names.push_back({L"Mag", 1});
+  if (m_plotType == 4) {
+    bool impedance = false, admittance = false;
+    GetSmithReadouts(impedance, admittance);
+    if (impedance) names.push_back({L"RX", 2});
+    if (admittance) names.push_back({L"GB", 2});
+    names.push_back({L"Q", 1});
+    names.push_back({L"VSWR", 1});
+  }
+  return static_cast<int>(names.size());
+}
+
+int PolarCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& indices, long) const {
+  indices.clear();
+  std::vector<CartesianCoordinateName> names;
+  const int n = m_plotType == 4 ? GetCoordinateNames(names) : 2;
+  for (int i = 0; i < n; ++i) indices.push_back(i);
+  return n;
+}
+
+int PolarCurveGroup::GetCoordinateFormats(std::vector<AString>& formats, long subViewID) const {
+  formats.clear();
+  if (subViewID != m_subViewID) return 0;
+  int width = 3, precision = 2;
+  if (const PolarCircleAxisAttribute* circle = GetCircleAxisAttribute())
+    circle->GetDecimalFieldParams(width, precision);
+  const AString angle = DataUtil::MakeFloatFormat(false, width, precision);
+  formats.push_back(angle);
+  if (const PolarRhoAxisAttribute* rho = GetRhoAxisAttribute())
+    rho->GetManualNumberFormatFields(width, precision);
+  formats.push_back(DataUtil::MakeFloatFormat(false, width, precision));
+  if (m_plotType == 4) {
+    bool impedance = false, admittance = false;
+    GetSmithReadouts(impedance, admittance);
+    const int smith = 2 + (impedance ? 1 : 0) + (admittance ? 1 : 0);
+    for (int i = 0; i < smith; ++i) formats.push_back(angle);
+  }
+  return static_cast<int>(formats.size());
+}
+
+long PolarCurveGroup::GetSubViewIDOfCurve(long curveDrawingID) const {
+  return GetCurveDrawing(curveDrawingID) != nullptr ? m_subViewID : id::invalidID;
+}
+
+std::unique_ptr<IPlotProbeHit> PolarCurveGroup::ProbeForScreen(int x, int y,
+                                                               CScreen3DDevice* device,
+                                                               IPlotRefreshContext& view) {
+  if (m_curveDetails.empty() || view.GetScreenDevice() == nullptr) return nullptr;
+  KX_ASSERT(!m_bNeedsCurveRebuild);
+  std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
+  if (!context) return nullptr;
+  std::list<CurveProbe::Result> records;
+  m_pProbe->ProbeScreenPoint(records, device, x, y, kPolarProbeBox);
+  for (const CurveProbe::Result& r : records) {
+    ICurveDrawing* curve = GetCurveDrawing(r.m_curveID);
+    if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
+    if (r.isCurve) return std::make_unique<ProbeCurveHit>(curve);
+    return std::make_unique<ProbeVertexHit>(curve, r.indexInSegment, r.segmentTag, r.pointIndex);
+  }
+  return nullptr;
+}
+
+CPlotSnappedData PolarCurveGroup::Snap(int x, int y, IPlotRefreshContext& view) {
+  CPlotSnappedData result;
+  CScreen3DDevice* device = view.GetScreenDevice();
+  if (m_curveDetails.empty() || device == nullptr) return result;
+  KX_ASSERT(!m_bNeedsCurveRebuild);
+  std::list<CurveProbe::Result> records;
+  {
+    std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
+    if (!context) return result;
+    m_pProbe->ProbeScreenPoint(records, device, x, y, kPolarSnapBox);
+  }
+  long long best = kPolarSnapStartDistance;
+  for (const CurveProbe::Result& r : records) {
+    if (r.isCurve) continue;
+    ICurveDrawing* curve = GetCurveDrawing(r.m_curveID);
+    if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
+    std::vector<Value> values;
+    if (!GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
+                             static_cast<unsigned>(r.indexInSegment)))
+      continue;
+    int px = 0, py = 0;
+    if (!GetScreenCoordinateByPlot(px, py, values, r.m_curveID, view)) continue;
+    const long long d =
+        static_cast<long long>(py - y) * (py - y) + static_cast<long long>(px - x) * (px - x);
+    if (d >= best) continue;
+    best = d;
+    result = CPlotSnappedData();
+    result.m_kind = CPlotSnappedData::kCurveDataPoint;
+    result.m_index1 = static_cast<int>(r.indexInSegment);
+    result.m_index2 = static_cast<int>(r.segmentTag);
+    result.m_index3 = static_cast<int>(r.pointIndex);
+    result.m_pCurveDrawing = curve;
+    result.m_values = values;
+    const ICurveDataSource* source = curve->GetCurveDataSource();
+    Value sweep;
+    if (source != nullptr && m_pDoc != nullptr &&
+        m_pDoc->GetPrimarySweepValueFromDataIndex(sweep, static_cast<unsigned>(r.pointIndex),
+                                                  source->GetID()))
+      result.m_texts.push_back(sweep.GetValueText());
+  }
+  return result;
+}

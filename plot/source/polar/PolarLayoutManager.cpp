@@ -1,0 +1,90 @@
+#include "polar/PolarLayoutManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/BaseDrawingStats.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeServer.h"
+#include "polar/PolarCircleAxisDrawing.h"
+#include "polar/PolarDrawingStats.h"
+#include "polar/PolarGridDrawing.h"
+
+PolarLayoutManager::PolarLayoutManager(IPlotDoc& doc, IPlotRefreshContext& view, long postID)
+    : BaseLayoutManager(&doc, &view), m_view(view), m_postID(postID) {
+  m_layout.SetPolarCircleRect(RECT{0, 0, 0, 0});
+  m_layout.SetAxisRect(RECT{0, 0, 0, 0});
+  m_layout.SetAxisLabelRect(RECT{0, 0, 0, 0});
+}
+
+PolarLayoutManager::~PolarLayoutManager() = default;
+
+bool PolarLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings,
+                                             int left, int top, int right, int bottom,
+                                             IPlotRefreshContext*) {
+  return ComputePolarLayout(device, drawings, left, top, right, bottom);
+}
+
+bool PolarLayoutManager::NeedsRelayout(const DrawingList& drawings) {
+  PolarDrawingStats stats;
+  stats.CollectStats(BaseDrawingStats::DrawingList(drawings.begin(), drawings.end()));
+  return stats.GetGridDrawing() != nullptr;
+}
+
+bool PolarLayoutManager::ComputePolarLayout(IDraw3DDevice* device, const DrawingList& drawings,
+                                            int left, int top, int right, int bottom) {
+  if (m_bLayoutDataInitialized) return true;
+  const int t = 10000 - top, b = 10000 - bottom;
+  const double cx = (left + right) / 2.0, cy = (t + b) / 2.0;
+  const int side = std::min(right - left, t - b);
+  PolarDrawingStats stats;
+  stats.CollectStats(BaseDrawingStats::DrawingList(drawings.begin(), drawings.end()));
+  int h = 0, w4 = 0;
+  if (const PolarGridDrawing* grid = stats.GetGridDrawing())
+    grid->GetLabelMetrics(device, m_view, h, w4);
+  // Two label heights on every side; a plot area too small for them gets an empty square,
+  // never an inverted one.
+  const double e = std::max(0.0, (side - 4.0 * h) / 2.0);
+  RECT square;
+  square.left = static_cast<long>(std::trunc(cx - e));
+  square.right = static_cast<long>(std::trunc(cx + e));
+  square.bottom = static_cast<long>(std::trunc(cy - e));
+  square.top = square.bottom + (square.right - square.left);
+  m_layout.SetPolarCircleRect(square);
+  m_bLayoutDataInitialized = true;
+  PostLayoutRect();
+  return true;
+}
+
+void PolarLayoutManager::PostLayoutRect() const {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  PlotAttributeServer* server = m_view.GetViewAttrServer();
+  if (server == nullptr) return;
+  auto posted = std::make_unique<BasicLayoutAttribute>();
+  posted->SetLayoutRect(m_layout.GetPolarCircleRect(false));
+  server->SetAttrib(posted.release(), m_postID);
+}
+
+void PolarLayoutManager::StoreCopy(long drawingID) const {
+  PlotAttributeServer* server = m_view.GetViewAttrServer();
+  if (server == nullptr) return;
+  server->SetAttrib(m_layout.CloneAttribute(), drawingID);
+}
+
+void PolarLayoutManager::VisitCurveDrawing(const ICurveDrawing& drawing) {
+  StoreCopy(drawing.GetDrawingID());
+}
+
+void PolarLayoutManager::VisitGridDrawing(const PolarGridDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  StoreCopy(drawing.GetDrawingID());
+}
+
+void PolarLayoutManager::VisitCircleAxisDrawing(const PolarCircleAxisDrawing& drawing) {
+  KX_ASSERT(m_bLayoutDataInitialized);
+  StoreCopy(drawing.GetDrawingID());
+}

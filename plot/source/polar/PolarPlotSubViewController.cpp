@@ -1,0 +1,160 @@
+#include "polar/PolarPlotSubViewController.h"
+
+#include "engine/DataUtil.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/diag/VelDebug.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxscene/device/IDraw3DDevice.h"
+#include "mfc/core/CRect.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotSubViewController.h"
+#include "polar/PolarPlotSubViewContext.h"
+
+PolarPlotSubViewController::PolarPlotSubViewController(IPlotRefreshContext* view, long subViewID,
+                                                       PlotAttributeServer* attrServer)
+    : m_pView(view), m_subViewID(subViewID), m_pAttrServer(attrServer) {}
+
+PolarPlotSubViewController::~PolarPlotSubViewController() = default;
+
+void* PolarPlotSubViewController::GetInterface(const std::type_info&) { return nullptr; }
+
+long PolarPlotSubViewController::GetControllerViewID() const {
+  return m_pView != nullptr ? m_pView->GetViewID() : id::invalidID;
+}
+
+IVelContext* PolarPlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
+  if (device == nullptr || device->GetDrawFun() == nullptr) return nullptr;
+  const BasicLayoutAttribute* layout = nullptr;
+  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
+  if (layout == nullptr) return nullptr;
+  float x0, x1, y0, y1, z0, z1;
+  GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  return new PolarPlotSubViewContext(device, layout->GetLayoutRect(), x0, x1, y0, y1);
+}
+
+void PolarPlotSubViewController::GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1,
+                                                         float& z0, float& z1) const {
+  x0 = m_limits.x0;
+  x1 = m_limits.x1;
+  y0 = m_limits.y0;
+  y1 = m_limits.y1;
+  z0 = 0.0f;
+  z1 = 1.0f;
+}
+
+void PolarPlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, float& y0,
+                                                          float& y1, float& z0, float& z1) const {
+  GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  const float xr = x1 - x0, yr = y1 - y0;
+  if (yr < xr) {
+    const float c = (y0 + y1) / 2.0f;
+    y0 = c - xr / 2.0f;
+    y1 = c + xr / 2.0f;
+  } else {
+    const float c = (x0 + x1) / 2.0f;
+    x0 = c - yr / 2.0f;
+    x1 = c + yr / 2.0f;
+  }
+}
+
+bool PolarPlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
+  const BasicLayoutAttribute* pBLA = nullptr;
+  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&pBLA, m_subViewID);
+  if (!KX_ASSERT(pBLA)) return false;
+  long width = 0, height = 0;
+  if (device == nullptr || !device->GetDeviceSize(width, height)) width = height = 0;
+  const RECT r = PolarPlotSubViewContext::SquareViewport(width, height, pBLA->GetLayoutRect());
+  out = CRect(r.left, r.top, r.right, r.bottom);
+  return true;
+}
+
+void PolarPlotSubViewController::WriteCamera(io::CBlock_func& cam) const {
+  io::CBlock_func polCam(L"PolCam");
+  for (float v : {m_limits.x0, m_limits.x1, m_limits.y0, m_limits.y1, m_spare[0], m_spare[1]})
+    polCam << static_cast<double>(v);
+  cam << polCam;
+}
+
+void PolarPlotSubViewController::ReadCamera(io::CBlock_func& cam) {
+  KX_ASSERT(m_interactiveDragRefCount == 0);
+  KX_ASSERT(m_bInInteractiveDrag == 0);
+  io::CBlock_func polCam(L"PolCam");
+  cam >> polCam;
+  if (!cam.Found()) {
+    cam.ResetFound();
+    return;
+  }
+  Camera limits;
+  float spare[2] = {0.0f, 0.0f};
+  for (float* v : {&limits.x0, &limits.x1, &limits.y0, &limits.y1, &spare[0], &spare[1]}) {
+    double d = 0.0;
+    polCam >> d;
+    *v = DataUtil::ToCameraLimit(d);
+  }
+  // A damaged file must not reach the projection: its camera is dropped.
+  if (const char* why = WhyUnusable(limits)) {
+    VelDebug(PlotSubViewController::kPlotDebugChannel, 1, L"Saved polar camera ignored: %s\n",
+             AString::FromUtf8(why).c_str());
+    return;
+  }
+  m_limits = limits;
+  m_spare[0] = spare[0];
+  m_spare[1] = spare[1];
+}
+
+const char* PolarPlotSubViewController::WhyUnusable(const Camera& camera) {
+  if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
+  return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
+}
+
+void PolarPlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,
+                                                         bool fitAll) {
+  const Camera camera{x0, x1, y0, y1};
+  if (const char* why = WhyUnusable(camera); why && !fitAll) {
+    VelDebug(PlotSubViewController::kPlotDebugChannel, 1, L"View window refused: %s\n",
+             AString::FromUtf8(why).c_str());
+    return;
+  }
+  m_limits = camera;
+  if (fitAll) ResetToFitAll();
+}
+
+void PolarPlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y0, float y1,
+                                                          float, float, bool) {
+  // Checked before widening (which needs an ordered range) and after it; a refused zoom
+  // leaves the old camera in place.
+  const char* why = WhyUnusable(Camera{x0, x1, y0, y1});
+  bool xRestricted = false, yRestricted = false;
+  if (!why) {
+    DataUtil::EnsureMinimumRange(xRestricted, x0, x1);
+    DataUtil::EnsureMinimumRange(yRestricted, y0, y1);
+    why = WhyUnusable(Camera{x0, x1, y0, y1});
+  }
+  if (why) {
+    VelDebug(PlotSubViewController::kPlotDebugChannel, 1, L"Camera refused: %s\n",
+             AString::FromUtf8(why).c_str());
+    return;
+  }
+  if (xRestricted) {
+    VelDebug(PlotSubViewController::kPlotDebugChannel, 1,
+             L"Restricted x-zoom to avoid going out of single precision floating point limit\n");
+  }
+  if (yRestricted) {
+    VelDebug(PlotSubViewController::kPlotDebugChannel, 1,
+             L"Restricted y-zoom to avoid going out of single precision floating point limit\n");
+  }
+  m_limits = Camera{x0, x1, y0, y1};
+}
+
+void PolarPlotSubViewController::ResetToFitAll() { m_limits = Camera{}; }
+
+IPlotView* PolarPlotSubViewController::GetView() const { return dynamic_cast<IPlotView*>(m_pView); }
+
+bool PolarPlotSubViewController::GetClipRect(RECT& out) const {
+  out = RECT{0, 0, 0, 0};
+  return false;
+}

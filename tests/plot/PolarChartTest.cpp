@@ -1,0 +1,531 @@
+// Polar charts as the views show them: the order and statistics of the chart's drawings, the
+// square the layout gives the chart, the view's camera and its saved block, and what the angle
+// axis and the grid draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <list>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "CurveBuildTestSource.h"
+#include "LayoutViewContext.h"
+#include "PlotTestFixture.h"
+#include "attributes/PolarLayoutAttribute.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/diag/VelDebugLog.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/DataExchange.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/font/VKIFontMetrics.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/IPlotDataSourceVisitor.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotDoc.h"
+#include "plot/PlotSubViewController.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarPlotView.h"
+#include "plot/PolarRhoAxisAttribute.h"
+#include "polar/IPolarPlotDataSourceVisitor.h"
+#include "polar/PolarCircleAxisDataSource.h"
+#include "polar/PolarCircleAxisDrawing.h"
+#include "polar/PolarCurveGroup.h"
+#include "polar/PolarCurveMediator.h"
+#include "polar/PolarDisplayTypeManager.h"
+#include "polar/PolarDrawingStats.h"
+#include "polar/PolarGridDataSource.h"
+#include "polar/PolarGridDrawing.h"
+#include "polar/PolarLayoutManager.h"
+#include "polar/PolarPlotSubViewContext.h"
+#include "polar/PolarPlotSubViewController.h"
+
+namespace {
+
+using DrawingList = IPlotDrawingLayoutManager::DrawingList;
+
+// The texts of the internal checks that fired, for a failure message.
+std::string FiredChecks() {
+  std::string out;
+  for (const auto& r : diag::AssertSink::Reports()) out += r.expression + "\n";
+  return out;
+}
+
+class PolarChartTest : public PlotModuleTest {
+ protected:
+  void TearDown() override {
+    m_doc.reset();
+    m_sources.clear();
+    PlotModuleTest::TearDown();
+  }
+  void Make(int plotType) {
+    m_doc = std::make_unique<PlotDoc>(&m_owner, &m_viewDefaults, &m_customizer);
+    const CRect size(0, 0, 800, 600);
+    ASSERT_TRUE(m_doc->InitPlot(&Parent(), plotType, "P", nullptr, &size));
+    m_manager = dynamic_cast<PolarDisplayTypeManager*>(m_doc->GetDisplayTypeManager());
+    ASSERT_NE(m_manager, nullptr);
+    m_view = dynamic_cast<PolarPlotView*>(m_doc->GetViews().front());
+    ASSERT_NE(m_view, nullptr);
+    m_manager->GetOrCreateSubViewController(*m_view, Group().GetSubViewID());
+  }
+  PolarCurveGroup& Group() { return *m_manager->GetPolarMediator()->GetPolarCurveGroup(); }
+  PolarGridDataSource& GridSource() {
+    return const_cast<PolarGridDataSource&>(*Group().GetGridDataSource());
+  }
+  // The drawings of one source (or of all sources).
+  DrawingList Drawings(long sourceID = 0) {
+    ISourceDrawingMapper::DrawingMap all;
+    m_manager->GetAllDrawings(all);
+    DrawingList out;
+    for (const auto& [id, drawings] : all) {
+      if (sourceID != 0 && id != sourceID) continue;
+      for (const IPlotDrawing* d : drawings) out.push_back(const_cast<IPlotDrawing*>(d));
+    }
+    return out;
+  }
+  template <class T>
+  T* Find() {
+    for (IPlotDrawing* d : Drawings())
+      if (auto* t = dynamic_cast<T*>(d)) return t;
+    return nullptr;
+  }
+  void AddTrace(const std::vector<double>& magnitudes) {
+    std::vector<double> xs;
+    std::vector<AComplex<double>> ys;
+    for (std::size_t i = 0; i < magnitudes.size(); ++i) {
+      const double a = 6.0 * static_cast<double>(i) / static_cast<double>(magnitudes.size());
+      xs.push_back(static_cast<double>(i));
+      ys.emplace_back(magnitudes[i] * std::cos(a), magnitudes[i] * std::sin(a));
+    }
+    m_sources.push_back(CurveBuildTestSource::Complex(xs, ys));
+    m_sources.back()->SetID(9000 + static_cast<long>(m_sources.size()));
+    m_manager->GetLinkVisitor().VisitCurve(*m_sources.back());
+  }
+  // Lays the chart out for the plot's own view on the device over the given area.
+  void LayOut(IDraw3DDevice& device, int left = 0, int top = 0, int right = 10000,
+              int bottom = 10000) {
+    PolarLayoutManager& layout = *m_view->GetPolarLayoutManager();
+    layout.ResetLayoutData();
+    const DrawingList drawings = Drawings();
+    layout.ComputePolarLayout(&device, drawings, left, top, right, bottom);
+    for (IPlotDrawing* d : drawings) d->Accept(layout);
+  }
+  static std::vector<const vgl_DrawCall*> Lines(const vgl_RecordDrawFun& df, int points) {
+    std::vector<const vgl_DrawCall*> out;
+    for (const vgl_DrawCall* c : df.CallsOf(vgl_Op::PolyLine))
+      if (c->i.size() == 2 && c->i[1] == points) out.push_back(c);
+    return out;
+  }
+
+  std::unique_ptr<PlotDoc> m_doc;
+  PolarDisplayTypeManager* m_manager = nullptr;
+  PolarPlotView* m_view = nullptr;
+  std::vector<std::unique_ptr<CurveBuildTestSource>> m_sources;
+};
+
+TEST_F(PolarChartTest, EachPolarTypeGetsThePolarViewWithItsMarkerFunctions) {
+  for (auto [type, funcs] : {std::pair{2, 3u}, {3, 11u}, {4, 3u}}) {
+    Make(type);
+    EXPECT_NE(m_view->GetPolarLayoutManager(), nullptr) << type;
+    EXPECT_EQ(static_cast<BasePlotView&>(*m_view).GetSupportedMarkerFuncs(), funcs) << type;
+  }
+}
+
+TEST_F(PolarChartTest, TheChartsDrawingsAreLinkedOnceAndSortBeforeTheCurves) {
+  Make(2);
+  AddTrace({1, 2, 3});
+  AddTrace({2, 2, 2});
+  ASSERT_EQ(Drawings(GridSource().GetID()).size(), 1u);
+  dynamic_cast<IPolarPlotDataSourceVisitor&>(m_manager->GetLinkVisitor())
+      .VisitPolarGrid(GridSource());
+  EXPECT_EQ(Drawings(GridSource().GetID()).size(), 1u);
+
+  std::list<const IPlotDrawing*> order;
+  for (IPlotDrawing* d : Drawings()) order.push_front(d);  // curves first
+  m_manager->SortDrawings(order, nullptr);
+  auto position = [&](auto pred) {
+    return std::distance(order.begin(), std::find_if(order.begin(), order.end(), pred));
+  };
+  const auto grid =
+      position([](const IPlotDrawing* d) { return dynamic_cast<const PolarGridDrawing*>(d); });
+  const auto axis = position(
+      [](const IPlotDrawing* d) { return dynamic_cast<const PolarCircleAxisDrawing*>(d); });
+  const auto firstCurve =
+      position([](const IPlotDrawing* d) { return dynamic_cast<const ICurveDrawing*>(d); });
+  ASSERT_LT(firstCurve, static_cast<long>(order.size()));
+  EXPECT_LT(grid, firstCurve);
+  EXPECT_LT(axis, firstCurve);
+
+  PolarGridDrawing first(1, GridSource(), 10.0f, m_doc.get(), &Group());
+  PolarGridDrawing second(2, GridSource(), 10.0f, m_doc.get(), &Group());
+  PolarDrawingStats stats;
+  stats.CollectStats({&first, &second});
+  EXPECT_EQ(stats.GetGridDrawing(), &second);
+}
+
+class PolarLayoutTest : public PolarChartTest {
+ protected:
+  void SetUp() override {
+    PolarChartTest::SetUp();
+    VKIFontMetrics::SetCurrent(VKIFontMetrics::Test());
+    Make(2);
+    AddTrace({1, 2, 3});
+    bool created = false;
+    PolarGridAttribute* grid = nullptr;
+    m_doc->GetDocAttribServer().GetAttribForEdit(created, &grid, GridSource().GetID());
+    LOGFONTA lf = grid->GetCircleGridFontAttribute().GetLogFont();
+    lf.lfHeight = -15;  // 15 of the view's 1000 pixels: 150 layout units
+    grid->GetCircleGridFontAttribute().Set(lf);
+    m_context = std::make_unique<LayoutViewContext>(901, m_doc->GetAttributeManager(), 1000, 1000);
+    m_layout = std::make_unique<PolarLayoutManager>(*m_doc, *m_context, kPost);
+  }
+  void TearDown() override {
+    m_layout.reset();
+    m_context.reset();
+    PolarChartTest::TearDown();
+  }
+  RECT Square() const { return m_layout->GetPolarLayoutAttribute().GetPolarCircleRect(false); }
+
+  static constexpr long kPost = 77;
+  std::unique_ptr<LayoutViewContext> m_context;
+  std::unique_ptr<PolarLayoutManager> m_layout;
+};
+
+TEST_F(PolarLayoutTest, TheSquareLeavesTwoLabelHeightsOnEverySideAndIsKeptUntilReset) {
+  IDraw3DDevice* device = m_context->GetScreenDevice();
+  const DrawingList drawings = Drawings();
+  // 6000 x 4000 (y down) centred at 5000, 5000.
+  ASSERT_TRUE(m_layout->ComputePolarLayout(device, drawings, 2000, 3000, 8000, 7000));
+  RECT r = Square();
+  EXPECT_EQ(r.right - r.left, 3400);
+  EXPECT_EQ(r.top - r.bottom, 3400);
+  EXPECT_EQ((r.left + r.right) / 2, 5000);
+  EXPECT_EQ((r.top + r.bottom) / 2, 5000);
+
+  m_layout->ComputePolarLayout(device, drawings, 0, 0, 10000, 10000);
+  EXPECT_EQ(Square().right - Square().left, 3400) << "kept until the layout data is reset";
+
+  m_layout->ResetLayoutData();
+  DrawingList noGrid;
+  for (IPlotDrawing* d : drawings)
+    if (!dynamic_cast<PolarGridDrawing*>(d)) noGrid.push_back(d);
+  m_layout->ComputePolarLayout(device, noGrid, 2000, 3000, 8000, 7000);
+  EXPECT_EQ(Square().right - Square().left, 4000);
+
+  // Posted for the sub-view, copied to every chart and curve drawing.
+  PlotAttributeServer& server = *m_context->GetViewAttrServer();
+  const BasicLayoutAttribute* posted = nullptr;
+  ASSERT_TRUE(server.GetAttrib(&posted, kPost));
+  EXPECT_EQ(posted->GetLayoutRect().left, Square().left);
+  EXPECT_EQ(posted->GetLayoutRect().top, Square().top);
+  for (IPlotDrawing* d : drawings) d->Accept(*m_layout);
+  int copies = 0;
+  for (IPlotDrawing* d : drawings) {
+    const PolarLayoutAttribute* copy = nullptr;
+    if (!server.GetAttrib(&copy, d->GetDrawingID())) continue;
+    ++copies;
+    EXPECT_EQ(copy->GetPolarCircleRect(false).right, Square().right);
+  }
+  EXPECT_EQ(copies, 3);  // grid, circle axis, curve
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(PolarLayoutTest, APlotAreaUnderFourLabelHeightsGetsAnEmptySquare) {
+  m_layout->ComputePolarLayout(m_context->GetScreenDevice(), Drawings(), 4950, 4950, 5050, 5050);
+  const RECT r = Square();
+  EXPECT_EQ(r.left, r.right);
+  EXPECT_EQ(r.top, r.bottom);
+}
+
+// --- Coordinates
+
+class PolarCoordinatesTest : public PolarChartTest {
+ protected:
+  void SetRange(double min, double max) {
+    PolarRhoAxisAttribute& rho = *Group().GetRhoAxisAttributeForEdit();
+    rho.SetAutoMode(false);
+    rho.SetManualDataRange(min, max);
+  }
+  double Angle(double x, double y) {
+    double angle = -1, magnitude = -1;
+    EXPECT_TRUE(Group().ChartToData(x, y, angle, magnitude));
+    return angle;
+  }
+  double Magnitude(double x, double y) {
+    double angle = -1, magnitude = -1;
+    EXPECT_TRUE(Group().ChartToData(x, y, angle, magnitude));
+    return magnitude;
+  }
+};
+
+TEST_F(PolarCoordinatesTest, ChartPointsReadAsTheKindCountsItsAngles) {
+  struct Case {
+    int type;
+    double up, right, down, left;
+  };
+  for (const Case& c :
+       {Case{2, 90, 0, 270, 180}, Case{3, 0, 90, 180, -90}, Case{4, 90, 0, -90, 180}}) {
+    Make(c.type);
+    EXPECT_NEAR(Angle(0, 1), c.up, 1e-9) << c.type;
+    EXPECT_NEAR(Angle(1, 0), c.right, 1e-9) << c.type;
+    EXPECT_NEAR(Angle(0, -1), c.down, 1e-9) << c.type;
+    EXPECT_NEAR(Angle(-1, 0), c.left, 1e-9) << c.type;
+    EXPECT_EQ(Angle(0, 0), 0.0);
+    EXPECT_EQ(Magnitude(0, 0), 0.0);
+  }
+  EXPECT_NEAR(Angle(1, -0.001), -0.0572958, 1e-6) << "just below the axis, not near 360";
+
+  Make(2);
+  SetRange(0, 10);
+  EXPECT_DOUBLE_EQ(Magnitude(0.5, 0), 5.0);
+  Make(3);
+  SetRange(2, 10);
+  EXPECT_DOUBLE_EQ(Magnitude(0.5, 0), 6.0);
+  // And back: 6 at 90 degrees on a radiation pattern lies half-way out to the right.
+  double x = 0, y = 0;
+  ASSERT_TRUE(Group().DataToChart(90, 6, x, y));
+  EXPECT_NEAR(x, 0.5, 1e-9);
+  EXPECT_NEAR(y, 0.0, 1e-9);
+}
+
+TEST_F(PolarCoordinatesTest, ARangeWithEqualOrNonFiniteEndsGivesNoPosition) {
+  // A polar plot divides by the maximum, a radiation pattern by the range.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto [type, min, max] :
+       {std::tuple{2, 0.0, 0.0}, {2, 0.0, inf}, {3, 5.0, 5.0}, {3, 0.0, 0.0}, {3, 0.0, inf}}) {
+    Make(type);
+    SetRange(min, max);
+    double x = 7, y = 7;
+    EXPECT_FALSE(Group().DataToChart(30, 5, x, y)) << type << " " << min << ".." << max;
+    std::vector<Value> values{Value(30.0, Units::knone), Value(5.0, Units::knone)};
+    int sx = 0, sy = 0;
+    EXPECT_FALSE(Group().GetScreenCoordinateByPlot(sx, sy, values, 0, *m_view));
+  }
+}
+
+TEST_F(PolarCoordinatesTest, SmithReadOutsFollowTheShownGrids) {
+  Make(4);
+  std::vector<CartesianCoordinateName> names;
+  ASSERT_EQ(m_manager->GetCoordinateNames(names), 5);
+  const std::vector<CartesianCoordinateName> expected = {
+      {L"Ang", 1}, {L"Mag", 1}, {L"RX", 2}, {L"Q", 1}, {L"VSWR", 1}};
+  EXPECT_EQ(names, expected);
+  std::vector<AString> formats;
+  ASSERT_EQ(Group().GetCoordinateFormats(formats, Group().GetSubViewID()), 5);
+  EXPECT_EQ(formats[0], L"%3.2f");
+  for (std::size_t i : {2u, 3u, 4u}) EXPECT_EQ(formats[i], L"%3.2f");
+  EXPECT_EQ(Group().GetCoordinateFormats(formats, Group().GetSubViewID() + 1), 0);
+
+  // Magnitude 0.5 at 0 degrees: r = 3, Q = 0, VSWR = 3.
+  std::vector<Value> values;
+  Group().ChartPointValues(values, 0.5, 0.0);
+  ASSERT_EQ(values.size(), 5u);
+  EXPECT_NEAR(values[2].GetComplexValue().real(), 3.0, 1e-9);
+  EXPECT_NEAR(values[3].GetValue(), 0.0, 1e-9);
+  EXPECT_NEAR(values[4].GetValue(), 3.0, 1e-9);
+
+  std::vector<Value> angleOnly{Value(30.0, Units::knone)};
+  int sx = 0, sy = 0;
+  EXPECT_FALSE(Group().GetScreenCoordinateByPlot(sx, sy, angleOnly, 0, *m_view));
+}
+
+// --- The sub-view controller
+
+constexpr long kSubView = 7;
+const wchar_t* const kXMessage =
+    L"Restricted x-zoom to avoid going out of single precision floating point limit\n";
+const wchar_t* const kYMessage =
+    L"Restricted y-zoom to avoid going out of single precision floating point limit\n";
+
+class PolarControllerTest : public ProcessStateTest {
+ protected:
+  struct Limits {
+    float x0, x1, y0, y1;
+  };
+  static Limits Current(const PolarPlotSubViewController& c) {
+    Limits l{};
+    float z0, z1;
+    c.GetCurrentCameraSettings(l.x0, l.x1, l.y0, l.y1, z0, z1);
+    return l;
+  }
+  static std::size_t CountLogged(const wchar_t* text) {
+    std::size_t n = 0;
+    for (const auto& e : diag::VelDebugLog::Entries())
+      n += e.text == AString(text) && e.channel == PlotSubViewController::kPlotDebugChannel &&
+           e.level == 1;
+    return n;
+  }
+
+  PlotAttributeManager m_manager;
+  PlotAttributeServer m_server{&m_manager, 3};
+  PolarPlotSubViewController m_controller{nullptr, kSubView, &m_server};
+};
+
+TEST_F(PolarControllerTest, AWideViewShowsTheSquareChartCentred) {
+  const Limits l = Current(m_controller);
+  EXPECT_EQ(l.x0, -1.0f);
+  EXPECT_EQ(l.x1, 1.0f);
+  EXPECT_EQ(l.y0, -1.0f);
+  EXPECT_EQ(l.y1, 1.0f);
+  auto* layout = new BasicLayoutAttribute();
+  layout->SetLayoutRect(RECT{0, 10000, 10000, 0});
+  m_server.SetAttrib(layout, kSubView);
+  vgl_DrawFun df;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, 800, 400);
+  CRect viewport;
+  ASSERT_TRUE(m_controller.GetViewportOfSubView(viewport, &device));
+  EXPECT_EQ(viewport.left, 200);
+  EXPECT_EQ(viewport.right, 600);
+  EXPECT_EQ(viewport.bottom, 0);
+  EXPECT_EQ(viewport.top, 400);
+}
+
+TEST_F(PolarControllerTest, ZoomsAreSquaredAndWidenedToWhatSinglePrecisionShows) {
+  m_controller.SetCurrentCameraSettings(0.5f, 0.50001f, -0.5f, 0.5f, 0, 1, true);
+  EXPECT_EQ(CountLogged(kXMessage), 1u);
+  EXPECT_EQ(CountLogged(kYMessage), 0u);
+  float x0, x1, y0, y1, z0, z1;
+  m_controller.GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_LT(x0, 0.5f);
+  EXPECT_GT(x1, 0.50001f);
+  EXPECT_EQ(y0, -0.5f);
+  const Limits l = Current(m_controller);
+  EXPECT_FLOAT_EQ(l.x1 - l.x0, 1.0f) << "the narrow x range is widened to the y range";
+
+  m_controller.SetFitAllCameraSettings(0.2f, 0.4f, 0.2f, 0.4f, true);
+  EXPECT_EQ(Current(m_controller).x0, -1.0f);
+  EXPECT_EQ(Current(m_controller).y1, 1.0f);
+}
+
+TEST_F(PolarControllerTest, TheCameraRoundTripsAsPolCamAndADamagedBlockIsIgnored) {
+  m_controller.SetCurrentCameraSettings(-0.3f, 0.1f, 0.2f, 0.6f, 0, 1, true);
+  io::CBlock_func saved(L"MedCamera");
+  m_controller.WriteCamera(saved);
+
+  PolarPlotSubViewController read(nullptr, kSubView, &m_server);
+  read.ReadCamera(saved);
+  float x0, x1, y0, y1, z0, z1;
+  read.GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  EXPECT_EQ(x0, -0.3f);
+  EXPECT_EQ(x1, 0.1f);
+  EXPECT_EQ(y0, 0.2f);
+  EXPECT_EQ(y1, 0.6f);
+
+  io::CBlock_func none(L"MedCamera");
+  PolarPlotSubViewController fresh(nullptr, kSubView, &m_server);
+  fresh.ReadCamera(none);
+  EXPECT_EQ(Current(fresh).x0, -1.0f);
+
+  io::CBlock_func damaged(L"MedCamera");
+  io::CBlock_func polCam(L"PolCam");
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), 1.0, -1.0, 1.0, 0.0, 0.0}) polCam << v;
+  damaged << polCam;
+  fresh.ReadCamera(damaged);
+  EXPECT_EQ(Current(fresh).x0, -1.0f);
+  EXPECT_EQ(Current(fresh).x1, 1.0f);
+}
+
+// --- Drawing
+
+class PolarDrawingTest : public PolarChartTest {
+ protected:
+  vgl_RecordDrawFun m_df;
+  CDrawFun3DDevice m_device{&m_df, IDraw3DDevice::kScreenDevice, 800, 600};
+};
+
+TEST_F(PolarDrawingTest, TheAngleAxisDrawsItsTicksAndCircleInTheTransparentPassOnly) {
+  Make(2);
+  AddTrace({1, 2, 3});
+  bool created = false;
+  PolarCircleAxisAttribute* attr = nullptr;
+  m_doc->GetDocAttribServer().GetAttribForEdit(created, &attr,
+                                               Group().GetCircleAxisDataSource()->GetID());
+  attr->SetMinorDivCount(5);
+  LayOut(m_device);
+  auto* axis = Find<PolarCircleAxisDrawing>();
+  ASSERT_NE(axis, nullptr);
+  m_df.ClearCalls();
+  axis->Draw(&m_device, m_view, true);
+  EXPECT_TRUE(m_df.CallsOf(vgl_Op::PolyLine).empty());
+
+  axis->Draw(&m_device, m_view, false);
+  const auto ticks = Lines(m_df, 2);
+  ASSERT_EQ(ticks.size(), 60u);
+  const RECT c =
+      m_view->GetPolarLayoutManager()->GetPolarLayoutAttribute().GetPolarCircleRect(false);
+  const double r = (c.right - c.left) / 2.0, cx = (c.left + c.right) / 2.0;
+  const double cy = (c.top + c.bottom) / 2.0;
+  int major = 0;
+  for (const vgl_DrawCall* t : ticks) {
+    const double inner = std::hypot(t->f[0] - cx, t->f[1] - cy) / r;
+    const double outer = std::hypot(t->f[3] - cx, t->f[4] - cy) / r;
+    EXPECT_NEAR(outer, 1.0, 1e-3);
+    if (std::abs(inner - 0.95) < 1e-3)
+      ++major;
+    else
+      EXPECT_NEAR(inner, 0.975, 1e-3);
+  }
+  EXPECT_EQ(major, 12);
+  EXPECT_EQ(Lines(m_df, 160).size(), 1u);
+  EXPECT_FALSE(m_df.CallsOf(vgl_Op::Text).empty());
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(PolarDrawingTest, AStoredTickCountUnderFourIsReportedAndDrawn) {
+  Make(2);
+  LayOut(m_device);
+  bool created = false;
+  PolarCircleAxisAttribute* attr = nullptr;
+  m_doc->GetDocAttribServer().GetAttribForEdit(created, &attr,
+                                               Group().GetCircleAxisDataSource()->GetID());
+  // The setters refuse it; a stored block gives 3 x 1 as it stands.
+  io::CBlock sub(L"PolarCircleAxisAttribute");
+  int three = 3, one = 1;
+  io::DoDataExchange(sub, false, L"CircleAxisMinorDivCount", one);
+  io::DoDataExchange(sub, false, L"CircleAxisMajorDivCount", three);
+  io::CBlock parent(L"Parent");
+  parent << sub;
+  attr->DoDataExchange(parent, true);
+  ASSERT_EQ(attr->GetMajorDivCount(), 3);
+  m_df.ClearCalls();
+  Find<PolarCircleAxisDrawing>()->Draw(&m_device, m_view, false);
+  EXPECT_TRUE(diag::AssertSink::Has("tolTickCount>=4"));
+  EXPECT_EQ(Lines(m_df, 2).size(), 3u);
+}
+
+TEST_F(PolarDrawingTest, TheGridFillsTheDiscAndDrawsItsFamiliesAsSwitched) {
+  Make(2);
+  AddTrace({1, 2, 3});
+  LayOut(m_device);
+  auto* grid = Find<PolarGridDrawing>();
+  ASSERT_NE(grid, nullptr);
+  m_df.ClearCalls();
+  grid->Draw(&m_device, m_view, false);
+  EXPECT_EQ(m_df.CallsOf(vgl_Op::Polygon).size(), 100u);
+  std::vector<double> minor, major;
+  ASSERT_TRUE(Group().GetRhoGridRadii(minor, major));
+  EXPECT_EQ(Lines(m_df, 100).size(), major.size() - 2);
+  EXPECT_EQ(Lines(m_df, 2).size(), 12u);
+  const std::size_t labels = m_df.CallsOf(vgl_Op::Text).size();
+  EXPECT_GT(labels, 0u);
+
+  bool created = false;
+  PolarPlotRenderAttribute* render = nullptr;
+  m_doc->GetDocAttribServer().GetAttribForEdit(created, &render, -1);
+  render->SetShowCircleGrid(false);
+  m_df.ClearCalls();
+  grid->Draw(&m_device, m_view, false);
+  EXPECT_TRUE(Lines(m_df, 100).empty());
+  EXPECT_TRUE(m_df.CallsOf(vgl_Op::Text).empty());
+  EXPECT_EQ(Lines(m_df, 2).size(), 12u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+}  // namespace
