@@ -51,13 +51,6 @@ class PLOT_API IPlotCoordinate {
     return false;
   }
 
-  // The read-out values at a screen point (pixels, y down) of the view, whatever curve is
-  // there; false, with the list left alone, when the plot kind gives none.
-  virtual bool GetPlotCoordinateByScreen(std::vector<Value>& /*values*/, int /*x*/, int /*y*/,
-                                         const IPlotRefreshContext& /*view*/) const {
-    return false;
-  }
-
   // --- Read-out. The defaults answer "no read-out" until a plot kind gives one.
   // The kind of read-out: 0 Cartesian and its relatives, 1 polar, 2 Smith (whose fields may
   // include "Q" and "VSWR"), 3 Nyquist, 4 Bode, -1 data table.
