@@ -91,5 +91,6 @@ set(PLOT_UNITY_ALONE
     host/plothost/VerbsEye.cpp
     tests/host/DefaultBoxesTest.cpp
     tests/host/EyeMeasureGoldenTest.cpp
+    tests/plot/PolarChartTest.cpp
     tests/scenarios/SamePictureScenarioTest.cpp
     tests/support/resets/*.cpp)

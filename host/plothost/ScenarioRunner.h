@@ -38,6 +38,8 @@ class PlotDoc;
 
 class ScenarioRunner {
  public:
+  // A colour or any 32-bit value as 0x followed by eight hex digits.
+  static std::string Hex(std::uint32_t value);
   // An error in a scenario line; the runner adds the file and line.
   struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -117,8 +119,6 @@ class ScenarioRunner {
   static constexpr int kMaxWindowSide = 10000;
   // The largest trace, curve or item id a scenario names.
   static constexpr int kMaxID = 1000000;
-  // A colour or any 32-bit value as 0x followed by eight hex digits.
-  static std::string Hex(std::uint32_t value);
   // The plot of that name; throws when there is none.
   PlotHost::Plot& Need(const std::string& name);
 
@@ -241,6 +241,8 @@ class ScenarioRunner {
   void ContourCommon(const Args& a, bool update);
   void Contour(const Args& a);
   void ContourSet(const Args& a);
+  void ContourKeyScale(const Args& a);
+  void ColorKeys(const Args& a);
   // The host's sampling of a trace (VerbsSampling.cpp).
   void Sampling(const Args& a);
   // Values out of a plot: read-out, table export, dump (VerbsExport.cpp).

@@ -15,18 +15,22 @@
 #include "HostAttributeEditCommand.h"
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
+#include "kxcore/command/VelmarCommand.h"
 #include "kxcore/units/Units.h"
 #include "kxvistools/vis/vis_ColorMap.h"
 #include "kxvistools/vis/vis_Levels.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
 #include "plot/CContourAttribute.h"
+#include "plot/CReportColorKey.h"
+#include "plot/ECartesianAxisScale.h"
 #include "plot/EyeMaskAttribute.h"
 #include "plot/EyeMaskDefinition.h"
 #include "plot/IContourDataSource.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
 
@@ -103,6 +107,53 @@ ContourGrid ContourGridFromCsv(const CsvColumns& csv) {
   return grid;
 }
 
+// The level values, each after a blank.
+std::string LevelValues(const vis_Levels& levels) {
+  std::string out;
+  for (int i = 1; i <= levels.GetNumLevels(); ++i) {
+    float value = 0;
+    levels.GetValue(i, &value);
+    out += " " + ContourNumber(value);
+  }
+  return out;
+}
+
+// The colours of a colour map as 0x00BBGGRR, each after a blank.
+std::string ColorValues(const vis_ColorMap& colors) {
+  std::string out;
+  for (int k = 0; k < colors.GetNumColors(); ++k) {
+    float rgb[1][3] = {};
+    colors.GetRGB(1, k, rgb);
+    const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.0f)); };
+    out +=
+        " " + ScenarioRunner::Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16);
+  }
+  return out;
+}
+
+// The host's command that switches the colour keys of contour traces between linear and
+// logarithmic levels.
+class HostContourKeyScaleCommand : public VelmarCommand {
+ public:
+  HostContourKeyScaleCommand(PlotDisplayDataManager& mgr, std::vector<long> traceIDs,
+                             ECartesianAxisScale scale)
+      : VelmarCommand(nullptr, nullptr, L"plothost"),
+        m_mgr(mgr),
+        m_traceIDs(std::move(traceIDs)),
+        m_scale(scale) {}
+  bool DoIt() override {
+    m_mgr.SetContourColorKeyScale(m_traceIDs, m_scale, this);
+    return true;
+  }
+  AString GetScriptCommandName() const override { return L"SetContourColorKeyScale"; }
+  AString GetUndoString() const override { return L"Color Key Scale"; }
+
+ private:
+  PlotDisplayDataManager& m_mgr;
+  std::vector<long> m_traceIDs;
+  ECartesianAxisScale m_scale;
+};
+
 // The plot's contour sources of a trace, by source id.
 std::list<const IContourDataSource*> ContourSourcesOf(PlotDoc& doc, long traceID) {
   std::list<const ICurveDataSource*> curves;
@@ -133,6 +184,9 @@ void ScenarioRunner::AddContourVerbs() {
       "spectrum NAME | ramp COLOR | uniform COLOR | mask X Y X Y X Y... | mask-transparency T | "
       "mask off",
       &ScenarioRunner::ContourSet);
+  Add("contour-key-scale", 3, 66, "contour-key-scale NAME linear|log TRACE...",
+      &ScenarioRunner::ContourKeyScale);
+  Add("color-keys", 1, 1, "color-keys NAME", &ScenarioRunner::ColorKeys);
 }
 
 void ScenarioRunner::AddContour(const Args& a) { ContourCommon(a, false); }
@@ -222,23 +276,13 @@ void ScenarioRunner::Contour(const Args& a) {
   for (double level : scaling.GetUserLevels()) m_out << " " << ContourNumber(level);
   vis_Levels levels;
   scaling.SetupLevels(levels);
-  m_out << "\n  levels:";
-  for (int i = 1; i <= levels.GetNumLevels(); ++i) {
-    float value = 0;
-    levels.GetValue(i, &value);
-    m_out << " " << ContourNumber(value);
-  }
+  m_out << "\n  levels:" << LevelValues(levels);
   m_out << "\n  colour map: " << map.GetColorMapTypeName().ToUtf8() << ", spectrum "
         << map.GetColorSpectrumName().ToUtf8() << ", ramp " << Hex(map.GetRampColor())
         << ", uniform " << Hex(map.GetUniformColor()) << "\n  colours:";
   vis_ColorMap colors;
   map.FillColorMap(colors, levels.GetNumLevels());
-  for (int k = 0; k < colors.GetNumColors(); ++k) {
-    float rgb[1][3] = {};
-    colors.GetRGB(1, k, rgb);
-    const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.0f)); };
-    m_out << " " << Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16);
-  }
+  m_out << ColorValues(colors);
   const EyeMaskAttribute& mask = attribute->GetMask();
   m_out << "\n  mask: " << (mask.GetShowMask() ? "shown" : "hidden") << ", "
         << mask.GetMaskDefinition().GetMaskPoints().size() << " point(s), transparency "
@@ -367,4 +411,46 @@ void ScenarioRunner::ContourSet(const Args& a) {
       *doc, plot.report->owner, traceID, edit, change, {L"", L"Edit Contour"}));
   m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": "
         << (ran ? "ok" : "not run") << "\n";
+}
+
+// Switches the colour keys of contour traces between linear and logarithmic levels by one
+// undoable host command.
+void ScenarioRunner::ContourKeyScale(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  if (a[1] != "linear" && a[1] != "log")
+    throw Error("a colour key's scale is linear or log, not '" + a[1] + "'");
+  std::vector<long> traceIDs;
+  for (std::size_t k = 2; k < a.size(); ++k) {
+    traceIDs.push_back(ToInt(a[k], "TRACE", 0, kMaxContourID));
+    if (ContourSourcesOf(*doc, traceIDs.back()).empty())
+      throw Error("plot '" + a[0] + "' has no contour graph of trace " + a[k]);
+  }
+  const bool ran = plot.report->owner.ExecuteCommand(new HostContourKeyScaleCommand(
+      doc->GetDisplayDataManager(), traceIDs, a[1] == "log" ? AXIS_LOGARTHMIC : AXIS_LINEAR));
+  m_out << "contour-key-scale " << a[0] << " " << a[1] << ": " << (ran ? "ok" : "not run") << "\n";
+}
+
+// The plot's colour keys as the view shows them: trace, title, automatic levels, unit text,
+// the levels as labelled and the colours.
+void ScenarioRunner::ColorKeys(const Args& a) {
+  auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
+  std::vector<IColorKey*> keys;
+  doc->GetAllColorKeys(keys);
+  m_out << "color-keys " << a[0] << ": " << keys.size() << "\n";
+  for (IColorKey* key : keys) {
+    const auto* traceKey = dynamic_cast<const CReportColorKey*>(key);
+    AString title, unit;
+    key->GetTitle(title);
+    vis_Levels levels;
+    vis_ColorMap colors;
+    key->SetupLevelsAndColorMap(&levels, &colors);
+    m_out << "  trace " << (traceKey ? traceKey->GetTraceID() : -1) << " '" << title.ToUtf8()
+          << "', " << (key->AreLevelsAutomatic() ? "automatic" : "user") << " levels, unit text '"
+          << (key->GetUnitText(unit) ? unit.ToUtf8() : std::string())
+          << "'\n    levels:" << LevelValues(levels) << "\n    colours:" << ColorValues(colors)
+          << "\n";
+  }
 }

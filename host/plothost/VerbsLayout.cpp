@@ -76,7 +76,9 @@ std::string StoredPlace(const PlotDoc& doc, const PlotAttributeServer& server,
 }  // namespace
 
 void ScenarioRunner::AddLayoutVerbs() {
-  Add("owner", 3, 4, "owner NAME title|design TEXT | owner NAME mask TRACE on|off",
+  Add("owner", 3, 4,
+      "owner NAME title|design TEXT | owner NAME mask TRACE on|off | owner NAME color-key TRACE "
+      "on|off",
       &ScenarioRunner::Owner);
   Add("layout", 1, 1, "layout NAME", &ScenarioRunner::Layout);
   Add("resize", 3, 3, "resize NAME WIDTH HEIGHT", &ScenarioRunner::Resize);
@@ -85,14 +87,14 @@ void ScenarioRunner::AddLayoutVerbs() {
 void ScenarioRunner::Owner(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   FakePlotOwner& owner = plot.report->owner;
-  if (a[1] == "mask") {
-    // Whether the host says the trace's graph supports a mask.
+  if (a[1] == "mask" || a[1] == "color-key") {
+    // Whether the host says the trace's graph supports a mask, or shows the trace's key.
     if (a.size() != 4 || (a[3] != "on" && a[3] != "off"))
-      throw Error("usage: owner NAME mask TRACE on|off");
+      throw Error("usage: owner NAME " + a[1] + " TRACE on|off");
     FakePlotOwner::Trace* trace = owner.FindTrace(ToInt(a[2], "TRACE", 0, 1000000));
     if (!trace) throw Error("the report has no trace " + a[2]);
-    trace->hasMask = a[3] == "on";
-    m_out << "owner " << a[0] << " mask " << a[2] << ": " << a[3] << "\n";
+    (a[1] == "mask" ? trace->hasMask : trace->colorKeyShown) = a[3] == "on";
+    m_out << "owner " << a[0] << " " << a[1] << " " << a[2] << ": " << a[3] << "\n";
     return;
   }
   if (a.size() != 3) throw Error("usage: owner NAME title|design TEXT");

@@ -19,24 +19,32 @@
 #include "contour/CSmithContourCurveBuilder.h"
 #include "datamodel/PrimarySweepResolveInfo.h"
 #include "kxcore/command/VelmarCommand.h"
+#include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/YAxis.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
+#include "kxvistools/vis/vis_ColorMap.h"
+#include "kxvistools/vis/vis_Levels.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CRect.h"
 #include "plot/CCartesianContourPlotView.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CReportColorKey.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CurveProbe.h"
+#include "plot/ECartesianAxisScale.h"
+#include "plot/FontAttribute.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/ISelectionManager.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
 
@@ -528,4 +536,154 @@ TEST_F(CartesianContourPlotTest, AZeroCoordinateOnALogarithmicAxisDrawsNothing) 
   EXPECT_EQ(drawing->GetAllPoints(xs, ys), 0u);
   EXPECT_EQ(Count(Draw(*drawing, true), vgl_Op::PolyLine), 0u);
   EXPECT_TRUE(diag::AssertSink::Reports().empty());
+}
+
+// --- Colour keys
+
+namespace {
+
+// A command that switches colour keys' scales through the data manager.
+class KeyScaleCommand : public VelmarCommand {
+ public:
+  KeyScaleCommand(PlotDisplayDataManager& mgr, std::vector<long> ids, ECartesianAxisScale scale)
+      : VelmarCommand(nullptr, nullptr, L"test"),
+        m_mgr(mgr),
+        m_ids(std::move(ids)),
+        m_scale(scale) {}
+  bool DoIt() override {
+    m_mgr.SetContourColorKeyScale(m_ids, m_scale, this);
+    return true;
+  }
+
+ private:
+  PlotDisplayDataManager& m_mgr;
+  std::vector<long> m_ids;
+  ECartesianAxisScale m_scale;
+};
+
+class ContourColorKeyTest : public CartesianContourPlotTest {
+ protected:
+  std::vector<CReportColorKey*> Keys() {
+    std::vector<IColorKey*> keys;
+    m_doc->GetAllColorKeys(keys);
+    std::vector<CReportColorKey*> out;
+    for (IColorKey* key : keys) out.push_back(dynamic_cast<CReportColorKey*>(key));
+    return out;
+  }
+  // A 2 x 2 grid of trace 1 with the value unit, user levels at the given SI values.
+  CReportColorKey* KeyWithLevels(Units::FullUnitType valueUnit, const std::vector<double>& at) {
+    m_owner.AddTrace(1, L"Gain");
+    m_doc->AddContourGraph(L"", L"y", L"z", {0, 1}, {0, 1}, {0.001, 0.002, 0.001, 0.002},
+                           Units::knone, rep::kY1Axis, valueUnit, TRACE_CONTINUOUS, 1e300, -1e300,
+                           0, 9, 1, 1, true, nullptr);
+    CAxisScalingSettings& scaling = Settings(1)->GetScalingForEdit();
+    scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+    scaling.SetUserLevels(at);
+    scaling.SetNumDivisions(static_cast<unsigned>(at.size()));
+    return Keys().empty() ? nullptr : Keys().front();
+  }
+  static std::vector<float> Levels(CReportColorKey& key) {
+    vis_Levels levels;
+    vis_ColorMap colors;
+    key.SetupLevelsAndColorMap(&levels, &colors);
+    std::vector<float> out;
+    for (int i = 1; i <= levels.GetNumLevels(); ++i) {
+      float value = 0;
+      levels.GetValue(i, &value);
+      out.push_back(value);
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(ContourColorKeyTest, ATraceHasOneKeyWhileAnyOfItsCurvesRemains) {
+  const long first = AddField(1);
+  std::vector<double> values(20, 1.0);
+  const long second = m_doc->AddContourGraph(
+      L"", L"y", L"z", {1, 2, 3, 4, 5}, {1, 2, 3, 4}, values, Units::knone, rep::kY1Axis,
+      Units::knone, TRACE_CONTINUOUS, 1e300, -1e300, 0, 9, 1, 2, true, nullptr);
+  ASSERT_EQ(Keys().size(), 1u);
+  EXPECT_EQ(Keys().front()->GetTraceID(), 1);
+  AString title;
+  EXPECT_EQ(Keys().front()->GetTitle(title), AString(L"T"));
+  m_doc->DeleteTrace(first, true);
+  EXPECT_EQ(Keys().size(), 1u);
+  m_doc->DeleteTrace(second, true);
+  EXPECT_TRUE(Keys().empty());
+}
+
+TEST_F(ContourColorKeyTest, LevelsAreLabelledInTheUnitOfTheValues) {
+  CReportColorKey* key = KeyWithLevels(Units::kMillivolt, {0.001, 0.002});
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(Levels(*key), (std::vector<float>{1.0f, 2.0f}));
+  AString unit;
+  ASSERT_TRUE(key->GetUnitText(unit));
+  EXPECT_EQ(unit, AString(L" [mV] "));
+  EXPECT_FALSE(key->AreLevelsAutomatic());
+}
+
+TEST_F(ContourColorKeyTest, ValuesWithoutUnitKeepTheirLevelsAndHaveNoUnitText) {
+  CReportColorKey* key = KeyWithLevels(Units::knone, {0.001, 0.002});
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(Levels(*key), (std::vector<float>{0.001f, 0.002f}));
+  AString unit = L"kept";
+  EXPECT_FALSE(key->GetUnitText(unit));
+  EXPECT_EQ(unit, AString(L"kept"));
+}
+
+TEST_F(ContourColorKeyTest, AClickSelectsTheTracesFirstCurve) {
+  const long source = AddField(1);
+  ASSERT_EQ(Keys().size(), 1u);
+  Keys().front()->OnClick();
+  std::list<const IPlotDrawing*> selection;
+  m_doc->GetSelectionManager().GetCurrentSelection(selection);
+  ASSERT_EQ(selection.size(), 1u);
+  EXPECT_EQ(selection.front(), Drawing(source));
+
+  // A key of a trace without curves selects nothing.
+  CReportColorKey orphan(m_doc.get(), 99);
+  orphan.OnClick();
+  EXPECT_TRUE(diag::AssertSink::Has("curveDrawings.size()>0"));
+  EXPECT_TRUE(orphan.AreLevelsAutomatic());
+  EXPECT_EQ(orphan.GetLevelMethod(), 0);
+  LOGFONTA title{}, label{};
+  ASSERT_TRUE(orphan.GetFonts(title, label));
+  EXPECT_EQ(std::string(title.lfFaceName), "Arial");
+  EXPECT_EQ(title.lfHeight, FontAttribute(L"Arial", 9).GetLogFont().lfHeight);
+  EXPECT_EQ(label.lfHeight, FontAttribute(L"Arial", 8).GetLogFont().lfHeight);
+}
+
+TEST_F(ContourColorKeyTest, TheKeyScaleIsAnUndoableHostEdit) {
+  m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
+    if (step == VelmarCommandProcessor::EStep::kDo) m_doc->DoUpdate(&cmd);
+    m_doc->DoSynchronize(&cmd);
+  });
+  AddField(1);
+  PlotDisplayDataManager& mgr = m_doc->GetDisplayDataManager();
+  auto* toLog = new KeyScaleCommand(mgr, {1}, AXIS_LOGARTHMIC);
+  ASSERT_TRUE(m_owner.ExecuteCommand(toLog));
+  EXPECT_TRUE(Settings(1)->GetScaling().IsLog());
+  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(toLog, m_doc->GetPlotOwner());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->HasContourColorKeyScaleChanged(), 1);
+  EXPECT_TRUE(record->IsSourceEdited(1, m_owner.GetID()));
+  ASSERT_TRUE(m_owner.Undo());
+  EXPECT_FALSE(Settings(1)->GetScaling().IsLog());
+
+  // The current scale records nothing; a scale that is neither changes nothing.
+  KeyScaleCommand same(mgr, {1}, AXIS_LINEAR);
+  same.DoIt();
+  const CPlotVelmarCommandInfo* none = GetPlotVelmarCommandInfo(&same, m_doc->GetPlotOwner());
+  EXPECT_TRUE(none == nullptr || none->HasContourColorKeyScaleChanged() == 0);
+  KeyScaleCommand odd(mgr, {1}, static_cast<ECartesianAxisScale>(2));
+  odd.DoIt();
+  EXPECT_TRUE(diag::AssertSink::Has(
+      "contourColorKeyScale >= AXIS_LINEAR && contourColorKeyScale <= AXIS_LOGARTHMIC"));
+  EXPECT_FALSE(Settings(1)->GetScaling().IsLog());
+  mgr.SetContourColorKeyScale({1}, AXIS_LOGARTHMIC, nullptr);
+  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_FALSE(Settings(1)->GetScaling().IsLog());
+  m_owner.GetCommandProcessor().Clear();
 }

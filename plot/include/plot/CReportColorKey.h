@@ -1,9 +1,12 @@
 #pragma once
-// The colour key of one trace's contour drawings, as the document keeps it: one key per trace,
-// kept while any curve drawing of the trace remains.
+// The colour key of one contour trace, as the view library shows it: a bar of the trace's level
+// colours with the level values in the unit of the trace's values and the trace's name as
+// title. The contour mediator makes one when a trace's first curve drawing arrives; the
+// document keeps at most one key per trace, while any curve drawing of the trace remains.
 #include <list>
 #include <vector>
 
+#include "kxcore/units/Units.h"
 #include "kxscene/drawing/IColorKey.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
@@ -11,45 +14,46 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotApi.h"
 
-// Not yet: the key's title, levels, colours and clicks come with contour plots
-// («Smith contours and keys»); until then a key is made only by a class that answers the view
-// library's questions itself.
 class PLOT_API CReportColorKey : public IColorKey {
  public:
-  CReportColorKey(IPlotDoc* doc, long traceID) : m_traceId(traceID), m_pDoc(doc) {}
+  CReportColorKey(IPlotDoc* doc, long traceID);
+  ~CReportColorKey() override;
 
   long GetTraceID() const { return m_traceId; }
 
-  // Appends the trace's curve drawings, in the curve manager's order; answers the list's size.
-  unsigned GetCurveDrawings(std::list<const ICurveDrawing*>& out) const {
-    const ICurveManager* curves = m_pDoc ? m_pDoc->GetCurveManager() : nullptr;
-    if (curves) {
-      std::vector<long> sourceIDs;
-      curves->GetAllCurveSourceIDs(sourceIDs);
-      for (long sourceID : sourceIDs) {
-        long traceID = 0;
-        long curveID = 0;
-        if (!m_pDoc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID) ||
-            traceID != m_traceId)
-          continue;
-        std::list<const IPlotDrawing*> drawings;
-        if (const IDisplayTypeManager* mgr = m_pDoc->GetDisplayTypeManager())
-          mgr->GetDrawings(sourceID, drawings);
-        for (const IPlotDrawing* drawing : drawings)
-          if (const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing)) out.push_back(curve);
-      }
-    }
-    return static_cast<unsigned>(out.size());
-  }
+  // --- IColorKey
+  // The plot owner's name of the trace.
+  AString GetTitle(AString& out) const override;
+  // The levels and colours of the trace's contour settings, the levels in the unit of the
+  // trace's values when it converts by a factor.
+  void SetupLevelsAndColorMap(vis_Levels* levels, vis_ColorMap* colorMap) override;
+  void GetDrawings(std::vector<const IDrawing3D*>& out) const override;
+  void OnDoubleClick() override;
+  // The trace's first curve drawing becomes the selection.
+  void OnClick() override;
+  bool IsShownByDefault() const override { return true; }
+  // True without contour settings or with automatic levels.
+  bool AreLevelsAutomatic() const override;
+  void OnLevelsChanged() override {}
+  // The plot owner's answer whether the trace's key is shown.
+  bool IsLogScale() const override;
+  bool ShowTitle() const override { return true; }
+  bool GetNumLabels(int& count) const override;
+  int GetLabelPrecision() const override { return 1; }
+  // Arial, 9 points for the title and 8 for the labels.
+  bool GetFonts(LOGFONTA& titleFont, LOGFONTA& labelFont) const override;
+  // " [unit] " of the trace's values; false (out unchanged) without a unit.
+  bool GetUnitText(AString& out) const override;
+  int GetLabelPosition() const override { return 1; }
+  // The level method of the trace's settings; 0 without settings.
+  int GetLevelMethod() const override;
 
+  // Appends the trace's curve drawings, in the curve manager's order; answers the list's size.
+  unsigned GetCurveDrawings(std::list<const ICurveDrawing*>& out) const;
   // Whether a curve drawing of the trace other than this one still uses the key.
-  bool HasOtherCurveDrawings(const ICurveDrawing& curve) const {
-    std::list<const ICurveDrawing*> drawings;
-    GetCurveDrawings(drawings);
-    for (const ICurveDrawing* drawing : drawings)
-      if (drawing->GetDrawingID() != curve.GetDrawingID()) return true;
-    return false;
-  }
+  bool HasOtherCurveDrawings(const ICurveDrawing& curve) const;
+  // The unit of the trace's values; 90 (reported) without a contour drawing.
+  Units::FullUnitType GetValueUnit() const;
 
  private:
   long m_traceId;

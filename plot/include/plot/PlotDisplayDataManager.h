@@ -219,6 +219,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // --- Edits the host makes directly, under its command
   void SetTraceType(const std::vector<long>& traceIDs, TraceType type, VelmarCommand* command);
   void SetCartesianAxisScale(rep::YAxis axis, ECartesianAxisScale scale, VelmarCommand* command);
+  // The colour keys of the contour traces (by trace id) on linear or logarithmic levels.
+  void SetContourColorKeyScale(const std::vector<long>& ids, ECartesianAxisScale scale,
+                               VelmarCommand* command);
 
   const NotesMgr& GetNotesMgr() const { return *m_pNotesMgr; }
   NotesMgr& GetNotesMgrForEdit() { return *m_pNotesMgr; }

@@ -6,6 +6,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CPlotSnappedData.h"
+#include "plot/CReportColorKey.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
@@ -169,18 +170,23 @@ void CContourMediator::AddCurveDrawing(ICurveDrawing& curve) {
     if (auto make = ContourPropertyServers::Installed().makeContour)
       m_contourProperties[traceID] = make(GetPlotDocForEdit(), curve.GetCurveDataSource(), traceID);
   }
-  // Not yet: the trace's colour key (a CReportColorKey offered to the document, deleted when
-  // refused) comes with «Smith contours and keys»; until then contour plots show no key.
+  // The document keeps one key per trace and refuses a second.
+  IPlotDoc* doc = GetPlotDocForEdit();
+  auto key = std::make_unique<CReportColorKey>(doc, traceID);
+  if (doc->AddColorKeyToPlotDoc(key.get())) key.release();
 }
 
 void CContourMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
-  if (ICurveGroup* group = GetContourGroup()) group->RemoveCurve(&curve);
+  // A drawing leaves once: the manager tells about it before it goes, and the drawing again
+  // from its destructor.
+  ICurveGroup* group = GetContourGroup();
+  if (group == nullptr || group->GetCurveDrawing(curve.GetDrawingID()) != &curve) return;
+  group->RemoveCurve(&curve);
   long traceID = 0;
   if (!FindTraceID(traceID, ContourSourceIDOf(curve))) return;
-  const IPlotDoc* doc = GetPlotDoc();
-  if (doc != nullptr && doc->GetDataModel().GetNumCurvesForTrace(traceID) < 2)
-    m_contourProperties.erase(traceID);
-  // Not yet: the document's colour key of the drawing goes with «Smith contours and keys».
+  IPlotDoc* doc = GetPlotDocForEdit();
+  if (doc->GetDataModel().GetNumCurvesForTrace(traceID) < 2) m_contourProperties.erase(traceID);
+  doc->RemoveColorKeyForCurveDrawing(curve);
 }
 
 void CContourMediator::UpdateCurveDrawing(ICurveDrawing& curve) {

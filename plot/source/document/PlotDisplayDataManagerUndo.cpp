@@ -13,6 +13,7 @@
 #include "kxcore/undo/CallBackListDeltaState.h"
 #include "kxcore/undo/MUndoableObject.h"
 #include "plot/BaseDataSourceStats.h"
+#include "plot/CContourAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
@@ -298,4 +299,32 @@ void PlotDisplayDataManager::SetCartesianAxisScale(rep::YAxis axis, ECartesianAx
   record->RecordEditedAxisWithFlag(id, GetOwnerID(), 1);
   AddCmdInfoForEditedDataSource(command, id, VelmarCommandInfo::kObjectChange,
                                 VelmarCommandInfo::kObjectEdited);
+}
+
+void PlotDisplayDataManager::SetContourColorKeyScale(const std::vector<long>& ids,
+                                                     ECartesianAxisScale scale,
+                                                     VelmarCommand* command) {
+  if (!KX_ASSERT_TEXT(command && m_pDocAttrServer, "0")) return;
+  // A scale that is neither linear nor logarithmic changes nothing.
+  if (!KX_ASSERT_TEXT(scale >= AXIS_LINEAR && scale <= AXIS_LOGARTHMIC,
+                      "contourColorKeyScale >= AXIS_LINEAR && contourColorKeyScale <= "
+                      "AXIS_LOGARTHMIC"))
+    return;
+  const bool log = scale == AXIS_LOGARTHMIC;
+  for (long id : ids) {
+    // The contour settings are kept by trace id; the key's scale is their level spacing.
+    const CContourAttribute* current = nullptr;
+    bool created = false;
+    CContourAttribute* contour = nullptr;
+    if (!KX_ASSERT_TEXT(m_pDocAttrServer->GetAttrib(&current, id) && current &&
+                            m_pDocAttrServer->GetAttribForEdit(created, &contour, id) && contour,
+                        "0"))
+      continue;
+    if (contour->GetScaling().IsLog() == log) continue;
+    command->AddObjectToUndo(contour);
+    contour->GetScalingForEdit().SetLog(log);
+    AddCmdInfoForEditedDataSource(command, id, VelmarCommandInfo::kObjectChange,
+                                  VelmarCommandInfo::kObjectEdited);
+    GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command)->m_contourColorKeyScaleChanged = 1;
+  }
 }
