@@ -10,28 +10,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <list>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "NoisySineTrace.h"
-#include "PlotHost.h"
+#include "NoisyTracePlot.h"
 #include "RatioReporter.h"
-#include "ScenarioRunner.h"
 #include "cartesian/CartesianCurveGroup.h"
-#include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/BasePlotView.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveProbe.h"
 #include "plot/IDisplayTypeManager.h"
-#include "plot/IPlotWrapperV2.h"
 #include "plot/IUIFSM.h"
-#include "plot/PlotDoc.h"
-#include "plot/TraceType.h"
 #include "win32/WinMessages.h"
 
 namespace {
@@ -40,91 +31,24 @@ constexpr double kLimit = 1.0;
 constexpr int kMoves = 100;
 constexpr int kRepaints = 10;
 constexpr int kCurveHitCursor = 3;
-constexpr long kTraceID = 1, kCurveID = 1;
 
-struct Host {
-  Host()
-      : out(std::filesystem::temp_directory_path() / "hover_probe"),
-        runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
-    std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error) &&
-         runner.RunText("set-up", "create Hover\ninit Hover 1 1920 1080\n") && GiveTrace() &&
-         runner.RunText("refresh", "refresh Hover\n") && Find();
-    if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+// Points a twentieth of the sine's period (y near 0.3) into their shares of the trace, off the
+// grid line at y = 0 (a grid line is hit before a curve).
+constexpr std::size_t kOffGrid = 970;
+
+struct Host : NoisyTracePlot {
+  Host() : NoisyTracePlot("hover_probe", "Hover", kMoves, kOffGrid) {
+    ok = Open("") && FindCurve();
   }
-  // The noisy trace handed to the plot as the host hands traces over.
-  bool GiveTrace() {
-    const BenchSource& s = Source();
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(s.m_x, s.m_y);
-    const std::vector<double>& x = s.m_x.GetValues();
-    const std::vector<double>& y = s.m_y.GetValues();
-    PlotHost::Plot* plot = host.Find("Hover");
-    if (!plot) return false;
-    plot->report->owner.AddTrace(kTraceID, L"Trace 1");
-    sourceID = plot->wrapper->AddTrace(L"", L"y", L"", static_cast<unsigned>(x.size()), x.begin(),
-                                       y.begin(), Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0,
-                                       false, kTraceID, kCurveID, false, nullptr);
-    return sourceID >= 0 && PointsOnTheCurve(x, y);
-  }
-  bool Find() {
-    PlotHost::Plot* plot = host.Find("Hover");
-    doc = plot ? dynamic_cast<PlotDoc*>(plot->wrapper.get()) : nullptr;
-    if (!doc) return false;
-    std::list<IPlotView*> views;
-    doc->GetPlotViews(views);
-    view = views.empty() ? nullptr : dynamic_cast<BasePlotView*>(views.front());
-    auto* mediator = dynamic_cast<CartesianCurveMediator*>(
-        doc->GetDisplayTypeManager()->GetCurveContainerForEdit());
-    group = mediator ? mediator->GetCurveGroup() : nullptr;
-    if (!view || !group) return false;
-    screen = static_cast<IPlotRefreshContext&>(*view).GetScreenDevice();
+  bool FindCurve() {
     ISourceDrawingMapper::DrawingMap bySource;
     doc->GetAllDrawings(bySource);
     for (const IPlotDrawing* d : bySource[sourceID])
       if (auto* c = dynamic_cast<const CurveDrawing*>(d)) curve = c;
-    Paint();
-    return curve != nullptr && ToScreen();
-  }
-  // Trace points spread over the whole trace, away from its gap and off the grid line at y = 0
-  // (a grid line is hit before a curve): where the moves go.
-  bool PointsOnTheCurve(const std::vector<double>& x, const std::vector<double>& y) {
-    constexpr std::size_t kOffGrid = 970;  // a twentieth of the sine's period: y near 0.3
-    for (int k = 0; k < kMoves; ++k) {
-      std::size_t i = (2 * static_cast<std::size_t>(k) + 1) * kPoints / (2 * kMoves) + kOffGrid;
-      while (i < kPoints && !std::isfinite(y[i])) ++i;
-      if (i == kPoints) return false;
-      along.push_back({x[i], y[i]});
-    }
-    return true;
-  }
-  bool ToScreen() {
-    for (auto& [x, y] : along) {
-      double px = 0, py = 0;
-      if (!group->SIToScreen(x, AXIS_X, screen, *view, px) ||
-          !group->SIToScreen(y, AXIS_Y1, screen, *view, py))
-        return false;
-      moves.push_back({static_cast<int>(px), static_cast<int>(py)});
-    }
-    return true;
-  }
-  void Paint() {
-    view->DrawBackground(screen);
-    view->RefreshTo(screen);
+    return curve != nullptr;
   }
 
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
-  long sourceID = -1;
-  PlotDoc* doc = nullptr;
-  BasePlotView* view = nullptr;
-  CartesianCurveGroup* group = nullptr;
   const CurveDrawing* curve = nullptr;
-  CScreen3DDevice* screen = nullptr;
-  std::vector<std::pair<double, double>> along;
-  std::vector<std::pair<int, int>> moves;
   bool ok = false;
 };
 
