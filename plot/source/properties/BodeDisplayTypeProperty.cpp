@@ -1,7 +1,30 @@
 #include "properties/BodeDisplayTypeProperty.h"
 
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/PropList.h"
+#include "plot/BodeDisplayTypeAttribute.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
+#include "properties/ScrollerProps.h"
+#include "stacked/BodeCurveMediator.h"
+
+namespace {
+
+BodeDisplayTypeAttribute* GetBodeAttributeForEdit(IPlotDoc* doc) {
+  bool created = false;
+  BodeDisplayTypeAttribute* attribute = nullptr;
+  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, -1);
+  return attribute;
+}
+
+}  // namespace
+
 BodeDisplayTypeProperty::BodeDisplayTypeProperty(IPlotDoc* doc, BodeCurveMediator* mediator)
-    : CPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+    : CSingleTabPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
 
 BodeDisplayTypeProperty::~BodeDisplayTypeProperty() = default;
 
@@ -11,11 +34,40 @@ AString BodeDisplayTypeProperty::GetDisplayName() const {
   return name;
 }
 
-// Not yet: the Bode tab's rows (the gain in decibels among them) come with «stacked Bode digital
-// servers»; until then the server lists no rows and offers no tab.
-void BodeDisplayTypeProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
+                                        bool listAll) {
+  const BodeDisplayTypeAttribute* bode = GetBodeAttributeForEdit(GetPlotDoc());
+  if (bode == nullptr) return;
+  list.AddCheckboxProp(L"GainIndB", bode->GetShowGainInDB(), kEditable);
+  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+}
 
-int BodeDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {
-  tabTypes.clear();
-  return 0;
+int BodeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  if (BodeDisplayTypeAttribute* bode = GetBodeAttributeForEdit(GetPlotDoc()))
+    attributes.push_back(bode);
+  if (CartesianHorizScrollerRenderAttribute* scroller =
+          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+    attributes.push_back(scroller);
+  return static_cast<int>(attributes.size());
+}
+
+bool BodeDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand* command,
+                                                          IPlotAttribute& clone, const Props& props,
+                                                          CPlotVelmarCommandInfo* record,
+                                                          long ownerID) {
+  bool gainChanged = false;
+  if (auto* bode = dynamic_cast<BodeDisplayTypeAttribute*>(&clone)) {
+    for (const Property* row : props) {
+      if (row->PropertyName() != L"GainIndB") continue;
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      if (cp->IsChecked() == bode->GetShowGainInDB()) continue;
+      bode->SetShowGainInDB(cp->IsChecked());
+      if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kGainInDBChangedFlag);
+      gainChanged = true;
+    }
+  }
+  const bool scroller =
+      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+  return gainChanged || scroller;
 }
