@@ -127,7 +127,7 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   bool ScrollRowsTo(int topRow) override;
 
   // --- Own virtual operations
-  // A new group for the stack; the caller owns it.
+  // A new group for the stack.
   virtual std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) = 0;
   virtual std::vector<StackedCurveGroup*> GetStackGroups() const;
   // The X-axis stack first, then the data stacks as SortDataStackGroups orders them.

@@ -17,9 +17,9 @@ class ICurveDataSource;
 
 class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
  public:
-  // ownedByCreator is kept only to be answered by IsOwnedByCreator(); whoever creates the builder
-  // holds it in a std::unique_ptr when the flag is set.
-  // Not yet: the digital mediator that creates it comes with «digital waveform plots».
+  // The flag is only answered by IsOwnedByCreator(); the builder's lifetime is its holder's
+  // std::unique_ptr. Not yet: the digital mediator that holds one comes with «digital waveform
+  // plots».
   explicit DigitalCurveBuilder(bool ownedByCreator);
   ~DigitalCurveBuilder() override;
   DigitalCurveBuilder(const DigitalCurveBuilder&) = delete;
