@@ -74,9 +74,9 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     std::smatch found;
     if (std::regex_search(line, found, listing)) {
       ++listings;
-      // Every other example draws rectangular plots: their axes have texts to cover. A polar
-      // chart's angle labels are no rectangular axis's texts and are not listed.
-      if (GetParam() != "polar") {
+      // Every other example draws rectangular plots: their axes have texts to cover. The angle
+      // labels of polar and Smith charts are no rectangular axis's texts and are not listed.
+      if (GetParam() != "polar" && GetParam() != "smith") {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }
