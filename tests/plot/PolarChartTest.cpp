@@ -28,6 +28,7 @@
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -740,6 +741,23 @@ TEST_F(SmithChartTest, FiguresDrawWithTheirTicksAndSymbols) {
     symbolColour |= std::lround(c->f[1] * 255) == 128 && c->f[2] == 1.0f;
   EXPECT_TRUE(symbolColour);
   EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(SmithChartTest, TheMediatorAnswersTheCoordinateQueriesOfMarkers) {
+  // Marker drawings take their coordinates from the curve mediator.
+  Make(4);
+  AddTrace({0.2, 0.4, 0.6});
+  Group().EnsureValid(0);
+  const auto* coordinate = dynamic_cast<const IPlotCoordinate*>(m_manager->GetPolarMediator());
+  ASSERT_NE(coordinate, nullptr);
+  EXPECT_EQ(coordinate->GetCoordinateKind(), 2);
+  std::vector<CartesianCoordinateName> names;
+  EXPECT_EQ(coordinate->GetCoordinateNames(names), 5);
+  const long curveID = Group().GetCurveDrawingForSource(m_sources.back()->GetID())->GetDrawingID();
+  std::vector<std::vector<Value>> points;
+  unsigned component = 0;
+  EXPECT_TRUE(coordinate->GetCurveDataPoints(points, component, curveID));
+  EXPECT_EQ(points.size(), 3u);
 }
 
 TEST(PolarCirRegArcTickCountTest, RegionsGetEighteenTicksPerUnitBetweenThreeAndTheCap) {
