@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "CurveBuildTestSource.h"
@@ -21,6 +24,7 @@
 #include "kxcore/id/Ids.h"
 #include "mfc/core/CRect.h"
 #include "plot/CSmithContourPlotView.h"
+#include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -114,7 +118,7 @@ TEST_F(SmithContourPlotTest, GridNodesLandOnTheUnitDiscByAngleAndMagnitude) {
   const std::vector<double> xs{0, 0.5, 1};
   const std::vector<double> ys{-180, -90, 0, 90, 180, 270};
   const long source = AddContour(1, xs, ys);
-  m_doc->Refresh();
+  Group().EnsureValid(0);
   CContourDrawing* drawing = Drawing(source);
   ASSERT_NE(drawing, nullptr);
   double rhoMin = 7, rhoMax = 7;
@@ -123,7 +127,10 @@ TEST_F(SmithContourPlotTest, GridNodesLandOnTheUnitDiscByAngleAndMagnitude) {
   EXPECT_EQ(rhoMax, 1.0);
 
   std::vector<double> cx, cy;
-  ASSERT_EQ(drawing->GetAllPoints(cx, cy), xs.size() * ys.size());
+  drawing->GetAllPoints(cx, cy);
+  // One chart point per node: the chart mixes both coordinates.
+  ASSERT_EQ(cx.size(), xs.size() * ys.size());
+  ASSERT_EQ(cy.size(), cx.size());
   auto node = [&](std::size_t i, std::size_t j) {
     return std::pair{cx[j * xs.size() + i], cy[j * xs.size() + i]};
   };
@@ -147,10 +154,9 @@ TEST_F(SmithContourPlotTest, GridNodesLandOnTheUnitDiscByAngleAndMagnitude) {
 }
 
 TEST_F(SmithContourPlotTest, OnlyContourSourcesGetDrawings) {
-  auto ordinary = CurveBuildTestSource::Real({0, 1, 2}, {0.1, 0.2, 0.3});
-  ordinary->SetID(9001);
-  m_manager->GetLinkVisitor().VisitCurve(*ordinary);
-  EXPECT_FALSE(m_manager->HasDrawingForSource(*ordinary));
+  CurveBuildTestSource ordinary({0, 1, 2}, {0.1, 0.2, 0.3}, 9001);
+  m_manager->GetLinkVisitor().VisitCurve(ordinary);
+  EXPECT_FALSE(m_manager->HasDrawingForSource(ordinary));
   EXPECT_EQ(Group().GetNumCurves(), 0);
 
   const long source = AddContour(1, {0, 1}, {0, 90});
@@ -184,8 +190,8 @@ TEST_F(SmithContourPlotTest, ReadOutsOfAGivenAngleAndMagnitudeAddTheSmithQuantit
 }
 
 TEST_F(SmithContourPlotTest, WithoutThePlotsRenderSettingsTheGridQuantitiesAreLeftOut) {
-  CSmithContourGroup orphan(nullptr, nullptr,
-                            std::make_unique<CSmithContourCurveBuilder>(nullptr), nullptr, 1);
+  CSmithContourGroup orphan(nullptr, nullptr, std::make_unique<CSmithContourCurveBuilder>(nullptr),
+                            nullptr, 1);
   std::vector<Value> values{Value(0.0, Units::knone), Value(0.5, Units::knone)};
   ASSERT_TRUE(orphan.GetCurveValuesAtSweepIndex(values, 0, id::invalidID));
   EXPECT_TRUE(diag::AssertSink::Has("pPPRA"));
@@ -219,15 +225,18 @@ TEST_F(SmithContourPlotTest, TheMediatorMapsToKeyOneAndMakesPolarControllers) {
 
 TEST_F(SmithContourPlotTest, ContoursSortAmongTheCurvesAboveTheChart) {
   const long source = AddContour(1, {0, 1}, {0, 90});
-  const IPlotDrawing* contour = Drawing(source);
-  std::list<const IPlotDrawing*> all;
-  m_manager->GetDrawings(id::invalidID, all);
-  std::list<const IPlotDrawing*> sorted{contour};
-  for (const IPlotDrawing* d : all)
-    if (d != contour) sorted.push_back(d);
+  std::list<const IPlotDrawing*> sorted{Drawing(source)};
+  for (const IPlotDataSource* stock : std::initializer_list<const IPlotDataSource*>{
+           Group().GetGridDataSource(), Group().GetCircleAxisDataSource()}) {
+    std::list<const IPlotDrawing*> drawings;
+    ASSERT_EQ(m_manager->GetDrawings(stock->GetID(), drawings), 1u);
+    sorted.push_back(drawings.front());
+  }
+  const std::list<const IPlotDrawing*> unsorted = sorted;
   m_manager->SortDrawings(sorted, nullptr);
-  ASSERT_GE(sorted.size(), 3u);
-  EXPECT_EQ(sorted.back(), contour);
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted.back(), unsorted.front());
+  EXPECT_EQ(sorted.front(), *std::next(unsorted.begin()));
 }
 
 TEST_F(SmithContourPlotTest, TheViewOffersPointMarkersAndColorKeys) {
