@@ -75,8 +75,9 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     if (std::regex_search(line, found, listing)) {
       ++listings;
       // Every other example draws rectangular plots: their axes have texts to cover. The angle
-      // labels of polar and Smith charts are no rectangular axis's texts and are not listed.
-      if (GetParam() != "polar" && GetParam() != "smith") {
+      // labels of polar, Smith and Smith contour charts are no rectangular axis's texts and are
+      // not listed.
+      if (GetParam() != "polar" && GetParam() != "smith" && GetParam() != "smith-contour") {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }
