@@ -75,8 +75,9 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     if (std::regex_search(line, found, listing)) {
       ++listings;
       // Every other example draws rectangular plots: their axes have texts to cover. A polar
-      // chart's angle labels are no rectangular axis's texts and are not listed.
-      if (GetParam() != "polar") {
+      // chart's angle labels are no rectangular axis's texts and are not listed; a data table
+      // has no axes.
+      if (GetParam() != "polar" && GetParam() != "datatable") {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }
