@@ -4,8 +4,12 @@
 // composite cloud, de-emphasised behind several traces.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "EyeGroupFixture.h"
@@ -14,13 +18,19 @@
 #include "eye/EyeCurveDrawing.h"
 #include "eye/EyeDataTransform.h"
 #include "eye/EyeDiagramCompositePMFCurveDrawing.h"
+#include "eye/EyeDiagramHistogramDrawing.h"
+#include "eye/EyeDiagramMaskDrawing.h"
 #include "eye/EyeDiagramPMFCurveDrawing.h"
 #include "eyedata/EyeDiagramInnerEyeBinData.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
+#include "kxscene/camera/VKIModelViewContext.h"
+#include "kxscene/camera/VKIOrthoTransformationContext.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "plot/EyeCurveAttribute.h"
+#include "scenarios/GoldenImage.h"
 #include "support/samplekind/SampleCurveMediator.h"
 
 namespace {
@@ -71,9 +81,9 @@ class EyeCurveDrawingTest : public EyeGroupFixture {
       m_manager->RemoveDrawingsForSource(*m_group->GetCompositeSource());
     EyeGroupFixture::TearDown();
   }
-  EyeCurveDrawing& AddEye(long traceID, ICurveMediator* mediator = nullptr) {
-    auto* source =
-        const_cast<ICurveDataSource*>(Doc(*m_plot).GetCurveForID(AddTransientSource(traceID)));
+  EyeCurveDrawing& AddEye(long traceID, ICurveMediator* mediator = nullptr, double noise = 0.0) {
+    auto* source = const_cast<ICurveDataSource*>(
+        Doc(*m_plot).GetCurveForID(AddTransientSource(traceID, 1.0, noise)));
     auto drawing = std::make_unique<EyeCurveDrawing>(NextID(), mediator, m_group.get(), source,
                                                      25.0f, 30.0f, &DocI());
     return Keep(std::move(drawing));
@@ -481,6 +491,111 @@ TEST_F(PMFCurveDrawingTest, TheInnerEyeContourIsSplitAtItsSeparators) {
   }
   // The cloud is still built for an empty contour.
   EXPECT_TRUE(m_low->GetCloudPart().HasDList());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// --- The eye sub-view on image devices
+
+// Both eyes with their histogram and mask, painted as a view paints the eye sub-view (every
+// drawing in the opaque pass, then in the transparent one) onto a PNG, an SVG and a PDF in the
+// build folder; the PNG is compared with its golden image (PLOT_UPDATE_GOLDEN=1 rewrites it).
+class EyeSubViewImageTest : public EyeCurveDrawingTest {
+ protected:
+  static constexpr int kWidth = 400, kHeight = 300;
+
+  void TearDown() override {
+    m_areas.clear();
+    EyeCurveDrawingTest::TearDown();
+  }
+  // The histogram at the sampler level and the mask with its limit bands.
+  void AddHistogramAndMask(double samplerY, const std::vector<EyeMaskDefinition::MaskPoint>& mask,
+                           double upper, double lower) {
+    EyeHistogramAttribute& histogram = EyeSettings().GetHistogramAttributeForEdit();
+    histogram.SetShowHistogram(true);
+    histogram.SetFillHistogram(true);
+    histogram.SetLineNormalization(true);
+    histogram.SetTransparency(0.5);
+    histogram.SetHistogramColor(RGB(0, 160, 0));
+    histogram.SetSamplerYValue(samplerY);
+    EyeMaskAttribute& maskSettings = EyeSettings().GetMaskAttributeForEdit();
+    maskSettings.SetShowMask(true);
+    maskSettings.SetMaskTransparency(0.4f);
+    maskSettings.SetMaskFillColor(RGB(255, 64, 64));
+    maskSettings.SetMaskOutlineColor(RGB(128, 0, 0));
+    maskSettings.GetMaskDefinitionForEdit().SetMaskPoints(mask);
+    maskSettings.GetMaskDefinitionForEdit().SetShowLimits(true);
+    maskSettings.GetMaskDefinitionForEdit().SetLimits(upper, lower);
+    m_areas.push_back(std::make_unique<EyeDiagramHistogramDrawing>(
+        NextID(), m_group.get(), m_group->GetHistogramSource(), 40.0, &DocI()));
+    m_areas.push_back(std::make_unique<EyeDiagramMaskDrawing>(
+        NextID(), m_group.get(), m_group->GetMaskSource(), 35.0, &DocI()));
+  }
+  void Paint(vgl_DrawFun& df, int deviceKind, const std::vector<IPlotDrawing*>& drawings) {
+    SampleViewContext view(kViewID);
+    CDrawFun3DDevice device(&df, deviceKind, kWidth, kHeight);
+    VKIOrthoTransformationContext ortho(&df, 0, 1, 0, 1, -1000, 1000);
+    VKIModelViewContext modelView(&df, true);
+    for (const bool opaquePass : {true, false})
+      for (IPlotDrawing* drawing : drawings) EXPECT_TRUE(drawing->Draw(&device, &view, opaquePass));
+  }
+  // The drawings, then the histogram and the mask over them.
+  void RenderAndCompare(const std::string& name, std::vector<IPlotDrawing*> drawings) {
+    for (const auto& area : m_areas) drawings.push_back(area.get());
+    const std::filesystem::path dir = std::filesystem::current_path() / "eye-subview";
+    std::filesystem::create_directories(dir);
+    const std::string png = (dir / (name + ".png")).string();
+    vgl_CairoDrawFun image(kWidth, kHeight);
+    Paint(image, IDraw3DDevice::kScreenDevice, drawings);
+    ASSERT_TRUE(image.WritePNG(png));
+    for (const auto& [kind, device, ext] :
+         {std::tuple{vgl_CairoDrawFun::Kind::SVG, IDraw3DDevice::kVectorDevice, ".svg"},
+          std::tuple{vgl_CairoDrawFun::Kind::PDF, IDraw3DDevice::kPrinterDevice, ".pdf"}}) {
+      const std::string path = (dir / (name + ext)).string();
+      {
+        vgl_CairoDrawFun file(kind, path, kWidth, kHeight);
+        ASSERT_TRUE(file.IsOk()) << file.Error();
+        Paint(file, device, drawings);
+        EXPECT_TRUE(file.Finish()) << path;
+      }
+      EXPECT_GT(std::filesystem::file_size(path), 1000u) << path;
+    }
+    GetRecordingMessageManager().Clear();
+    const std::string golden =
+        std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name + ".png";
+    if (std::getenv(golden::kUpdateGolden)) {
+      std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
+      GTEST_SKIP() << "golden image written to " << golden;
+    }
+    const golden::Image expected = golden::ReadPng(golden);
+    ASSERT_FALSE(expected.pixels.empty()) << "no golden image at " << golden;
+    EXPECT_LE(golden::Rms(golden::ReadPng(png), expected), golden::kMaxRms);
+  }
+
+  std::vector<std::unique_ptr<IPlotDrawing>> m_areas;
+};
+
+TEST_F(EyeSubViewImageTest, ANoisyTransientEyeAsLineAndCloud) {
+  Make(kTransientEye);
+  EyeSettings().SetFrontPanelEye(false);
+  EyeCurveDrawing& eye = AddEye(1, nullptr, 0.04);
+  CurveSettings(eye).SetViewType(EyeCurveAttribute::kLineAndCloud);
+  AddHistogramAndMask(
+      0.5, {{0.3 * kEyeUI, 0.5}, {0.5 * kEyeUI, 0.75}, {0.7 * kEyeUI, 0.5}, {0.5 * kEyeUI, 0.25}},
+      1.05, -0.05);
+  m_group->SynchronizeCurves(nullptr);
+  RenderAndCompare("eye-transient", {&eye});
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(EyeSubViewImageTest, AStatisticalEyeWithItsInnerEyeAndTheComposite) {
+  Make(kStatisticalEye);
+  EyeSettings().SetShowComp(true);
+  EyeDiagramPMFCurveDrawing& low = AddPMFEye(1, MakeEyePMF(0.6));
+  EyeDiagramPMFCurveDrawing& high = AddPMFEye(2, MakeEyePMF(0.8));
+  EyeDiagramCompositePMFCurveDrawing& composite = AddComposite();
+  AddHistogramAndMask(0.0, {{0.3, 0.0}, {0.5, 0.3}, {0.7, 0.0}, {0.5, -0.3}}, 0.9, -0.9);
+  m_group->SynchronizeCurves(nullptr);
+  RenderAndCompare("eye-statistical", {&composite, &low, &high});
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 

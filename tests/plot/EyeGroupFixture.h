@@ -206,11 +206,11 @@ class EyeGroupFixture : public PlotModuleTest {
     return Join(AddTransientSource(traceID, amplitude));
   }
   // Its curve source's id.
-  long AddTransientSource(long traceID, double amplitude = 1.0) {
+  long AddTransientSource(long traceID, double amplitude = 1.0, double noise = 0.0) {
     FakePlotOwner::Trace& trace = m_owner.AddTrace(traceID, L"t");
     trace.eyePeriods[1] = {kEyeUI, 0.0};
     std::vector<double> x, y;
-    EyeWaveform::GeneratePRBS(127, 40, 0.0, 0.0, kEyeUI, x, y);
+    EyeWaveform::GeneratePRBS(127, 40, noise, 0.0, kEyeUI, x, y);
     for (double& v : y) v *= amplitude;
     return m_plot->AddEyeTrace(L"t1", L"y", L"t2", static_cast<unsigned>(x.size()), x.begin(),
                                y.begin(), Units::kVolt, kEyeY1, 0, false, 0, 0.0, traceID, 1, false,
