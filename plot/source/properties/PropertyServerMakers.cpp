@@ -6,6 +6,7 @@
 #include "contour/ContourPropertyServers.h"
 #include "datatable/DataTablePropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
+#include "eye/EyePropertyServers.h"
 #include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
@@ -17,6 +18,7 @@
 #include "properties/CDataTableDisplayTypeProperty.h"
 #include "properties/CDeltaMarkerProperty.h"
 #include "properties/CDeltaMarkerTableProperty.h"
+#include "properties/CEyeCurveProperty.h"
 #include "properties/CHeaderProperty.h"
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerProperty.h"
@@ -107,6 +109,9 @@ const bool kServerMakersInstalled = [] {
         return std::make_unique<CContourProperty>(doc, source, traceID);
       },
       .makeContourCurve = &MakeServer<CContourCurveProperty, IPlotDataSource, BasePlotDrawing>,
+  });
+  EyePropertyServers::Install({
+      .makeEyeCurve = &MakeServer<CEyeCurveProperty, IPlotDataSource, BasePlotDrawing>,
   });
   return true;
 }();

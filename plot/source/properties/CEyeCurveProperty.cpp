@@ -1,0 +1,3 @@
+#include "properties/CEyeCurveProperty.h"
+
+CEyeCurveProperty::~CEyeCurveProperty() = default;
