@@ -11,10 +11,13 @@
 #include "DigitalTestKind.h"
 #include "PlotTestFixture.h"
 #include "StackedPlotFixture.h"
+#include "cartesian/CartesianScreenDataTransform.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "mfc/core/CRect.h"
 #include "plot/CurveDigitalAttribute.h"
+#include "plot/DigitalHeirarchyMgr.h"
+#include "plot/DigitalRecordDataSource.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotAttributeServer.h"
@@ -110,6 +113,33 @@ class DigitalPlotTest : public PlotModuleTest {
         })));
   }
   XMarkerMgr& XMarkers() { return Doc(*m_plot).GetDisplayDataManager().GetXMarkerMgrForEdit(); }
+  // The texts of the rows where the x-marker "MX", made current at its first call, crosses them
+  // at x.
+  std::map<long, AString> CrossingAt(double x) {
+    AString error;
+    if (XMarkers().GetXMarkerIDByName(L"MX") == id::invalidID) {
+      EXPECT_EQ(static_cast<int>(XMarkers().AddCartesianXMarker(error, L"MX", x)), 0);
+      XMarkerMgr::XMarkerList all;
+      XMarkers().GetAllXMarkers(all);
+      XMarkers().SetXMarkerCurrent(nullptr, *all.front(), true);
+    } else {
+      EXPECT_EQ(static_cast<int>(XMarkers().EditCartesianXMarker(error, L"MX", x)), 0);
+    }
+    // A render registers the probe points that an analog row's crossing is found with.
+    IDraw3DDevice* screen = static_cast<IPlotRefreshContext&>(*m_view).GetScreenDevice();
+    m_view->DrawBackground(screen);
+    m_view->RefreshTo(screen);
+    auto* face = static_cast<IXCursorIntersectionValue*>(
+        m_manager->GetInterface(typeid(IXCursorIntersectionValue*)));
+    std::map<long, AString> texts;
+    const int count = face->GetXCursorIntersectionValues(texts, nullptr, *m_view);
+    EXPECT_EQ(count, static_cast<int>(texts.size()));
+    return texts;
+  }
+  static bool IsNumber(const AString& text) {
+    double value = 0.0;
+    return text.IsNumber(value);
+  }
 
   std::unique_ptr<ScopedDigitalTestKind> m_kind;
   std::unique_ptr<IPlotWrapperV2> m_plot;
@@ -168,22 +198,16 @@ TEST_F(DigitalPlotTest, TheXMarkerCrossingQuotesTextsThatAreNotNumbers) {
     attribute.SetDataRepresentation(kDRT_ASCII, val::kCharParam);
   });
   Sync();
+  // Without an x-marker there is nothing to cross.
   std::map<long, AString> texts;
   auto* face = static_cast<IXCursorIntersectionValue*>(
       m_manager->GetInterface(typeid(IXCursorIntersectionValue*)));
   ASSERT_NE(face, nullptr);
-  // Without an x-marker there is nothing to cross.
   EXPECT_EQ(face->GetXCursorIntersectionValues(texts, nullptr, *m_view), 0);
   EXPECT_TRUE(diag::AssertSink::Has("0"));
 
-  AString error;
-  ASSERT_EQ(static_cast<int>(XMarkers().AddCartesianXMarker(error, L"MX", 1.5)), 0);
-  XMarkerMgr::XMarkerList all;
-  XMarkers().GetAllXMarkers(all);
-  ASSERT_EQ(all.size(), 1u);
-  XMarkers().SetXMarkerCurrent(nullptr, *all.front(), true);
-  m_view->UpdateLayout(true);
-  EXPECT_EQ(face->GetXCursorIntersectionValues(texts, nullptr, *m_view), 2);
+  texts = CrossingAt(1.5);
+  EXPECT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[DrawingOf(letters)->GetDrawingID()], L"'A'");
   EXPECT_EQ(texts[DrawingOf(numbers)->GetDrawingID()], L"12");
 }
@@ -209,6 +233,57 @@ TEST_F(DigitalPlotTest, OnlyALinearTimeAxisIsTaken) {
 
   Mediator().SetAxisUnits(AXIS_X, Units::kNanosecond, true);
   EXPECT_EQ(unitOf(), Units::kNanosecond);
+}
+
+TEST_F(DigitalPlotTest, ARowReadsOutTheTimeAndTheValueInForce) {
+  const long a = Ints(5, id::invalidID, kTimes, {3, 12, 12, 4});
+  const long late = Ints(7, id::invalidID, {2, 3}, {1, 0});
+  m_owner.AddTrace(8, L"analog");
+  const std::vector<double> ys{0.5, 1.5, 2.5, 3.5};
+  const long analog =
+      m_plot->AddTrace(L"", L"y", L"", 4, kTimes.begin(), ys.begin(), Units::knone, rep::kY1Axis,
+                       TRACE_CONTINUOUS, 0, false, 8, 1, false, nullptr);
+  m_owner.SetPrimarySweepValues(8, kTimes);
+  m_owner.FindTrace(8)->curveRanges = {{1, {0, 4}}};
+  Sync();
+  // Before a row's first sample the row has nothing to say; after its last, the last value.
+  std::map<long, AString> texts = CrossingAt(0.5);
+  EXPECT_EQ(texts.count(DrawingOf(late)->GetDrawingID()), 0u);
+  EXPECT_EQ(texts[DrawingOf(a)->GetDrawingID()], L"3");
+  // An analog row answers with its Cartesian crossing value, as a number.
+  ASSERT_EQ(texts.count(DrawingOf(analog)->GetDrawingID()), 1u);
+  EXPECT_TRUE(IsNumber(texts[DrawingOf(analog)->GetDrawingID()]));
+  texts = CrossingAt(2.9);
+  EXPECT_EQ(texts[DrawingOf(late)->GetDrawingID()], L"1");
+  EXPECT_EQ(texts[DrawingOf(a)->GetDrawingID()], L"12");
+  texts = CrossingAt(3.5);
+  EXPECT_EQ(texts[DrawingOf(late)->GetDrawingID()], L"0");
+  EXPECT_EQ(texts[DrawingOf(a)->GetDrawingID()], L"4");
+
+  // The hover read-out past the row's last sample: the time without its unit's name, then the
+  // last value text; only when a point outside the row may answer.
+  const CartesianScreenDataTransform transform(*RowOf(a), m_view->GetScreenDevice(), *m_view);
+  const CRect& rect = transform.GetGroupDeviceRect();
+  const int pastX = rect.right + 20, middleY = (rect.top + rect.bottom) / 2;
+  std::vector<AString> readOut;
+  EXPECT_FALSE(RowOf(a)->GetPlotCoordinateText(readOut, pastX, middleY, *m_view, false));
+  ASSERT_TRUE(RowOf(a)->GetPlotCoordinateText(readOut, pastX, middleY, *m_view, true));
+  ASSERT_EQ(readOut.size(), 2u);
+  EXPECT_TRUE(IsNumber(readOut[0]));
+  EXPECT_EQ(readOut[1], L"4");
+}
+
+TEST_F(DigitalPlotTest, ARecordHasDataWhenOneOfItsChildrenHas) {
+  const long outer = Record(1);
+  const long inner = Record(2, 1);
+  Ints(5, 2, {}, {});
+  Sync();
+  const IPlotDataSource* source = Doc(*m_plot).GetDigitalMgr()->GetRecord(outer);
+  ASSERT_NE(source, nullptr);
+  EXPECT_FALSE(RowOf(inner)->HasData(*source, 1));
+  Ints(6, 2, kTimes, {0, 1, 0, 1});
+  Sync();
+  EXPECT_TRUE(RowOf(inner)->HasData(*source, 1));
 }
 
 }  // namespace

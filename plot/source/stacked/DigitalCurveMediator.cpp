@@ -179,7 +179,9 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
     if (!KX_ASSERT_TEXT(allGrpDwgs.size() == 1, "allGrpDwgs.size() == 1")) continue;
     AString text;
     if (!row->GetXCursorValue(text, *xMarker, view)) continue;
-    if (!text.IsNumber()) text = AString(L"'") + text + AString(L"'");
+    // A decimal number (an analog row's value among them) stands as it is.
+    double number = 0.0;
+    if (!text.IsNumber(number)) text = AString(L"'") + text + AString(L"'");
     out[allGrpDwgs.front()->GetDrawingID()] = text;
   }
   return static_cast<int>(out.size());
