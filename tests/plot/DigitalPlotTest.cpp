@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "DigitalTestKind.h"
 #include "PlotTestFixture.h"
 #include "StackedPlotFixture.h"
 #include "cartesian/CartesianScreenDataTransform.h"
@@ -27,6 +26,7 @@
 #include "stacked/DigitalCurveGroup.h"
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/IDigitalCurveDrawing.h"
+#include "support/samplekind/ScopedDigitalTestKind.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A digital waveform plot kind for tests (plot type 24): a stack-type manager that owns the
 // digital mediator, and a link visitor that gives digital signals and records their digital row
-// drawings and analog signals an ordinary curve, each in a row of its own. It is shown in a
-// stacked view. Installed over the plot-kind table for the lifetime of the object.
+// drawings and analog signals an ordinary curve, each in a row of its own, and shows no legend.
+// It is shown in a stacked view. Installed over the plot-kind table for the lifetime of the object.
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -19,6 +19,8 @@ class DigitalTestLinkVisitor : public StackedDataSourceLinkVisitor {
   DigitalTestLinkVisitor(IPlotDoc& doc, ISourceVisitorManipulator& manipulator,
                          DigitalCurveMediator* mediator);
   void VisitCurve(ICurveDataSource& source) override;
+  // No legend: a digital plot's legend lists its hierarchy, which these tests do not draw.
+  void VisitLegend(ILegendDataSource&) override {}
 
  private:
   DigitalCurveMediator* m_pDigitalMediator;

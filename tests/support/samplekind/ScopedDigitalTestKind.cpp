@@ -1,4 +1,4 @@
-#include "DigitalTestKind.h"
+#include "support/samplekind/ScopedDigitalTestKind.h"
 
 #include "cartesian/CartesianDrawingSorter.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
