@@ -40,7 +40,9 @@ class EyeCurvePropertyTest : public PropertyTest {
     m_doc->GetDocAttribServer().GetAttribute(&eye, m_curve->GetDataSource()->GetID());
     return *eye;
   }
-  CColorMapSettings& Map() { return EyeSetting().GetCloudRenderAttributeForEdit().GetColorMapSettingsForEdit(); }
+  CColorMapSettings& Map() {
+    return EyeSetting().GetCloudRenderAttributeForEdit().GetColorMapSettingsForEdit();
+  }
   unsigned Flags(const PropList& list, const AString& name) {
     const Property* row = list.FindProp(name);
     return row ? row->GetFlags().GetRaw() : 0u;
@@ -57,18 +59,16 @@ class EyeCurvePropertyTest : public PropertyTest {
 TEST_F(EyeCurvePropertyTest, ATransientCurveListsItsEyeRowsThenItsLine) {
   CEyeCurveProperty& server = MakeServer(5);
   const auto list = List(server, kAttributesTab);
-  EXPECT_EQ(Names(*list),
-            (std::vector<AString>{L"Name", L"View Type", L"Histogram Color", L"Cloud",
-                                  L"Transparency", L"Colormap Type", L"Num. Colors",
-                                  L"Color Spectrum", L"Color Map Color", L"Line", L"Line Style",
-                                  L"Line Width", L"Line Color"}));
+  EXPECT_EQ(Names(*list), (std::vector<AString>{L"Name", L"View Type", L"Histogram Color", L"Cloud",
+                                                L"Transparency", L"Colormap Type", L"Num. Colors",
+                                                L"Color Spectrum", L"Color Map Color", L"Line",
+                                                L"Line Style", L"Line Width", L"Line Color"}));
   EXPECT_EQ(list->FindProp(L"Name")->GetValueText(), server.GetDrawingName() + L" eye plot");
   EXPECT_EQ(Flags(*list, L"Name"), 8u);
   EXPECT_EQ(list->FindProp(L"View Type")->GetValueText(), AString(L"Cloud"));
   std::vector<MUndoableObject*> attributes;
   EXPECT_EQ(server.GetAttributesForEdit(attributes), 2);
   EXPECT_NE(dynamic_cast<EyeCurveAttribute*>(attributes[0]), nullptr);
-
 }
 
 TEST_F(EyeCurvePropertyTest, APMFEyeDiagramEditsOnlyTheLine) {
@@ -78,7 +78,8 @@ TEST_F(EyeCurvePropertyTest, APMFEyeDiagramEditsOnlyTheLine) {
   std::vector<MUndoableObject*> attributes;
   EXPECT_EQ(server.GetAttributesForEdit(attributes), 1);
   EXPECT_EQ(dynamic_cast<EyeCurveAttribute*>(attributes[0]), nullptr);
-  EXPECT_TRUE(Apply(server, kAttributesTab, {{L"Line Width", L"3"}, {L"Line Color", L"0x000000FF"}}));
+  EXPECT_TRUE(
+      Apply(server, kAttributesTab, {{L"Line Width", L"3"}, {L"Line Color", L"0x000000FF"}}));
   EXPECT_EQ(Attribute(*m_curve).GetLineRenderAttrib().GetWidth(), 3u);
   EXPECT_EQ(Attribute(*m_curve).GetLineRenderAttrib().GetColor(), 0x000000FFu);
 }
@@ -105,8 +106,8 @@ TEST_F(EyeCurvePropertyTest, OnlyTheCloudRowsTheViewAndMapUseAreEditable) {
     PropList list(1);
     server.ListProps(list, nullptr, c.listAll);
     std::vector<unsigned> flags;
-    for (const wchar_t* name : {L"Transparency", L"Colormap Type", L"Num. Colors",
-                                L"Color Spectrum", L"Color Map Color"})
+    for (const wchar_t* name :
+         {L"Transparency", L"Colormap Type", L"Num. Colors", L"Color Spectrum", L"Color Map Color"})
       flags.push_back(Flags(list, name));
     EXPECT_EQ(flags, c.flags) << c.viewType << " " << c.mapType << " " << c.listAll;
   }
@@ -131,8 +132,11 @@ TEST_F(EyeCurvePropertyTest, NumColorsTakesWholeNumbersFromOneTo250) {
     int stored;
     bool flagged;
   };
-  const Case cases[] = {{L"0", 10, false}, {L"251", 10, false}, {L"250", 250, true},
-                        {L"7.9", 7, true}, {L"7", 7, false}};
+  const Case cases[] = {{L"0", 10, false},
+                        {L"251", 10, false},
+                        {L"250", 250, true},
+                        {L"7.9", 7, true},
+                        {L"7", 7, false}};
   CEyeCurveProperty& server = MakeServer(5);
   for (const Case& c : cases) {
     auto command = NewCommand();

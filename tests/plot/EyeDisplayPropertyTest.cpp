@@ -47,8 +47,8 @@ class EyeDisplayPropertyTest : public eye_test::EyeGroupFixture {
     std::vector<double> x, y;
     EyeWaveform::GeneratePRBS(127, 40, 0.0, 0.0, kEyeUI, x, y);
     const long id = m_plot->AddEyeTrace(L"t1", L"y", L"t2", static_cast<unsigned>(x.size()),
-                                        x.begin(), y.begin(), Units::kMillivolt,
-                                        eye_test::kEyeY1, 0, false, 0, 0.0, 7, 1, false, nullptr);
+                                        x.begin(), y.begin(), Units::kMillivolt, eye_test::kEyeY1,
+                                        0, false, 0, 0.0, 7, 1, false, nullptr);
     auto* source = const_cast<ICurveDataSource*>(Doc(*m_plot).GetCurveForID(id));
     m_curves.push_back(std::make_unique<eye_test::TestEyeCurve>(600, source, &DocI()));
     m_mediator->GetEyeCurveGroup()->AddCurve(m_curves.back().get());
@@ -139,11 +139,11 @@ TEST_F(EyeDisplayPropertyTest, TheEyeRangeIsOfferedOnlyWithTheRectangularPlot) {
 
 TEST_F(EyeDisplayPropertyTest, APMFEyeShowsItsCompositeCloudAndHistogramColor) {
   MakeEye(kStatisticalEye, false);
-  EXPECT_EQ(PropertyTest::Names(*List(kEyeTab)),
-            (std::vector<AString>{L"Front Panel Eye", L"Composite Cloud",
-                                  L"Show Composite Always", L"Composite Transparency", L"Cloud",
-                                  L"Transparency", L"Colormap Type", L"Num. Colors",
-                                  L"Color Spectrum", L"Color Map Color"}));
+  EXPECT_EQ(
+      PropertyTest::Names(*List(kEyeTab)),
+      (std::vector<AString>{L"Front Panel Eye", L"Composite Cloud", L"Show Composite Always",
+                            L"Composite Transparency", L"Cloud", L"Transparency", L"Colormap Type",
+                            L"Num. Colors", L"Color Spectrum", L"Color Map Color"}));
   EXPECT_NE(List(kHistogramTab)->FindProp(L"Color"), nullptr);
   auto command = NewCommand();
   EXPECT_TRUE(Apply(kEyeTab, {{L"Num. Colors", L"20"}}, *command));
@@ -189,7 +189,8 @@ TEST_F(EyeDisplayPropertyTest, EditsRecordTheOwnerFlagsTheEyeKindReads) {
   MakeEye(kTransientEye);
   for (const Case& c : cases) {
     // Each check box switched to what it is not.
-    const AString typed = List(c.tab)->FindProp(c.row)->GetValueText() == L"true" ? L"false" : L"true";
+    const AString typed =
+        List(c.tab)->FindProp(c.row)->GetValueText() == L"true" ? L"false" : L"true";
     auto command = NewCommand();
     EXPECT_TRUE(Apply(c.tab, {{c.row, typed}}, *command)) << c.row;
     EXPECT_TRUE(OwnerFlags(*command).test(c.flag)) << c.row;

@@ -17,9 +17,8 @@ class CDatasetDetailDialog : public CToolkitChooserDialog {
 
   CDatasetDetailDialog(int operationType, DatasetManager* manager, IProject* project,
                        IDesignEditorInstance* instance, const AString* name,
-                       const geom::Dataset& dataset, const AString* nameText,
-                       IDatasetOwner* owner, bool modal, CWnd* parent, bool readOnly,
-                       const AString& text);
+                       const geom::Dataset& dataset, const AString* nameText, IDatasetOwner* owner,
+                       bool modal, CWnd* parent, bool readOnly, const AString& text);
 
   // The pairs as the user left them.
   void GetXYData(geom::Dataset::XYData& data) const { data = m_data; }

@@ -12,8 +12,8 @@ EyeDiagramCurveMediator::EyeDiagramCurveMediator(IDisplayTypeManager* manager,
                                                  IViewSubViewProvider* subViews, IPlotDoc* doc)
     : BaseCartesianCurveMediator(manager, doc),
       m_eyeSubViewID(doc->GetDataModel().GetSubViewID(kEyeDiagramPlot, kEyeSubViewKey)),
-      m_pEyeGroup(std::make_unique<EyeDiagramEyeCurveGroup>(manager, subViews, doc,
-                                                            m_eyeSubViewID)) {}
+      m_pEyeGroup(
+          std::make_unique<EyeDiagramEyeCurveGroup>(manager, subViews, doc, m_eyeSubViewID)) {}
 
 EyeDiagramCurveMediator::~EyeDiagramCurveMediator() = default;
 
@@ -29,11 +29,11 @@ AString EyeDiagramCurveMediator::GetEyeAxisValueText(int axis, double si) const 
   return text;
 }
 
-bool EyeDiagramCurveMediator::GetFilteredCurveDrawingID(int condition, int function,
-                                                        double& value, const ICurveDrawing*& curve,
-                                                        bool& hasAxis, int& axis) const {
-  return m_pEyeGroup->GetGroupData().GetFilteredMeasurement(value, curve, hasAxis, axis,
-                                                            condition, function);
+bool EyeDiagramCurveMediator::GetFilteredCurveDrawingID(int condition, int function, double& value,
+                                                        const ICurveDrawing*& curve, bool& hasAxis,
+                                                        int& axis) const {
+  return m_pEyeGroup->GetGroupData().GetFilteredMeasurement(value, curve, hasAxis, axis, condition,
+                                                            function);
 }
 
 void EyeDiagramCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
@@ -66,7 +66,9 @@ Units::FullUnitType EyeDiagramCurveMediator::GetCurveUnits(const ICurveDrawing*)
   return y != nullptr ? y->m_dataFut : Units::knone;
 }
 
-void EyeDiagramCurveMediator::AddCurveDrawing(ICurveDrawing& curve) { m_pEyeGroup->AddCurve(&curve); }
+void EyeDiagramCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
+  m_pEyeGroup->AddCurve(&curve);
+}
 
 void EyeDiagramCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
   m_pEyeGroup->RemoveCurve(&curve);

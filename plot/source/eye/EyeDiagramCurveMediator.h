@@ -42,8 +42,8 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator {
 
   // --- BaseCurveMediator
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
-  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
-                       ICurveGroup& group, const IPlotRefreshContext& viewCtxt) override;
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
   void CreateStockSources() override;
 
   // --- ICurveMediator

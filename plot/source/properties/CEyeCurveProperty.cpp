@@ -1,10 +1,10 @@
 #include "properties/CEyeCurveProperty.h"
 
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropList.h"
-#include "kxcore/id/Ids.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveRenderAttribute.h"
@@ -126,7 +126,8 @@ bool CEyeCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
         if (!KX_ASSERT_TEXT(mp, "mp")) continue;
         if (mp->GetMenuValue() == eye->GetViewType()) continue;
         eye->SetViewType(mp->GetMenuValue());
-        if (record != nullptr) record->RecordEditedDataSourceWithFlag(kViewTypeFlag, DrawingID(), ownerID);
+        if (record != nullptr)
+          record->RecordEditedDataSourceWithFlag(kViewTypeFlag, DrawingID(), ownerID);
         applied = true;
       }
     }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "attributes/CEyeMaskDatasetOwner.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/desktop/IDesign.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxfacekit/dataset/CDatasetDetailDialog.h"
-#include "attributes/CEyeMaskDatasetOwner.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/dlg/DDX.h"
 #include "plot/EyeMaskFile.h"
@@ -155,8 +155,7 @@ void CEyeMaskEditDlg::FillPointGrid() {
   }
 }
 
-void CEyeMaskEditDlg::SetPointsFromDisplay(
-    const std::vector<std::pair<double, double>>& points) {
+void CEyeMaskEditDlg::SetPointsFromDisplay(const std::vector<std::pair<double, double>>& points) {
   std::vector<EyeMaskDefinition::MaskPoint> si;
   si.reserve(points.size());
   const Units::FullUnitType x = m_maskDefinition.GetXUnits();

@@ -28,6 +28,7 @@ class PLOT_API CEyeMaskEditDlg : public CDialog {
 
   const EyeMaskDefinition& GetMaskDefinition() const { return m_maskDefinition; }
   const CString& GetUnitsLabel() const { return m_unitsLabel; }
+  const CVelmarGrid& GetPointGrid() const { return m_pointGrid; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

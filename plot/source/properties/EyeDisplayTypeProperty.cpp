@@ -252,8 +252,7 @@ void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAt
   list.AddNumberProp(L"Y Offset", y.GetValue(), false, y.GetUnits(), kEditable);
 }
 
-void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list,
-                                               const EyeDisplayTypeAttribute& eye) {
+void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
   std::vector<AString> functions;
   EyeDisplayTypeAttribute::GetFilterFunctionNames(functions);
   std::vector<AString> conditions;
@@ -278,8 +277,8 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list,
   if (const ICurveDataSource* source = curve->GetCurveDataSource())
     label = CurveUtil::GetCurveLabel(GetPlotDoc(), *source);
   list.AddTextProp(L"Variation", label + L"[ " + variation + L" ]", kReadOnly);
-  const AString shown = hasAxis ? m_pMediator->GetEyeAxisValueText(axis, value)
-                                : AString::Format(L"%g", value);
+  const AString shown =
+      hasAxis ? m_pMediator->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
   list.AddTextProp(L"Value", shown, kReadOnly);
 }
 
@@ -414,8 +413,8 @@ bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const P
         changed = true;
       }
     } else if (name == L"Mask Fill Color") {
-      changed |= ApplyColor(*row, mask.GetMaskFillColor(),
-                            [&](COLORREF c) { mask.SetMaskFillColor(c); });
+      changed |=
+          ApplyColor(*row, mask.GetMaskFillColor(), [&](COLORREF c) { mask.SetMaskFillColor(c); });
     } else if (name == L"Mask Outline Color") {
       changed |= ApplyColor(*row, mask.GetMaskOutlineColor(),
                             [&](COLORREF c) { mask.SetMaskOutlineColor(c); });
