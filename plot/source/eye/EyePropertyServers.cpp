@@ -2,13 +2,13 @@
 
 namespace {
 
-EyePropertyServers& EyeServerMakers() {
+EyePropertyServers& EyeMakers() {
   static EyePropertyServers makers;
   return makers;
 }
 
 }  // namespace
 
-void EyePropertyServers::Install(const EyePropertyServers& makers) { EyeServerMakers() = makers; }
+void EyePropertyServers::Install(const EyePropertyServers& makers) { EyeMakers() = makers; }
 
-const EyePropertyServers& EyePropertyServers::Installed() { return EyeServerMakers(); }
+const EyePropertyServers& EyePropertyServers::Installed() { return EyeMakers(); }

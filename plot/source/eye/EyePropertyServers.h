@@ -1,20 +1,26 @@
 #pragma once
-// The makers of the eye plots' property servers: one per eye curve drawing (the curve's eye
-// look). The property subsystem above installs them when the module loads; before that they
-// make nothing and the drawing has no server.
+// The makers of the eye diagram's property servers. The servers sit above the eye kind: the
+// property subsystem installs its makers when the module loads, and the eye curve drawings and
+// the display-type manager make their servers through them. Before a maker is installed it
+// makes nothing.
 #include <memory>
 
 class BasePlotDrawing;
+class EyeDiagramCurveMediator;
 class IPlotDataSource;
 class IPlotDoc;
 class IPlotPropertyServer;
 
 struct EyePropertyServers {
-  using EyeCurveMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
-                                                                 IPlotDataSource* source,
-                                                                 BasePlotDrawing* drawing);
+  // An eye curve's server, owned by its drawing (transient, PMF or composite).
+  using CurveMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
+                                                              IPlotDataSource* source,
+                                                              BasePlotDrawing* drawing);
+  using DisplayTypeMaker =
+      std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, EyeDiagramCurveMediator* mediator);
 
-  EyeCurveMaker makeEyeCurve = nullptr;
+  CurveMaker makeEyeCurve = nullptr;
+  DisplayTypeMaker makeDisplayType = nullptr;
 
   static void Install(const EyePropertyServers& makers);
   static const EyePropertyServers& Installed();

@@ -31,6 +31,7 @@
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/DigitalCurveProperty.h"
 #include "properties/DigitalRecordProperty.h"
+#include "properties/EyeDisplayTypeProperty.h"
 #include "properties/StackedDisplayTypeProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
@@ -84,9 +85,8 @@ const bool kServerMakersInstalled = [] {
       .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
   });
   PolarPropertyServers::Install({
-      // The server asks the plot's manager for the plot type whenever it lists.
-      .makeDisplayType = [](IPlotDoc* doc, int) -> std::unique_ptr<IPlotPropertyServer> {
-        return std::make_unique<CMiscPolarPlotProperty>(doc);
+      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
       },
       .makeCircleAxis =
           &MakeServer<CPolarCircleAxisProperty, PolarCircleAxisDataSource, const IPlotDrawing>,
@@ -113,6 +113,10 @@ const bool kServerMakersInstalled = [] {
   });
   EyePropertyServers::Install({
       .makeEyeCurve = &MakeServer<CEyeCurveProperty, IPlotDataSource, BasePlotDrawing>,
+      .makeDisplayType = [](IPlotDoc* doc, EyeDiagramCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<EyeDisplayTypeProperty>(doc, mediator);
+      },
   });
   return true;
 }();
