@@ -11,15 +11,19 @@
 #include <memory>
 #include <vector>
 
+#include "DataTableFixture.h"
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "contour/CContourDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "eyedata/EyeMeasurements.h"
 #include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/records/YAxis.h"
+#include "kxface/prop/PropFlag.h"
+#include "kxface/prop/PropList.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "kxpost/datadump/PlotInfoDataDump.h"
 #include "kxpost/datadump/TraceCharsForDataDump.h"
@@ -32,6 +36,7 @@
 #include "tracechardata/TraceCharacteristicsDataMgr.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsParameters.h"
 #include "tracechardata/TraceCharacteristicsPlotQueries.h"
 #include "tracechardata/TraceCharacteristicsRangeParameters.h"
 #include "tracechardata/TraceCharacteristicsUtils.h"
@@ -177,6 +182,63 @@ TEST_F(TcValuesTest, MovingAnXMarkerDropsOnlyXMarkerRangesAndAFailureIsRetried) 
   EXPECT_EQ(missing, (std::map<long, std::vector<long>>{{curve, {never}}}));
 }
 
+// A host command that edits a characteristic's definition, as its property server does.
+class TcvEditCommand : public VelmarCommand {
+ public:
+  TcvEditCommand(TraceCharacteristicsDataSource& source, TraceCharacteristicsParameters params)
+      : VelmarCommand(nullptr, nullptr, L"test"), m_source(source), m_params(std::move(params)) {}
+  bool DoIt() override {
+    m_source.SetParameters(this, m_params);
+    return true;
+  }
+
+ private:
+  TraceCharacteristicsDataSource& m_source;
+  TraceCharacteristicsParameters m_params;
+};
+
+TEST_F(TcValuesTest, AnArgumentEditRecomputesThatCharacteristicOnEveryCurveOfEveryDocument) {
+  Make(1);
+  // A second document of the same plot shows the same curves.
+  std::unique_ptr<IPlotWrapperV2> second = CreatePlot(&m_owner);
+  ASSERT_TRUE(second->InitPlot(&Parent(), 1, "P2", nullptr, nullptr));
+  ASSERT_EQ(m_mgr->GetManagedPlotDocs().size(), 2u);
+  const long a = AddReal(1, Ramp(10), Ramp(10));
+  std::vector<double> doubled = Ramp(10);
+  for (double& y : doubled) y *= 2;
+  const long b = AddReal(2, Ramp(10), doubled);
+  const std::vector<double> x = Ramp(10);
+  EXPECT_EQ(second->AddTrace(L"", L"y", L"", 10u, x.begin(), x.begin(), Units::knone, rep::kY1Axis,
+                             TRACE_CONTINUOUS, 0, false, 1, 1, false, nullptr),
+            a);
+  const long where = Add(L"XAtValue", {L"4", L"1"}, {L"Full"});
+  const long top = Add(L"Maximum", {}, {L"Full"});
+  EXPECT_EQ(Shown(where, a), 4.0);
+  EXPECT_EQ(Shown(where, b), 2.0);
+
+  // Each document lists its curves: a curve in both is computed twice.
+  Values().EraseCharacteristic(top);
+  std::map<long, std::vector<long>> missing;
+  Values().CollectMissing(missing);
+  EXPECT_EQ(missing[a], (std::vector<long>{top, top}));
+
+  Values().SetValue(top, a, -1.0);
+  Values().SetValue(top, b, -1.0);
+  TraceCharacteristicsParameters params;
+  Chars().GetDataSource(where)->GetParameters(params);
+  PropList args(1);
+  args.AddTextProp(L"Value", L"6", MakePropFlags(256));
+  args.AddTextProp(L"Occurrence", L"1", MakePropFlags(256));
+  params.SetFunctionArgs(args);
+  m_owner.ExecuteCommand(
+      new TcvEditCommand(*Chars().GetDataSourceForEdit(where), std::move(params)));
+  EXPECT_EQ(Shown(where, a), 6.0);
+  EXPECT_EQ(Shown(where, b), 3.0);
+  EXPECT_EQ(Shown(top, a), -1.0);  // untouched by the edit
+  m_owner.GetCommandProcessor().Clear();
+  second.reset();
+}
+
 TEST_F(TcValuesTest, ValuesShowInTheUnitsOfTheAxesAndInTheDump) {
   Make(1);
   ASSERT_TRUE(m_plot->AddXAxis(L"Time", kSeconds, false));
@@ -301,6 +363,35 @@ TEST_F(TcValuesTest, APolarCurveIsMeasuredOnItsMagnitudesOverTheCommonLength) {
   Manager().Accept(empty);
   EXPECT_EQ(empty.GetMin(), std::numeric_limits<double>::max());
   EXPECT_EQ(empty.GetMax(), -std::numeric_limits<double>::max());
+}
+
+TEST_F(DataTableTest, ADataTableMeasuresComplexColumnsByMagnitudeAndRangesOverItsSweep) {
+  const long real = AddReal(1, {0, 1, 2}, {5, 7, 6});
+  const long complex = AddComplex(2, {0, 1, 2}, {{3, 4}, {0, 1}, {6, 8}});
+  Sync();
+  auto& data = dynamic_cast<PlotDisplayDataManager&>(Document().GetDataModel());
+  AString error;
+  ASSERT_EQ(data.AddTraceCharacteristics(error, L"Maximum", ScriptArgInfo(TcvTexts{}),
+                                         ScriptArgInfo(TcvTexts{L"Full"})),
+            0);
+  const TraceCharacteristicsDataMgr& values = data.GetTraceCharacteristicsMgr()->GetDataMgr();
+  EXPECT_TRUE(values.IsRealValued(real));
+  EXPECT_FALSE(values.IsComplexValued(real));
+  EXPECT_TRUE(values.IsComplexValued(complex));
+  EXPECT_FALSE(values.IsRealValued(complex));
+  std::vector<long> ids;
+  data.GetTraceCharacteristicsMgr()->GetAllIDs(ids);
+  ASSERT_EQ(ids.size(), 1u);
+  double value = 0.0;
+  ASSERT_TRUE(data.GetTraceCharacteristicValue(value, ids[0], real));
+  EXPECT_EQ(value, 7.0);
+  ASSERT_TRUE(data.GetTraceCharacteristicValue(value, ids[0], complex));
+  EXPECT_EQ(value, 10.0);
+
+  GetDataRangeVisitorForTraceCharacteristics range;
+  Manager().Accept(range);
+  EXPECT_EQ(range.GetMin(), 0.0);
+  EXPECT_EQ(range.GetMax(), 2.0);
 }
 
 // An eye diagram's record, as the eye plot answers it.
