@@ -291,29 +291,35 @@ const ICurveDataSource* FindCurveSource(const IPlotDisplayDataManager& displayMg
   const IPlotDoc* doc = displayMgr.GetManagedPlotDocs().front();
   return curveSource && doc ? curveSource(*doc, curveID) : nullptr;
 }
+
+// The curve to compute; null (reported) when the plot does not show it.
+const ICurveDataSource* FindCurveToCompute(const IPlotDisplayDataManager& displayMgr,
+                                           long curveID) {
+  const ICurveDataSource* curve = FindCurveSource(displayMgr, curveID);
+  if (!curve) KX_FAIL("A curve to compute is one the plot shows");
+  return curve;
+}
+
+// The plot types whose curves are real (rectangular, radiation pattern, eye diagram,
+// rectangular stacked, stacked) and complex (polar, Smith chart, Bode, Nyquist); a data table's
+// curves are either, by their y column.
+bool HasRealCurves(long plotType) {
+  return plotType == 1 || plotType == 3 || plotType == kEyeDiagramPlot || plotType == 6 ||
+         plotType == 21;
+}
+bool HasComplexCurves(long plotType) {
+  return plotType == 2 || plotType == 4 || plotType == 20 || plotType == 23;
+}
 }  // namespace
 
 void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::vector<long>& ids,
                                                        long plotType) {
-  switch (plotType) {
-    case 1:  // rectangular
-    case 3:  // radiation pattern
-    case kEyeDiagramPlot:
-    case 6:   // rectangular, stacked
-    case 21:  // stacked
-    case kPTDataTable:
-    case kPTPMFEyeDiagramPlot:
-      break;
-    default:
-      KX_FAIL("A real curve is computed on a plot of real curves");
-      return;
-  }
-  const IPlotDisplayDataManager* displayMgr = m_pMgr->GetDisplayDataManager();
-  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
-  if (!curve) {
-    KX_FAIL("A curve to compute is one the plot shows");
+  if (!HasRealCurves(plotType) && plotType != kPTDataTable && plotType != kPTPMFEyeDiagramPlot) {
+    KX_FAIL("A real curve is computed on a plot of real curves");
     return;
   }
+  const ICurveDataSource* curve = FindCurveToCompute(*m_pMgr->GetDisplayDataManager(), curveID);
+  if (!curve) return;
   const DoubleColumn* xColumn = curve->GetXColumn();
   const Column* yColumn = curve->GetYColumn();
   if (plotType == 3) {
@@ -361,23 +367,13 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
 
 void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::vector<long>& ids,
                                                       long plotType) {
-  switch (plotType) {
-    case 2:   // polar
-    case 4:   // Smith chart
-    case 20:  // Bode
-    case 23:  // Nyquist
-    case kPTDataTable:
-      break;
-    default:
-      KX_FAIL("A complex curve is computed on a plot of complex curves");
-      return;
-  }
-  const IPlotDisplayDataManager* displayMgr = m_pMgr->GetDisplayDataManager();
-  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
-  if (!curve) {
-    KX_FAIL("A curve to compute is one the plot shows");
+  if (!HasComplexCurves(plotType) && plotType != kPTDataTable) {
+    KX_FAIL("A complex curve is computed on a plot of complex curves");
     return;
   }
+  const IPlotDisplayDataManager* displayMgr = m_pMgr->GetDisplayDataManager();
+  const ICurveDataSource* curve = FindCurveToCompute(*displayMgr, curveID);
+  if (!curve) return;
   long traceID = 0, traceCurveID = 0;
   if (!displayMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID)) {
     KX_FAIL("A curve to compute belongs to a trace");
@@ -407,39 +403,20 @@ bool TraceCharacteristicsDataMgr::IsRealValued(long curveID) const {
   const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
     return KX_FAIL("A curve's kind is asked on a plot shown in a document");
-  switch (displayMgr->GetPlotTypeOfFirstDoc()) {
-    case 1:  // rectangular
-    case 3:  // radiation pattern
-    case kEyeDiagramPlot:
-    case 6:   // rectangular, stacked
-    case 21:  // stacked
-      return true;
-    case kPTDataTable: {
-      const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
-      return curve && !IsComplexColumn(curve->GetYColumn());
-    }
-    default:
-      return false;
-  }
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType != kPTDataTable) return HasRealCurves(plotType);
+  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  return curve && !IsComplexColumn(curve->GetYColumn());
 }
 
 bool TraceCharacteristicsDataMgr::IsComplexValued(long curveID) const {
   const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
     return KX_FAIL("A curve's kind is asked on a plot shown in a document");
-  switch (displayMgr->GetPlotTypeOfFirstDoc()) {
-    case 2:   // polar
-    case 4:   // Smith chart
-    case 20:  // Bode
-    case 23:  // Nyquist
-      return true;
-    case kPTDataTable: {
-      const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
-      return curve && IsComplexColumn(curve->GetYColumn());
-    }
-    default:
-      return false;
-  }
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType != kPTDataTable) return HasComplexCurves(plotType);
+  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  return curve && IsComplexColumn(curve->GetYColumn());
 }
 
 void TraceCharacteristicsDataMgr::FillEyeMeasurementValues(long curveID,

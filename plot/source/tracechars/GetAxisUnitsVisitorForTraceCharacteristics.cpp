@@ -1,8 +1,5 @@
 #include "tracechars/GetAxisUnitsVisitorForTraceCharacteristics.h"
 
-#include "cartesian/CartesianCurveGroup.h"
-#include "cartesian/CartesianCurveMediator.h"
-#include "cartesian/CartesianDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "stacked/StackedDisplayTypeManager.h"
@@ -12,12 +9,7 @@ namespace VisitUtil = TraceCharacteristicsVisitUtil;
 
 GetAxisUnitsVisitorForTraceCharacteristics::GetAxisUnitsVisitorForTraceCharacteristics(
     long curveID, const IPlotDoc* doc)
-    : m_curveID(curveID), m_pDoc(doc) {}
-
-void GetAxisUnitsVisitorForTraceCharacteristics::VisitDataTable(
-    CDataTableDisplayTypeManager& manager) {
-  VisitUtil::GetDataTableUnits(manager, m_curveID, m_xUnits, m_yUnits);
-}
+    : TraceCharacteristicsUnitsVisitor(curveID, doc, Units::knone) {}
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitNyquist(NyquistDisplayTypeManager&) {
   // A Nyquist plot shows the curve's values against each other: only the sweep keeps a unit.
@@ -43,15 +35,4 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayType
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager&) {
   KX_FAIL("A Bode plot's halves give no one unit for a curve");
-}
-
-void GetAxisUnitsVisitorForTraceCharacteristics::VisitPolar(PolarDisplayTypeManager& manager) {
-  VisitUtil::GetPolarUnits(manager, m_curveID, m_xUnits, m_yUnits);
-}
-
-void GetAxisUnitsVisitorForTraceCharacteristics::VisitCartesian(
-    CartesianDisplayTypeManager& manager) {
-  const CartesianCurveMediator* mediator = manager.GetCartesianMediator();
-  VisitUtil::GetCartesianUnits(manager.GetPlotDoc(), mediator ? mediator->GetCurveGroup() : nullptr,
-                               m_curveID, m_xUnits, m_yUnits);
 }
