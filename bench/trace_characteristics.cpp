@@ -54,23 +54,47 @@ const std::vector<Measured>& Functions() {
       {L"Average", {}, kReadXY},
       {L"RMS", {}, kReadXY},
       {L"Integral", {}, kReadXY},
-      {L"XAtValue", {L"0.5", L"1000000000"}, kReadXY},
+      // The last crossing of the level (its occurrence counted on each curve): a whole scan.
+      {L"XAtValue", {L"0.5"}, kReadXY},
       {L"RiseTime", {L"10", L"90"}, kReadXYTwice},
       {L"FallTime", {L"90", L"10"}, kReadXYTwice},
   };
   return functions;
 }
 
-// A rectangular plot of one host with one noisy pulse train of `points` samples and every
-// function of the set as a characteristic over the whole curve.
-struct PulsePlot {
-  explicit PulsePlot(long points)
+// The one host of the benchmark (the module's process-wide state exists once).
+struct PulseHost {
+  PulseHost()
       : out(std::filesystem::temp_directory_path() / "trace_characteristics_bench"),
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    if (!host.Load(PLOT_MODULE_PATH, error) ||
-        !runner.RunText("set-up", "create P\ninit P 1 800 600\n"))
+    loaded = host.Load(PLOT_MODULE_PATH, error);
+    if (!loaded) std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  std::filesystem::path out;
+  std::ostringstream log;
+  PlotHost host;
+  ScenarioRunner runner;
+  bool loaded = false;
+};
+
+// Made on first use and closed at the end of main, before the platform's own state goes.
+std::unique_ptr<PulseHost> g_host;
+
+PulseHost& TheHost() {
+  if (!g_host) g_host = std::make_unique<PulseHost>();
+  return *g_host;
+}
+
+// A rectangular plot with one noisy pulse train of `points` samples and every function of the
+// set as a characteristic over the whole curve.
+struct PulsePlot {
+  explicit PulsePlot(long points) {
+    PulseHost& h = TheHost();
+    const std::string name = "P" + std::to_string(points);
+    if (!h.loaded ||
+        !h.runner.RunText("set-up", "create " + name + "\ninit " + name + " 1 800 600\n"))
       return;
     std::vector<double> x(static_cast<std::size_t>(points)), y(x.size());
     unsigned noise = 12345;
@@ -83,7 +107,7 @@ struct PulsePlot {
       const double level = std::clamp(std::min(phase - 1000.0, 6000.0 - phase) / 500.0, 0.0, 1.0);
       y[i] = level + 0.02 * jitter;
     }
-    PlotHost::Plot* plot = host.Find("P");
+    PlotHost::Plot* plot = h.host.Find(name);
     if (!plot) return;
     plot->report->owner.AddTrace(1, L"Pulse");
     curve = plot->wrapper->AddTrace(L"", L"y", L"", static_cast<unsigned>(x.size()), x.begin(),
@@ -93,9 +117,16 @@ struct PulsePlot {
     auto* data = doc ? dynamic_cast<PlotDisplayDataManager*>(&doc->GetDataModel()) : nullptr;
     if (!data || curve < 0) return;
     chars = data->GetTraceCharacteristicsMgrForEdit();
+    long crossings = 0;
+    for (std::size_t i = 1; i < y.size(); ++i) {
+      const double a = y[i - 1] - 0.5, b = y[i] - 0.5;
+      if ((a < 0.0 && b >= 0.0) || (a > 0.0 && b <= 0.0)) ++crossings;
+    }
     for (const Measured& m : Functions()) {
+      std::vector<AString> args = m.args;
+      if (AString(m.function) == AString(L"XAtValue")) args.push_back(std::to_wstring(crossings));
       AString message;
-      data->AddTraceCharacteristics(message, m.function, ScriptArgInfo(m.args),
+      data->AddTraceCharacteristics(message, m.function, ScriptArgInfo(args),
                                     ScriptArgInfo(std::vector<AString>{L"Full"}));
     }
     chars->GetAllIDs(ids);
@@ -103,10 +134,6 @@ struct PulsePlot {
     source = doc->GetCurveManager()->GetCurveSource(curve);
   }
 
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
   PlotDoc* doc = nullptr;
   TraceCharacteristicsMgr* chars = nullptr;
   const ICurveDataSource* source = nullptr;
@@ -114,11 +141,12 @@ struct PulsePlot {
   long curve = -1;
 };
 
+std::map<long, PulsePlot> g_plots;
+
 PulsePlot& ThePlot(long points) {
-  static std::map<long, std::unique_ptr<PulsePlot>> plots;
-  std::unique_ptr<PulsePlot>& plot = plots[points];
-  if (!plot) plot = std::make_unique<PulsePlot>(points);
-  return *plot;
+  auto it = g_plots.find(points);
+  if (it == g_plots.end()) it = g_plots.emplace(points, PulsePlot(points)).first;
+  return it->second;
 }
 
 bool g_valuesComputed = true;
@@ -218,5 +246,7 @@ int main(int argc, char** argv) {
                                kLimit) &&
            ok;
   }
+  g_plots.clear();
+  g_host.reset();
   return ok ? 0 : 1;
 }
