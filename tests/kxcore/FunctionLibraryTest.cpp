@@ -158,6 +158,32 @@ TEST(FunctionLibraryTest, FunctionsWithoutAValueComputeNothing) {
   EXPECT_FALSE(empty.Run(L"Maximum"));
 }
 
+// Long curves are scanned in blocks: a crossing between two blocks, the first of equal extremes
+// in different blocks and NaNs (passed over) are found as on short ones.
+TEST(FunctionLibraryTest, LongCurvesFindCrossingsAndExtremesAcrossBlocks) {
+  LibraryCall call;
+  for (int i = 0; i < 3000; ++i) {
+    call.x.push_back(i);
+    call.y.push_back(i % 1500);
+  }
+  call.numbers = {1024.5, 1.0};
+  ASSERT_TRUE(call.Run(L"XAtValue"));
+  EXPECT_EQ(call.result, 1024.5);
+  call.numbers = {1024.5, 3.0};  // rising at 1024.5, falling at 1499.5, rising at 2524.5
+  ASSERT_TRUE(call.Run(L"XAtValue"));
+  EXPECT_EQ(call.result, 2524.5);
+  call.numbers.clear();
+  call.y[0] = std::nan("");
+  call.y[1600] = -1.0;
+  call.y[2900] = -1.0;
+  ASSERT_TRUE(call.Run(L"XAtMinimum"));
+  EXPECT_EQ(call.result, 1600.0);
+  ASSERT_TRUE(call.Run(L"XAtMaximum"));
+  EXPECT_EQ(call.result, 1499.0);
+  ASSERT_TRUE(call.Run(L"PeakToPeak"));
+  EXPECT_EQ(call.result, 1500.0);
+}
+
 // The samples of data/crosscheck/<signal>.csv: one "x,y" per line.
 void ReadSamples(const std::string& signal, std::vector<double>& x, std::vector<double>& y) {
   std::ifstream in(std::string(PLOT_TEST_DATA_DIR) + "/crosscheck/" + signal + ".csv");
