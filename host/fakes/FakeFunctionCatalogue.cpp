@@ -1,7 +1,10 @@
 #include "fakes/FakeFunctionCatalogue.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
+#include "kxcore/function/Function.h"
 #include "kxcore/units/Value.h"
 #include "kxface/prop/PropFlag.h"
 #include "kxface/prop/PropList.h"
@@ -11,6 +14,17 @@ const wchar_t* const kEyeMeasurements[] = {
     L"EyeLevelZero",     L"EyeLevelOne", L"EyeAmplitude", L"EyeHeight",    L"EyeSignalToNoise",
     L"EyeOpeningFactor", L"EyeWidth",    L"EyeJitterP2P", L"EyeJitterRMS", L"EyeRiseTime",
     L"EyeFallTime",      L"MinEyeWidth", L"MinEyeHeight"};
+
+Units::FullUnitType FullUnit(int code) { return static_cast<Units::FullUnitType>(code); }
+
+// The eye measurements' results: times in the x unit, levels in the y unit, ratios in none.
+const std::map<AString, Function::EResultUnit> kEyeResultUnits = {
+    {L"EYELEVELZERO", Function::kYUnit}, {L"EYELEVELONE", Function::kYUnit},
+    {L"EYEAMPLITUDE", Function::kYUnit}, {L"EYEHEIGHT", Function::kYUnit},
+    {L"MINEYEHEIGHT", Function::kYUnit}, {L"EYEWIDTH", Function::kXUnit},
+    {L"EYEJITTERP2P", Function::kXUnit}, {L"EYEJITTERRMS", Function::kXUnit},
+    {L"EYERISETIME", Function::kXUnit},  {L"EYEFALLTIME", Function::kXUnit},
+    {L"MINEYEWIDTH", Function::kXUnit}};
 }  // namespace
 
 FakeFunctionCatalogue::FakeFunctionCatalogue() {
@@ -83,8 +97,19 @@ bool FakeFunctionCatalogue::GetFunctionArgs(const AString& functionName, PropLis
   return true;
 }
 
-bool FakeFunctionCatalogue::ConvertForDisplay(double& value, AString&, const AString&,
-                                              double computed, int, int) const {
+bool FakeFunctionCatalogue::ConvertForDisplay(double& value, AString&, const AString& functionName,
+                                              double computed, int xUnit, int yUnit) const {
+  // A result in the x or the y unit is shown in the unit the plot shows that axis in.
+  ::Function::EResultUnit unit = ::Function::kNoUnit;
+  const std::vector<const ::Function*> functions = Value::GetFunctions(functionName);
+  if (!functions.empty()) {
+    unit = functions.front()->GetResultUnit();
+  } else if (const auto eye = kEyeResultUnits.find(AString(functionName).MakeUpper());
+             eye != kEyeResultUnits.end()) {
+    unit = eye->second;
+  }
   value = computed;
+  if (unit == ::Function::kXUnit) value = Units::ConvertFromSI(computed, FullUnit(xUnit));
+  if (unit == ::Function::kYUnit) value = Units::ConvertFromSI(computed, FullUnit(yUnit));
   return true;
 }

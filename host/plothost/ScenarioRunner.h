@@ -180,6 +180,7 @@ class ScenarioRunner {
   void TcClear(const Args& a);
   void TcAddEye(const Args& a);
   void Tcs(const Args& a);
+  void TcRegenerate(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);

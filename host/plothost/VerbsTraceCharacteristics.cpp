@@ -1,8 +1,11 @@
 // Verbs of the trace characteristics: the data manager's scripted add, delete, clear and
 // add-all-eye-measurements (each prints the result, the messages it posted and the script
 // arguments of the command that ran), and the listing of a plot's characteristics as the plot
-// saves them, with their drawings in every document that shows the plot.
+// saves them, with their drawings in every document that shows the plot or with their values
+// on every curve; and the regeneration of every value.
+#include <algorithm>
 #include <list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/units/Value.h"
+#include "plot/ICurveManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/ISourceDrawingMapper.h"
@@ -41,6 +46,35 @@ AString TextOf(io::CBlock& block, const wchar_t* key) {
   return text;
 }
 
+// Each characteristic (as saved, in id order) with its value on each curve of the first
+// document (curve id order) as the plot shows it, or "-" where it has none.
+void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataManager& mgr,
+                   std::list<io::CBlock>& items) {
+  std::vector<long> curves;
+  const std::vector<IPlotDoc*>& docs = mgr.GetManagedPlotDocs();
+  const ICurveManager* curveMgr = docs.empty() ? nullptr : docs.front()->GetCurveManager();
+  if (curveMgr) curveMgr->GetAllCurveSourceIDs(curves);
+  std::sort(curves.begin(), curves.end());
+  out << "tcs " << plot << " values: " << items.size() << " characteristics, " << curves.size()
+      << " curves\n";
+  for (io::CBlock& item : items) {
+    long id = 0;
+    io::DoDataExchange(item, true, L"ID", id);
+    io::CBlockPtr params(L"Parameters");
+    item >> params;
+    out << "  \"" << TextOf(*params, L"Name").ToUtf8() << "\":";
+    for (long curve : curves) {
+      double value = 0.0;
+      out << " \"" << curveMgr->GetCurveName(curve).ToUtf8() << "\"=";
+      if (mgr.GetTraceCharacteristicValue(value, id, curve))
+        out << Value(value, Units::knone).GetValueText().ToUtf8();
+      else
+        out << "-";
+    }
+    out << "\n";
+  }
+}
+
 }  // namespace
 
 void ScenarioRunner::AddTraceCharacteristicsVerbs() {
@@ -49,7 +83,13 @@ void ScenarioRunner::AddTraceCharacteristicsVerbs() {
   Add("tc-delete", 1, 64, "tc-delete PLOT NAME...", &ScenarioRunner::TcDelete);
   Add("tc-clear", 1, 1, "tc-clear PLOT", &ScenarioRunner::TcClear);
   Add("tc-add-eye", 1, 1, "tc-add-eye PLOT", &ScenarioRunner::TcAddEye);
-  Add("tcs", 1, 1, "tcs PLOT", &ScenarioRunner::Tcs);
+  Add("tcs", 1, 2, "tcs PLOT [values]", &ScenarioRunner::Tcs);
+  Add("tc-regenerate", 1, 1, "tc-regenerate PLOT", &ScenarioRunner::TcRegenerate);
+}
+
+void ScenarioRunner::TcRegenerate(const Args& a) {
+  DataManagerOf(a[0]).RegenerateAllTraceCharacteristicsValues();
+  m_out << "tc-regenerate " << a[0] << "\n";
 }
 
 void ScenarioRunner::TcAdd(const Args& a) {
@@ -99,6 +139,7 @@ void ScenarioRunner::TcAddEye(const Args& a) {
 }
 
 void ScenarioRunner::Tcs(const Args& a) {
+  if (a.size() == 2 && a[1] != "values") throw Error("tcs PLOT [values]");
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   // The characteristics as the plot saves them (a write that drops nothing).
   io::CBlock saved(L"Plot");
@@ -110,6 +151,10 @@ void ScenarioRunner::Tcs(const Args& a) {
   std::list<io::CBlock> items;
   for (const auto& entry : *chars)
     if (entry->IsBlock()) items.push_back(static_cast<const io::CBlock&>(*entry));
+  if (a.size() == 2) {
+    PrintTcValues(m_out, a[0], mgr, items);
+    return;
+  }
   m_out << "tcs " << a[0] << ": " << items.size() << "\n";
   for (io::CBlock& item : items) {
     long id = 0;

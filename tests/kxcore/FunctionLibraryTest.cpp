@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <map>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "kxcore/function/Function.h"
@@ -152,6 +156,79 @@ TEST(FunctionLibraryTest, FunctionsWithoutAValueComputeNothing) {
   EXPECT_FALSE(flat.Run(L"RiseTime"));
   LibraryCall empty;
   EXPECT_FALSE(empty.Run(L"Maximum"));
+}
+
+// Long curves are scanned in blocks: a crossing between two blocks, the first of equal extremes
+// in different blocks and NaNs (passed over) are found as on short ones.
+TEST(FunctionLibraryTest, LongCurvesFindCrossingsAndExtremesAcrossBlocks) {
+  LibraryCall call;
+  for (int i = 0; i < 3000; ++i) {
+    call.x.push_back(i);
+    call.y.push_back(i % 1500);
+  }
+  call.numbers = {1024.5, 1.0};
+  ASSERT_TRUE(call.Run(L"XAtValue"));
+  EXPECT_EQ(call.result, 1024.5);
+  call.numbers = {1024.5, 3.0};  // rising at 1024.5, falling at 1499.5, rising at 2524.5
+  ASSERT_TRUE(call.Run(L"XAtValue"));
+  EXPECT_EQ(call.result, 2524.5);
+  call.numbers.clear();
+  call.y[0] = std::nan("");
+  call.y[1600] = -1.0;
+  call.y[2900] = -1.0;
+  ASSERT_TRUE(call.Run(L"XAtMinimum"));
+  EXPECT_EQ(call.result, 1600.0);
+  ASSERT_TRUE(call.Run(L"XAtMaximum"));
+  EXPECT_EQ(call.result, 1499.0);
+  ASSERT_TRUE(call.Run(L"PeakToPeak"));
+  EXPECT_EQ(call.result, 1500.0);
+}
+
+// The samples of data/crosscheck/<signal>.csv: one "x,y" per line.
+void ReadSamples(const std::string& signal, std::vector<double>& x, std::vector<double>& y) {
+  std::ifstream in(std::string(PLOT_TEST_DATA_DIR) + "/crosscheck/" + signal + ".csv");
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t comma = line.find(',');
+    x.push_back(std::stod(line.substr(0, comma)));
+    y.push_back(std::stod(line.substr(comma + 1)));
+  }
+}
+
+// Each function over whole signals and over ranges that begin and end on samples, against a
+// circuit simulator's measurements of the same samples where the definitions coincide (it
+// prints 7 significant digits), and against the trapezoidal definition in double precision for
+// RMS and Integral (tests/kxcore/data/crosscheck/make-reference.py wrote both).
+TEST(FunctionLibraryTest, ValuesAgreeWithTheSimulatorAndTheTrapezoidalDefinition) {
+  std::ifstream reference(std::string(PLOT_TEST_DATA_DIR) + "/crosscheck/reference.csv");
+  ASSERT_TRUE(reference.good());
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> signals;
+  std::string line;
+  int checked = 0;
+  while (std::getline(reference, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 7u) << line;
+    auto& [x, y] = signals[fields[0]];
+    if (x.empty()) ReadSamples(fields[0], x, y);
+    const auto first = static_cast<std::ptrdiff_t>(std::stol(fields[1]));
+    const auto last = static_cast<std::ptrdiff_t>(std::stol(fields[2]));
+    ASSERT_LT(last, static_cast<std::ptrdiff_t>(x.size())) << line;
+    LibraryCall call;
+    call.x.assign(x.begin() + first, x.begin() + last + 1);
+    call.y.assign(y.begin() + first, y.begin() + last + 1);
+    std::stringstream args(fields[4]);
+    for (double number = 0; args >> number;) call.numbers.push_back(number);
+    const std::wstring name(fields[3].begin(), fields[3].end());
+    ASSERT_TRUE(call.Run(name.c_str())) << line;
+    const double expected = std::stod(fields[5]);
+    const double tolerance = fields[6] == "trapezoid" ? 1e-12 : 1e-6;
+    EXPECT_NEAR(call.result, expected, std::abs(expected) * tolerance) << line;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 66);
 }
 
 }  // namespace

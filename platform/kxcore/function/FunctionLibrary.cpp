@@ -43,31 +43,87 @@ bool MeanOverX(Curve x, Curve y, bool squared, double& out) {
   return true;
 }
 
+// Samples are scanned in blocks: a block's extremes come from plain comparisons, which the
+// compiler vectorises, and only a block that can hold what is looked for is read again.
+constexpr std::size_t kBlock = 1024;
+
+// The extremes of y[first, last) by plain comparisons; NaNs are passed over. Four independent
+// lanes let the compiler compare several samples at once.
+void BlockMinMax(Curve y, std::size_t first, std::size_t last, double& lo, double& hi) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double lanesLo[4] = {kInf, kInf, kInf, kInf};
+  double lanesHi[4] = {-kInf, -kInf, -kInf, -kInf};
+  std::size_t i = first;
+  for (; i + 4 <= last; i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      lanesLo[k] = y[i + k] < lanesLo[k] ? y[i + k] : lanesLo[k];
+      lanesHi[k] = y[i + k] > lanesHi[k] ? y[i + k] : lanesHi[k];
+    }
+  }
+  for (; i < last; ++i) {
+    lanesLo[0] = y[i] < lanesLo[0] ? y[i] : lanesLo[0];
+    lanesHi[0] = y[i] > lanesHi[0] ? y[i] : lanesHi[0];
+  }
+  lo = std::min({lanesLo[0], lanesLo[1], lanesLo[2], lanesLo[3]});
+  hi = std::max({lanesHi[0], lanesHi[1], lanesHi[2], lanesHi[3]});
+}
+
 // The x of the n-th crossing (1-based) of the level in the direction asked (+1 rising, -1
-// falling, 0 either), interpolated; NaN when there is none.
+// falling, 0 either), interpolated; NaN when there is none. A block whose samples (with the
+// one before it) all lie strictly on one side of the level holds no crossing.
 double Crossing(Curve x, Curve y, double level, int direction, int n) {
   int seen = 0;
-  for (std::size_t i = 1; i < x.size(); ++i) {
-    const double a = y[i - 1] - level;
-    const double b = y[i] - level;
-    const bool rising = a < 0.0 && b >= 0.0;
-    const bool falling = a > 0.0 && b <= 0.0;
-    if (!((direction >= 0 && rising) || (direction <= 0 && falling))) continue;
-    if (++seen < n) continue;
-    return x[i - 1] + (x[i] - x[i - 1]) * (a / (a - b));
+  for (std::size_t start = 1; start < x.size(); start += kBlock) {
+    const std::size_t end = std::min(start + kBlock, x.size());
+    double lo = 0.0, hi = 0.0;
+    BlockMinMax(y, start - 1, end, lo, hi);
+    if (hi < level || lo > level) continue;
+    for (std::size_t i = start; i < end; ++i) {
+      const double a = y[i - 1] - level;
+      const double b = y[i] - level;
+      const bool rising = a < 0.0 && b >= 0.0;
+      const bool falling = a > 0.0 && b <= 0.0;
+      if (!((direction >= 0 && rising) || (direction <= 0 && falling))) continue;
+      if (++seen < n) continue;
+      return x[i - 1] + (x[i] - x[i - 1]) * (a / (a - b));
+    }
   }
   return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The index of the first smallest (or largest) y value, as std::min_element (max_element)
+// finds it on values without NaN; NaNs are passed over.
+std::size_t IndexOfExtreme(Curve y, bool largest) {
+  double best = 0.0;
+  std::size_t at = y.size();
+  for (std::size_t start = 0; start < y.size(); start += kBlock) {
+    const std::size_t end = std::min(start + kBlock, y.size());
+    double lo = 0.0, hi = 0.0;
+    BlockMinMax(y, start, end, lo, hi);
+    const double extreme = largest ? hi : lo;
+    // A block of NaNs only (or of the far infinity) has nothing to offer.
+    if (extreme == (largest ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity()))
+      continue;
+    if (at != y.size() && !(largest ? extreme > best : extreme < best)) continue;
+    best = extreme;
+    at = static_cast<std::size_t>(std::find(y.begin() + static_cast<std::ptrdiff_t>(start),
+                                            y.begin() + static_cast<std::ptrdiff_t>(end), extreme) -
+                                  y.begin());
+  }
+  return at == y.size() ? 0 : at;
 }
 
 // The x distance between the first crossings of two levels (percent of the swing) in one
 // direction.
 bool Transition(Curve x, Curve y, double fromPercent, double toPercent, int direction,
                 double& out) {
-  const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
-  const double swing = *hi - *lo;
+  double lo = 0.0, hi = 0.0;
+  BlockMinMax(y, 0, y.size(), lo, hi);
+  const double swing = hi - lo;
   if (!(swing > 0.0)) return false;
-  const double from = Crossing(x, y, *lo + swing * fromPercent / 100.0, direction, 1);
-  const double to = Crossing(x, y, *lo + swing * toPercent / 100.0, direction, 1);
+  const double from = Crossing(x, y, lo + swing * fromPercent / 100.0, direction, 1);
+  const double to = Crossing(x, y, lo + swing * toPercent / 100.0, direction, 1);
   out = to - from;
   return std::isfinite(out);
 }
@@ -91,8 +147,9 @@ const std::vector<Definition>& Definitions() {
        }},
       {L"PeakToPeak", 0, Function::kYUnit,
        [](Curve, Curve y, Args, double& r) {
-         const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
-         return r = *hi - *lo, true;
+         double lo = 0.0, hi = 0.0;
+         BlockMinMax(y, 0, y.size(), lo, hi);
+         return r = hi - lo, true;
        }},
       {L"Average", 0, Function::kYUnit,
        [](Curve x, Curve y, Args, double& r) { return MeanOverX(x, y, false, r); }},
@@ -105,13 +162,9 @@ const std::vector<Definition>& Definitions() {
       {L"Integral", 0, Function::kNoUnit,
        [](Curve x, Curve y, Args, double& r) { return r = Trapezoid(x, y, false), true; }},
       {L"XAtMinimum", 0, Function::kXUnit,
-       [](Curve x, Curve y, Args, double& r) {
-         return r = x[std::min_element(y.begin(), y.end()) - y.begin()], true;
-       }},
+       [](Curve x, Curve y, Args, double& r) { return r = x[IndexOfExtreme(y, false)], true; }},
       {L"XAtMaximum", 0, Function::kXUnit,
-       [](Curve x, Curve y, Args, double& r) {
-         return r = x[std::max_element(y.begin(), y.end()) - y.begin()], true;
-       }},
+       [](Curve x, Curve y, Args, double& r) { return r = x[IndexOfExtreme(y, true)], true; }},
       {L"RiseTime", 2, Function::kXUnit,
        [](Curve x, Curve y, Args a, double& r) { return Transition(x, y, a[0], a[1], 1, r); }},
       {L"FallTime", 2, Function::kXUnit,

@@ -17,6 +17,7 @@
 #include "kxcore/names/VelmarNameServer.h"
 #include "kxcore/records/YAxis.h"
 #include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
 #include "plot/ECartesianAxisScale.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/MarkerMgr.h"
@@ -239,6 +240,18 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   VelmarCommandError DeleteTraceCharacteristics(AString& error, const ScriptArgInfo& names);
   VelmarCommandError ClearAllTraceCharacteristics(AString& error);
   VelmarCommandError AddAllEyeMeasurements(AString& error);
+  // Drops every computed value of the trace characteristics, computes them all again and
+  // refreshes the legends that show them.
+  void RegenerateAllTraceCharacteristicsValues();
+  // The characteristic's value on the curve source as the plot shows it; false while it has
+  // none.
+  bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;
+  // The units in which the first document shows the trace's curve (the last curve of the trace
+  // in key order, or the one given); untouched when the plot has no such curve or no document.
+  void GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x, Units::FullUnitType& y,
+                                       long traceID) const;
+  void GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x, Units::FullUnitType& y, long traceID,
+                                       long curveID) const;
 
   // --- Exports and the regression dump, each through a command executor or the dump builder
   // for the call. The table is named "Marker", "DeltaMarker" or "Legend".

@@ -41,6 +41,9 @@
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableTextCell.h"
+#include "tracechardata/TraceCharacteristicsDataMgr.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 
@@ -246,6 +249,33 @@ void PlotDataDumpBuilder::FillDataTable(CDataTableForDataDump& record, CDataTabl
   }
 }
 
+TraceCharsForDataDump PlotDataDumpBuilder::MakeTraceCharsRecord() const {
+  TraceCharsForDataDump record;
+  const TraceCharacteristicsMgr* chars = m_pDataMgr->GetTraceCharacteristicsMgr();
+  const IPlotDoc* doc = GetDoc();
+  if (!chars) return record;
+  std::vector<AString> names;
+  std::map<AString, std::vector<AString>> valuesByCurve;
+  const TraceCharacteristicsDataMgr& values = chars->GetDataMgr();
+  for (const auto& [id, curves] : values.GetValues()) {
+    const TraceCharacteristicsDataSource* source = chars->GetDataSource(id);
+    if (!source) continue;
+    names.push_back(source->GetName());
+    for (const auto& [curveID, computed] : curves) {
+      const AString curveName =
+          doc && doc->GetCurveManager() ? doc->GetCurveManager()->GetCurveName(curveID) : AString();
+      double shown = 0.0;
+      // Every curve computed for keeps one entry per characteristic.
+      valuesByCurve[curveName].push_back(values.GetCharacteristicValue(shown, id, curveID)
+                                             ? Value(shown, Units::knone).GetValueText()
+                                             : AString(L"-"));
+    }
+  }
+  record.SetTraceCharNames(names);
+  record.SetTraceCharsValsPerCurve(valuesByCurve);
+  return record;
+}
+
 bool PlotDataDumpBuilder::GetPlotInfoForDataDump(PlotInfoDataDump& dump) const {
   if (const IPlotDoc* doc = GetDoc()) {
     auto* manager = dynamic_cast<const CDataTableDisplayTypeManager*>(doc->GetDisplayTypeManager());
@@ -257,10 +287,7 @@ bool PlotDataDumpBuilder::GetPlotInfoForDataDump(PlotInfoDataDump& dump) const {
     }
   }
 
-  // Not yet: the values of trace characteristics come with their computation
-  // («trace characteristic values»); until then the step runs over an empty map and stores empty
-  // names and values.
-  dump.SetTraceCharsForDataDump(TraceCharsForDataDump());
+  dump.SetTraceCharsForDataDump(MakeTraceCharsRecord());
 
   SingleMarkersForDataDump single;
   DeltaMarkersForDataDump delta;

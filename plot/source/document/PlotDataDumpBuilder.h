@@ -21,6 +21,7 @@ class IPlotDoc;
 class PlotDisplayDataManager;
 class PlotInfoDataDump;
 class SingleMarkersForDataDump;
+class TraceCharsForDataDump;
 class Value;
 
 class PLOT_API PlotDataDumpBuilder {
@@ -51,6 +52,9 @@ class PLOT_API PlotDataDumpBuilder {
   // none (a free marker, a curve not shown).
   bool GetMarkerValues(std::vector<Value>& values, long& drawingID, const IMarkerDataSource& marker,
                        const IPlotDoc& doc) const;
+  // Per characteristic with values (id order), its value on each curve (id order) in display
+  // units, under the curve's name.
+  TraceCharsForDataDump MakeTraceCharsRecord() const;
   bool FillSingleMarkers(SingleMarkersForDataDump& record) const;
   bool FillDeltaMarkers(DeltaMarkersForDataDump& record) const;
   // The data table's look, settings, primary sweep, column formats and the cells of the page

@@ -9,6 +9,7 @@
 #include "document/CDeleteDataSourceCmd.h"
 #include "document/CPlotCmdTarget.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
@@ -16,6 +17,7 @@
 #include "plot/PlotDoc.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
 
 void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
@@ -156,4 +158,49 @@ VelmarCommandError PlotDisplayDataManager::ClearAllTraceCharacteristics(AString&
 
 VelmarCommandError PlotDisplayDataManager::AddAllEyeMeasurements(AString& error) {
   return m_traceCharsMgr->AddAllEyeMeasurements(error);
+}
+
+void PlotDisplayDataManager::RegenerateAllTraceCharacteristicsValues() {
+  TraceCharacteristicsDataMgr& values = m_traceCharsMgr->GetDataMgrForEdit();
+  std::vector<long> ids;
+  m_traceCharsMgr->GetAllIDs(ids);
+  for (long id : ids) values.EraseCharacteristic(id);
+  values.RegenerateValues();
+  for (IPlotDoc* doc : m_managedDocs) doc->SynchronizeLegend();
+}
+
+bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, long characteristicID,
+                                                         long curveSourceID) const {
+  return m_traceCharsMgr->GetDataMgr().GetCharacteristicValue(value, characteristicID,
+                                                              curveSourceID);
+}
+
+namespace {
+// The units in which the first document shows the curve source; untouched without a document.
+void GetDisplayUnitsOfCurveSource(const std::vector<IPlotDoc*>& docs, long sourceID,
+                                  Units::FullUnitType& x, Units::FullUnitType& y) {
+  IDisplayTypeManager* manager = docs.empty() ? nullptr : docs.front()->GetDisplayTypeManager();
+  if (!manager) return;
+  GetAxisUnitsVisitorForTracePlotDisplayUnits visitor(sourceID, docs.front());
+  manager->Accept(visitor);
+  x = visitor.GetXUnits();
+  y = visitor.GetYUnits();
+}
+}  // namespace
+
+void PlotDisplayDataManager::GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x,
+                                                             Units::FullUnitType& y,
+                                                             long traceID) const {
+  long sourceID = id::invalidID;
+  for (const auto& [key, id] : m_curveSourceIDMap)
+    if (key.traceID == traceID) sourceID = id;
+  if (sourceID != id::invalidID) GetDisplayUnitsOfCurveSource(m_managedDocs, sourceID, x, y);
+}
+
+void PlotDisplayDataManager::GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x,
+                                                             Units::FullUnitType& y, long traceID,
+                                                             long curveID) const {
+  // Asking must not issue an id: an unknown curve leaves the outputs as they are.
+  const auto it = m_curveSourceIDMap.find(SCurveID{traceID, curveID, id::invalidID});
+  if (it != m_curveSourceIDMap.end()) GetDisplayUnitsOfCurveSource(m_managedDocs, it->second, x, y);
 }

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eyedata/EyeMeasurements.h"
 #include "kxcore/diag/Assert.h"
+#include "kxpost/column/ComplexColumn.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotFunctionCatalogue.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IXMarkerMgr.h"
+#include "plot/PlotType.h"
 #include "tracechardata/TraceCharacteristicsComputationHelper.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsPlotQueries.h"
+#include "tracechardata/TraceCharacteristicsUtils.h"
 
 TraceCharacteristicsDataMgr::TraceCharacteristicsDataMgr(TraceCharacteristicsMgr* mgr)
     : m_pMgr(mgr) {}
@@ -48,11 +58,6 @@ void TraceCharacteristicsDataMgr::EraseOutermostFunctions(const std::vector<long
   for (long traceID : traceIDs) m_outermostFunctions.erase(traceID);
 }
 
-void TraceCharacteristicsDataMgr::RegenerateValues() {
-  // Not yet: missing values stay missing until the function library computes them
-  // («trace characteristic values»).
-}
-
 bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long characteristicID,
                                                          long curveID) const {
   double cached = 0.0;
@@ -60,9 +65,19 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long chara
   if (!m_pMgr || !m_pMgr->GetDataSource(characteristicID)) {
     return KX_FAIL("A cached value belongs to a known trace characteristic");
   }
-  // Not yet: the value is shown as computed, in SI units, until the function catalogue converts it
-  // into the units in which the plot shows the curve («trace characteristic values»).
+  TraceCharacteristicsParameters params;
+  m_pMgr->GetDataSource(characteristicID)->GetParameters(params);
+  IPlotDoc* doc = GetFirstDoc();
+  if (!doc) return false;
+  Units::FullUnitType xUnit = Units::knone, yUnit = Units::knone;
+  if (const auto axisUnits = TraceCharacteristicsPlotQueries::Installed().axisUnits)
+    axisUnits(*doc, curveID, xUnit, yUnit);
   out = cached;
+  const IPlotOwner* owner = m_pMgr->GetDisplayDataManager()->GetIPlotOwner();
+  if (IPlotFunctionCatalogue* catalogue = owner ? owner->GetFunctionCatalogue() : nullptr) {
+    AString text;
+    catalogue->ConvertForDisplay(out, text, params.GetFunctionName(), cached, xUnit, yUnit);
+  }
   return true;
 }
 
@@ -164,12 +179,15 @@ bool TraceCharacteristicsDataMgr::GetRangeBounds(const TraceCharacteristicsRange
   }
 }
 
-void TraceCharacteristicsDataMgr::ComputeRealCurve(const std::vector<double>& x,
-                                                   const std::vector<double>& y, long curveID,
-                                                   const std::vector<long>& ids) {
-  if (!HasData(x) || !HasData(y) || ids.empty() || !m_pMgr) return;
+namespace {
+// Each characteristic over its range: the whole curve where the values lie, else the points cut
+// to the range's bounds. An unknown characteristic ends the curve's loop.
+template <class Y, class Compute>
+void ComputeOverRanges(const TraceCharacteristicsDataMgr& cache, const std::vector<double>& x,
+                       const std::vector<Y>& y, const std::vector<long>& ids, Compute compute) {
+  const TraceCharacteristicsMgr* mgr = cache.GetMgr();
   for (long id : ids) {
-    const TraceCharacteristicsDataSource* source = m_pMgr->GetDataSource(id);
+    const TraceCharacteristicsDataSource* source = mgr ? mgr->GetDataSource(id) : nullptr;
     if (!source) {
       KX_FAIL("A characteristic to compute is one the plot has");
       return;
@@ -179,15 +197,274 @@ void TraceCharacteristicsDataMgr::ComputeRealCurve(const std::vector<double>& x,
     TraceCharacteristicsRangeParameters range;
     params.GetRangeParameters(range);
     if (range.GetType() == 0) {
-      // The whole curve: the function reads the values where they are.
-      TraceCharacteristicsComputationHelper(this, curveID, id, &x, &y, nullptr).ComputeAndStore();
+      compute(id, x, y);
       continue;
     }
     double lower = 0.0, upper = 0.0;
-    if (!GetRangeBounds(range, lower, upper)) continue;
-    std::vector<double> cutX, cutY;
-    CutToRange(x, y, lower, upper, cutX, cutY);
-    TraceCharacteristicsComputationHelper(this, curveID, id, &cutX, &cutY, nullptr)
-        .ComputeAndStore();
+    if (!cache.GetRangeBounds(range, lower, upper)) continue;
+    std::vector<double> cutX;
+    std::vector<Y> cutY;
+    TraceCharacteristicsDataMgr::CutToRange(x, y, lower, upper, cutX, cutY);
+    compute(id, cutX, cutY);
   }
+}
+
+bool IsComplexColumn(const Column* column) {
+  return column && column->GetParameterType() == val::kComplexParam;
+}
+}  // namespace
+
+void TraceCharacteristicsDataMgr::ComputeRealCurve(const std::vector<double>& x,
+                                                   const std::vector<double>& y, long curveID,
+                                                   const std::vector<long>& ids) {
+  if (!HasData(x) || !HasData(y) || ids.empty()) return;
+  ComputeOverRanges(*this, x, y, ids,
+                    [&](long id, const std::vector<double>& xs, const std::vector<double>& ys) {
+                      TraceCharacteristicsComputationHelper(this, curveID, id, &xs, &ys, nullptr)
+                          .ComputeAndStore();
+                    });
+}
+
+void TraceCharacteristicsDataMgr::ComputeComplexValues(const std::vector<double>& x,
+                                                       const std::vector<std::complex<double>>& y,
+                                                       long curveID, const std::vector<long>& ids) {
+  if (!HasData(x) || ids.empty()) return;
+  ComputeOverRanges(
+      *this, x, y, ids,
+      [&](long id, const std::vector<double>& xs, const std::vector<std::complex<double>>& ys) {
+        TraceCharacteristicsComputationHelper(this, curveID, id, &xs, nullptr, &ys)
+            .ComputeAndStore();
+      });
+}
+
+IPlotDoc* TraceCharacteristicsDataMgr::GetFirstDoc() const {
+  IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) return nullptr;
+  return displayMgr->GetManagedPlotDocs().front();
+}
+
+void TraceCharacteristicsDataMgr::CollectMissing(std::map<long, std::vector<long>>& missing) const {
+  IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr) return;
+  std::vector<long> characteristics;
+  m_pMgr->GetAllIDs(characteristics);
+  std::sort(characteristics.begin(), characteristics.end());
+  const auto curveSourceIDs = TraceCharacteristicsPlotQueries::Installed().curveSourceIDs;
+  if (!curveSourceIDs) return;
+  for (const IPlotDoc* doc : displayMgr->GetManagedPlotDocs()) {
+    if (!doc) continue;
+    std::vector<long> curveIDs;
+    curveSourceIDs(*doc, curveIDs);
+    // A curve shown in two documents is listed (and computed) twice.
+    for (long curveID : curveIDs)
+      for (long id : characteristics)
+        if (IsValueMissing(curveID, id)) missing[curveID].push_back(id);
+  }
+}
+
+void TraceCharacteristicsDataMgr::RegenerateValues() {
+  std::map<long, std::vector<long>> missing;
+  CollectMissing(missing);
+  for (const auto& [curveID, ids] : missing) ComputeForCurve(curveID, ids);
+}
+
+void TraceCharacteristicsDataMgr::ComputeForCurve(long curveID, const std::vector<long>& ids) {
+  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) {
+    KX_FAIL("Characteristics are computed on a plot shown in a document");
+    return;
+  }
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType == kPTPMFEyeDiagramPlot)
+    ComputeRealPlotCurve(curveID, ids, plotType);
+  else if (IsRealValued(curveID))
+    ComputeRealPlotCurve(curveID, ids, plotType);
+  else if (IsComplexValued(curveID))
+    ComputeComplexCurve(curveID, ids, plotType);
+  // Contour and digital plots have no curve a function measures.
+}
+
+namespace {
+// The curve as the first managed document's curve manager has it.
+const ICurveDataSource* FindCurveSource(const IPlotDisplayDataManager& displayMgr, long curveID) {
+  const auto curveSource = TraceCharacteristicsPlotQueries::Installed().curveSource;
+  const IPlotDoc* doc = displayMgr.GetManagedPlotDocs().front();
+  return curveSource && doc ? curveSource(*doc, curveID) : nullptr;
+}
+
+// The curve to compute; null (reported) when the plot does not show it.
+const ICurveDataSource* FindCurveToCompute(const IPlotDisplayDataManager& displayMgr,
+                                           long curveID) {
+  const ICurveDataSource* curve = FindCurveSource(displayMgr, curveID);
+  if (!curve) KX_FAIL("A curve to compute is one the plot shows");
+  return curve;
+}
+
+// The plot types whose curves are real (rectangular, radiation pattern, eye diagram,
+// rectangular stacked, stacked) and complex (polar, Smith chart, Bode, Nyquist); a data table's
+// curves are either, by their y column.
+bool HasRealCurves(long plotType) {
+  return plotType == 1 || plotType == 3 || plotType == kEyeDiagramPlot || plotType == 6 ||
+         plotType == 21;
+}
+bool HasComplexCurves(long plotType) {
+  return plotType == 2 || plotType == 4 || plotType == 20 || plotType == 23;
+}
+}  // namespace
+
+void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::vector<long>& ids,
+                                                       long plotType) {
+  if (!HasRealCurves(plotType) && plotType != kPTDataTable && plotType != kPTPMFEyeDiagramPlot) {
+    KX_FAIL("A real curve is computed on a plot of real curves");
+    return;
+  }
+  const ICurveDataSource* curve = FindCurveToCompute(*m_pMgr->GetDisplayDataManager(), curveID);
+  if (!curve) return;
+  const DoubleColumn* xColumn = curve->GetXColumn();
+  const Column* yColumn = curve->GetYColumn();
+  if (plotType == 3) {
+    const auto* complexY = dynamic_cast<const ComplexColumn*>(yColumn);
+    if (!complexY) {
+      KX_FAIL("A radiation pattern's curve holds complex values");
+      return;
+    }
+    FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*complexY);
+    const std::vector<AComplex<double>>& values = complexY->GetValues();
+    if (values.empty()) return;
+    // The pattern's points: the imaginary parts along x, the real parts up.
+    std::vector<double> re(values.size()), im(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      re[i] = values[i].re;
+      im[i] = values[i].im;
+    }
+    ComputeRealCurve(im, re, curveID, ids);
+    return;
+  }
+  std::vector<long> others = ids;
+  if (plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot) {
+    std::vector<long> eye;
+    others.clear();
+    for (long id : ids) {
+      const TraceCharacteristicsDataSource* source = m_pMgr->GetDataSource(id);
+      TraceCharacteristicsParameters params;
+      if (source) source->GetParameters(params);
+      const bool isEye = source && TraceCharacteristicsUtils::IsEyeMeasurementFunction(
+                                       params.GetFunctionName(), *m_pMgr);
+      (isEye ? eye : others).push_back(id);
+    }
+    if (!eye.empty()) FillEyeMeasurementValues(curveID, eye);
+    // The statistical eye has no waveform to measure.
+    if (plotType == kPTPMFEyeDiagramPlot || others.empty()) return;
+  }
+  const auto* realY = dynamic_cast<const DoubleColumn*>(yColumn);
+  if (!xColumn || !realY) {
+    KX_FAIL("A real curve holds real x and y columns");
+    return;
+  }
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*xColumn, *realY);
+  ComputeRealCurve(xColumn->GetValues(), realY->GetValues(), curveID, others);
+}
+
+void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::vector<long>& ids,
+                                                      long plotType) {
+  if (!HasComplexCurves(plotType) && plotType != kPTDataTable) {
+    KX_FAIL("A complex curve is computed on a plot of complex curves");
+    return;
+  }
+  const IPlotDisplayDataManager* displayMgr = m_pMgr->GetDisplayDataManager();
+  const ICurveDataSource* curve = FindCurveToCompute(*displayMgr, curveID);
+  if (!curve) return;
+  long traceID = 0, traceCurveID = 0;
+  if (!displayMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID)) {
+    KX_FAIL("A curve to compute belongs to a trace");
+    return;
+  }
+  const IPlotOwner* owner = displayMgr->GetIPlotOwner();
+  const auto* xColumn =
+      dynamic_cast<const DoubleColumn*>(owner ? owner->GetPrimarySweepColumn(traceID) : nullptr);
+  const auto* yColumn = dynamic_cast<const ComplexColumn*>(curve->GetYColumn());
+  if (!xColumn || !yColumn) {
+    KX_FAIL("A complex curve holds a real sweep and complex values");
+    return;
+  }
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loadedX(*xColumn);
+  FileColumnManager::LoadAndOptionallyUnloadCtxt loadedY(*yColumn);
+  const std::vector<double>& sweep = xColumn->GetValues();
+  const std::vector<AComplex<double>>& values = yColumn->GetValues();
+  // The trace's sweep may be longer than the curve's values: pair them over the common length.
+  const std::size_t n = std::min(sweep.size(), values.size());
+  std::vector<double> x(sweep.begin(), sweep.begin() + static_cast<std::ptrdiff_t>(n));
+  std::vector<std::complex<double>> y(n);
+  for (std::size_t i = 0; i < n; ++i) y[i] = {values[i].re, values[i].im};
+  ComputeComplexValues(x, y, curveID, ids);
+}
+
+bool TraceCharacteristicsDataMgr::IsRealValued(long curveID) const {
+  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
+    return KX_FAIL("A curve's kind is asked on a plot shown in a document");
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType != kPTDataTable) return HasRealCurves(plotType);
+  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  return curve && !IsComplexColumn(curve->GetYColumn());
+}
+
+bool TraceCharacteristicsDataMgr::IsComplexValued(long curveID) const {
+  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
+    return KX_FAIL("A curve's kind is asked on a plot shown in a document");
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType != kPTDataTable) return HasComplexCurves(plotType);
+  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  return curve && IsComplexColumn(curve->GetYColumn());
+}
+
+void TraceCharacteristicsDataMgr::FillEyeMeasurementValues(long curveID,
+                                                           const std::vector<long>& ids) {
+  for (long id : ids) {
+    const TraceCharacteristicsDataSource* source = m_pMgr ? m_pMgr->GetDataSource(id) : nullptr;
+    if (!source) {
+      KX_FAIL("An eye measurement to fill is one the plot has");
+      continue;
+    }
+    TraceCharacteristicsParameters params;
+    source->GetParameters(params);
+    double value = 0.0;
+    if (GetEyeMeasurementValue(value, curveID, params.GetFunctionName()))
+      SetValue(id, curveID, value);
+  }
+}
+
+bool TraceCharacteristicsDataMgr::GetEyeMeasurementValue(double& out, long curveID,
+                                                         const AString& name) const {
+  IPlotDoc* doc = GetFirstDoc();
+  const long type =
+      doc ? m_pMgr->GetDisplayDataManager()->GetPlotTypeOfFirstDoc() : long{kPTNoPlotType};
+  if (type != kEyeDiagramPlot && type != kPTPMFEyeDiagramPlot)
+    return KX_FAIL("Eye measurements are read on an eye diagram");
+  const auto eyeRecord = TraceCharacteristicsPlotQueries::Installed().eyeRecord;
+  EyeMeasurements record;
+  if (!eyeRecord || !eyeRecord(*doc, curveID, record))
+    return KX_FAIL("An eye diagram's curve has its measurement record");
+  static const std::pair<const wchar_t*, double EyeMeasurements::*> kFields[] = {
+      {L"EyeLevelZero", &EyeMeasurements::eyeLevelZero},
+      {L"EyeLevelOne", &EyeMeasurements::eyeLevelOne},
+      {L"EyeAmplitude", &EyeMeasurements::eyeAmplitude},
+      {L"EyeHeight", &EyeMeasurements::eyeHeight},
+      {L"EyeSignalToNoise", &EyeMeasurements::eyeSignalToNoise},
+      {L"EyeOpeningFactor", &EyeMeasurements::eyeOpeningFactor},
+      {L"EyeWidth", &EyeMeasurements::eyeWidth},
+      {L"EyeJitterP2P", &EyeMeasurements::eyeJitterPP},
+      {L"EyeJitterRMS", &EyeMeasurements::eyeJitterRMS},
+      {L"EyeRiseTime", &EyeMeasurements::riseTime},
+      {L"EyeFallTime", &EyeMeasurements::fallTime},
+      {L"MinEyeWidth", &EyeMeasurements::minEyeWidth},
+      {L"MinEyeHeight", &EyeMeasurements::minEyeHeight},
+  };
+  for (const auto& [fieldName, field] : kFields) {
+    if (!name.EqualsNoCase(fieldName)) continue;
+    out = record.*field;
+    return true;
+  }
+  return KX_FAIL("An eye measurement's name is one of the record's");
 }

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
+class IPlotDoc;
 class TraceCharacteristicsMgr;
 class TraceCharacteristicsRangeParameters;
 
@@ -28,15 +30,35 @@ class PLOT_API TraceCharacteristicsDataMgr {
   void EraseCharacteristic(long characteristicID);
   void EraseCurve(long curveID);
   void EraseOutermostFunctions(const std::vector<long>& traceIDs);
-  // Computes every missing value.
+  // Computes every missing value, a curve at a time in ascending id order; a pair whose
+  // computation fails stays missing and is tried again next time.
   void RegenerateValues();
+  // Per curve of every managed document, the characteristics (ascending) without a value.
+  void CollectMissing(std::map<long, std::vector<long>>& missing) const;
+  // Loads the curve's columns once and computes the characteristics on them, real or complex
+  // by plot type; eye measurements are read from the eye diagram's record.
+  void ComputeForCurve(long curveID, const std::vector<long>& ids);
+  void ComputeRealPlotCurve(long curveID, const std::vector<long>& ids, long plotType);
+  void ComputeComplexCurve(long curveID, const std::vector<long>& ids, long plotType);
+  void FillEyeMeasurementValues(long curveID, const std::vector<long>& ids);
+  // The field of the curve's eye measurement record so named (ignoring case).
+  bool GetEyeMeasurementValue(double& out, long curveID, const AString& name) const;
+  // By the plot type of the first managed document (and, on a data table, the y column's kind).
+  bool IsRealValued(long curveID) const;
+  bool IsComplexValued(long curveID) const;
 
+  // Every stored value (SI) by characteristic id and curve id, ascending.
+  const std::map<long, std::map<long, double>>& GetValues() const { return m_values; }
   // Replaces the other cache's values with a copy of these.
   void CopyValuesTo(TraceCharacteristicsDataMgr& other) const;
   // The owner's answer for the trace, asked once and kept.
   int GetOutermostFunction(long traceID);
   TraceCharacteristicsMgr* GetMgr() const { return m_pMgr; }
 
+  // Computes the characteristics' values on one complex curve, each over its range.
+  void ComputeComplexValues(const std::vector<double>& x,
+                            const std::vector<std::complex<double>>& y, long curveID,
+                            const std::vector<long>& ids);
   // Computes the characteristics' values on one real curve, each over its range; a curve
   // without data computes nothing.
   void ComputeRealCurve(const std::vector<double>& x, const std::vector<double>& y, long curveID,
@@ -60,6 +82,9 @@ class PLOT_API TraceCharacteristicsDataMgr {
   bool GetCharacteristicValue(double& out, long characteristicID, long curveID) const;
 
  private:
+  // The first managed document; null without one.
+  IPlotDoc* GetFirstDoc() const;
+
   std::map<long, std::map<long, double>> m_values;
   // Per trace, the owner's answer to which function is applied outermost to its y values.
   std::map<long, int> m_outermostFunctions;

@@ -6,12 +6,14 @@
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/ValueProp.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotFunctionCatalogue.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotType.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsPlotQueries.h"
 #include "tracechardata/TraceCharacteristicsRangeParameters.h"
 
 namespace TraceCharacteristicsUtils {
@@ -130,6 +132,48 @@ bool HasTwoXMarkers(const TraceCharacteristicsMgr& mgr) {
   IXMarkerMgr::XMarkerList xMarkers;
   displayMgr->GetXMarkerMgr().GetAllXMarkers(xMarkers);
   return xMarkers.size() == 2;
+}
+
+namespace {
+IPlotDoc* FirstManagedDoc(const TraceCharacteristicsMgr& mgr) {
+  const IPlotDisplayDataManager* displayMgr = mgr.GetDisplayDataManager();
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) return nullptr;
+  return displayMgr->GetManagedPlotDocs().front();
+}
+}  // namespace
+
+void GetPlotXRange(double& minimum, double& maximum, const TraceCharacteristicsMgr& mgr) {
+  IPlotDoc* doc = FirstManagedDoc(mgr);
+  if (!doc) {
+    KX_FAIL("The plot's x range is asked of a plot shown in a document");
+    return;
+  }
+  if (const auto xRange = TraceCharacteristicsPlotQueries::Installed().xRange)
+    xRange(*doc, minimum, maximum);
+}
+
+bool GetXUnit(Units::FullUnitType& unit, const TraceCharacteristicsMgr& mgr) {
+  IPlotDoc* doc = FirstManagedDoc(mgr);
+  const TraceCharacteristicsPlotQueries& queries = TraceCharacteristicsPlotQueries::Installed();
+  std::vector<long> curveIDs;
+  if (doc && queries.curveSourceIDs) queries.curveSourceIDs(*doc, curveIDs);
+  if (curveIDs.empty()) return KX_FAIL("The plot's x unit is asked of a plot with a curve");
+  Units::FullUnitType x = unit, y = Units::knone;
+  if (queries.axisUnits) queries.axisUnits(*doc, curveIDs.front(), x, y);
+  unit = x;
+  return true;
+}
+
+void SetRangeToPlotXRange(TraceCharacteristicsRangeParameters& range,
+                          const TraceCharacteristicsMgr& mgr) {
+  double minimum = 0.0, maximum = 1.0;
+  Units::FullUnitType unit = Units::knone;
+  if (FirstManagedDoc(mgr)) {
+    GetPlotXRange(minimum, maximum, mgr);
+    GetXUnit(unit, mgr);
+  }
+  range.SetStart(Value(minimum, unit).GetValueText());
+  range.SetEnd(Value(maximum, unit).GetValueText());
 }
 
 void DoSourceOpForAll(const std::map<long, TraceCharacteristicsDataSource*>& sources,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/PlotApi.h"
 
@@ -50,6 +51,17 @@ PLOT_API bool ApplyRangeValueProp(TraceCharacteristicsRangeParameters& range, bo
 PLOT_API bool ApplyRangeProps(TraceCharacteristicsRangeParameters& range, const PropList& list,
                               const TraceCharacteristicsMgr& mgr);
 PLOT_API bool HasTwoXMarkers(const TraceCharacteristicsMgr& mgr);
+
+// The x range the plot's values cover (SI), as its kind finds it on the first managed
+// document; the outputs are left as they were without a document.
+PLOT_API void GetPlotXRange(double& minimum, double& maximum, const TraceCharacteristicsMgr& mgr);
+// The unit in which the first managed document shows the x values of its first curve; false,
+// the output left as it was, without a document or a curve.
+PLOT_API bool GetXUnit(Units::FullUnitType& unit, const TraceCharacteristicsMgr& mgr);
+// The range's start and end texts become the plot's x range, in the plot's x unit (0 and 1
+// without unit on a plot without documents); its type is kept.
+PLOT_API void SetRangeToPlotXRange(TraceCharacteristicsRangeParameters& range,
+                                   const TraceCharacteristicsMgr& mgr);
 
 // Links (kAddSource) or unlinks every source of the map, in key order, in every managed
 // document.

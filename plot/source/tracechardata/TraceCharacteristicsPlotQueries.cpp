@@ -1,0 +1,25 @@
+#include "tracechardata/TraceCharacteristicsPlotQueries.h"
+
+namespace {
+TraceCharacteristicsPlotQueries& InstalledPlotQueries() {
+  static TraceCharacteristicsPlotQueries queries;
+  return queries;
+}
+}  // namespace
+
+void TraceCharacteristicsPlotQueries::Install(const TraceCharacteristicsPlotQueries& queries) {
+  TraceCharacteristicsPlotQueries& installed = InstalledPlotQueries();
+  if (queries.axisUnits) installed.axisUnits = queries.axisUnits;
+  if (queries.xRange) installed.xRange = queries.xRange;
+  if (queries.curveSourceIDs) installed.curveSourceIDs = queries.curveSourceIDs;
+  if (queries.curveSource) installed.curveSource = queries.curveSource;
+  if (queries.eyeRecord) installed.eyeRecord = queries.eyeRecord;
+}
+
+void TraceCharacteristicsPlotQueries::SetEyeRecord(EyeRecord eyeRecord) {
+  InstalledPlotQueries().eyeRecord = eyeRecord;
+}
+
+const TraceCharacteristicsPlotQueries& TraceCharacteristicsPlotQueries::Installed() {
+  return InstalledPlotQueries();
+}

@@ -1,0 +1,38 @@
+#include "tracechars/GetAxisUnitsVisitorForTraceCharacteristics.h"
+
+#include "kxcore/diag/Assert.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "stacked/StackedDisplayTypeManager.h"
+#include "tracechars/TraceCharacteristicsVisitUtil.h"
+
+namespace VisitUtil = TraceCharacteristicsVisitUtil;
+
+GetAxisUnitsVisitorForTraceCharacteristics::GetAxisUnitsVisitorForTraceCharacteristics(
+    long curveID, const IPlotDoc* doc)
+    : TraceCharacteristicsUnitsVisitor(curveID, doc, Units::knone) {}
+
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitNyquist(NyquistDisplayTypeManager&) {
+  // A Nyquist plot shows the curve's values against each other: only the sweep keeps a unit.
+  if (m_pDoc) VisitUtil::GetTraceXUnit(*m_pDoc, m_curveID, m_xUnits);
+}
+
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayTypeManager&) {
+  KX_FAIL("Digital rows show no trace characteristics");
+}
+
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
+  // Not yet: the eye curve group's axis units come with its manager («eye diagram plots»).
+}
+
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager& manager) {
+  const ICartesianCurveGroup* group =
+      VisitUtil::FindCurveGroupOf(manager.GetCurveMediator(), m_curveID);
+  if (!KX_ASSERT_TEXT(group, "pStackedGrp")) return;
+  if (!KX_ASSERT_TEXT(group->GetNumCurves() == 1, "pStackedGrp->GetNumManagedCurves() == 1"))
+    return;
+  VisitUtil::GetCartesianUnits(manager.GetPlotDoc(), group, m_curveID, m_xUnits, m_yUnits);
+}
+
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager&) {
+  KX_FAIL("A Bode plot's halves give no one unit for a curve");
+}

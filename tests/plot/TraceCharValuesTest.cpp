@@ -1,0 +1,444 @@
+// Trace characteristic values: lazy regeneration over every curve with columns loaded once, what
+// drops values, real and complex extraction by plot kind, eye measurement records, display units
+// through the plot kinds' visitors, the plot's x range as a default range, and the dump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "DataTableFixture.h"
+#include "FakePlotKind.h"
+#include "PlotTestFixture.h"
+#include "contour/CContourDisplayTypeManager.h"
+#include "engine/PlotKinds.h"
+#include "eyedata/EyeMeasurements.h"
+#include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/numeric/AComplex.h"
+#include "kxcore/records/YAxis.h"
+#include "kxface/prop/PropFlag.h"
+#include "kxface/prop/PropList.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "kxpost/datadump/PlotInfoDataDump.h"
+#include "kxpost/datadump/TraceCharsForDataDump.h"
+#include "plot/CartesianXMarkerDataSource.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IXMarkerMgr.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
+#include "plot/TraceType.h"
+#include "tracechardata/TraceCharacteristicsDataMgr.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechardata/TraceCharacteristicsParameters.h"
+#include "tracechardata/TraceCharacteristicsPlotQueries.h"
+#include "tracechardata/TraceCharacteristicsRangeParameters.h"
+#include "tracechardata/TraceCharacteristicsUtils.h"
+#include "tracechars/CGetMarkerTypeVisitor.h"
+#include "tracechars/GetAxisUnitsVisitorForTraceCharacteristics.h"
+#include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
+#include "tracechars/GetDataRangeVisitorForTraceCharacteristics.h"
+
+namespace {
+
+using TcvTexts = std::vector<AString>;
+constexpr auto kSeconds = static_cast<Units::FullUnitType>(46);
+constexpr auto kVolts = static_cast<Units::FullUnitType>(1);
+
+class TcValuesTest : public PlotModuleTest {
+ protected:
+  void TearDown() override {
+    m_owner.GetCommandProcessor().Clear();
+    m_plot.reset();
+    m_owner.SetDisplayDataManager(nullptr);
+    m_mgr.reset();
+    PlotModuleTest::TearDown();
+  }
+  void Make(int type) {
+    m_mgr = std::make_unique<PlotDisplayDataManager>(&m_owner, nullptr);
+    m_owner.SetDisplayDataManager(m_mgr.get());
+    m_owner.SetPlotType(type);
+    m_plot = CreatePlot(&m_owner);
+    ASSERT_TRUE(m_plot->InitPlot(&Parent(), type, "P1", nullptr, nullptr));
+    m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
+      if (step == VelmarCommandProcessor::EStep::kDo) m_plot->DoUpdate(&cmd);
+      m_plot->DoSynchronize(&cmd);
+    });
+  }
+  // A real trace of the owner (its sweep is x) shown on the axis.
+  long AddReal(long trace, const std::vector<double>& x, const std::vector<double>& y,
+               rep::YAxis axis = rep::kY1Axis, Units::FullUnitType yUnit = Units::knone) {
+    m_owner.AddTrace(trace, L"T");
+    m_owner.SetPrimarySweepValues(trace, x);
+    const long id =
+        m_plot->AddTrace(L"", L"y", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(),
+                         yUnit, axis, TRACE_CONTINUOUS, 0, false, trace, 1, false, nullptr);
+    m_plot->UpdatePlot(true, nullptr);
+    return id;
+  }
+  // A complex trace whose owner keeps `sweep` as its x values.
+  long AddComplex(long trace, const std::vector<double>& sweep, const std::vector<double>& x,
+                  const std::vector<AComplex<double>>& y) {
+    m_owner.AddTrace(trace, L"T");
+    m_owner.SetPrimarySweepValues(trace, sweep);
+    const long id = m_plot->AddTrace(L"", L"y", L"", static_cast<unsigned>(y.size()), x.begin(),
+                                     y.begin(), Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0,
+                                     false, trace, 1, false, nullptr);
+    m_plot->UpdatePlot(true, nullptr);
+    return id;
+  }
+  long Add(const wchar_t* function, const TcvTexts& args, const TcvTexts& range) {
+    AString error;
+    EXPECT_EQ(
+        m_mgr->AddTraceCharacteristics(error, function, ScriptArgInfo(args), ScriptArgInfo(range)),
+        0)
+        << error.ToUtf8();
+    std::vector<long> ids;
+    Chars().GetAllIDs(ids);
+    return ids.empty() ? -1 : ids.back();
+  }
+  TraceCharacteristicsMgr& Chars() { return *m_mgr->GetTraceCharacteristicsMgrForEdit(); }
+  TraceCharacteristicsDataMgr& Values() { return Chars().GetDataMgrForEdit(); }
+  // The shown value, or NaN while there is none.
+  double Shown(long characteristic, long curve) {
+    double value = 0.0;
+    return m_mgr->GetTraceCharacteristicValue(value, characteristic, curve)
+               ? value
+               : std::numeric_limits<double>::quiet_NaN();
+  }
+  IDisplayTypeManager& Manager() { return *Doc(*m_plot).GetDisplayTypeManager(); }
+
+  std::unique_ptr<PlotDisplayDataManager> m_mgr;
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+};
+
+std::vector<double> Ramp(int n) {
+  std::vector<double> values;
+  for (int i = 0; i < n; ++i) values.push_back(i);
+  return values;
+}
+
+TEST_F(TcValuesTest, RegenerationComputesEachMissingPairOnceLoadingEachCurveOnce) {
+  Make(1);
+  const long a = AddReal(1, Ramp(10), Ramp(10));
+  std::vector<double> falling = Ramp(10);
+  for (double& y : falling) y = 20 - y;
+  const long b = AddReal(2, Ramp(10), falling);
+  const long max = Add(L"Maximum", {}, {L"Full"});
+  const long min = Add(L"Minimum", {}, {L"2", L"5"});
+  EXPECT_EQ(Shown(max, a), 9.0);
+  EXPECT_EQ(Shown(max, b), 20.0);
+  EXPECT_EQ(Shown(min, a), 2.0);
+  EXPECT_EQ(Shown(min, b), 15.0);
+
+  // Nothing missing: nothing loaded.
+  FileColumnManager::ResetCounters();
+  Values().RegenerateValues();
+  EXPECT_EQ(FileColumnManager::GetNumLoads(), 0u);
+
+  // One curve dropped: its two columns load once for both characteristics.
+  Values().EraseCurve(b);
+  Values().RegenerateValues();
+  EXPECT_EQ(FileColumnManager::GetNumLoads(), 2u);
+  EXPECT_EQ(Shown(max, b), 20.0);
+  EXPECT_EQ(Shown(min, b), 15.0);
+
+  // All dropped and computed again, as the host asks.
+  Values().SetValue(max, a, -1.0);
+  m_mgr->RegenerateAllTraceCharacteristicsValues();
+  EXPECT_EQ(Shown(max, a), 9.0);
+}
+
+TEST_F(TcValuesTest, MovingAnXMarkerDropsOnlyXMarkerRangesAndAFailureIsRetried) {
+  Make(1);
+  const long curve = AddReal(1, Ramp(10), Ramp(10));
+  AString error;
+  ASSERT_EQ(m_mgr->GetXMarkerMgrForEdit().AddCartesianXMarker(error, 2.0), 0);
+  ASSERT_EQ(m_mgr->GetXMarkerMgrForEdit().AddCartesianXMarker(error, 6.0), 0);
+  const long full = Add(L"Maximum", {}, {L"Full"});
+  const long between = Add(L"Maximum", {}, {L"X Markers"});
+  // No crossing of 50 on this curve: no value, and another try at every regeneration.
+  const long never = Add(L"XAtValue", {L"50", L"1"}, {L"Full"});
+  EXPECT_EQ(Shown(between, curve), 6.0);
+  EXPECT_TRUE(std::isnan(Shown(never, curve)));
+
+  Values().SetValue(full, curve, -1.0);  // a stale value stays unless its range moved
+  IXMarkerMgr::XMarkerList xMarkers;
+  m_mgr->GetXMarkerMgr().GetAllXMarkers(xMarkers);
+  ASSERT_EQ(
+      m_mgr->GetXMarkerMgrForEdit().EditCartesianXMarker(error, xMarkers.back()->GetName(), 8.0),
+      0);
+  EXPECT_EQ(Shown(between, curve), 8.0);
+  EXPECT_EQ(Shown(full, curve), -1.0);
+
+  std::map<long, std::vector<long>> missing;
+  Values().CollectMissing(missing);
+  EXPECT_EQ(missing, (std::map<long, std::vector<long>>{{curve, {never}}}));
+}
+
+// A host command that edits a characteristic's definition, as its property server does.
+class TcvEditCommand : public VelmarCommand {
+ public:
+  TcvEditCommand(TraceCharacteristicsDataSource& source, TraceCharacteristicsParameters params)
+      : VelmarCommand(nullptr, nullptr, L"test"), m_source(source), m_params(std::move(params)) {}
+  bool DoIt() override {
+    m_source.SetParameters(this, m_params);
+    return true;
+  }
+
+ private:
+  TraceCharacteristicsDataSource& m_source;
+  TraceCharacteristicsParameters m_params;
+};
+
+TEST_F(TcValuesTest, AnArgumentEditRecomputesThatCharacteristicOnEveryCurveOfEveryDocument) {
+  Make(1);
+  // A second document of the same plot shows the same curves.
+  std::unique_ptr<IPlotWrapperV2> second = CreatePlot(&m_owner);
+  ASSERT_TRUE(second->InitPlot(&Parent(), 1, "P2", nullptr, nullptr));
+  ASSERT_EQ(m_mgr->GetManagedPlotDocs().size(), 2u);
+  const long a = AddReal(1, Ramp(10), Ramp(10));
+  std::vector<double> doubled = Ramp(10);
+  for (double& y : doubled) y *= 2;
+  const long b = AddReal(2, Ramp(10), doubled);
+  const std::vector<double> x = Ramp(10);
+  EXPECT_EQ(second->AddTrace(L"", L"y", L"", 10u, x.begin(), x.begin(), Units::knone, rep::kY1Axis,
+                             TRACE_CONTINUOUS, 0, false, 1, 1, false, nullptr),
+            a);
+  const long where = Add(L"XAtValue", {L"4", L"1"}, {L"Full"});
+  const long top = Add(L"Maximum", {}, {L"Full"});
+  EXPECT_EQ(Shown(where, a), 4.0);
+  EXPECT_EQ(Shown(where, b), 2.0);
+
+  // Each document lists its curves: a curve in both is computed twice.
+  Values().EraseCharacteristic(top);
+  std::map<long, std::vector<long>> missing;
+  Values().CollectMissing(missing);
+  EXPECT_EQ(missing[a], (std::vector<long>{top, top}));
+
+  Values().SetValue(top, a, -1.0);
+  Values().SetValue(top, b, -1.0);
+  TraceCharacteristicsParameters params;
+  Chars().GetDataSource(where)->GetParameters(params);
+  PropList args(1);
+  args.AddTextProp(L"Value", L"6", MakePropFlags(256));
+  args.AddTextProp(L"Occurrence", L"1", MakePropFlags(256));
+  params.SetFunctionArgs(args);
+  m_owner.ExecuteCommand(
+      new TcvEditCommand(*Chars().GetDataSourceForEdit(where), std::move(params)));
+  EXPECT_EQ(Shown(where, a), 6.0);
+  EXPECT_EQ(Shown(where, b), 3.0);
+  EXPECT_EQ(Shown(top, a), -1.0);  // untouched by the edit
+  m_owner.GetCommandProcessor().Clear();
+  second.reset();
+}
+
+TEST_F(TcValuesTest, ValuesShowInTheUnitsOfTheAxesAndInTheDump) {
+  Make(1);
+  ASSERT_TRUE(m_plot->AddXAxis(L"Time", kSeconds, false));
+  // A 0 to 1 step whose 10 % to 90 % rise takes 2 ns.
+  std::vector<double> x, y;
+  for (int i = 0; i <= 40; ++i) {
+    x.push_back(i * 0.5e-9);
+    y.push_back(std::clamp((x.back() - 5e-9) / 2.5e-9, 0.0, 1.0));
+  }
+  const long curve = AddReal(1, x, y, rep::kY1Axis, kVolts);
+  const long rise = Add(L"RiseTime", {L"10", L"90"}, {L"Full"});
+  const long top = Add(L"Maximum", {}, {L"Full"});
+  double si = 0.0;
+  ASSERT_TRUE(Values().GetCachedValue(si, rise, curve));
+  EXPECT_NEAR(si, 2e-9, 1e-18);
+  EXPECT_NEAR(Shown(rise, curve), 2.0, 1e-9);
+  EXPECT_EQ(Shown(top, curve), 1.0);
+
+  PlotInfoDataDump dump;
+  ASSERT_TRUE(m_mgr->GetPlotInfoForDataDump(dump));
+  ASSERT_NE(dump.GetTraceChars(), nullptr);
+  const TraceCharsForDataDump& chars = *dump.GetTraceChars();
+  EXPECT_EQ(chars.GetTraceCharNames(), (TcvTexts{L"RiseTime", L"Maximum"}));
+  ASSERT_EQ(chars.GetTraceCharsValsPerCurve().size(), 1u);
+  const TcvTexts& texts = chars.GetTraceCharsValsPerCurve().begin()->second;
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(std::stod(texts[0].ToUtf8()), Shown(rise, curve));
+  EXPECT_EQ(texts[1], AString(L"1"));
+
+  // The host's display units of the trace, by trace and by trace and curve; an unknown curve
+  // leaves them alone.
+  Units::FullUnitType xUnit = Units::knone, yUnit = Units::knone;
+  m_mgr->GetTraceXAxisUnitsAndYAxisUnits(xUnit, yUnit, 1);
+  EXPECT_NE(xUnit, Units::knone);
+  EXPECT_EQ(Units::ConvertToSI(1.0, xUnit), 1e-9);
+  Units::FullUnitType otherX = Units::kUnitNotFound, otherY = Units::kUnitNotFound;
+  m_mgr->GetTraceXAxisUnitsAndYAxisUnits(otherX, otherY, 1, 7);
+  EXPECT_EQ(otherX, Units::kUnitNotFound);
+  m_mgr->GetTraceXAxisUnitsAndYAxisUnits(otherX, otherY, 1, 1);
+  EXPECT_EQ(otherX, xUnit);
+  EXPECT_EQ(otherY, yUnit);
+
+  // The plot's x range in its unit as a default range.
+  TraceCharacteristicsRangeParameters range(1, L"", L"");
+  TraceCharacteristicsUtils::SetRangeToPlotXRange(range, Chars());
+  EXPECT_EQ(range.GetType(), 1);
+  EXPECT_NEAR(range.GetStartValue(), 0.0, 1e-18);
+  EXPECT_NEAR(range.GetEndValue(), 20e-9, 1e-18);
+}
+
+TEST_F(TcValuesTest, ACurveOnTheSecondAxisTakesThatAxissUnit) {
+  Make(1);
+  AddReal(1, Ramp(5), Ramp(5), rep::kY1Axis, Units::knone);
+  const long second = AddReal(2, Ramp(5), Ramp(5), rep::kY2Axis, kVolts);
+  GetAxisUnitsVisitorForTraceCharacteristics units(second);
+  Manager().Accept(units);
+  EXPECT_EQ(Units::ConvertToUnitType(units.GetYUnits()), Units::ConvertToUnitType(kVolts));
+  GetAxisUnitsVisitorForTracePlotDisplayUnits shown(second);
+  Manager().Accept(shown);
+  EXPECT_EQ(shown.GetYUnits(), units.GetYUnits());
+}
+
+TEST_F(TcValuesTest, ContourPlotsKeepEveryVisitorsFirstAnswer) {
+  Make(7);
+  GetAxisUnitsVisitorForTraceCharacteristics units(1);
+  GetAxisUnitsVisitorForTracePlotDisplayUnits shown(1);
+  GetDataRangeVisitorForTraceCharacteristics range;
+  CGetMarkerTypeVisitor markers;
+  ASSERT_NE(dynamic_cast<CContourDisplayTypeManager*>(&Manager()), nullptr);
+  Manager().Accept(units);
+  Manager().Accept(shown);
+  Manager().Accept(range);
+  markers.VisitOther(Manager());
+  EXPECT_EQ(units.GetXUnits(), Units::knone);
+  EXPECT_EQ(units.GetYUnits(), Units::knone);
+  EXPECT_EQ(shown.GetXUnits(), Units::kUnitNotFound);
+  EXPECT_EQ(shown.GetYUnits(), Units::kUnitNotFound);
+  EXPECT_EQ(range.GetMin(), 0.0);
+  EXPECT_EQ(range.GetMax(), 0.0);
+  EXPECT_EQ(markers.GetMarkerType(), 0);
+  // Contour plots measure nothing.
+  Add(L"Maximum", {}, {L"Full"});
+  EXPECT_TRUE(Values().GetValues().empty());
+}
+
+TEST_F(TcValuesTest, ARadiationPatternMeasuresRealPartsAlongImaginaryParts) {
+  Make(3);
+  const std::vector<double> x{0, 1, 2, 3};
+  const std::vector<AComplex<double>> y{{1, 10}, {4, 20}, {2, 30}, {3, 40}};
+  const long curve = AddComplex(1, x, x, y);
+  const long max = Add(L"Maximum", {}, {L"Full"});
+  const long where = Add(L"XAtMaximum", {}, {L"Full"});
+  const long cut = Add(L"Maximum", {}, {L"25", L"40"});
+  auto cached = [&](long id) {
+    double value = -1.0;
+    Values().GetCachedValue(value, id, curve);
+    return value;
+  };
+  EXPECT_EQ(cached(max), 4.0);
+  EXPECT_EQ(cached(where), 20.0);  // in SI; shown in the angle axis's unit
+  EXPECT_EQ(cached(cut), 3.0);
+}
+
+TEST_F(TcValuesTest, APolarCurveIsMeasuredOnItsMagnitudesOverTheCommonLength) {
+  Make(2);
+  // The trace's sweep is longer than the curve's values: the extra x values have no point.
+  const std::vector<double> sweep{0, 1, 2, 3, 4, 5, 6, 7};
+  const std::vector<AComplex<double>> y{{3, 4}, {0, 1}, {6, 8}};
+  const long curve = AddComplex(1, sweep, std::vector<double>{0, 1, 2}, y);
+  const long max = Add(L"Maximum", {}, {L"Full"});
+  const long where = Add(L"XAtMinimum", {}, {L"Full"});
+  EXPECT_EQ(Shown(max, curve), 10.0);
+  EXPECT_EQ(Shown(where, curve), 1.0);
+
+  // The range over the traces' x columns; an empty column leaves the empty range.
+  GetDataRangeVisitorForTraceCharacteristics range;
+  Manager().Accept(range);
+  EXPECT_EQ(range.GetMin(), 0.0);
+  EXPECT_EQ(range.GetMax(), 7.0);
+  m_owner.SetPrimarySweepValues(1, {});
+  GetDataRangeVisitorForTraceCharacteristics empty;
+  Manager().Accept(empty);
+  EXPECT_EQ(empty.GetMin(), std::numeric_limits<double>::max());
+  EXPECT_EQ(empty.GetMax(), -std::numeric_limits<double>::max());
+}
+
+TEST_F(DataTableTest, ADataTableMeasuresComplexColumnsByMagnitudeAndRangesOverItsSweep) {
+  const long real = AddReal(1, {0, 1, 2}, {5, 7, 6});
+  const long complex = AddComplex(2, {0, 1, 2}, {{3, 4}, {0, 1}, {6, 8}});
+  Sync();
+  auto& data = dynamic_cast<PlotDisplayDataManager&>(Document().GetDataModel());
+  AString error;
+  ASSERT_EQ(data.AddTraceCharacteristics(error, L"Maximum", ScriptArgInfo(TcvTexts{}),
+                                         ScriptArgInfo(TcvTexts{L"Full"})),
+            0);
+  const TraceCharacteristicsDataMgr& values = data.GetTraceCharacteristicsMgr()->GetDataMgr();
+  EXPECT_TRUE(values.IsRealValued(real));
+  EXPECT_FALSE(values.IsComplexValued(real));
+  EXPECT_TRUE(values.IsComplexValued(complex));
+  EXPECT_FALSE(values.IsRealValued(complex));
+  std::vector<long> ids;
+  data.GetTraceCharacteristicsMgr()->GetAllIDs(ids);
+  ASSERT_EQ(ids.size(), 1u);
+  double value = 0.0;
+  ASSERT_TRUE(data.GetTraceCharacteristicValue(value, ids[0], real));
+  EXPECT_EQ(value, 7.0);
+  ASSERT_TRUE(data.GetTraceCharacteristicValue(value, ids[0], complex));
+  EXPECT_EQ(value, 10.0);
+
+  GetDataRangeVisitorForTraceCharacteristics range;
+  Manager().Accept(range);
+  EXPECT_EQ(range.GetMin(), 0.0);
+  EXPECT_EQ(range.GetMax(), 2.0);
+}
+
+// An eye diagram's record, as the eye plot answers it.
+bool TcvEyeRecord(IPlotDoc&, long, EyeMeasurements& out) {
+  out = EyeMeasurements();
+  out.eyeHeight = 0.25;
+  out.eyeJitterPP = 3e-12;
+  return true;
+}
+
+TEST_F(TcValuesTest, EyeMeasurementsReadTheirFieldOfTheRecordIgnoringCase) {
+  // A test kind stands for the eye diagram; the eye plot answers the record.
+  static const PlotKindMakers eyeKind{
+      [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
+        return new FakeDisplayTypeManager(doc, type);
+      },
+      [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
+  SetPlotKindOverride(5, &eyeKind);
+  TraceCharacteristicsPlotQueries::SetEyeRecord(&TcvEyeRecord);
+  Make(5);
+  AString error;
+  ASSERT_EQ(m_mgr->AddAllEyeMeasurements(error), 0);
+  std::vector<long> ids;
+  Chars().GetAllIDs(ids);
+  const long curve = 77;
+  double value = 0.0;
+  EXPECT_TRUE(Values().GetEyeMeasurementValue(value, curve, L"eyeheight"));
+  EXPECT_EQ(value, 0.25);
+  EXPECT_FALSE(Values().GetEyeMeasurementValue(value, curve, L"EyeDepth"));
+  EXPECT_TRUE(diag::AssertSink::Has("An eye measurement's name is one of the record's"));
+
+  Values().FillEyeMeasurementValues(curve, ids);
+  std::map<AString, double> byName;
+  for (long id : ids) {
+    double cached = 0.0;
+    ASSERT_TRUE(Values().GetCachedValue(cached, id, curve));
+    byName[Chars().GetDataSource(id)->GetName()] = cached;
+  }
+  EXPECT_EQ(byName.size(), 13u);
+  EXPECT_EQ(byName[L"EyeHeight"], 0.25);
+  EXPECT_EQ(byName[L"EyeJitterP2P"], 3e-12);
+  EXPECT_TRUE(std::isnan(byName[L"EyeWidth"]));
+
+  TraceCharacteristicsPlotQueries::SetEyeRecord(nullptr);
+  m_owner.GetCommandProcessor().Clear();
+  m_plot.reset();
+  SetPlotKindOverride(5, nullptr);
+}
+
+}  // namespace
