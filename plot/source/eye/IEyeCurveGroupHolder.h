@@ -1,0 +1,16 @@
+#pragma once
+// What the eye plot's parts ask of its curve mediator: the eye sub-view's curve group.
+#include "plot/PlotApi.h"
+
+class EyeDiagramEyeCurveGroup;
+
+class PLOT_API IEyeCurveGroupHolder {
+ public:
+  virtual ~IEyeCurveGroupHolder();
+  virtual EyeDiagramEyeCurveGroup* GetEyeCurveGroup() const = 0;
+
+ protected:
+  IEyeCurveGroupHolder() = default;
+  IEyeCurveGroupHolder(const IEyeCurveGroupHolder&) = default;
+  IEyeCurveGroupHolder& operator=(const IEyeCurveGroupHolder&) = default;
+};
