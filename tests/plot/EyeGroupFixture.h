@@ -85,6 +85,7 @@ class ZoomMediator : public SampleCurveMediator,
                      public IEyeCurveGroupHolder {
  public:
   EyeDiagramEyeCurveGroup* GetEyeCurveGroup() const override { return m_eye; }
+  EyeDiagramCartesianCurveGroup* GetCartesianCurveGroup() const override { return m_cartesian; }
   ICartesianCurveGroup* GetScrollCurveGroup() const override { return m_full; }
   bool GetScrollWindow(float& x0, float& x1, const IPlotRefreshContext&) const override {
     x0 = m_x0;
@@ -98,6 +99,7 @@ class ZoomMediator : public SampleCurveMediator,
 
   ICartesianCurveGroup* m_full = nullptr;
   EyeDiagramEyeCurveGroup* m_eye = nullptr;
+  EyeDiagramCartesianCurveGroup* m_cartesian = nullptr;
   float m_x0 = 0.0f, m_x1 = 1.0f;
 };
 

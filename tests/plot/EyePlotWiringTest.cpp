@@ -11,10 +11,13 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "eye/EyeCurveDrawing.h"
 #include "eye/EyeDiagramCartesianCurveGroup.h"
+#include "eye/EyeDiagramCompositePMFCurveDrawing.h"
+#include "eye/EyeDiagramDataSourceLinkVisitor.h"
 #include "eye/EyeDiagramDrawingSorter.h"
 #include "eye/EyeDiagramDrawingStats.h"
 #include "eye/EyeDiagramHistogramDrawing.h"
 #include "eye/EyeDiagramMaskDrawing.h"
+#include "eye/EyeDiagramPMFCurveDrawing.h"
 #include "eye/FullSignalOverlayDataSource.h"
 #include "eye/FullSignalOverlayDrawing.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
@@ -257,6 +260,108 @@ TEST_F(EyePlotWiringTest, NoOverlayWithoutTheFullWaveformOrWithCurvesOfDifferent
   EXPECT_EQ(AString(L"FullSignalOverlayDrawing"), m_overlay->GetName());
   EXPECT_EQ(AString(L"Overlay drawing of Mask, UI Boundaries etc"), m_overlay->GetTypeName());
   EXPECT_EQ(nullptr, m_overlay->GetProbeHitProvider());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// --- The link visitor
+
+class EyeLinkVisitorTest : public EyePlotWiringTest {
+ protected:
+  void TearDown() override {
+    // The group deletes the composite source without unlinking it: its drawing goes first.
+    if (m_group && m_group->GetCompositeSource())
+      m_manager->RemoveDrawingsForSource(*m_group->GetCompositeSource());
+    m_visitor.reset();
+    m_cartesian.reset();
+    EyePlotWiringTest::TearDown();
+  }
+  void MakeLinked(int plotType) {
+    Make(plotType);
+    m_mediator.m_eye = m_group.get();
+    if (plotType == kTransientEye) {
+      m_cartesian = std::make_unique<EyeDiagramCartesianCurveGroup>(
+          m_manager.get(), &DocI(), &m_subViews, &m_mediator, kSubView + 1);
+      m_cartesian->CreateStockSources();
+      m_mediator.m_cartesian = m_cartesian.get();
+    }
+    m_visitor = std::make_unique<EyeDiagramDataSourceLinkVisitor>(DocI(), *m_manager, &m_mediator);
+  }
+  std::list<const IPlotDrawing*> DrawingsOf(const IPlotDataSource& source) const {
+    std::list<const IPlotDrawing*> out;
+    m_manager->GetDrawings(source.GetID(), out);
+    return out;
+  }
+  int Tag(const IPlotDrawing& drawing) {
+    return GetEyeSubPlot(DocI().GetDocAttribServer(), drawing.GetDrawingID());
+  }
+
+  std::unique_ptr<EyeDiagramCartesianCurveGroup> m_cartesian;
+  std::unique_ptr<EyeDiagramDataSourceLinkVisitor> m_visitor;
+};
+
+TEST_F(EyeLinkVisitorTest, ATransientTraceGetsItsEyeAndItsFullWaveform) {
+  MakeLinked(kTransientEye);
+  auto* source = const_cast<ICurveDataSource*>(Doc(*m_plot).GetCurveForID(AddTransientSource(1)));
+  auto& plotSource = dynamic_cast<IPlotDataSource&>(*source);
+  plotSource.Accept(*m_visitor);
+  plotSource.Accept(*m_visitor);
+  const auto drawings = DrawingsOf(plotSource);
+  ASSERT_EQ(2u, drawings.size());
+  const auto* eye = dynamic_cast<const EyeCurveDrawing*>(drawings.front());
+  const auto* full = dynamic_cast<const CurveDrawing*>(drawings.back());
+  ASSERT_NE(nullptr, eye);
+  ASSERT_NE(nullptr, full);
+  EXPECT_EQ(DocI().GetDrawingIDForSource(*source, 4), eye->GetDrawingID());
+  EXPECT_EQ(DocI().GetDrawingIDForSource(*source, 0), full->GetDrawingID());
+  EXPECT_EQ(0, Tag(*eye));
+  EXPECT_EQ(1, Tag(*full));
+  EXPECT_EQ(30.0f, eye->GetDepth());
+  EXPECT_EQ(25.0f, eye->GetCloudPart().GetDepth());
+  EXPECT_EQ(m_cartesian.get(), full->GetCurveGroup());
+  EXPECT_EQ(2u, m_mediator.m_curves.size());
+
+  // The histogram and mask: one drawing each, of the drawing id for no key, at 40 and 35.
+  for (IPlotDataSource* area :
+       std::vector<IPlotDataSource*>{m_group->GetHistogramSource(), m_group->GetMaskSource()}) {
+    area->Accept(*m_visitor);
+    area->Accept(*m_visitor);
+    const auto made = DrawingsOf(*area);
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ(DocI().GetDrawingIDForSource(*area, id::invalidID), made.front()->GetDrawingID());
+    EXPECT_EQ(0, Tag(*made.front()));
+  }
+  EXPECT_EQ(40.0, dynamic_cast<const BaseEyeAreaDrawing&>(
+                      *DrawingsOf(*m_group->GetHistogramSource()).front())
+                      .GetDepth());
+  EXPECT_EQ(35.0,
+            dynamic_cast<const BaseEyeAreaDrawing&>(*DrawingsOf(*m_group->GetMaskSource()).front())
+                .GetDepth());
+  // A stock source's group is the one its tag names.
+  EXPECT_EQ(m_group.get(), m_visitor->GetCurveGroupForSource(*m_group->GetAxisSource(AXIS_X)));
+  EXPECT_EQ(m_cartesian.get(),
+            m_visitor->GetCurveGroupForSource(*m_cartesian->GetAxisSource(AXIS_X)));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+  EXPECT_EQ(nullptr, m_visitor->GetCurveGroupForSource(plotSource));  // no stock tag
+  EXPECT_EQ(1u, diag::AssertSink::Count());
+  diag::AssertSink::Reset();
+}
+
+TEST_F(EyeLinkVisitorTest, StatisticalTracesAndTheCompositeAreLinkedOnce) {
+  MakeLinked(kStatisticalEye);
+  auto* pmf =
+      const_cast<ICurveDataSource*>(Doc(*m_plot).GetCurveForID(AddPMFSource(1, MakeEyePMF(0.6))));
+  auto& source = dynamic_cast<IPlotDataSource&>(*pmf);
+  source.Accept(*m_visitor);
+  source.Accept(*m_visitor);
+  const auto drawings = DrawingsOf(source);
+  ASSERT_EQ(1u, drawings.size());
+  EXPECT_NE(nullptr, dynamic_cast<const EyeDiagramPMFCurveDrawing*>(drawings.front()));
+  EXPECT_EQ(0, Tag(*drawings.front()));
+  m_group->GetCompositeSource()->Accept(*m_visitor);
+  const auto composite = DrawingsOf(*m_group->GetCompositeSource());
+  ASSERT_EQ(1u, composite.size());
+  EXPECT_NE(nullptr, dynamic_cast<const EyeDiagramCompositePMFCurveDrawing*>(composite.front()));
+  EXPECT_EQ(1u, m_mediator.m_curves.size());  // the composite is no curve of the mediator
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 

@@ -11,20 +11,14 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 
-namespace {
-
-// The full-waveform sub-view's kind: its curve-definition key is 0, its name "EyeCartesian".
-constexpr int kFullSignalSubPlot = 1;
-
-}  // namespace
-
 EyeDiagramCartesianCurveGroup::EyeDiagramCartesianCurveGroup(BaseDisplayTypeManager* manager,
                                                              IPlotDoc* doc,
                                                              IViewSubViewProvider* subViews,
                                                              ICurveMediator* mediator,
                                                              long subViewID)
-    : CartesianCurveGroup(manager, doc, subViews, subViewID, GetEyeSubViewCode(kFullSignalSubPlot),
-                          GetEyeSubViewName(kFullSignalSubPlot)),
+    : CartesianCurveGroup(manager, doc, subViews, subViewID,
+                          GetEyeSubViewCode(kEyeSubPlotCartesian),
+                          GetEyeSubViewName(kEyeSubPlotCartesian)),
       m_pMediator(mediator) {}
 
 EyeDiagramCartesianCurveGroup::~EyeDiagramCartesianCurveGroup() {
@@ -63,5 +57,6 @@ void EyeDiagramCartesianCurveGroup::OnAxisSourceCreated(CartesianLineAxisDataSou
 }
 
 void EyeDiagramCartesianCurveGroup::TagForFullSignal(long sourceID) {
-  if (m_pDoc != nullptr) SetEyeSubPlot(m_pDoc->GetDocAttribServer(), sourceID, kFullSignalSubPlot);
+  if (m_pDoc != nullptr)
+    SetEyeSubPlot(m_pDoc->GetDocAttribServer(), sourceID, kEyeSubPlotCartesian);
 }
