@@ -9,6 +9,7 @@
 
 #include "EyeGroupFixture.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/LegendDataSource.h"
 #include "eye/EyeCurveDrawing.h"
 #include "eye/EyeDiagramCartesianCurveGroup.h"
 #include "eye/EyeDiagramCompositePMFCurveDrawing.h"
@@ -23,6 +24,7 @@
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/CurveDrawing.h"
+#include "tables/LegendDrawing.h"
 
 namespace {
 
@@ -364,5 +366,24 @@ TEST_F(EyeLinkVisitorTest, StatisticalTracesAndTheCompositeAreLinkedOnce) {
   EXPECT_EQ(1u, m_mediator.m_curves.size());  // the composite is no curve of the mediator
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
+
+class EyeLegendLinkTest : public EyeLinkVisitorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EyeLegendLinkTest, OnlyAStatisticalPlotsLegendHighlightsTheCurveUnderTheMouse) {
+  const int plotType = GetParam();
+  MakeLinked(plotType);
+  LegendDataSource legend(DocI().GetIDForStockSource(L"Legend"));
+  legend.Accept(*m_visitor);
+  const auto made = DrawingsOf(legend);
+  ASSERT_EQ(1u, made.size());
+  const auto* drawing = dynamic_cast<const LegendDrawing*>(made.front());
+  ASSERT_NE(nullptr, drawing);
+  EXPECT_EQ(plotType == kStatisticalEye, drawing->GetHighlightCurveOnHover());
+  m_manager->RemoveDrawingsForSource(legend);
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(EyePlotTypes, EyeLegendLinkTest,
+                         ::testing::Values(kTransientEye, kStatisticalEye));
 
 }  // namespace
