@@ -37,38 +37,6 @@ namespace {
 
 using namespace eye_test;
 
-// The full-signal group's X axis spans this many unit intervals.
-constexpr double kFullSignalUIs = 40.0;
-
-// A group standing for the full-signal sub-view: its X axis covers kFullSignalUIs unit
-// intervals from t = -offset.
-class FullSignalGroup : public EyeDiagramEyeCurveGroup {
- public:
-  using EyeDiagramEyeCurveGroup::EyeDiagramEyeCurveGroup;
-  double NormalizedToSI(CartesianAxisType, double normalized) const override {
-    return normalized * kFullSignalUIs * kEyeUI - m_offset;
-  }
-  double m_offset = 0.0;
-};
-
-// A mediator whose scroll target shows a window of the full-signal group.
-class ZoomMediator : public SampleCurveMediator, public IHorizontalScrollTarget {
- public:
-  ICartesianCurveGroup* GetScrollCurveGroup() const override { return m_full; }
-  bool GetScrollWindow(float& x0, float& x1, const IPlotRefreshContext&) const override {
-    x0 = m_x0;
-    x1 = m_x1;
-    return true;
-  }
-  void ClampScrollWindow(float&, float&, const IPlotRefreshContext&) const override {}
-  void SetScrollWindow(const IPlotRefreshContext&, float, float, bool) override {}
-  void BeginScrollDrag(const IPlotRefreshContext&) override {}
-  void EndScrollDrag(const IPlotRefreshContext&) override {}
-
-  ICartesianCurveGroup* m_full = nullptr;
-  float m_x0 = 0.0f, m_x1 = 1.0f;
-};
-
 class EyeCurveDrawingTest : public EyeGroupFixture {
  protected:
   void TearDown() override {

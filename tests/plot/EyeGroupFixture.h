@@ -14,10 +14,12 @@
 #include "cartesian/CartesianCurveAggregate.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/IHorizontalScrollTarget.h"
 #include "eye/EyeCurveGroupData.h"
 #include "eye/EyeDiagramEyeCurveGroup.h"
 #include "eye/EyeDiagramUtil.h"
 #include "eye/IEyeCurveDrawing.h"
+#include "eye/IEyeCurveGroupHolder.h"
 #include "eyedata/EyeDiagramCompositePMFDataSource.h"
 #include "eyedata/EyeHistogramDataSource.h"
 #include "eyedata/EyeMaskDataSource.h"
@@ -43,6 +45,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "probes/ProbeCurveHit.h"
+#include "support/samplekind/SampleCurveMediator.h"
 #include "support/samplekind/SampleDrawing.h"
 #include "support/samplekind/SampleViewContext.h"
 
@@ -57,6 +60,48 @@ constexpr int kTransientEye = 5;
 constexpr int kStatisticalEye = 26;
 constexpr double kEyeUI = 1e-9;
 const rep::YAxis kEyeY1 = static_cast<rep::YAxis>(1);
+
+// The full-signal group's X axis spans this many unit intervals.
+constexpr double kFullSignalUIs = 40.0;
+
+// A group standing for the full-signal sub-view: its X axis covers kFullSignalUIs unit
+// intervals from t = -offset.
+class FullSignalGroup : public EyeDiagramEyeCurveGroup {
+ public:
+  using EyeDiagramEyeCurveGroup::EyeDiagramEyeCurveGroup;
+  double NormalizedToSI(CartesianAxisType, double normalized) const override {
+    return normalized * kFullSignalUIs * kEyeUI - m_offset;
+  }
+  double SIToNormalized(CartesianAxisType, double si) const override {
+    return (si + m_offset) / (kFullSignalUIs * kEyeUI);
+  }
+  double m_offset = 0.0;
+};
+
+// A mediator whose scroll target shows a window of the full-signal group, and which holds the
+// eye group.
+class ZoomMediator : public SampleCurveMediator,
+                     public IHorizontalScrollTarget,
+                     public IEyeCurveGroupHolder {
+ public:
+  EyeDiagramEyeCurveGroup* GetEyeCurveGroup() const override { return m_eye; }
+  EyeDiagramCartesianCurveGroup* GetCartesianCurveGroup() const override { return m_cartesian; }
+  ICartesianCurveGroup* GetScrollCurveGroup() const override { return m_full; }
+  bool GetScrollWindow(float& x0, float& x1, const IPlotRefreshContext&) const override {
+    x0 = m_x0;
+    x1 = m_x1;
+    return true;
+  }
+  void ClampScrollWindow(float&, float&, const IPlotRefreshContext&) const override {}
+  void SetScrollWindow(const IPlotRefreshContext&, float, float, bool) override {}
+  void BeginScrollDrag(const IPlotRefreshContext&) override {}
+  void EndScrollDrag(const IPlotRefreshContext&) override {}
+
+  ICartesianCurveGroup* m_full = nullptr;
+  EyeDiagramEyeCurveGroup* m_eye = nullptr;
+  EyeDiagramCartesianCurveGroup* m_cartesian = nullptr;
+  float m_x0 = 0.0f, m_x1 = 1.0f;
+};
 
 // An eye curve drawing that records the group's calls and draws nothing.
 class TestEyeCurve : public SampleDrawing, public IEyeCurveDrawing {

@@ -47,7 +47,6 @@ namespace {
 
 constexpr int kEyeProbeBox = 4;
 constexpr int kNumMadeAxes = 3;  // X, Y1 and Y2
-constexpr int kEyeSubPlotEye = 0;
 constexpr int kGridItem = 5;
 enum EyeItem { kHistogramItem = 0, kMaskItem = 1, kCompositeItem = 2 };
 

@@ -27,6 +27,10 @@ PLOT_API void QueryEyeCenter(bool& automatic, double& center, const IPlotDoc& do
 // The plot's eye settings (the document attribute of id -1); null when it has none.
 PLOT_API const EyeDisplayTypeAttribute* GetEyeDisplayTypeAttribute(const IPlotDoc& doc);
 
+// The eye sub-plot kinds: the eye sub-view and the full-waveform (Cartesian) sub-view.
+inline constexpr int kEyeSubPlotEye = 0;
+inline constexpr int kEyeSubPlotCartesian = 1;
+
 // "eye.subplot" of the id's map attribute: 0 the eye sub-view, 1 the Cartesian one, 2 when the
 // id has no such value.
 PLOT_API int GetEyeSubPlot(const PlotAttributeServer& server, long id);

@@ -3,7 +3,9 @@
 // (IEyeDrawing) and lands in the slot of its kind.
 #include "plot/PlotApi.h"
 
+class ICartesianDrawingVisitor;
 class IEyeDrawing;
+class IPlotDrawing;
 
 class PLOT_API IEyeDrawingVisitor {
  public:
@@ -19,3 +21,8 @@ class PLOT_API IEyeDrawingVisitor {
   IEyeDrawingVisitor(const IEyeDrawingVisitor&) = default;
   IEyeDrawingVisitor& operator=(const IEyeDrawingVisitor&) = default;
 };
+
+// The drawing's eye visit when it is an eye drawing, else its Cartesian visit when it is a
+// Cartesian one (grid, axes, x-markers, scroller); false when it is neither.
+PLOT_API bool AcceptEyeOrCartesian(const IPlotDrawing& drawing, IEyeDrawingVisitor& eye,
+                                   ICartesianDrawingVisitor& cartesian);

@@ -1,0 +1,3 @@
+#include "eye/IEyeCurveGroupHolder.h"
+
+IEyeCurveGroupHolder::~IEyeCurveGroupHolder() = default;
