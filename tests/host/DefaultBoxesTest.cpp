@@ -77,7 +77,8 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
       // Every other example draws rectangular plots: their axes have texts to cover. A polar
       // chart's angle labels (a Smith contour plot's too) are no rectangular axis's texts and
       // are not listed.
-      if (GetParam() != "polar" && GetParam() != "smith-contour") {
+      if (GetParam() != "polar" && GetParam() != "smith-contour" &&
+          GetParam() != "edit-polar-contour") {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }

@@ -124,6 +124,9 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (!KX_ASSERT(mp)) continue;
       settings.SetScaleType(mp->GetSelectedIndex());
+      // Given values start as the levels the settings gave so far, as many as the contours:
+      // a list of another length would refuse the switch.
+      if (mp->GetSelectedIndex() == CAxisScalingSettings::kSpecifyValues) settings.GetUserLevels();
     } else if (name == L"Min" || name == L"Max") {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT(np)) continue;
