@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,8 +78,9 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
       // Every other example draws rectangular plots: their axes have texts to cover. The angle
       // labels of polar, Smith and Smith contour charts are no rectangular axis's texts and are
       // not listed; a data table has no axes.
-      if (GetParam() != "polar" && GetParam() != "smith" && GetParam() != "smith-contour" &&
-          GetParam() != "datatable") {
+      static const std::set<std::string> kNoRectangularAxes = {
+          "polar", "smith", "smith-contour", "edit-polar-contour", "datatable"};
+      if (!kNoRectangularAxes.contains(GetParam())) {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }

@@ -8,6 +8,7 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 CContourCurveProperty::~CContourCurveProperty() = default;
@@ -25,13 +26,9 @@ void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bo
 }
 
 int CContourCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  CContourCurveRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (GetPlotDoc() != nullptr && GetDataSource() != nullptr &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
-                                                          GetDataSource()->GetID()) &&
-      attribute)
-    attributes.push_back(attribute);
+  if (GetDataSource() != nullptr)
+    AppendAttributeForEdit<CContourCurveRenderAttribute>(GetPlotDoc(), GetDataSource()->GetID(),
+                                                         attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -11,6 +11,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/ContourPropRows.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"
@@ -83,12 +84,7 @@ void CContourProperty::ListMaskProps(PropList& list) {
 }
 
 int CContourProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  CContourAttribute* attribute = nullptr;
-  bool created = false;
-  if (GetPlotDoc() != nullptr &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, m_traceID) &&
-      attribute)
-    attributes.push_back(attribute);
+  AppendAttributeForEdit<CContourAttribute>(GetPlotDoc(), m_traceID, attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -8,6 +8,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PolarPlotRenderAttribute.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 namespace {
@@ -93,12 +94,7 @@ void CMiscPolarPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, b
 }
 
 int CMiscPolarPlotProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  PolarPlotRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (GetPlotDoc() != nullptr &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, kPolarPlotWide) &&
-      attribute)
-    attributes.push_back(attribute);
+  AppendAttributeForEdit<PolarPlotRenderAttribute>(GetPlotDoc(), kPolarPlotWide, attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -9,6 +9,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "polar/PolarCircleAxisDataSource.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/CPolarRhoAxisProperty.h"
 #include "properties/PropRowFlags.h"
 
@@ -48,13 +49,9 @@ void CPolarCircleAxisProperty::ListProps(PropList& list, IDesignEditorInstance*,
 }
 
 int CPolarCircleAxisProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  PolarCircleAxisAttribute* axis = nullptr;
-  bool created = false;
-  if (GetPlotDoc() != nullptr && GetDataSource() != nullptr &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &axis,
-                                                          GetDataSource()->GetID()) &&
-      axis)
-    attributes.push_back(axis);
+  if (GetDataSource() != nullptr)
+    AppendAttributeForEdit<PolarCircleAxisAttribute>(GetPlotDoc(), GetDataSource()->GetID(),
+                                                     attributes);
   return CPolarRhoAxisProperty().GetAttributesForEdit(attributes, GetPlotDoc());
 }
 

@@ -12,6 +12,7 @@
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "polar/PolarGridDataSource.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/CPolarRhoAxisProperty.h"
 #include "properties/PropRowFlags.h"
 
@@ -123,13 +124,8 @@ void CPolarGridProperty::ListProps(PropList& list, IDesignEditorInstance*, bool 
 }
 
 int CPolarGridProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  PolarGridAttribute* grid = nullptr;
-  bool created = false;
-  if (GetPlotDoc() != nullptr && GetDataSource() != nullptr &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &grid,
-                                                          GetDataSource()->GetID()) &&
-      grid)
-    attributes.push_back(grid);
+  if (GetDataSource() != nullptr)
+    AppendAttributeForEdit<PolarGridAttribute>(GetPlotDoc(), GetDataSource()->GetID(), attributes);
   return CPolarRhoAxisProperty().GetAttributesForEdit(attributes, GetPlotDoc());
 }
 

@@ -19,27 +19,11 @@ namespace {
 // A row that does not apply to the settings as they are.
 constexpr PropFlags kNotApplicable = MakePropFlags(11);
 
-std::vector<AString> ColorMapTypeNames() {
+// The names a settings class lists through its static getter.
+template <class Getter>
+std::vector<AString> ContourNames(Getter get) {
   std::vector<AString> names;
-  CColorMapSettings::GetColorMapTypeNames(names);
-  return names;
-}
-
-std::vector<AString> SpectrumNames() {
-  std::vector<AString> names;
-  CColorMapSettings::GetColorSpectrumNames(names);
-  return names;
-}
-
-std::vector<AString> ScaleTypeNames() {
-  std::vector<AString> names;
-  CAxisScalingSettings::GetScaleTypeNames(names);
-  return names;
-}
-
-std::vector<AString> SpacingNames() {
-  std::vector<AString> names;
-  CAxisScalingSettings::GetLevelSpacingNames(names);
+  get(names);
   return names;
 }
 
@@ -47,15 +31,15 @@ std::vector<AString> SpacingNames() {
 
 void AddColorMapProps(PropList& list, const CColorMapSettings& settings, bool listAll) {
   const bool spectrum = settings.GetColorMapType() == CColorMapSettings::kSpectrum;
-  list.AddMenuProp(L"Colormap Type", ColorMapTypeNames(), settings.GetColorMapTypeName(),
-                   kEditable);
+  list.AddMenuProp(L"Colormap Type", ContourNames(&CColorMapSettings::GetColorMapTypeNames),
+                   settings.GetColorMapTypeName(), kEditable);
   const COLORREF color = settings.GetColorMapType() == CColorMapSettings::kRamp
                              ? settings.GetRampColor()
                              : settings.GetUniformColor();
   list.AddColorProp(L"Color", static_cast<long>(color),
                     listAll || !spectrum ? kEditable : kReadOnly);
-  list.AddMenuProp(L"Spectrum", SpectrumNames(), settings.GetColorSpectrumName(),
-                   listAll || spectrum ? kEditable : kReadOnly);
+  list.AddMenuProp(L"Spectrum", ContourNames(&CColorMapSettings::GetColorSpectrumNames),
+                   settings.GetColorSpectrumName(), listAll || spectrum ? kEditable : kReadOnly);
 }
 
 bool ApplyColorMapProps(const CPlotPropertyServer::Props& props, CColorMapSettings& settings) {
@@ -96,7 +80,8 @@ void AddAxisScalingProps(PropList& list, const CAxisScalingSettings& settings,
   const int type = settings.GetScaleType();
   auto flags = [&](bool applies) { return listAll || applies ? kEditable : kNotApplicable; };
   list.AddProp(kHeadingPropKind, L"Scaling", AString(), kHeading);
-  list.AddMenuProp(L"Scale Type", ScaleTypeNames(), settings.GetScaleTypeName(), kEditable);
+  list.AddMenuProp(L"Scale Type", ContourNames(&CAxisScalingSettings::GetScaleTypeNames),
+                   settings.GetScaleTypeName(), kEditable);
   const bool limits = type == CAxisScalingSettings::kUserLimits;
   list.AddNumberProp(L"Min", Units::ConvertFromSI(settings.GetRangeMin(), unit), false,
                      Units::knone, flags(limits));
@@ -109,7 +94,7 @@ void AddAxisScalingProps(PropList& list, const CAxisScalingSettings& settings,
   CAxisScalingSettings levels = settings;
   list.AddButtonProp(L"Values", new ScaleValuesEditBtnClient(levels.GetUserLevels(), unit),
                      AString(), flags(values));
-  const std::vector<AString> spacing = SpacingNames();
+  const std::vector<AString> spacing = ContourNames(&CAxisScalingSettings::GetLevelSpacingNames);
   const std::size_t position = settings.IsLog() ? 1 : 0;
   list.AddMenuProp(L"Scaling", spacing, position < spacing.size() ? spacing[position] : AString(),
                    flags(!values));
@@ -124,6 +109,9 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (!KX_ASSERT(mp)) continue;
       settings.SetScaleType(mp->GetSelectedIndex());
+      // Given values start as the levels the settings gave so far, as many as the contours:
+      // a list of another length would refuse the switch.
+      if (mp->GetSelectedIndex() == CAxisScalingSettings::kSpecifyValues) settings.GetUserLevels();
     } else if (name == L"Min" || name == L"Max") {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT(np)) continue;
