@@ -1,6 +1,7 @@
 // Verbs of the data table: the listing of its model (the primary sweep, each column's values by
 // row, ranges and filter), and the edits of a column's limits, pare-to mark and formats and of
 // the table's settings, each an undoable command as the property pages make them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,14 +10,18 @@
 #include <sstream>
 
 #include "HostAttributeEditCommand.h"
+#include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "mfc/wnd/CWnd.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/DataTableAccess.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
+#include "win32/WinClipboard.h"
+#include "win32/WinMessages.h"
 
 namespace {
 
@@ -26,6 +31,8 @@ using Error = ScenarioRunner::Error;
 constexpr std::size_t kColumnChangedBit = 18;
 constexpr std::size_t kTableChangedBit = 15;
 constexpr int kDefaultListedRows = 20;
+// "&Copy Page" of the data table's view.
+constexpr UINT kCopyPageCommand = 45601;
 
 double ParseTableValue(const std::string& text, const std::string& what) {
   double value = 0;
@@ -73,6 +80,7 @@ void ScenarioRunner::AddDataTableVerbs() {
       &ScenarioRunner::TableColumn);
   Add("page", 2, 2, "page NAME N|next|previous|first|last", &ScenarioRunner::DataTablePage);
   Add("pages", 1, 1, "pages NAME", &ScenarioRunner::DataTablePages);
+  Add("copy-page", 2, 2, "copy-page NAME FILE", &ScenarioRunner::DataTableCopyPage);
   Add("table-settings", 3, 3,
       "table-settings NAME transpose|global-minmax|local-minmax|pareto|trace-name|"
       "solution-name|variation on|off | NAME rows-per-page N",
@@ -160,6 +168,23 @@ void ScenarioRunner::DataTablePages(const Args& a) {
         << " shown\n";
   for (std::size_t i = 0; i < pages.ranges.size(); ++i)
     m_out << "  page " << i + 1 << ": " << CellText(pages.ranges[i]) << "\n";
+}
+
+void ScenarioRunner::DataTableCopyPage(const Args& a) {
+  TableDoc(Need(a[0]), a[0]);
+  CWnd& view = NeedView(a[0]);
+  // The clipboard shows what this copy put there, or nothing.
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  view.SendMessage(WM_COMMAND, kCopyPageCommand, 0);
+  std::string text;
+  if (!GetClipboardText(text)) throw Error("the clipboard holds no text after \"&Copy Page\"");
+  std::string why;
+  if (!HostFolder(m_outDir, "the output folder").Write(a[1], text, why)) throw Error(why);
+  m_out << "copy-page " << a[0] << " " << a[1] << ": " << std::count(text.begin(), text.end(), '\n')
+        << " line(s)\n";
 }
 
 void ScenarioRunner::ListDataTableCells(PlotDoc& doc, const std::string& name) {

@@ -17,6 +17,7 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "support/TempDir.h"
+#include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
 
 namespace {
@@ -24,7 +25,9 @@ namespace {
 class DataTableViewTest : public DataTableTest {
  protected:
   // n values of `traces` traces, p a page, in a view of 600 x 400 pixels laid out.
-  void Make(int n, int p, int traces = 1) {
+  void Make(int n, int p, int traces = 1, const wchar_t* firstName = nullptr) {
+    // The report names a trace when it first hears of it.
+    if (firstName) m_owner.AddTrace(1, firstName);
     for (int t = 1; t <= traces; ++t) AddReal(t, CountingValues(n), CountingValues(n));
     Sync();
     bool created = false;
@@ -90,6 +93,26 @@ TEST_F(DataTableViewTest, ResetBringsTheColumnsBackToTheirOrderAndWidths) {
   EXPECT_EQ(table.MapColumnToDisplayColumn(4), 4);
   EXPECT_FALSE(table.HaveColumnWidthsChanged());
   EXPECT_FALSE(table.HasStoredColumnPositions());
+}
+
+TEST_F(DataTableViewTest, CopyPagePutsThePageOnTheClipboardUnlessItCannotBeOpened) {
+  Make(2, 2500, 1, L"\u03b1\u03b2");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  ASSERT_TRUE(SetClipboardText("before"));
+  CloseClipboard();
+  SetClipboardFailures(true, false);
+  m_view->SendMessage(WM_COMMAND, CDataTableView::kCmdCopyPage, 0);
+  std::string text;
+  ASSERT_TRUE(GetClipboardText(text));
+  EXPECT_EQ(text, "before");
+  SetClipboardFailures(false, false);
+  m_view->SendMessage(WM_COMMAND, CDataTableView::kCmdCopyPage, 0);
+  ASSERT_TRUE(GetClipboardText(text));
+  EXPECT_EQ(text.substr(0, 2), "\t\t");
+  // The trace's name reaches the clipboard as UTF-8.
+  EXPECT_NE(text.find("\xce\xb1\xce\xb2"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n2\t2.000000\t2.000000\r\n"), std::string::npos) << text;
 }
 
 TEST_F(DataTableViewTest, APrintedRangeEndsAtItsLastPageOrAtThePrintoutsLast) {

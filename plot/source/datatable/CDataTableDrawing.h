@@ -50,15 +50,19 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   // The navigator's colours when no reader is installed: page numbers black, arrows blue.
   static constexpr COLORREF kDefaultPagelinkColor = 0x000000;
   static constexpr COLORREF kDefaultArrowColor = 0xB91900;
-  struct NavigatorColors {
+  // The stored table defaults the table reads at each use: the navigator's "PagelinkColor" and
+  // "ArrowColor", and how a copied page is written ("CopyToClipboardWithHeader",
+  // "CopyToClipboardWithTabs").
+  struct StoredDefaults {
     COLORREF pagelink = kDefaultPagelinkColor;
     COLORREF arrow = kDefaultArrowColor;
+    bool copyWithHeader = true;
+    bool copyWithTabs = true;
   };
-  // The stored table defaults' "PagelinkColor" and "ArrowColor", read at each drawing; the
-  // property subsystem installs the reader when the module loads.
-  using NavigatorColorsReader = NavigatorColors (*)();
-  static void SetNavigatorColorsReader(NavigatorColorsReader reader);
-  static NavigatorColors ReadNavigatorColors();
+  // The property subsystem installs the reader when the module loads; answers the one before.
+  using StoredDefaultsReader = StoredDefaults (*)();
+  static StoredDefaultsReader SetStoredDefaultsReader(StoredDefaultsReader reader);
+  static StoredDefaults ReadStoredDefaults();
 
   // The kinds of extra items, in the order they are shown.
   enum class ExtraItemKind {
@@ -68,6 +72,15 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
     kLocalMax,
     kPareTo,
     kCharacteristic
+  };
+  // What an extra item shows in one column: nothing, a value, a text or a characteristic's
+  // value (formatted as the trace's values).
+  struct ExtraCell {
+    enum Kind { kNone, kValue, kText, kCharacteristic };
+    Kind kind = kNone;
+    Value value;
+    AString text;
+    long id = 0;
   };
   struct ExtraItem {
     ExtraItemKind kind = ExtraItemKind::kGlobalMin;
@@ -168,6 +181,10 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   void FillExtraRowLabels();
   void FillPrimarySweepExtraCells();
   void FillCurveExtraCells(CDataTableCurveDrawing& curve, int position);
+  // The extra items of a column, in item order, as their cells show them.
+  void GetCurveExtraCells(std::vector<ExtraCell>& cells, CDataTableCurveDrawing& curve) const;
+  void GetPrimarySweepExtraCells(std::vector<ExtraCell>& cells) const;
+  AString GetExtraCellText(const ExtraCell& cell, long traceID) const;
   void SetTextCell(int column, int row, const AString& text, long id);
   void SetValueCell(int column, int row, const Value& value, long id);
   Value MakeCellValue(double first, double second, const ICurveDataSource& source) const;
@@ -236,6 +253,17 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe) override;
   bool IsProbeRefreshPending() const { return m_probeRefresh; }
 
+  // --- Copying: the page shown as text, one table row a line, as the table lays it out, with
+  // its selection and the user's column order.
+  AString BuildPageText(IPlotRefreshContext& context, IDraw3DDevice* device);
+  AString BuildPageTextNormal() const;
+  AString BuildPageTextTransposed() const;
+  // The traces to copy: those selected in the document, else all, in display order.
+  int CollectCopyColumns(std::vector<ICurveDataSource*>& out) const;
+  AString GetPrimarySweepExtraRowText(int item) const;
+  AString GetCurveExtraRowText(ICurveDataSource& source, int item) const;
+  AString TraceHeaderText(ICurveDataSource& source) const;
+
   // --- Printing: a private drawing of the page shown, split into printer pages.
   void BeginPrinting(IDraw3DDevice& printer, IPlotRefreshContext& context);
   void EndPrinting();
@@ -251,6 +279,12 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
                           IDraw3DDevice* device, IPlotRefreshContext* context) override;
 
  private:
+  struct PageTextSource;
+  bool CollectPageText(PageTextSource& page) const;
+  AString PageNumberText(const PageTextSource& page, int item) const;
+  AString PageSweepText(const PageTextSource& page, int item) const;
+  AString PageTraceText(const PageTextSource& page, ICurveDataSource& source, int item) const;
+
   const CDataTableDisplayTypeAttribute& GetSettings() const;
   const CDataTableDataAttribute* GetDataAttribute(long id) const;
   const TraceCharacteristicsMgr* GetCharacteristics() const;
@@ -263,11 +297,12 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   void SetExtraTextCell(int i, int position, const AString& text, long id);
   void SetExtraValueCell(int i, int position, const Value& value, long id);
   void RemoveExtraCell(int i, int position);
-  // Writes the min, max and pare-to items of a column; answers how many item places it used.
-  int FillRangeExtraCells(const std::vector<ExtraItem>& items, int position, long id,
-                          const std::function<bool(double&, double&)>& global,
+  // The min, max and pare-to items of a column; answers how many item places they used.
+  int MakeRangeExtraCells(std::vector<ExtraCell>& cells, const std::vector<ExtraItem>& items,
+                          long id, const std::function<bool(double&, double&)>& global,
                           const std::function<bool(double&, double&)>& local,
-                          const std::function<Value(double)>& make);
+                          const std::function<Value(double)>& make) const;
+  void WriteExtraCells(const std::vector<ExtraCell>& cells, int position);
   int CharacterWidth(IDraw3DDevice* device, IPlotRefreshContext* context) const;
   int FieldWidthOf(long id) const;
 

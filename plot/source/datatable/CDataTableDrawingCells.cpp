@@ -228,11 +228,16 @@ bool CDataTableDrawing::IsCellEnabled(int row, int column) const {
 
 // --- Extra items
 
-int CDataTableDrawing::FillRangeExtraCells(const std::vector<ExtraItem>& items, int position,
-                                           long id,
+int CDataTableDrawing::MakeRangeExtraCells(std::vector<ExtraCell>& cells,
+                                           const std::vector<ExtraItem>& items, long id,
                                            const std::function<bool(double&, double&)>& global,
                                            const std::function<bool(double&, double&)>& local,
-                                           const std::function<Value(double)>& make) {
+                                           const std::function<Value(double)>& make) const {
+  cells.assign(items.size(), ExtraCell{});
+  const auto value = [&](int i, double number) {
+    cells[static_cast<std::size_t>(i)] =
+        ExtraCell{.kind = ExtraCell::kValue, .value = make(number), .text = {}, .id = id};
+  };
   int i = 0;
   for (; i < static_cast<int>(items.size()); ++i) {
     const ExtraItemKind kind = items[static_cast<std::size_t>(i)].kind;
@@ -242,11 +247,8 @@ int CDataTableDrawing::FillRangeExtraCells(const std::vector<ExtraItem>& items, 
     if (kind == ExtraItemKind::kGlobalMin || kind == ExtraItemKind::kLocalMin) {
       const bool known = kind == ExtraItemKind::kGlobalMin ? global(low, high) : local(low, high);
       if (known) {
-        SetExtraValueCell(i, position, make(low), id);
-        SetExtraValueCell(i + 1, position, make(high), id);
-      } else {
-        RemoveExtraCell(i, position);
-        RemoveExtraCell(i + 1, position);
+        value(i, low);
+        if (i + 1 < static_cast<int>(items.size())) value(i + 1, high);
       }
       ++i;
       continue;
@@ -255,32 +257,34 @@ int CDataTableDrawing::FillRangeExtraCells(const std::vector<ExtraItem>& items, 
     const CDataTableDataAttribute* attribute = GetDataAttribute(id);
     switch (attribute ? attribute->m_pareToType : CDataTableDataAttribute::kParetoNo) {
       case CDataTableDataAttribute::kParetoValue:
-        SetExtraValueCell(i, position, make(attribute->m_pareToValue.GetValue()), id);
+        value(i, attribute->m_pareToValue.GetValue());
         break;
       case CDataTableDataAttribute::kParetoMin:
-        SetExtraTextCell(i, position, L"Min", id);
-        break;
       case CDataTableDataAttribute::kParetoMax:
-        SetExtraTextCell(i, position, L"Max", id);
+        cells[static_cast<std::size_t>(i)] = ExtraCell{
+            .kind = ExtraCell::kText,
+            .value = {},
+            .text =
+                attribute->m_pareToType == CDataTableDataAttribute::kParetoMin ? L"Min" : L"Max",
+            .id = id};
         break;
       default:
-        RemoveExtraCell(i, position);
         break;
     }
   }
   return i;
 }
 
-void CDataTableDrawing::FillCurveExtraCells(CDataTableCurveDrawing& curve, int position) {
-  if (m_extraItemCount <= 0) return;
+void CDataTableDrawing::GetCurveExtraCells(std::vector<ExtraCell>& cells,
+                                           CDataTableCurveDrawing& curve) const {
+  cells.clear();
   const ICurveDataSource* source = curve.GetCurveDataSource();
   if (!source) return;
   std::vector<ExtraItem> items;
   ListExtraItems(items);
   const long id = source->GetID();
-  int i = FillRangeExtraCells(
-      items, position, id,
-      [&](double& low, double& high) { return curve.GetGlobalRange(low, high); },
+  int i = MakeRangeExtraCells(
+      cells, items, id, [&](double& low, double& high) { return curve.GetGlobalRange(low, high); },
       [&](double& low, double& high) { return curve.GetLocalRange(low, high); },
       [&](double number) { return MakeCellValue(0.0, number, *source); });
   const TraceCharacteristicsMgr* characteristics = GetCharacteristics();
@@ -289,26 +293,62 @@ void CDataTableDrawing::FillCurveExtraCells(CDataTableCurveDrawing& curve, int p
     double number = 0.0;
     if (characteristics &&
         characteristics->GetDataMgr().GetCharacteristicValue(number, characteristic, id))
-      SetExtraValueCell(i, position, Value(number, Units::knone), characteristic);
-    else
-      RemoveExtraCell(i, position);
+      cells[static_cast<std::size_t>(i)] = ExtraCell{.kind = ExtraCell::kCharacteristic,
+                                                     .value = Value(number, Units::knone),
+                                                     .text = {},
+                                                     .id = characteristic};
   }
 }
 
-void CDataTableDrawing::FillPrimarySweepExtraCells() {
-  if (m_extraItemCount <= 0) return;
+void CDataTableDrawing::GetPrimarySweepExtraCells(std::vector<ExtraCell>& cells) const {
+  cells.clear();
   CDataTableCurveMediator* mediator = GetMediator();
   CDataTablePrimarySweepDataSource* sweep = mediator ? mediator->GetPrimarySweepSource() : nullptr;
   if (!sweep) return;
   std::vector<ExtraItem> items;
   ListExtraItems(items);
-  const int position = GetPrimarySweepPosition();
-  int i = FillRangeExtraCells(
-      items, position, sweep->GetID(),
+  MakeRangeExtraCells(
+      cells, items, sweep->GetID(),
       [&](double& first, double& last) { return sweep->GetRange(first, last); },
       [&](double& low, double& high) { return sweep->GetLocalRange(low, high); },
       [&](double number) { return MakePrimarySweepValue(number, 0.0, false); });
-  for (; i < static_cast<int>(items.size()); ++i) RemoveExtraCell(i, position);
+}
+
+void CDataTableDrawing::WriteExtraCells(const std::vector<ExtraCell>& cells, int position) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const ExtraCell& cell = cells[i];
+    const int item = static_cast<int>(i);
+    if (cell.kind == ExtraCell::kText)
+      SetExtraTextCell(item, position, cell.text, cell.id);
+    else if (cell.kind != ExtraCell::kNone)
+      SetExtraValueCell(item, position, cell.value, cell.id);
+    else
+      RemoveExtraCell(item, position);
+  }
+}
+
+AString CDataTableDrawing::GetExtraCellText(const ExtraCell& cell, long traceID) const {
+  const CDataTableCurveMediator* mediator = GetMediator();
+  AString text;
+  if (!mediator || cell.kind == ExtraCell::kNone) return text;
+  if (cell.kind == ExtraCell::kText) return cell.text;
+  if (cell.kind == ExtraCell::kCharacteristic)
+    return mediator->GetCellText(text, cell.value, traceID, false);
+  return mediator->GetCellText(text, cell.value, cell.id, true);
+}
+
+void CDataTableDrawing::FillCurveExtraCells(CDataTableCurveDrawing& curve, int position) {
+  if (m_extraItemCount <= 0) return;
+  std::vector<ExtraCell> cells;
+  GetCurveExtraCells(cells, curve);
+  WriteExtraCells(cells, position);
+}
+
+void CDataTableDrawing::FillPrimarySweepExtraCells() {
+  if (m_extraItemCount <= 0) return;
+  std::vector<ExtraCell> cells;
+  GetPrimarySweepExtraCells(cells);
+  WriteExtraCells(cells, GetPrimarySweepPosition());
 }
 
 void CDataTableDrawing::FillExtraRowLabels() {

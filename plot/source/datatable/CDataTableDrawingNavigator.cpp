@@ -2,6 +2,7 @@
 // places), its hits, and the hand-over of drawing on a printer to the printing drawing.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTableDrawingForPrinting.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-CDataTableDrawing::NavigatorColorsReader s_navigatorColorsReader = nullptr;
+CDataTableDrawing::StoredDefaultsReader s_storedDefaultsReader = nullptr;
 
 // The number of decimal digits of a non-negative index.
 int DigitCount(int index) { return static_cast<int>(std::to_string(index).size()); }
@@ -40,12 +41,13 @@ void DrawArrow(vgl_DrawFun* df, long base, long tip, long top, long bottom, long
 
 }  // namespace
 
-void CDataTableDrawing::SetNavigatorColorsReader(NavigatorColorsReader reader) {
-  s_navigatorColorsReader = reader;
+CDataTableDrawing::StoredDefaultsReader CDataTableDrawing::SetStoredDefaultsReader(
+    StoredDefaultsReader reader) {
+  return std::exchange(s_storedDefaultsReader, reader);
 }
 
-CDataTableDrawing::NavigatorColors CDataTableDrawing::ReadNavigatorColors() {
-  return s_navigatorColorsReader ? s_navigatorColorsReader() : NavigatorColors{};
+CDataTableDrawing::StoredDefaults CDataTableDrawing::ReadStoredDefaults() {
+  return s_storedDefaultsReader ? s_storedDefaultsReader() : StoredDefaults{};
 }
 
 bool CDataTableDrawing::DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
@@ -111,7 +113,7 @@ void CDataTableDrawing::DrawPageNavigator(IDraw3DDevice* device, const CTableLay
   x0 += S.left;
   if (n <= 0) return;
 
-  const NavigatorColors colors = ReadNavigatorColors();
+  const StoredDefaults colors = ReadStoredDefaults();
   Plot2DProbe* probe = m_probeRefresh ? GetViewProbeData(context) : nullptr;
   VKIDrawUtil::SetDrawFunColor(df, colors.pagelink);
   RECT firstDrawn{};

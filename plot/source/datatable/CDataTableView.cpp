@@ -1,5 +1,8 @@
 #include "datatable/CDataTableView.h"
 
+#include <cstring>
+#include <string>
+
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableDrawing.h"
@@ -13,6 +16,7 @@
 #include "mfc/menu/CMenu.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IUIFSM.h"
+#include "win32/WinClipboard.h"
 #include "win32/WinMenu.h"
 
 namespace {
@@ -51,6 +55,7 @@ IMPLEMENT_DYNAMIC(CDataTableView, BasePlotView)
 
 BEGIN_MESSAGE_MAP(CDataTableView, BasePlotView)
 ON_COMMAND(CDataTableView::kCmdResetColumnSequence, OnResetColumnSequence)
+ON_COMMAND(CDataTableView::kCmdCopyPage, OnCopyPage)
 END_MESSAGE_MAP()
 
 CDataTableView::CDataTableView(IPlotDoc& doc) : BasePlotView(doc) {
@@ -114,6 +119,25 @@ void CDataTableView::OnResetColumnSequence() {
   if (!table) return;
   table->ResetColumnLayout(this, GetScreenDevice());
   Invalidate();
+}
+
+void CDataTableView::OnCopyPage() {
+  CDataTableDrawing* table = GetDataTableDrawing();
+  if (!table) return;
+  const std::string text = table->BuildPageText(*this, GetScreenDevice()).ToUtf8();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, text.size() + 1);
+  if (!memory) return;
+  if (void* bytes = GlobalLock(memory)) {
+    std::memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+  }
+  if (!OpenClipboard(GetSafeHwnd())) {
+    GlobalFree(memory);
+    return;
+  }
+  // The clipboard owns the memory only once it took it.
+  if (!EmptyClipboard() || !SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+  CloseClipboard();
 }
 
 // --- Printing

@@ -47,9 +47,11 @@ class PLOT_API CDataTableView : public BasePlotView {
 
   // "&Reset": the columns back to their natural order and automatic widths; not undoable.
   void OnResetColumnSequence();
-  // Not yet: "&Find ..." and "&Copy Page" (commands 45599 and 45601) and the find dialog's
-  // binding on activation come with «table find and copy»; until then the commands are not
-  // handled by the view.
+  // "&Copy Page": the page shown as text (UTF-8) on the clipboard under CF_TEXT; a clipboard
+  // that cannot be opened or emptied keeps what it held.
+  void OnCopyPage();
+  // Not yet: "&Find ..." (command 45599) and the find dialog's binding on activation come with
+  // «table find and copy»; until then the command is not handled by the view.
 
   DECLARE_MESSAGE_MAP()
 

@@ -93,16 +93,18 @@ bool ReadStoredHighlightCurveOnHover() {
   return legend.m_highlightCurveOnHover;
 }
 
-CDataTableDrawing::NavigatorColors ReadStoredNavigatorColors() {
+CDataTableDrawing::StoredDefaults ReadStoredTableDefaults() {
   PlotV2Registry::TableDefaults table;
   PlotV2Registry::Instance().ReadTableDefaults(table);
-  return CDataTableDrawing::NavigatorColors{.pagelink = table.m_pagelinkColor,
-                                            .arrow = table.m_arrowColor};
+  return CDataTableDrawing::StoredDefaults{.pagelink = table.m_pagelinkColor,
+                                           .arrow = table.m_arrowColor,
+                                           .copyWithHeader = table.m_copyToClipboardWithHeader,
+                                           .copyWithTabs = table.m_copyToClipboardWithTabs};
 }
 
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
-  CDataTableDrawing::SetNavigatorColorsReader(&ReadStoredNavigatorColors);
+  CDataTableDrawing::SetStoredDefaultsReader(&ReadStoredTableDefaults);
   BasePlotView::SetClipboardBackgroundReader(&ReadStoredClipboardBackground);
   CurveUtil::SetTooltipOptionsReader(&ReadStoredTooltipOptions);
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);
