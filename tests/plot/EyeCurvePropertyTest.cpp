@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PropertyTestFixture.h"
+#include "kxcore/diag/AssertSink.h"
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/MenuProp.h"
 #include "plot/CColorMapSettings.h"
@@ -82,6 +83,12 @@ TEST_F(EyeCurvePropertyTest, APMFEyeDiagramEditsOnlyTheLine) {
       Apply(server, kAttributesTab, {{L"Line Width", L"3"}, {L"Line Color", L"0x000000FF"}}));
   EXPECT_EQ(Attribute(*m_curve).GetLineRenderAttrib().GetWidth(), 3u);
   EXPECT_EQ(Attribute(*m_curve).GetLineRenderAttrib().GetColor(), 0x000000FFu);
+  // No line is narrower than a pixel.
+  for (const wchar_t* width : {L"0", L"-2"}) {
+    Apply(server, kAttributesTab, {{L"Line Width", width}});
+    EXPECT_EQ(Attribute(*m_curve).GetLineRenderAttrib().GetWidth(), 3u) << AString(width).ToUtf8();
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(EyeCurvePropertyTest, OnlyTheCloudRowsTheViewAndMapUseAreEditable) {

@@ -72,20 +72,8 @@ class EyeDisplayPropertyTest : public eye_test::EyeGroupFixture {
   std::unique_ptr<VelmarCommand> NewCommand() {
     return std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
   }
-  // Types the rows of a tab as the host's editor does.
   bool Apply(int tab, const PropertyTest::Rows& typed, IVelmarCommand& command) {
-    const auto list = List(tab);
-    std::vector<std::unique_ptr<Property>> changed;
-    PropChanges changes;
-    for (const auto& [name, text] : typed) {
-      const Property* row = list->FindProp(name);
-      EXPECT_NE(row, nullptr) << name.ToUtf8();
-      if (!row) continue;
-      changed.push_back(row->Clone());
-      EXPECT_TRUE(changed.back()->SetValueText(text)) << name.ToUtf8();
-      changes.push_back({changed.back().get(), PropChange::kValueChanged});
-    }
-    return m_server->ApplyPropChanges(changes, &command, tab);
+    return PropertyTest::ApplyTyped(*m_server, tab, typed, &command, &m_design);
   }
   IPlotVelmarCommandInfo::OwnerChangeFlags OwnerFlags(IVelmarCommand& command) {
     PlotDisplayDataManager& data = DocI().GetDisplayDataManager();
@@ -240,6 +228,7 @@ TEST_F(EyeDisplayPropertyTest, AZeroMaskOffsetTakesTheEyeAxisUnit) {
   EXPECT_EQ(Stored().GetMaskAttribute().GetYOffset().GetUnits(), Units::kVolt);
   const auto mask = List(kMaskTab);
   EXPECT_EQ(dynamic_cast<const NumberProp*>(mask->FindProp(L"X Offset"))->GetUnits(), xUnit);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(EyeDisplayPropertyTest, RowsListedWithoutAContextLeaveOutOnlyTheMaskButton) {

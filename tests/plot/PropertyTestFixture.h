@@ -70,9 +70,10 @@ class PropertyTest : public PlotModuleTest {
     EXPECT_NE(server, nullptr);
     return *server;
   }
-  static std::unique_ptr<PropList> List(CPlotPropertyServer& server, int tabType) {
+  static std::unique_ptr<PropList> List(CPlotPropertyServer& server, int tabType,
+                                        IDesignEditorInstance* context = nullptr) {
     auto list = std::make_unique<PropList>(1);
-    server.GetProps(*list, nullptr, tabType, false);
+    server.GetProps(*list, context, tabType, false);
     return list;
   }
   static std::vector<AString> Names(const PropList& list) {
@@ -86,9 +87,9 @@ class PropertyTest : public PlotModuleTest {
     return row ? row->GetValueText() : AString(L"(not listed)");
   }
   // The rows typed as the editor types them: the listed row, copied, takes the text.
-  bool Apply(CPlotPropertyServer& server, int tabType, const Rows& typed,
-             IVelmarCommand* command = nullptr) {
-    const auto list = List(server, tabType);
+  static bool ApplyTyped(CPlotPropertyServer& server, int tabType, const Rows& typed,
+                         IVelmarCommand* command, IDesignEditorInstance* context = nullptr) {
+    const auto list = List(server, tabType, context);
     std::vector<std::unique_ptr<Property>> changed;
     PropChanges changes;
     for (const auto& [name, text] : typed) {
@@ -99,7 +100,11 @@ class PropertyTest : public PlotModuleTest {
       EXPECT_TRUE(changed.back()->SetValueText(text)) << name.ToUtf8();
       changes.push_back({changed.back().get(), PropChange::kValueChanged});
     }
-    return server.ApplyPropChanges(changes, command ? command : m_command.get(), tabType);
+    return server.ApplyPropChanges(changes, command, tabType);
+  }
+  bool Apply(CPlotPropertyServer& server, int tabType, const Rows& typed,
+             IVelmarCommand* command = nullptr) {
+    return ApplyTyped(server, tabType, typed, command ? command : m_command.get());
   }
   CPlotVelmarCommandInfo* Record(IVelmarCommand& command) {
     return m_doc->GetDisplayDataManager().GetOrCreatePlotVelmarCommandInfoAndAddToCmd(&command);

@@ -50,9 +50,9 @@ bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& 
       if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row)) continue;
       line.SetStyle(style);
     } else if (name == L"Line Width") {
-      int width = 0;
-      if (!CPlotPropertyServer::GetIntFromNumberProp(width, *row)) continue;
-      line.SetWidth(static_cast<unsigned>(width));
+      unsigned width = 0;
+      if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, *row)) continue;
+      line.SetWidth(width);
     } else if (name == L"Line Color") {
       const auto* cp = dynamic_cast<const ColorProp*>(row);
       if (!KX_ASSERT_TEXT(cp, "cp")) continue;

@@ -78,6 +78,9 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   static void AddIntNumberProp(PropList& list, int value, const AString& name, PropFlags flags);
   // The number of a number row truncated toward zero; false for another row.
   static bool GetIntFromNumberProp(int& value, const Property& row);
+  // A line width from a number row, truncated; false for another row and for a width below one
+  // pixel, which no line takes.
+  static bool GetLineWidthFromNumberProp(unsigned& width, const Property& row);
   // The six rows of a table's look, in this order: a font button of the body font named as
   // given, "Back Color", "Border Color", "Border Width", "Grid Color", "Grid Line Width".
   static void AddTableLookProps(PropList& list, const CTableRenderAttribute& table,

@@ -56,6 +56,13 @@ bool CPlotPropertyServer::GetIntFromNumberProp(int& value, const Property& row) 
   return true;
 }
 
+bool CPlotPropertyServer::GetLineWidthFromNumberProp(unsigned& width, const Property& row) {
+  int value = 0;
+  if (!GetIntFromNumberProp(value, row) || value < 1) return false;
+  width = static_cast<unsigned>(value);
+  return true;
+}
+
 namespace {
 
 // The colour rows of a table's look, with where each goes.

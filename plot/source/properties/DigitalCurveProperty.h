@@ -1,6 +1,6 @@
 #pragma once
 // The property server of one digital signal row, owned by its drawing, on the curve servers'
-// "Attributes" tab. It lists no rows yet.
+// "Attributes" tab: its trace type, how its values are written, its line and event symbols.
 #include "plot/PlotApi.h"
 #include "properties/CBaseCurveProperty.h"
 
@@ -13,8 +13,13 @@ class PLOT_API DigitalCurveProperty : public CBaseCurveProperty {
   DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source, CurveDrawing* drawing);
   ~DigitalCurveProperty() override;
 
-  // Not yet: the signal row's rows come with «stacked Bode digital servers».
-  void ListProps(PropList&, IDesignEditorInstance*, bool) override {}
+  // The shared digital rows as the signal's parameter type allows; an enum signal has no "Color".
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The render attribute, then the digital one, each made explicit for the curve.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                   const Props& props, CPlotVelmarCommandInfo* record,
+                                   long ownerID) override;
 
  private:
   CurveDrawing* m_pCurveDrawing;

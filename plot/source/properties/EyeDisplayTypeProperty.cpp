@@ -392,9 +392,9 @@ bool EyeDisplayTypeProperty::ApplyHistogramRows(EyeDisplayTypeAttribute& eye, co
       sampler.SetStyle(style);
       changed = true;
     } else if (name == L"Sampler Width") {
-      int width = 0;
-      if (!GetIntFromNumberProp(width, *row)) continue;
-      sampler.SetWidth(static_cast<unsigned>(width));
+      unsigned width = 0;
+      if (!GetLineWidthFromNumberProp(width, *row)) continue;
+      sampler.SetWidth(width);
       changed = true;
     }
   }

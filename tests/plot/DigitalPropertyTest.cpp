@@ -1,0 +1,161 @@
+// The property servers of a digital signal row and a digital record row: what each offers by
+// the signal's kind, the event symbol rows, and the edits with the flags they record.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CartesianGroupFixture.h"
+#include "PropertyTestFixture.h"
+#include "kxcore/command/VelmarCommand.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/PropChange.h"
+#include "kxface/prop/PropList.h"
+#include "kxpost/column/CharColumn.h"
+#include "kxpost/column/EnumColumn.h"
+#include "kxpost/column/IntColumn.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "properties/DigitalCurveProperty.h"
+#include "properties/DigitalRecordProperty.h"
+#include "properties/PlotEnumNames.h"
+#include "stacked/DigitalCurveDrawing.h"
+#include "stacked/DigitalRecordDrawing.h"
+
+namespace {
+
+constexpr int kDigitalRowTab = 45101;
+
+std::vector<AString> Choices(const PropList& list, const AString& name) {
+  const auto* menu = dynamic_cast<const MenuProp*>(list.FindProp(name));
+  return menu ? menu->GetChoices() : std::vector<AString>{};
+}
+
+class DigitalPropertyTest : public cartesian_test::CartesianGroupFixture {
+ protected:
+  template <class ColumnT, class T>
+  CPlotPropertyServer& Signal(std::vector<T> values) {
+    MakeGroup();
+    m_source = CurveBuildTestSource::WithRecords<ColumnT>({0.0, 1.0}, values);
+    auto drawing = std::make_unique<DigitalCurveDrawing>(600, m_source.get(), nullptr,
+                                                         m_group.get(), 30.0f, &DocI());
+    m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), drawing.get());
+    m_drawing = std::move(drawing);
+    return *m_server;
+  }
+  CPlotPropertyServer& Record() {
+    MakeGroup();
+    m_source = CurveBuildTestSource::WithRecords<IntColumn>({0.0, 1.0}, std::vector<int>{1, 2});
+    auto drawing = std::make_unique<DigitalRecordDrawing>(601, m_source.get(), nullptr,
+                                                          m_group.get(), 30.0f, &DocI());
+    m_server = std::make_unique<DigitalRecordProperty>(&DocI(), m_source.get(), drawing.get());
+    m_drawing = std::move(drawing);
+    return *m_server;
+  }
+  std::unique_ptr<PropList> List() {
+    auto list = std::make_unique<PropList>(1);
+    m_server->ListProps(*list, nullptr, false);
+    return list;
+  }
+  CurveDigitalAttribute& Digital() {
+    bool created = false;
+    CurveDigitalAttribute* cda = nullptr;
+    DocI().GetDocAttribServer().GetAttribForEdit(created, &cda, m_source->GetID());
+    return *cda;
+  }
+  const CurveRenderAttribute& Render() {
+    const CurveRenderAttribute* render = nullptr;
+    DocI().GetDocAttribServer().GetAttribute(&render, m_source->GetID());
+    return *render;
+  }
+  IPlotVelmarCommandInfo::SourceChangeFlags SourceFlags(IVelmarCommand& command) {
+    PlotDisplayDataManager& data = DocI().GetDisplayDataManager();
+    return data.GetOrCreatePlotVelmarCommandInfoAndAddToCmd(&command)->GetSourceChangeFlags(
+        m_source->GetID(), data.GetOwnerID());
+  }
+  bool Apply(const PropertyTest::Rows& typed, IVelmarCommand& command) {
+    return PropertyTest::ApplyTyped(*m_server, kDigitalRowTab, typed, &command);
+  }
+  void TearDown() override {
+    m_server.reset();
+    m_drawing.reset();
+    m_source.reset();
+    CartesianGroupFixture::TearDown();
+  }
+
+  std::unique_ptr<CurveBuildTestSource> m_source;
+  std::unique_ptr<CurveDrawing> m_drawing;
+  std::unique_ptr<CPlotPropertyServer> m_server;
+};
+
+TEST_F(DigitalPropertyTest, EachKindOfRowOffersWhatItsValuesAllow) {
+  const std::vector<AString> withoutSymbolic = {
+      L"Binary",      L"Octal", L"UnsignedDecimal", L"SignedDecimal",
+      L"Hexadecimal", L"ASCII", L"Default"};
+  Signal<IntColumn>(std::vector<int>{1, 2});
+  auto list = List();
+  EXPECT_EQ(PropertyTest::Names(*list),
+            (std::vector<AString>{L"Name", L"Trace Type", L"Data Representation", L"Color",
+                                  L"Line Width"}));
+  EXPECT_EQ(Choices(*list, L"Trace Type"),
+            (std::vector<AString>{L"Digital", L"Event", L"Literal"}));
+  EXPECT_EQ(Choices(*list, L"Data Representation"), withoutSymbolic);
+
+  auto enums = CurveBuildTestSource::WithRecords<EnumColumn>({0, 1}, std::vector<int>{0, 1});
+  static_cast<EnumColumn&>(*enums->m_y).InitializeEnumName(L"Mode");
+  MakeGroup();
+  m_server.reset();
+  m_drawing = std::make_unique<DigitalCurveDrawing>(602, enums.get(), nullptr, m_group.get(), 30.0f,
+                                                    &DocI());
+  m_source = std::move(enums);
+  m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), m_drawing.get());
+  list = List();
+  EXPECT_EQ(list->FindProp(L"Color"), nullptr);
+  EXPECT_EQ(Choices(*list, L"Trace Type"), (std::vector<AString>{L"Event", L"Literal", L"Enum"}));
+  EXPECT_EQ(Choices(*list, L"Data Representation"),
+            (std::vector<AString>{L"Binary", L"Octal", L"UnsignedDecimal", L"SignedDecimal",
+                                  L"Hexadecimal", L"Symbolic", L"Default"}));
+
+  Record();
+  list = List();
+  EXPECT_NE(list->FindProp(L"Color"), nullptr);
+  EXPECT_EQ(Choices(*list, L"Trace Type"), (std::vector<AString>{L"Event", L"Literal"}));
+  EXPECT_EQ(Choices(*list, L"Data Representation").size(), 8u);
+}
+
+TEST_F(DigitalPropertyTest, EventRowsEditTheirSymbolInOneBatch) {
+  Signal<CharColumn>(std::vector<char>{'a', 'b'});
+  auto type = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  EXPECT_TRUE(Apply({{L"Trace Type", L"Event"}}, *type));
+  EXPECT_TRUE(SourceFlags(*type).test(6));
+  const auto list = List();
+  EXPECT_EQ(PropertyTest::Names(*list).back(), AString(L"Symbol Color"));
+  EXPECT_NE(list->FindProp(L"Symbol Style"), nullptr);
+
+  auto symbol = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  EXPECT_TRUE(Apply({{L"Symbol Style", L"Circle"}, {L"Fill Symbol", L"false"}}, *symbol));
+  ECurveSymbol shown = Render().GetCurveSymbol();
+  EXPECT_TRUE(HollowToSolidSymbol(shown));
+  AString style;
+  SymbolToStyleMenu(shown, style);
+  EXPECT_EQ(style, AString(L"Circle"));
+
+  auto representation = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  EXPECT_TRUE(Apply({{L"Data Representation", L"Hexadecimal"}}, *representation));
+  EXPECT_TRUE(SourceFlags(*representation).test(7));
+  EXPECT_EQ(Digital().GetDataRepresentation(*m_drawing), kDRT_HEXADECIMAL);
+}
+
+TEST_F(DigitalPropertyTest, ATraceTypeTheValuesDoNotAllowChangesNothing) {
+  Record();
+  auto command = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  PropList typed(1);
+  typed.AddMenuProp(L"Trace Type", {L"Digital"}, L"Digital", MakePropFlags(256));
+  PropChanges changes{{&typed[0], PropChange::kValueChanged}};
+  const DigitalTraceType before = Digital().GetDigitalTraceType(*m_drawing);
+  m_server->ApplyPropChanges(changes, command.get(), kDigitalRowTab);
+  EXPECT_EQ(Digital().GetDigitalTraceType(*m_drawing), before);
+}
+
+}  // namespace
