@@ -104,7 +104,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
 
   // --- Probing.
   // The regions of the table in the view's probe, in the layout's device pixels.
-  void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  virtual void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
   void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
   void RegisterHorizontalScrollBarRegions(const CTableLayout& layout, Plot2DProbe* probe);
   // Scroll-bar and row-number regions win over headers, cells and grid lines.
@@ -304,6 +304,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool IsLayoutResetPending() const { return m_bLayoutReset; }
   int GetAnchor() const { return m_anchor; }
   int GetColumnBudget() const { return m_columnBudget; }
+  void SetColumnBudget(int columns) { m_columnBudget = columns; }
   CColumnRectManipulator& GetColumnManipulator() const { return *m_pColumnManipulator; }
   int MapDisplayColumnToColumn(int position) const;
   int MapColumnToDisplayColumn(int column) const;
