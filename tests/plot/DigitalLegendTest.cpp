@@ -401,6 +401,23 @@ TEST_F(DigitalLegendTest, ValuesFollowTheXMarker) {
   EXPECT_EQ(data.GetTexts().at(m_signals[0]), AString(L"0"));
 }
 
+TEST_F(DigitalLegendTest, ALineBelowTheCellStaysEmpty) {
+  AddBus();
+  CDigitalLegendDrawing& legend = Legend();
+  m_state.ExpandItem(m_record);
+  LayOutLegend();
+  m_mediator.m_hasMarker = true;
+  for (const long id : m_signals) m_mediator.m_values[id + 1000] = L"7";
+  // The first signal's line grows past the row the layout gave the tree: the lines after it
+  // start below the cell.
+  legend.GetTreeCell(0)->SetItemHeight(m_signals[0], 400);
+  Draw();
+  const std::map<long, RECT>& drawn = legend.GetTextCell(0)->GetTextRects();
+  EXPECT_EQ(drawn.count(m_signals[0]), 1u);
+  EXPECT_EQ(drawn.count(m_signals[1]), 0u);
+  EXPECT_EQ(drawn.count(m_signals[2]), 0u);
+}
+
 TEST_F(DigitalLegendTest, WithoutTheServiceTheDataColumnStaysEmpty) {
   AddBus();
   DigitalLegendManager::s_mediator = nullptr;
