@@ -314,6 +314,8 @@ class ScenarioRunner {
   void LegendListing(const Args& a);
   void LegendOption(const Args& a);
   void TableOperation(const Args& a);
+  void LegendToggle(const Args& a);
+  void TraceError(const Args& a);
   void Tooltip(const Args& a);
   // The floating tables the view draws (legend, marker tables) and the axis texts they cover.
   void Boxes(const Args& a);

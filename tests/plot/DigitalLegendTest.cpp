@@ -25,6 +25,7 @@
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotType.h"
+#include "plot/TableDrawingAccess.h"
 #include "probes/Plot2DProbe.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "tables/CDigitalLegendDrawing.h"
@@ -492,6 +493,34 @@ TEST_F(DigitalLegendTest, SynchronisedHeightsComeFromTheAttribute) {
   int height = 0;
   layout.GetRowHeight(height, 0);
   EXPECT_EQ(height, 30 + 3 * 25);
+}
+
+// --- What the host sees
+
+TEST_F(DigitalLegendTest, TheHostListsTreeLinesTogglesItemsAndScrollsAColumnsContent) {
+  AddBus();
+  ShowSolutionName(false);
+  CDigitalLegendDrawing& legend = Legend();
+  LayOutLegend();
+  m_mediator.m_hasMarker = true;
+  m_mediator.m_values = {{m_signals[1] + 1000, L"a long value text that needs scrolling"}};
+  EXPECT_FALSE(TableDrawingAccess::ToggleTreeItem(legend, *m_view, 99999));
+  ASSERT_TRUE(TableDrawingAccess::ToggleTreeItem(legend, *m_view, m_record));
+  Draw();
+  TableDrawingAccess::Listing listing;
+  ASSERT_TRUE(TableDrawingAccess::List(legend, *m_view, listing));
+  ASSERT_EQ(listing.treeLines.size(), 4u);
+  EXPECT_EQ(listing.treeLines[0].state, 1);
+  EXPECT_EQ(listing.treeLines[2].depth, 1);
+  EXPECT_EQ(listing.treeLines[2].text, AString(L"beta"));
+  EXPECT_EQ(listing.treeLines[2].value, AString(L"a long value text that needs scrolling"));
+  EXPECT_EQ(listing.contentOffsets, (std::vector<int>{0, 0}));
+  // The sideways steps reach the named column's content, not the column set.
+  bool answer = false;
+  ASSERT_TRUE(TableDrawingAccess::Operate(legend, *m_view, "scroll", "page-right", 1, 0, answer));
+  TableDrawingAccess::List(legend, *m_view, listing);
+  EXPECT_GT(listing.contentOffsets[1], 0);
+  EXPECT_EQ(listing.contentOffsets[0], 0);
 }
 
 // --- Probing
