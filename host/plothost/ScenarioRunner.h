@@ -132,6 +132,8 @@ class ScenarioRunner {
   // The data table's model and its column and table settings (VerbsDataTable.cpp).
   void ListDataTableCells(PlotDoc& doc, const std::string& name);
   void DataTableListing(const Args& a);
+  void DataTablePage(const Args& a);
+  void DataTablePages(const Args& a);
   void TableColumn(const Args& a);
   void TableSettings(const Args& a);
   // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused

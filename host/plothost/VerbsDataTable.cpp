@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "HostAttributeEditCommand.h"
@@ -14,6 +15,7 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/DataTableAccess.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
 
 namespace {
@@ -69,6 +71,8 @@ void ScenarioRunner::AddDataTableVerbs() {
       "table-column NAME sweep|TRACE CURVE min V | max V | no-min | no-max | pareto "
       "no|min|max|value V | units U | format auto|decimal|scientific W P | complex ri|ma",
       &ScenarioRunner::TableColumn);
+  Add("page", 2, 2, "page NAME N|next|previous|first|last", &ScenarioRunner::DataTablePage);
+  Add("pages", 1, 1, "pages NAME", &ScenarioRunner::DataTablePages);
   Add("table-settings", 3, 3,
       "table-settings NAME transpose|global-minmax|local-minmax|pareto|trace-name|"
       "solution-name|variation on|off | NAME rows-per-page N",
@@ -124,6 +128,38 @@ void ScenarioRunner::DataTableListing(const Args& a) {
   for (const auto& [from, to] : listing.ranges) m_out << " " << from << ".." << to;
   if (listing.filtering && listing.ranges.empty()) m_out << " none";
   m_out << "\n";
+}
+
+void ScenarioRunner::DataTablePage(const Args& a) {
+  PlotDoc& doc = TableDoc(Need(a[0]), a[0]);
+  auto* context = dynamic_cast<IPlotRefreshContext*>(&NeedView(a[0]));
+  DataTableAccess::Pages pages;
+  if (!context || !DataTableAccess::ListPages(*doc.GetDisplayTypeManager(), pages))
+    throw Error("plot '" + a[0] + "' has no table drawing in a view");
+  // The navigator's part codes.
+  static const std::map<std::string, int> kParts = {
+      {"previous", 0}, {"first", 1}, {"next", 2}, {"last", 3}};
+  int code = 4;
+  int page = 0;
+  if (auto it = kParts.find(a[1]); it != kParts.end())
+    code = it->second;
+  else
+    page = ToInt(a[1], "N (a page number or next, previous, first, last)", 1, pages.count) - 1;
+  DataTableAccess::ReleasePageBar(*doc.GetDisplayTypeManager(), code, page, *context);
+  DataTableAccess::ListPages(*doc.GetDisplayTypeManager(), pages);
+  m_out << "page " << a[0] << " " << a[1] << ": page " << pages.current + 1 << " of " << pages.count
+        << "\n";
+}
+
+void ScenarioRunner::DataTablePages(const Args& a) {
+  PlotDoc& doc = TableDoc(Need(a[0]), a[0]);
+  DataTableAccess::Pages pages;
+  if (!DataTableAccess::ListPages(*doc.GetDisplayTypeManager(), pages))
+    throw Error("plot '" + a[0] + "' has no table drawing");
+  m_out << "pages " << a[0] << ": " << pages.count << " page(s), page " << pages.current + 1
+        << " shown\n";
+  for (std::size_t i = 0; i < pages.ranges.size(); ++i)
+    m_out << "  page " << i + 1 << ": " << CellText(pages.ranges[i]) << "\n";
 }
 
 void ScenarioRunner::ListDataTableCells(PlotDoc& doc, const std::string& name) {

@@ -1,5 +1,6 @@
 // Verbs of pictures: a plot's view painted at its window size into a PNG image, an SVG picture
-// (the vector device) or a PDF page (the printer device), chosen by the file's suffix.
+// (the vector device), or printed into a PDF file (the view's print job on a printer of the
+// window's size, one PDF page a printed page), chosen by the file's suffix.
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxscene/device/CPdfPrinterDC.h"
 #include "kxscene/view/CView3D.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "mfc/core/CRect.h"
+#include "mfc/gdi/CPrintInfo.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/BasePlotView.h"
@@ -27,6 +30,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotView.h"
 #include "plot/PlotDoc.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
@@ -81,7 +85,8 @@ void PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
 }  // namespace
 
 void ScenarioRunner::AddRenderVerbs() {
-  Add("render", 2, 3, "render NAME FILE [highlight]", &ScenarioRunner::Render);
+  Add("render", 2, 4, "render NAME FILE [highlight] | render NAME FILE.pdf FROM TO",
+      &ScenarioRunner::Render);
 }
 
 void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
@@ -96,10 +101,16 @@ void ScenarioRunner::Render(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const std::string& file = a[1];
   const std::string kind = Suffix(file);
+  if (a.size() == 4 && Suffix(file) != "pdf")
+    throw Error("a page range FROM TO is printed into a .pdf file, not '" + file + "'");
   if (a.size() == 3 && a[2] != "highlight") throw Error("expected 'highlight', got '" + a[2] + "'");
   const bool highlighted = a.size() == 3;
   if (kind != "png" && kind != "svg" && kind != "pdf")
     throw Error("FILE must end in .png, .svg or .pdf, not '" + file + "'");
+  if (kind == "pdf" && highlighted) throw Error("a printed PDF shows no highlight");
+  const bool ranged = a.size() == 4;
+  const int from = ranged ? ToInt(a[2], "FROM", 1, 0xFFFE) : 1;
+  const int to = ranged ? ToInt(a[3], "TO", from, 0xFFFE) : 0xFFFF;
   auto* view = dynamic_cast<CView3D*>(&NeedView(a[0]));
   if (!view) throw Error("the view of plot '" + a[0] + "' cannot be painted");
   CRect client;
@@ -109,18 +120,30 @@ void ScenarioRunner::Render(const Args& a) {
   PrepareSubViews(plot, *view);
 
   TempFile temp;
+  if (kind == "pdf") {
+    CPdfPrinterDC printer(temp.Path(), width, height,
+                          GetScreenConfig().logPixelsX > 0 ? GetScreenConfig().logPixelsX : 96);
+    CPrintInfo info;
+    info.m_nFromPage = static_cast<UINT>(from);
+    info.m_nToPage = static_cast<UINT>(to);
+    const int printed = view->PrintTo(&printer, &info);
+    std::string why;
+    if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+    m_out << "render " << a[0] << " " << file;
+    if (ranged) m_out << " " << from << " " << to;
+    m_out << ": " << width << "x" << height << " " << (printed > 0 ? "painted" : "nothing painted");
+    if (ranged) m_out << ", " << printed << " page(s) printed";
+    m_out << "\n";
+    return;
+  }
   std::unique_ptr<vgl_CairoDrawFun> surface;
   int deviceType = IDraw3DDevice::kScreenDevice;
   if (kind == "png") {
     surface = std::make_unique<vgl_CairoDrawFun>(width, height);
-  } else if (kind == "svg") {
+  } else {
     surface =
         std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::SVG, temp.Path(), width, height);
     deviceType = IDraw3DDevice::kVectorDevice;
-  } else {
-    surface =
-        std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::PDF, temp.Path(), width, height);
-    deviceType = IDraw3DDevice::kPrinterDevice;
   }
   if (!surface->IsOk()) throw Error("cannot draw '" + file + "': " + surface->Error());
   CDrawFun3DDevice device(surface.get(), deviceType, width, height);

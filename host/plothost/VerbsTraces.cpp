@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,9 @@ struct TraceData {
   std::vector<CircleParam> circles;
   std::vector<RegionParam> regions;
   std::vector<ArcParam> arcs;
+  // Of regions and arcs read from a file.
+  std::vector<bool> inside;
+  std::vector<std::pair<double, double>> angles;
 };
 
 }  // namespace
@@ -181,7 +185,13 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
 
   TraceData d;
   const std::string origin = a[next++];
-  const std::size_t yColumns = form == "real" ? 1 : form == "complex" ? 2 : 3;
+  // Circle records: centre and radius; regions add the inside flag, arcs the start and stop
+  // angles.
+  const std::size_t yColumns = form == "real"           ? 1
+                               : form == "complex"      ? 2
+                               : type == TRACE_CIRC_REG ? 4
+                               : type == TRACE_ARC_DATA ? 5
+                                                        : 3;
   if (origin == "gen") {
     if (next >= a.size() || a.size() > next + 2) throw Error("usage: ... gen COUNT [SCALE]");
     const int count = ToInt(a[next], "COUNT", 1, kMaxGeneratedPoints);
@@ -213,19 +223,26 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
       for (std::size_t i = 0; i < d.x.size(); ++i) {
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
         d.y.push_back(csv.Column(3)[i]);
+        if (yColumns == 4) d.inside.push_back(csv.Column(4)[i] != 0.0);
+        if (yColumns == 5) d.angles.emplace_back(csv.Column(4)[i], csv.Column(5)[i]);
       }
   } else {
     throw Error("the data must come from 'gen' or 'csv', not '" + origin + "'");
   }
   const unsigned count = static_cast<unsigned>(d.x.size());
   if (form == "circle") {
+    // Generated figures: circles centred at (x, 0) with radius 1 + |y|; regions inside at even
+    // points; arcs over the upper half.
+    const bool gen = origin == "gen";
     for (unsigned i = 0; i < count; ++i) {
-      const AComplex<double> centre = origin == "gen" ? AComplex<double>(d.x[i], 0) : d.yc[i];
-      const double radius = origin == "gen" ? 1.0 + std::fabs(d.y[i]) : d.y[i];
+      const AComplex<double> centre = gen ? AComplex<double>(d.x[i], 0) : d.yc[i];
+      const double radius = gen ? 1.0 + std::fabs(d.y[i]) : d.y[i];
       d.circles.emplace_back(centre, radius);
+      d.regions.emplace_back(centre, radius, gen ? i % 2 == 0 : d.inside.empty() || d.inside[i]);
+      const auto [start, stop] =
+          gen || d.angles.empty() ? std::pair(0.0, std::numbers::pi) : d.angles[i];
+      d.arcs.emplace_back(centre, radius, start, stop);
     }
-    d.regions.resize(count);
-    d.arcs.resize(count);
   }
 
   const auto key = std::make_tuple(a[0], traceID, curveID);

@@ -39,6 +39,10 @@ void AddDocumentResources(ResourceModule& res) {
                               Accel(FCONTROL, 'W', 45573)});
 
   res.AddString(45159, "Move marker to next data point or transition\nGo to next");
+  res.AddString(45599, "Find data in table\nFind");
+  res.AddString(45600, "Reset data table column sequence\nReset column sequence");
+  res.AddString(45601, "Copy selection as tab-separated columns\nCopy Page");
+  res.AddString(45603, "Reset table column sequence\nReset column sequence");
   res.AddString(45163, "Clear all the markers\nClear all markers");
   res.AddString(57632, "Delete the current selection\nDelete");
   res.AddString(45160, "Move marker to previous data point or transition\nGo to previous");

@@ -74,9 +74,11 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     std::smatch found;
     if (std::regex_search(line, found, listing)) {
       ++listings;
-      // Every other example draws rectangular plots: their axes have texts to cover. A polar
-      // chart's angle labels are no rectangular axis's texts and are not listed.
-      if (GetParam() != "polar") {
+      // Every other example draws rectangular plots: their axes have texts to cover. The angle
+      // labels of polar, Smith and Smith contour charts are no rectangular axis's texts and are
+      // not listed; a data table has no axes.
+      if (GetParam() != "polar" && GetParam() != "smith" && GetParam() != "smith-contour" &&
+          GetParam() != "datatable") {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -223,6 +224,25 @@ TEST(Raster, LongOpaqueStripInPiecesLooksAsOnePath) {
     }
   EXPECT_GT(drawn, 2000);
   EXPECT_LT(differing, 300 * 300 / 500);  // the golden images' tolerance
+}
+
+// A long narrow arc (more points than two per column it spans) turns back across its columns:
+// it is stroked, not filled between its passes as a dense band would be.
+TEST(Raster, ANarrowArcIsStrokedNotFilledAsABand) {
+  const float red[3] = {1, 0, 0};
+  std::vector<float> arc;
+  for (int k = 0; k <= 100; ++k) {
+    const double a = 3.0 + 0.3 * k / 100.0;  // about pi: the leftmost point is in the middle
+    arc.insert(arc.end(), {static_cast<float>(400 + 300 * std::cos(a)),
+                           static_cast<float>(150 + 300 * std::sin(a)), 0});
+  }
+  vgl_CairoDrawFun img(300, 300);
+  img.Color(red);
+  img.PolyLine(vgl_DrawFun::kLineStrip, 101, reinterpret_cast<const float(*)[3]>(arc.data()));
+  // The arc runs from (103, 192) through its leftmost point (100, 150) to (104, 103): right of
+  // that point lies its inside.
+  EXPECT_EQ(img.Pixel(103, Row(img, 150)), kWhite);
+  EXPECT_TRUE(Reddish(img.Pixel(100, Row(img, 150))));
 }
 
 TEST(Raster, GradientsStipplesAndTransparency) {

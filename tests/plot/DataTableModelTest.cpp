@@ -235,7 +235,8 @@ TEST_F(DataTableTest, AColumnDrawsNothing) {
                           static_cast<IPlotRefreshContext*>(nullptr), true));
   EXPECT_TRUE(column.DrawOverlay(nullptr, nullptr));
   EXPECT_EQ(column.GetProbeHitProvider(), nullptr);
-  EXPECT_FALSE(column.LayoutForScreen(nullptr, nullptr));
+  // Nothing to lay out is no failure: the view lays out every drawing it shows.
+  EXPECT_TRUE(column.LayoutForScreen(nullptr, nullptr));
 }
 
 TEST_F(DataTableTest, TheStatisticsFindTheSweepDrawingAndTheTableDrawing) {

@@ -21,11 +21,14 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxpost/column/CircleColumn.h"
+#include "kxpost/column/RegionColumn.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -36,6 +39,7 @@
 #include "plot/PolarPlotView.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarPlotDataSourceVisitor.h"
+#include "polar/PolarCirRegArcDrawing.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarCircleAxisDrawing.h"
 #include "polar/PolarCurveDrawing.h"
@@ -569,6 +573,207 @@ TEST_F(PolarDrawingTest, AOnePointTraceIsADotAndABarTraceDrawsNothing) {
   bars->Draw(&m_device, m_view, true);
   EXPECT_TRUE(Lines(m_df, 2).empty());
   EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+}
+
+// --- Smith charts: the grid at the chart's zoom, and figures of circles, regions and arcs
+
+class SmithChartTest : public PolarDrawingTest {
+ protected:
+  void SetRhoRange(double min, double max) {
+    PolarRhoAxisAttribute* rho = Group().GetRhoAxisAttributeForEdit();
+    rho->SetAutoRangeMode(false);
+    rho->SetManualRangeMin(min);
+    rho->SetManualRangeMax(max);
+    Group().Rebuild();
+  }
+  PolarPlotRenderAttribute& Render() {
+    bool created = false;
+    PolarPlotRenderAttribute* render = nullptr;
+    m_doc->GetDocAttribServer().GetAttribForEdit(created, &render, -1);
+    return *render;
+  }
+  // A trace of figures, drawn as the trace type given.
+  template <class ColumnT, class Record>
+  PolarCirRegArcDrawing* AddFigures(std::vector<Record> records, TraceType type) {
+    std::vector<double> xs(records.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = static_cast<double>(i);
+    m_sources.push_back(CurveBuildTestSource::WithRecords<ColumnT>(xs, std::move(records)));
+    m_sources.back()->SetID(9000 + static_cast<long>(m_sources.size()));
+    bool created = false;
+    CurveRenderAttribute* cra = nullptr;
+    m_doc->GetDocAttribServer().GetAttribForEdit(created, &cra, m_sources.back()->GetID());
+    cra->SetTraceType(type);
+    m_manager->GetLinkVisitor().VisitCurve(*m_sources.back());
+    return dynamic_cast<PolarCirRegArcDrawing*>(
+        Group().GetCurveDrawingForSource(m_sources.back()->GetID()));
+  }
+  CurveRenderAttribute& CurveAttribute() {
+    bool created = false;
+    CurveRenderAttribute* cra = nullptr;
+    m_doc->GetDocAttribServer().GetAttribForEdit(created, &cra, m_sources.back()->GetID());
+    return *cra;
+  }
+  // The grid's arcs and circles (100 segments each) and its texts in one transparent pass.
+  std::pair<std::size_t, std::size_t> DrawGrid() {
+    m_df.ClearCalls();
+    Find<PolarGridDrawing>()->Draw(&m_device, m_view, false);
+    return {Lines(m_df, 101).size(), m_df.CallsOf(vgl_Op::Text).size()};
+  }
+};
+
+TEST_F(SmithChartTest, TheGridFollowsTheRhoRangeAndKeepsItsLabelsWithoutTheCircleGrid) {
+  Make(4);
+  LayOut(m_device);
+  // The plain chart: 14 circles and 10 arcs, their labels and the real axis's.
+  const auto [plainLines, plainTexts] = DrawGrid();
+  EXPECT_EQ(plainLines, 24u);
+  EXPECT_EQ(plainTexts, 17u);
+  // Zoomed out: the table of 1.7 to 2.5 without its circle of -1.
+  SetRhoRange(0, 2);
+  EXPECT_EQ(DrawGrid().first, 23u);
+  SetRhoRange(0, 1);
+  Render().SetShowCircleGrid(true);
+  const std::size_t withCircles = DrawGrid().second;
+  Render().SetShowCircleGrid(false);
+  EXPECT_EQ(DrawGrid().second, plainTexts);
+  EXPECT_GT(withCircles, plainTexts);
+  Render().SetShowAdmittanceGrid(true);
+  EXPECT_EQ(DrawGrid().first, 48u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(SmithChartTest, ARangeEndingAtZeroDrawsTheDiscAndNoSmithLineOrLabel) {
+  Make(4);
+  LayOut(m_device);
+  SetRhoRange(0, 0);
+  Render().SetShowAdmittanceGrid(true);
+  DrawGrid();
+  EXPECT_EQ(m_df.CallsOf(vgl_Op::Polygon).size(), 100u);
+  EXPECT_TRUE(m_df.CallsOf(vgl_Op::PolyLine).empty());
+  EXPECT_TRUE(m_df.CallsOf(vgl_Op::Text).empty());
+}
+
+TEST_F(SmithChartTest, FigureColumnsGetTheirOwnDrawingOfferingOnlyContinuous) {
+  Make(4);
+  AddTrace({0.2, 0.4});
+  auto* curve =
+      dynamic_cast<PolarCurveDrawing*>(Group().GetCurveDrawingForSource(m_sources.back()->GetID()));
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(dynamic_cast<PolarCirRegArcDrawing*>(curve), nullptr);
+  EXPECT_FLOAT_EQ(curve->GetDepth(), 30.000002f);
+  PolarCirRegArcDrawing* figures =
+      AddFigures<CircleColumn>(std::vector<CircleParam>{{{0.5, 0}, 0.5}}, TRACE_CIRC_DATA);
+  ASSERT_NE(figures, nullptr);
+  EXPECT_EQ(figures->GetDepth(), 10.0f);
+  std::vector<AString> names;
+  figures->GetAllowedTraceTypeNames(names);
+  EXPECT_EQ(names, (std::vector<AString>{L"Continuous"}));
+  // The setters answer the number of records and keep each centre by magnitude and angle.
+  EXPECT_EQ(figures->SetRegionData({{{0, 0.3}, 0.1, true}, {{-0.2, -0.1}, 0.2, false}}), 2);
+  EXPECT_NEAR(figures->GetRegions()[1].GetCenter().re, -0.2, 1e-15);
+  EXPECT_NEAR(figures->GetRegions()[1].GetCenter().im, -0.1, 1e-15);
+  EXPECT_FALSE(figures->GetRegions()[1].IsInside());
+  EXPECT_EQ(figures->SetArcData({{{0, 0}, 0.4, 1.0, 2.0}}), 1);
+  EXPECT_EQ(figures->GetArcs()[0].GetStopAngle(), 2.0);
+  EXPECT_EQ(figures->SetCircleData({}), 0);
+  EXPECT_TRUE(figures->GetCircles().empty());
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(SmithChartTest, AFigureInReflectionUnitsStaysOnTheGridAtEveryRange) {
+  Make(4);
+  // The circle of resistance 1: centre 0.5, radius 0.5, through the centre and the rim.
+  PolarCirRegArcDrawing* figures =
+      AddFigures<RegionColumn>(std::vector<RegionParam>{{{0.5, 0}, 0.5, true}}, TRACE_CIRC_REG);
+  ASSERT_NE(figures, nullptr);
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE("rho 0 .. " + std::to_string(zoom));
+    SetRhoRange(0, zoom);
+    ASSERT_EQ(figures->GetRegions().size(), 1u);
+    const RegionParam& r = figures->GetRegions()[0];
+    EXPECT_NEAR(r.GetCenter().re - r.GetRadius(), 0.0, 1e-12);
+    // The grid's unit circle has radius 1 / zoom in chart units.
+    EXPECT_NEAR(r.GetCenter().re + r.GetRadius(), 1.0 / zoom, 1e-12);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(SmithChartTest, FiguresDrawWithTheirTicksAndSymbols) {
+  Make(4);
+  PolarCirRegArcDrawing* figures =
+      AddFigures<RegionColumn>(std::vector<RegionParam>{{{0, 0}, 0.1, true}}, TRACE_CIRC_REG);
+  ASSERT_NE(figures, nullptr);
+  CurveAttribute().SetShowcurveSymbols(true);
+  CurveAttribute().SetSymbolColor(RGB(0, 128, 255));
+  LayOut(m_device);
+  figures->SetRegionData({{{0, 0}, 0.1, true}, {{0.5, 0}, 1.0, false}, {{0, 0}, 1e9, true}});
+  figures->SetCircleData({{{0.2, 0.1}, 0.3}});
+  figures->SetArcData({{{-0.3, 0.2}, 0.2, 2.0, 1.0}});
+  figures->SetNeedsRebuild();
+  m_df.ClearCalls();
+  figures->Draw(&m_device, m_view, true);
+  // Circles (three regions and a circle) with 160 segments, the arc with 100, drawn as given.
+  EXPECT_EQ(Lines(m_df, 160).size(), 4u);
+  const auto arcs = Lines(m_df, 101);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0]->f[0], -0.3 + 0.2 * std::cos(2.0), 1e-6);
+  // Ticks: 3 for radius 0.1 (inside), 18 for radius 1 (outside), the cap for 1e9.
+  const auto ticks = Lines(m_df, 2);
+  ASSERT_EQ(ticks.size(), 3u + 18u + 360u);
+  auto radiusOf = [](const vgl_DrawCall* t, int k, double cx) {
+    return std::hypot(t->f[3 * k] - cx, t->f[3 * k + 1]);
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(radiusOf(ticks[i], 0, 0), 0.06, 1e-6);
+    EXPECT_NEAR(radiusOf(ticks[i], 1, 0), 0.1, 1e-6);
+  }
+  for (int i = 3; i < 21; ++i) EXPECT_NEAR(radiusOf(ticks[i], 0, 0.5), 1.04, 1e-6);
+  // A symbol at each figure's centre in the symbol colour.
+  const auto symbols = m_df.CallsOf(vgl_Op::PolygonDC);
+  ASSERT_FALSE(symbols.empty());
+  std::vector<std::pair<float, float>> centres;
+  for (const vgl_DrawCall* c : symbols) centres.emplace_back(c->f[0], c->f[1]);
+  for (auto centre : {std::pair<float, float>{0, 0}, {0.5f, 0}, {0.2f, 0.1f}, {-0.3f, 0.2f}})
+    EXPECT_NE(std::find(centres.begin(), centres.end(), centre), centres.end())
+        << centre.first << " " << centre.second;
+  bool symbolColour = false;
+  for (const vgl_DrawCall* c : m_df.CallsOf(vgl_Op::Color))
+    symbolColour |= std::lround(c->f[1] * 255) == 128 && c->f[2] == 1.0f;
+  EXPECT_TRUE(symbolColour);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(SmithChartTest, TheMediatorAnswersTheCoordinateQueriesOfMarkers) {
+  // Marker drawings take their coordinates from the curve mediator.
+  Make(4);
+  AddTrace({0.2, 0.4, 0.6});
+  Group().EnsureValid(0);
+  const auto* coordinate = dynamic_cast<const IPlotCoordinate*>(m_manager->GetPolarMediator());
+  ASSERT_NE(coordinate, nullptr);
+  EXPECT_EQ(coordinate->GetCoordinateKind(), 2);
+  std::vector<CartesianCoordinateName> names;
+  EXPECT_EQ(coordinate->GetCoordinateNames(names), 5);
+  const long curveID = Group().GetCurveDrawingForSource(m_sources.back()->GetID())->GetDrawingID();
+  std::vector<std::vector<Value>> points;
+  unsigned component = 0;
+  EXPECT_TRUE(coordinate->GetCurveDataPoints(points, component, curveID));
+  EXPECT_EQ(points.size(), 3u);
+}
+
+TEST(PolarCirRegArcTickCountTest, RegionsGetEighteenTicksPerUnitBetweenThreeAndTheCap) {
+  struct Case {
+    double radius;
+    int ticks;
+  };
+  for (const Case c : {Case{0.1, 3},
+                       {0.2, 3},
+                       {1.0, 18},
+                       {10.0, 180},
+                       {1e4, 360},
+                       {1e9, 360},
+                       {-1.0, 3},
+                       {std::nan(""), 3}})
+    EXPECT_EQ(PolarCirRegArcDrawing::RegionTickCount(c.radius), c.ticks) << c.radius;
 }
 
 }  // namespace

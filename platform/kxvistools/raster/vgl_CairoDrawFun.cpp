@@ -553,11 +553,16 @@ void vgl_CairoDrawFun::FillColumnSpans(int npts, const Pt* p) {
 
 bool vgl_CairoDrawFun::IsDenseStrip(int npts, const Pt* p) {
   double xMin = p[0].x, xMax = p[0].x;
+  // A band runs one way across its columns; a strip that turns back (an arc) may pass a column
+  // twice, and the column's span would fill the space between its passes.
+  bool forward = true, backward = true;
   for (int k = 1; k < npts; ++k) {
+    forward = forward && p[k].x >= xMax - 1.0;
+    backward = backward && p[k].x <= xMin + 1.0;
     xMin = std::min(xMin, p[k].x);
     xMax = std::max(xMax, p[k].x);
   }
-  return npts > kStripPiece && npts >= kDensePoints * (xMax - xMin + 1.0);
+  return (forward || backward) && npts > kStripPiece && npts >= kDensePoints * (xMax - xMin + 1.0);
 }
 
 bool vgl_CairoDrawFun::StrokesInPieces() const {

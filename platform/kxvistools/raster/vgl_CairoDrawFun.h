@@ -91,7 +91,7 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   // cover two columns in part, and the antialiased parts leave lighter streaks in the band.
   void FillColumnSpans(int npts, const Pt* p);
   // Whether a long strip (more than a piece) has at least kDensePoints points per pixel column
-  // it spans.
+  // it spans and runs one way across them (turning back by a pixel at most).
   static bool IsDenseStrip(int npts, const Pt* p);
   static constexpr double kDensePoints = 2.0;
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);

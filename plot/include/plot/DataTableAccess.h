@@ -12,6 +12,7 @@
 
 class IDisplayTypeManager;
 class IPlotDrawing;
+class IPlotRefreshContext;
 
 namespace DataTableAccess {
 
@@ -83,6 +84,20 @@ struct Cells {
 
 // False when the manager is not a data table's or has no table drawing.
 PLOT_API bool ListCells(IDisplayTypeManager& manager, Cells& out);
+// The pages of the table: their number, the page shown (from 0) and each page's range text.
+struct Pages {
+  int count = 0;
+  int current = 0;
+  std::vector<AString> ranges;
+};
+PLOT_API bool ListPages(IDisplayTypeManager& manager, Pages& out);
+
+// The navigator's parts: 0 previous, 1 first, 2 next, 3 last page, 4 the page number `page`
+// (from 0). Releases the button over that part, as the navigator's hit does; false when the
+// manager is not a data table's or has no table drawing.
+PLOT_API bool ReleasePageBar(IDisplayTypeManager& manager, int pageCode, int page,
+                             IPlotRefreshContext& context);
+
 // The table drawing of a data table's manager; null for any other manager.
 PLOT_API IPlotDrawing* FindTableDrawing(IDisplayTypeManager& manager);
 

@@ -67,7 +67,7 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
   void CreateStockSources();
   // A controller of the graph sub-view for the view; null for another sub-view. Without a saved
   // camera the controller fits the unit square.
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
+  virtual std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
       long subViewID, const IPlotRefreshContext& viewContext);
 
   // The group as a curve group: a direct cast, else its query; null when neither works.

@@ -1,5 +1,7 @@
 #include "contour/CSmithContourCurveBuilder.h"
 
+#include <numbers>
+
 #include "contour/CContourDrawing.h"
 #include "contour/ContourGridColumns.h"
 
@@ -19,6 +21,11 @@ bool CSmithContourCurveBuilder::BuildGridCoordinates(ICurveDrawing& drawing,
       nodeX.push_back(x);
       nodeY.push_back(y);
     }
+  }
+  // The chart's polar transform takes its angle in radians; a grid gives it in degrees.
+  if (m_screenTransform.m_transformType == TRANSFORM_POLAR) {
+    std::vector<double>& angles = m_xSource.m_column == 1 ? nodeY : nodeX;
+    for (double& a : angles) a *= std::numbers::pi / 180.0;
   }
   std::vector<double> builtX, builtY;
   if (!nodeX.empty()) BuildCoordinateList(nodeX, grid.XUnit(), nodeY, grid.YUnit(), builtX, builtY);

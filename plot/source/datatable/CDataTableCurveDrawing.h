@@ -25,7 +25,8 @@ class PLOT_API CDataTableCurveDrawing : public CurveDrawing {
   ~CDataTableCurveDrawing() override;
 
   // --- IPlotDrawing: the table shows the values; the drawing itself never renders.
-  bool LayoutForScreen(IDraw3DDevice*, IPlotRefreshContext*) override { return false; }
+  // Nothing to lay out: the table drawing shows the values.
+  bool LayoutForScreen(IDraw3DDevice*, IPlotRefreshContext*) override { return true; }
   void SetNeedsRebuild() override;
   void Invalidate(bool notify) override;
   using CurveDrawing::Draw;

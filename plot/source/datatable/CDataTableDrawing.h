@@ -20,6 +20,7 @@ class CDataTableCurveMediator;
 class CDataTableDataAttribute;
 class CDataTableDataSource;
 class CDataTableDisplayTypeAttribute;
+class CDataTableDrawingForPrinting;
 class CDataTableScrollCoordinator;
 class ICurveDataSource;
 class IVelmarCommand;
@@ -40,6 +41,24 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   static constexpr std::size_t kHeadersChangedBit = 16;      // 0x10000
   static constexpr std::size_t kScrollResetBit = 17;         // 0x20000
   static constexpr std::size_t kForgetColumnWidthsBit = 19;  // 0x80000
+  // The first probe ids of the navigator's parts; a page number carries its page index.
+  static constexpr long kPageNumberProbe = 30;
+  static constexpr long kPreviousPageProbe = 31;
+  static constexpr long kNextPageProbe = 32;
+  static constexpr long kFirstPageProbe = 33;
+  static constexpr long kLastPageProbe = 34;
+  // The navigator's colours when no reader is installed: page numbers black, arrows blue.
+  static constexpr COLORREF kDefaultPagelinkColor = 0x000000;
+  static constexpr COLORREF kDefaultArrowColor = 0xB91900;
+  struct NavigatorColors {
+    COLORREF pagelink = kDefaultPagelinkColor;
+    COLORREF arrow = kDefaultArrowColor;
+  };
+  // The stored table defaults' "PagelinkColor" and "ArrowColor", read at each drawing; the
+  // property subsystem installs the reader when the module loads.
+  using NavigatorColorsReader = NavigatorColors (*)();
+  static void SetNavigatorColorsReader(NavigatorColorsReader reader);
+  static NavigatorColors ReadNavigatorColors();
 
   // The kinds of extra items, in the order they are shown.
   enum class ExtraItemKind {
@@ -199,6 +218,31 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
                       IPlotRefreshContext* context, int dockMode) override;
   bool AdjustTableRect(CTableLayout& layout, RECT& rect, const OverlayLayoutAttribute& overlay,
                        IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The table, then the page navigator below it while there is more than one page; on a
+  // printer the printing drawing's page of the printout instead.
+  bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
+                 IPlotRefreshContext* context) override;
+  void DrawPageNavigator(IDraw3DDevice* device, const CTableLayout& layout,
+                         IPlotRefreshContext* context);
+  // The navigator's parts answer first, then the table's.
+  std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
+                                              const std::list<ProbeInfo>& hits,
+                                              IPlotRefreshContext* context) override;
+  std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
+                                            const std::list<ProbeInfo>& regions,
+                                            IPlotRefreshContext* context);
+  // Whenever the table's regions are registered anew, the navigator's follow at the next
+  // drawing.
+  void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe) override;
+  bool IsProbeRefreshPending() const { return m_probeRefresh; }
+
+  // --- Printing: a private drawing of the page shown, split into printer pages.
+  void BeginPrinting(IDraw3DDevice& printer, IPlotRefreshContext& context);
+  void EndPrinting();
+  CDataTableDrawingForPrinting* GetPrintingDrawing() const { return m_pPrinting.get(); }
+  // What a change of page that the cells cannot follow asks for: the plot's output rebuilt.
+  virtual void RefreshTableOutput();
+
   // No floating size limit: the place in the view decides.
   bool GetMaxFloatingSize(SIZE&) const override { return false; }
   // The header and extra items' background.
@@ -229,6 +273,7 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
 
   CDataTableDataSource* m_pSource;
   std::unique_ptr<CDataTableScrollCoordinator> m_pScrollCoordinator;
+  std::unique_ptr<CDataTableDrawingForPrinting> m_pPrinting;
   bool m_probeRefresh = true;
   int m_extraItemCount = 0;
   int m_dataValueCount = 0;

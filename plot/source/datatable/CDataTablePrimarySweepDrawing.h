@@ -23,7 +23,8 @@ class PLOT_API CDataTablePrimarySweepDrawing : public BasePlotDrawing {
   ISubViewRenderController* GetSubViewController(IPlotRefreshContext*) const override {
     return nullptr;
   }
-  bool LayoutForScreen(IDraw3DDevice*, IPlotRefreshContext*) override { return false; }
+  // Nothing to lay out: the table drawing shows the values.
+  bool LayoutForScreen(IDraw3DDevice*, IPlotRefreshContext*) override { return true; }
   int GetDrawingCategory() const override { return kGraphDrawingsCategory; }
   void SetNeedsRebuild() override {}
   using BasePlotDrawing::Draw;

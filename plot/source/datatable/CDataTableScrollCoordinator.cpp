@@ -84,11 +84,7 @@ void CDataTableScrollCoordinator::ResetScroll() {
   m_firstColumn = static_cast<int>(m_pDrawing->GetNumFixedColumns());
 }
 
-void CDataTableScrollCoordinator::RefreshOutput() {
-  IPlotDoc* doc = m_pDrawing->GetPlotDoc();
-  const IPlotDataSource* source = m_pDrawing->GetDataSource();
-  if (doc && source) doc->RefreshOutput(*source, false);
-}
+void CDataTableScrollCoordinator::RefreshOutput() { m_pDrawing->RefreshTableOutput(); }
 
 void CDataTableScrollCoordinator::SetCurrentPage(int page, bool notifyFind) {
   const int pages = m_pDrawing->GetNumPages();

@@ -9,6 +9,7 @@
 #include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTableScrollCoordinator.h"
+#include "datatable/CProbePageBarHit.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -101,6 +102,24 @@ bool ListCells(IDisplayTypeManager& manager, Cells& out) {
                                .highlighted = table->IsCellHighlighted(c, r)});
     }
   }
+  return true;
+}
+
+bool ListPages(IDisplayTypeManager& manager, Pages& out) {
+  auto* table = dynamic_cast<CDataTableDrawing*>(FindTableDrawing(manager));
+  if (!table) return false;
+  out = Pages();
+  out.count = table->GetNumPages();
+  out.current = table->GetCurrentPage();
+  table->GetPageRangeTexts(out.ranges);
+  return true;
+}
+
+bool ReleasePageBar(IDisplayTypeManager& manager, int pageCode, int page,
+                    IPlotRefreshContext& context) {
+  auto* table = dynamic_cast<CDataTableDrawing*>(FindTableDrawing(manager));
+  if (!table) return false;
+  CProbePageBarHit(table, pageCode, page).OnButtonUp(0, 0, context);
   return true;
 }
 

@@ -161,14 +161,15 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   AppendResource(edit, kMenuDelete);
   AppendResource(edit, kMenuProperty);
   GetUIController().AddContextMenuItems(pPopup);
+  AppendResource(pPopup, kMenuSeparator);
+  AppendResource(pPopup, kMenuCopy);
+  if (SupportsLegendExport()) AppendResource(pPopup, kMenuExportLegend);
+  // The kind's items come last: what it appends closes the menu.
   DoUpdatePlotContextMenu(pPopup);
   if (edit) {
     const int holder = FindMenuPosWithID(edit, kEditPlaceHolder);
     if (holder >= 0) edit->RemoveMenu(static_cast<UINT>(holder), MF_BYPOSITION);
   }
-  AppendResource(pPopup, kMenuSeparator);
-  AppendResource(pPopup, kMenuCopy);
-  if (SupportsLegendExport()) AppendResource(pPopup, kMenuExportLegend);
   pPopup->CheckMenuItem(GetDragMode(), MF_BYCOMMAND | MF_CHECKED);
   int pos = position;
   InsertMenuItemsIntoBaseMenu(target, pPopup, pos, false);

@@ -62,17 +62,26 @@ bool CurveBuilder::VisitCircleColumn(const CircleColumn& col) {
                           &CurveBuildCurveBuilder::AddCircleData);
 }
 
+// Circle, region and arc records reach the drawing in its units, centre and radius divided
+// alike so that a figure keeps its shape: by the X range when normalisation is on, and on a
+// polar chart (the polar transform, magnitudes from 0) by the largest magnitude shown, the
+// divisor of every curve point's magnitude. So a figure given in the data's units (a stability
+// circle in reflection units) stays where the curves and the Smith grid are at every rho range.
 template <class Records, class Normalize, class Hand>
 bool CurveBuilder::RunGeometricPath(const Records& records, Normalize normalize, Hand hand) {
   CurveBuildContext& ctx = *m_context;
   if (ctx.m_boundsOnly) return KX_FAIL("bounds of record columns come from their own records");
   const CurveBuildNormalizationConfig& n = ctx.m_normalization;
-  if (!n.m_enabled) {
+  const ScreenTransformConfig& t = ctx.m_screenTransform;
+  const bool polar = t.m_transformType == TRANSFORM_POLAR && std::isfinite(t.m_maxMag) &&
+                     t.m_maxMag > 0.0 && t.m_maxMag != 1.0;
+  if (!n.m_enabled && !polar) {
     hand(ctx, records);
     return true;
   }
   Records copy = records;
-  normalize(copy, n.m_xMax - n.m_xMin);
+  if (n.m_enabled) normalize(copy, n.m_xMax - n.m_xMin);
+  if (polar) normalize(copy, t.m_maxMag);
   hand(ctx, copy);
   return true;
 }

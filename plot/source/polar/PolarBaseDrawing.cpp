@@ -108,9 +108,16 @@ void PolarBaseDrawing::AddPicksToProbe(Plot2DProbe& probe, long partID,
 
 void PolarBaseDrawing::DrawLabel(IDraw3DDevice* device, const PolarLabel& label,
                                  const VKIFont& font, Plot2DProbe& probe) const {
+  DrawLabelAt(device, label, font, GetDepth() * 1.01f,
+              static_cast<float>(GetGlobalPlotScaleFactor()), probe);
+}
+
+void PolarBaseDrawing::DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label,
+                                   const VKIFont& font, float textDepth, float scale,
+                                   Plot2DProbe& probe) {
   RECT drawn{};
-  font.Draw(label.text, ToRect(label.rect), GetDepth() * 1.01f, label.vertAlign, label.horizAlign,
-            device->GetDrawFun(), static_cast<float>(GetGlobalPlotScaleFactor()), &drawn);
+  font.Draw(label.text, ToRect(label.rect), textDepth, label.vertAlign, label.horizAlign,
+            device->GetDrawFun(), scale, &drawn);
   probe.AddRectReturnID(kLabelPart, CRect(drawn.left, drawn.top, drawn.right, drawn.bottom));
 }
 
@@ -118,10 +125,19 @@ void PolarBaseDrawing::DrawLabelsInArea(IDraw3DDevice* device,
                                         const std::vector<PolarLabel>& labels, const VKIFont& font,
                                         COLORREF color, const RECT& area,
                                         Plot2DProbe& probe) const {
+  DrawLabelsInArea(device, labels, font, color, area, GetDepth() * 1.01f,
+                   static_cast<float>(GetGlobalPlotScaleFactor()), probe);
+}
+
+void PolarBaseDrawing::DrawLabelsInArea(IDraw3DDevice* device,
+                                        const std::vector<PolarLabel>& labels, const VKIFont& font,
+                                        COLORREF color, const RECT& area, float textDepth,
+                                        float scale, Plot2DProbe& probe) {
   VKIRenderContext rc(device->GetDrawFun());
   rc.SetColor(color);
   for (const PolarLabel& label : labels) {
-    if (RectsOverlap(ToRect(label.rect), area)) DrawLabel(device, label, font, probe);
+    if (RectsOverlap(ToRect(label.rect), area))
+      DrawLabelAt(device, label, font, textDepth, scale, probe);
   }
 }
 

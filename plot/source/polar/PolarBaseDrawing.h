@@ -65,14 +65,23 @@ class PLOT_API PolarBaseDrawing : public BaseCurveGroupDrawing,
   static PolarLabel::Box ToLabelBox(const RECT& rect);
   static RECT ToRect(const PolarLabel::Box& box);
 
- protected:
   // The drawn segments under the part id, one edge each.
   static void AddPicksToProbe(Plot2DProbe& probe, long partID,
                               const std::vector<VKIDrawUtil::PickSegment>& picks);
+  // In the colour, each label whose box overlaps the area, at the text depth and scale, its
+  // drawn rectangle registered under the label part; the others are left out.
+  static void DrawLabelsInArea(IDraw3DDevice* device, const std::vector<PolarLabel>& labels,
+                               const VKIFont& font, COLORREF color, const RECT& area,
+                               float textDepth, float scale, Plot2DProbe& probe);
+
+ protected:
   // The label in its box at the text depth (the drawing's depth x 1.01) in the current colour,
   // its drawn rectangle registered under the label part.
   void DrawLabel(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
                  Plot2DProbe& probe) const;
+  // The same at a given text depth and scale.
+  static void DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
+                          float textDepth, float scale, Plot2DProbe& probe);
   // In the colour, each label whose box overlaps the area; the others are left out.
   void DrawLabelsInArea(IDraw3DDevice* device, const std::vector<PolarLabel>& labels,
                         const VKIFont& font, COLORREF color, const RECT& area,

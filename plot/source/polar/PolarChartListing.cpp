@@ -1,5 +1,6 @@
 #include "plot/PolarChartListing.h"
 
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/PolarCircleAxisAttribute.h"
@@ -10,8 +11,12 @@
 
 bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out) {
   out = PolarChartListing();
-  auto* polar = dynamic_cast<PolarDisplayTypeManager*>(&manager);
-  PolarCurveMediator* mediator = polar != nullptr ? polar->GetPolarMediator() : nullptr;
+  // The polar family's mediator, or that of another kind drawn on a polar chart.
+  const IPolarCurveMediator* mediator = nullptr;
+  if (auto* polar = dynamic_cast<PolarDisplayTypeManager*>(&manager))
+    mediator = polar->GetPolarMediator();
+  else if (auto* other = dynamic_cast<BaseDisplayTypeManager*>(&manager))
+    mediator = dynamic_cast<const IPolarCurveMediator*>(other->GetCurveMediator());
   const PolarCurveGroup* group = mediator != nullptr ? mediator->GetPolarCurveGroup() : nullptr;
   if (group == nullptr) return false;
   out.plotType = group->GetPlotType();

@@ -392,7 +392,9 @@ void PolarCurveGroup::BuildCurves() {
     m_curveBuilder->SetPolarSliceTransform(min, max);
   else
     m_curveBuilder->SetPolarTransform(max);
-  if (m_pSubViewProvider != nullptr)
+  // A kind that reduces no data (the Smith contour plot) keeps its builder's lists whole.
+  if (m_pSubViewProvider != nullptr &&
+      (m_pDispMgr == nullptr || m_pDispMgr->SupportsDataReduction()))
     m_curveBuilder->SetupDataReduction(*m_pSubViewProvider, m_subViewID);
   for (const auto& [id, details] : m_curveDetails)
     m_curveBuilder->Build(*details.m_pCurveDrawing, m_pProbe.get(), nullptr);

@@ -125,8 +125,8 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // The values of every built point of the curve; their number (0 for a foreign id).
   int GetCurveDataValues(std::vector<std::vector<Value>>& out, long curveDrawingID) const;
   // The values of the built point at a primary-sweep index.
-  bool GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
-                                  long curveDrawingID) const;
+  virtual bool GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
+                                          long curveDrawingID) const;
   // One printf format per read-out for the graph sub-view; none for another.
   int GetCoordinateFormats(std::vector<AString>& formats, long subViewID) const;
   long GetSubViewIDOfCurve(long curveDrawingID) const;
@@ -166,6 +166,10 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   const BaseCurveBuilder* GetCurveBuilder() const { return m_curveBuilder.get(); }
   // The records in ascending drawing id.
   const std::map<long, PolarCurveDetails>& GetCurveDetails() const { return m_curveDetails; }
+
+ protected:
+  // A derived group that supplied the builder sets it up through here.
+  BaseCurveBuilder* GetCurveBuilderForEdit() { return m_curveBuilder.get(); }
 
  private:
   // The rho range in force; false (reported) without the rho attribute.

@@ -96,3 +96,48 @@ std::unique_ptr<IPlotSubViewRenderController> PolarCurveMediator::CreateSubViewR
   ApplySavedCamera(*controller, view, subViewID);
   return controller;
 }
+
+// --- IPlotCoordinate
+
+bool PolarCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                          long curveDrawingID) const {
+  return m_pCurveGrp && m_pCurveGrp->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool PolarCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                            unsigned& component, long curveDrawingID) const {
+  points.clear();
+  return m_pCurveGrp && m_pCurveGrp->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool PolarCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                                   long curveDrawingID,
+                                                   const IPlotRefreshContext& view) const {
+  return m_pCurveGrp && m_pCurveGrp->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+int PolarCurveMediator::GetCoordinateKind() const {
+  return m_pCurveGrp ? m_pCurveGrp->GetCoordinateKind() : 0;
+}
+
+bool PolarCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                               const IPlotRefreshContext& view,
+                                               bool allowOutside) const {
+  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int PolarCurveMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  return m_pCurveGrp ? m_pCurveGrp->GetCoordinateNames(names) : 0;
+}
+
+int PolarCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                     long curveDrawingID) const {
+  indices.clear();
+  return m_pCurveGrp ? m_pCurveGrp->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+}
+
+bool PolarCurveMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                                   const IPlotRefreshContext& view) const {
+  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateByScreen(values, x, y, view);
+}

@@ -1,13 +1,15 @@
 #pragma once
 // The curve mediator of the polar family: it owns the one polar curve group of the graph
 // sub-view, enters curves in the legend as they are added, makes the views' sub-view
-// controllers and maps every curve to curve definition 1. Camera blocks, drags and the
+// controllers, maps every curve to curve definition 1 and answers the coordinate queries of
+// markers and read-outs with the group's answers. Camera blocks, drags and the
 // synchronisation steps are the base mediator's.
 #include <memory>
 #include <vector>
 
 #include "plot/BaseCurveMediator.h"
 #include "plot/ICurveDrawingMapper.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/PlotApi.h"
 #include "polar/IPolarCurveMediator.h"
 
@@ -17,6 +19,7 @@ class IPlotView;
 class IViewSubViewProvider;
 
 class PLOT_API PolarCurveMediator : public BaseCurveMediator,
+                                    public IPlotCoordinate,
                                     public ICurveDrawingMapper,
                                     public IPolarCurveMediator {
  public:
@@ -52,6 +55,22 @@ class PLOT_API PolarCurveMediator : public BaseCurveMediator,
   unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // --- IPlotCoordinate: the curve group's answers.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
 
   // --- IPolarCurveMediator
   PolarCurveGroup* GetPolarCurveGroup() const override { return m_pCurveGrp.get(); }

@@ -5,6 +5,7 @@
 #include "kxpost/column/Column.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "polar/PolarCirRegArcDrawing.h"
 #include "polar/PolarCurveDrawing.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarCurveMediator.h"
@@ -41,12 +42,13 @@ std::unique_ptr<IPlotDrawing> PolarDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
   PolarCurveGroup* group = GetPolarCurveGroupForSource(source);
   if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;
-  // Not yet: circle, region and arc data get their drawing with the Smith chart grids («Smith
-  // chart grids»); until then such a trace stays without one.
-  if (IsChartDataColumn(source)) return nullptr;
-  auto curve = std::make_unique<PolarCurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
-                                                   m_pMediator, group, &source, kCurveDepth, &doc,
-                                                   m_plotType);
+  const long id = doc.GetDrawingIDForSource(source, id::invalidID);
+  std::unique_ptr<PolarCurveDrawing> curve =
+      IsChartDataColumn(source)
+          ? std::make_unique<PolarCirRegArcDrawing>(id, m_pMediator, group, &source, kGridDepth,
+                                                    &doc, m_plotType)
+          : std::make_unique<PolarCurveDrawing>(id, m_pMediator, group, &source, kCurveDepth, &doc,
+                                                m_plotType);
   if (m_pMediator != nullptr) m_pMediator->AddCurveDrawing(*curve);
   return curve;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The link visitor of the polar family: every source belongs to the mediator's one curve group,
 // and a curve source becomes a polar curve drawing that the mediator enters in the legend and
-// the group.
+// the group; a column of circle, region or arc figures becomes a drawing of its own.
 #include <memory>
 
 #include "plot/PlotApi.h"
@@ -18,7 +18,8 @@ class PLOT_API PolarDataSourceLinkVisitor : public CBasePolarDataSourceLinkVisit
   // The mediator's group, whatever the source; null without a mediator.
   PolarCurveGroup* GetPolarCurveGroupForSource(const IPlotDataSource& source) override;
   ICurveGroup* GetCurveGroupForSource(const IPlotDataSource& source) override;
-  // A PolarCurveDrawing at the curves' depth, handed to the mediator.
+  // A PolarCurveDrawing at the curves' depth, or for a column of circles, regions or arcs a
+  // PolarCirRegArcDrawing at the grid's depth, handed to the mediator.
   std::unique_ptr<IPlotDrawing> CreateCurveDrawing(ICurveDataSource& source,
                                                    IPlotDoc& doc) override;
 

@@ -102,27 +102,23 @@ std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSub
   return m_mediator ? m_mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
 }
 
-const PolarCurveGroup* PolarDisplayTypeManager::Group() const {
-  return m_mediator ? m_mediator->GetPolarCurveGroup() : nullptr;
-}
-
 bool PolarDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                                long curveDrawingID) const {
-  return Group() != nullptr && Group()->GetValuesAtSweep(values, sweep, curveDrawingID);
+  values.clear();
+  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
 bool PolarDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                  unsigned& component, long curveDrawingID) const {
   points.clear();
-  return Group() != nullptr && Group()->GetCurveDataPoints(points, component, curveDrawingID);
+  return m_mediator && m_mediator->GetCurveDataPoints(points, component, curveDrawingID);
 }
 
 bool PolarDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
                                                         const std::vector<Value>& values,
                                                         long curveDrawingID,
                                                         const IPlotRefreshContext& view) const {
-  return Group() != nullptr &&
-         Group()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return m_mediator && m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 int PolarDisplayTypeManager::GetCoordinateKind() const { return m_plotType == 4 ? 2 : 1; }
@@ -130,21 +126,21 @@ int PolarDisplayTypeManager::GetCoordinateKind() const { return m_plotType == 4 
 bool PolarDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                     const IPlotRefreshContext& view,
                                                     bool allowOutside) const {
-  return Group() != nullptr && Group()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+  return m_mediator && m_mediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
 }
 
 int PolarDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
   names.clear();
-  return Group() != nullptr ? Group()->GetCoordinateNames(names) : 0;
+  return m_mediator ? m_mediator->GetCoordinateNames(names) : 0;
 }
 
 int PolarDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                           long curveDrawingID) const {
   indices.clear();
-  return Group() != nullptr ? Group()->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+  return m_mediator ? m_mediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
 }
 
 bool PolarDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                         const IPlotRefreshContext& view) const {
-  return Group() != nullptr && Group()->GetPlotCoordinateByScreen(values, x, y, view);
+  return m_mediator && m_mediator->GetPlotCoordinateByScreen(values, x, y, view);
 }

@@ -44,7 +44,7 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
 
-  // --- IPlotCoordinate: the curve group's answers.
+  // --- IPlotCoordinate: the mediator's answers.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveDrawingID) const override;
   bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
@@ -74,8 +74,6 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
                                                                         IPlotView& view) override;
 
  private:
-  const PolarCurveGroup* Group() const;
-
   int m_plotType;
   std::unique_ptr<PolarMultiSelectionPolicy> m_policy;
   std::unique_ptr<BaseDrawingSorter> m_sorter;

@@ -19,11 +19,13 @@
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarDrawingVisitor.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarGridDataSource.h"
 #include "polar/PolarPlotSubViewContext.h"
 #include "polar/PolarPropertyServers.h"
+#include "polar/SmithGridDrawer.h"
 #include "probes/Plot2DProbe.h"
 
 PolarGridDrawing::PolarGridDrawing(long drawingID, PolarGridDataSource& source, float depth,
@@ -87,8 +89,12 @@ bool PolarGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
     if (!chartContext) return true;
     PolarPlotSubViewContext::RectToWindow(device, window);
     DrawDisc(df, *context, chart);
-    // Not yet: the impedance and admittance lines of a Smith chart («Smith chart grids»).
     if (pPGA != nullptr && pPPRA != nullptr) {
+      double zoom = 1.0;
+      if (IsSmithChart() && GetSmithZoom(zoom)) {
+        const SmithGridDrawer smith(this, zoom, chart, GetDepth());
+        smith.DrawLines(df, device, context, *pPGA, *pPPRA, *probe);
+      }
       if (pPPRA->GetShowCircleGrid()) DrawRadialCircles(device, *context, chart, *pPGA, *probe);
       if (pPPRA->GetShowAngleGrid()) DrawAngleLines(device, *context, chart, *pPGA, *probe);
     }
@@ -182,6 +188,21 @@ void PolarGridDrawing::DrawLabels(IDraw3DDevice* device, const RECT& window, con
     m_source.BuildRadialLabels(labels, circle, font, *group, scale);
     DrawLabelsInArea(device, labels, font, fontAttr.GetColor(), plotArea, probe);
   }
-  // Not yet: the labels of a Smith chart's impedance and admittance lines («Smith chart
-  // grids»).
+  double zoom = 1.0;
+  if (IsSmithChart() && GetSmithZoom(zoom)) {
+    const SmithGridDrawer smith(this, zoom, window, GetDepth());
+    smith.DrawLabels(device, plotArea, grid, render, probe);
+  }
+}
+
+bool PolarGridDrawing::IsSmithChart() const { return m_source.GetPlotType() == 4; }
+
+bool PolarGridDrawing::GetSmithZoom(double& zoom) const {
+  const PolarCurveGroup* group = GetPolarCurveGroup();
+  const PolarRhoAxisAttribute* pPRA = group != nullptr ? group->GetRhoAxisAttribute() : nullptr;
+  if (!KX_ASSERT(pPRA)) return false;
+  double min = 0.0;
+  Units::FullUnitType unit = Units::knone;
+  pPRA->GetRangeAndUnits(min, zoom, unit);
+  return true;
 }

@@ -35,6 +35,9 @@ class PLOT_API PolarGridDrawing : public PolarBaseDrawing {
 
  private:
   const PolarGridAttribute* GetGridAttribute() const;
+  bool IsSmithChart() const;
+  // The upper end of the rho range shown; false (reported) without the rho axis settings.
+  bool GetSmithZoom(double& zoom) const;
   void DrawDisc(vgl_DrawFun* df, IPlotRefreshContext& context, const RECT& chart) const;
   void DrawRadialCircles(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& chart,
                          const PolarGridAttribute& grid, Plot2DProbe& probe) const;

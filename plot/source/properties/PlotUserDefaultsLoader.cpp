@@ -16,6 +16,7 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
+#include "datatable/CDataTableDrawing.h"
 #include "engine/CurveUtil.h"
 #include "interaction/SelectionModeHoverHighlighter.h"
 #include "plot/BasePlotView.h"
@@ -92,8 +93,16 @@ bool ReadStoredHighlightCurveOnHover() {
   return legend.m_highlightCurveOnHover;
 }
 
+CDataTableDrawing::NavigatorColors ReadStoredNavigatorColors() {
+  PlotV2Registry::TableDefaults table;
+  PlotV2Registry::Instance().ReadTableDefaults(table);
+  return CDataTableDrawing::NavigatorColors{.pagelink = table.m_pagelinkColor,
+                                            .arrow = table.m_arrowColor};
+}
+
 // Installed when the module loads, before any attribute manager can ask for the defaults.
 const bool kInstalled = [] {
+  CDataTableDrawing::SetNavigatorColorsReader(&ReadStoredNavigatorColors);
   BasePlotView::SetClipboardBackgroundReader(&ReadStoredClipboardBackground);
   CurveUtil::SetTooltipOptionsReader(&ReadStoredTooltipOptions);
   PlotUserAttributeManager::SetLoader(&PlotUserDefaultsLoader::LoadAll);

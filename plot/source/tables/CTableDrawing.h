@@ -309,6 +309,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool IsLayoutResetPending() const { return m_bLayoutReset; }
   int GetAnchor() const { return m_anchor; }
   int GetColumnBudget() const { return m_columnBudget; }
+  void SetColumnBudget(int columns) { m_columnBudget = columns; }
   CColumnRectManipulator& GetColumnManipulator() const { return *m_pColumnManipulator; }
   int MapDisplayColumnToColumn(int position) const;
   int MapColumnToDisplayColumn(int column) const;

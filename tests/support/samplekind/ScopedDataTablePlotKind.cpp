@@ -1,8 +1,8 @@
 #include "support/samplekind/ScopedDataTablePlotKind.h"
 
 #include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableView.h"
 #include "engine/PlotKinds.h"
-#include "support/samplekind/SampleCameraView.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ IDisplayTypeManager* MakeTableManager(IPlotDoc& doc, int, DigitalHeirarchyMgr*) 
   return manager;
 }
 
-CView* MakeTableView(IPlotDoc& doc) { return new SampleCameraView(doc); }
+CView* MakeTableView(IPlotDoc& doc) { return new CDataTableView(doc); }
 
 }  // namespace
 

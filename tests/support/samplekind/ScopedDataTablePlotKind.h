@@ -1,6 +1,6 @@
 #pragma once
-// Installs the data table's display-type manager over plot type 25, beside the sample kind's
-// view, while it lives (the data table's own view is not built yet).
+// Installs over plot type 25, while it lives, the data table's display-type manager and view,
+// with the manager made last kept for the tests.
 class CDataTableDisplayTypeManager;
 
 class ScopedDataTablePlotKind {

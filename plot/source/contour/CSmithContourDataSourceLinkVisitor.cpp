@@ -1,0 +1,47 @@
+#include "contour/CSmithContourDataSourceLinkVisitor.h"
+
+#include "contour/CContourMediator.h"
+#include "contour/CSmithContourDrawing.h"
+#include "contour/CSmithContourGroup.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "plot/IContourDataSource.h"
+#include "plot/IPlotDoc.h"
+
+CSmithContourDataSourceLinkVisitor::CSmithContourDataSourceLinkVisitor(
+    IPlotDoc& doc, ISourceVisitorManipulator& manipulator, CContourMediator* mediator)
+    : CBasePolarDataSourceLinkVisitor(doc, manipulator, mediator), m_pContourMediator(mediator) {}
+
+CSmithContourDataSourceLinkVisitor::~CSmithContourDataSourceLinkVisitor() = default;
+
+ICurveGroup* CSmithContourDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDataSource&) {
+  return m_pContourMediator ? m_pContourMediator->GetContourGroup() : nullptr;
+}
+
+PolarCurveGroup* CSmithContourDataSourceLinkVisitor::GetPolarCurveGroupForSource(
+    const IPlotDataSource& source) {
+  return dynamic_cast<CSmithContourGroup*>(GetCurveGroupForSource(source));
+}
+
+void CSmithContourDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
+  if (auto* contour = dynamic_cast<IContourDataSource*>(&source)) {
+    contour->Accept(static_cast<IContourDataSourceVisitor&>(*this));
+    return;
+  }
+  BasePolarDataSourceVisitor::VisitOther(source);
+}
+
+void CSmithContourDataSourceLinkVisitor::VisitContour(IContourDataSource& source) {
+  Link(source, [&] { return CreateContourDrawing(source, GetPlotDoc()); });
+}
+
+std::unique_ptr<IPlotDrawing> CSmithContourDataSourceLinkVisitor::CreateContourDrawing(
+    IContourDataSource& source, IPlotDoc& doc) {
+  PolarCurveGroup* group = GetPolarCurveGroupForSource(source);
+  if (!KX_ASSERT_TEXT(group != nullptr, "0")) return nullptr;
+  auto drawing = std::make_unique<CSmithContourDrawing>(
+      doc.GetDrawingIDForSource(source, id::invalidID), m_pContourMediator, group, &source,
+      GetDepthMin(), &doc);
+  if (m_pContourMediator != nullptr) m_pContourMediator->AddCurveDrawing(*drawing);
+  return drawing;
+}

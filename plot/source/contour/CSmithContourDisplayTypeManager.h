@@ -1,0 +1,26 @@
+#pragma once
+// The display-type manager of the Smith contour plot (plot type 8): contour traces on a Smith
+// chart. It was made for plot type 8, which the contour base keeps and uses, but it answers 4
+// (the Smith chart) wherever it is asked for its plot type, so the chart's stock sources,
+// grids and read-outs are the Smith chart's. A Smith contour mediator, link visitor and drawing
+// sorter and the polar selection policy.
+#include "contour/CContourDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class PLOT_API CSmithContourDisplayTypeManager : public CContourDisplayTypeManager {
+ public:
+  static constexpr int kSmithContourPlotType = 8;
+  static constexpr int kSmithChartPlotType = 4;
+
+  explicit CSmithContourDisplayTypeManager(IPlotDoc& doc);
+  ~CSmithContourDisplayTypeManager() override;
+
+  long GetPlotType() const override { return kSmithChartPlotType; }
+
+ protected:
+  // The contour group's stock sources: the Smith chart's circle axis and grid.
+  void DoCreateStockSources() override;
+
+ private:
+  void SetUp(IPlotDoc& doc);
+};

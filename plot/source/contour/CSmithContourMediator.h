@@ -1,0 +1,45 @@
+#pragma once
+// The mediator of the Smith contour plot: its contour group is a Smith contour group (a polar
+// group of the Smith chart) with a Smith contour builder, which the drawings and views of the
+// polar family reach as the polar curve group. Every contour curve maps to curve key 1, and the
+// views' controllers are the polar chart's.
+#include "contour/CContourMediator.h"
+#include "plot/PlotApi.h"
+#include "polar/IPolarCurveMediator.h"
+
+class CSmithContourGroup;
+
+class PLOT_API CSmithContourMediator : public CContourMediator, public IPolarCurveMediator {
+ public:
+  static constexpr int kSmithContourPlotType = 8;
+
+  CSmithContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
+                        IPlotDoc* doc);
+  ~CSmithContourMediator() override;
+
+  // --- ICurveMediator: magnitudes and angles of the chart carry no unit.
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+
+  // A polar chart controller with the camera saved for the view; null (reported) for another
+  // sub-view. Without a saved camera no fit is asked.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
+      long subViewID, const IPlotRefreshContext& viewContext) override;
+
+  // --- ICurveDrawingMapper
+  // Appends 1 (without emptying the list) and answers the list's length.
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  // The group's first curve drawing of the source, or id::invalidID.
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+
+  // --- IPolarCurveMediator: the contour group.
+  PolarCurveGroup* GetPolarCurveGroup() const override;
+
+  // The group as a Smith contour group; null without one.
+  CSmithContourGroup* GetSmithContourGroup() const;
+
+ protected:
+  void CreateContourGroup() override;
+  // The group's rho range and curves, when they need a rebuild.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
+};

@@ -1,0 +1,151 @@
+#include "datatable/CDataTableView.h"
+
+#include "datatable/CDataTableCurveMediator.h"
+#include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableDrawing.h"
+#include "datatable/CDataTableDrawingForPrinting.h"
+#include "datatable/CDataTableLayoutManager.h"
+#include "engine/ViewStateMachines.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/menu/MenuFunctions.h"
+#include "mfc/app/ModuleState.h"
+#include "mfc/gdi/CPrintInfo.h"
+#include "mfc/menu/CMenu.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IUIFSM.h"
+#include "win32/WinMenu.h"
+
+namespace {
+
+constexpr UINT kMenuSeparator = 45535;
+constexpr UINT kMenuDataTable = 45573;
+constexpr UINT kMenuColumn = 45575;
+// The "&Edit" popup's place holder, and the host's command left alone in its submenu.
+constexpr UINT kEditPlaceHolder = 45526;
+constexpr UINT kHostLoneCommand = 41054;
+const char* const kMarkerMenuText = "&Marker";
+
+void InsertModuleMenu(CMenu* target, UINT id, int& pos) {
+  CMenu menu;
+  if (target && menu.LoadMenu(id)) InsertMenuItemsIntoBaseMenu(target, &menu, pos, true);
+}
+
+void AppendModuleMenu(CMenu* target, UINT id) {
+  int pos = target->GetMenuItemCount();
+  InsertModuleMenu(target, id, pos);
+}
+
+// The position of the item with this text among the menu's own items; -1 when none has it.
+int FindItemByText(const CMenu& menu, const char* text) {
+  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    CString item;
+    menu.GetMenuString(static_cast<UINT>(pos), item, MF_BYPOSITION);
+    if (item == text) return pos;
+  }
+  return -1;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDataTableView, BasePlotView)
+
+BEGIN_MESSAGE_MAP(CDataTableView, BasePlotView)
+ON_COMMAND(CDataTableView::kCmdResetColumnSequence, OnResetColumnSequence)
+END_MESSAGE_MAP()
+
+CDataTableView::CDataTableView(IPlotDoc& doc) : BasePlotView(doc) {
+  auto make = ViewStateMachines::Installed().makeMachine;
+  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
+  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+  m_pLayoutManager = std::make_unique<CDataTableLayoutManager>(doc, *this);
+}
+
+CDataTableView::~CDataTableView() {
+  m_pUIFSM.reset();
+  m_pLayoutManager.reset();
+}
+
+CDataTableDrawing* CDataTableView::GetDataTableDrawing() const {
+  auto* manager = dynamic_cast<CDataTableDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
+  CDataTableCurveMediator* mediator = manager ? manager->GetDataTableMediator() : nullptr;
+  return mediator ? mediator->GetDataTableDrawing() : nullptr;
+}
+
+IUIFSM& CDataTableView::GetUIFSM() { return *m_pUIFSM; }
+
+IUIInteractor& CDataTableView::GetUIController() { return *m_pUIFSM; }
+
+IPlotDrawingLayoutManager& CDataTableView::DoGetLayoutManager() { return *m_pLayoutManager; }
+
+void CDataTableView::DoUpdatePlotContextMenu(CMenu* menu) {
+  BasePlotView::DoUpdatePlotContextMenu(menu);
+  if (!menu) return;
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (CMenu* edit = FindMenuContainingID(menu, kEditPlaceHolder)) {
+    AppendModuleMenu(edit, kMenuSeparator);
+    AppendModuleMenu(edit, kMenuDataTable);
+  }
+  AppendModuleMenu(menu, kMenuColumn);
+  if (const int marker = FindItemByText(*menu, kMarkerMenuText); marker >= 0) {
+    menu->DeleteMenu(static_cast<UINT>(marker), MF_BYPOSITION);
+    CleanupSeparators(menu);
+  }
+  if (CMenu* host = FindMenuContainingID(menu, kHostLoneCommand)) {
+    for (int pos = host->GetMenuItemCount() - 1; pos > FindMenuPosWithID(host, kHostLoneCommand);
+         --pos)
+      host->DeleteMenu(static_cast<UINT>(pos), MF_BYPOSITION);
+    while (FindMenuPosWithID(host, kHostLoneCommand) > 0) host->DeleteMenu(0, MF_BYPOSITION);
+  }
+}
+
+void CDataTableView::HandleMouseWheel(int, int, short delta, unsigned) {
+  CDataTableDrawing* table = GetDataTableDrawing();
+  if (!table) return;
+  const int drag = (-2 * static_cast<int>(delta)) / 120;
+  table->ScrollByThumbDrag(drag, GetScreenDevice(), this);
+  if (table->CanDragScrollThumb(GetScreenDevice(), this))
+    RefreshDrawing(table, true);
+  else
+    Invalidate();
+}
+
+void CDataTableView::OnResetColumnSequence() {
+  CDataTableDrawing* table = GetDataTableDrawing();
+  if (!table) return;
+  table->ResetColumnLayout(this, GetScreenDevice());
+  Invalidate();
+}
+
+// --- Printing
+
+void CDataTableView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+  BasePlotView::OnBeginPrinting(dc, info);
+  CDataTableDrawing* table = GetDataTableDrawing();
+  IDraw3DDevice* printer = GetPrinterDevice();
+  if (!table || !printer) return;
+  table->BeginPrinting(*printer, *this);
+  if (!info) return;
+  const int pages = GetNumPagesForPrinting();
+  const UINT to = info->GetToPage();
+  info->SetMaxPage(to == kNoToPage ? static_cast<UINT>(pages)
+                                   : std::min(static_cast<UINT>(pages), to));
+}
+
+void CDataTableView::OnPrint(CDC* dc, CPrintInfo* info) {
+  CDataTableDrawing* table = GetDataTableDrawing();
+  CDataTableDrawingForPrinting* printing = table ? table->GetPrintingDrawing() : nullptr;
+  if (!printing) return;
+  if (info) printing->SetPrinterPage(static_cast<int>(info->m_nCurPage));
+  BasePlotView::OnPrint(dc, info);
+}
+
+void CDataTableView::OnEndPrinting(CDC* dc, CPrintInfo* info) {
+  BasePlotView::OnEndPrinting(dc, info);
+  if (CDataTableDrawing* table = GetDataTableDrawing()) table->EndPrinting();
+}
+
+int CDataTableView::GetNumPagesForPrinting() {
+  CDataTableDrawing* table = GetDataTableDrawing();
+  CDataTableDrawingForPrinting* printing = table ? table->GetPrintingDrawing() : nullptr;
+  return printing ? printing->GetNumPrinterPages() : 0;
+}
