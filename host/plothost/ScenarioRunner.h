@@ -351,6 +351,7 @@ class ScenarioRunner {
   // Enum types the owner answers, enum display schemes and report-definition changes.
   void OwnerEnum(const Args& a);
   void EnumScheme(const Args& a);
+  void SavedSchemes(const Args& a);
   void EditEnumScheme(const Args& a);
   void ReportChange(const Args& a);
   void AddEyePMF(const Args& a);

@@ -14,6 +14,7 @@
 #include "kxcore/records/YAxis.h"
 #include "mfc/core/CRect.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"

@@ -61,20 +61,15 @@ bool CTableTextCellForTree::Draw(int, int, IDraw3DDevice* device, IPlotRefreshCo
                                  CTableDrawing& table) {
   m_textRects.clear();
   if (m_texts.empty()) return true;
-  CTableLayout layout;
   RECT rect{};
-  if (table.GetScreenLayout(layout, device, context))
-    layout.GetCellRectNoScroll(rect, m_row, m_column, true);
+  RECT area{};
+  if (!CTableTreeCell::GetLineArea(rect, area, m_row, m_column, device, context, table))
+    return false;
+  vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
+  if (!df || !m_pTreeCell) return false;
   const CTableRenderAttribute* attribute = table.GetTableRenderAttribute(context);
   const double s = table.GetGlobalPlotScaleFactor();
   const double f = GetDeviceFactor(device);
-  const CSize& margin = attribute->GetMargin();
-  if (f * 2 * s * margin.cy > rect.top - rect.bottom) return false;
-  vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
-  if (!df || !m_pTreeCell) return false;
-  const long mx = static_cast<long>(f * s * margin.cx + 0.5);
-  const long my = static_cast<long>(f * s * margin.cy + 0.5);
-  const RECT area{rect.left + mx, rect.top - my, rect.right - mx, rect.bottom + my};
   VKIDrawUtil::SetDrawFunColor(df, kTreeValueBlack);
   const LOGFONTA base = attribute->GetFontAttribute().GetLogFont();
   const auto drawText = [&](long id, const AString& text, const RECT& line) {

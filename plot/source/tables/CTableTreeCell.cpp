@@ -165,30 +165,38 @@ int CTableTreeCell::GetHeight(IDraw3DDevice*, IPlotRefreshContext*, CTableDrawin
   return height;
 }
 
-bool CTableTreeCell::Draw(int, int, IDraw3DDevice* device, IPlotRefreshContext* context,
-                          CTableDrawing& table) {
+bool CTableTreeCell::GetLineArea(RECT& rect, RECT& area, int row, int column, IDraw3DDevice* device,
+                                 IPlotRefreshContext* context, CTableDrawing& table) {
   CTableLayout layout;
-  RECT rect{};
+  rect = RECT{};
   if (table.GetScreenLayout(layout, device, context))
-    layout.GetCellRectNoScroll(rect, m_row, m_column, true);
-  m_bTooNarrow = rect.right - rect.left < GetWidth(device, context, table);
-  const CTableRenderAttribute* attribute = table.GetTableRenderAttribute(context);
+    layout.GetCellRectNoScroll(rect, row, column, true);
+  const CSize& margin = table.GetTableRenderAttribute(context)->GetMargin();
   const double s = table.GetGlobalPlotScaleFactor();
   const double f = GetDeviceFactor(device);
-  const CSize& margin = attribute->GetMargin();
   if (f * 2 * s * margin.cy > rect.top - rect.bottom) return false;
-  vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
-  if (!df) return false;
   const long mx = TreeTrunc(f * s * margin.cx + 0.5);
   const long my = TreeTrunc(f * s * margin.cy + 0.5);
+  area = RECT{rect.left + mx, rect.top - my, rect.right - mx, rect.bottom + my};
+  return true;
+}
+
+bool CTableTreeCell::Draw(int, int, IDraw3DDevice* device, IPlotRefreshContext* context,
+                          CTableDrawing& table) {
+  RECT rect{};
+  RECT area{};
+  const bool placed = GetLineArea(rect, area, m_row, m_column, device, context, table);
+  m_bTooNarrow = rect.right - rect.left < GetWidth(device, context, table);
+  vgl_DrawFun* df = device ? device->GetDrawFun() : nullptr;
+  if (!placed || !df) return false;
   Pass pass{device,
             df,
             context,
             table,
-            f,
-            s,
-            RECT{rect.left + mx, rect.top - my, rect.right - mx, rect.bottom + my},
-            attribute->GetFontAttribute().GetLogFont(),
+            GetDeviceFactor(device),
+            table.GetGlobalPlotScaleFactor(),
+            area,
+            table.GetTableRenderAttribute(context)->GetFontAttribute().GetLogFont(),
             device->GetDeviceType() == IDraw3DDevice::kScreenDevice};
   m_boxRects.clear();
   m_nameRects.clear();
@@ -197,6 +205,7 @@ bool CTableTreeCell::Draw(int, int, IDraw3DDevice* device, IPlotRefreshContext* 
     DrawTopItem(pass, m_items, pass.area.top, pass.area.bottom, true);
     return true;
   }
+  const double f = pass.f;
   long top = pass.area.top;
   long bottom = top - TreeTrunc(f * m_items.m_height);
   std::vector<POINT> anchors{DrawTopItem(pass, m_items, top, bottom, false)};

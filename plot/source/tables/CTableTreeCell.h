@@ -40,6 +40,11 @@ class PLOT_API CTableTreeCell : public CTableCell {
   void RegisterNameRects(long partID, Plot2DProbe& probe) const;
   const std::map<long, RECT>& GetBoxRects() const { return m_boxRects; }
   const std::map<long, RECT>& GetNameRects() const { return m_nameRects; }
+  // The rectangle of the cell at (row, column) counted from the first row whatever is scrolled,
+  // and inside its margins the area its lines take; false when the rectangle is lower than its
+  // two margins. Shared with the text cell beside the tree.
+  static bool GetLineArea(RECT& rect, RECT& area, int row, int column, IDraw3DDevice* device,
+                          IPlotRefreshContext* context, CTableDrawing& table);
   // The height of a line for a row without a plot row beside it.
   int GetDefaultRowHeight(CTableDrawing& table, IPlotRefreshContext* context,
                           IDraw3DDevice* device) const;
