@@ -75,11 +75,11 @@ class ValueMediator : public BaseCurveMediator, public IXCursorIntersectionValue
   void AddCurveDrawing(ICurveDrawing&) override {}
   void RemoveCurveDrawing(ICurveDrawing&) override {}
   void UpdateCurveDrawing(ICurveDrawing&) override {}
-  bool GetXCursorIntersectionValues(std::map<long, AString>& out, IDraw3DDevice*,
-                                    IPlotRefreshContext*) override {
-    if (!m_hasMarker) return false;
-    out = m_values;
-    return true;
+  int GetXCursorIntersectionValues(std::map<long, AString>& out, IDraw3DDevice*,
+                                   const IPlotRefreshContext&) const override {
+    out.clear();
+    if (m_hasMarker) out = m_values;
+    return static_cast<int>(out.size());
   }
   bool m_hasMarker = false;
   std::map<long, AString> m_values;

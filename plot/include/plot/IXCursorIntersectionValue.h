@@ -1,6 +1,7 @@
 #pragma once
-// The values of the plot's curves at the current x-marker, as texts: the digital curve mediator
-// offers it, the digital legend shows the texts beside its tree lines.
+// The value texts of a plot's rows where its current x-marker crosses them, offered by the
+// mediator of a digital waveform plot and read by its legend. Reached by interface query on the
+// display-type manager.
 #include <map>
 
 #include "kxcore/string/AString.h"
@@ -12,8 +13,8 @@ class IPlotRefreshContext;
 class PLOT_API IXCursorIntersectionValue {
  public:
   virtual ~IXCursorIntersectionValue();
-  // Curve drawing id -> the curve's value text at the current x-marker; false, and nothing
-  // filled, without a current x-marker.
-  virtual bool GetXCursorIntersectionValues(std::map<long, AString>& out, IDraw3DDevice* device,
-                                            IPlotRefreshContext* context) = 0;
+  // Fills `out` (emptied first) from curve drawing id to the text of that row at the current
+  // x-marker, in the view; the number of entries. None without a current x-marker.
+  virtual int GetXCursorIntersectionValues(std::map<long, AString>& out, IDraw3DDevice* device,
+                                           const IPlotRefreshContext& view) const = 0;
 };

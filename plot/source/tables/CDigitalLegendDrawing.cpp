@@ -358,7 +358,7 @@ void CDigitalLegendDrawing::FillValueTexts(IDraw3DDevice* device, IPlotRefreshCo
                       ? dynamic_cast<IXCursorIntersectionValue*>(curves->GetCurveContainerForEdit())
                       : nullptr;
   std::map<long, AString> values;
-  if (service) service->GetXCursorIntersectionValues(values, device, context);
+  if (service && context) service->GetXCursorIntersectionValues(values, device, *context);
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
     if (GetRowCells(row).size() != 2) continue;
     CTableTreeCell* tree = GetTreeCell(row);
