@@ -323,6 +323,8 @@ class ScenarioRunner {
   void LegendListing(const Args& a);
   void LegendOption(const Args& a);
   void TableOperation(const Args& a);
+  void LegendToggle(const Args& a);
+  void TraceError(const Args& a);
   void Tooltip(const Args& a);
   // The floating tables the view draws (legend, marker tables) and the axis texts they cover.
   void Boxes(const Args& a);
@@ -356,6 +358,7 @@ class ScenarioRunner {
   // Enum types the owner answers, enum display schemes and report-definition changes.
   void OwnerEnum(const Args& a);
   void EnumScheme(const Args& a);
+  void SavedSchemes(const Args& a);
   void EditEnumScheme(const Args& a);
   void ReportChange(const Args& a);
   void AddEyePMF(const Args& a);

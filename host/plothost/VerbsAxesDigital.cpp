@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <functional>
 #include <limits>
+#include <list>
 #include <set>
 #include <string>
 #include <tuple>
@@ -28,6 +29,7 @@
 #include "plot/EditEnumDisplaySchemeCmd.h"
 #include "plot/EnumDisplayScheme.h"
 #include "plot/EnumDisplaySchemeManager.h"
+#include "plot/EnumDisplaySchemeRegistry.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
@@ -180,6 +182,7 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
   Add("owner-enum", 3, 1000, "owner-enum NAME TRACE TYPE|- [VALUE=TEXT...]",
       &ScenarioRunner::OwnerEnum);
   Add("enum-scheme", 2, 2, "enum-scheme NAME TRACE", &ScenarioRunner::EnumScheme);
+  Add("saved-schemes", 0, 0, "saved-schemes", &ScenarioRunner::SavedSchemes);
   Add("edit-enum-scheme", 5, 5,
       "edit-enum-scheme NAME TRACE[,TRACE...] VALUE color 0x00BBGGRR|style S|height H|contrib N",
       &ScenarioRunner::EditEnumScheme);
@@ -469,6 +472,25 @@ void ScenarioRunner::EnumScheme(const Args& a) {
     m_out << "  " << value << ": color " << Hex(scheme->GetColor(value)) << " style "
           << LineStyleName(scheme->GetLineStyle(value)) << " height " << height << " contrib "
           << scheme->GetBusContribution(value) << "\n";
+  }
+}
+
+void ScenarioRunner::SavedSchemes(const Args&) {
+  std::list<SavedEnumDisplayScheme> saved;
+  ReadSavedSchemes(GetEnumDisplayRegistryAccess(), saved);
+  m_out << "saved-schemes: " << saved.size() << " scheme(s)\n";
+  for (const SavedEnumDisplayScheme& record : saved) {
+    const std::vector<int> values = record.GetEnumValues();
+    m_out << "  '" << record.GetName().ToUtf8() << "': " << values.size() << " value(s)\n";
+    const EnumDisplayScheme& scheme = record.GetScheme();
+    for (const int value : values) {
+      char height[32];
+      std::snprintf(height, sizeof height, "%g", scheme.GetRelativeLineHeight(value));
+      m_out << "    " << value << " '" << record.GetStringRepresentation(value).ToUtf8()
+            << "': color " << Hex(scheme.GetColor(value)) << " style "
+            << LineStyleName(scheme.GetLineStyle(value)) << " height " << height << " contrib "
+            << scheme.GetBusContribution(value) << "\n";
+    }
   }
 }
 

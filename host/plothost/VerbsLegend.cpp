@@ -74,6 +74,17 @@ void PrintColumnsAndRows(std::ostream& out, const TableDrawingAccess::Listing& l
     }
     out << "\n";
   }
+  static const char* const kTreeStates[] = {"", " expanded", " collapsed"};
+  for (const TableDrawingAccess::Listing::TreeLine& line : listing.treeLines) {
+    out << "  tree row " << line.row << " depth " << line.depth << kTreeStates[line.state]
+        << ": item " << line.id << " " << Quoted(line.text) << " value " << Quoted(line.value)
+        << "\n";
+  }
+  if (!listing.contentOffsets.empty()) {
+    out << "  content offsets";
+    for (const int offset : listing.contentOffsets) out << " " << offset;
+    out << "\n";
+  }
 }
 
 }  // namespace
@@ -86,9 +97,11 @@ void ScenarioRunner::AddLegendVerbs() {
       &ScenarioRunner::LegendOption);
   Add("table", 2, 5,
       "table NAME markers|deltas | NAME legend|markers|deltas|datatable scroll "
-      "up|down|page-up|page-down|left|right|page-left|page-right | thumb-v DY | thumb-h DX | "
-      "resize COL DELTA | move COL POS | reset-columns | sort COL",
+      "up|down|page-up|page-down | scroll left|right|page-left|page-right [COL] | thumb-v DY | "
+      "thumb-h DX [COL] | resize COL DELTA | move COL POS | reset-columns | sort COL",
       &ScenarioRunner::TableOperation);
+  Add("legend-toggle", 2, 2, "legend-toggle NAME ITEM", &ScenarioRunner::LegendToggle);
+  Add("trace-error", 3, 3, "trace-error NAME TRACE on|off", &ScenarioRunner::TraceError);
   Add("tooltip", 3, 3, "tooltip NAME X Y", &ScenarioRunner::Tooltip);
   Add("boxes", 1, 1, "boxes NAME", &ScenarioRunner::Boxes);
 }
@@ -201,12 +214,21 @@ void ScenarioRunner::TableOperation(const Args& a) {
   std::string what;
   int first = 0;
   int second = 0;
+  // The sideways steps may name the column whose content a digital legend scrolls.
+  const bool sideways =
+      op == "thumb-h" ||
+      (op == "scroll" && a.size() >= 4 &&
+       (a[3] == "left" || a[3] == "right" || a[3] == "page-left" || a[3] == "page-right"));
   if (op == "scroll") {
-    if (a.size() != 4) throw Error("usage: " + m_verbs.at("table").usage);
+    if (a.size() != 4 && !(sideways && a.size() == 5))
+      throw Error("usage: " + m_verbs.at("table").usage);
     what = a[3];
+    if (a.size() == 5) first = ToInt(a[4], "COL", 0, 100000);
   } else if (op == "thumb-v" || op == "thumb-h" || op == "sort") {
-    if (a.size() != 4) throw Error("usage: " + m_verbs.at("table").usage);
+    if (a.size() != 4 && !(sideways && a.size() == 5))
+      throw Error("usage: " + m_verbs.at("table").usage);
     first = ToInt(a[3], op == "sort" ? "COL" : "DELTA", -100000, 100000);
+    if (a.size() == 5) second = ToInt(a[4], "COL", 0, 100000);
   } else if (op == "resize" || op == "move") {
     if (a.size() != 5) throw Error("usage: " + m_verbs.at("table").usage);
     first = ToInt(a[3], "COL", 0, 100000);
@@ -220,6 +242,23 @@ void ScenarioRunner::TableOperation(const Args& a) {
   m_out << "table " << a[0] << " " << kind << " " << op;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
   m_out << ": " << (answer ? "done" : "unchanged") << "\n";
+}
+
+void ScenarioRunner::LegendToggle(const Args& a) {
+  IPlotDrawing& legend = NeedLegend(a[0]);
+  const long item = ToInt(a[1], "ITEM", 0, 100000000);
+  if (!TableDrawingAccess::ToggleTreeItem(legend, NeedPlotView(a[0]), item))
+    throw Error("the legend of '" + a[0] + "' has no tree item " + a[1]);
+  m_out << "legend-toggle " << a[0] << " " << item << ": done\n";
+}
+
+void ScenarioRunner::TraceError(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  if (a[2] != "on" && a[2] != "off") throw Error("usage: " + m_verbs.at("trace-error").usage);
+  FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(ToInt(a[1], "TRACE", 0, 1000000));
+  if (!trace) throw Error("the report has no trace " + a[1]);
+  trace->inError = a[2] == "on";
+  m_out << "trace-error " << a[0] << " " << a[1] << ": " << a[2] << "\n";
 }
 
 void ScenarioRunner::Tooltip(const Args& a) {

@@ -11,7 +11,8 @@ constexpr LONG ERROR_WRITE_FAULT = 29;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
 
-// The index-th subkey name of the key, in enumeration order. *nameLen is the buffer size in
+// The index-th subkey name of the key, in enumeration order: ascending by the names compared
+// without regard to case, each as it was created. *nameLen is the buffer size in
 // characters on entry and the name's length (without the terminating zero) on success.
 // ERROR_MORE_DATA when the name does not fit; ERROR_NO_MORE_ITEMS past the last subkey.
 LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameLen, DWORD* reserved = nullptr,

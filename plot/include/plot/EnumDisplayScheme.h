@@ -52,6 +52,12 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
 
   bool operator==(const EnumDisplayScheme& other) const;
 
+  // A read entry made safe: a style outside the nine names is "Solid", a height is within 0 to 1
+  // (0.5 when not finite), a contribution is -1 or more.
+  static void RepairEntry(EnumValueDisplayEntry& entry);
+  // Sets every field of the value's entry at once.
+  void SetEntry(int value, const EnumValueDisplayEntry& entry) { m_entries[value] = entry; }
+
  private:
   const EnumValueDisplayEntry& Entry(int value) const;
   // Reads one saved entry from the defaults; the line style by number or by name.

@@ -40,16 +40,34 @@ struct Listing {
   // last layout, in pixels (none before a layout).
   int firstRow = 0;
   std::vector<int> columnWidths;
+  // A digital legend's tree lines, row by row in drawing order, and each column's content
+  // offset (none for other tables).
+  struct TreeLine {
+    int row = 0;
+    long id = 0;
+    int depth = 0;
+    // 0 an item without children, 1 expanded, 2 collapsed.
+    int state = 0;
+    AString text;
+    // The value at the x-marker the last drawing showed; empty without one.
+    AString value;
+  };
+  std::vector<TreeLine> treeLines;
+  std::vector<int> contentOffsets;
 };
 
 // False when the drawing is no table.
 PLOT_API bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out);
 
+// Collapses an expanded item of a digital legend's tree or expands a collapsed one; false when
+// the drawing is no digital legend or no tree of it holds the item.
+PLOT_API bool ToggleTreeItem(IPlotDrawing& drawing, IPlotRefreshContext& context, long itemID);
+
 // One table operation in the context's view; false when the drawing is no table or the
 // operation is unknown. `answer` is what the operation answered (whether it changed anything).
-//   scroll up|down|page-up|page-down|left|right|page-left|page-right
-//   thumb-v DY, thumb-h DX, resize COLUMN DELTA, move COLUMN POSITION, reset-columns,
-//   sort COLUMN
+//   scroll up|down|page-up|page-down, scroll left|right|page-left|page-right (a: the column
+//   whose content a digital legend scrolls), thumb-v DY, thumb-h DX (b: that column),
+//   resize COLUMN DELTA, move COLUMN POSITION, reset-columns, sort COLUMN
 PLOT_API bool Operate(IPlotDrawing& drawing, IPlotRefreshContext& context, const std::string& op,
                       const std::string& what, int a, int b, bool& answer);
 

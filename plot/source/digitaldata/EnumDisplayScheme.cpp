@@ -86,6 +86,11 @@ EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool 
   int bus = entry.m_busContribution;
   io::DoDataExchange(valueBlock, true, L"BusContrib", bus);
   entry.m_busContribution = bus;
+  RepairEntry(entry);
+  return entry;
+}
+
+void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry) {
   // A saved style indexes the line-style names and reaches the render context: only the nine
   // styles are taken. Heights are fractions of the row; -1 is the least contribution (none).
   if (entry.m_lineStyle < 0 || entry.m_lineStyle >= PlotNameTables::kNumLineStyleNames)
@@ -94,7 +99,6 @@ EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool 
     entry.m_relativeLineHeight = EnumValueDisplayEntry{}.m_relativeLineHeight;
   entry.m_relativeLineHeight = std::clamp(entry.m_relativeLineHeight, 0.0, 1.0);
   entry.m_busContribution = std::max(entry.m_busContribution, std::int32_t{-1});
-  return entry;
 }
 
 bool EnumDisplayScheme::GetScriptArgInfo(ScriptArgInfo& info) const {

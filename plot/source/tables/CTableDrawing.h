@@ -82,8 +82,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void DrawRowCellHighlights(CellRow& cells, int topRow, int row, IDraw3DDevice* device,
                              IPlotRefreshContext* context);
   void DrawHeaderCells(IDraw3DDevice* device, IPlotRefreshContext* context);
-  void DrawBodyRows(IVerticalRowScrollCoordinator& rowScroll, IDraw3DDevice* device,
-                    const CTableLayout& layout, IPlotRefreshContext* context);
+  virtual void DrawBodyRows(IVerticalRowScrollCoordinator& rowScroll, IDraw3DDevice* device,
+                            const CTableLayout& layout, IPlotRefreshContext* context);
   // False when the row lies outside the table (none of its cells found a rectangle).
   bool DrawRow(CellRow& cells, IDraw3DDevice* device, IPlotRefreshContext* context, bool fixedRow);
   void DrawVerticalScrollBar(IDraw3DDevice* device, const CTableLayout& layout,
@@ -93,8 +93,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // The thumbs, also the probe regions; empty when the track has no room. The context may be
   // null.
   RECT GetVerticalThumbRect(const CTableLayout& layout, IPlotRefreshContext* context) const;
-  RECT GetHorizontalThumbRect(const RECT& rect, const CTableLayout& layout,
-                              IPlotRefreshContext* context) const;
+  virtual RECT GetHorizontalThumbRect(const RECT& rect, const CTableLayout& layout,
+                                      IPlotRefreshContext* context) const;
   // Nothing here; the data table draws its own underlay.
   virtual void DrawUnderlay(IDraw3DDevice* device, const CTableLayout& layout);
   // After the user's rectangle manipulation changed the size: lays out again, and a docked
@@ -105,12 +105,12 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // --- Probing.
   // The regions of the table in the view's probe, in the layout's device pixels.
   virtual void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
-  void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  virtual void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
   void RegisterHorizontalScrollBarRegions(const CTableLayout& layout, Plot2DProbe* probe);
   // Scroll-bar and row-number regions win over headers, cells and grid lines.
-  std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
-                                            const std::list<ProbeInfo>& regions,
-                                            IPlotRefreshContext* context);
+  virtual std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
+                                                    const std::list<ProbeInfo>& regions,
+                                                    IPlotRefreshContext* context);
   // The hit of a body cell's region (its object's id); none for a plain table.
   virtual std::unique_ptr<IPlotProbeHit> CreateCellHit(long id);
   // The tooltip of a cell's id: the described data source's lines; false for a plain table.
@@ -123,19 +123,22 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* context);
   bool ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* context);
   bool ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefreshContext* context);
-  bool ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
-  bool ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
-  bool ScrollPageLeft(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
-  bool ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
-  bool DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
-                           long region);
+  virtual bool ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                   long region);
+  virtual bool ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                    long region);
+  virtual bool ScrollPageLeft(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  virtual bool ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* context, long region);
+  virtual bool DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
+                                   long region);
   bool CanDragScrollThumb(IDraw3DDevice*, IPlotRefreshContext*) const { return true; }
   // Whether a horizontal scroll may refresh the table alone: its columns are not uniform.
   bool CanRefreshHorizontalScroll(IDraw3DDevice* device, IPlotRefreshContext* context) const;
 
   // --- Column sizes and order. A resized column keeps at least 1 pixel; a resize before the
   // table's first layout is kept and done after it.
-  bool ResizeColumn(int column, int delta, IDraw3DDevice* device, IPlotRefreshContext* context);
+  virtual bool ResizeColumn(int column, int delta, IDraw3DDevice* device,
+                            IPlotRefreshContext* context);
   // The width a dragged column border gives its column (kept at 1 pixel at least).
   bool SetColumnWidth(int column, int width, IDraw3DDevice* device, IPlotRefreshContext* context);
   // A dragged row or header border changes nothing: tables keep their heights.
@@ -281,6 +284,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
     return *m_pColumnScroll;
   }
   void ClearColumnWidthsChanged() { m_bUserResizedColumns = false; }
+  void SetColumnWidthsChanged(bool on) { m_bUserResizedColumns = on; }
   bool HaveColumnWidthsChanged() const { return m_bUserResizedColumns; }
   bool IsMovable() const;
   bool IsAutoSizing(const OverlayLayoutAttribute* overlay) const;
@@ -295,6 +299,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void SetUserColumnOrder(bool on) { m_bUserColumnOrder = on; }
   void SetGridLinesSpanTable(bool on) { m_bGridLinesSpanTable = on; }
   void SetCellsProbeable(bool on) { m_bCellsProbeable = on; }
+  void SetClipLastColumn(bool on) { m_bClipLastColumn = on; }
   bool IsWholeTableRegion() const { return m_bWholeTableRegion; }
   bool IsDropShadow() const { return m_bDropShadow; }
   bool IsLargeTableLimits() const { return m_bLargeTableLimits; }

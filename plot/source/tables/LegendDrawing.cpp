@@ -237,9 +237,15 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
     name += GetScaleText(curve);
     lines.push_back(name);
   }
-  if (attribute->GetShowSolutionName()) lines.push_back(curve.GetSolutionName());
+  AppendSolutionAndVariation(lines, curve, *attribute);
+}
+
+void LegendDrawing::AppendSolutionAndVariation(std::vector<AString>& lines,
+                                               const ICurveDataSource& curve,
+                                               const LegendRenderAttribute& attribute) {
+  if (attribute.GetShowSolutionName()) lines.push_back(curve.GetSolutionName());
   const AString& variation = curve.GetVariationText();
-  if (attribute->GetShowVariationKey() && !variation.IsEmpty()) {
+  if (attribute.GetShowVariationKey() && !variation.IsEmpty()) {
     const VariationKeyVariableServer server(variation);
     const VariableValues& variables = server.GetVariables();
     if (variables.empty()) {
@@ -573,12 +579,18 @@ void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& re
     }
     layout.SetRowHeight(static_cast<int>(i), curveCellOverrideHeight, false);
   }
+  FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
+}
+
+void LegendDrawing::FinishRowSync(CTableLayout& layout, int oldWidth, bool& useRect, RECT& rect,
+                                  const OverlayLayoutAttribute* overlay,
+                                  const DockableLegendSyncLayoutAttribute& sync) {
   layout.UpdateTableSize();
   int newWidth = 0;
   int newHeight = 0;
   layout.GetTableSize(newWidth, newHeight);
   if (newWidth != oldWidth) layout.SetTableSize(oldWidth, newHeight);
-  const int offset = sync->GetBottomReserve();
+  const int offset = sync.GetBottomReserve();
   if (overlay) {
     const CRect bounding(overlay->m_boundingRect);
     if (offset >= 1 && offset < std::abs(bounding.Height())) {

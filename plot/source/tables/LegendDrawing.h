@@ -10,6 +10,7 @@
 #include "tables/CTableDrawing.h"
 
 class BaseCartesianCurveMediator;
+class DockableLegendSyncLayoutAttribute;
 class ICurveDataSource;
 class ILegendDataSource;
 class ITraceCharacteristicsDataSource;
@@ -77,8 +78,17 @@ class PLOT_API LegendDrawing : public CTableDrawing {
   // id that names none.
   AString GetCharacteristicTitle(long id) const;
 
- private:
+ protected:
   const LegendRenderAttribute* GetLegendAttribute() const;
+  // The solution name and the reformatted variation key, each when its switch is on.
+  static void AppendSolutionAndVariation(std::vector<AString>& lines, const ICurveDataSource& curve,
+                                         const LegendRenderAttribute& attribute);
+  // The end of a row synchronisation: the totals, the width kept, the top offset applied.
+  static void FinishRowSync(CTableLayout& layout, int oldWidth, bool& useRect, RECT& rect,
+                            const OverlayLayoutAttribute* overlay,
+                            const DockableLegendSyncLayoutAttribute& sync);
+
+ private:
   void GetCurves(std::vector<const ICurveDataSource*>& curves) const;
   void GetCharacteristics(std::vector<const ITraceCharacteristicsDataSource*>& sources) const;
   BaseCartesianCurveMediator* FindCartesianMediator() const;

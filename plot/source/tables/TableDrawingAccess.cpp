@@ -3,10 +3,15 @@
 #include "engine/IVerticalRowScrollCoordinator.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/ITreeStateCoordinator.h"
+#include "tables/CDigitalLegendDrawing.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/CTableLayout.h"
+#include "tables/CTableTextCellForTree.h"
+#include "tables/CTableTreeCell.h"
+#include "tables/CTableTreeItem.h"
 #include "tables/ITableCellExportHelper.h"
 
 namespace TableDrawingAccess {
@@ -25,7 +30,44 @@ AString CellText(CTableCell* cell) {
   return joined;
 }
 
+void ListTreeLines(CDigitalLegendDrawing& legend, Listing& out) {
+  const ITreeStateCoordinator* state = legend.GetTreeStateMediator();
+  for (int r = 0; r < static_cast<int>(legend.GetNumRows()); ++r) {
+    const CTableTreeCell* tree = legend.GetTreeCell(r);
+    const CTableTextCellForTree* values = legend.GetTextCell(r);
+    if (!tree) continue;
+    const auto walk = [&](const auto& self, const CTableTreeItem& item, int depth) -> void {
+      const bool expanded = state && state->IsItemExpanded(item.m_id);
+      Listing::TreeLine line;
+      line.row = r;
+      line.id = item.m_id;
+      line.depth = depth;
+      line.state = item.m_children.empty() ? 0 : (expanded ? 1 : 2);
+      line.text = item.m_name;
+      if (values) {
+        const auto it = values->GetTexts().find(item.m_id);
+        if (it != values->GetTexts().end()) line.value = it->second;
+      }
+      out.treeLines.push_back(line);
+      if (!expanded) return;
+      for (const CTableTreeItem& child : item.m_children) self(self, child, depth + 1);
+    };
+    walk(walk, tree->GetItems(), 0);
+  }
+  for (int c = 0; c < static_cast<int>(legend.GetNumColumns()); ++c)
+    out.contentOffsets.push_back(legend.GetColumnScroller().GetOffset(c));
+}
+
 }  // namespace
+
+bool ToggleTreeItem(IPlotDrawing& drawing, IPlotRefreshContext& context, long itemID) {
+  auto* legend = dynamic_cast<CDigitalLegendDrawing*>(&drawing);
+  if (!legend) return false;
+  std::vector<CTableCell*> cells;
+  if (legend->FindCellsById(cells, itemID) == 0) return false;
+  legend->ToggleTreeItem(itemID, context);
+  return true;
+}
 
 bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
   auto* table = dynamic_cast<CTableDrawing*>(&drawing);
@@ -57,6 +99,7 @@ bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
     layout->GetColumnWidth(width, c, true);
     out.columnWidths.push_back(width);
   }
+  if (auto* legend = dynamic_cast<CDigitalLegendDrawing*>(table)) ListTreeLines(*legend, out);
   return true;
 }
 
@@ -76,20 +119,20 @@ bool Operate(IPlotDrawing& drawing, IPlotRefreshContext& context, const std::str
     } else if (what == "page-down") {
       answer = table->ScrollPageDown(device, &context);
     } else if (what == "left") {
-      answer = table->ScrollLeftOneColumn(device, &context, 0);
+      answer = table->ScrollLeftOneColumn(device, &context, a);
     } else if (what == "right") {
-      answer = table->ScrollRightOneColumn(device, &context, 0);
+      answer = table->ScrollRightOneColumn(device, &context, a);
     } else if (what == "page-left") {
-      answer = table->ScrollPageLeft(device, &context, 0);
+      answer = table->ScrollPageLeft(device, &context, a);
     } else if (what == "page-right") {
-      answer = table->ScrollPageRight(device, &context, 0);
+      answer = table->ScrollPageRight(device, &context, a);
     } else {
       return false;
     }
   } else if (op == "thumb-v") {
     answer = table->ScrollByThumbDrag(a, device, &context);
   } else if (op == "thumb-h") {
-    answer = table->DragHorizontalThumb(a, device, &context, 0);
+    answer = table->DragHorizontalThumb(a, device, &context, b);
   } else if (op == "resize") {
     answer = table->ResizeColumn(a, b, device, &context);
   } else if (op == "move") {

@@ -1,0 +1,14 @@
+#pragma once
+// Which items of a collapsible hierarchy are expanded: the tree cells ask it while they walk
+// their items, and the digital legend expands and collapses items through it. The digital
+// plot's tree-state mediator keeps the state with the plot's data, so it outlives the cells.
+#include "plot/PlotApi.h"
+
+class PLOT_API ITreeStateCoordinator {
+ public:
+  virtual ~ITreeStateCoordinator();
+  // Whether the item with the curve data-source id shows its children.
+  virtual bool IsItemExpanded(long id) const = 0;
+  virtual void ExpandItem(long id) = 0;
+  virtual void CollapseItem(long id) = 0;
+};

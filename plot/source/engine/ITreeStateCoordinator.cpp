@@ -1,0 +1,3 @@
+#include "plot/ITreeStateCoordinator.h"
+
+ITreeStateCoordinator::~ITreeStateCoordinator() = default;

@@ -1,0 +1,159 @@
+#include "plot/EnumDisplaySchemeRegistry.h"
+
+#include <charconv>
+#include <climits>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "kxcore/diag/Assert.h"
+#include "kxface/registry/WinRegistry.h"
+#include "kxpost/enum/EnumTypeInfo.h"
+#include "properties/PlotRegistryRoot.h"
+
+namespace {
+
+constexpr RegKeyTree kSchemeTree = 0;
+constexpr const wchar_t* kEnumDisplaySection = L"Report2D\\EnumDisplay";
+constexpr DWORD kSubkeyNameBuffer = 260;
+constexpr std::size_t kLongestSchemeName = 259;
+
+AString JoinKeyPath(const AString& parent, const AString& child) {
+  return AString::Format(L"%s\\%s", parent, child);
+}
+
+// The whole text as a decimal int; false for anything else.
+bool ParseSchemeValueName(const AString& text, int& value) {
+  const std::string utf8 = text.ToUtf8();
+  const char* end = utf8.data() + utf8.size();
+  const auto [ptr, ec] = std::from_chars(utf8.data(), end, value);
+  return !utf8.empty() && ec == std::errc() && ptr == end;
+}
+
+// Read in the C locale whatever the process's; 0.0 when the text is no number.
+double ParseRelativeHeight(const AString& text) {
+  const std::string utf8 = text.ToUtf8();
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+  return ec == std::errc() ? value : 0.0;
+}
+
+}  // namespace
+
+RegistryAccess& GetEnumDisplayRegistryAccess() {
+  static std::unique_ptr<RegistryAccess> access;
+  static AString madeFrom;
+  const AString& root = GetPlotRegistryRootImpl();
+  if (!access || madeFrom != root) {
+    access = std::make_unique<RegistryAccess>(root);
+    madeFrom = root;
+  }
+  return *access;
+}
+
+AString GetSavedSchemesKeyPath() { return JoinKeyPath(kEnumDisplaySection, L"Schemes"); }
+
+bool IsValidSavedSchemeName(const AString& name) {
+  const std::wstring& text = name.str();
+  if (text.empty() || text.size() > kLongestSchemeName || text == L"." || text == L"..")
+    return false;
+  for (const wchar_t c : text) {
+    if (c == L'\\' || c == L'/' || c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+int EnumerateSubkeyNames(RegistryAccess& access, std::list<AString>& names, RegKeyTree tree,
+                         const AString& keyPath) {
+  const RegistryKey key = access.GetRegistryKey(tree, keyPath, false);
+  if (!key) return static_cast<int>(names.size());
+  for (DWORD index = 0;; ++index) {
+    char name[kSubkeyNameBuffer];
+    DWORD length = kSubkeyNameBuffer;
+    const LONG result = RegEnumKeyExA(key, index, name, &length);
+    if (result == ERROR_NO_MORE_ITEMS) break;
+    // A name longer than the buffer cannot be a saved scheme's: passed over.
+    if (result != ERROR_SUCCESS) continue;
+    names.push_back(AString::FromUtf8(std::string(name, length)));
+  }
+  return static_cast<int>(names.size());
+}
+
+void ReadSavedSchemes(RegistryAccess& access, std::list<SavedEnumDisplayScheme>& out) {
+  std::list<AString> schemeNames;
+  const AString schemesPath = GetSavedSchemesKeyPath();
+  if (EnumerateSubkeyNames(access, schemeNames, kSchemeTree, schemesPath) == 0) return;
+  for (const AString& name : schemeNames) {
+    if (name.IsEmpty()) continue;
+    const AString schemePath = JoinKeyPath(schemesPath, name);
+    std::list<AString> valueNames;
+    if (EnumerateSubkeyNames(access, valueNames, kSchemeTree, schemePath) == 0) continue;
+    SavedEnumDisplayScheme record(name, EnumDisplayScheme(), {});
+    for (const AString& valueName : valueNames) {
+      int value = 0;
+      if (!ParseSchemeValueName(valueName, value)) continue;
+      const AString path = JoinKeyPath(schemePath, valueName);
+      record.SetStringRepresentation(
+          value, access.GetRegistryString(kSchemeTree, path, L"stringrep", AString()));
+      // A value edited by hand may lack a setting: the entry's own default stands in.
+      EnumValueDisplayEntry entry;
+      entry.m_color =
+          static_cast<COLORREF>(access.GetRegistryInt(kSchemeTree, path, L"linecolor", 0));
+      entry.m_lineStyle = access.GetRegistryInt(kSchemeTree, path, L"linestyle",
+                                                EnumValueDisplayEntry{}.m_lineStyle);
+      entry.m_relativeLineHeight =
+          ParseRelativeHeight(access.GetRegistryString(kSchemeTree, path, L"rellineht", L"0.5"));
+      entry.m_busContribution = access.GetRegistryInt(kSchemeTree, path, L"buscontrib",
+                                                      EnumValueDisplayEntry{}.m_busContribution);
+      EnumDisplayScheme::RepairEntry(entry);
+      record.GetSchemeForEdit().SetEntry(value, entry);
+    }
+    out.push_back(record);
+  }
+}
+
+bool WriteSavedScheme(RegistryAccess& access, const SavedEnumDisplayScheme& record) {
+  const AString& name = record.GetName();
+  if (!IsValidSavedSchemeName(name)) return false;
+  DeleteSavedScheme(access, name);
+  const AString schemePath = JoinKeyPath(GetSavedSchemesKeyPath(), name);
+  const RegistryKey schemeKey = access.GetRegistryKey(kSchemeTree, schemePath, false);
+  KX_ASSERT_TEXT(schemeKey, "schemeKey");
+  const EnumDisplayScheme& scheme = record.GetScheme();
+  for (const int value : record.GetEnumValues()) {
+    const AString path = JoinKeyPath(schemePath, AString::Format(L"%d", value));
+    const RegistryKey enumValKey = access.GetRegistryKey(kSchemeTree, path, false);
+    KX_ASSERT_TEXT(enumValKey, "enumValKey");
+    access.WriteRegistryString(kSchemeTree, path, L"stringrep",
+                               record.GetStringRepresentation(value));
+    access.WriteRegistryInt(kSchemeTree, path, L"linecolor",
+                            static_cast<int>(scheme.GetColor(value)));
+    access.WriteRegistryInt(kSchemeTree, path, L"linestyle", scheme.GetLineStyle(value));
+    access.WriteRegistryString(kSchemeTree, path, L"rellineht",
+                               AString::Format(L"%lf", scheme.GetRelativeLineHeight(value)));
+    access.WriteRegistryInt(kSchemeTree, path, L"buscontrib", scheme.GetBusContribution(value));
+  }
+  return true;
+}
+
+bool DeleteSavedScheme(RegistryAccess& access, const AString& name) {
+  if (!IsValidSavedSchemeName(name)) return false;
+  const RegistryKey schemes = access.GetRegistryKey(kSchemeTree, GetSavedSchemesKeyPath(), true);
+  if (!schemes) return false;
+  return SHDeleteKeyA(schemes, name.ToUtf8().c_str()) == ERROR_SUCCESS;
+}
+
+void FindSavedSchemesForEnumType(std::list<SavedEnumDisplayScheme>& out,
+                                 const postp::EnumTypeInfo& type) {
+  std::set<int> typeValues;
+  type.GetEnumValueParams(typeValues);
+  std::list<SavedEnumDisplayScheme> saved;
+  ReadSavedSchemes(GetEnumDisplayRegistryAccess(), saved);
+  for (const SavedEnumDisplayScheme& record : saved) {
+    const std::vector<int> values = record.GetEnumValues();
+    if (values.size() == typeValues.size() &&
+        std::set<int>(values.begin(), values.end()) == typeValues) {
+      out.push_back(record);
+    }
+  }
+}
