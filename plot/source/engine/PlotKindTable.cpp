@@ -7,7 +7,7 @@
 namespace {
 
 // Not yet: the other plot kinds install their rows («eye diagram plots»,
-// «digital waveform plots», «Nyquist plots», «Smith contours and keys», «data table view»);
+// «digital waveform plots», «Smith contours and keys», «data table view»);
 // until then their plot types are unknown (no display-type manager, no view).
 std::map<int, PlotKindMakers>& InstalledKinds() {
   static std::map<int, PlotKindMakers> kinds;
