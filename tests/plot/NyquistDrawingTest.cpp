@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CartesianAxisTestFixture.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "cartesian/CartesianXAxisDrawing.h"
 #include "nyquist/NyquistGridDrawing.h"
 #include "nyquist/NyquistXAxisDrawing.h"
@@ -41,13 +42,18 @@ class NyquistDrawingTest : public CartesianAxisFixture {
   std::unique_ptr<NyquistGridDrawing> m_grid;
 };
 
-TEST_F(NyquistDrawingTest, ExtentLinesStandInsideTheGridInTheirGreyLineAndAreHit) {
+TEST_F(NyquistDrawingTest, ExtentLinesStandInsideTheGridInThePlotsLineAndAreHit) {
   // The curve's values (X 0 .. 10, Y 1 .. 3) are its axes' range ends: in the full window they
   // lie on the grid's edges and get no line.
   EXPECT_TRUE(Extents(DrawOn(*m_grid)).empty());
   // Zoomed out to a window a quarter wider on every side, all four stand inside the grid
   // (drawing x 1000 .. 9000, y 2000 .. 9000): at an eighth and seven eighths of each span.
   for (float& w : Ticks().m_window) w = w == 0.0f ? -0.25f : 1.25f;
+  bool created = false;
+  NyquistGridRenderAttribute* render = nullptr;
+  ASSERT_TRUE(DocI().GetDocAttribServer().GetAttribForEdit(created, &render,
+                                                           m_group->GetGridSource()->GetID()));
+  render->GetGridLineForEdit().SetColor(RGB(10, 20, 30));
   const std::vector<vgl_DrawCall> calls = DrawOn(*m_grid);
   const auto lines = Extents(calls);
   ASSERT_EQ(lines.size(), 4u);
@@ -64,15 +70,15 @@ TEST_F(NyquistDrawingTest, ExtentLinesStandInsideTheGridInTheirGreyLineAndAreHit
     EXPECT_EQ(lines[2 + i]->f[1], 2000.0f);
     EXPECT_EQ(lines[2 + i]->f[4], 9000.0f);
   }
-  // Grey (200, 200, 200), the colour set last before the lines.
+  // The plot's line, the colour set last before the lines.
   const vgl_DrawCall* color = nullptr;
   for (const vgl_DrawCall& c : calls) {
     if (&c == lines[0]) break;
     if (c.op == vgl_Op::Color) color = &c;
   }
   ASSERT_NE(color, nullptr);
-  EXPECT_NEAR(color->f[0], 200.0f / 255.0f, 1e-6);
-  EXPECT_NEAR(color->f[2], 200.0f / 255.0f, 1e-6);
+  EXPECT_NEAR(color->f[0], 10.0f / 255.0f, 1e-6);
+  EXPECT_NEAR(color->f[2], 30.0f / 255.0f, 1e-6);
   // A click on the upper line (screen y 600 - drawing y x 0.06) hits the grid.
   std::unique_ptr<IPlotProbeHit> hit = Probe(*m_grid, 400, static_cast<int>(600 - ys[1] * 0.06));
   ASSERT_NE(hit, nullptr);

@@ -3,6 +3,7 @@
 #include "attributes/NyquistGridRenderAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -10,6 +11,7 @@
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/Plot2DProbe.h"
@@ -31,7 +33,14 @@ bool ExtentPlace(double v, const CartesianAxisDetails& details, float v0, float 
 
 NyquistGridDrawing::NyquistGridDrawing(long drawingID, CartesianGridDataSource* source, float depth,
                                        IPlotDoc* doc, ICartesianCurveGroup* group)
-    : CartesianGridDrawing(drawingID, source, depth, doc, group) {}
+    : CartesianGridDrawing(drawingID, source, depth, doc, group, MakeServer(doc, source, this)) {}
+
+std::unique_ptr<IPlotPropertyServer> NyquistGridDrawing::MakeServer(IPlotDoc* doc,
+                                                                    CartesianGridDataSource* source,
+                                                                    const IPlotDrawing* drawing) {
+  auto make = CartesianPropertyServers::Installed().makeNyquistGrid;
+  return make ? make(doc, source, drawing) : nullptr;
+}
 
 NyquistGridDrawing::~NyquistGridDrawing() = default;
 

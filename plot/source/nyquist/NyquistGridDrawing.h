@@ -3,6 +3,8 @@
 // extent lines, at the smallest and largest real part and imaginary part of the data, in the
 // line of the plot's NyquistGridRenderAttribute. A line whose place is not strictly inside the
 // grid rectangle is left out; a click on a line hits the grid.
+#include <memory>
+
 #include "cartesian/CartesianGridDrawing.h"
 #include "plot/PlotApi.h"
 
@@ -20,5 +22,9 @@ class PLOT_API NyquistGridDrawing : public CartesianGridDrawing {
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
 
  private:
+  // The installed maker's CNyquistGridProperty; none before the makers are installed.
+  static std::unique_ptr<IPlotPropertyServer> MakeServer(IPlotDoc* doc,
+                                                         CartesianGridDataSource* source,
+                                                         const IPlotDrawing* drawing);
   void DrawExtents(IDraw3DDevice* device, IPlotRefreshContext& context);
 };
