@@ -1,6 +1,7 @@
 // The Nyquist plot of examples/nyquist.scn, run in-process by the host's scenario runner and
 // checked against its "# expect:" lines: the plot and its zoom around the critical point match
-// the golden images kept beside the example, and the PDF has one page.
+// the golden images kept beside the example, the PDF has one page, and the plot loaded from its
+// saved file paints the same picture and saves everything the first plot saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,11 @@ TEST_F(NyquistExampleTest, ThePicturesMatchTheirGoldenImagesAndThePdfHasOnePage)
   const golden::Image drawn = golden::ReadPng(Out("nyquist-zoom.png").string());
   EXPECT_LE(golden::Rms(drawn, golden::ReadPng((Examples() / "nyquist-zoom.png").string())),
             golden::kMaxRms);
+}
+
+TEST_F(NyquistExampleTest, TheLoadedPlotPaintsTheSamePictureAndSavesWhatTheFirstSaved) {
+  ExpectReloadKeepsPictureAndSavedLines("nyquist.png", "nyquist-again.png", "nyquist-1.blk",
+                                        "nyquist-2.blk");
 }
 
 }  // namespace
