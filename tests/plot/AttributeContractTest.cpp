@@ -34,6 +34,7 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/DataExchange.h"
@@ -126,6 +127,7 @@ using AttributeClasses = AttributeList<
     CBodeDeltaMarkerRenderAttribute,
     CNyquistMarkerRenderAttribute,
     CNyquistDeltaMarkerRenderAttribute,
+    NyquistGridRenderAttribute,
     BasicLayoutAttribute,
     CartesianAxisLayoutAttribute,
     CartesianXMarkerLayoutAttribute,
@@ -429,6 +431,11 @@ void SampleEdit(CartesianGridRenderAttribute& a) {
   a.GetMinorGridForEdit().SetStyle(LINESTYLE_DOT);
   a.GetMinorGridForEdit().SetWidth(2);
   a.GetMinorGridForEdit().SetColor(0x00445566);
+}
+
+template <>
+void SampleEdit(NyquistGridRenderAttribute& a) {
+  SampleEdit(a.GetGridLineForEdit());
 }
 
 template <>

@@ -2,6 +2,7 @@
 // (registry) for their looks, the host's plot defaults for which grid lines show.
 #include "StoredDefaultsTestFixture.h"
 #include "attributes/CartesianGridRenderAttribute.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "fakes/FakePlotDefaults.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
@@ -30,6 +31,21 @@ TEST_F(CartesianDefaultsTest, StoredGridLinesReachTheNextPlotsGrid) {
   EXPECT_EQ(1u, grid->GetMajorGrid().GetWidth());
   EXPECT_EQ(0u, grid->GetBorderColor());
   EXPECT_EQ(0x00E1E1E1u, CartesianGridRenderAttribute::GetDefault()->GetMajorGrid().GetColor());
+}
+
+TEST_F(CartesianDefaultsTest, TheStoredNyquistRecordSetsTheExtentLine) {
+  ASSERT_TRUE(Raw().WriteRegistryInt(0, L"Grid\\Nyquist", L"LineColor", 0x00445566));
+  ASSERT_TRUE(Raw().WriteRegistryString(0, L"Grid\\Nyquist", L"LineStyle", L"Dot"));
+  PlotAttributeManager manager;
+  const NyquistGridRenderAttribute* grid = nullptr;
+  ASSERT_TRUE(manager.GetDocAttrib(&grid, 7));
+  EXPECT_EQ(0x00445566u, grid->GetGridLine().GetColor());
+  EXPECT_EQ(LINESTYLE_DOT, grid->GetGridLine().GetStyle());
+  // The class default stays solid grey, 1 wide.
+  const LineRenderAttribute& plain = NyquistGridRenderAttribute::GetDefault()->GetGridLine();
+  EXPECT_EQ(0x00C8C8C8u, plain.GetColor());
+  EXPECT_EQ(LINESTYLE_SOLID, plain.GetStyle());
+  EXPECT_EQ(1u, plain.GetWidth());
 }
 
 TEST_F(CartesianDefaultsTest, StoredXMarkerValuesReachTheXMarkerDefault) {

@@ -26,6 +26,7 @@
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -182,7 +183,7 @@ RowClass RowAs(int row) {
 
 // The classes of the rows that this build has.
 // Not yet: the other rows' classes come with their plot kinds («polar charts drawn», «eye diagram
-// plots», «Nyquist plots», «digital row drawings»); until then a saved attribute of such a row
+// plots», «digital row drawings»); until then a saved attribute of such a row
 // reads as unrecognised.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
@@ -229,6 +230,7 @@ const std::vector<RowClass>& BuiltRows() {
       Row<StackedLayoutModeAttribute>(41),
       Row<CContourAttribute>(42),
       RowAs<CContourCurveRenderAttribute, CurveRenderAttribute>(43),
+      Row<NyquistGridRenderAttribute>(44),
       Row<CartesianCurveGroupLayoutAttribute>(45),
       Row<BodeDisplayTypeAttribute>(46),
       Row<DigitalDisplayTypeAttribute>(47),

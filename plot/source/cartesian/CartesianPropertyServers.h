@@ -29,6 +29,8 @@ struct CartesianPropertyServers {
   AxisMaker makeXAxis = nullptr;
   AxisMaker makeYAxis = nullptr;
   GridMaker makeGrid = nullptr;
+  // The grid of a Nyquist plot, a Cartesian grid with its own server.
+  GridMaker makeNyquistGrid = nullptr;
   XMarkerMaker makeXMarker = nullptr;
   DisplayTypeMaker makeDisplayType = nullptr;
 

@@ -15,6 +15,7 @@
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
 #include "datatable/CDataTableDrawing.h"
 #include "engine/CurveUtil.h"
@@ -186,7 +187,9 @@ void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
   ApplyGridLine(polar->GetAdmittanceGGridLineAttribute(), L"G");
   ApplyGridLine(polar->GetAdmittanceBGridLineAttribute(), L"B");
   users.SetAttrib(polar, id::invalidID);
-  // Not yet: the Nyquist grid record («Nyquist plots»); that grid takes its class defaults.
+  NyquistGridRenderAttribute* nyquist = NyquistGridRenderAttribute::GetDefault()->CloneAttribute();
+  ApplyGridLine(nyquist->GetGridLineForEdit(), L"Nyquist");
+  users.SetAttrib(nyquist, id::invalidID);
 }
 
 void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {

@@ -25,6 +25,7 @@
 #include "properties/CMarkerTableProperty.h"
 #include "properties/CMiscPolarPlotProperty.h"
 #include "properties/CNoteProperty.h"
+#include "properties/CNyquistGridProperty.h"
 #include "properties/CPolarCircleAxisProperty.h"
 #include "properties/CPolarGridProperty.h"
 #include "properties/CXMarkerProperty.h"
@@ -66,6 +67,8 @@ const bool kServerMakersInstalled = [] {
       .makeXAxis = &MakeXAxis,
       .makeYAxis = &MakeYAxis,
       .makeGrid = &MakeServer<CCartesianGridProperty, CartesianGridDataSource, const IPlotDrawing>,
+      .makeNyquistGrid =
+          &MakeServer<CNyquistGridProperty, CartesianGridDataSource, const IPlotDrawing>,
       .makeXMarker = &MakeServer<CXMarkerProperty, CartesianXMarkerDataSource, const IPlotDrawing>,
       .makeDisplayType = [](IPlotDoc* doc, CartesianCurveMediator* mediator)
           -> std::unique_ptr<IPlotPropertyServer> {

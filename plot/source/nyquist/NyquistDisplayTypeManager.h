@@ -1,0 +1,91 @@
+#pragma once
+// The display-type manager of a Nyquist plot (plot type 23): the Cartesian machinery over a
+// Nyquist curve group (imaginary against real part), with the Nyquist link visitor and no
+// x-markers. Coordinate, curve-container and Cartesian service queries go to the mediator; the
+// read-out is of kind 3.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class CartesianCurveMediator;
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class NyquistDataSourceLinkVisitor;
+
+class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  static constexpr int kNyquistPlotType = 23;
+  // The read-out kind of Nyquist plots (real, imaginary, angle, magnitude).
+  static constexpr int kNyquistCoordinateKind = 3;
+
+  explicit NyquistDisplayTypeManager(IPlotDoc& doc);
+  ~NyquistDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return kNyquistPlotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // No Nyquist curve is reduced by its trace texts.
+  bool IsCurveReducible(long) const override { return false; }
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
+  // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
+  // BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's answers; the read-out kind is the manager's own.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override { return kNyquistCoordinateKind; }
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+  CartesianCurveMediator* GetCartesianMediator() const { return m_pMediator.get(); }
+
+ protected:
+  // The mediator's stock sources; no x-marker source.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  const IPlotCoordinate* Coordinates() const;
+
+  std::unique_ptr<CartesianDrawingSorter> m_pSorter;
+  std::unique_ptr<CartesianCurveMediator> m_pMediator;
+  std::unique_ptr<NyquistDataSourceLinkVisitor> m_pLinkVisitor;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_pPolicy;
+  std::unique_ptr<IPlotPropertyServer> m_pDisplayTypeProperty;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// An imaginary axis of a Nyquist plot: a Cartesian Y axis whose line runs through Re = 0 (kept
+// at the grid's nearest edge when the origin is out of view) and whose name carries no unit.
+#include "cartesian/CartesianYAxisDrawing.h"
+#include "plot/PlotApi.h"
+
+class PLOT_API NyquistYAxisDrawing : public CartesianYAxisDrawing {
+ public:
+  using CartesianYAxisDrawing::CartesianYAxisDrawing;
+  ~NyquistYAxisDrawing() override;
+
+  // The manual title, else "Im".
+  AString GetName() const override;
+  // The x of the X axis's zero in drawing units, clamped to the grid; the grid's left edge when
+  // the group cannot place it.
+  float GetAxisPosition(IPlotRefreshContext* context) const override;
+  // The Cartesian axis, then the labels of the data's extents on it.
+  using BasePlotDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
+};
