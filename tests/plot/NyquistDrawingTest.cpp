@@ -8,6 +8,7 @@
 
 #include "CartesianAxisTestFixture.h"
 #include "attributes/NyquistGridRenderAttribute.h"
+#include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXAxisDrawing.h"
 #include "nyquist/NyquistGridDrawing.h"
 #include "nyquist/NyquistXAxisDrawing.h"
