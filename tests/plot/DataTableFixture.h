@@ -18,6 +18,13 @@
 #include "plot/PlotDoc.h"
 #include "support/samplekind/ScopedDataTablePlotKind.h"
 
+// The n values from, from + 1, ...: sweeps and traces that count.
+inline std::vector<double> CountingValues(int n, double from = 1) {
+  std::vector<double> out;
+  for (int i = 0; i < n; ++i) out.push_back(from + i);
+  return out;
+}
+
 class DataTableTest : public PlotModuleTest {
  protected:
   void SetUp() override {

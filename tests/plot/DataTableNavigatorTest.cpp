@@ -20,12 +20,6 @@
 
 namespace {
 
-std::vector<double> Counting(int n, double from = 1) {
-  std::vector<double> out;
-  for (int i = 0; i < n; ++i) out.push_back(from + i);
-  return out;
-}
-
 struct DrawnText {
   std::string text;
   float x = 0;
@@ -38,7 +32,7 @@ class DataTableNavigatorTest : public DataTableDrawingTest {
  protected:
   // One trace of n values 1, 2, ... shown p a page, the table placed over the whole view.
   CDataTableDrawing& Paged(int n, int p, int traces = 1) {
-    for (int t = 1; t <= traces; ++t) AddReal(t, Counting(n), Counting(n, t));
+    for (int t = 1; t <= traces; ++t) AddReal(t, CountingValues(n), CountingValues(n, t));
     Sync();
     EditSettings([&](CDataTableDisplayTypeAttribute& s) { s.m_numDataPerPage = p; });
     Rebuild();

@@ -9,12 +9,6 @@
 
 namespace {
 
-std::vector<double> PagedRows(int n) {
-  std::vector<double> out;
-  for (int i = 1; i <= n; ++i) out.push_back(i);
-  return out;
-}
-
 // A second table drawing over the plot's table source that counts the find dialog's notices.
 class NoticeCountingTable : public CDataTableDrawing {
  public:
@@ -27,7 +21,7 @@ class DataTableScrollTest : public DataTableDrawingTest {
  protected:
   // The plot's table over n rows, p per page.
   CDataTableDrawing& Counting(int n, int p, bool transposed = false) {
-    if (n > 0) AddReal(1, PagedRows(n), PagedRows(n));
+    if (n > 0) AddReal(1, CountingValues(n), CountingValues(n));
     Sync();
     EditSettings([&](CDataTableDisplayTypeAttribute& s) {
       s.m_numDataPerPage = p;
@@ -240,7 +234,7 @@ TEST_F(DataTableScrollTest, PageMovesAndTheirRangeTexts) {
 }
 
 TEST_F(DataTableScrollTest, AFilterThatEmptiesTheCurrentPageGivesAnEmptyPageThenPageOne) {
-  const long id = AddReal(1, PagedRows(12), PagedRows(12));
+  const long id = AddReal(1, CountingValues(12), CountingValues(12));
   Sync();
   EditSettings([](CDataTableDisplayTypeAttribute& s) { s.m_numDataPerPage = 5; });
   Rebuild();

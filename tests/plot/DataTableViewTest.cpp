@@ -21,17 +21,11 @@
 
 namespace {
 
-std::vector<double> Rows(int n) {
-  std::vector<double> out;
-  for (int i = 1; i <= n; ++i) out.push_back(i);
-  return out;
-}
-
 class DataTableViewTest : public DataTableTest {
  protected:
   // n values of `traces` traces, p a page, in a view of 600 x 400 pixels laid out.
   void Make(int n, int p, int traces = 1) {
-    for (int t = 1; t <= traces; ++t) AddReal(t, Rows(n), Rows(n));
+    for (int t = 1; t <= traces; ++t) AddReal(t, CountingValues(n), CountingValues(n));
     Sync();
     bool created = false;
     CDataTableDisplayTypeAttribute* settings = nullptr;

@@ -14,6 +14,22 @@ IDraw3DDevice* ScrollDevice(IDraw3DDevice* device, IPlotRefreshContext* context)
   return screen ? screen : device;
 }
 
+// The pages a walk from the first scrollable position takes, one a scroll that moves on; the
+// position is set back to the start afterwards. A scroll that reports moving without moving (a
+// row taller than the paper) ends the walk.
+template <class Get, class Set, class Scroll>
+int CountScrolledPages(int first, int last, Get position, Set setPosition, Scroll scroll) {
+  int result = 1;
+  setPosition(first);
+  while (position() < last) {
+    const int before = position();
+    if (!scroll() || position() <= before) break;
+    ++result;
+  }
+  setPosition(first);
+  return result;
+}
+
 }  // namespace
 
 CDataTableDrawingForPrinting::CDataTableDrawingForPrinting(long id, CDataTableDataSource& source,
@@ -47,42 +63,24 @@ void CDataTableDrawingForPrinting::CountPrinterPages(IDraw3DDevice* device,
 int CDataTableDrawingForPrinting::CountRowPages(IDraw3DDevice* device,
                                                 IPlotRefreshContext* context) {
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return 1;
-  int result = 1;
-  if (!layout.NeedsVerticalScrollBar()) return result;
+  if (!GetScreenLayout(layout, device, context) || !layout.NeedsVerticalScrollBar()) return 1;
   CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
-  const int fixed = static_cast<int>(GetNumFixedRows());
-  const int last = static_cast<int>(GetNumRows()) - 1;
-  scroll.SetTopRowDirect(fixed);
-  while (scroll.GetTopRow() < last) {
-    const int before = scroll.GetTopRow();
-    if (!ScrollPageDown(ScrollDevice(device, context), context)) break;
-    // A row taller than the paper scrolls by nothing: that page is the last.
-    if (scroll.GetTopRow() <= before) break;
-    ++result;
-  }
-  scroll.SetTopRowDirect(fixed);
-  return result;
+  return CountScrolledPages(
+      static_cast<int>(GetNumFixedRows()), static_cast<int>(GetNumRows()) - 1,
+      [&] { return scroll.GetTopRow(); }, [&](int row) { scroll.SetTopRowDirect(row); },
+      [&] { return ScrollPageDown(ScrollDevice(device, context), context); });
 }
 
 int CDataTableDrawingForPrinting::CountColumnPages(IDraw3DDevice* device,
                                                    IPlotRefreshContext* context) {
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return 1;
-  int result = 1;
-  if (!layout.NeedsHorizontalScrollBar()) return result;
+  if (!GetScreenLayout(layout, device, context) || !layout.NeedsHorizontalScrollBar()) return 1;
   CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
-  const int fixed = static_cast<int>(GetNumFixedColumns());
-  const int last = static_cast<int>(GetNumColumns()) - 1;
-  scroll.SetFirstColumnDirect(fixed);
-  while (scroll.GetFirstColumn() < last) {
-    const int before = scroll.GetFirstColumn();
-    if (!ScrollPageRight(ScrollDevice(device, context), context, -1)) break;
-    if (scroll.GetFirstColumn() <= before) break;
-    ++result;
-  }
-  scroll.SetFirstColumnDirect(fixed);
-  return result;
+  return CountScrolledPages(
+      static_cast<int>(GetNumFixedColumns()), static_cast<int>(GetNumColumns()) - 1,
+      [&] { return scroll.GetFirstColumn(); },
+      [&](int column) { scroll.SetFirstColumnDirect(column); },
+      [&] { return ScrollPageRight(ScrollDevice(device, context), context, -1); });
 }
 
 void CDataTableDrawingForPrinting::RecomputeLines(CTableLayout& layout, IDraw3DDevice* device,

@@ -85,8 +85,9 @@ const bool kServerMakersInstalled = [] {
       .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
   });
   PolarPropertyServers::Install({
-      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
-        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
+      // The server asks the plot's manager for the plot type whenever it lists.
+      .makeDisplayType = [](IPlotDoc* doc, int) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc);
       },
       .makeCircleAxis =
           &MakeServer<CPolarCircleAxisProperty, PolarCircleAxisDataSource, const IPlotDrawing>,
