@@ -52,6 +52,7 @@ void ScenarioRunner::AddVerbs() {
   AddTraceCharacteristicsVerbs();
   AddScrollerVerbs();
   AddBodeVerbs();
+  AddDigitalRowVerbs();
   AddStackedVerbs();
   AddPolarVerbs();
   AddTagsVerbs();

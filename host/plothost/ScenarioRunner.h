@@ -90,6 +90,7 @@ class ScenarioRunner {
   void AddTraceCharacteristicsVerbs();
   void AddScrollerVerbs();
   void AddBodeVerbs();
+  void AddDigitalRowVerbs();
   void AddStackedVerbs();
   void AddPolarVerbs();
   void AddTagsVerbs();
@@ -183,6 +184,10 @@ class ScenarioRunner {
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);
+  // A digital plot's rows (VerbsDigitalRows.cpp).
+  void DigitalSet(const Args& a);
+  void DigitalTexts(const Args& a);
+  void XMarkerTexts(const Args& a);
   void StackMode(const Args& a);
   void ScrollRows(const Args& a);
   void Stacks(const Args& a);

@@ -19,6 +19,7 @@
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/units/Units.h"
+#include "kxpost/enum/EnumTypeRegistry.h"
 #include "mfc/core/CString.h"
 #include "plot/BasePlotView.h"
 #include "plot/CurveDataSource.h"
@@ -39,6 +40,9 @@
 #include "plot/PlotNameTables.h"
 
 namespace {
+
+// The data context the plot's rows read enum types in when the owner names none.
+constexpr long kHostDataContextID = -1;
 
 using Error = ScenarioRunner::Error;
 
@@ -440,6 +444,9 @@ void ScenarioRunner::OwnerEnum(const Args& a) {
   FakePlotOwner::Trace& trace =
       owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
   trace.enumType = type;
+  // The host's data store knows the type as well, in the data context that enum columns are read
+  // in when the owner names none.
+  postp::EnumTypeRegistry::Register(kHostDataContextID, type);
   m_out << "owner-enum " << a[0] << " trace " << traceID << " '" << a[2] << "': " << codes.size()
         << " value(s)\n";
 }

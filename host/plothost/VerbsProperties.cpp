@@ -1,7 +1,9 @@
 // Verbs of the host's property editor: what the plot lists in the property window (or the
 // dialog), typed edits queued by row name, one host command per applied batch, and button
 // rows whose dialogs are answered by the scenario.
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "kxface/prop/Property.h"
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
+#include "kxvolplot/dialogs/ScaleValuesEditor.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
 
@@ -218,6 +221,31 @@ void AnswerTransparency(CSetTransparencyDlg& chooser, const std::vector<std::str
   chooser.PressOK();
 }
 
+// Answers the scale values editor: `cancel`, or `ok V1,V2,...` (finite numbers, at least one).
+void AnswerScaleValues(CScaleValuesDlg& editor, const std::vector<std::string>& words) {
+  if (words.size() == 1 && words[0] == "cancel") {
+    editor.PressCancel();
+    return;
+  }
+  if (words.size() != 2 || words[0] != "ok")
+    throw Error("the scale values editor is answered 'ok V1,V2,...' or 'cancel'");
+  std::vector<double> values;
+  std::size_t start = 0;
+  while (start <= words[1].size()) {
+    const std::size_t comma = std::min(words[1].find(',', start), words[1].size());
+    const std::string text = words[1].substr(start, comma - start);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0' || errno != 0 || !std::isfinite(value))
+      throw Error("a scale value is a finite number, not '" + text + "'");
+    values.push_back(value);
+    start = comma + 1;
+  }
+  editor.SetValues(values);
+  editor.PressOK();
+}
+
 // What one server answered, by its display name: taken while the command is done, before the
 // host brings the plot up to date (which may take drawings and their servers away).
 struct NamedAnswer {
@@ -350,6 +378,8 @@ void ScenarioRunner::PropButton(const Args& a) {
         Answer(*font, ParseFontAnswer(words));
       else if (auto* chooser = dynamic_cast<CSetTransparencyDlg*>(&dialog))
         AnswerTransparency(*chooser, words);
+      else if (auto* editor = dynamic_cast<CScaleValuesDlg*>(&dialog))
+        AnswerScaleValues(*editor, words);
       else if (dialog.GetTemplateId() == kNoteDialogID)
         AnswerNoteDialog(dialog, ParseNoteAnswer(words));
       else

@@ -88,4 +88,27 @@ void AddDocumentResources(ResourceModule& res) {
                    {IDOK, "BUTTON", "OK"},
                    {IDCANCEL, "BUTTON", "Cancel"}};
   res.AddDialog(45200, note);
+
+  // The eye mask editor: the polygon's points in a read-only grid, the limit lines in the Y
+  // display unit, and the mask file buttons.
+  ResDialog mask;
+  mask.caption = "Edit eye mask";
+  mask.width = 228;
+  mask.height = 238;
+  ResControl points{45208, "GRID", ""};
+  points.gridColumns = {{0, "X", ""}, {0, "Y", ""}};
+  mask.controls = {{45206, "BUTTON", "Import mask from file..."},
+                   {0xFFFF, "GROUPBOX", "Mask polygon points"},
+                   points,
+                   {45209, "BUTTON", "Edit..."},
+                   {45210, "CHECKBOX", "Add upper/lower limits"},
+                   {45540, "STATIC", "[mV]"},
+                   {0xFFFF, "STATIC", "Upper limit"},
+                   {45211, "EDIT", ""},
+                   {0xFFFF, "STATIC", "Lower limit"},
+                   {45212, "EDIT", ""},
+                   {IDOK, "BUTTON", "OK"},
+                   {IDCANCEL, "BUTTON", "Cancel"},
+                   {45213, "BUTTON", "Export mask to file..."}};
+  res.AddDialog(45304, mask);
 }

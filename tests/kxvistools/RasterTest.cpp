@@ -282,7 +282,10 @@ TEST(Raster, GradientsStipplesAndTransparency) {
   for (int x = 100; x < 150; ++x) (img.Pixel(x, 50) == 0xFF000000u ? on : off)++;
   EXPECT_GT(on, 5);
   EXPECT_GT(off, 5);
+  // Bitmap 0 is the solid fill again.
   img.BitmapSelect(0);
+  Rect(img, 100, 0, 150, 100);
+  for (int x = 100; x < 150; ++x) EXPECT_EQ(img.Pixel(x, 50), 0xFF000000u) << x;
 
   // Transparency: polygons blend; lines only in the line-point-text mode.
   const float red[3] = {1, 0, 0};

@@ -236,6 +236,16 @@ TEST_F(DigitalRecordBuildTest, AChildThatHasEndedShowsAQuestionMark) {
   EXPECT_EQ(Compose(*record, 1), AString(L"? 7"));
 }
 
+TEST_F(DigitalRecordBuildTest, AChildWithoutSamplesYetShowsAQuestionMark) {
+  DigitalCurveDrawing a(101, &Source(m_childIDs[0]), nullptr, nullptr, 30.0f, &Doc(*m_plot));
+  TextChildDrawing b(102, Source(m_childIDs[1]), &Doc(*m_plot), {0, 10}, {L"7", L""});
+  ChildDrawingsManager::s_drawings = {{m_childIDs[0], &a}, {m_childIDs[1], &b}};
+  const auto record = RecordDrawing({0, 5, 10});
+  EXPECT_EQ(Compose(*record, 0), AString(L"? 7"));
+  EXPECT_EQ(Compose(*record, 1), AString(L"? 7"));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 // A nested record's text is set off by braces, after the separator when it is not first.
 TEST_F(DigitalRecordBuildTest, NestedRecordsAreBracedWhereverTheyStand) {
   const long inner = AddRecord(4, 1);

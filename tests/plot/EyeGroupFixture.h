@@ -30,6 +30,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/IProgressMonitor.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -114,6 +115,20 @@ class EyeScreenContext : public SampleViewContext {
   const IDrawing3D* m_hidden = nullptr;
 };
 
+// The points of every polyline recorded, as (x, y) pairs, lines in order.
+inline std::vector<std::vector<float>> PolylinesOf(const vgl_RecordDrawFun& df) {
+  std::vector<std::vector<float>> out;
+  for (const vgl_DrawCall* call : df.CallsOf(vgl_Op::PolyLine)) {
+    std::vector<float> xy;
+    for (std::size_t i = 0; i + 2 < call->f.size(); i += 3) {
+      xy.push_back(call->f[i]);
+      xy.push_back(call->f[i + 1]);
+    }
+    out.push_back(xy);
+  }
+  return out;
+}
+
 struct StepMonitor : IProgressMonitor {
   void SetTitle(const AString& text) override { texts.push_back(text); }
   void SetCurrentStep(const AString& text) override { texts.push_back(text); }
@@ -188,23 +203,26 @@ class EyeGroupFixture : public PlotModuleTest {
   }
   // A transient PRBS eye of the trace, with the host's period.
   TestEyeCurve& AddTransient(long traceID, double amplitude = 1.0) {
+    return Join(AddTransientSource(traceID, amplitude));
+  }
+  // Its curve source's id.
+  long AddTransientSource(long traceID, double amplitude = 1.0, double noise = 0.0) {
     FakePlotOwner::Trace& trace = m_owner.AddTrace(traceID, L"t");
     trace.eyePeriods[1] = {kEyeUI, 0.0};
     std::vector<double> x, y;
-    EyeWaveform::GeneratePRBS(127, 40, 0.0, 0.0, kEyeUI, x, y);
+    EyeWaveform::GeneratePRBS(127, 40, noise, 0.0, kEyeUI, x, y);
     for (double& v : y) v *= amplitude;
-    const long id = m_plot->AddEyeTrace(L"t1", L"y", L"t2", static_cast<unsigned>(x.size()),
-                                        x.begin(), y.begin(), Units::kVolt, kEyeY1, 0, false, 0,
-                                        0.0, traceID, 1, false, nullptr);
-    return Join(id);
+    return m_plot->AddEyeTrace(L"t1", L"y", L"t2", static_cast<unsigned>(x.size()), x.begin(),
+                               y.begin(), Units::kVolt, kEyeY1, 0, false, 0, 0.0, traceID, 1, false,
+                               nullptr);
   }
-  TestEyeCurve& AddPMF(long traceID, const PMFGrid& g) {
+  TestEyeCurve& AddPMF(long traceID, const PMFGrid& g) { return Join(AddPMFSource(traceID, g)); }
+  long AddPMFSource(long traceID, const PMFGrid& g) {
     m_owner.AddTrace(traceID, L"t");
-    const long id = m_plot->AddEyePMFTrace(
+    return m_plot->AddEyePMFTrace(
         L"a", L"eye", L"b", g.x.begin(), static_cast<unsigned>(g.x.size()), g.y.begin(),
         static_cast<unsigned>(g.y.size()), g.p.begin(), static_cast<unsigned>(g.p.size()),
         Units::kVolt, kEyeY1, 0, traceID, 1, nullptr);
-    return Join(id);
   }
   // A view laid out over the grid rectangle `rect` (pixels).
   void AddView(const RECT& rect) {

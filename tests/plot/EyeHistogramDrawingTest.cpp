@@ -37,19 +37,7 @@ class EyeHistogramDrawingTest : public EyeGroupFixture {
     SampleViewContext view(kViewID);
     EXPECT_TRUE(m_drawing->Draw(device ? device : &m_screen, &view, opaquePass));
   }
-  // The points of every polyline drawn, as (x, y) pairs, lines in order.
-  std::vector<std::vector<float>> Lines() const {
-    std::vector<std::vector<float>> out;
-    for (const vgl_DrawCall* call : m_df.CallsOf(vgl_Op::PolyLine)) {
-      std::vector<float> xy;
-      for (std::size_t i = 0; i + 2 < call->f.size(); i += 3) {
-        xy.push_back(call->f[i]);
-        xy.push_back(call->f[i + 1]);
-      }
-      out.push_back(xy);
-    }
-    return out;
-  }
+  std::vector<std::vector<float>> Lines() const { return PolylinesOf(m_df); }
 
   std::unique_ptr<EyeDiagramHistogramDrawing> m_drawing;
   vgl_RecordDrawFun m_df;

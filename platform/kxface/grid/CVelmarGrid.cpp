@@ -203,7 +203,17 @@ bool CVelmarGrid::IsColumnEnabled(long column) const {
 }
 
 bool CVelmarGrid::IsCellEditable(long row, long column) const {
-  return IsRowEnabled(row) && IsColumnEnabled(column);
+  return !m_readOnly && IsRowEnabled(row) && IsColumnEnabled(column);
+}
+
+void CVelmarGrid::ResetColumnTitle(long column, const CString& title) {
+  if (column < 0 || column >= GetNumberOfColumns()) return;
+  m_columns[static_cast<std::size_t>(column)].spec.title = title.GetString();
+}
+
+void CVelmarGrid::DeleteRow(long row) {
+  if (row < 0 || row >= GetNumRows()) return;
+  m_rows.erase(m_rows.begin() + row);
 }
 
 COLORREF CVelmarGrid::GetCellBkColor(long row, long column) const {

@@ -59,13 +59,19 @@ class CVelmarGrid : public CWnd {
   // 7 pixels per character and 12 of margin).
   long GetIdealColumnWidth(long column, long) const;
   void SetColumnWidth(long column, long width);
+  // No cell takes an edit from the user any more.
+  void MakeReadOnly() { m_readOnly = true; }
+  void ResetColumnTitle(long column, const CString& title);
+  // Removes the row; the rows below move up.
+  void DeleteRow(long row);
 
   // --- What the control shows (for listings and tests)
   CString GetColumnTitle(long column) const;
   long GetColumnWidth(long column) const;
   // The cell's kind: the column's, or the cell's own in a mixed column.
   long GetCellKind(long row, long column) const;
-  // Whether the user can edit the cell: neither its row nor its column is disabled.
+  // Whether the user can edit the cell: the grid is not read-only and neither the cell's row nor
+  // its column is disabled.
   bool IsCellEditable(long row, long column) const;
   bool IsRowEnabled(long row) const;
   bool IsColumnEnabled(long column) const;
@@ -118,4 +124,5 @@ class CVelmarGrid : public CWnd {
   mutable bool m_columnsTaken = false;
   std::vector<Row> m_rows;
   bool m_showRowNumber = false;
+  bool m_readOnly = false;
 };

@@ -58,6 +58,9 @@ class PLOT_API CPlotVelmarCommandInfo : public VelmarCommandInfo, public IPlotVe
   virtual void RecordEditedAxisWithFlag(long axisID, long owner, std::size_t bit);
   virtual void RecordEditedAxisWithFlags(long axisID, long owner, const AxisChangeFlags& flags);
   virtual void SetOwnerChangeFlag(long owner, std::size_t bit);
+  // The contour rescale mark: 1 when a contour's levels or their spacing changed, so that the
+  // contour groups rebuild.
+  void SetContourColorKeyScaleChanged(std::int32_t mark) { m_contourColorKeyScaleChanged = mark; }
 
   // A source's id (GetID) under its kind: marker, delta marker, x-marker, else any other
   // source. A null source records nothing.

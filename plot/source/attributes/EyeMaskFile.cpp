@@ -1,5 +1,8 @@
 #include "plot/EyeMaskFile.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
@@ -36,13 +39,27 @@ void PostFileMessage(int id, const LongFileName& file) {
 
 }  // namespace
 
+// The file is written beside its target and takes the target's name only once it was written
+// whole, so a failed export leaves the file that was there as it was.
 bool EyeMaskFile::Export(const EyeMaskDefinition& definition, const LongFileName& file) {
-  io::CToken_ostream os(file, kExportOpenMode);
-  os.SetPrecision(kPrecision);
-  if (os.IsOpen()) os << OuterBlock(definition);
-  const bool written = os.IsOpen() && !os.fail() && os.Close();
-  if (!written) PostFileMessage(kExportFailed, file);
-  return written;
+  const std::filesystem::path target = std::filesystem::path(file.Utf8Path());
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  bool written = false;
+  {
+    io::CToken_ostream os(LongFileName(AString::FromUtf8(temporary.string())), kExportOpenMode);
+    os.SetPrecision(kPrecision);
+    if (os.IsOpen()) os << OuterBlock(definition);
+    written = os.IsOpen() && !os.fail() && os.Close();
+  }
+  std::error_code error;
+  if (written) std::filesystem::rename(temporary, target, error);
+  if (!written || error) {
+    std::filesystem::remove(temporary, error);
+    PostFileMessage(kExportFailed, file);
+    return false;
+  }
+  return true;
 }
 
 io::ReadError EyeMaskFile::Import(EyeMaskDefinition& definition, const LongFileName& file) {

@@ -7,6 +7,8 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/DigitalRecordDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
@@ -47,13 +49,20 @@ DigitalRecordDataSource* DigitalHeirarchyMgr::CreateRecord(const AString& name, 
   if (!KX_ASSERT(m_srcIDRecordMap.find(recordID) == m_srcIDRecordMap.end()))
     return GetRecord(recordID);
   auto record = std::make_unique<DigitalRecordDataSource>(recordID, name, this);
-  // A record composes again when its drawings are rebuilt.
+  // A record composes again when its drawings are rebuilt. Its row measures it again too: the
+  // record's bounds are its children's, which have just changed.
   record->SetCompositeInvalidator([doc = m_pDoc](const DigitalRecordDataSource& source) {
     auto* mapper = dynamic_cast<ISourceDrawingMapper*>(doc);
     if (mapper == nullptr) return;
+    IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
+    ICurveMediator* mediator = manager != nullptr ? manager->GetCurveContainerForEdit() : nullptr;
     std::list<IPlotDrawing*> drawings;
     mapper->GetDrawingsForEdit(source.GetID(), drawings);
-    for (IPlotDrawing* drawing : drawings) drawing->SetNeedsRebuild();
+    for (IPlotDrawing* drawing : drawings) {
+      drawing->SetNeedsRebuild();
+      auto* curve = dynamic_cast<ICurveDrawing*>(drawing);
+      if (mediator != nullptr && curve != nullptr) mediator->UpdateCurveDrawing(*curve);
+    }
   });
   DigitalRecordDataSource* made = record.get();
   m_srcIDRecordMap[recordID] = std::move(record);

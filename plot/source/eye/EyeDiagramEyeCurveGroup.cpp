@@ -11,6 +11,7 @@
 #include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "engine/TickSequenceHelper.h"
+#include "eye/EyeDiagramCompositePMFCurveDrawing.h"
 #include "eye/EyeDiagramUtil.h"
 #include "eye/IEyeCurveDrawing.h"
 #include "eyedata/EyeDiagramCompositePMFDataSource.h"
@@ -179,7 +180,18 @@ void EyeDiagramEyeCurveGroup::SynchronizeCurves(IProgressMonitor* monitor) {
   std::vector<IEyeCurveDrawing*> drawings;
   m_data.GetCurveDrawings(drawings);
   for (IEyeCurveDrawing* drawing : drawings) drawing->SynchronizeDLists();
-  // Not yet: the composite cloud drawing rebuilds its cloud here («eye drawings»).
+  if (EyeDiagramCompositePMFCurveDrawing* composite = GetCompositeDrawing()) composite->Rebuild();
+}
+
+EyeDiagramCompositePMFCurveDrawing* EyeDiagramEyeCurveGroup::GetCompositeDrawing() const {
+  if (!m_pCompositeDS || m_pManager == nullptr) return nullptr;
+  std::list<IPlotDrawing*> drList;
+  m_pManager->GetDrawingsForEdit(m_pCompositeDS->GetID(), drList);
+  KX_ASSERT(drList.size() <= 1);
+  for (IPlotDrawing* drawing : drList)
+    if (auto* composite = dynamic_cast<EyeDiagramCompositePMFCurveDrawing*>(drawing))
+      return composite;
+  return nullptr;
 }
 
 void EyeDiagramEyeCurveGroup::Invalidate() {
@@ -188,7 +200,7 @@ void EyeDiagramEyeCurveGroup::Invalidate() {
   std::vector<IEyeCurveDrawing*> drawings;
   m_data.GetCurveDrawings(drawings);
   for (IEyeCurveDrawing* drawing : drawings) drawing->ClearRenderData();
-  // Not yet: the composite cloud drawing drops its cloud here too («eye drawings»).
+  if (EyeDiagramCompositePMFCurveDrawing* composite = GetCompositeDrawing()) composite->Reset();
 }
 
 void EyeDiagramEyeCurveGroup::ApplyUnitIntervalMode() {

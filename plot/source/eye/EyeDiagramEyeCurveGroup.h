@@ -21,6 +21,7 @@
 class CartesianGridDataSource;
 class CartesianLineAxisDataSource;
 class CurveProbe;
+class EyeDiagramCompositePMFCurveDrawing;
 class EyeDiagramCompositePMFDataSource;
 class EyeDisplayTypeAttribute;
 class EyeHistogramDataSource;
@@ -183,6 +184,8 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   void ApplyUnitIntervalMode();
   void LinkWhenShown(IPlotDataSource* source, bool shown, bool linked);
   const EyeDisplayTypeAttribute* GetDisplayTypeAttribute() const;
+  // The composite cloud's drawing of a statistical plot; null without one.
+  EyeDiagramCompositePMFCurveDrawing* GetCompositeDrawing() const;
   // Synchronises the axes when asked, else invalidates.
   void AfterAxisChange(bool apply);
   bool GenerateTicks(double origin, double step, int positions, std::vector<double>& minors,

@@ -209,7 +209,11 @@ bool PolarCurveGroup::Synchronize(IVelmarCommand* command) {
   bool refreshed = false;
   if (record != nullptr) {
     const long ownerID = owner != nullptr ? owner->GetID() : m_pDoc->GetDataModel().GetOwnerID();
-    if ((record->GetOwnerChangeFlags(ownerID).to_ulong() & kRebuildFlags) != 0) Rebuild();
+    // The owner's rebuild flags, or a radial axis edit (a flag of the grid source that keeps
+    // the rho settings) rebuild the chart.
+    if ((record->GetOwnerChangeFlags(ownerID).to_ulong() & kRebuildFlags) != 0 ||
+        (m_pGridDS && record->GetSourceChangeFlags(m_pGridDS->GetID(), ownerID).any()))
+      Rebuild();
     std::vector<long> listed, ids;
     for (auto get :
          {&CPlotVelmarCommandInfo::GetCreatedMarkers,

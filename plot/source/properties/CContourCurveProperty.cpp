@@ -1,3 +1,66 @@
 #include "properties/CContourCurveProperty.h"
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
+#include "kxface/prop/PropList.h"
+#include "kxface/prop/TextProp.h"
+#include "plot/CContourCurveRenderAttribute.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
+
 CContourCurveProperty::~CContourCurveProperty() = default;
+
+void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const CContourCurveRenderAttribute* attribute = nullptr;
+  if (GetPlotDoc() == nullptr || GetDataSource() == nullptr ||
+      !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, GetDataSource()->GetID()) ||
+      !attribute)
+    return;
+  list.AddTextProp(GetNamePropName(), GetDrawingName(), kReadOnly);
+  const LineRenderAttribute& line = attribute->GetLineRenderAttrib();
+  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
+}
+
+int CContourCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  CContourCurveRenderAttribute* attribute = nullptr;
+  bool created = false;
+  if (GetPlotDoc() != nullptr && GetDataSource() != nullptr &&
+      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
+                                                          GetDataSource()->GetID()) &&
+      attribute)
+    attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
+
+bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                             CPlotVelmarCommandInfo*, long) {
+  auto* attribute = dynamic_cast<CContourCurveRenderAttribute*>(&clone);
+  if (attribute == nullptr) return false;
+  LineRenderAttribute& line = attribute->GetLineRenderAttribForEdit();
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Line Width") {
+      int width = 0;
+      GetIntFromNumberProp(width, *row);
+      // A line narrower than one pixel is refused with the attribute's message, and the whole
+      // edit with it.
+      if (width < 1) {
+        PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1,
+                               {AString::Format(L"%d", width)}, nullptr);
+        return false;
+      }
+      line.SetWidth(static_cast<unsigned>(width));
+      applied = true;
+    } else if (name == L"Line Style") {
+      ELineStyle style = LINESTYLE_SOLID;
+      if (!GetLineStyleFromMenuProp(style, *row)) continue;
+      line.SetStyle(style);
+      applied = true;
+    }
+  }
+  return applied;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The property server of one contour drawing, made and owned by the drawing: the "Attributes"
-// tab of its contour lines.
+// tab of its contour lines (style and width of the trace's CContourCurveRenderAttribute), under
+// the curve's name, which is shown and never applied.
 #include "plot/PlotApi.h"
 #include "properties/CBaseCurveProperty.h"
 
@@ -9,6 +10,8 @@ class PLOT_API CContourCurveProperty : public CBaseCurveProperty {
   using CBaseCurveProperty::CBaseCurveProperty;
   ~CContourCurveProperty() override;
 
-  // Not yet: the line rows come with «polar contour servers»; until then the tab lists none.
-  void ListProps(PropList&, IDesignEditorInstance*, bool) override {}
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
 };

@@ -1,38 +1,122 @@
 #include "properties/CMiscPolarPlotProperty.h"
 
 #include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/PropList.h"
-#include "properties/UnservedCheck.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PolarPlotRenderAttribute.h"
+#include "properties/PropRowFlags.h"
 
-CMiscPolarPlotProperty::CMiscPolarPlotProperty(IPlotDoc* doc, int plotType)
-    : CPlotPropertyServer(doc, nullptr, nullptr), m_plotType(plotType) {}
+namespace {
+
+// The plot-wide settings' owner id.
+constexpr long kPolarPlotWide = -1;
+constexpr long kPolarPlot = 2;
+constexpr long kRadiationPattern = 3;
+constexpr long kSmithChart = 4;
+// Tells undo and redo that the Smith chart's impedance or admittance lines changed.
+constexpr std::size_t kSmithGridsChanged = 2;
+
+// The rows of the tab: name, whether only a Smith chart lists it, the flag it shows and sets,
+// and whether switching it records the Smith grid flag.
+struct PolarSwitchRow {
+  const wchar_t* name;
+  bool smithOnly;
+  bool (PolarPlotRenderAttribute::*get)() const;
+  void (PolarPlotRenderAttribute::*set)(bool);
+};
+
+constexpr PolarSwitchRow kPolarSwitchRows[] = {
+    {L"Show Imp. Grid", true, &PolarPlotRenderAttribute::GetShowImpedanceGrid,
+     &PolarPlotRenderAttribute::SetShowImpedanceGrid},
+    {L"Show Adm. Grid", true, &PolarPlotRenderAttribute::GetShowAdmittanceGrid,
+     &PolarPlotRenderAttribute::SetShowAdmittanceGrid},
+    {L"Show Cir. Grid", false, &PolarPlotRenderAttribute::GetShowCircleGrid,
+     &PolarPlotRenderAttribute::SetShowCircleGrid},
+    {L"Show Angle Lines", false, &PolarPlotRenderAttribute::GetShowAngleGrid,
+     &PolarPlotRenderAttribute::SetShowAngleGrid},
+};
+
+}  // namespace
+
+CMiscPolarPlotProperty::CMiscPolarPlotProperty(IPlotDoc* doc)
+    : CSingleTabPlotPropertyServer(doc, nullptr, nullptr) {}
 
 CMiscPolarPlotProperty::~CMiscPolarPlotProperty() = default;
 
+long CMiscPolarPlotProperty::GetPolarPlotType() const {
+  const IDisplayTypeManager* manager =
+      GetPlotDoc() != nullptr ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
+  return manager != nullptr ? manager->GetPlotType() : 0;
+}
+
 int CMiscPolarPlotProperty::GetTabType() const {
-  switch (m_plotType) {
-    case 3:
+  switch (GetPolarPlotType()) {
+    case kPolarPlot:
+      return kPolarTab;
+    case kRadiationPattern:
       return kRadiationPatternTab;
-    case 4:
+    case kSmithChart:
       return kSmithTab;
     default:
+      KX_ASSERT_TEXT(!"a polar plot type", "0");
       return kPolarTab;
   }
 }
 
-void CMiscPolarPlotProperty::GetProps(PropList& list, IDesignEditorInstance*, int tabType, bool) {
-  KX_ASSERT(list.size() == 0);
-  if (tabType != GetTabType()) PLOT_REPORT_UNSERVED();
-}
-
 AString CMiscPolarPlotProperty::GetDisplayName() const {
   AString name = GetOwnerName();
-  name += L":CMiscPolarPlotProperty";
+  switch (GetTabType()) {
+    case kRadiationPatternTab:
+      name += L":Rad Pat";
+      break;
+    case kSmithTab:
+      name += L":Smith";
+      break;
+    default:
+      name += L":Polar";
+  }
   return name;
 }
 
-int CMiscPolarPlotProperty::CollectTabTypes(std::vector<int>& tabTypes) {
-  tabTypes.clear();
-  tabTypes.push_back(GetTabType());
-  return static_cast<int>(tabTypes.size());
+void CMiscPolarPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  const PolarPlotRenderAttribute* attribute = nullptr;
+  if (GetPlotDoc() == nullptr ||
+      !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, kPolarPlotWide) || !attribute)
+    return;
+  const bool smith = GetPolarPlotType() == kSmithChart;
+  for (const PolarSwitchRow& row : kPolarSwitchRows)
+    if (smith || !row.smithOnly) list.AddCheckboxProp(row.name, (attribute->*row.get)(), kEditable);
+}
+
+int CMiscPolarPlotProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  PolarPlotRenderAttribute* attribute = nullptr;
+  bool created = false;
+  if (GetPlotDoc() != nullptr &&
+      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, kPolarPlotWide) &&
+      attribute)
+    attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
+}
+
+bool CMiscPolarPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                              CPlotVelmarCommandInfo* record, long ownerID) {
+  auto* attribute = dynamic_cast<PolarPlotRenderAttribute*>(&clone);
+  if (attribute == nullptr) return false;
+  bool applied = false;
+  for (const Property* prop : props) {
+    for (const PolarSwitchRow& row : kPolarSwitchRows) {
+      if (prop->PropertyName() != row.name) continue;
+      const auto* cp = dynamic_cast<const CheckboxProp*>(prop);
+      if (!KX_ASSERT(cp)) break;
+      (attribute->*row.set)(cp->IsChecked());
+      if (row.smithOnly && record != nullptr)
+        record->SetOwnerChangeFlag(ownerID, kSmithGridsChanged);
+      applied = true;
+    }
+  }
+  return applied;
 }

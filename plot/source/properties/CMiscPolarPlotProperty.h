@@ -1,31 +1,31 @@
 #pragma once
 // The plot-wide property server of the polar family, made by the display-type manager with the
-// document and owned by it. Its tab follows the plot type: "Polar" (2), "Radiation Pattern" (3)
-// or "Smith" (4).
+// document and owned by it: which grids and angle lines the chart shows, held in the plot-wide
+// PolarPlotRenderAttribute (owner -1). Its tab and title follow the plot type the manager
+// answers: "Polar" (2), "Radiation Pattern" (3) or "Smith" (4), whose tab adds the impedance and
+// admittance grid switches.
 #include "plot/PlotApi.h"
-#include "properties/CPlotPropertyServer.h"
+#include "properties/CSingleTabPlotPropertyServer.h"
 
-class PLOT_API CMiscPolarPlotProperty : public CPlotPropertyServer {
+class PLOT_API CMiscPolarPlotProperty : public CSingleTabPlotPropertyServer {
  public:
   static constexpr int kPolarTab = 45114;
   static constexpr int kSmithTab = 45115;
   static constexpr int kRadiationPatternTab = 45116;
 
-  CMiscPolarPlotProperty(IPlotDoc* doc, int plotType);
+  explicit CMiscPolarPlotProperty(IPlotDoc* doc);
   ~CMiscPolarPlotProperty() override;
 
-  using CPlotPropertyServer::GetProps;
-  // Not yet: the rows of the polar tabs («polar contour servers»); the plot type's tab lists
-  // none, another tab is reported.
-  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
-  // The owner name, a colon and "CMiscPolarPlotProperty".
+  // The owner's name followed by ":Polar", ":Rad Pat" or ":Smith".
   AString GetDisplayName() const override;
-  void ListProps(PropList&, IDesignEditorInstance*, bool) override {}
-  int CollectTabTypes(std::vector<int>& tabTypes) override;
-
-  // The tab of the plot type.
-  int GetTabType() const;
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
+  // The tab of the plot type; another plot type is reported and served as a polar plot's.
+  int GetTabType() const override;
 
  private:
-  int m_plotType;
+  // The plot type the document's display-type manager answers; 0 without one.
+  long GetPolarPlotType() const;
 };

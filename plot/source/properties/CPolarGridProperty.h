@@ -1,6 +1,8 @@
 #pragma once
 // The property server of the grid of a polar plot, radiation pattern or Smith chart, owned by
-// the grid drawing, on the "Grid" tab.
+// the grid drawing, on the "Grid" tab: the grid labels, the circle grid and angle lines and, on
+// a Smith chart, the impedance and admittance grids (each block listed while the plot-wide
+// switch shows it), then the radial axis's rows.
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
@@ -13,8 +15,12 @@ class PLOT_API CPolarGridProperty : public CSingleTabPlotPropertyServer {
   CPolarGridProperty(IPlotDoc* doc, PolarGridDataSource* source, const IPlotDrawing* drawing);
   ~CPolarGridProperty() override;
 
-  // Not yet: the rows of the grid families and the radial axis («polar contour servers»); none
-  // until then.
-  void ListProps(PropList&, IDesignEditorInstance*, bool) override {}
+  // No rows at all without the grid's attribute.
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The grid's attribute, then the rho axis attribute.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // Every grid row applies whatever the switches show.
+  bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
+                        long ownerID) override;
   int GetTabType() const override { return kGridTab; }
 };

@@ -6,6 +6,7 @@
 #include "contour/ContourPropertyServers.h"
 #include "datatable/DataTablePropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
+#include "eye/EyePropertyServers.h"
 #include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
@@ -17,6 +18,7 @@
 #include "properties/CDataTableDisplayTypeProperty.h"
 #include "properties/CDeltaMarkerProperty.h"
 #include "properties/CDeltaMarkerTableProperty.h"
+#include "properties/CEyeCurveProperty.h"
 #include "properties/CHeaderProperty.h"
 #include "properties/CLegendProperty.h"
 #include "properties/CMarkerProperty.h"
@@ -29,6 +31,7 @@
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/DigitalCurveProperty.h"
 #include "properties/DigitalRecordProperty.h"
+#include "properties/EyeDisplayTypeProperty.h"
 #include "properties/StackedDisplayTypeProperty.h"
 #include "stacked/StackedPropertyServers.h"
 #include "tables/TablePropertyServers.h"
@@ -82,8 +85,9 @@ const bool kServerMakersInstalled = [] {
       .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
   });
   PolarPropertyServers::Install({
-      .makeDisplayType = [](IPlotDoc* doc, int plotType) -> std::unique_ptr<IPlotPropertyServer> {
-        return std::make_unique<CMiscPolarPlotProperty>(doc, plotType);
+      // The server asks the plot's manager for the plot type whenever it lists.
+      .makeDisplayType = [](IPlotDoc* doc, int) -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<CMiscPolarPlotProperty>(doc);
       },
       .makeCircleAxis =
           &MakeServer<CPolarCircleAxisProperty, PolarCircleAxisDataSource, const IPlotDrawing>,
@@ -107,6 +111,13 @@ const bool kServerMakersInstalled = [] {
         return std::make_unique<CContourProperty>(doc, source, traceID);
       },
       .makeContourCurve = &MakeServer<CContourCurveProperty, IPlotDataSource, BasePlotDrawing>,
+  });
+  EyePropertyServers::Install({
+      .makeEyeCurve = &MakeServer<CEyeCurveProperty, IPlotDataSource, BasePlotDrawing>,
+      .makeDisplayType = [](IPlotDoc* doc, EyeDiagramCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<EyeDisplayTypeProperty>(doc, mediator);
+      },
   });
   return true;
 }();

@@ -18,8 +18,7 @@ class ICurveDataSource;
 class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
  public:
   // The flag is only answered by IsOwnedByCreator(); the builder's lifetime is its holder's
-  // std::unique_ptr. Not yet: the digital mediator that holds one comes with «digital waveform
-  // plots».
+  // std::unique_ptr (the digital mediator's).
   explicit DigitalCurveBuilder(bool ownedByCreator);
   ~DigitalCurveBuilder() override;
   DigitalCurveBuilder(const DigitalCurveBuilder&) = delete;

@@ -1,5 +1,6 @@
 #include "stacked/DigitalCurveGroup.h"
 
+#include <cmath>
 #include <list>
 #include <map>
 
@@ -155,7 +156,8 @@ bool DigitalCurveGroup::GetXCursorValue(AString& out, const CartesianXMarkerDraw
   const CRect& rect = transform.GetGroupDeviceRect();
   const int middle = (rect.top + rect.bottom) / 2;
   std::vector<AString> formattedCoords;
-  if (!GetPlotCoordinateText(formattedCoords, static_cast<int>(screenX), middle, view, true))
+  if (!GetPlotCoordinateText(formattedCoords, static_cast<int>(std::lround(screenX)), middle, view,
+                             true))
     return false;
   if (!KX_ASSERT(formattedCoords.size() == 2)) return false;
   out = formattedCoords[1];

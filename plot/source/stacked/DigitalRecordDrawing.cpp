@@ -126,6 +126,13 @@ bool DigitalRecordDrawing::GetLiteralStrings(LiteralStrings& strings,
     }
     if (mySegVec.empty()) return false;
     const std::vector<CurveSegmentRenderData>& fromSegVec = pSrcDwg->GetSegmentData();
+    // A child without samples yet (a record whose signals are still to come) has ended before
+    // every interval.
+    if (fromSegVec.empty() && fromStringVecVec.empty()) {
+      for (std::size_t k = 0; k + 1 < mySegVec[0].m_xVec.size(); ++k) strings[0][k] += L"?";
+      prevEnum = isEnum;
+      continue;
+    }
     const bool shapesFit = KX_ASSERT(fromStringVecVec.size() == 1) &&
                            KX_ASSERT(fromSegVec.size() == 1) && KX_ASSERT(mySegVec.size() == 1) &&
                            KX_ASSERT(fromStringVecVec[0].size() == fromSegVec[0].m_xVec.size() &&

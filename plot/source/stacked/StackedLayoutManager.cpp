@@ -2,13 +2,16 @@
 
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotDoc.h"
-#include "stacked/StackedCurveMediator.h"
-#include "stacked/StackedDisplayTypeManager.h"
+#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/BaseStackedDisplayTypeManager.h"
 
 StackedLayoutManager::StackedLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
     : BaseStackedLayoutManager(doc, context) {
-  auto* manager = dynamic_cast<StackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
-  m_pCurveMediator = manager != nullptr ? manager->GetStackedMediator() : nullptr;
+  auto* manager = dynamic_cast<BaseStackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  m_pCurveMediator =
+      manager != nullptr
+          ? dynamic_cast<BaseStackedCurveMediator*>(manager->GetCurveMediatorForEdit())
+          : nullptr;
   KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
 }
 
@@ -21,14 +24,14 @@ const BaseStackedCurveMediator* StackedLayoutManager::GetMediator() const {
 BaseStackedCurveMediator* StackedLayoutManager::GetMediatorForEdit() { return m_pCurveMediator; }
 
 BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManagerForEdit() {
-  auto* pMgr = dynamic_cast<StackedDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
+  auto* pMgr = dynamic_cast<BaseStackedDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
   KX_ASSERT_TEXT(pMgr, "pMgr");
   return pMgr;
 }
 
 const BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManager() const {
   const IPlotDoc& doc = GetPlotDoc();
-  auto* pMgr = dynamic_cast<const StackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  auto* pMgr = dynamic_cast<const BaseStackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
   KX_ASSERT_TEXT(pMgr, "pMgr");
   return pMgr;
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The layout manager of a stacked plot's view: the base stacked layout over the stacked
-// display-type manager and its mediator.
+// The layout manager of a stacked plot's view: the base stacked layout over the plot's
+// stack-type display-type manager and its stacked mediator, whichever kind of rows it holds.
 #include "plot/PlotApi.h"
 #include "stacked/BaseStackedLayoutManager.h"
-
-class StackedCurveMediator;
 
 class PLOT_API StackedLayoutManager : public BaseStackedLayoutManager {
  public:
@@ -17,5 +15,5 @@ class PLOT_API StackedLayoutManager : public BaseStackedLayoutManager {
   const BaseStackedDisplayTypeManager* GetDisplayTypeManager() const override;
 
  private:
-  StackedCurveMediator* m_pCurveMediator = nullptr;
+  BaseStackedCurveMediator* m_pCurveMediator = nullptr;
 };

@@ -1,0 +1,141 @@
+#include "properties/CEyeCurveProperty.h"
+
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/PropList.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/EyeCurveAttribute.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
+#include "properties/EyeCloudPropUtil.h"
+#include "properties/PropRowFlags.h"
+
+namespace {
+
+bool IsPMFPlot(const IPlotDoc* doc) {
+  const IPlotOwner* owner = doc != nullptr ? doc->GetPlotOwner() : nullptr;
+  return owner != nullptr && owner->GetPlotType() == kPTPMFEyeDiagramPlot;
+}
+
+template <class T>
+const T* CurveAttribute(IPlotDoc* doc, const IPlotDataSource* source) {
+  const T* attribute = nullptr;
+  if (doc == nullptr || source == nullptr) return nullptr;
+  doc->GetDocAttribServer().GetAttribute(&attribute, source->GetID());
+  return attribute;
+}
+
+template <class T>
+T* CurveAttributeForEdit(IPlotDoc* doc, const IPlotDataSource* source) {
+  T* attribute = nullptr;
+  bool created = false;
+  if (doc == nullptr || source == nullptr) return nullptr;
+  doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID());
+  return attribute;
+}
+
+bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& props) {
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Line Style") {
+      ELineStyle style = LINESTYLE_SOLID;
+      if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row)) continue;
+      line.SetStyle(style);
+    } else if (name == L"Line Width") {
+      int width = 0;
+      if (!CPlotPropertyServer::GetIntFromNumberProp(width, *row)) continue;
+      line.SetWidth(static_cast<unsigned>(width));
+    } else if (name == L"Line Color") {
+      const auto* cp = dynamic_cast<const ColorProp*>(row);
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      line.SetColor(cp->GetColor());
+    } else {
+      continue;
+    }
+    applied = true;
+  }
+  return applied;
+}
+
+}  // namespace
+
+CEyeCurveProperty::CEyeCurveProperty(IPlotDoc* doc, IPlotDataSource* source,
+                                     BasePlotDrawing* drawing)
+    : CBaseCurveProperty(doc, source, drawing), m_bPMF(IsPMFPlot(doc)) {}
+
+CEyeCurveProperty::~CEyeCurveProperty() = default;
+
+long CEyeCurveProperty::DrawingID() const {
+  return GetDrawing() != nullptr ? GetDrawing()->GetDrawingID() : id::invalidID;
+}
+
+void CEyeCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool listAll) {
+  const auto* render = CurveAttribute<CurveRenderAttribute>(GetPlotDoc(), GetDataSource());
+  if (render == nullptr) return;
+  const auto* eye = CurveAttribute<EyeCurveAttribute>(GetPlotDoc(), GetDataSource());
+  if (!m_bPMF && eye != nullptr) {
+    list.AddTextProp(GetNamePropName(), GetDrawingName() + L" eye plot", kReadOnly);
+    std::vector<AString> viewTypes;
+    EyeCurveAttribute::GetEyeCurveViewTypeNames(viewTypes);
+    const int viewType = eye->GetViewType();
+    const AString current = viewType >= 0 && viewType < static_cast<int>(viewTypes.size())
+                                ? viewTypes[viewType]
+                                : AString();
+    list.AddMenuProp(L"View Type", viewTypes, current, kEditable);
+    list.AddColorProp(L"Histogram Color", static_cast<long>(eye->GetHistogramColor()), kEditable);
+    const bool readOnly = viewType == EyeCurveAttribute::kLine && !listAll;
+    EyeCloudPropUtil::AddCloudProps(list, eye->GetCloudRenderAttribute(), readOnly, listAll, true);
+  }
+  const LineRenderAttribute& line = render->GetLineRenderAttrib();
+  list.AddProp(11, L"Line", AString(), kHeading);
+  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
+  list.AddColorProp(L"Line Color", static_cast<long>(line.GetColor()), kEditable);
+}
+
+int CEyeCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  if (!m_bPMF)
+    if (auto* eye = CurveAttributeForEdit<EyeCurveAttribute>(GetPlotDoc(), GetDataSource()))
+      attributes.push_back(eye);
+  if (auto* render = CurveAttributeForEdit<CurveRenderAttribute>(GetPlotDoc(), GetDataSource()))
+    attributes.push_back(render);
+  return static_cast<int>(attributes.size());
+}
+
+bool CEyeCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                         CPlotVelmarCommandInfo* record, long ownerID) {
+  if (auto* eye = dynamic_cast<EyeCurveAttribute*>(&clone)) {
+    bool applied = false;
+    for (const Property* row : props) {
+      const AString& name = row->PropertyName();
+      if (name == L"Histogram Color") {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (cp == nullptr) continue;
+        eye->SetHistogramColor(cp->GetColor());
+        applied = true;
+      } else if (name == L"View Type") {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        if (mp->GetMenuValue() == eye->GetViewType()) continue;
+        eye->SetViewType(mp->GetMenuValue());
+        if (record != nullptr)
+          record->RecordEditedDataSourceWithFlag(kViewTypeFlag, DrawingID(), ownerID);
+        applied = true;
+      }
+    }
+    const bool cloud = EyeCloudPropUtil::ApplyCloudProps(
+        props, eye->GetCloudRenderAttributeForEdit(), DrawingID(), record, ownerID);
+    return applied || cloud;
+  }
+  if (auto* render = dynamic_cast<CurveRenderAttribute*>(&clone))
+    return ApplyLineRows(render->GetLineRenderAttribForEdit(), props);
+  return false;
+}

@@ -1,0 +1,154 @@
+#include "properties/CPolarRhoAxisProperty.h"
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveMediator.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PolarRhoAxisAttribute.h"
+#include "polar/IPolarCurveMediator.h"
+#include "polar/PolarCurveGroup.h"
+#include "polar/PolarGridDataSource.h"
+#include "properties/PropRowFlags.h"
+
+namespace {
+
+constexpr long kRhoRadiationPattern = 3;
+// The record's source flags of the rho rows: the range, and automatic scaling switched on.
+constexpr std::size_t kRhoRangeChanged = 0;
+constexpr std::size_t kRhoAutoScaleOn = 4;
+// The unit type the host's unit library reads a manual unit's name with.
+constexpr Units::UnitType kRhoUnitNameType = static_cast<Units::UnitType>(15);
+
+// The names of the units of the unit's family.
+std::vector<AString> RhoUnitChoices(Units::FullUnitType unit) {
+  return Units::GetTypeChoices(Units::ConvertToUnitType(unit), true);
+}
+
+AString RhoUnitName(Units::FullUnitType unit) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  return definition != nullptr ? definition->GetUnitString() : AString();
+}
+
+bool RhoNumber(double& value, const Property& row) {
+  const auto* np = dynamic_cast<const NumberProp*>(&row);
+  if (!KX_ASSERT(np)) return false;
+  value = np->GetNumber();
+  return true;
+}
+
+}  // namespace
+
+CPolarRhoAxisProperty::~CPolarRhoAxisProperty() = default;
+
+PolarCurveGroup* CPolarRhoAxisProperty::GetPolarCurveGroup(IPlotDoc* doc) {
+  auto* manager = doc != nullptr
+                      ? dynamic_cast<BaseDisplayTypeManager*>(doc->GetDisplayTypeManager())
+                      : nullptr;
+  auto* mediator = manager != nullptr
+                       ? dynamic_cast<IPolarCurveMediator*>(manager->GetCurveMediatorForEdit())
+                       : nullptr;
+  return mediator != nullptr ? mediator->GetPolarCurveGroup() : nullptr;
+}
+
+void CPolarRhoAxisProperty::GetProps(PropList& list, IPlotDoc* doc, bool listAll) {
+  const PolarCurveGroup* group = GetPolarCurveGroup(doc);
+  const PolarRhoAxisAttribute* rho = group != nullptr ? group->GetRhoAxisAttribute() : nullptr;
+  if (rho == nullptr) return;
+  list.AddProp(kHeadingPropKind, L"Rho value settings", AString(), kHeading);
+  double min = 0.0, max = 1.0;
+  list.AddCheckboxProp(L"Auto Scale", !rho->GetRhoRange(min, max), kEditable);
+  Units::FullUnitType unit = Units::knone;
+  const bool manualUnits = rho->GetDisplayUnits(unit);
+  const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
+  const long plotType =
+      KX_ASSERT_TEXT(manager != nullptr, "iDispTypeMgr") ? manager->GetPlotType() : 0;
+  if (plotType == kRhoRadiationPattern) {
+    list.AddNumberProp(L"Min Scale", Units::ConvertFromSI(min, unit), false, Units::knone,
+                       kEditable);
+    list.AddNumberProp(L"Max Scale", Units::ConvertFromSI(max, unit), false, Units::knone,
+                       kEditable);
+  } else {
+    list.AddNumberProp(L"Rho", Units::ConvertFromSI(max, unit), false, Units::knone, kEditable);
+  }
+  double spacing = 0.0;
+  rho->GetTickSpacing(spacing);
+  list.AddNumberProp(L"Spacing", Units::ConvertFromSI(spacing, unit), false, Units::knone,
+                     kEditable);
+  list.AddProp(kHeadingPropKind, L"Manual Units", AString(), kHeading);
+  list.AddCheckboxProp(L"Auto Units", !manualUnits, kEditable);
+  list.AddMenuProp(L"Units", RhoUnitChoices(unit), RhoUnitName(unit),
+                   manualUnits || listAll ? kEditable : kEditableReadOnly);
+}
+
+bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
+                                                  const CPlotPropertyServer::Props& props,
+                                                  CPlotVelmarCommandInfo* record, long ownerID,
+                                                  IPlotDoc* doc) {
+  const PolarCurveGroup* group = GetPolarCurveGroup(doc);
+  if (!KX_ASSERT_TEXT(group != nullptr, "curvGrp")) return false;
+  const PolarGridDataSource* grid = group->GetGridDataSource();
+  auto* rho = dynamic_cast<PolarRhoAxisAttribute*>(&clone);
+  if (rho == nullptr) return false;
+  auto recordFlag = [&](std::size_t bit) {
+    if (record != nullptr && grid != nullptr)
+      record->RecordEditedDataSourceWithFlag(bit, grid->GetID(), ownerID);
+  };
+  Units::FullUnitType unit = Units::knone;
+  rho->GetDisplayUnits(unit);
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    double number = 0.0;
+    if (name == L"Auto Scale") {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT(cp)) continue;
+      rho->SetAutoMode(cp->IsChecked());
+      if (cp->IsChecked()) recordFlag(kRhoAutoScaleOn);
+    } else if (name == L"Min Scale" || name == L"Max Scale" || name == L"Rho") {
+      if (!RhoNumber(number, *row)) continue;
+      rho->SetAutoMode(false);
+      double min = 0.0, max = 1.0;
+      rho->GetRhoRange(min, max);
+      if (name == L"Min Scale")
+        min = Units::ConvertToSI(number, unit);
+      else
+        max = Units::ConvertToSI(number, unit);
+      rho->SetManualDataRange(min, max);
+      recordFlag(kRhoRangeChanged);
+    } else if (name == L"Spacing") {
+      if (!RhoNumber(number, *row)) continue;
+      rho->SetAutoMode(false);
+      rho->SetManualTickSpacing(Units::ConvertToSI(number, unit));
+    } else if (name == L"Auto Units") {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT(cp)) continue;
+      rho->SetUseDataUnits(cp->IsChecked());
+    } else if (name == L"Units") {
+      const auto* mp = dynamic_cast<const MenuProp*>(row);
+      if (!KX_ASSERT(mp)) continue;
+      const std::vector<AString> choices = RhoUnitChoices(unit);
+      const int index = mp->GetSelectedIndex();
+      if (index < 0 || index >= static_cast<int>(choices.size())) continue;
+      rho->SetManualUnits(Units::GetFullUnitType(choices[index], kRhoUnitNameType));
+    } else {
+      continue;
+    }
+    applied = true;
+  }
+  return applied;
+}
+
+int CPolarRhoAxisProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes,
+                                                IPlotDoc* doc) {
+  PolarCurveGroup* group = GetPolarCurveGroup(doc);
+  if (!KX_ASSERT_TEXT(group != nullptr, "curveGrp")) return static_cast<int>(attributes.size());
+  if (PolarRhoAxisAttribute* rho = group->GetRhoAxisAttributeForEdit()) attributes.push_back(rho);
+  return static_cast<int>(attributes.size());
+}

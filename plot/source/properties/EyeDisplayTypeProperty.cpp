@@ -1,0 +1,488 @@
+#include "properties/EyeDisplayTypeProperty.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/CurveUtil.h"
+#include "eye/EyeDiagramCurveMediator.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/desktop/IDesignEditorInstance.h"
+#include "kxface/prop/ButtonProp.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/NumberProp.h"
+#include "kxface/prop/PropList.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
+#include "properties/EyeCloudPropUtil.h"
+#include "properties/EyeMaskEditBtnClient.h"
+#include "properties/PropRowFlags.h"
+#include "properties/ScrollerProps.h"
+#include "properties/TransparencyBtnClient.h"
+#include "properties/UnservedCheck.h"
+
+namespace {
+
+const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
+  const EyeDisplayTypeAttribute* eye = nullptr;
+  if (doc != nullptr) doc->GetDocAttribServer().GetAttribute(&eye, -1);
+  return eye;
+}
+
+EyeDisplayTypeAttribute* EyeSettingsForEdit(IPlotDoc* doc) {
+  EyeDisplayTypeAttribute* eye = nullptr;
+  bool created = false;
+  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &eye, -1);
+  return eye;
+}
+
+bool IsZero(double value) { return std::fabs(value) < std::numeric_limits<double>::min(); }
+
+void AddNamedMenu(PropList& list, const AString& name, const std::vector<AString>& names,
+                  int position) {
+  list.AddMenuProp(name, names, EyeCloudPropUtil::NameAt(names, position), kEditable);
+}
+
+void AddTransparencyButton(PropList& list, const AString& name, double transparency) {
+  list.AddButtonProp(name, new TransparencyBtnClient(transparency), AString(), kEditable);
+}
+
+void SetOwnerFlag(CPlotVelmarCommandInfo* record, long ownerID, unsigned flag) {
+  if (record != nullptr) record->SetOwnerChangeFlag(ownerID, flag);
+}
+
+// The typed rows of a tab: each finds its row by exact name and checks its kind, the way the
+// tables of the tabs say. A row of the wrong kind answers null (after its check where there is
+// one).
+const CheckboxProp* CheckRow(const Property& row) {
+  const auto* cp = dynamic_cast<const CheckboxProp*>(&row);
+  KX_ASSERT_TEXT(cp, "cp");
+  return cp;
+}
+
+const MenuProp* MenuRow(const Property& row) {
+  const auto* mp = dynamic_cast<const MenuProp*>(&row);
+  KX_ASSERT_TEXT(mp, "mp");
+  return mp;
+}
+
+const NumberProp* NumberRow(const Property& row) {
+  const auto* pNp = dynamic_cast<const NumberProp*>(&row);
+  KX_ASSERT_TEXT(pNp, "pNp");
+  return pNp;
+}
+
+// A transparency button's value; false for another row kind (skipped silently).
+bool TransparencyOf(const Property& row, double& transparency) {
+  const auto* bp = dynamic_cast<const ButtonProp*>(&row);
+  if (bp == nullptr) return false;
+  const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(bp->GetClient());
+  if (!KX_ASSERT_TEXT(pClient, "pClient")) return false;
+  transparency = pClient->GetTransparency();
+  return true;
+}
+
+// Sets a boolean field from a check-box row; true when it changed.
+template <class Set>
+bool ApplyCheck(const Property& row, bool current, Set set) {
+  const CheckboxProp* cp = CheckRow(row);
+  if (cp == nullptr || cp->IsChecked() == current) return false;
+  set(cp->IsChecked());
+  return true;
+}
+
+// Sets a colour field from a colour row when it differs (other kinds are skipped).
+template <class Set>
+bool ApplyColor(const Property& row, COLORREF current, Set set) {
+  const auto* cp = dynamic_cast<const ColorProp*>(&row);
+  if (cp == nullptr || cp->GetColor() == current) return false;
+  set(cp->GetColor());
+  return true;
+}
+
+}  // namespace
+
+EyeDisplayTypeProperty::EyeDisplayTypeProperty(IPlotDoc* doc, EyeDiagramCurveMediator* mediator)
+    : CPlotPropertyServer(doc, nullptr, nullptr),
+      m_bPMF(doc != nullptr && doc->GetPlotOwner() != nullptr &&
+             doc->GetPlotOwner()->GetPlotType() == kPTPMFEyeDiagramPlot),
+      m_pMediator(mediator) {}
+
+EyeDisplayTypeProperty::~EyeDisplayTypeProperty() = default;
+
+EyeDiagramEyeCurveGroup* EyeDisplayTypeProperty::EyeGroup() const {
+  return m_pMediator != nullptr ? m_pMediator->GetEyeCurveGroup() : nullptr;
+}
+
+AString EyeDisplayTypeProperty::GetDisplayName() const {
+  AString name = GetOwnerName();
+  name += L":EyeDisplayTypeProperty";
+  return name;
+}
+
+void EyeDisplayTypeProperty::GiveMaskOffsetsUnits() {
+  EyeDisplayTypeAttribute* eye = EyeSettingsForEdit(GetPlotDoc());
+  if (!KX_ASSERT_TEXT(eye, "pEDTA")) return;
+  // Without an eye group the offsets keep their own units.
+  if (EyeGroup() == nullptr) return;
+  EyeMaskAttribute& mask = eye->GetMaskAttributeForEdit();
+  if (IsZero(mask.GetXOffset().GetValue()))
+    if (const CartesianAxisDetails* x = m_pMediator->GetEyeAxisDetails(AXIS_X))
+      mask.SetXOffset(Value(0.0, x->m_dataFut));
+  if (IsZero(mask.GetYOffset().GetValue()))
+    for (int axis = AXIS_Y1; axis < EyeDiagramCurveMediator::kNumEyeAxes; ++axis)
+      if (const CartesianAxisDetails* y = m_pMediator->GetEyeAxisDetails(axis)) {
+        mask.SetYOffset(Value(0.0, y->m_dataFut));
+        break;
+      }
+}
+
+void EyeDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance* context, int tabType,
+                                      bool listAll) {
+  GiveMaskOffsetsUnits();
+  const EyeDisplayTypeAttribute* eye = EyeSettings(GetPlotDoc());
+  if (!KX_ASSERT_TEXT(eye, "pEDTA")) return;
+  KX_ASSERT_TEXT(list.size() == 0, "propList.size() == 0");
+  switch (tabType) {
+    case kHistogramTab:
+      ListHistogramRows(list, *eye);
+      break;
+    case kMaskTab:
+      ListMaskRows(list, *eye, context);
+      break;
+    case kEyeTab:
+      ListEyeRows(list, *eye, context, listAll);
+      break;
+    case kEyeFilterTab:
+      ListEyeFilterRows(list, *eye);
+      break;
+    default:
+      PLOT_REPORT_UNSERVED();
+  }
+}
+
+void EyeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
+                                       bool listAll) {
+  KX_ASSERT_TEXT(list.size() == 0, "propList.size() == 0");
+  const EyeDisplayTypeAttribute* eye = EyeSettings(GetPlotDoc());
+  if (!KX_ASSERT_TEXT(eye, "pEDTA")) return;
+  ListMaskRows(list, *eye, context);
+  ListHistogramRows(list, *eye);
+  ListEyeRows(list, *eye, context, listAll);
+  if (m_bPMF) ListEyeFilterRows(list, *eye);
+}
+
+void EyeDisplayTypeProperty::ListEyeRows(PropList& list, const EyeDisplayTypeAttribute& eye,
+                                         IDesignEditorInstance* context, bool listAll) {
+  list.AddCheckboxProp(L"Front Panel Eye", eye.GetFrontPanelEye(), kEditable);
+  if (m_bPMF) {
+    list.AddProp(11, L"Composite Cloud", AString(), kHeading);
+    list.AddCheckboxProp(L"Show Composite Always", eye.GetShowComp(), kEditable);
+    AddTransparencyButton(list, L"Composite Transparency", eye.GetCompDeEmphTrans());
+    EyeCloudPropUtil::AddCloudProps(list, eye.GetCloudRenderAttribute(), false, listAll, true);
+    return;
+  }
+  const bool rectangular = eye.GetShowFullWave();
+  list.AddCheckboxProp(L"Rectangular Plot", rectangular, kEditable);
+  if (rectangular) {
+    std::vector<AString> ranges;
+    EyeDisplayTypeAttribute::GetEyeRangeModeNames(ranges);
+    AddNamedMenu(list, L"Eye range", ranges, eye.GetEyeRangeMode());
+  }
+  list.AddProp(11, L"Overlay", AString(), kHeading);
+  list.AddColorProp(L"CutShift Clr", static_cast<long>(eye.GetUISepLineColor()), kEditable);
+  AddIntNumberProp(list, eye.GetOverlayUICount(), L"Max CutShift count", kEditable);
+  if (rectangular) ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+}
+
+void EyeDisplayTypeProperty::ListHistogramRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
+  const EyeHistogramAttribute& histogram = eye.GetHistogramAttribute();
+  list.AddCheckboxProp(L"Show Histogram", histogram.GetShowHistogram(), kEditable);
+  list.AddCheckboxProp(L"Fill Mode", histogram.GetFillHistogram(), kEditable);
+  list.AddCheckboxProp(L"Line Normalization", histogram.GetLineNormalization(), kEditable);
+  AddTransparencyButton(list, L"Transparency", histogram.GetTransparency());
+  if (m_bPMF)
+    list.AddColorProp(L"Color", static_cast<long>(histogram.GetHistogramColor()), kEditable);
+  list.AddProp(11, L"Histogram Sampling", AString(), kEditableReadOnly);
+  Units::FullUnitType unit = Units::knone;
+  if (EyeGroup() != nullptr) {
+    const CartesianAxisDetails* pAxDet = m_pMediator->GetEyeAxisDetails(AXIS_Y1);
+    if (KX_ASSERT_TEXT(pAxDet, "pAxDet")) unit = pAxDet->m_dataFut;
+  }
+  list.AddNumberProp(L"Y Value", histogram.GetSamplerYValue(), false, unit, kEditable);
+  const LineRenderAttribute& sampler = histogram.GetSamplerLine();
+  list.AddColorProp(L"Sampler Color", static_cast<long>(sampler.GetColor()), kEditable);
+  AddLineStyleMenuProp(list, sampler.GetStyle(), L"Sampler Style", kEditable);
+  AddIntNumberProp(list, static_cast<int>(sampler.GetWidth()), L"Sampler Width", kEditable);
+}
+
+void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAttribute& eye,
+                                          IDesignEditorInstance* context) {
+  const EyeMaskAttribute& mask = eye.GetMaskAttribute();
+  list.AddCheckboxProp(L"Show Mask", mask.GetShowMask(), kEditable);
+  list.AddColorProp(L"Mask Fill Color", static_cast<long>(mask.GetMaskFillColor()), kEditable);
+  list.AddColorProp(L"Mask Outline Color", static_cast<long>(mask.GetMaskOutlineColor()),
+                    kEditable);
+  AddTransparencyButton(list, L"Mask Trans", mask.GetMaskTransparency());
+  // The mask button keeps the host's design, which only a listing context gives; listed without
+  // one (as when asked whether a row exists), the other rows are still there.
+  if (KX_ASSERT_TEXT(context, "pIDesignEditorInstance")) {
+    EyeMaskDefinition definition(mask.GetMaskDefinition());
+    if (definition.GetMaskPoints().empty() && EyeGroup() != nullptr) {
+      const CartesianAxisDetails* pXDet = m_pMediator->GetEyeAxisDetails(AXIS_X);
+      const CartesianAxisDetails* pYDet = m_pMediator->GetEyeAxisDetails(AXIS_Y1);
+      if (KX_ASSERT_TEXT(pXDet != 0 && pYDet != 0, "pXDet != 0 && pYDet != 0"))
+        definition.SetUnits(pXDet->m_dataFut, pYDet->m_dataFut);
+    }
+    list.AddButtonProp(L"Mask", new EyeMaskEditBtnClient(context->GetIDesign(), definition),
+                       AString(), kEditable);
+  }
+  const Value& x = mask.GetXOffset();
+  const Value& y = mask.GetYOffset();
+  list.AddNumberProp(L"X Offset", x.GetValue(), false, x.GetUnits(), kEditable);
+  list.AddNumberProp(L"Y Offset", y.GetValue(), false, y.GetUnits(), kEditable);
+}
+
+void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
+  std::vector<AString> functions;
+  EyeDisplayTypeAttribute::GetFilterFunctionNames(functions);
+  std::vector<AString> conditions;
+  EyeDisplayTypeAttribute::GetFilterConditionNames(conditions);
+  const int function = eye.GetFilterFunction();
+  const int condition = eye.GetFilterCondition();
+  AddNamedMenu(list, L"Function", functions, function);
+  AddNamedMenu(list, L"Condition", conditions, condition);
+  if (function == 0) return;
+  if (!KX_ASSERT_TEXT(EyeGroup(), "pEyeGrp")) return;
+  double value = 0.0;
+  const ICurveDrawing* curve = nullptr;
+  bool hasAxis = false;
+  int axis = 0;
+  if (!m_pMediator->GetFilteredCurveDrawingID(condition, function, value, curve, hasAxis, axis) ||
+      curve == nullptr)
+    return;
+  list.AddProp(11, L"Filtered Curve", AString(), kHeading);
+  AString variation;
+  CurveUtil::GetCurveTooltipParts(GetPlotDoc(), *curve, nullptr, nullptr, &variation);
+  AString label;
+  if (const ICurveDataSource* source = curve->GetCurveDataSource())
+    label = CurveUtil::GetCurveLabel(GetPlotDoc(), *source);
+  list.AddTextProp(L"Variation", label + L"[ " + variation + L" ]", kReadOnly);
+  const AString shown =
+      hasAxis ? m_pMediator->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
+  list.AddTextProp(L"Value", shown, kReadOnly);
+}
+
+bool EyeDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
+                                                              IPlotAttribute& clone,
+                                                              const Props& props,
+                                                              CPlotVelmarCommandInfo* record,
+                                                              long ownerID, int tabType) {
+  auto* eye = dynamic_cast<EyeDisplayTypeAttribute*>(&clone);
+  switch (tabType) {
+    case kHistogramTab:
+      return eye != nullptr && ApplyHistogramRows(*eye, props, record, ownerID);
+    case kMaskTab:
+      return eye != nullptr && ApplyMaskRows(*eye, props, record, ownerID);
+    case kEyeTab:
+      return ApplyEyeRows(command, clone, props, record, ownerID);
+    case kEyeFilterTab:
+      return eye != nullptr && ApplyEyeFilterRows(*eye, props, record, ownerID);
+    default:
+      return PLOT_REPORT_UNSERVED();
+  }
+}
+
+bool EyeDisplayTypeProperty::ApplyEyeRows(IVelmarCommand* command, IPlotAttribute& clone,
+                                          const Props& props, CPlotVelmarCommandInfo* record,
+                                          long ownerID) {
+  bool rows = false;
+  bool cloud = false;
+  if (auto* eye = dynamic_cast<EyeDisplayTypeAttribute*>(&clone)) {
+    for (const Property* row : props) {
+      const AString& name = row->PropertyName();
+      if (name == L"Front Panel Eye") {
+        if (ApplyCheck(*row, eye->GetFrontPanelEye(),
+                       [&](bool on) { eye->SetFrontPanelEye(on); })) {
+          SetOwnerFlag(record, ownerID, kFrontPanelFlag);
+          rows = true;
+        }
+      } else if (name == L"Show Composite Always") {
+        rows |= ApplyCheck(*row, eye->GetShowComp(), [&](bool on) { eye->SetShowComp(on); });
+      } else if (name == L"Composite Transparency") {
+        double transparency = 0.0;
+        if (!TransparencyOf(*row, transparency)) continue;
+        eye->SetCompDeEmphTrans(static_cast<float>(transparency));
+        rows = true;
+      } else if (name == L"Rectangular Plot") {
+        if (ApplyCheck(*row, eye->GetShowFullWave(), [&](bool on) { eye->SetShowFullWave(on); })) {
+          SetOwnerFlag(record, ownerID, kRectangularPlotFlag);
+          rows = true;
+        }
+      } else if (name == L"Eye range") {
+        const MenuProp* mp = MenuRow(*row);
+        if (mp == nullptr || mp->GetMenuValue() == eye->GetEyeRangeMode()) continue;
+        eye->SetEyeRangeMode(mp->GetMenuValue());
+        rows = true;
+      } else if (name == L"CutShift Clr") {
+        rows |= ApplyColor(*row, eye->GetUISepLineColor(),
+                           [&](COLORREF c) { eye->SetUISepLineColor(c); });
+      } else if (name == L"Max CutShift count") {
+        const NumberProp* pNp = NumberRow(*row);
+        int count = 0;
+        if (pNp == nullptr || !GetIntFromNumberProp(count, *pNp)) continue;
+        eye->SetOverlayUICount(count);
+        rows = true;
+      }
+    }
+    cloud = EyeCloudPropUtil::ApplyCloudProps(props, eye->GetCloudRenderAttributeForEdit(), -1,
+                                              record, ownerID);
+  }
+  const bool scroller =
+      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+  return rows || cloud || scroller;
+}
+
+bool EyeDisplayTypeProperty::ApplyHistogramRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                                                CPlotVelmarCommandInfo* record, long ownerID) {
+  EyeHistogramAttribute& histogram = eye.GetHistogramAttributeForEdit();
+  LineRenderAttribute& sampler = histogram.GetSamplerLineForEdit();
+  bool changed = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Show Histogram") {
+      if (ApplyCheck(*row, histogram.GetShowHistogram(),
+                     [&](bool on) { histogram.SetShowHistogram(on); })) {
+        SetOwnerFlag(record, ownerID, kHistogramShownFlag);
+        changed = true;
+      }
+    } else if (name == L"Fill Mode") {
+      changed |= ApplyCheck(*row, histogram.GetFillHistogram(),
+                            [&](bool on) { histogram.SetFillHistogram(on); });
+    } else if (name == L"Line Normalization") {
+      changed |= ApplyCheck(*row, histogram.GetLineNormalization(),
+                            [&](bool on) { histogram.SetLineNormalization(on); });
+    } else if (name == L"Transparency") {
+      double transparency = 0.0;
+      if (!TransparencyOf(*row, transparency)) continue;
+      histogram.SetTransparency(static_cast<float>(transparency));
+      changed = true;
+    } else if (name == L"Color") {
+      changed |= ApplyColor(*row, histogram.GetHistogramColor(),
+                            [&](COLORREF c) { histogram.SetHistogramColor(c); });
+    } else if (name == L"Y Value") {
+      const NumberProp* pNp = NumberRow(*row);
+      if (pNp == nullptr) continue;
+      histogram.SetSamplerYValue(pNp->GetNumber());
+      changed = true;
+    } else if (name == L"Sampler Color") {
+      changed |= ApplyColor(*row, sampler.GetColor(), [&](COLORREF c) { sampler.SetColor(c); });
+    } else if (name == L"Sampler Style") {
+      ELineStyle style = LINESTYLE_SOLID;
+      if (!GetLineStyleFromMenuProp(style, *row)) continue;
+      sampler.SetStyle(style);
+      changed = true;
+    } else if (name == L"Sampler Width") {
+      int width = 0;
+      if (!GetIntFromNumberProp(width, *row)) continue;
+      sampler.SetWidth(static_cast<unsigned>(width));
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                                           CPlotVelmarCommandInfo* record, long ownerID) {
+  EyeMaskAttribute& mask = eye.GetMaskAttributeForEdit();
+  bool changed = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Show Mask") {
+      if (ApplyCheck(*row, mask.GetShowMask(), [&](bool on) { mask.SetShowMask(on); })) {
+        SetOwnerFlag(record, ownerID, kMaskShownFlag);
+        changed = true;
+      }
+    } else if (name == L"Mask Fill Color") {
+      changed |=
+          ApplyColor(*row, mask.GetMaskFillColor(), [&](COLORREF c) { mask.SetMaskFillColor(c); });
+    } else if (name == L"Mask Outline Color") {
+      changed |= ApplyColor(*row, mask.GetMaskOutlineColor(),
+                            [&](COLORREF c) { mask.SetMaskOutlineColor(c); });
+    } else if (name == L"Mask Trans") {
+      double transparency = 0.0;
+      if (!TransparencyOf(*row, transparency)) continue;
+      mask.SetMaskTransparency(static_cast<float>(transparency));
+      changed = true;
+    } else if (name == L"Mask") {
+      const auto* bp = dynamic_cast<const ButtonProp*>(row);
+      if (bp == nullptr) continue;
+      const auto* pClient = dynamic_cast<const EyeMaskEditBtnClient*>(bp->GetClient());
+      if (!KX_ASSERT_TEXT(pClient, "pClient")) continue;
+      mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
+      SetOwnerFlag(record, ownerID, kMaskDefinitionFlag);
+      changed = true;
+    } else if (name == L"X Offset" || name == L"Y Offset") {
+      const NumberProp* pNp = NumberRow(*row);
+      if (pNp == nullptr) continue;
+      const Value offset(pNp->GetNumber(), pNp->GetUnits());
+      if (name == L"X Offset")
+        mask.SetXOffset(offset);
+      else
+        mask.SetYOffset(offset);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool EyeDisplayTypeProperty::ApplyEyeFilterRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                                                CPlotVelmarCommandInfo* record, long ownerID) {
+  int function = eye.GetFilterFunction();
+  int condition = eye.GetFilterCondition();
+  bool changed = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name != L"Function" && name != L"Condition") continue;
+    const MenuProp* mp = MenuRow(*row);
+    if (mp == nullptr) continue;
+    int& value = name == L"Function" ? function : condition;
+    if (mp->GetMenuValue() == value) continue;
+    value = mp->GetMenuValue();
+    changed = true;
+  }
+  if (!changed) return false;
+  eye.SetFilter(condition, function);
+  SetOwnerFlag(record, ownerID, kEyeFilterFlag);
+  return true;
+}
+
+int EyeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  if (EyeDisplayTypeAttribute* eye = EyeSettingsForEdit(GetPlotDoc())) attributes.push_back(eye);
+  if (CartesianHorizScrollerRenderAttribute* scroller =
+          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+    attributes.push_back(scroller);
+  return static_cast<int>(attributes.size());
+}
+
+bool EyeDisplayTypeProperty::OmitsTabFlag(int tabType) {
+  return tabType == kHistogramTab || tabType == kMaskTab || tabType == kEyeTab;
+}
+
+int EyeDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {
+  tabTypes.clear();
+  tabTypes.push_back(kEyeTab);
+  if (m_bPMF) tabTypes.push_back(kEyeFilterTab);
+  tabTypes.push_back(kHistogramTab);
+  tabTypes.push_back(kMaskTab);
+  return static_cast<int>(tabTypes.size());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The plot-wide property server of an eye diagram, made by the display-type manager with the
+// document and the eye curve mediator, and owned by it: the "Eye" tab (front panel, the
+// rectangular plot of the whole waveform with its range, overlay and scroll bar, or the
+// composite cloud of a statistical eye), "Histogram" (the horizontal histogram and its sampler
+// line), "Mask" (the eye mask, edited in its own dialog) and, in a statistical (PMF) eye
+// diagram, "Eye Filter" (the curve an eye measurement picks).
+#include "plot/PlotApi.h"
+#include "properties/CPlotPropertyServer.h"
+
+class EyeDiagramCurveMediator;
+class EyeDiagramEyeCurveGroup;
+class EyeDisplayTypeAttribute;
+
+class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
+ public:
+  static constexpr int kHistogramTab = 45124;
+  static constexpr int kMaskTab = 45125;
+  static constexpr int kEyeTab = 45126;
+  static constexpr int kEyeFilterTab = 45131;
+  // Owner change flags of the plot's change record.
+  static constexpr unsigned kMaskDefinitionFlag = 6;
+  static constexpr unsigned kMaskShownFlag = 7;
+  static constexpr unsigned kHistogramShownFlag = 8;
+  static constexpr unsigned kFrontPanelFlag = 11;
+  static constexpr unsigned kRectangularPlotFlag = 12;
+  static constexpr unsigned kEyeFilterFlag = 13;
+
+  EyeDisplayTypeProperty(IPlotDoc* doc, EyeDiagramCurveMediator* mediator);
+  ~EyeDisplayTypeProperty() override;
+
+  using CPlotPropertyServer::GetProps;
+  // Gives zero mask offsets the eye axes' units first, outside any command.
+  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
+  // The owner name, a colon and "EyeDisplayTypeProperty".
+  AString GetDisplayName() const override;
+  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                        const Props& props, CPlotVelmarCommandInfo* record,
+                                        long ownerID, int tabType) override;
+  // The rows of every tab: mask, histogram, eye and (PMF) eye filter.
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The plot-wide eye settings, then the scroller's attribute when there is a scroller.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // Only "Eye Filter" keeps the tab flag.
+  bool OmitsTabFlag(int tabType) override;
+  int CollectTabTypes(std::vector<int>& tabTypes) override;
+
+  bool IsPMFEyeDiagram() const { return m_bPMF; }
+  EyeDiagramCurveMediator* GetMediator() const { return m_pMediator; }
+
+ private:
+  EyeDiagramEyeCurveGroup* EyeGroup() const;
+  void GiveMaskOffsetsUnits();
+  void ListEyeRows(PropList& list, const EyeDisplayTypeAttribute& eye,
+                   IDesignEditorInstance* context, bool listAll);
+  void ListHistogramRows(PropList& list, const EyeDisplayTypeAttribute& eye);
+  void ListMaskRows(PropList& list, const EyeDisplayTypeAttribute& eye,
+                    IDesignEditorInstance* context);
+  void ListEyeFilterRows(PropList& list, const EyeDisplayTypeAttribute& eye);
+  bool ApplyEyeRows(IVelmarCommand* command, IPlotAttribute& clone, const Props& props,
+                    CPlotVelmarCommandInfo* record, long ownerID);
+  bool ApplyHistogramRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                          CPlotVelmarCommandInfo* record, long ownerID);
+  bool ApplyMaskRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                     CPlotVelmarCommandInfo* record, long ownerID);
+  bool ApplyEyeFilterRows(EyeDisplayTypeAttribute& eye, const Props& props,
+                          CPlotVelmarCommandInfo* record, long ownerID);
+
+  bool m_bPMF;
+  EyeDiagramCurveMediator* m_pMediator;
+};

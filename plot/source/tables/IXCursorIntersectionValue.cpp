@@ -1,0 +1,3 @@
+#include "plot/IXCursorIntersectionValue.h"
+
+IXCursorIntersectionValue::~IXCursorIntersectionValue() = default;

@@ -1,0 +1,169 @@
+#include "support/samplekind/ScopedDigitalTestKind.h"
+
+#include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "cartesian/ICartesianServiceProvider.h"
+#include "engine/PlotKinds.h"
+#include "kxcore/id/Ids.h"
+#include "kxpost/column/Column.h"
+#include "plot/DigitalRecordDataSource.h"
+#include "plot/EDockMode.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/IStackedRows.h"
+#include "plot/IXCursorIntersectionValue.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/StackedView.h"
+#include "stacked/DigitalCurveDrawing.h"
+#include "stacked/DigitalCurveMediator.h"
+#include "stacked/DigitalRecordDrawing.h"
+#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedUtil.h"
+
+DigitalTestLinkVisitor::DigitalTestLinkVisitor(IPlotDoc& doc,
+                                               ISourceVisitorManipulator& manipulator,
+                                               DigitalCurveMediator* mediator)
+    : StackedDataSourceLinkVisitor(doc, manipulator, mediator), m_pDigitalMediator(mediator) {}
+
+void DigitalTestLinkVisitor::VisitCurve(ICurveDataSource& source) {
+  const bool record = dynamic_cast<DigitalRecordDataSource*>(&source) != nullptr;
+  const Column* y = source.GetYColumn();
+  const val::ParameterType type = y != nullptr ? y->GetParameterType() : val::kUnknownParam;
+  const bool digital =
+      record || type == val::kIntParam || type == val::kCharParam || type == val::kEnumParam;
+  if (!digital) {
+    StackedDataSourceLinkVisitor::VisitCurve(source);
+    return;
+  }
+  if (GetManipulator().HasDrawingForSource(source)) return;
+  IPlotDoc& doc = GetPlotDoc();
+  StackedUtil::GetOrAssignStackID(doc.GetDocAttribServer(), source.GetID(), doc.GetDocIDServer());
+  ICurveGroup* group = m_pDigitalMediator->GetGroupForDataSource(source, true);
+  if (group == nullptr) return;
+  const long id = doc.GetDrawingIDForSource(source, id::invalidID);
+  std::unique_ptr<CurveDrawing> curve;
+  if (record)
+    curve = std::make_unique<DigitalRecordDrawing>(id, &source, m_pDigitalMediator, group,
+                                                   GetDepthMin(), &doc);
+  else
+    curve = std::make_unique<DigitalCurveDrawing>(id, &source, m_pDigitalMediator, group,
+                                                  GetDepthMin(), &doc);
+  curve->SetLegendFlag(false);
+  m_pDigitalMediator->AddCurveDrawing(*curve);
+  GetManipulator().AddDrawingForSource(std::move(curve));
+}
+
+DigitalTestDisplayTypeManager::DigitalTestDisplayTypeManager(IPlotDoc& doc)
+    : BaseStackedDisplayTypeManager(doc) {
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
+  m_linkVisitor = std::make_unique<DigitalTestLinkVisitor>(doc, *this, m_pCurveMediator.get());
+}
+
+DigitalTestDisplayTypeManager::~DigitalTestDisplayTypeManager() {
+  UnlinkAllDataSources();
+  m_pCurveMediator.reset();
+}
+
+bool DigitalTestDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  m_pCurveMediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool DigitalTestDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  m_pCurveMediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+int DigitalTestDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
+
+void DigitalTestDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
+  modes = {DM_NONE};
+}
+
+void DigitalTestDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                                 const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* DigitalTestDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_pCurveMediator.get();
+}
+
+IPlotDataSourceVisitor& DigitalTestDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& DigitalTestDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* DigitalTestDisplayTypeManager::GetCurveMediator() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* DigitalTestDisplayTypeManager::GetCurveMediatorForEdit() {
+  return m_pCurveMediator.get();
+}
+
+const ICurveMediator* DigitalTestDisplayTypeManager::GetCurveContainer() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* DigitalTestDisplayTypeManager::GetCurveContainerForEdit() {
+  return m_pCurveMediator.get();
+}
+
+void* DigitalTestDisplayTypeManager::GetInterface(const std::type_info& type) {
+  DigitalCurveMediator* mediator = m_pCurveMediator.get();
+  if (type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(mediator);
+  if (type == typeid(ICartesianServiceProvider*))
+    return static_cast<ICartesianServiceProvider*>(mediator);
+  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
+  if (type == typeid(IXCursorIntersectionValue*))
+    return static_cast<IXCursorIntersectionValue*>(mediator);
+  if (type == typeid(BaseCartesianCurveMediator*))
+    return static_cast<BaseCartesianCurveMediator*>(mediator);
+  return nullptr;
+}
+
+bool DigitalTestDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                          const IPlotRefreshContext& view,
+                                                          bool allowOutside) const {
+  return m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+long DigitalTestDisplayTypeManager::GetStackSubViewID(long stackID) const {
+  return m_pCurveMediator->GetStackSubViewID(stackID);
+}
+
+void DigitalTestDisplayTypeManager::DoCreateStockSources() {
+  m_pCurveMediator->CreateStockSources();
+}
+
+std::unique_ptr<IPlotSubViewRenderController>
+DigitalTestDisplayTypeManager::CreateSubViewController(long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (context == nullptr) return nullptr;
+  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+namespace {
+
+IDisplayTypeManager* MakeDigitalTestManager(IPlotDoc& doc, int, DigitalHeirarchyMgr*) {
+  return new DigitalTestDisplayTypeManager(doc);
+}
+
+CView* MakeDigitalTestView(IPlotDoc& doc) { return new StackedView(doc); }
+
+const PlotKindMakers kDigitalTestKind{&MakeDigitalTestManager, &MakeDigitalTestView};
+
+}  // namespace
+
+ScopedDigitalTestKind::ScopedDigitalTestKind() { SetPlotKindOverride(24, &kDigitalTestKind); }
+
+ScopedDigitalTestKind::~ScopedDigitalTestKind() { SetPlotKindOverride(24, nullptr); }

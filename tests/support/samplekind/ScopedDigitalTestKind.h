@@ -1,0 +1,80 @@
+#pragma once
+// A digital waveform plot kind for tests (plot type 24): a stack-type manager that owns the
+// digital mediator, and a link visitor that gives digital signals and records their digital row
+// drawings and analog signals an ordinary curve, each in a row of its own, and shows no legend.
+// It is shown in a stacked view. Installed over the plot-kind table for the lifetime of the object.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "stacked/BaseStackedDisplayTypeManager.h"
+#include "stacked/StackedDataSourceLinkVisitor.h"
+
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class DigitalCurveMediator;
+
+class DigitalTestLinkVisitor : public StackedDataSourceLinkVisitor {
+ public:
+  DigitalTestLinkVisitor(IPlotDoc& doc, ISourceVisitorManipulator& manipulator,
+                         DigitalCurveMediator* mediator);
+  void VisitCurve(ICurveDataSource& source) override;
+  // No legend: a digital plot's legend lists its hierarchy, which these tests do not draw.
+  void VisitLegend(ILegendDataSource&) override {}
+
+ private:
+  DigitalCurveMediator* m_pDigitalMediator;
+};
+
+class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager {
+ public:
+  explicit DigitalTestDisplayTypeManager(IPlotDoc& doc);
+  ~DigitalTestDisplayTypeManager() override;
+
+  void Accept(IDisplayTypeManagerVisitor&) override {}
+  long GetPlotType() const override { return 24; }
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override { return nullptr; }
+  int GetDefaultLegendDockMode() const override;
+  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
+  bool IsLegendTransposed(const ILegendDataSource&) const override { return false; }
+  bool IsCurveReducible(long) const override { return false; }
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+  void* GetInterface(const std::type_info& type) override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  long GetStackSubViewID(long stackID) const override;
+
+  DigitalCurveMediator& GetDigitalMediator() const { return *m_pCurveMediator; }
+
+ protected:
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing&) override {}
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
+  std::unique_ptr<CartesianDrawingSorter> m_sorter;
+  std::unique_ptr<DigitalTestLinkVisitor> m_linkVisitor;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+};
+
+// Plot type 24 made by the test kind while the object lives.
+class ScopedDigitalTestKind {
+ public:
+  ScopedDigitalTestKind();
+  ~ScopedDigitalTestKind();
+  ScopedDigitalTestKind(const ScopedDigitalTestKind&) = delete;
+  ScopedDigitalTestKind& operator=(const ScopedDigitalTestKind&) = delete;
+};
