@@ -23,7 +23,7 @@ class MapAttributeTest : public AttributeTest {
   }
 };
 
-io::CBlockFuncPtr Function(const io::CBlock& block, const wchar_t* name) {
+io::CBlockFuncPtr FunctionBlock(const io::CBlock& block, const wchar_t* name) {
   io::CBlockFuncPtr func(name);
   block >> func;
   EXPECT_TRUE(block.Found()) << AString(name).ToUtf8();
@@ -94,7 +94,7 @@ TEST_F(MapAttributeTest, EmptyMapsSaveThreeEmptyFunctionItemsAndReadBackEmpty) {
   io::CBlock saved = Sub(parent, L"MapAttribute");
   EXPECT_EQ((std::vector<std::wstring>{L"BoolMap", L"IntMap", L"IdMap"}), ItemNames(saved));
   for (const wchar_t* name : {L"BoolMap", L"IntMap", L"IdMap"}) {
-    EXPECT_EQ(0u, Function(saved, name)->Size()) << AString(name).ToUtf8();
+    EXPECT_EQ(0u, FunctionBlock(saved, name)->Size()) << AString(name).ToUtf8();
   }
   MapAttribute read;
   read.SetIntValue(L"old", 1);
@@ -110,7 +110,7 @@ TEST_F(MapAttributeTest, EntriesAreSavedAsNamedValuesInKeyOrderAndReadBack) {
   map.SetBoolValue(L"on", true);
   map.SetIdValue(L"row", 12);
   io::CBlock parent = SavedParent(map);
-  io::CBlockFuncPtr ints = Function(Sub(parent, L"MapAttribute"), L"IntMap");
+  io::CBlockFuncPtr ints = FunctionBlock(Sub(parent, L"MapAttribute"), L"IntMap");
   ASSERT_EQ(2u, ints->Size());
   EXPECT_EQ(AString(L"Alpha"), ints->Item(0)->GetName());
   EXPECT_EQ(AString(L"zeta"), ints->Item(1)->GetName());
