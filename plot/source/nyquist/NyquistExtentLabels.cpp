@@ -1,5 +1,7 @@
 #include "nyquist/NyquistExtentLabels.h"
 
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TickSequenceHelper.h"
@@ -7,6 +9,8 @@
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "win32/WinTypes.h"
 
@@ -59,6 +63,23 @@ void Draw(IDraw3DDevice* device, const CartesianAxisDetails& details,
                 device->GetDrawFun(), s);
     }
   }
+}
+
+void DrawForAxis(IDraw3DDevice* device, IPlotRefreshContext& context, ICartesianCurveGroup* group,
+                 const CartesianLineAxisDataSource* source, const LineAxisRenderAttribute* lara,
+                 const CartesianAxisLayoutAttribute* cala, float depth, double scale,
+                 bool realAxis) {
+  if (device == nullptr || group == nullptr || source == nullptr || lara == nullptr ||
+      cala == nullptr)
+    return;
+  const CartesianAxisDetails* details = group->GetAxisDetails(realAxis ? AXIS_X : AXIS_Y1);
+  if (details == nullptr) return;
+  const CRect grid =
+      CartesianAxisDrawUtil::LogicalToDeviceRect(context, device, cala->GetGridRect());
+  float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
+  group->GetViewWindow(x0, x1, y0, y1, context);
+  Draw(device, *details, Texts(*details, *source, context.GetViewAttrServer()), *lara, grid,
+       realAxis ? x0 : y0, realAxis ? x1 : y1, depth, scale, realAxis);
 }
 
 }  // namespace NyquistExtentLabels

@@ -8,6 +8,8 @@
 #include "plot/CartesianAxisType.h"
 
 class CartesianAxisDetails;
+class CartesianAxisLayoutAttribute;
+class ICartesianCurveGroup;
 class CartesianLineAxisDataSource;
 class IDraw3DDevice;
 class IPlotRefreshContext;
@@ -27,5 +29,12 @@ std::vector<AString> Texts(const CartesianAxisDetails& details,
 void Draw(IDraw3DDevice* device, const CartesianAxisDetails& details,
           const std::vector<AString>& texts, const LineAxisRenderAttribute& attribute,
           const RECT& gridPixels, float v0, float v1, float depth, double scale, bool realAxis);
+
+// Draws the labels of an axis drawing after the axis itself: the real axis (AXIS_X) or the
+// imaginary one (AXIS_Y1) of `group`. Without the axis's extents or settings they are left out.
+void DrawForAxis(IDraw3DDevice* device, IPlotRefreshContext& context, ICartesianCurveGroup* group,
+                 const CartesianLineAxisDataSource* source, const LineAxisRenderAttribute* lara,
+                 const CartesianAxisLayoutAttribute* cala, float depth, double scale,
+                 bool realAxis);
 
 }  // namespace NyquistExtentLabels

@@ -1,12 +1,10 @@
 #include "nyquist/NyquistYAxisDrawing.h"
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
-#include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "kxcore/diag/Assert.h"
 #include "nyquist/NyquistExtentLabels.h"
-#include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -36,22 +34,10 @@ float NyquistYAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
 bool NyquistYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                bool opaquePass) {
   const bool result = CartesianYAxisDrawing::Draw(device, context, opaquePass);
-  ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  if (!opaquePass || device == nullptr || context == nullptr || group == nullptr ||
-      GetAxisDataSource() == nullptr)
-    return result;
-  // Without the axis's extents or settings the labels are left out.
-  const CartesianAxisDetails* details = group->GetAxisDetails(AXIS_Y1);
-  const LineAxisRenderAttribute* lara = GetRenderAttribute(*context);
-  const CartesianAxisLayoutAttribute* cala = GetLayoutAttribute(context);
-  if (details == nullptr || lara == nullptr || cala == nullptr) return result;
-  const CRect grid =
-      CartesianAxisDrawUtil::LogicalToDeviceRect(*context, device, cala->GetGridRect());
-  float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
-  group->GetViewWindow(x0, x1, y0, y1, *context);
-  NyquistExtentLabels::Draw(
-      device, *details,
-      NyquistExtentLabels::Texts(*details, *GetAxisDataSource(), context->GetViewAttrServer()),
-      *lara, grid, y0, y1, GetDepth(), GetGlobalPlotScaleFactor(), false);
+  if (opaquePass && context != nullptr)
+    NyquistExtentLabels::DrawForAxis(device, *context, GetCartesianCurveGroup(),
+                                     GetAxisDataSource(), GetRenderAttribute(*context),
+                                     GetLayoutAttribute(context), GetDepth(),
+                                     GetGlobalPlotScaleFactor(), false);
   return result;
 }
