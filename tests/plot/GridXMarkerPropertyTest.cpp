@@ -7,6 +7,7 @@
 #include "FakePlotKind.h"
 #include "RectangularPropertyFixture.h"
 #include "attributes/CartesianGridRenderAttribute.h"
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "engine/PlotKinds.h"
 #include "kxface/prop/CheckboxProp.h"
@@ -223,6 +224,78 @@ TEST_F(NanosecondXMarkerTest, AListedValueReappliedLeavesTheXMarkerInPlace) {
   EXPECT_NE(shown.ToUtf8().find("ns"), std::string::npos) << shown.ToUtf8();
   Apply(server, kXMarkerTab, {{L"XValue", shown}});
   EXPECT_EQ(marker.GetXMarkerDataSource()->GetXValue(), x);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid of a Nyquist plot (type 23): its extent line rows in front of the grid's rows.
+class NyquistGridPropertyTest : public PropertyTest {
+ protected:
+  void SetUp() override {
+    PropertyTest::SetUp();
+    m_doc = std::make_unique<PlotDoc>(&m_owner, &m_viewDefaults, &m_customizer);
+    const CRect size(0, 0, 800, 600);
+    ASSERT_TRUE(m_doc->InitPlot(&Parent(), 23, "N", nullptr, &size));
+    auto* manager = dynamic_cast<BaseDisplayTypeManager*>(m_doc->GetDisplayTypeManager());
+    ASSERT_NE(manager, nullptr);
+    auto* mediator = dynamic_cast<CartesianCurveMediator*>(manager->GetCurveMediatorForEdit());
+    ASSERT_NE(mediator, nullptr);
+    m_gridID = mediator->GetCurveGroup()->GetGridSource()->GetID();
+  }
+  CPlotPropertyServer& Server() {
+    std::list<IPlotDrawing*> drawings;
+    m_doc->GetDrawingsForEdit(m_gridID, drawings);
+    EXPECT_EQ(drawings.size(), 1u);
+    return ServerOf(*dynamic_cast<BasePlotDrawing*>(drawings.front()));
+  }
+  template <typename T>
+  const T& GridAttribute() {
+    const T* attribute = nullptr;
+    m_doc->GetDocAttribServer().GetAttribute(&attribute, m_gridID);
+    return *attribute;
+  }
+  long m_gridID = 0;
+};
+
+TEST_F(NyquistGridPropertyTest, ListsTheExtentLineInFrontOfTheGridRows) {
+  const auto list = List(Server(), kGridTab);
+  EXPECT_EQ(Names(*list),
+            (std::vector<AString>{
+                L"Nyquist grid", L"Line color", L"Line style", L"Major grid", L"Grid border color",
+                L"Major grid line color", L"Major grid line style", L"Show major X grid",
+                L"Show major Y grid", L"Minor grid", L"Minor grid line color",
+                L"Minor grid line style", L"Show minor X grid", L"Show minor Y grid"}));
+  EXPECT_EQ(list->FindProp(L"Nyquist grid")->GetFlags().GetRaw(), 8u);
+  EXPECT_EQ(list->FindProp(L"Line color")->GetFlags().GetRaw(), 256u);
+  EXPECT_EQ(list->FindProp(L"Line style")->GetFlags().GetRaw(), 256u);
+}
+
+TEST_F(NyquistGridPropertyTest, EditsReachTheExtentLineAndTheGridTogetherAndUndo) {
+  const NyquistGridRenderAttribute before = GridAttribute<NyquistGridRenderAttribute>();
+  const bool majorX = GridAttribute<CartesianGridDescAttribute>().GetShowXMajor();
+  auto command = NewCommand();
+  EXPECT_TRUE(Apply(Server(), kGridTab,
+                    {{L"Line color", L"0x00123456"},
+                     {L"Line style", L"Dot"},
+                     {L"Show major X grid", majorX ? L"false" : L"true"}},
+                    command.get()));
+  const LineRenderAttribute& line = GridAttribute<NyquistGridRenderAttribute>().GetGridLine();
+  EXPECT_EQ(line.GetColor(), 0x00123456u);
+  EXPECT_EQ(line.GetStyle(), LINESTYLE_DOT);
+  EXPECT_EQ(line.GetWidth(), before.GetGridLine().GetWidth());
+  EXPECT_EQ(GridAttribute<CartesianGridDescAttribute>().GetShowXMajor(), !majorX);
+  // The grid's own line colours stay.
+  EXPECT_NE(GridAttribute<CartesianGridRenderAttribute>().GetMajorGrid().GetColor(), 0x00123456u);
+  EXPECT_EQ(Value(Server(), kGridTab, L"Line style"), L"Dot");
+
+  command->UndoIt();
+  EXPECT_EQ(GridAttribute<NyquistGridRenderAttribute>().GetGridLine().GetColor(),
+            before.GetGridLine().GetColor());
+  EXPECT_EQ(GridAttribute<NyquistGridRenderAttribute>().GetGridLine().GetStyle(),
+            before.GetGridLine().GetStyle());
+  EXPECT_EQ(GridAttribute<CartesianGridDescAttribute>().GetShowXMajor(), majorX);
 }
 
 }  // namespace

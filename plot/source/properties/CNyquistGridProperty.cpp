@@ -1,9 +1,67 @@
 #include "properties/CNyquistGridProperty.h"
 
+#include "attributes/NyquistGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PropRowFlags.h"
 
 CNyquistGridProperty::CNyquistGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
                                            const IPlotDrawing* drawing)
-    : CSingleTabPlotPropertyServer(doc, source, DrawingOf(drawing)) {}
+    : CCartesianGridProperty(doc, source, drawing) {}
 
 CNyquistGridProperty::~CNyquistGridProperty() = default;
+
+void CNyquistGridProperty::ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) {
+  if (!GetPlotDoc() || !GetGridDataSource()) return;
+  const NyquistGridRenderAttribute* render = nullptr;
+  if (!GetPlotDoc()->GetDocAttribServer().GetAttribute(&render, GetGridDataSource()->GetID()) ||
+      !render)
+    return;
+  const LineRenderAttribute& line = render->GetGridLine();
+  list.AddProp(kHeadingPropKind, L"Nyquist grid", AString(), kHeading);
+  list.AddColorProp(L"Line color", static_cast<long>(line.GetColor()), kEditable);
+  AddLineStyleMenuProp(list, line.GetStyle(), L"Line style", kEditable);
+  CCartesianGridProperty::ListProps(list, context, listAll);
+}
+
+int CNyquistGridProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  CCartesianGridProperty::GetAttributesForEdit(attributes);
+  if (GetPlotDoc() && GetGridDataSource()) {
+    bool created = false;
+    NyquistGridRenderAttribute* render = nullptr;
+    if (GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &render,
+                                                            GetGridDataSource()->GetID()) &&
+        render)
+      attributes.push_back(render);
+  }
+  return static_cast<int>(attributes.size());
+}
+
+bool CNyquistGridProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
+                                            CPlotVelmarCommandInfo* record, long ownerID) {
+  auto* render = dynamic_cast<NyquistGridRenderAttribute*>(&clone);
+  if (!render) return CCartesianGridProperty::ApplyToAttribute(clone, props, record, ownerID);
+  LineRenderAttribute& line = render->GetGridLineForEdit();
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Line color") {
+      const auto* cp = dynamic_cast<const ColorProp*>(row);
+      if (!KX_ASSERT(cp)) continue;
+      line.SetColor(cp->GetColor());
+      applied = true;
+    } else if (name == L"Line style") {
+      ELineStyle style = LINESTYLE_SOLID;
+      const bool mp = GetLineStyleFromMenuProp(style, *row);
+      if (!KX_ASSERT(mp)) continue;
+      line.SetStyle(style);
+      applied = true;
+    }
+  }
+  return applied;
+}
