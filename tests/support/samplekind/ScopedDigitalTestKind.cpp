@@ -1,6 +1,7 @@
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 #include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/ICartesianServiceProvider.h"
 #include "engine/PlotKinds.h"
@@ -139,6 +140,16 @@ bool DigitalTestDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& 
 
 long DigitalTestDisplayTypeManager::GetStackSubViewID(long stackID) const {
   return m_pCurveMediator->GetStackSubViewID(stackID);
+}
+
+CartesianGridDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
+  // Made on first request, so that plots that never edit it keep their source ids.
+  if (!m_pGridDS) {
+    IPlotDoc& doc = GetPlotDoc();
+    m_pGridDS = std::make_unique<CartesianGridDataSource>(doc.GetIDForStockSource(L"DigitalGrid"),
+                                                          &doc.GetDocAttribServer());
+  }
+  return m_pGridDS.get();
 }
 
 void DigitalTestDisplayTypeManager::DoCreateStockSources() {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "stacked/BaseStackedDisplayTypeManager.h"
+#include "stacked/IDigitalDisplayTypeManager.h"
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
 class CartesianDrawingSorter;
+class CartesianGridDataSource;
 class CartesianMultiSelectionPolicy;
 class DigitalCurveMediator;
 
@@ -26,7 +28,8 @@ class DigitalTestLinkVisitor : public StackedDataSourceLinkVisitor {
   DigitalCurveMediator* m_pDigitalMediator;
 };
 
-class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager {
+class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
+                                      public IDigitalDisplayTypeManager {
  public:
   explicit DigitalTestDisplayTypeManager(IPlotDoc& doc);
   ~DigitalTestDisplayTypeManager() override;
@@ -56,6 +59,8 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager {
   long GetStackSubViewID(long stackID) const override;
 
   DigitalCurveMediator& GetDigitalMediator() const { return *m_pCurveMediator; }
+  // The grid the rows share.
+  CartesianGridDataSource* GetGridDataSource() const override;
 
  protected:
   void DoCreateStockSources() override;
@@ -68,6 +73,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager {
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<DigitalTestLinkVisitor> m_linkVisitor;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  mutable std::unique_ptr<CartesianGridDataSource> m_pGridDS;
 };
 
 // Plot type 24 made by the test kind while the object lives.

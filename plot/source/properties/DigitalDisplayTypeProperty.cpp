@@ -1,0 +1,301 @@
+#include "properties/DigitalDisplayTypeProperty.h"
+
+#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "attributes/CartesianGridRenderAttribute.h"
+#include "cartesian/CartesianGridDataSource.h"
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
+#include "kxface/prop/ColorProp.h"
+#include "kxface/prop/PropKind.h"
+#include "kxface/prop/PropList.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianGridDescAttribute.h"
+#include "plot/CartesianHorizScrollerRenderAttribute.h"
+#include "plot/DigitalDisplayTypeAttribute.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/PlotEnumNames.h"
+#include "properties/PropRowFlags.h"
+#include "properties/ScrollerProps.h"
+#include "properties/UnservedCheck.h"
+#include "stacked/DigitalCurveMediator.h"
+#include "stacked/IDigitalDisplayTypeManager.h"
+
+namespace {
+
+constexpr int kNumStackKinds = 4;  // DigitalTraceType 0 to 3
+
+// "AnalogStack Height", or the trace type's name joined to "Stack Height" without a space.
+AString StackHeightRowName(const AString& kind) {
+  AString name = kind;
+  name += L"Stack Height";
+  return name;
+}
+
+AString TraceStackHeightRowName(int kind) {
+  return StackHeightRowName(DigitalTraceTypeToString(kind));
+}
+
+constexpr int kAnalogStack = -1;
+constexpr int kNotAStackRow = -2;
+
+// The row kind a height row sets: a trace type, the analog stack, or none.
+int StackKindOfRow(const AString& name) {
+  if (name == StackHeightRowName(L"Analog")) return kAnalogStack;
+  for (int kind = 0; kind < kNumStackKinds; ++kind)
+    if (name == TraceStackHeightRowName(kind)) return kind;
+  return kNotAStackRow;
+}
+
+void RecordOwnerFlag(CPlotVelmarCommandInfo* record, long ownerID, unsigned flag) {
+  if (record != nullptr) record->SetOwnerChangeFlag(ownerID, flag);
+}
+
+// The document whose attributes the layout rows edit: the mediator's, else the server's.
+IPlotDoc* LayoutDoc(DigitalCurveMediator* mediator, IPlotDoc* doc) {
+  if (mediator != nullptr && mediator->GetPlotDocForEdit() != nullptr)
+    return mediator->GetPlotDocForEdit();
+  return doc;
+}
+
+CDigitalLayoutModeAttribute* DigitalLayoutForEdit(IPlotDoc* doc) {
+  if (doc == nullptr) return nullptr;
+  bool created = false;
+  CDigitalLayoutModeAttribute* layout = nullptr;
+  doc->GetDocAttribServer().GetAttribForEdit(created, &layout, -1);
+  return layout;
+}
+
+bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
+                            const CPlotPropertyServer::Props& props, CPlotVelmarCommandInfo* record,
+                            long ownerID) {
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Auto Fit Stacks") {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      layout.SetAutoFitMode(cp->IsChecked());
+      RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kAutoFitChangedFlag);
+      applied = true;
+      continue;
+    }
+    const int kind = StackKindOfRow(name);
+    if (kind == kNotAStackRow) continue;
+    int height = 0;
+    if (!KX_ASSERT_TEXT(CPlotPropertyServer::GetIntFromNumberProp(height, *row), "np")) continue;
+    if (kind == kAnalogStack)
+      layout.SetAnalogStackHeight(height);
+    else
+      layout.SetStackHeight(kind, height);
+    RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kStackHeightChangedFlag);
+    applied = true;
+  }
+  return applied;
+}
+
+bool ApplyGridDescRows(CartesianGridDescAttribute& desc, const CPlotPropertyServer::Props& props) {
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    const bool lines = name == L"Line Visibility";
+    if (!lines && name != L"Border Visibility") continue;
+    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+    if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+    if (lines)
+      desc.SetShowXMajor(cp->IsChecked());
+    else
+      desc.SetShowBorder(cp->IsChecked());
+    applied = true;
+  }
+  return applied;
+}
+
+bool ApplyGridRenderRows(CartesianGridRenderAttribute& render,
+                         const CPlotPropertyServer::Props& props) {
+  bool applied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    if (name == L"Line Style") {
+      ELineStyle style = LINESTYLE_SOLID;
+      if (!KX_ASSERT_TEXT(CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row), "mp"))
+        continue;
+      render.GetMajorGridForEdit().SetStyle(style);
+      applied = true;
+      continue;
+    }
+    const bool line = name == L"Line Color";
+    if (!line && name != L"Border Color") continue;
+    const auto* cp = dynamic_cast<const ColorProp*>(row);
+    if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+    if (line)
+      render.GetMajorGridForEdit().SetColor(cp->GetColor());
+    else
+      render.SetBorderColor(cp->GetColor());
+    applied = true;
+  }
+  return applied;
+}
+
+}  // namespace
+
+DigitalDisplayTypeProperty::DigitalDisplayTypeProperty(IPlotDoc* doc,
+                                                       DigitalCurveMediator* mediator)
+    : CPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+
+DigitalDisplayTypeProperty::~DigitalDisplayTypeProperty() = default;
+
+void DigitalDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance* context,
+                                          int tabType, bool listAll) {
+  switch (tabType) {
+    case kDigitalTab:
+      ListDigitalRows(list, context, listAll);
+      break;
+    case kGridTab:
+      ListGridRows(list);
+      break;
+    default:
+      PLOT_REPORT_UNSERVED();
+  }
+}
+
+AString DigitalDisplayTypeProperty::GetDisplayName() const {
+  AString name = GetOwnerName();
+  name += L":DigitalDisplayTypeProperty";
+  return name;
+}
+
+bool DigitalDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
+                                                                  IPlotAttribute& clone,
+                                                                  const Props& props,
+                                                                  CPlotVelmarCommandInfo* record,
+                                                                  long ownerID, int tabType) {
+  if (tabType == kDigitalTab)
+    return ApplyToDigitalTabAttribute(command, clone, props, record, ownerID);
+  if (tabType == kGridTab) return ApplyToGridTabAttribute(command, clone, props, record, ownerID);
+  return false;
+}
+
+void DigitalDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
+                                           bool listAll) {
+  ListDigitalRows(list, context, listAll);
+  ListGridRows(list);
+}
+
+int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  if (CDigitalLayoutModeAttribute* layout =
+          DigitalLayoutForEdit(LayoutDoc(m_pMediator, GetPlotDoc()));
+      KX_ASSERT_TEXT(layout, "pDLMA"))
+    attributes.push_back(layout);
+  if (IPlotDoc* doc = GetPlotDoc()) {
+    bool created = false;
+    DigitalDisplayTypeAttribute* digital = nullptr;
+    doc->GetDocAttribServer().GetAttribForEdit(created, &digital, -1);
+    if (KX_ASSERT_TEXT(digital, "pDDTA")) attributes.push_back(digital);
+  }
+  if (CartesianHorizScrollerRenderAttribute* scroller =
+          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+    attributes.push_back(scroller);
+  if (const CartesianGridDataSource* grid = GridSource()) {
+    PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
+    bool created = false;
+    CartesianGridDescAttribute* desc = nullptr;
+    if (server.GetAttribForEdit(created, &desc, grid->GetID()) && desc) attributes.push_back(desc);
+    CartesianGridRenderAttribute* render = nullptr;
+    if (server.GetAttribForEdit(created, &render, grid->GetID()) && render)
+      attributes.push_back(render);
+  }
+  return static_cast<int>(attributes.size());
+}
+
+int DigitalDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {
+  tabTypes.push_back(kDigitalTab);
+  tabTypes.push_back(kGridTab);
+  return static_cast<int>(tabTypes.size());
+}
+
+bool DigitalDisplayTypeProperty::ApplyToDigitalTabAttribute(IVelmarCommand* command,
+                                                            IPlotAttribute& clone,
+                                                            const Props& props,
+                                                            CPlotVelmarCommandInfo* record,
+                                                            long ownerID) {
+  bool applied = false;
+  if (auto* digital = dynamic_cast<DigitalDisplayTypeAttribute*>(&clone)) {
+    for (const Property* row : props) {
+      if (row->PropertyName() != L"Literal Forground") continue;
+      const auto* cp = dynamic_cast<const ColorProp*>(row);
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      digital->SetLiteralFGColor(cp->GetColor());
+      applied = true;
+    }
+  }
+  if (auto* layout = dynamic_cast<CDigitalLayoutModeAttribute*>(&clone))
+    applied = ApplyDigitalLayoutRows(*layout, props, record, ownerID) || applied;
+  const bool scroller =
+      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+  return applied || scroller;
+}
+
+bool DigitalDisplayTypeProperty::ApplyToGridTabAttribute(IVelmarCommand*, IPlotAttribute& clone,
+                                                         const Props& props,
+                                                         CPlotVelmarCommandInfo*, long) {
+  if (auto* desc = dynamic_cast<CartesianGridDescAttribute*>(&clone))
+    return ApplyGridDescRows(*desc, props);
+  if (auto* render = dynamic_cast<CartesianGridRenderAttribute*>(&clone))
+    return ApplyGridRenderRows(*render, props);
+  return false;
+}
+
+void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorInstance* context,
+                                                 bool listAll) {
+  if (IPlotDoc* doc = GetPlotDoc()) {
+    const DigitalDisplayTypeAttribute* digital = nullptr;
+    doc->GetDocAttribServer().GetAttribute(&digital, -1);
+    if (KX_ASSERT_TEXT(digital, "pDDTA"))
+      list.AddColorProp(L"Literal Forground", static_cast<long>(digital->GetLiteralFGColor()),
+                        kEditable);
+  }
+  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+  const CDigitalLayoutModeAttribute* layout =
+      DigitalLayoutForEdit(LayoutDoc(m_pMediator, GetPlotDoc()));
+  if (layout == nullptr) return;
+  list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
+  list.AddCheckboxProp(L"Auto Fit Stacks", layout->GetAutoFitMode(), kEditable);
+  if (layout->GetAutoFitMode() && !listAll) return;
+  const int analog = layout->GetAnalogStackHeight();
+  KX_ASSERT_TEXT(analog > 0, "stackHt > 0");
+  AddIntNumberProp(list, analog, StackHeightRowName(L"Analog"), kEditable);
+  for (int kind = 0; kind < kNumStackKinds; ++kind)
+    AddIntNumberProp(list, layout->GetStackHeight(kind), TraceStackHeightRowName(kind), kEditable);
+}
+
+void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
+  const CartesianGridDataSource* grid = GridSource();
+  if (grid == nullptr) return;
+  const PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
+  const CartesianGridDescAttribute* desc = nullptr;
+  server.GetAttribute(&desc, grid->GetID());
+  if (!KX_ASSERT_TEXT(desc, "pCGDA")) return;
+  const CartesianGridRenderAttribute* render = nullptr;
+  server.GetAttribute(&render, grid->GetID());
+  if (render == nullptr) return;
+  list.AddProp(kHeadingPropKind, L"Lines", AString(), kHeading);
+  list.AddCheckboxProp(L"Line Visibility", desc->GetShowXMajor(), kEditable);
+  list.AddColorProp(L"Line Color", static_cast<long>(render->GetMajorGrid().GetColor()), kEditable);
+  AddLineStyleMenuProp(list, render->GetMajorGrid().GetStyle(), L"Line Style", kEditable);
+  list.AddProp(kHeadingPropKind, L"Border", AString(), kHeading);
+  list.AddCheckboxProp(L"Border Visibility", desc->GetShowBorder(), kEditable);
+  list.AddColorProp(L"Border Color", static_cast<long>(render->GetBorderColor()), kEditable);
+}
+
+CartesianGridDataSource* DigitalDisplayTypeProperty::GridSource() const {
+  IPlotDoc* doc = GetPlotDoc();
+  if (doc == nullptr) return nullptr;
+  const auto* manager =
+      dynamic_cast<const IDigitalDisplayTypeManager*>(doc->GetDisplayTypeManager());
+  if (manager == nullptr) return nullptr;
+  CartesianGridDataSource* grid = manager->GetGridDataSource();
+  KX_ASSERT_TEXT(grid, "pGridDS");
+  return grid;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The plot-wide property server of a digital waveform plot, made by the display-type manager with
+// the document and the digital curve mediator, and owned by it: the "Digital" tab (the colour of
+// value texts, the horizontal scroll bar, and the stack heights per row kind) and the "Grid" tab
+// (the lines and border of the grid the rows share).
+#include "plot/PlotApi.h"
+#include "properties/CPlotPropertyServer.h"
+
+class CartesianGridDataSource;
+class DigitalCurveMediator;
+
+class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
+ public:
+  static constexpr int kDigitalTab = 45120;
+  static constexpr int kGridTab = 45103;
+  // The change-record owner bits: auto-fit switched, a stack height edited.
+  static constexpr unsigned kAutoFitChangedFlag = 4;
+  static constexpr unsigned kStackHeightChangedFlag = 5;
+
+  DigitalDisplayTypeProperty(IPlotDoc* doc, DigitalCurveMediator* mediator);
+  ~DigitalDisplayTypeProperty() override;
+
+  using CPlotPropertyServer::GetProps;
+  // The "Digital" or the "Grid" rows; any other tab is reported and lists nothing.
+  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
+  // The owner name, a colon and "DigitalDisplayTypeProperty".
+  AString GetDisplayName() const override;
+  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                        const Props& props, CPlotVelmarCommandInfo* record,
+                                        long ownerID, int tabType) override;
+  // The "Digital" rows, then the "Grid" rows.
+  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
+  // The stack layout, the digital setting, the scroller's attribute, then the grid's two.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  int CollectTabTypes(std::vector<int>& tabTypes) override;
+
+  virtual bool ApplyToDigitalTabAttribute(IVelmarCommand* command, IPlotAttribute& clone,
+                                          const Props& props, CPlotVelmarCommandInfo* record,
+                                          long ownerID);
+  virtual bool ApplyToGridTabAttribute(IVelmarCommand* command, IPlotAttribute& clone,
+                                       const Props& props, CPlotVelmarCommandInfo* record,
+                                       long ownerID);
+
+  DigitalCurveMediator* GetMediator() const { return m_pMediator; }
+
+ private:
+  void ListDigitalRows(PropList& list, IDesignEditorInstance* context, bool listAll);
+  void ListGridRows(PropList& list);
+  // The grid source of the document's digital manager; null (nothing to edit) for another
+  // manager, reported ("pGridDS") when the digital manager has none.
+  CartesianGridDataSource* GridSource() const;
+
+  DigitalCurveMediator* m_pMediator;
+};
