@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "AttributeEditCommand.h"
 #include "PlotTestFixture.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLayoutManager.h"
@@ -42,22 +43,6 @@
 namespace {
 
 constexpr int kPoints = 41;
-
-// A command of the host that edits one document attribute and records what changed.
-class AttributeCommand : public VelmarCommand {
- public:
-  explicit AttributeCommand(std::function<void(VelmarCommand&, CPlotVelmarCommandInfo&)> edit)
-      : VelmarCommand(nullptr, nullptr, L"test"), m_edit(std::move(edit)) {}
-  bool DoIt() override {
-    auto* record = new CPlotVelmarCommandInfo();
-    m_edit(*this, *record);
-    AddInfo(kPlotVelmarCommandInfoKey, record);
-    return true;
-  }
-
- private:
-  std::function<void(VelmarCommand&, CPlotVelmarCommandInfo&)> m_edit;
-};
 
 class BodePlotTest : public PlotModuleTest {
  protected:
@@ -106,7 +91,7 @@ class BodePlotTest : public PlotModuleTest {
     return *details;
   }
   void SetGainInDB(bool inDB, bool withFlag) {
-    ASSERT_TRUE(m_owner.ExecuteCommand(new AttributeCommand(
+    ASSERT_TRUE(m_owner.ExecuteCommand(new AttributeEditCommand(
         [&, inDB, withFlag](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
           bool created = false;
           BodeDisplayTypeAttribute* setting = nullptr;
@@ -198,7 +183,7 @@ TEST_F(BodePlotTest, TheXAxisStartsLogarithmicAndAnEditOfThePhaseXReachesTheMagn
 
   const long phaseX = Phase().GetAxisSource(AXIS_X)->GetID();
   ASSERT_TRUE(m_owner.ExecuteCommand(
-      new AttributeCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+      new AttributeEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
         bool created = false;
         LineAxisRenderAttribute* x = nullptr;
         ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &x, phaseX));
@@ -294,7 +279,7 @@ TEST_F(BodePlotTest, TheScrollerSitsInThePhaseHalfAndScrollsIt) {
   AddTrace(1, LowPass);
   const long scrollerID = m_doc->GetIDForStockSource(L"XYHorizScroller");
   ASSERT_TRUE(m_owner.ExecuteCommand(
-      new AttributeCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+      new AttributeEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
         bool created = false;
         CartesianHorizScrollerRenderAttribute* scroller = nullptr;
         ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &scroller, scrollerID));

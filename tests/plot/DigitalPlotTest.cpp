@@ -105,7 +105,7 @@ class DigitalPlotTest : public PlotModuleTest {
   void EditDigital(long sourceID, std::size_t bit,
                    const std::function<void(CurveDigitalAttribute&)>& edit) {
     ASSERT_TRUE(m_owner.ExecuteCommand(
-        new StackedEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+        new AttributeEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
           bool created = false;
           CurveDigitalAttribute* attribute = nullptr;
           ASSERT_TRUE(

@@ -44,7 +44,7 @@ class StackedLayoutTest : public StackedPlotFixture {
   }
   const PlotLayoutData& Common() { return m_view->GetCommonLayoutManager().GetLayoutData(); }
   void SetStackMode(bool autoFit, int pixels) {
-    ASSERT_TRUE(m_owner.ExecuteCommand(new StackedEditCommand(
+    ASSERT_TRUE(m_owner.ExecuteCommand(new AttributeEditCommand(
         [&, autoFit, pixels](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
           bool created = false;
           StackedLayoutModeAttribute* mode = nullptr;

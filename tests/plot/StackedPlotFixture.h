@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AttributeEditCommand.h"
 #include "PlotTestFixture.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/id/Ids.h"
@@ -23,22 +24,6 @@
 #include "stacked/StackedCurveMediator.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "stacked/StackedUtil.h"
-
-// A host command that edits document attributes and records what changed.
-class StackedEditCommand : public VelmarCommand {
- public:
-  explicit StackedEditCommand(std::function<void(VelmarCommand&, CPlotVelmarCommandInfo&)> edit)
-      : VelmarCommand(nullptr, nullptr, L"test"), m_edit(std::move(edit)) {}
-  bool DoIt() override {
-    auto* record = new CPlotVelmarCommandInfo();
-    m_edit(*this, *record);
-    AddInfo(kPlotVelmarCommandInfoKey, record);
-    return true;
-  }
-
- private:
-  std::function<void(VelmarCommand&, CPlotVelmarCommandInfo&)> m_edit;
-};
 
 class StackedPlotFixture : public PlotModuleTest {
  protected:

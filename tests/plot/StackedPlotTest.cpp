@@ -203,7 +203,7 @@ TEST_F(StackedPlotTest, AnEditOfTheSharedXAxisReachesEveryRowAndIsUndone) {
   const CartesianLineAxisDataSource* xSource =
       m_mediator->GetXAxisStackGroup()->GetAxisSource(AXIS_X);
   ASSERT_TRUE(m_owner.ExecuteCommand(
-      new StackedEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+      new AttributeEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
         bool created = false;
         LineAxisRenderAttribute* x = nullptr;
         ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &x, xSource->GetID()));
