@@ -111,4 +111,14 @@ void AddDocumentResources(ResourceModule& res) {
                    {IDCANCEL, "BUTTON", "Cancel"},
                    {45213, "BUTTON", "Export mask to file..."}};
   res.AddDialog(45304, mask);
+
+  // The data table's "Goto Page" dialog: its pages with their sweep ranges in a read-only grid.
+  ResDialog gotoPage;
+  gotoPage.caption = "Goto Page";
+  gotoPage.width = 220;
+  gotoPage.height = 160;
+  ResControl pages{45573, "GRID", ""};
+  pages.gridColumns = {{0, "Page Number", ""}, {0, "Page Description", ""}};
+  gotoPage.controls = {pages, {IDOK, "BUTTON", "OK"}, {IDCANCEL, "BUTTON", "Cancel"}};
+  res.AddDialog(45569, gotoPage);
 }

@@ -318,3 +318,22 @@ void CVelmarGrid::SelectRows(const std::vector<long>& rows) {
   for (long r : rows)
     if (r >= 0 && r < GetNumRows()) m_rows[static_cast<std::size_t>(r)].selected = true;
 }
+
+void CVelmarGrid::SetTextJustification(long column, long justification) {
+  if (column >= 0 && column < GetNumberOfColumns())
+    m_columns[static_cast<std::size_t>(column)].justification = justification;
+}
+
+long CVelmarGrid::GetTextJustification(long column) const {
+  if (column < 0 || column >= GetNumberOfColumns()) return 0;
+  return m_columns[static_cast<std::size_t>(column)].justification;
+}
+
+long CVelmarGrid::GetSelectedRow() const {
+  long row = -1;
+  return GetSelectedRows(1, &row) == 1 ? row : -1;
+}
+
+void CVelmarGrid::ScrollToRow(long row) {
+  m_topRow = std::clamp(row, 0L, std::max(0L, GetNumRows() - 1));
+}

@@ -107,6 +107,16 @@ class CVelmarGrid : public CWnd {
   // Replaces the selected rows.
   void SelectRows(const std::vector<long>& rows);
 
+  // --- Text alignment, the selected row and scrolling
+  // The alignment of a column's texts: 0 left, 1 right, 2 centred (initially left).
+  void SetTextJustification(long column, long justification);
+  long GetTextJustification(long column) const;
+  // The first selected row; -1 without one.
+  long GetSelectedRow() const;
+  // Scrolls the row into view as the first row shown (a row past the end, the last row).
+  void ScrollToRow(long row);
+  long GetTopRow() const { return m_topRow; }
+
  private:
   struct Cell {
     std::string text;
@@ -128,6 +138,7 @@ class CVelmarGrid : public CWnd {
     FloatValidation validation;
     COLORREF background = 0xFFFFFFFF;  // none
     long width = 0;
+    long justification = 0;
     std::vector<std::string> choices;
   };
   struct Row {
@@ -150,4 +161,5 @@ class CVelmarGrid : public CWnd {
   bool m_showRowNumber = false;
   bool m_showLeftMargin = false;
   bool m_readOnly = false;
+  long m_topRow = 0;
 };

@@ -170,6 +170,9 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   // sweep's unit suffix; empty for a page without values.
   AString GetPageRangeText(int page) const;
   int GetPageRangeTexts(std::vector<AString>& texts) const;
+  // Appends the range text of every page; nothing without the data table's mediator. Answers
+  // how many it appended.
+  int GetPageLabels(std::vector<AString>& labels) const;
   void RefreshPageCells(bool force);
   void UpdatePaging();
   int GetDataValueCount() const { return m_dataValueCount; }
