@@ -311,6 +311,43 @@ TEST_F(DataTablePropertyTest, AColumnServerChecksItsListAndTab) {
   diag::AssertSink::Reset();
 }
 
+// As the host's editor runs a batch: one command of the owner whose doing hands the rows to the
+// server; undo and redo go through the owner's command processor, which re-synchronises the plot.
+struct EditCommand : VelmarCommand {
+  EditCommand(CPlotPropertyServer& server, int tab, Rows rows)
+      : VelmarCommand(nullptr, nullptr, L"test"), m_server(server), m_tab(tab), m_rows(rows) {}
+  bool DoIt() override { return PropertyTest::ApplyTyped(m_server, m_tab, m_rows, this); }
+  CPlotPropertyServer& m_server;
+  int m_tab;
+  Rows m_rows;
+};
+
+TEST_F(DataTablePropertyTest, AnUndoneColumnEditShowsTheTableAsBefore) {
+  const long id = AddReal(1, CountingValues(6), {-1, -0.5, 0, 0.5, 1, 1}, Units::kVolt);
+  Sync();
+  Rebuild();
+  PlaceTable();
+  LayOut();
+  // As the host does after each do, undo and redo.
+  m_owner.SetCommandStepHook([this](IVelmarCommand& command, VelmarCommandProcessor::EStep step) {
+    if (step == VelmarCommandProcessor::EStep::kDo) m_plot->DoUpdate(&command);
+    m_plot->DoSynchronize(&command);
+  });
+  VelmarCommandProcessor& processor = m_owner.GetCommandProcessor();
+  ASSERT_EQ(Header(2), "T1 [V]/");
+  m_owner.ExecuteCommand(new EditCommand(ColumnServer(id), kColumnTab, {{L"Units", L"kV"}}));
+  EXPECT_EQ(Header(2), "T1 [kV]/");
+  ASSERT_TRUE(processor.Undo());
+  EXPECT_EQ(Header(2), "T1 [V]/");
+  ASSERT_TRUE(processor.Redo());
+  EXPECT_EQ(Header(2), "T1 [kV]/");
+
+  m_owner.ExecuteCommand(new EditCommand(ColumnServer(id), kColumnTab, {{L"Min", L"0"}}));
+  EXPECT_EQ(ShownSweep(), (std::vector<double>{3, 4, 5, 6}));
+  ASSERT_TRUE(processor.Undo());
+  EXPECT_EQ(ShownSweep(), CountingValues(6));
+}
+
 // --- The plot-wide server
 
 TEST_F(DataTablePropertyTest, TheTableListsMarksItCanShowThenPagingNamesAndLook) {
