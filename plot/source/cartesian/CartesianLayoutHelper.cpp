@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <list>
 
+#include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "cartesian/ICartesianXMarkerLayoutDrawing.h"
@@ -15,6 +17,7 @@
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
@@ -294,6 +297,26 @@ void AlignGroupLayouts(std::map<long, CartesianLayoutData>& layouts) {
       data.m_hScrollThumbRect.right = commonRight;
     }
   }
+}
+
+GroupDrawings CollectGroupDrawings(const CartesianDrawingStats& stats) {
+  auto face = [](const IPlotDrawing* drawing) {
+    return dynamic_cast<ICartesianAxisLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing));
+  };
+  GroupDrawings group;
+  group.xAxis = face(stats.GetXAxisDrawing());
+  for (const auto& [grp, yMap] : stats.GetGroupYAxisMapMap())
+    for (const auto& [type, drawing] : yMap)
+      if (type > AXIS_X && type < CartesianLayoutData::kNumAxes) group.yAxes[type] = face(drawing);
+  std::list<const IPlotDrawing*> xMarkers;
+  stats.GetXMarkerDrawings(xMarkers);
+  for (const IPlotDrawing* drawing : xMarkers)
+    if (auto* marker =
+            dynamic_cast<ICartesianXMarkerLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing)))
+      group.xMarkers.push_back(marker);
+  group.scroller = dynamic_cast<ICartesianHorizScrollerLayoutDrawing*>(
+      const_cast<IPlotDrawing*>(stats.GetHorizScrollerDrawing()));
+  return group;
 }
 
 }  // namespace CartesianLayoutHelper

@@ -13,6 +13,7 @@
 #include "mfc/core/CRect.h"
 #include "plot/PlotApi.h"
 
+class CartesianDrawingStats;
 class ICartesianAxisLayoutDrawing;
 class ICartesianHorizScrollerLayoutDrawing;
 class ICartesianXMarkerLayoutDrawing;
@@ -33,6 +34,8 @@ struct GroupDrawings {
   ICartesianHorizScrollerLayoutDrawing* scroller = nullptr;
 };
 
+// The drawings the group layout measures, as the statistics found them.
+PLOT_API GroupDrawings CollectGroupDrawings(const CartesianDrawingStats& stats);
 // Lays the group out in `available`, leaving beside it the room the allowances say the
 // manager already keeps. False, with the record unchanged, for a scroller or x-markers
 // without an X axis.
