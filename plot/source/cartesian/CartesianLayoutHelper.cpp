@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <list>
+#include <memory>
+#include <utility>
 
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
@@ -317,6 +320,19 @@ GroupDrawings CollectGroupDrawings(const CartesianDrawingStats& stats) {
   group.scroller = dynamic_cast<ICartesianHorizScrollerLayoutDrawing*>(
       const_cast<IPlotDrawing*>(stats.GetHorizScrollerDrawing()));
   return group;
+}
+
+std::unique_ptr<CartesianCurveGroupLayoutAttribute> MakeTickFormatAttribute(
+    const CartesianLayoutData& layout) {
+  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
+  bool any = false;
+  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
+    const CartesianLayoutData::TickLayout& tick = layout.m_tickLayouts[axis];
+    if (!std::isfinite(tick.tickSpacing)) continue;
+    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
+    any = true;
+  }
+  return any ? std::move(formats) : nullptr;
 }
 
 }  // namespace CartesianLayoutHelper

@@ -157,15 +157,8 @@ void CartesianLayoutManager::PublishTickFormats() {
   KX_ASSERT(m_bCurveDepLayoutDataInitialized);
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
-  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
-  bool any = false;
-  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
-    const CartesianLayoutData::TickLayout& tick = m_layoutData.m_tickLayouts[axis];
-    if (!std::isfinite(tick.tickSpacing)) continue;
-    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
-    any = true;
-  }
-  if (any) server->SetAttrib(formats.release(), m_groupID);
+  if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(m_layoutData))
+    server->SetAttrib(formats.release(), m_groupID);
 }
 
 PlotAttributeServer* CartesianLayoutManager::GetViewServer() const {

@@ -1,6 +1,5 @@
 #include "eye/EyeGroupLayoutManager.h"
 
-#include <cmath>
 #include <memory>
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
@@ -135,15 +134,8 @@ void EyeGroupLayoutManager::PublishCurveDependentData() {
   if (!KX_ASSERT_TEXT(m_bCurveDepLayoutDataInitailized, "m_bCurveDepLayoutDataInitailized")) return;
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
-  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
-  bool any = false;
-  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
-    const CartesianLayoutData::TickLayout& tick = m_layoutData.m_tickLayouts[axis];
-    if (!std::isfinite(tick.tickSpacing)) continue;
-    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
-    any = true;
-  }
-  if (any) server->SetAttrib(formats.release(), m_eyeSubViewID);
+  if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(m_layoutData))
+    server->SetAttrib(formats.release(), m_eyeSubViewID);
 }
 
 void EyeGroupLayoutManager::VisitDrawing(const IPlotDrawing& drawing) {
