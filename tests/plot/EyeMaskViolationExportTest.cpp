@@ -14,9 +14,12 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "mfc/dlg/CFileDialog.h"
+#include "mfc/modal/ModalDriver.h"
 #include "plot/EyeMaskAttribute.h"
 #include "plot/EyeMaskDefinition.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
 #include "support/TempDir.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
@@ -176,6 +179,28 @@ TEST_F(EyeMaskViolationExportTest, AFileThatCannotBeWrittenIsNamedAndPosted) {
     EXPECT_EQ(std::vector<int>{45155}, GetRecordingMessageManager().GetMessageIDs());
   }
   EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path()));
+}
+
+TEST_F(EyeMaskViolationExportTest, TheMenuAsksForATabFileAndShowsWhyItWasNotWritten) {
+  MakeEyePlot();
+  AddTransient(1);
+  const std::filesystem::path unwritable = m_dir / "no-such-folder" / "menu.tab";
+  for (const std::filesystem::path& path : {m_dir / "menu.tab", unwritable}) {
+    SCOPED_TRACE(path.string());
+    GetRecordingMessageManager().Clear();
+    std::string defExt;
+    ModalDriver::QueueFileDialog([&](CFileDialog& dlg) -> INT_PTR {
+      defExt = dlg.m_ofn.lpstrDefExt ? dlg.m_ofn.lpstrDefExt : "";
+      dlg.SetChosenPath(path.string().c_str());
+      return IDOK;
+    });
+    Doc(*m_plot).OnExportEyeMaskViolation();
+    EXPECT_EQ("tab", defExt);
+    const bool fails = path == unwritable;
+    EXPECT_EQ(fails ? std::vector<int>{45155} : std::vector<int>{},
+              GetRecordingMessageManager().GetMessageIDs());
+    EXPECT_EQ(!fails, std::filesystem::is_regular_file(path));
+  }
 }
 
 TEST_F(EyeMaskViolationExportTest, TheScriptedCommandGivesTheErrorTextAndItsArguments) {
