@@ -153,6 +153,9 @@ class ScenarioRunner {
   void EyeCurve(const Args& a);
   void EyeMaskExport(const Args& a);
   void EyeMaskImport(const Args& a);
+  void ExportEyeViolations(const Args& a);
+  void ScriptEyeViolations(const Args& a);
+  void PrintEyeViolationsFile(const std::string& path);
   void EyeOwner(const Args& a);
   void Env(const Args& a);
 
