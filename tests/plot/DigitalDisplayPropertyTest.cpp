@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PropertyTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/AssertSink.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AttributeTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"

@@ -6,7 +6,7 @@
 
 #include "AttributeTestFixture.h"
 #include "StoredDefaultsTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "attributes/CTableColumnAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/MapAttribute.h"

@@ -1,6 +1,6 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/Assert.h"

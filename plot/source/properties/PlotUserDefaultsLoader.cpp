@@ -6,7 +6,7 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CNyquistMarkerRenderAttribute.h"
 #include "attributes/CPolarDeltaMarkerRenderAttribute.h"
