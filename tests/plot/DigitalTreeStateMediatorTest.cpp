@@ -6,8 +6,8 @@
 
 #include "DigitalPlotFixture.h"
 #include "kxcore/diag/AssertSink.h"
-#include "stacked/StackedLayoutManager.h"
 #include "stacked/DigitalTreeStateMediator.h"
+#include "stacked/StackedLayoutManager.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(DigitalTreeStateMediatorTest, ARecordWithoutChildrenOnlyChangesItsStoredS
   ASSERT_TRUE(LaidOut());
   // The empty record's row has no bounds to take from children, and says so.
   ASSERT_EQ(diag::AssertSink::Count(), 1u);
-  EXPECT_EQ(diag::AssertSink::Reports()[0].expression, "Record has no children. Cannot get min/max!!");
+  EXPECT_EQ(diag::AssertSink::Reports()[0].expression,
+            "Record has no children. Cannot get min/max!!");
   diag::AssertSink::Reset();
   m_tree->CollapseRecord(empty);
   EXPECT_FALSE(m_tree->IsRecordExpanded(empty));

@@ -39,8 +39,7 @@ const IPlotDrawing* OnlyDrawingOf(const IPlotDoc& doc, const IPlotDataSource& so
 
 }  // namespace
 
-DigitalGridDrawing::DigitalGridDrawing(long drawingID, DigitalGridDataSource* source,
-                                       IPlotDoc* doc)
+DigitalGridDrawing::DigitalGridDrawing(long drawingID, DigitalGridDataSource* source, IPlotDoc* doc)
     : BaseStageDrawing(drawingID, source, doc), m_pGridSource(source) {}
 
 DigitalGridDrawing::~DigitalGridDrawing() = default;

@@ -75,8 +75,8 @@ int DigitalLayoutManager::GetFixedRowPixels(long stackID,
       curves.size() == 1 ? dynamic_cast<const IDigitalCurveDrawing*>(curves.front()) : nullptr;
   const ICurveDataSource* source = digital != nullptr ? digital->GetCurveDataSource() : nullptr;
   const CurveDigitalAttribute* cda = nullptr;
-  if (source == nullptr ||
-      !GetPlotDoc().GetDocAttribServer().GetAttrib(&cda, source->GetID()) || cda == nullptr)
+  if (source == nullptr || !GetPlotDoc().GetDocAttribServer().GetAttrib(&cda, source->GetID()) ||
+      cda == nullptr)
     return mode.GetAnalogStackHeight();
   return mode.GetStackHeight(cda->GetDigitalTraceType(*digital));
 }
@@ -123,8 +123,7 @@ void DigitalLayoutManager::GetRowHeights(bool& fixed, std::map<long, int>& heigh
       heights[stackID] = PixelsToLogical(minPixels, view);
       continue;
     }
-    const int pixels =
-        PlotUtils::ScaleLengthForDevice(GetFixedRowPixels(stackID, *mode), doc, 1);
+    const int pixels = PlotUtils::ScaleLengthForDevice(GetFixedRowPixels(stackID, *mode), doc, 1);
     heights[stackID] = PixelsToLogical(pixels, view);
   }
   fixed = true;

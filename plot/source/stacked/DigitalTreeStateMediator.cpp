@@ -37,7 +37,8 @@ bool DigitalTreeStateMediator::IsRecordExpanded(long id) const {
 
 std::set<long> DigitalTreeStateMediator::GetStackIDs(const std::vector<long>& sourceIDs) const {
   std::set<long> stackIDs;
-  const IDisplayTypeManager* manager = m_pDoc != nullptr ? m_pDoc->GetDisplayTypeManager() : nullptr;
+  const IDisplayTypeManager* manager =
+      m_pDoc != nullptr ? m_pDoc->GetDisplayTypeManager() : nullptr;
   if (manager == nullptr || m_pCurveMediator == nullptr) return stackIDs;
   const StackedGroupManager& stacks = m_pCurveMediator->GetStackGroupManager();
   for (long sourceID : sourceIDs) {
@@ -108,8 +109,7 @@ void DigitalTreeStateMediator::ExpandRecord(long id) {
     manager->GetAllDrawings(all);
     for (const auto& [sourceID, drawings] : all)
       for (const IPlotDrawing* drawing : drawings)
-        if (IsInStacks(drawing, stackIDs))
-          shown.push_back(const_cast<IPlotDrawing*>(drawing));
+        if (IsInStacks(drawing, stackIDs)) shown.push_back(const_cast<IPlotDrawing*>(drawing));
   }
   std::list<BasePlotView*> views;
   m_pDoc->GetAllViewsForEdit(views);
