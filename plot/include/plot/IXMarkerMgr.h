@@ -31,4 +31,7 @@ class PLOT_API IXMarkerMgr {
   virtual VelmarCommandError AddCartesianXMarker(AString& error, double x) = 0;
   virtual VelmarCommandError EditCartesianXMarker(AString& error, const AString& name,
                                                   double x) = 0;
+  // Adds an x-marker at x 0 under the next free "MX" name and makes it current, outside the
+  // undo history.
+  virtual void AddDefaultXMarker() = 0;
 };

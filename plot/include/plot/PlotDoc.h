@@ -322,8 +322,9 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   // The marker-function bits for an update: 0 without an active plot view, 1 on a menu, else
   // the active view's own.
   unsigned GetSupportedMarkerFuncs(const CCmdUI* cmdUI) const;
-  // The update rules shared by several commands.
-  void UpdateSteppingItem(CCmdUI* cmdUI);
+  // The update rules shared by several commands; a digital plot's stepping items ask whether
+  // the x-marker may move towards the end (next, end) or the start (previous, start).
+  void UpdateSteppingItem(CCmdUI* cmdUI, bool towardsEnd);
   void UpdatePeakItem(CCmdUI* cmdUI);
   void UpdateExtremaItem(CCmdUI* cmdUI);
   void UpdateCurveSteppingItem(CCmdUI* cmdUI);

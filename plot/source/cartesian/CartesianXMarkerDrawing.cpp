@@ -11,6 +11,7 @@
 #include "cartesian/CartesianScreenDataTransform.h"
 #include "cartesian/ICartesianCursorMediator.h"
 #include "cartesian/ICartesianDrawingVisitor.h"
+#include "cartesian/IXMarkerTransitionWindow.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -25,6 +26,7 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
@@ -87,9 +89,28 @@ CartesianXMarkerDrawing::CartesianXMarkerDrawing(long drawingID, CartesianXMarke
 
 CartesianXMarkerDrawing::~CartesianXMarkerDrawing() = default;
 
-// Not yet: digital waveform plots bound the x-marker by the interval around it
-// («digital waveform plots»); until they exist there is no bounding box.
-bool CartesianXMarkerDrawing::GetBoundingBox(double[3], double[3]) const { return false; }
+bool CartesianXMarkerDrawing::IsInDigitalPlot() const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  return manager != nullptr && manager->GetPlotType() == kDigitalPlotType;
+}
+
+bool CartesianXMarkerDrawing::GetBoundingBox(double min[3], double max[3]) const {
+  if (!IsInDigitalPlot() || m_pXMarkerSource == nullptr) return false;
+  const auto* window = dynamic_cast<const IXMarkerTransitionWindow*>(m_xMarkerMediator);
+  const ICartesianCurveGroup* group = GetCurveGroup();
+  double left = 0.0;
+  double right = 0.0;
+  if (window == nullptr || group == nullptr ||
+      !window->GetTransitionWindow(m_pXMarkerSource->GetXValue(), {}, left, right))
+    return false;
+  min[0] = group->SIToNormalized(AXIS_X, left);
+  max[0] = group->SIToNormalized(AXIS_X, right);
+  min[1] = 0.0;
+  max[1] = 1.0;
+  min[2] = max[2] = 0.0;
+  return true;
+}
 
 AString CartesianXMarkerDrawing::GetName() const { return kName; }
 
@@ -98,8 +119,10 @@ AString CartesianXMarkerDrawing::GetTypeName() const { return kName; }
 const IPlotDataSource* CartesianXMarkerDrawing::GetDataSource() const { return m_pXMarkerSource; }
 
 ISubViewRenderController* CartesianXMarkerDrawing::GetSubViewController(
-    IPlotRefreshContext*) const {
-  return nullptr;
+    IPlotRefreshContext* context) const {
+  if (context == nullptr || !IsInDigitalPlot()) return nullptr;
+  ICartesianCurveGroup* group = GetCurveGroup();
+  return group != nullptr ? group->GetSubViewRenderController(*context) : nullptr;
 }
 
 void CartesianXMarkerDrawing::Accept(IPlotDrawingVisitor& visitor) const {

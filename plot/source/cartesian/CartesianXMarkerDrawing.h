@@ -39,6 +39,8 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
   ~CartesianXMarkerDrawing() override;
 
   // --- IDrawing3D / INamedDrawing3D: "Cartesian X Cursor" for both.
+  // In a digital waveform plot: the window around the x-marker over the curves (y 0 to 1);
+  // none without a window, and none in any other plot.
   bool GetBoundingBox(double min[3], double max[3]) const override;
   AString GetName() const override;
   AString GetTypeName() const override;
@@ -48,8 +50,7 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
   long GetDrawingID() const override { return BasePlotDrawing::GetDrawingID(); }
   const IPlotDataSource* GetDataSource() const override;
   using BasePlotDrawing::GetSubViewController;
-  // Not yet: digital waveform plots draw the x-marker in its stack's sub-view
-  // («digital waveform plots»); until they exist every view answers null.
+  // In a digital waveform plot the x-marker is drawn in its row's sub-view; else null.
   ISubViewRenderController* GetSubViewController(IPlotRefreshContext* context) const override;
   int GetDrawingCategory() const override { return kMarkersCategory; }
   void SetNeedsRebuild() override {}
@@ -111,7 +112,12 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
   bool GetLabelBoxExtent(IDraw3DDevice* device, IPlotRefreshContext* context, float& y,
                          float& height, float& width) const;
 
+  // The plot type whose x-markers lie in their row's sub-view and bound a window around them.
+  static constexpr long kDigitalPlotType = 24;
+
  private:
+  bool IsInDigitalPlot() const;
+
   void DrawXMarker(IDraw3DDevice* device, IPlotRefreshContext* context, bool useDragValue);
   const CartesianXMarkerRenderAttribute* GetRenderAttribute() const;
   const CartesianXMarkerLayoutAttribute* GetLayoutAttribute(IPlotRefreshContext* context) const;

@@ -25,6 +25,7 @@
 #include "mfc/app/ModuleState.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/DigitalView.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
@@ -207,8 +208,23 @@ void PlotDoc::MoveXMarkerToLastDataPoint() { MoveSelectedXMarkers(XMarkerMove::k
 
 void PlotDoc::MoveSelectedXMarkers(XMarkerMove move) {
   if (IsDigitalPlot()) {
-    // Not yet: a digital plot's view steps through its transitions («digital waveform plots»);
-    // until then a digital plot's x-markers stay where they are.
+    // A digital plot's view steps its current x-marker through the signals' transitions.
+    auto* view = dynamic_cast<DigitalView*>(GetActive3DView());
+    if (view == nullptr) return;
+    switch (move) {
+      case XMarkerMove::kNext:
+        view->MoveXMarkerToNextTransition();
+        break;
+      case XMarkerMove::kPrevious:
+        view->MoveXMarkerToPreviousTransition();
+        break;
+      case XMarkerMove::kFirst:
+        view->MoveXMarkerToFirstTransition();
+        break;
+      case XMarkerMove::kLast:
+        view->MoveXMarkerToLastTransition();
+        break;
+    }
     return;
   }
   std::list<const CartesianXMarkerDrawing*> xMarkers;

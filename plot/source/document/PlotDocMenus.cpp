@@ -19,6 +19,7 @@
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/BasePlotView.h"
+#include "plot/DigitalView.h"
 #include "plot/ExportTableHelper.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -148,11 +149,13 @@ bool PlotDoc::IsDigitalPlot() const {
   return m_pIPlotOwner && m_pIPlotOwner->GetPlotType() == kPTDigitalPlot;
 }
 
-void PlotDoc::UpdateSteppingItem(CCmdUI* cmdUI) {
+void PlotDoc::UpdateSteppingItem(CCmdUI* cmdUI, bool towardsEnd) {
   if (IsDigitalPlot()) {
-    // Not yet: a digital plot's own view decides with its transition stepping
-    // («digital waveform plots»); until then the item is disabled.
-    cmdUI->Enable(FALSE);
+    // A digital plot's own view decides with its transition stepping.
+    if (auto* view = dynamic_cast<DigitalView*>(GetActive3DView()))
+      view->UpdateTransitionItem(cmdUI, towardsEnd);
+    else
+      cmdUI->Enable(FALSE);
     return;
   }
   auto* view = dynamic_cast<BasePlotView*>(GetActive3DView());
@@ -340,28 +343,28 @@ void PlotDoc::OnMarkerNextdatapoint() {
   MoveXMarkerToNextDataPoint();
 }
 
-void PlotDoc::OnUpdateMarkerNextdatapoint(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI); }
+void PlotDoc::OnUpdateMarkerNextdatapoint(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI, true); }
 
 void PlotDoc::OnMarkerPreviousdatapoint() {
   MoveMarkerToPreviousDataPoint();
   MoveXMarkerToPreviousDataPoint();
 }
 
-void PlotDoc::OnUpdateMarkerPreviousdatapoint(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI); }
+void PlotDoc::OnUpdateMarkerPreviousdatapoint(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI, false); }
 
 void PlotDoc::OnMarkerGotoStart() {
   MoveMarkerToFirstDataPoint();
   MoveXMarkerToFirstDataPoint();
 }
 
-void PlotDoc::OnUpdateMarkerGotoStart(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI); }
+void PlotDoc::OnUpdateMarkerGotoStart(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI, false); }
 
 void PlotDoc::OnMarkerGotoEnd() {
   MoveMarkerToLastDataPoint();
   MoveXMarkerToLastDataPoint();
 }
 
-void PlotDoc::OnUpdateMarkerGotoEnd(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI); }
+void PlotDoc::OnUpdateMarkerGotoEnd(CCmdUI* cmdUI) { UpdateSteppingItem(cmdUI, true); }
 
 void PlotDoc::OnMarkerNextcurve() { MoveMarkerToNextCurve(); }
 void PlotDoc::OnUpdateMarkerNextcurve(CCmdUI* cmdUI) { UpdateCurveSteppingItem(cmdUI); }

@@ -31,6 +31,7 @@
 #include "properties/CXMarkerProperty.h"
 #include "properties/CartesianDisplayTypeProperty.h"
 #include "properties/DigitalCurveProperty.h"
+#include "properties/DigitalDisplayTypeProperty.h"
 #include "properties/DigitalRecordProperty.h"
 #include "properties/EyeDisplayTypeProperty.h"
 #include "properties/StackedDisplayTypeProperty.h"
@@ -86,6 +87,10 @@ const bool kServerMakersInstalled = [] {
       },
       .makeDigitalCurve = &MakeServer<DigitalCurveProperty, ICurveDataSource, CurveDrawing>,
       .makeDigitalRecord = &MakeServer<DigitalRecordProperty, ICurveDataSource, CurveDrawing>,
+      .makeDigitalDisplayType = [](IPlotDoc* doc, DigitalCurveMediator* mediator)
+          -> std::unique_ptr<IPlotPropertyServer> {
+        return std::make_unique<DigitalDisplayTypeProperty>(doc, mediator);
+      },
   });
   PolarPropertyServers::Install({
       // The server asks the plot's manager for the plot type whenever it lists.

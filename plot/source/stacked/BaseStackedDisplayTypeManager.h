@@ -1,9 +1,15 @@
 #pragma once
 // What the display-type managers of the stack-type plots (stacked and digital) share beyond the
 // engine's manager: the sub-view of a stack, by which the per-stack layouts find their
-// sub-views.
+// sub-views, and the faces they answer with their stacked mediator (curve container, curve
+// drawing mapper, coordinates, sub-view controllers).
+#include <memory>
+#include <vector>
+
 #include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
+
+class BaseStackedCurveMediator;
 
 class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
  public:
@@ -11,5 +17,32 @@ class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
   ~BaseStackedDisplayTypeManager() override;
 
   // The sub-view id of the stack's curve group; id::invalidID (reported) for an unknown stack.
-  virtual long GetStackSubViewID(long stackID) const = 0;
+  virtual long GetStackSubViewID(long stackID) const;
+
+  // --- BaseDisplayTypeManager: the mediator's faces.
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IPlotCoordinate: the mediator's answers.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
+ protected:
+  // The kind's mediator; null while it is being made or destroyed.
+  virtual BaseStackedCurveMediator* GetStackMediator() const = 0;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
 };

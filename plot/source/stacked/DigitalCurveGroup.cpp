@@ -39,7 +39,13 @@ bool DigitalCurveGroup::GetFitAllWindow(float& x0, float& x1, float& y0, float& 
 
 void DigitalCurveGroup::ApplyFitAllWindow(ISubViewRenderController* controller) {
   auto* svrc = dynamic_cast<IPlotSubViewRenderController*>(controller);
-  if (svrc != nullptr) svrc->SetFitAllCameraSettings(0.0f, 1.0f, kFitY0, kFitY1, true);
+  if (svrc == nullptr) return;
+  // The limits never change: a controller that has them already keeps the user's zoom and
+  // scroll position through the synchronisation that follows every host command.
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+  svrc->GetFitAllCameraSettings(x0, x1, y0, y1, z0, z1);
+  const bool fitted = x0 == 0.0f && x1 == 1.0f && y0 == kFitY0 && y1 == kFitY1;
+  svrc->SetFitAllCameraSettings(0.0f, 1.0f, kFitY0, kFitY1, !fitted);
 }
 
 void DigitalCurveGroup::OnGridSourceCreated(CartesianGridDataSource* source,

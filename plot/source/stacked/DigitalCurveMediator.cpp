@@ -20,6 +20,7 @@
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "stacked/CDigitalMarkerOperation.h"
 #include "stacked/DigitalCurveBuilder.h"
 #include "stacked/DigitalCurveGroup.h"
 #include "stacked/DigitalWaveformRenderer.h"
@@ -206,4 +207,9 @@ StackedCurveGroup* DigitalCurveMediator::GetGroupForDataSource(const IPlotDataSo
 
 bool DigitalCurveMediator::GetLegendFont(FontAttribute& out) const {
   return DigitalWaveformRenderer::GetLegendFont(out, this, GetPlotDoc());
+}
+
+bool DigitalCurveMediator::GetTransitionWindow(double x, const std::vector<long>& curveIDs,
+                                               double& left, double& right) const {
+  return CDigitalMarkerOperation(GetPlotDoc()).GetTransitionWindow(x, curveIDs, left, right);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "cartesian/IXMarkerTransitionWindow.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotApi.h"
 #include "stacked/BaseStackedCurveMediator.h"
@@ -21,7 +22,8 @@ inline constexpr std::size_t kDigitalLiteralChangedBit = 7;
 inline constexpr std::size_t kDigitalTraceTypeChangedBit = 6;
 
 class PLOT_API DigitalCurveMediator : public BaseStackedCurveMediator,
-                                      public IXCursorIntersectionValue {
+                                      public IXCursorIntersectionValue,
+                                      public IXMarkerTransitionWindow {
  public:
   // The unit type of the time units, the only ones the shared X axis takes.
   static constexpr int kTimeUnitType = 6;
@@ -55,6 +57,10 @@ class PLOT_API DigitalCurveMediator : public BaseStackedCurveMediator,
   // --- IXCursorIntersectionValue: digital texts in single quotes unless they read as a number.
   int GetXCursorIntersectionValues(std::map<long, AString>& out, IDraw3DDevice* device,
                                    const IPlotRefreshContext& view) const override;
+
+  // --- IXMarkerTransitionWindow: the digital marker operation's window.
+  bool GetTransitionWindow(double x, const std::vector<long>& curveIDs, double& left,
+                           double& right) const override;
 
   // The row group of the source; made through the stacked mediator when allowed and missing.
   StackedCurveGroup* GetGroupForDataSource(const IPlotDataSource& source, bool allowCreate);

@@ -22,6 +22,18 @@ StackedDataSourceLinkVisitor::~StackedDataSourceLinkVisitor() = default;
 
 void StackedDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
   if (GetManipulator().HasDrawingForSource(source)) return;
+  AssignOwnStackID(source);
+  IPlotDoc& doc = GetPlotDoc();
+  ICurveGroup* group = GetCurveGroupForSource(source);
+  if (group == nullptr) return;
+  auto curve = std::make_unique<CurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                              GetMediator(), group, &source, GetDepthMin(), &doc);
+  curve->SetLegendFlag(false);
+  if (GetMediator() != nullptr) GetMediator()->AddCurveDrawing(*curve);
+  GetManipulator().AddDrawingForSource(std::move(curve));
+}
+
+void StackedDataSourceLinkVisitor::AssignOwnStackID(const ICurveDataSource& source) {
   IPlotDoc& doc = GetPlotDoc();
   const long stackID = StackedUtil::GetOrAssignStackID(doc.GetDocAttribServer(), source.GetID(),
                                                        doc.GetDocIDServer());
@@ -34,13 +46,6 @@ void StackedDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
     KX_FAIL("pStackGrp->GetNumManagedCurves() == 0");
     StackedUtil::ReassignStackID(doc.GetDocAttribServer(), source.GetID(), doc.GetDocIDServer());
   }
-  ICurveGroup* group = GetCurveGroupForSource(source);
-  if (group == nullptr) return;
-  auto curve = std::make_unique<CurveDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
-                                              GetMediator(), group, &source, GetDepthMin(), &doc);
-  curve->SetLegendFlag(false);
-  if (GetMediator() != nullptr) GetMediator()->AddCurveDrawing(*curve);
-  GetManipulator().AddDrawingForSource(std::move(curve));
 }
 
 ICurveGroup* StackedDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDataSource& source) {

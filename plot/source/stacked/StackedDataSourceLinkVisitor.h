@@ -22,6 +22,9 @@ class PLOT_API StackedDataSourceLinkVisitor : public BaseCartesianDataSourceLink
 
  protected:
   BaseStackedCurveMediator* GetStackedMediator() const { return m_pStackedMediator; }
+  // Gives the source a stack id when it has none, and a fresh one when its id names a row
+  // that is taken (a pasted curve keeps the id of the plot it came from).
+  void AssignOwnStackID(const ICurveDataSource& source);
 
  private:
   BaseStackedCurveMediator* m_pStackedMediator;

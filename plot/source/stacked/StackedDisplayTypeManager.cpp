@@ -81,10 +81,6 @@ void StackedDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& dra
   m_sorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* StackedDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pCurveMediator.get();
-}
-
 IPlotDataSourceVisitor& StackedDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
 const IMultiSelectionPolicy& StackedDisplayTypeManager::GetMultiSelectionPolicy() const {
@@ -101,14 +97,6 @@ ICurveMediator* StackedDisplayTypeManager::GetCurveMediatorForEdit() {
   return m_pCurveMediator.get();
 }
 
-const ICurveMediator* StackedDisplayTypeManager::GetCurveContainer() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* StackedDisplayTypeManager::GetCurveContainerForEdit() {
-  return m_pCurveMediator.get();
-}
-
 void* StackedDisplayTypeManager::GetInterface(const std::type_info& type) {
   StackedCurveMediator* mediator = m_pCurveMediator.get();
   if (mediator == nullptr) return nullptr;
@@ -122,60 +110,6 @@ void* StackedDisplayTypeManager::GetInterface(const std::type_info& type) {
   return nullptr;
 }
 
-bool StackedDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                                 long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool StackedDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool StackedDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                          const std::vector<Value>& values,
-                                                          long curveDrawingID,
-                                                          const IPlotRefreshContext& view) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
-bool StackedDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                      const IPlotRefreshContext& view,
-                                                      bool allowOutside) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int StackedDisplayTypeManager::GetCoordinateNames(
-    std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateNames(names) : 0;
-}
-
-int StackedDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                            long curveDrawingID) const {
-  indices.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID)
-                          : 0;
-}
-
-bool StackedDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                   unsigned& component, long curveDrawingID) const {
-  points.clear();
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool StackedDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                     const std::vector<Value>& point) const {
-  return m_pCurveMediator && m_pCurveMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
-}
-
-long StackedDisplayTypeManager::GetStackSubViewID(long stackID) const {
-  if (!m_pCurveMediator) return id::invalidID;
-  return m_pCurveMediator->GetStackSubViewID(stackID);
-}
-
 void StackedDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
   m_pCurveMediator->CreateStockSources();
@@ -187,9 +121,6 @@ void StackedDisplayTypeManager::DoCreateStockSources() {
 // A curve drawing leaves its stack and the legend as it is destroyed.
 void StackedDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
 
-std::unique_ptr<IPlotSubViewRenderController> StackedDisplayTypeManager::CreateSubViewController(
-    long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_pCurveMediator || !context) return nullptr;
-  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+BaseStackedCurveMediator* StackedDisplayTypeManager::GetStackMediator() const {
+  return m_pCurveMediator.get();
 }

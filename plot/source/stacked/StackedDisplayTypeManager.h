@@ -41,36 +41,14 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager 
                     const IPlotDrawing* front) const override;
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
   const ICurveMediator* GetCurveMediator() const override;
   ICurveMediator* GetCurveMediatorForEdit() override;
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* and ICartesianServiceProvider* (the
   // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
   void* GetInterface(const std::type_info& type) override;
-
-  // --- IPlotCoordinate: the mediator's answers.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
-
-  // --- BaseStackedDisplayTypeManager
-  long GetStackSubViewID(long stackID) const override;
 
   StackedCurveMediator* GetStackedMediator() const { return m_pCurveMediator.get(); }
   CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
@@ -82,8 +60,7 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager 
   // source, linked.
   void DoCreateStockSources() override;
   void OnRemoveDrawing(const IPlotDrawing& drawing) override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
+  BaseStackedCurveMediator* GetStackMediator() const override;
 
  private:
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;

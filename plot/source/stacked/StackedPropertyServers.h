@@ -7,6 +7,7 @@
 
 class BodeCurveMediator;
 class CurveDrawing;
+class DigitalCurveMediator;
 class ICurveDataSource;
 class StackedCurveMediator;
 class IPlotDoc;
@@ -18,6 +19,8 @@ struct StackedPropertyServers {
 
   using StackedDisplayTypeMaker =
       std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, StackedCurveMediator* mediator);
+  using DigitalDisplayTypeMaker =
+      std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, DigitalCurveMediator* mediator);
   // A digital row's server, owned by its drawing (a signal's or a record's).
   using DigitalRowMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc,
                                                                    ICurveDataSource* source,
@@ -27,6 +30,7 @@ struct StackedPropertyServers {
   StackedDisplayTypeMaker makeStackedDisplayType = nullptr;
   DigitalRowMaker makeDigitalCurve = nullptr;
   DigitalRowMaker makeDigitalRecord = nullptr;
+  DigitalDisplayTypeMaker makeDigitalDisplayType = nullptr;
 
   static void Install(const StackedPropertyServers& makers);
   static const StackedPropertyServers& Installed();

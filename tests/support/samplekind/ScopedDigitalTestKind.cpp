@@ -157,6 +157,10 @@ CartesianGridDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() cons
   return m_pGridDS.get();
 }
 
+BaseStackedCurveMediator* DigitalTestDisplayTypeManager::GetStackMediator() const {
+  return m_pCurveMediator.get();
+}
+
 void DigitalTestDisplayTypeManager::DoCreateStockSources() {
   m_pCurveMediator->CreateStockSources();
 }

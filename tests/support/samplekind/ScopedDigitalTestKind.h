@@ -67,6 +67,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
  protected:
   void DoCreateStockSources() override;
   void OnRemoveDrawing(const IPlotDrawing&) override {}
+  BaseStackedCurveMediator* GetStackMediator() const override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 

@@ -1,0 +1,143 @@
+#include "stacked/DigitalDisplayTypeManager.h"
+
+#include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianGridDataSource.h"
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
+#include "cartesian/ICartesianServiceProvider.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/names/IIDServer.h"
+#include "plot/EDockMode.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/IStackedRows.h"
+#include "plot/IXCursorIntersectionValue.h"
+#include "plot/IXMarkerMgr.h"
+#include "stacked/DigitalCurveMediator.h"
+#include "stacked/DigitalDataSourceLinkVisitor.h"
+#include "stacked/StackedPropertyServers.h"
+
+DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy)
+    : BaseStackedDisplayTypeManager(doc), m_pHierarchy(hierarchy) {
+  // The order matters: the link visitor and the property server need the mediator.
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
+  // Not yet: the records' tree state comes with «digital waveform plots»'s tree mediator;
+  // until then the legend shows every record expanded.
+  m_linkVisitor =
+      std::make_unique<DigitalDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  if (auto make = StackedPropertyServers::Installed().makeDigitalDisplayType)
+    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+}
+
+DigitalDisplayTypeManager::~DigitalDisplayTypeManager() {
+  // The drawings go first, as in every kind: they hold the stock sources and leave their rows
+  // as they go.
+  UnlinkAllDataSources();
+  m_pGridDS.reset();
+  m_xMarkerIntersectionDS.reset();
+  m_policy.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
+  m_pCurveMediator.reset();
+  m_displayTypeProperty.reset();
+}
+
+void DigitalDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitDigital(*this);
+}
+
+bool DigitalDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool DigitalDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+IPlotPropertyServer* DigitalDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_displayTypeProperty.get();
+}
+
+int DigitalDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
+
+void DigitalDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
+  modes.clear();
+  modes.insert(DM_NONE);
+}
+
+bool DigitalDisplayTypeManager::IsLegendTransposed(const ILegendDataSource&) const { return false; }
+
+bool DigitalDisplayTypeManager::IsCurveReducible(long) const { return true; }
+
+void DigitalDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                             const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+IPlotDataSourceVisitor& DigitalDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& DigitalDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* DigitalDisplayTypeManager::GetCurveMediator() const {
+  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* DigitalDisplayTypeManager::GetCurveMediatorForEdit() {
+  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
+  return m_pCurveMediator.get();
+}
+
+void* DigitalDisplayTypeManager::GetInterface(const std::type_info& type) {
+  DigitalCurveMediator* mediator = m_pCurveMediator.get();
+  if (mediator == nullptr) return nullptr;
+  if (type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(mediator);
+  if (type == typeid(ICartesianServiceProvider*))
+    return static_cast<ICartesianServiceProvider*>(mediator);
+  if (type == typeid(IXCursorIntersectionValue*))
+    return static_cast<IXCursorIntersectionValue*>(mediator);
+  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
+  if (type == typeid(BaseCartesianCurveMediator*))
+    return static_cast<BaseCartesianCurveMediator*>(mediator);
+  return nullptr;
+}
+
+CartesianGridDataSource* DigitalDisplayTypeManager::GetGridDataSource() const {
+  return m_pGridDS.get();
+}
+
+ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const { return nullptr; }
+
+void DigitalDisplayTypeManager::DoCreateStockSources() {
+  if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
+  IPlotDoc& doc = GetPlotDoc();
+  m_pCurveMediator->CreateStockSources();
+  // Not yet: the grid the rows share is drawn with «digital waveform plots»'s grid drawing;
+  // until then it holds the grid's settings under its stock id.
+  m_pGridDS = std::make_unique<CartesianGridDataSource>(doc.GetIDForStockSource(kGridStockName),
+                                                        &doc.GetDocAttribServer());
+  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
+      doc.GetDocIDServer().GetNewID(), &doc, m_pCurveMediator.get());
+  LinkDataSource(*m_xMarkerIntersectionDS);
+  IXMarkerMgr& xMarkers = doc.GetDataModel().GetXMarkerMgrForEdit();
+  IXMarkerMgr::XMarkerList all;
+  xMarkers.GetAllXMarkers(all);
+  if (all.empty()) xMarkers.AddDefaultXMarker();
+}
+
+// A curve drawing leaves its row and the legend as it is destroyed.
+void DigitalDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
+
+BaseStackedCurveMediator* DigitalDisplayTypeManager::GetStackMediator() const {
+  return m_pCurveMediator.get();
+}

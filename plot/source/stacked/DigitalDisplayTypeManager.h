@@ -1,0 +1,87 @@
+#pragma once
+// The display-type manager of a digital waveform plot (plot type 24): it owns the digital curve
+// mediator with its rows, the tree state of the records, the digital link visitor, the Cartesian
+// sorter and selection policy and the plot-wide property server; once the stock sources exist,
+// the grid the rows share and the x-marker intersection source. A new plot gets its first
+// x-marker at once; a plot restored with x-markers keeps them as they are.
+#include <memory>
+#include <typeinfo>
+
+#include "plot/PlotApi.h"
+#include "stacked/BaseStackedDisplayTypeManager.h"
+#include "stacked/IDigitalDisplayTypeManager.h"
+
+class CartesianDrawingSorter;
+class CartesianMultiSelectionPolicy;
+class CartesianXMarkerPlotAnnotationDataSource;
+class DigitalCurveMediator;
+class DigitalDataSourceLinkVisitor;
+class DigitalHeirarchyMgr;
+class ITreeStateCoordinator;
+
+class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
+                                           public IDigitalDisplayTypeManager {
+ public:
+  static constexpr int kDigitalPlotType = 24;
+  // The stock name of the grid, after the "Digital::" prefix.
+  static constexpr const wchar_t* kGridStockName = L"Digital::Grid";
+
+  DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy);
+  ~DigitalDisplayTypeManager() override;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  long GetPlotType() const override { return kDigitalPlotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // As the stacked plot: the legend docks at the left, never floats, is never transposed.
+  int GetDefaultLegendDockMode() const override;
+  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
+  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
+  // Every curve of a digital plot may be reduced.
+  bool IsCurveReducible(long curveSourceID) const override;
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController*, ICartesianServiceProvider*,
+  // IXCursorIntersectionValue* and IStackedRows* (the mediator's faces),
+  // BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IDigitalDisplayTypeManager
+  CartesianGridDataSource* GetGridDataSource() const override;
+
+  DigitalCurveMediator* GetDigitalMediator() const { return m_pCurveMediator.get(); }
+  ITreeStateCoordinator* GetTreeStateMediator() const;
+  DigitalHeirarchyMgr* GetHierarchyManager() const { return m_pHierarchy; }
+  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
+    return m_xMarkerIntersectionDS.get();
+  }
+
+ protected:
+  // The mediator's stock sources, the shared grid, the x-marker intersection source, and the
+  // first x-marker when the plot has none.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  BaseStackedCurveMediator* GetStackMediator() const override;
+
+ private:
+  DigitalHeirarchyMgr* m_pHierarchy;
+  std::unique_ptr<CartesianDrawingSorter> m_sorter;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
+  std::unique_ptr<DigitalDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+  std::unique_ptr<CartesianGridDataSource> m_pGridDS;
+  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
+};
