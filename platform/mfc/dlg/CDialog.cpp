@@ -170,7 +170,8 @@ void CDialog::EnterText(int id, const char* text) {
   if (c->m_ctl.readOnly)
     ModalDriver::Fail("EnterText: control " + std::to_string(id) + " is read-only");
   c->SetWindowText(text);
-  Notify(*this, c, id, EN_CHANGE);
+  // An editable combo box tells its own edit change.
+  Notify(*this, c, id, c->m_ctl.kind == "COMBOBOX" ? CBN_EDITCHANGE : EN_CHANGE);
 }
 
 void CDialog::SetCheckBox(int id, int check) {

@@ -39,7 +39,7 @@ class CDialog : public CWnd {
 
   // What a user does, for modal handlers: each sends the notification a real control sends.
   void ClickButton(int id);                  // check boxes toggle, radios check; BN_CLICKED
-  void EnterText(int id, const char* text);  // sets the text; EN_CHANGE
+  void EnterText(int id, const char* text);  // sets the text; EN_CHANGE (combo: CBN_EDITCHANGE)
   void SetCheckBox(int id, int check);       // sets the state; BN_CLICKED
   void SelectListItem(int id, int index);    // combo or list box; CBN/LBN_SELCHANGE
   void PressOK() { ClickButton(IDOK); }
