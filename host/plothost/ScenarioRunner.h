@@ -141,6 +141,7 @@ class ScenarioRunner {
   void DataTablePage(const Args& a);
   void DataTablePages(const Args& a);
   void DataTableCopyPage(const Args& a);
+  void DataTableFind(const Args& a);
   void TableColumn(const Args& a);
   void TableSettings(const Args& a);
   // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
