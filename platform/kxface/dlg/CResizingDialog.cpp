@@ -8,13 +8,19 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// One side pair of a control for a change of the dialog's size in that direction.
-void Follow(long& low, long& high, int sizing, int delta) {
+// One side pair of a control for a change of the dialog's size in that direction, from the
+// initial client extent to the new one.
+void Follow(long& low, long& high, int sizing, long initial, long now) {
+  const long delta = now - initial;
   if (sizing == CResizingDialog::kResize) {
     high += delta;
   } else if (sizing == CResizingDialog::kMove) {
     low += delta;
     high += delta;
+  } else if (sizing == CResizingDialog::kMoveProportional && initial > 0) {
+    const long shift = (low + high) * delta / (2 * initial);
+    low += shift;
+    high += shift;
   }
 }
 
@@ -51,8 +57,8 @@ void CResizingDialog::OnSize(UINT type, int cx, int cy) {
     CWnd* control = GetDlgItem(static_cast<int>(sized.id));
     if (!control) continue;
     CRect place = sized.initial;
-    Follow(place.left, place.right, sized.sizingX, cx - m_initialClient.cx);
-    Follow(place.top, place.bottom, sized.sizingY, cy - m_initialClient.cy);
+    Follow(place.left, place.right, sized.sizingX, m_initialClient.cx, cx);
+    Follow(place.top, place.bottom, sized.sizingY, m_initialClient.cy, cy);
     control->MoveWindow(&place, sized.repaint ? TRUE : FALSE);
   }
 }

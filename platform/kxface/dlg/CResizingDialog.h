@@ -12,8 +12,9 @@ class CResizingDialog : public CDialog {
   DECLARE_DYNAMIC(CResizingDialog)
 
  public:
-  // How a control follows one direction of the dialog's size.
-  enum ESizingType { kNoSizing = 0, kResize = 1, kMove = 2 };
+  // How a control follows one direction of the dialog's size; kMoveProportional keeps the
+  // control's size and moves it so that its centre keeps its share of the client size.
+  enum ESizingType { kNoSizing = 0, kResize = 1, kMove = 2, kMoveProportional = 3 };
 
   explicit CResizingDialog(UINT templateId, CWnd* parent = nullptr);
   ~CResizingDialog() override;
