@@ -9,6 +9,7 @@
 
 #include "TraceCharPlotFixture.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "kxface/prop/PropKind.h"
@@ -16,6 +17,7 @@
 #include "kxface/prop/ValueProp.h"
 #include "kxface/registry/RegistryAccess.h"
 #include "kxface/registry/RegistryStore.h"
+#include "kxfacekit/grid/GridPropVisitors.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/modal/ModalDriver.h"
@@ -137,6 +139,30 @@ TEST_F(ColumnIdGridTest, AnUnknownIdChangesNothingAndAnswersNeutrally) {
   EXPECT_EQ(m_ids.GetCheckboxCell(0, 3), 0);
   EXPECT_EQ(m_ids.GetUnitCell(0, 3, Units::kTimeType), Units::knone);
   EXPECT_EQ(m_ids.GetCellText(0, 3), AString());
+}
+
+TEST_F(ColumnIdGridTest, ValueRowsShowTheirUnitAndReadBackWhatWasTyped) {
+  m_ids.AddMixedColumn(Column(kGridPropValueColumnID));
+  m_ids.AddMixedColumn(Column(kGridPropUnitColumnID));
+  m_grid.SetNumRows(1);
+  PropList rows(1);
+  Value shown(0.0, Units::knone);
+  shown.SetValueText(L"20ns");
+  ValueProp& value = rows.AddValueProp(L"End", shown, MakePropFlags(256));
+  NewPopulateGridPropVisitor(m_ids, nullptr, 0, 0)->Visit(value);
+  EXPECT_STREQ(m_grid.GetCellText(0, 0).GetString(), "20");
+  EXPECT_STREQ(m_grid.GetCellText(0, 1).GetString(), "ns");
+
+  // A row read into a property without unit takes the unit shown.
+  ValueProp& plain = rows.AddValueProp(L"End", Value(0.0, Units::knone), MakePropFlags(256));
+  m_grid.SimulateEdit(0, 0, "12");
+  NewReadGridPropVisitor(m_ids, nullptr, 0, 1)->Visit(plain);
+  EXPECT_DOUBLE_EQ(plain.GetValue().GetValue(), 12e-9);
+  // A text that is no number is kept as typed, for whoever applies the row to refuse.
+  m_grid.SimulateEdit(0, 0, "abc");
+  NewReadGridPropVisitor(m_ids, nullptr, 0, 1)->Visit(plain);
+  EXPECT_EQ(plain.GetValueText(), AString(L"abc"));
+  EXPECT_DOUBLE_EQ(plain.GetValue().GetValue(), 12e-9);
 }
 
 // --- The plot, with a curve over x 0 to 4, and the registry in memory

@@ -77,14 +77,17 @@ class ReadGridPropVisitor : public IGridPropVisitor {
   }
 
  private:
+  // The number typed, in the unit the row's unit cell shows (any unit when the property's own
+  // has no family: a value shown in the plot's unit reads back in it).
   void ReadValue(ValueProp& prop) const {
     const AString text = m_grid.GetCellText(m_row, kGridPropValueColumnID);
-    const Units::UnitType family = UnitFamilyOf(prop);
-    if (family == Units::kNoneType) {
+    const Units::FullUnitType unit =
+        m_grid.GetUnitCell(m_row, kGridPropUnitColumnID, UnitFamilyOf(prop));
+    if (unit == Units::knone) {
       prop.SetTypedText(text);
       return;
     }
-    Value typed(0.0, m_grid.GetUnitCell(m_row, kGridPropUnitColumnID, family));
+    Value typed(0.0, unit);
     if (typed.SetValueText(text))
       prop.SetValueText(typed.GetValueText());
     else
