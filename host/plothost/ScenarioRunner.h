@@ -191,6 +191,8 @@ class ScenarioRunner {
   void TcAddEye(const Args& a);
   void Tcs(const Args& a);
   void TcRegenerate(const Args& a);
+  // The "Add Trace Characteristics" dialog answered by steps (VerbsTraceCharDialog.cpp).
+  void TcDialog(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);

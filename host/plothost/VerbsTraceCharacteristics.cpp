@@ -85,6 +85,7 @@ void ScenarioRunner::AddTraceCharacteristicsVerbs() {
   Add("tc-add-eye", 1, 1, "tc-add-eye PLOT", &ScenarioRunner::TcAddEye);
   Add("tcs", 1, 2, "tcs PLOT [values]", &ScenarioRunner::Tcs);
   Add("tc-regenerate", 1, 1, "tc-regenerate PLOT", &ScenarioRunner::TcRegenerate);
+  Add("tc-dialog", 2, 64, "tc-dialog PLOT STEP...", &ScenarioRunner::TcDialog);
 }
 
 void ScenarioRunner::TcRegenerate(const Args& a) {

@@ -36,6 +36,12 @@ struct ResControl {
   std::string text;
   DWORD style = 0;  // the control's own styles (ES_MULTILINE ...), added to WS_CHILD | WS_VISIBLE
   std::vector<ResGridColumn> gridColumns = {};  // a "GRID" control's column set
+  // The control's place in dialog units (left, top, width, height); all 0 where the dialog
+  // places its controls itself.
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
 };
 struct ResDialog {
   std::string caption;

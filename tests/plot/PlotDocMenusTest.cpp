@@ -116,7 +116,8 @@ TEST_F(PlotDocMenusTest, TheCommandTargetComesFirstWithOrWithoutADocument) {
   PlotDisplayDataManager alone(nullptr, nullptr);
   std::vector<CCmdTarget*> targets{nullptr};
   alone.GetCmdTarget(targets);
-  ASSERT_EQ(targets.size(), 2u);
+  // The plot's target, then the trace characteristics' one.
+  ASSERT_EQ(targets.size(), 3u);
   auto* target = dynamic_cast<CPlotCmdTarget*>(targets[1]);
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->GetPlotDoc(), nullptr);

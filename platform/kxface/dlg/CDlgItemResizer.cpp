@@ -6,13 +6,19 @@
 
 namespace {
 
-// One side pair of a control for a change of the dialog's size in that direction.
-void FollowDialogSize(long& low, long& high, int sizing, int delta) {
+// One side pair of a control for a change of the dialog's size in that direction, from the
+// initial client extent to the new one.
+void FollowDialogSize(long& low, long& high, int sizing, long initial, long now) {
+  const long delta = now - initial;
   if (sizing == CDlgItemResizer::kResize) {
     high += delta;
   } else if (sizing == CDlgItemResizer::kMove) {
     low += delta;
     high += delta;
+  } else if (sizing == CDlgItemResizer::kMoveProportional && initial > 0) {
+    const long shift = (low + high) * delta / (2 * initial);
+    low += shift;
+    high += shift;
   }
 }
 
@@ -44,8 +50,8 @@ void CDlgItemResizer::Resize(int cx, int cy) {
     CWnd* control = m_pDialog->GetDlgItem(static_cast<int>(sized.id));
     if (!control) continue;
     CRect place = sized.initial;
-    FollowDialogSize(place.left, place.right, sized.sizingX, cx - m_initialClient.cx);
-    FollowDialogSize(place.top, place.bottom, sized.sizingY, cy - m_initialClient.cy);
+    FollowDialogSize(place.left, place.right, sized.sizingX, m_initialClient.cx, cx);
+    FollowDialogSize(place.top, place.bottom, sized.sizingY, m_initialClient.cy, cy);
     control->MoveWindow(&place, sized.repaint ? TRUE : FALSE);
   }
 }

@@ -12,8 +12,9 @@ class CWnd;
 
 class CDlgItemResizer {
  public:
-  // How a control follows one direction of the dialog's size.
-  enum ESizingType { kNoSizing = 0, kResize = 1, kMove = 2 };
+  // How a control follows one direction of the dialog's size; kMoveProportional keeps the
+  // control's size and moves it so that its centre keeps its share of the client size.
+  enum ESizingType { kNoSizing = 0, kResize = 1, kMove = 2, kMoveProportional = 3 };
 
   // Registers a control of the dialog (false when the dialog has no control of that id); repaint
   // asks for the control to be redrawn when it moves. A control added again replaces its entry.

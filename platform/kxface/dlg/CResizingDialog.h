@@ -9,11 +9,13 @@ class CResizingDialog : public CDialog {
   DECLARE_DYNAMIC(CResizingDialog)
 
  public:
-  // How a control follows one direction of the dialog's size.
+  // How a control follows one direction of the dialog's size; kMoveProportional keeps the
+  // control's size and moves it so that its centre keeps its share of the client size.
   enum ESizingType {
     kNoSizing = CDlgItemResizer::kNoSizing,
     kResize = CDlgItemResizer::kResize,
-    kMove = CDlgItemResizer::kMove
+    kMove = CDlgItemResizer::kMove,
+    kMoveProportional = CDlgItemResizer::kMoveProportional
   };
 
   explicit CResizingDialog(UINT templateId, CWnd* parent = nullptr);

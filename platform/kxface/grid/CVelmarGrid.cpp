@@ -128,7 +128,10 @@ CString CVelmarGrid::GetCellText(long row, long column) const {
 }
 
 void CVelmarGrid::SetCellValue(long row, long column, long value) {
-  if (Cell* cell = CellAt(row, column)) cell->value = value;
+  Cell* cell = CellAt(row, column);
+  if (!cell) return;
+  cell->value = value;
+  if (GetCellKind(row, column) == kCheckboxCell) cell->checked = value != 0;
 }
 
 long CVelmarGrid::GetCellValue(long row, long column) const {
@@ -137,7 +140,10 @@ long CVelmarGrid::GetCellValue(long row, long column) const {
 }
 
 void CVelmarGrid::SetCheckboxCell(long row, long column, bool checked) {
-  if (Cell* cell = CellAt(row, column)) cell->checked = checked;
+  if (Cell* cell = CellAt(row, column)) {
+    cell->checked = checked;
+    cell->value = checked ? 1 : 0;
+  }
 }
 
 long CVelmarGrid::GetCheckboxCell(long row, long column) const {
@@ -205,7 +211,9 @@ bool CVelmarGrid::IsColumnEnabled(long column) const {
 }
 
 bool CVelmarGrid::IsCellEditable(long row, long column) const {
-  return !m_readOnly && !IsColumnReadOnly(column) && IsRowEnabled(row) && IsColumnEnabled(column);
+  const Cell* cell = CellAt(row, column);
+  return !m_readOnly && !IsColumnReadOnly(column) && cell && cell->enabled && IsRowEnabled(row) &&
+         IsColumnEnabled(column);
 }
 
 void CVelmarGrid::SetColumnReadOnly(long column, bool readOnly) {
@@ -234,6 +242,87 @@ bool CVelmarGrid::IsValidColumnEntry(long column, const std::string& text) const
   if (!NumberText::FromText(AString::FromUtf8(text).c_str(), value) || !std::isfinite(value))
     return false;
   return value >= rule.low && value <= rule.high;
+}
+
+long CVelmarGrid::AppendColumn(int kind, const CString& title, const CString& initialText) {
+  EnsureColumns();
+  Column column;
+  column.spec = ResGridColumn{
+      .kind = kind, .title = title.GetString(), .initialText = initialText.GetString()};
+  m_columns.push_back(column);
+  for (Row& row : m_rows) {
+    row.cells.emplace_back();
+    row.cells.back().text = column.spec.initialText;
+  }
+  return static_cast<long>(m_columns.size()) - 1;
+}
+
+long CVelmarGrid::AppendTextColumn(const CString& title, const CString& initialText) {
+  return AppendColumn(kTextCell, title, initialText);
+}
+
+long CVelmarGrid::AppendMixedColumn(const CString& title, const CString& initialText, long) {
+  return AppendColumn(kMixedColumn, title, initialText);
+}
+
+long CVelmarGrid::AppendCheckboxColumn(const CString& title, long) {
+  return AppendColumn(kCheckboxCell, title, CString());
+}
+
+long CVelmarGrid::GetColumnType(long column) const {
+  if (column < 0 || column >= GetNumberOfColumns()) return -1;
+  const long kind = m_columns[static_cast<std::size_t>(column)].spec.kind;
+  return kind == kMixedColumn ? static_cast<long>(kMixedColumnType) : kind;
+}
+
+void CVelmarGrid::HideColumn(long column, bool hide) {
+  if (column >= 0 && column < GetNumberOfColumns())
+    m_columns[static_cast<std::size_t>(column)].hidden = hide;
+}
+
+bool CVelmarGrid::IsColumnHidden(long column) const {
+  return column >= 0 && column < GetNumberOfColumns() &&
+         m_columns[static_cast<std::size_t>(column)].hidden;
+}
+
+void CVelmarGrid::EnableCell(long row, long column, bool enable) {
+  if (Cell* cell = CellAt(row, column)) cell->enabled = enable;
+}
+
+void CVelmarGrid::SetCellFgColor(long row, long column, COLORREF color) {
+  if (Cell* cell = CellAt(row, column)) cell->foreground = color;
+}
+
+COLORREF CVelmarGrid::GetCellFgColor(long row, long column) const {
+  const Cell* cell = CellAt(row, column);
+  return cell ? cell->foreground : 0;
+}
+
+bool CVelmarGrid::SetMenuCell(long row, long column, long selection) {
+  Cell* cell = CellAt(row, column);
+  if (!cell) return false;
+  const std::vector<std::string> choices = GetMenuChoices(row, column);
+  if (selection < 0 || selection >= static_cast<long>(choices.size())) return false;
+  cell->text = choices[static_cast<std::size_t>(selection)];
+  cell->value = selection;
+  return true;
+}
+
+void CVelmarGrid::SetComboboxCellType(long row, long column, long comboType) {
+  if (Cell* cell = CellAt(row, column)) cell->comboType = comboType;
+}
+
+long CVelmarGrid::GetComboboxCellType(long row, long column) const {
+  const Cell* cell = CellAt(row, column);
+  return cell ? cell->comboType : 0;
+}
+
+void CVelmarGrid::AddComboboxStringsArrayToCell(long row, long column,
+                                                const std::vector<CString>& strings, long, long) {
+  Cell* cell = CellAt(row, column);
+  if (!cell) return;
+  cell->choices.clear();
+  for (const CString& text : strings) cell->choices.push_back(text.GetString());
 }
 
 void CVelmarGrid::ResetColumnTitle(long column, const CString& title) {
@@ -274,12 +363,15 @@ bool CVelmarGrid::SimulateEdit(long row, long column, const std::string& value) 
       bool checked = false;
       if (!ParseCheck(value, checked)) return false;
       cell->checked = checked;
+      cell->value = checked ? 1 : 0;
       break;
     }
     case kMenuCell: {
       const std::vector<std::string> choices = GetMenuChoices(row, column);
-      if (std::find(choices.begin(), choices.end(), value) == choices.end()) return false;
+      const auto chosen = std::find(choices.begin(), choices.end(), value);
+      if (chosen == choices.end()) return false;
       cell->text = value;
+      cell->value = static_cast<long>(chosen - choices.begin());
       break;
     }
     case kColorCell: {

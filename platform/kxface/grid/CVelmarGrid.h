@@ -2,7 +2,9 @@
 // The UI library's wrapper of the grid control, over a headless grid model. The control takes
 // its columns (kind, title, the text new cells start with) from the dialog template when it is
 // bound to its dialog control (DDX_Control). A column's kind is its cells' kind, or, in a mixed
-// column, each cell has its own: 0 text, 1 check box, 2 menu, 3 colour, 7 button.
+// column, each cell has its own: 0 text, 1 check box, 2 menu, 3 colour (a value), 6 combo box,
+// 7 button. Columns also come at run time (Append*Column); a column may be hidden, and a single
+// cell disabled.
 //
 // The user's side is simulated: SimulateEdit, SimulateButtonClick and SimulateRightClick act as
 // a user does in the control (read-only cells refuse edits, a menu cell takes one of its
@@ -23,9 +25,12 @@ class CVelmarGrid : public CWnd {
     kCheckboxCell = 1,
     kMenuCell = 2,
     kColorCell = 3,
+    kComboCell = 6,
     kButtonCell = 7,
     kMixedColumn = -1,
   };
+  // The column types GetColumnType answers besides the cell kinds.
+  enum ColumnType : long { kMixedColumnType = 8 };
   enum Event : long { kValueChanged = 1, kRightClick = 9, kButtonClick = 11 };
 
   CVelmarGrid();
@@ -58,7 +63,8 @@ class CVelmarGrid : public CWnd {
   void SetRowBkColor(long row, COLORREF color);
   void SetCellText(long row, long column, const CString& text);
   CString GetCellText(long row, long column) const;
-  // A colour cell's COLORREF (other cells hold 0).
+  // A colour cell's COLORREF, a check box's 1 or 0, a menu cell's chosen position (other cells
+  // hold 0). Setting a check box's value checks it or not.
   void SetCellValue(long row, long column, long value);
   long GetCellValue(long row, long column) const;
   void SetCheckboxCell(long row, long column, bool checked);
@@ -80,6 +86,26 @@ class CVelmarGrid : public CWnd {
   void ResetColumnTitle(long column, const CString& title);
   // Removes the row; the rows below move up.
   void DeleteRow(long row);
+  // Appended columns, each answering its index; cells of existing rows start empty.
+  long AppendTextColumn(const CString& title, const CString& initialText);
+  long AppendMixedColumn(const CString& title, const CString& initialText, long);
+  long AppendCheckboxColumn(const CString& title, long);
+  // A cell's kind for a text or check-box column, kMixedColumnType for a mixed one; -1 when
+  // there is no such column.
+  long GetColumnType(long column) const;
+  void HideColumn(long column, bool hide);
+  bool IsColumnHidden(long column) const;
+  void EnableCell(long row, long column, bool enable);
+  void SetCellFgColor(long row, long column, COLORREF color);
+  COLORREF GetCellFgColor(long row, long column) const;
+  void SetTextCell(long row, long column, const CString& text) { SetCellText(row, column, text); }
+  // Selects a menu cell's choice by position: the cell's text and value become it; false for a
+  // position outside the choices.
+  bool SetMenuCell(long row, long column, long selection);
+  void SetComboboxCellType(long row, long column, long comboType);
+  long GetComboboxCellType(long row, long column) const;
+  void AddComboboxStringsArrayToCell(long row, long column, const std::vector<CString>& strings,
+                                     long, long);
 
   // --- What the control shows (for listings and tests)
   CString GetColumnTitle(long column) const;
@@ -87,7 +113,7 @@ class CVelmarGrid : public CWnd {
   // The cell's kind: the column's, or the cell's own in a mixed column.
   long GetCellKind(long row, long column) const;
   // Whether the user can edit the cell: the grid is not read-only, its column is not read-only
-  // and neither the cell's row nor its column is disabled.
+  // and neither the cell, its row nor its column is disabled.
   bool IsCellEditable(long row, long column) const;
   bool IsRowEnabled(long row) const;
   bool IsColumnEnabled(long column) const;
@@ -96,9 +122,10 @@ class CVelmarGrid : public CWnd {
   std::vector<std::string> GetMenuChoices(long row, long column) const;
 
   // --- The user
-  // Types a text, toggles a check box ("1"/"0", "true"/"false"), picks a menu choice (its text)
-  // or a colour ("0x00BBGGRR"), then fires the value-changed event; false, with nothing
-  // changed, for a read-only or button cell or a value the cell does not take.
+  // Types a text, toggles a check box ("1"/"0", "true"/"false"), picks a menu choice (its text;
+  // the cell's value becomes its position) or a colour ("0x00BBGGRR"), then fires the value-changed
+  // event; false, with nothing changed, for a read-only or button cell or a value the cell does not
+  // take.
   bool SimulateEdit(long row, long column, const std::string& value);
   // Presses a button cell; false for another cell.
   bool SimulateButtonClick(long row, long column);
@@ -123,6 +150,9 @@ class CVelmarGrid : public CWnd {
     long value = 0;
     bool checked = false;
     long kind = kTextCell;  // its own kind in a mixed column
+    bool enabled = true;
+    long comboType = 0;
+    COLORREF foreground = 0;
     std::vector<std::string> choices;
   };
   struct FloatValidation {
@@ -139,6 +169,7 @@ class CVelmarGrid : public CWnd {
     COLORREF background = 0xFFFFFFFF;  // none
     long width = 0;
     long justification = 0;
+    bool hidden = false;
     std::vector<std::string> choices;
   };
   struct Row {
@@ -153,6 +184,7 @@ class CVelmarGrid : public CWnd {
   bool IsCell(long row, long column) const;
   Cell* CellAt(long row, long column);
   const Cell* CellAt(long row, long column) const;
+  long AppendColumn(int kind, const CString& title, const CString& initialText);
   void Fire(long dispid, const std::vector<long>& args);
 
   mutable std::vector<Column> m_columns;

@@ -8,7 +8,20 @@ ValueProp::ValueProp(const AString& name, const Value& value, PropFlags flags,
 
 std::unique_ptr<Property> ValueProp::Clone() const { return std::make_unique<ValueProp>(*this); }
 
+AString ValueProp::GetValueText() const {
+  return m_typedText.IsEmpty() ? m_value.GetValueText() : m_typedText;
+}
+
 bool ValueProp::SetValueText(const AString& text) {
-  if (text == GetValueText()) return true;
-  return m_value.SetValueText(text);
+  if (text == m_value.GetValueText()) {
+    m_typedText = AString();
+    return true;
+  }
+  if (!m_value.SetValueText(text)) return false;
+  m_typedText = AString();
+  return true;
+}
+
+void ValueProp::SetTypedText(const AString& text) {
+  if (!SetValueText(text)) m_typedText = text;
 }

@@ -45,7 +45,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, DWORD style) {
   for (const ResControl& rc : tmpl->controls) {
     auto* ctl = new CWnd;
     m_ownedControls.push_back(ctl);
-    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE | rc.style, CRect(),
+    CRect place(rc.x, rc.y, rc.x + rc.cx, rc.y + rc.cy);
+    MapDialogRect(&place);
+    if (!ctl->Create(rc.kind.c_str(), rc.text.c_str(), WS_CHILD | WS_VISIBLE | rc.style, place,
                      this, rc.id)) {
       DestroyWindow();
       return FALSE;

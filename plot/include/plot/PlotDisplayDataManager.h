@@ -30,6 +30,7 @@
 class BasePlotView;
 class CCmdTarget;
 class CPlotCmdTarget;
+class TraceCharacteristicsCmdTarget;
 class CPlotVelmarCommandInfo;
 struct DataTableComplexFormats;
 class EnumDisplaySchemeManager;
@@ -369,6 +370,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
 
   std::vector<IPlotDoc*> m_managedDocs;
   std::unique_ptr<CPlotCmdTarget> m_pCmdTarget;
+  std::unique_ptr<TraceCharacteristicsCmdTarget> m_pTraceCharsCmdTarget;
   std::unique_ptr<PlotAttributeManager> m_pAttrManager;
   std::unique_ptr<PlotAttributeServer> m_pDocAttrServer;
   std::unique_ptr<VelmarIDServer> m_pIDServer;

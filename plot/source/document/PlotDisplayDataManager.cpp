@@ -39,6 +39,7 @@
 #include "properties/PlotV2Registry.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
+#include "tracechars/TraceCharacteristicsCmdTarget.h"
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(std::make_unique<PlotAttributeManager>()),
@@ -52,6 +53,7 @@ PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDef
       m_markerMgr(std::make_unique<MarkerMgr>(*this)),
       m_dumpBuilder(std::make_unique<PlotDataDumpBuilder>(*this)) {
   m_pCmdTarget = std::make_unique<CPlotCmdTarget>();
+  m_pTraceCharsCmdTarget = std::make_unique<TraceCharacteristicsCmdTarget>(this);
   m_pDocAttrServer = std::make_unique<PlotAttributeServer>(m_pAttrManager.get());
   CreateStockSources();
   UpdatePlotOptions();

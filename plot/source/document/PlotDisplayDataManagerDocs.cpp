@@ -18,6 +18,7 @@
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
+#include "tracechars/TraceCharacteristicsCmdTarget.h"
 
 void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
@@ -42,8 +43,7 @@ void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
 
 void PlotDisplayDataManager::GetCmdTarget(std::vector<CCmdTarget*>& targets) const {
   targets.push_back(m_pCmdTarget.get());
-  // Not yet: the trace characteristics' command target follows with its class
-  // («trace characteristics dialog»); until then the plot's target is the only one.
+  targets.push_back(m_pTraceCharsCmdTarget.get());
 }
 
 long PlotDisplayDataManager::GetPlotTypeOfFirstDoc() const {

@@ -3,6 +3,8 @@
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Value.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/desktop/IUIService.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/ValueProp.h"
@@ -185,6 +187,31 @@ void DoSourceOpForAll(const std::map<long, TraceCharacteristicsDataSource*>& sou
 AString GetPlotScriptName(const TraceCharacteristicsMgr* mgr) {
   IPlotOwner* owner = mgr ? OwnerOf(*mgr) : nullptr;
   return owner ? owner->GetScriptName() : AString();
+}
+
+bool TakeArgumentValues(PropList& args, const PropList& values, bool reportOtherKind) {
+  bool taken = false;
+  for (std::size_t v = 0; v < values.size(); ++v) {
+    const Property& value = values[v];
+    for (std::size_t a = 0; a < args.size(); ++a) {
+      Property& arg = args[a];
+      if (!arg.PropertyName().EqualsNoCase(value.PropertyName())) continue;
+      if (arg.GetKind() != value.GetKind()) {
+        if (reportOtherKind) KX_FAIL("An argument keeps its property kind");
+        break;
+      }
+      arg.Reset(arg.PropertyName(), value.GetValueText());
+      taken = true;
+      break;
+    }
+  }
+  return taken;
+}
+
+void ShowPostedMessages() {
+  IDesktop* desktop = GetGlobalIDesktop();
+  if (IUIService* ui = desktop ? desktop->GetUIService() : nullptr)
+    ui->ShowMessages(0, 0, 0, AString());
 }
 
 }  // namespace TraceCharacteristicsUtils

@@ -69,6 +69,14 @@ PLOT_API void DoSourceOpForAll(const std::map<long, TraceCharacteristicsDataSour
                                IPlotDisplayDataManager::ESourceOp op,
                                IPlotDisplayDataManager* displayMgr);
 
+// The arguments whose name (ignoring case) and property kind match one of the values take that
+// one's value text; answers whether any did. A value named like an argument but of another kind
+// is left out, and reported when the caller never expects one (an edit of the argument itself).
+PLOT_API bool TakeArgumentValues(PropList& args, const PropList& values, bool reportOtherKind);
+// Asks the desktop's message display to show the messages posted so far, after an edit that
+// was refused (nothing without a desktop or its UI service).
+PLOT_API void ShowPostedMessages();
+
 // The name by which scripts address the manager's plot; empty without an owner.
 PLOT_API AString GetPlotScriptName(const TraceCharacteristicsMgr* mgr);
 
