@@ -187,6 +187,8 @@ class ScenarioRunner {
   void TcAddEye(const Args& a);
   void Tcs(const Args& a);
   void TcRegenerate(const Args& a);
+  void TcProps(const Args& a);
+  void TcEdit(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);
