@@ -193,6 +193,8 @@ class ScenarioRunner {
   void TcRegenerate(const Args& a);
   // The "Add Trace Characteristics" dialog answered by steps (VerbsTraceCharDialog.cpp).
   void TcDialog(const Args& a);
+  void TcProps(const Args& a);
+  void TcEdit(const Args& a);
   // The horizontal scroller (VerbsScroller.cpp).
   void Scroller(const Args& a);
   void GainDB(const Args& a);

@@ -11,10 +11,14 @@
 
 #include "ScenarioRunner.h"
 #include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
+#include "kxface/prop/IPropServer.h"
+#include "kxface/prop/MenuProp.h"
+#include "kxface/prop/PropList.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
@@ -75,6 +79,46 @@ void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataMa
   }
 }
 
+// The property editor's tab of trace characteristics.
+constexpr int kTcTab = 45113;
+
+// What the property editor does with a batch of edited rows: one host command under which the
+// characteristic's server applies them.
+class TcEditCommand : public VelmarCommand {
+ public:
+  TcEditCommand(const VelmarCommandContext& context, IPropServer& server, PropChanges changes,
+                bool& applied)
+      : VelmarCommand(context),
+        m_server(server),
+        m_changes(std::move(changes)),
+        m_applied(applied) {}
+  bool DoIt() override {
+    m_applied = m_server.ApplyPropChanges(m_changes, this, kTcTab);
+    return m_applied;
+  }
+  AString GetScriptCommandName() const override { return L"EditProperties"; }
+  AString GetUndoString() const override { return L"Edit Properties"; }
+
+ private:
+  IPropServer& m_server;
+  PropChanges m_changes;
+  bool& m_applied;
+};
+
+// The rows as the editor shows them: name, value, flags, and a menu's choices.
+void PrintTcRows(std::ostream& out, const PropList& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Property& row = rows[i];
+    out << "  \"" << row.PropertyName().ToUtf8() << "\" = \"" << row.GetValueText().ToUtf8()
+        << "\" flags " << row.GetFlags().GetRaw();
+    if (const auto* menu = dynamic_cast<const MenuProp*>(&row)) {
+      out << ", of";
+      for (const AString& choice : menu->GetChoices()) out << " \"" << choice.ToUtf8() << "\"";
+    }
+    out << "\n";
+  }
+}
+
 }  // namespace
 
 void ScenarioRunner::AddTraceCharacteristicsVerbs() {
@@ -86,6 +130,8 @@ void ScenarioRunner::AddTraceCharacteristicsVerbs() {
   Add("tcs", 1, 2, "tcs PLOT [values]", &ScenarioRunner::Tcs);
   Add("tc-regenerate", 1, 1, "tc-regenerate PLOT", &ScenarioRunner::TcRegenerate);
   Add("tc-dialog", 2, 64, "tc-dialog PLOT STEP...", &ScenarioRunner::TcDialog);
+  Add("tc-props", 2, 2, "tc-props PLOT NAME", &ScenarioRunner::TcProps);
+  Add("tc-edit", 3, 64, "tc-edit PLOT NAME ROW=VALUE...", &ScenarioRunner::TcEdit);
 }
 
 void ScenarioRunner::TcRegenerate(const Args& a) {
@@ -192,4 +238,60 @@ void ScenarioRunner::Tcs(const Args& a) {
       m_out << "\n";
     }
   }
+}
+
+// The server of a characteristic by its name, as the editor finds it: "<owner>:<name>".
+static IPropServer& TcServer(PlotDisplayDataManager& mgr, const std::string& owner,
+                             const std::string& plot, const std::string& name) {
+  IPropServer* server = mgr.GetPlotIPropServer(AString::FromUtf8(owner + ":" + name));
+  if (!server)
+    throw ScenarioRunner::Error("plot '" + plot + "' has no trace characteristic '" + name + "'");
+  return *server;
+}
+
+void ScenarioRunner::TcProps(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  IPropServer& server = TcServer(mgr, Need(a[0]).report->owner.GetOwnerName().ToUtf8(), a[0], a[1]);
+  PropList rows(1);
+  server.GetProps(rows, nullptr, kTcTab);
+  m_out << "tc-props " << a[0] << " " << a[1] << ": \"" << server.GetDisplayName().ToUtf8()
+        << "\", " << rows.size() << " row(s)\n";
+  PrintTcRows(m_out, rows);
+}
+
+void ScenarioRunner::TcEdit(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  IPropServer& server = TcServer(mgr, plot.report->owner.GetOwnerName().ToUtf8(), a[0], a[1]);
+  // Every row the server has, a full range's start and end among them.
+  PropList listed(1);
+  server.GetProps(listed, nullptr, kTcTab, true);
+  std::vector<std::unique_ptr<Property>> typed;
+  PropChanges changes;
+  for (std::size_t i = 2; i < a.size(); ++i) {
+    const std::size_t equals = a[i].find('=');
+    if (equals == std::string::npos) throw Error("an edit is ROW=VALUE, not '" + a[i] + "'");
+    const AString name = AString::FromUtf8(a[i].substr(0, equals));
+    const AString text = AString::FromUtf8(a[i].substr(equals + 1));
+    const Property* row = listed.FindProp(name);
+    if (!row) throw Error("'" + a[1] + "' has no row '" + name.ToUtf8() + "'");
+    if (row->IsReadOnly()) throw Error("row '" + name.ToUtf8() + "' cannot be typed into");
+    std::unique_ptr<Property> edited = row->Clone();
+    // A text the row does not take reaches the server as typed, as the editor's cell hands it.
+    if (!edited->SetValueText(text))
+      edited = std::make_unique<Property>(row->GetKind(), name, text, row->GetFlags());
+    changes.push_back({edited.get(), PropChange::kValueChanged});
+    typed.push_back(std::move(edited));
+  }
+  VelmarCommandProcessor& processor = plot.report->owner.GetCommandProcessor();
+  const std::size_t before = processor.GetUndoCount();
+  bool applied = false;
+  plot.report->owner.ExecuteCommand(
+      new TcEditCommand(VelmarCommandContext(), server, std::move(changes), applied));
+  m_out << "tc-edit " << a[0] << " " << a[1];
+  for (std::size_t i = 2; i < a.size(); ++i)
+    m_out << " " << (a[i].find(' ') == std::string::npos ? a[i] : "\"" + a[i] + "\"");
+  m_out << ": " << (applied ? "applied" : "refused") << ", command "
+        << (processor.GetUndoCount() > before ? "kept" : "not kept") << "\n";
+  Messages({});
 }
