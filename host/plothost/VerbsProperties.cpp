@@ -104,6 +104,7 @@ long ParseLong(const std::string& text, const char* what) {
 
 // The "Add Note" dialog and its text field.
 constexpr UINT kNoteDialogID = 45200;
+constexpr UINT kEnumSchemeDialogID = 45544;
 constexpr int kNoteTextID = 45201;
 
 // What the scenario answers the "Add Note" dialog: OK with a text that is not empty (the
@@ -382,7 +383,10 @@ void ScenarioRunner::PropButton(const Args& a) {
         AnswerScaleValues(*editor, words);
       else if (dialog.GetTemplateId() == kNoteDialogID)
         AnswerNoteDialog(dialog, ParseNoteAnswer(words));
-      else
+      else if (dialog.GetTemplateId() == kEnumSchemeDialogID) {
+        CheckSchemeDialogActions(words);
+        AnswerSchemeDialog(dialog, words);
+      } else
         dialog.PressCancel();
     } catch (const Error& error) {
       wrongForm = error.what();
