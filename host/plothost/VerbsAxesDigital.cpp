@@ -132,7 +132,6 @@ AString EnumTypeNameOf(PlotHost::Plot& plot, long traceID) {
   return trace && trace->enumType ? trace->enumType->GetName() : AString(L"State");
 }
 
-// The enum display scheme manager of a plot; throws when its report keeps none.
 std::string LineStyleName(int style) {
   if (style < 0 || style >= PlotNameTables::kNumLineStyleNames) return std::to_string(style);
   return PlotNameTables::LineStyleNames()[style].ToUtf8();

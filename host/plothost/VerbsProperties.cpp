@@ -1,6 +1,8 @@
 // Verbs of the host's property editor: what the plot lists in the property window (or the
 // dialog), typed edits queued by row name, one host command per applied batch, and button
 // rows whose dialogs are answered by the scenario.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxface/desktop/IDesktop.h"
@@ -25,6 +28,7 @@
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "kxvolplot/dialogs/ScaleValuesEditor.h"
+#include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
 
@@ -106,6 +110,8 @@ long ParseLong(const std::string& text, const char* what) {
 
 // The "Add Note" dialog and its text field.
 constexpr UINT kNoteDialogID = 45200;
+constexpr UINT kEnumSchemeDialogID = 45544;
+constexpr const char* kPropOutFolder = "the output folder";
 constexpr int kNoteTextID = 45201;
 
 // What the scenario answers the "Add Note" dialog: OK with a text that is not empty (the
@@ -400,6 +406,36 @@ void ScenarioRunner::PropButton(const Args& a) {
   const int tabType = TabType(a[1]);
   const Args words(a.begin() + 3, a.end());
   if (ModalDriver::PendingCount() != 0) throw Error("a dialog answer is still queued");
+  const auto report = [&](bool changed) {
+    m_out << "prop-button " << a[0] << " " << tabType << " \"" << a[2]
+          << "\": " << (changed ? "changed, queued" : "unchanged") << "\n";
+  };
+  // The mask import button asks for a "*.mask" file: the file dialog gets the scenario's file.
+  if (a[2] == "Import Mask...") {
+    if (words.size() != 1)
+      throw Error("usage: prop-button NAME TAB \"Import Mask...\" FILE|cancel");
+    const bool cancel = words[0] == "cancel";
+    // The file is taken from the output folder, or from the scenario's folder when the output
+    // folder has none of that name.
+    std::string real, why, scenarioWhy;
+    struct stat found {};
+    if (!cancel &&
+        !(HostFolder(m_outDir, kPropOutFolder).Resolve(words[0], real, why) &&
+          ::stat(real.c_str(), &found) == 0) &&
+        !HostFolder(m_scenarioDir, "the scenario's folder").Resolve(words[0], real, scenarioWhy))
+      throw Error(why + "; " + scenarioWhy);
+    ModalDriver::QueueFileDialog([cancel, real](CFileDialog& dialog) -> INT_PTR {
+      if (cancel) return IDCANCEL;
+      dialog.SetChosenPath(real.c_str());
+      return IDOK;
+    });
+    bool changed = false;
+    const AString refused = window.PressButton(tabType, AString::FromUtf8(a[2]), changed);
+    if (ModalDriver::PendingCount() != 0) ModalDriver::Reset();
+    if (!refused.empty()) throw Error(refused.ToUtf8());
+    report(changed);
+    return;
+  }
   // The answer's form depends on the dialog, known only once it shows: a wrong form cancels
   // the dialog and stops the scenario afterwards.
   std::string wrongForm;
@@ -418,7 +454,10 @@ void ScenarioRunner::PropButton(const Args& a) {
         AnswerNoteDialog(dialog, ParseNoteAnswer(words));
       else if (dialog.GetTemplateId() == kGotoPageDialogID)
         listing = AnswerGotoPage(dialog, words);
-      else
+      else if (dialog.GetTemplateId() == kEnumSchemeDialogID) {
+        CheckSchemeDialogActions(words);
+        AnswerSchemeDialog(dialog, words);
+      } else
         dialog.PressCancel();
     } catch (const Error& error) {
       wrongForm = error.what();
@@ -431,9 +470,8 @@ void ScenarioRunner::PropButton(const Args& a) {
   if (!refused.empty()) throw Error(refused.ToUtf8());
   if (!answered) throw Error("the button '" + a[2] + "' showed no dialog");
   if (!wrongForm.empty()) throw Error(wrongForm);
-  m_out << "prop-button " << a[0] << " " << tabType << " \"" << a[2]
-        << "\": " << (changed ? "changed, queued" : "unchanged") << "\n"
-        << listing;
+  report(changed);
+  m_out << listing;
 }
 
 // Queues the answer of the next "Add Note" dialog, such as the view's Add Note command opens.

@@ -23,6 +23,7 @@
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EyeMaskDefinition.h"
 #include "properties/CContourProperty.h"
 #include "properties/ScaleValuesEditBtnClient.h"
 
@@ -108,8 +109,8 @@ TEST_F(ContourPropertyServersTest, TheContourTabListsTheColourMapThenTheLevels) 
   // The mask rows are listed ahead of the contour rows, though the tab is not shown.
   PropList all(1);
   Contour().ListProps(all, nullptr, false);
-  EXPECT_EQ(all[0].PropertyName(), AString(L"Show Mask"));
-  EXPECT_EQ(all[4].PropertyName(), AString(L"Colormap Type"));
+  EXPECT_EQ(all[0].PropertyName(), AString(L"Import Mask..."));
+  EXPECT_EQ(all[5].PropertyName(), AString(L"Colormap Type"));
 }
 
 TEST_F(ContourPropertyServersTest, AColourEditRecordsTheTraceAndALevelEditTheRescaleMark) {
@@ -164,6 +165,31 @@ TEST_F(ContourPropertyServersTest, MaskEditsChangeOnlyWhatDiffers) {
                     {{L"Show Mask", L"false"}, {L"Mask Outline Color", L"0x00FF0000"}}));
   EXPECT_FALSE(Settings().GetMask().GetShowMask());
   EXPECT_EQ(Settings().GetMask().GetMaskOutlineColor(), 0x00FF0000u);
+}
+
+TEST_F(ContourPropertyServersTest, AnImportedMaskReplacesTheMaskThroughACopyOfTheRow) {
+  m_owner.FindTrace(1)->hasMask = true;
+  const auto list = List(Contour(), CContourProperty::kMaskTab);
+  EXPECT_EQ(Names(*list), (std::vector<AString>{L"Import Mask...", L"Show Mask", L"Mask Fill Color",
+                                                L"Mask Outline Color", L"Mask Trans"}));
+  auto* row = dynamic_cast<const ButtonProp*>(list->FindProp(L"Import Mask..."));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetValueText(), AString(L"Import Mask..."));
+  // The client as a read file leaves it: a triangle of its own.
+  EyeMaskDefinition read;
+  read.SetMaskPoints({{1e-10, 0.0}, {5e-10, 0.2}, {9e-10, 0.0}});
+  ScriptArgInfo args;
+  read.GetScriptArgInfo(args);
+  ButtonProp& pressed = const_cast<ButtonProp&>(*row);
+  ASSERT_TRUE(pressed.GetClient()->AssignFromScriptArguments(pressed, args));
+  // The editor applies a copy of the pressed row.
+  const std::unique_ptr<Property> copy = row->Clone();
+  CPlotPropertyServer::Props props{copy.get()};
+  CContourAttribute clone = Settings();
+  ASSERT_TRUE(dynamic_cast<CContourProperty&>(Contour()).ApplyToAttributeOfTabWithCommand(
+      nullptr, clone, props, nullptr, OwnerID(), CContourProperty::kMaskTab));
+  EXPECT_EQ(clone.GetMask().GetMaskDefinition().GetMaskPoints(), read.GetMaskPoints());
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(ContourPropertyServersTest, TheCurveTabEditsTheLinesAndRefusesANarrowOne) {

@@ -7,16 +7,26 @@
 
 #include "CartesianGroupFixture.h"
 #include "PropertyTestFixture.h"
+#include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/command/VelmarCommand.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropChange.h"
 #include "kxface/prop/PropList.h"
 #include "kxpost/column/CharColumn.h"
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/column/IntColumn.h"
+#include "kxpost/enum/EnumTypeInfo.h"
+#include "kxpost/enum/EnumTypeRegistry.h"
+#include "plot/CEnumDisplaySchemeButtonClient.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/EnumDisplayScheme.h"
+#include "plot/EnumDisplaySchemeManager.h"
+#include "plot/IPlotWrapperDigitalExtension.h"
+#include "plot/PlotDoc.h"
 #include "properties/DigitalCurveProperty.h"
 #include "properties/DigitalRecordProperty.h"
 #include "properties/PlotEnumNames.h"
@@ -112,6 +122,9 @@ TEST_F(DigitalPropertyTest, EachKindOfRowOffersWhatItsValuesAllow) {
   m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), m_drawing.get());
   list = List();
   EXPECT_EQ(list->FindProp(L"Color"), nullptr);
+  // The test source maps to no trace of the plot: no scheme button, after the check.
+  EXPECT_EQ(list->FindProp(L"Enum Display Scheme"), nullptr);
+  EXPECT_TRUE(diag::AssertSink::Has("traceFound"));
   EXPECT_EQ(Choices(*list, L"Trace Type"), (std::vector<AString>{L"Event", L"Literal", L"Enum"}));
   EXPECT_EQ(Choices(*list, L"Data Representation"),
             (std::vector<AString>{L"Binary", L"Octal", L"UnsignedDecimal", L"SignedDecimal",
@@ -156,6 +169,92 @@ TEST_F(DigitalPropertyTest, ATraceTypeTheValuesDoNotAllowChangesNothing) {
   const DigitalTraceType before = Digital().GetDigitalTraceType(*m_drawing);
   m_server->ApplyPropChanges(changes, command.get(), kDigitalRowTab);
   EXPECT_EQ(Digital().GetDigitalTraceType(*m_drawing), before);
+}
+
+// An enum signal of trace 1 added to the plot as the host adds it, in a report that keeps enum
+// display schemes.
+class EnumSchemeRowTest : public DigitalPropertyTest {
+ protected:
+  void SetUp() override {
+    m_owner.m_reportKind = 12;
+    DigitalPropertyTest::SetUp();
+    postp::EnumTypeInfo type(L"Bit");
+    type.AddEnumValue(0, L"low");
+    type.AddEnumValue(1, L"high");
+    m_owner.AddTrace(1, L"T").enumType = type;
+    postp::EnumTypeRegistry::Register(-1, type);
+    const std::vector<double> x{0.0, 1.0, 2.0};
+    const std::vector<int> values{0, 1, 0};
+    auto& digital = dynamic_cast<IPlotWrapperDigitalExtension&>(*m_plot);
+    const long id =
+        digital.AddEnumDigitalSignalTrace(L"", L"s1", L"", 3, x.begin(), values.begin(), L"Bit", 1,
+                                          0, nullptr, 1, -1, 0, false, false);
+    m_signal = Doc(*m_plot).GetCurveForID(id);
+    EXPECT_NE(m_signal, nullptr);
+    MakeGroup();
+    m_drawing = std::make_unique<DigitalCurveDrawing>(603, m_signal, nullptr, m_group.get(), 30.0f,
+                                                      &DocI());
+    m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_signal, m_drawing.get());
+  }
+  const EnumDisplayScheme& Scheme() {
+    return *DocI().GetDataModel().GetEnumDisplaySchemeManager()->GetEnumDisplaySchemeForTrace(1);
+  }
+  // Applies a scheme button row of a client for the trace, holding the scheme as scripts give it.
+  bool ApplyScheme(long traceID, const EnumDisplayScheme& scheme, IVelmarCommand& command) {
+    PropList typed(1);
+    ButtonProp& button = typed.AddButtonProp(
+        L"Enum Display Scheme",
+        new CEnumDisplaySchemeButtonClient(&m_owner, traceID, &DocI().GetDataModel()), AString(),
+        MakePropFlags(256));
+    ScriptArgInfo args;
+    scheme.GetScriptArgInfo(args);
+    button.GetClient()->AssignFromScriptArguments(button, args);
+    PropChanges changes{{&typed[0], PropChange::kValueChanged}};
+    return m_server->ApplyPropChanges(changes, &command, kDigitalRowTab);
+  }
+
+  ICurveDataSource* m_signal = nullptr;
+};
+
+TEST_F(EnumSchemeRowTest, AnEnumSignalEditsItsSchemeUndoablyAndRecordsFlag7) {
+  const auto list = List();
+  EXPECT_EQ(PropertyTest::Names(*list),
+            (std::vector<AString>{L"Name", L"Trace Type", L"Data Representation",
+                                  L"Enum Display Scheme", L"Line Width"}));
+  EXPECT_EQ(list->FindProp(L"Enum Display Scheme")->GetValueText(), AString(L"Edit..."));
+
+  const EnumDisplayScheme before = Scheme();
+  EnumDisplayScheme edited = before;
+  edited.SetColor(1, 0x00FF0000);
+  edited.SetRelativeLineHeight(1, 0.75);
+  auto command = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  EXPECT_TRUE(ApplyScheme(1, edited, *command));
+  EXPECT_TRUE(Scheme() == edited);
+  PlotDisplayDataManager& data = DocI().GetDisplayDataManager();
+  EXPECT_TRUE(data.GetOrCreatePlotVelmarCommandInfoAndAddToCmd(command.get())
+                  ->GetSourceChangeFlags(m_signal->GetID(), data.GetOwnerID())
+                  .test(7));
+  command->UndoIt();
+  EXPECT_TRUE(Scheme() == before);
+  command->RedoIt();
+  EXPECT_TRUE(Scheme() == edited);
+  for (const char* check : {"traceFound", "buttonProp", "enumMgr", "editRetVal"})
+    EXPECT_FALSE(diag::AssertSink::Has(check)) << check;
+}
+
+TEST_F(EnumSchemeRowTest, ASchemeThatCannotBeAppliedOrARowOfAnotherKindIsReported) {
+  const EnumDisplayScheme before = Scheme();
+  auto failed = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  EXPECT_FALSE(ApplyScheme(77, before, *failed)) << "trace 77 has no scheme";
+  EXPECT_TRUE(diag::AssertSink::Has("editRetVal"));
+
+  PropList typed(1);
+  typed.AddMenuProp(L"Enum Display Scheme", {L"a"}, L"a", MakePropFlags(256));
+  PropChanges changes{{&typed[0], PropChange::kValueChanged}};
+  auto command = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  m_server->ApplyPropChanges(changes, command.get(), kDigitalRowTab);
+  EXPECT_TRUE(diag::AssertSink::Has("buttonProp"));
+  EXPECT_TRUE(Scheme() == before);
 }
 
 }  // namespace

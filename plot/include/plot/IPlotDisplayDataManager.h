@@ -69,6 +69,7 @@ class PLOT_API IPlotDisplayDataManager {
   virtual TraceCharacteristicsMgr* GetTraceCharacteristicsMgrForEdit() = 0;
   // The enum display schemes of the plot's traces.
   virtual const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const = 0;
+  virtual EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() = 0;
   // Links the source into (kAddSource), or unlinks it from, every managed document.
   virtual void DoSourceOp(const IPlotDataSource& source, ESourceOp op) = 0;
   // The curve sources of the traces (ids and keys) with the sources they affect; answers the

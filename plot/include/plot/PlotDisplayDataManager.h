@@ -136,7 +136,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const override {
     return m_pEnumSchemeMgr.get();
   }
-  EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() { return m_pEnumSchemeMgr.get(); }
+  EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() override {
+    return m_pEnumSchemeMgr.get();
+  }
   AString GetDesignName() const override { return m_designName; }
   // With a header source the name stays as it was: the header's cached layout is emptied
   // (and, when asked, every managed document's layout invalidated) and the answer is true.

@@ -13,6 +13,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/ContourPropRows.h"
+#include "properties/EyeMaskImportBtnClient.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"
 
@@ -74,7 +75,7 @@ void CContourProperty::ListMaskProps(PropList& list) {
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_traceID) || !attribute)
     return;
   const EyeMaskAttribute& mask = attribute->GetMask();
-  // Not yet: "Import Mask..." comes with the mask import button («eye property servers»).
+  list.AddButtonProp(L"Import Mask...", new EyeMaskImportBtnClient, AString(), kEditable);
   list.AddCheckboxProp(L"Show Mask", mask.GetShowMask(), kEditable);
   list.AddColorProp(L"Mask Fill Color", static_cast<long>(mask.GetMaskFillColor()), kEditable);
   list.AddColorProp(L"Mask Outline Color", static_cast<long>(mask.GetMaskOutlineColor()),
@@ -128,6 +129,14 @@ bool CContourProperty::ApplyMaskProps(const Props& props, EyeMaskAttribute& mask
         mask.SetMaskFillColor(cp->GetColor());
       else
         mask.SetMaskOutlineColor(cp->GetColor());
+      applied = true;
+    } else if (name == L"Import Mask...") {
+      const auto* button = dynamic_cast<const ButtonProp*>(row);
+      const auto* pClient = button != nullptr
+                                ? dynamic_cast<const EyeMaskImportBtnClient*>(button->GetClient())
+                                : nullptr;
+      if (!KX_ASSERT(pClient)) continue;
+      mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
       applied = true;
     } else if (name == L"Mask Trans") {
       const auto* button = dynamic_cast<const ButtonProp*>(row);

@@ -1,12 +1,24 @@
 #include "properties/DigitalCurveProperty.h"
 
+#include "kxcore/diag/Assert.h"
+#include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/PropList.h"
+#include "plot/CEnumDisplaySchemeButtonClient.h"
+#include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveDrawing.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "properties/DigitalRowPropUtil.h"
+
+namespace {
+
+const wchar_t* const kEnumSchemeRow = L"Enum Display Scheme";
+
+}  // namespace
 
 DigitalCurveProperty::DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source,
                                            CurveDrawing* drawing)
@@ -22,22 +34,70 @@ void DigitalCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
                                        false, render, digital))
     return;
   const bool enumSignal = DigitalRowPropUtil::IsEnumSignal(*m_pCurveDrawing);
-  // Not yet: the "Enum Display Scheme" button of an enum signal comes with «saved enum schemes».
+  if (enumSignal) AddEnumSchemeRow(list);
   DigitalRowPropUtil::AddLineRows(list, *render, *digital, *m_pCurveDrawing, !enumSignal);
+}
+
+void DigitalCurveProperty::AddEnumSchemeRow(PropList& list) {
+  IPlotDoc* doc = GetPlotDoc();
+  const ICurveDataSource* source = m_pCurveDrawing->GetCurveDataSource();
+  long traceID = 0;
+  long curveID = 0;
+  long subID = 0;
+  const bool traceFound =
+      doc != nullptr && source != nullptr &&
+      doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, source->GetID());
+  if (!KX_ASSERT_TEXT(traceFound, "traceFound")) return;
+  list.AddButtonProp(
+      kEnumSchemeRow,
+      new CEnumDisplaySchemeButtonClient(doc->GetPlotOwner(), traceID, &doc->GetDataModel()),
+      AString(), MakePropFlags(256));
+}
+
+bool DigitalCurveProperty::ApplyEnumSchemeRows(IVelmarCommand* command, const Props& props,
+                                               CPlotVelmarCommandInfo* record, long ownerID) {
+  bool applied = false;
+  for (const Property* row : props) {
+    if (row->PropertyName() != kEnumSchemeRow) continue;
+    const auto* button = dynamic_cast<const ButtonProp*>(row);
+    const auto* client =
+        button ? dynamic_cast<const CEnumDisplaySchemeButtonClient*>(button->GetClient()) : nullptr;
+    if (!KX_ASSERT_TEXT(client, "buttonProp")) continue;
+    // A client that holds no scheme was neither confirmed nor scripted: nothing to apply.
+    const EnumDisplayScheme* scheme = client->GetEnumDisplayScheme();
+    if (scheme == nullptr) continue;
+    IPlotDoc* doc = GetPlotDoc();
+    EnumDisplaySchemeManager* schemes =
+        doc ? doc->GetDataModel().GetEnumDisplaySchemeManagerForEdit() : nullptr;
+    if (!KX_ASSERT_TEXT(schemes, "enumMgr")) continue;
+    if (!KX_ASSERT_TEXT(
+            schemes->EditEnumDisplaySchemeForTrace(*scheme, client->GetTraceID(), command),
+            "editRetVal"))
+      continue;
+    const ICurveDataSource* source = m_pCurveDrawing->GetCurveDataSource();
+    if (record != nullptr && source != nullptr)
+      record->RecordEditedDataSourceWithFlag(DigitalRowPropUtil::kRepresentationFlag,
+                                             source->GetID(), ownerID);
+    applied = true;
+  }
+  return applied;
 }
 
 int DigitalCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   return DigitalRowPropUtil::AppendAttributesForEdit(attributes, GetPlotDoc(), GetDataSource());
 }
 
-bool DigitalCurveProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotAttribute& clone,
-                                                       const Props& props,
+bool DigitalCurveProperty::ApplyToAttributeWithCommand(IVelmarCommand* command,
+                                                       IPlotAttribute& clone, const Props& props,
                                                        CPlotVelmarCommandInfo* record,
                                                        long ownerID) {
   if (auto* render = dynamic_cast<CurveRenderAttribute*>(&clone))
     return DigitalRowPropUtil::ApplyRenderRows(*render, props);
-  if (auto* digital = dynamic_cast<CurveDigitalAttribute*>(&clone))
-    return m_pCurveDrawing != nullptr &&
-           DigitalRowPropUtil::ApplyDigitalRows(*digital, props, *m_pCurveDrawing, record, ownerID);
+  if (auto* digital = dynamic_cast<CurveDigitalAttribute*>(&clone)) {
+    if (m_pCurveDrawing == nullptr) return false;
+    const bool rows =
+        DigitalRowPropUtil::ApplyDigitalRows(*digital, props, *m_pCurveDrawing, record, ownerID);
+    return ApplyEnumSchemeRows(command, props, record, ownerID) || rows;
+  }
   return false;
 }

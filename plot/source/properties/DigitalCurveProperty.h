@@ -1,6 +1,7 @@
 #pragma once
 // The property server of one digital signal row, owned by its drawing, on the curve servers'
-// "Attributes" tab: its trace type, how its values are written, its line and event symbols.
+// "Attributes" tab: its trace type, how its values are written, its line and event symbols, and
+// for an enum signal the button that edits its enum display scheme.
 #include "plot/PlotApi.h"
 #include "properties/CBaseCurveProperty.h"
 
@@ -22,5 +23,13 @@ class PLOT_API DigitalCurveProperty : public CBaseCurveProperty {
                                    long ownerID) override;
 
  private:
+  // The "Enum Display Scheme" button of the signal's trace; none, after the check "traceFound",
+  // when the source maps to no trace.
+  void AddEnumSchemeRow(PropList& list);
+  // Applies the scheme each scheme button holds to its trace under the command, recording flag 7
+  // for the source; true when one was applied.
+  bool ApplyEnumSchemeRows(IVelmarCommand* command, const Props& props,
+                           CPlotVelmarCommandInfo* record, long ownerID);
+
   CurveDrawing* m_pCurveDrawing;
 };

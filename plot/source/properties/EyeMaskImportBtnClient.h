@@ -16,6 +16,9 @@ class PLOT_API EyeMaskImportBtnClient : public IButtonPropClient {
   IButtonPropClient* OnClickButton(ButtonProp& prop) override;
   // "Import Mask...".
   AString GetButtonText(ButtonProp& prop) override;
+  // The read mask goes with a copy of the row: the editor applies a copy of the pressed row.
+  IButtonPropClient* CloneData() const override;
+  void AssignData(const IButtonPropClient& other) override;
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;
 
