@@ -10,7 +10,6 @@
 
 #include "PropertyTestFixture.h"
 #include "attributes/CartesianGridRenderAttribute.h"
-#include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -19,6 +18,7 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "stacked/DigitalGridDataSource.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 namespace {

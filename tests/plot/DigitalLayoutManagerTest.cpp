@@ -102,6 +102,17 @@ TEST_F(DigitalLayoutManagerTest, FittedRowsShareTheAreaAtLeastTenPixelsAndBecome
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+TEST_F(DigitalLayoutManagerTest, WithoutStacksNoHeightIsGiven) {
+  bool fixed = true;
+  std::map<long, int> heights{{1, 5}};
+  m_layout->GetRowHeights(fixed, heights, {}, RECT{0, 0, 9000, 9000}, 0, *m_view);
+  EXPECT_TRUE(heights.empty());
+  EXPECT_FALSE(fixed);
+  ASSERT_EQ(diag::AssertSink::Count(), 1u);
+  EXPECT_EQ(diag::AssertSink::Reports()[0].expression, "0");
+  diag::AssertSink::Reset();
+}
+
 TEST_F(DigitalLayoutManagerTest, FixedRowsTakeTheHeightOfTheirTraceKindOrTheAnalogHeight) {
   const long literal = Ints(5, id::invalidID, kSteps, {1, 2, 3});
   const long event = Ints(6, id::invalidID, kSteps, {0, 1, 0});

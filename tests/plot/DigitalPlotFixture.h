@@ -18,6 +18,7 @@
 #include "mfc/core/CRect.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/IXCursorIntersectionValue.h"

@@ -1,7 +1,6 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 
 #include "attributes/CartesianGridRenderAttribute.h"
-#include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -20,6 +19,7 @@
 #include "properties/ScrollerProps.h"
 #include "properties/UnservedCheck.h"
 #include "stacked/DigitalCurveMediator.h"
+#include "stacked/DigitalGridDataSource.h"
 #include "stacked/IDigitalDisplayTypeManager.h"
 
 namespace {
@@ -197,7 +197,7 @@ int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject
   if (CartesianHorizScrollerRenderAttribute* scroller =
           ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
     attributes.push_back(scroller);
-  if (const CartesianGridDataSource* grid = GridSource()) {
+  if (const DigitalGridDataSource* grid = GridSource()) {
     PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
     bool created = false;
     CartesianGridDescAttribute* desc = nullptr;
@@ -271,7 +271,7 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
 }
 
 void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
-  const CartesianGridDataSource* grid = GridSource();
+  const DigitalGridDataSource* grid = GridSource();
   if (grid == nullptr) return;
   const PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
   const CartesianGridDescAttribute* desc = nullptr;
@@ -289,13 +289,13 @@ void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
   list.AddColorProp(L"Border Color", static_cast<long>(render->GetBorderColor()), kEditable);
 }
 
-CartesianGridDataSource* DigitalDisplayTypeProperty::GridSource() const {
+DigitalGridDataSource* DigitalDisplayTypeProperty::GridSource() const {
   IPlotDoc* doc = GetPlotDoc();
   if (doc == nullptr) return nullptr;
   const auto* manager =
       dynamic_cast<const IDigitalDisplayTypeManager*>(doc->GetDisplayTypeManager());
   if (manager == nullptr) return nullptr;
-  CartesianGridDataSource* grid = manager->GetGridDataSource();
+  DigitalGridDataSource* grid = manager->GetGridDataSource();
   KX_ASSERT_TEXT(grid, "pGridDS");
   return grid;
 }

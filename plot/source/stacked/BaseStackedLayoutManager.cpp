@@ -199,16 +199,18 @@ void BaseStackedLayoutManager::GetStackRects(std::map<long, RECT>& out,
   }
 }
 
+bool BaseStackedLayoutManager::StartRowHeights(bool& fixed, std::map<long, int>& heights,
+                                               const std::vector<long>& sortedIDs) {
+  heights.clear();
+  fixed = false;
+  return KX_ASSERT_TEXT(!sortedIDs.empty(), "0");
+}
+
 void BaseStackedLayoutManager::GetRowHeights(bool& fixed, std::map<long, int>& heights,
                                              const std::vector<long>& sortedIDs, const RECT& area,
                                              int minHeight, IPlotRefreshContext&) const {
-  heights.clear();
-  fixed = false;
+  if (!StartRowHeights(fixed, heights, sortedIDs)) return;
   const int n = static_cast<int>(sortedIDs.size());
-  if (n == 0) {
-    KX_ASSERT_TEXT(false, "0");
-    return;
-  }
   const StackedLayoutModeAttribute* mode = nullptr;
   m_doc.GetDocAttribServer().GetAttrib(&mode, -1);
   const bool autoFit = mode == nullptr || mode->GetAutoFitMode();

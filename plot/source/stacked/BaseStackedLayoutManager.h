@@ -48,6 +48,9 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
   virtual void GetRowHeights(bool& fixed, std::map<long, int>& heights,
                              const std::vector<long>& sortedIDs, const RECT& area, int minHeight,
                              IPlotRefreshContext& view) const;
+  // Empties the heights, not fixed; false (reported) without stacks.
+  static bool StartRowHeights(bool& fixed, std::map<long, int>& heights,
+                              const std::vector<long>& sortedIDs);
   virtual void PreLayout(BasicLayoutManager& basic,
                          std::map<long, std::unique_ptr<CartesianLayoutManager>>& stackManagers,
                          const DrawingList& nonStackDrawings, const StackDrawings& stackDrawings);

@@ -84,13 +84,8 @@ int DigitalLayoutManager::GetFixedRowPixels(long stackID,
 void DigitalLayoutManager::GetRowHeights(bool& fixed, std::map<long, int>& heights,
                                          const std::vector<long>& sortedIDs, const RECT& area,
                                          int minHeight, IPlotRefreshContext& view) const {
-  heights.clear();
-  fixed = false;
+  if (!StartRowHeights(fixed, heights, sortedIDs)) return;
   const int n = static_cast<int>(sortedIDs.size());
-  if (n == 0) {
-    KX_ASSERT_TEXT(false, "0");
-    return;
-  }
   IPlotDoc& doc = GetPlotDoc();
   const CDigitalLayoutModeAttribute defaults;
   const CDigitalLayoutModeAttribute* mode = nullptr;

@@ -1,7 +1,6 @@
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 #include "cartesian/CartesianDrawingSorter.h"
-#include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/ICartesianServiceProvider.h"
 #include "engine/PlotKinds.h"
@@ -22,6 +21,7 @@
 #include "plot/StackedView.h"
 #include "stacked/DigitalCurveDrawing.h"
 #include "stacked/DigitalCurveMediator.h"
+#include "stacked/DigitalGridDataSource.h"
 #include "stacked/DigitalRecordDrawing.h"
 #include "stacked/DigitalTreeStateMediator.h"
 #include "stacked/StackedCurveGroup.h"
@@ -147,12 +147,12 @@ long DigitalTestDisplayTypeManager::GetStackSubViewID(long stackID) const {
   return m_pCurveMediator->GetStackSubViewID(stackID);
 }
 
-CartesianGridDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
+DigitalGridDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
   // Made on first request, so that plots that never edit it keep their source ids.
   if (!m_pGridDS) {
     IPlotDoc& doc = GetPlotDoc();
-    m_pGridDS = std::make_unique<CartesianGridDataSource>(doc.GetIDForStockSource(L"DigitalGrid"),
-                                                          &doc.GetDocAttribServer());
+    m_pGridDS = std::make_unique<DigitalGridDataSource>(doc.GetIDForStockSource(L"Digital::Grid"),
+                                                        &doc, m_pCurveMediator.get());
   }
   return m_pGridDS.get();
 }

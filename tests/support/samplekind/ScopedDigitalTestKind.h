@@ -13,9 +13,9 @@
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
 class CartesianDrawingSorter;
-class CartesianGridDataSource;
 class CartesianMultiSelectionPolicy;
 class DigitalCurveMediator;
+class DigitalGridDataSource;
 class DigitalTreeStateMediator;
 
 class DigitalTestLinkVisitor : public StackedDataSourceLinkVisitor {
@@ -62,7 +62,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   DigitalCurveMediator& GetDigitalMediator() const { return *m_pCurveMediator; }
   // The grid the rows share.
-  CartesianGridDataSource* GetGridDataSource() const override;
+  DigitalGridDataSource* GetGridDataSource() const override;
 
  protected:
   void DoCreateStockSources() override;
@@ -77,7 +77,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
   std::unique_ptr<DigitalTestLinkVisitor> m_linkVisitor;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
-  mutable std::unique_ptr<CartesianGridDataSource> m_pGridDS;
+  mutable std::unique_ptr<DigitalGridDataSource> m_pGridDS;
 };
 
 // Plot type 24 made by the test kind while the object lives.
