@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxface/desktop/IDesktop.h"
@@ -23,6 +24,7 @@
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "kxfacekit/prop/CVelmarFontDialog.h"
 #include "kxvolplot/dialogs/ScaleValuesEditor.h"
+#include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
 
@@ -371,6 +373,19 @@ void ScenarioRunner::PropButton(const Args& a) {
   // the dialog and stops the scenario afterwards.
   std::string wrongForm;
   bool answered = false;
+  // A file dialog (a mask import) is answered with one word: a file in the output folder, or
+  // `cancel`.
+  std::string chosen, why;
+  const bool oneFile = words.size() == 1 && words[0] != "cancel" && words[0] != "ok";
+  if (oneFile && !HostFolder(m_outDir, "the output folder").Resolve(words[0], chosen, why))
+    throw Error(why);
+  if (words.size() == 1)
+    ModalDriver::QueueFileDialog([&](CFileDialog& dialog) -> INT_PTR {
+      answered = true;
+      if (!oneFile) return IDCANCEL;
+      dialog.SetChosenPath(chosen.c_str());
+      return IDOK;
+    });
   ModalDriver::QueueDialog(ModalDriver::kAnyId, [&](CDialog& dialog) {
     answered = true;
     try {

@@ -16,6 +16,7 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/IMessageManager.h"
+#include "kxcore/records/LongFileName.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxvolplot/dialogs/ScaleValuesEditor.h"
 #include "mfc/modal/ModalDriver.h"
@@ -23,8 +24,13 @@
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EyeMaskDefinition.h"
+#include "plot/EyeMaskFile.h"
 #include "properties/CContourProperty.h"
+#include "properties/PropRowFlags.h"
 #include "properties/ScaleValuesEditBtnClient.h"
+#include "properties/TransparencyBtnClient.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -82,6 +88,7 @@ class ContourPropertyServersTest : public PropertyTest {
   }
 
   long m_source = 0;
+  TempDir m_dir{"contourmask"};
 };
 
 TEST_F(ContourPropertyServersTest, TheContourTabListsTheColourMapThenTheLevels) {
@@ -108,8 +115,9 @@ TEST_F(ContourPropertyServersTest, TheContourTabListsTheColourMapThenTheLevels) 
   // The mask rows are listed ahead of the contour rows, though the tab is not shown.
   PropList all(1);
   Contour().ListProps(all, nullptr, false);
-  EXPECT_EQ(all[0].PropertyName(), AString(L"Show Mask"));
-  EXPECT_EQ(all[4].PropertyName(), AString(L"Colormap Type"));
+  EXPECT_EQ(all[0].PropertyName(), AString(L"Import Mask..."));
+  EXPECT_EQ(all[1].PropertyName(), AString(L"Show Mask"));
+  EXPECT_EQ(all[5].PropertyName(), AString(L"Colormap Type"));
 }
 
 TEST_F(ContourPropertyServersTest, AColourEditRecordsTheTraceAndALevelEditTheRescaleMark) {
@@ -164,6 +172,44 @@ TEST_F(ContourPropertyServersTest, MaskEditsChangeOnlyWhatDiffers) {
                     {{L"Show Mask", L"false"}, {L"Mask Outline Color", L"0x00FF0000"}}));
   EXPECT_FALSE(Settings().GetMask().GetShowMask());
   EXPECT_EQ(Settings().GetMask().GetMaskOutlineColor(), 0x00FF0000u);
+}
+
+TEST_F(ContourPropertyServersTest, AnImportedMaskReplacesTheGraphsMask) {
+  m_owner.FindTrace(1)->hasMask = true;
+  const auto list = List(Contour(), CContourProperty::kMaskTab);
+  EXPECT_EQ(Names(*list), (std::vector<AString>{L"Import Mask...", L"Show Mask", L"Mask Fill Color",
+                                                L"Mask Outline Color", L"Mask Trans"}));
+  EXPECT_EQ(Flags(*list, L"Import Mask..."), 256u);
+  EyeMaskDefinition saved;
+  saved.SetMaskPoints({{1.5, 1.5}, {3.5, 1.5}, {2.5, 3.5}});
+  saved.SetLimits(3.0, 1.0);
+  saved.SetShowLimits(true);
+  const std::string file = (m_dir / "graph.mask").string();
+  ASSERT_TRUE(EyeMaskFile::Export(saved, LongFileName(AString::FromUtf8(file))));
+
+  auto row = list->FindProp(L"Import Mask...")->Clone();
+  auto& button = dynamic_cast<ButtonProp&>(*row);
+  ModalDriver::QueueFileChoice(file);
+  ASSERT_NE(nullptr, button.GetClient()->OnClickButton(button));
+  // The host applies a copy of the pressed row.
+  auto queued = row->Clone();
+  CPlotPropertyServer::Props props{queued.get()};
+  CContourAttribute clone = Settings();
+  ASSERT_TRUE(dynamic_cast<CContourProperty&>(Contour()).ApplyToAttributeOfTabWithCommand(
+      nullptr, clone, props, nullptr, OwnerID(), CContourProperty::kMaskTab));
+  EXPECT_EQ(saved.GetMaskPoints(), clone.GetMask().GetMaskDefinition().GetMaskPoints());
+  EXPECT_TRUE(clone.GetMask().GetMaskDefinition().GetShowLimits());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+
+  // A row of that name whose client reads no mask is a fault and changes nothing.
+  ButtonProp wrong(L"Import Mask...", std::make_unique<TransparencyBtnClient>(0.5), AString(),
+                   kEditable);
+  CPlotPropertyServer::Props wrongProps{&wrong};
+  CContourAttribute untouched = Settings();
+  EXPECT_FALSE(dynamic_cast<CContourProperty&>(Contour()).ApplyToAttributeOfTabWithCommand(
+      nullptr, untouched, wrongProps, nullptr, OwnerID(), CContourProperty::kMaskTab));
+  EXPECT_TRUE(diag::AssertSink::Has("pClient"));
+  diag::AssertSink::Reset();
 }
 
 TEST_F(ContourPropertyServersTest, TheCurveTabEditsTheLinesAndRefusesANarrowOne) {

@@ -13,6 +13,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/ContourPropRows.h"
+#include "properties/EyeMaskImportBtnClient.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"
 
@@ -74,7 +75,7 @@ void CContourProperty::ListMaskProps(PropList& list) {
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_traceID) || !attribute)
     return;
   const EyeMaskAttribute& mask = attribute->GetMask();
-  // Not yet: "Import Mask..." comes with the mask import button («eye property servers»).
+  list.AddButtonProp(L"Import Mask...", new EyeMaskImportBtnClient(), AString(), kEditable);
   list.AddCheckboxProp(L"Show Mask", mask.GetShowMask(), kEditable);
   list.AddColorProp(L"Mask Fill Color", static_cast<long>(mask.GetMaskFillColor()), kEditable);
   list.AddColorProp(L"Mask Outline Color", static_cast<long>(mask.GetMaskOutlineColor()),
@@ -114,7 +115,15 @@ bool CContourProperty::ApplyMaskProps(const Props& props, EyeMaskAttribute& mask
   bool applied = false;
   for (const Property* row : props) {
     const AString& name = row->PropertyName();
-    if (name == L"Show Mask") {
+    if (name == L"Import Mask...") {
+      const auto* button = dynamic_cast<const ButtonProp*>(row);
+      const auto* pClient = button != nullptr
+                                ? dynamic_cast<const EyeMaskImportBtnClient*>(button->GetClient())
+                                : nullptr;
+      if (!KX_ASSERT_TEXT(pClient != nullptr, "pClient")) continue;
+      mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
+      applied = true;
+    } else if (name == L"Show Mask") {
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT(cp)) continue;
       mask.SetShowMask(cp->IsChecked());

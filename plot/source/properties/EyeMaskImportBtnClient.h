@@ -16,6 +16,9 @@ class PLOT_API EyeMaskImportBtnClient : public IButtonPropClient {
   IButtonPropClient* OnClickButton(ButtonProp& prop) override;
   // "Import Mask...".
   AString GetButtonText(ButtonProp& prop) override;
+  // A copy of the row (the host queues one for the edit) carries the mask read.
+  IButtonPropClient* CloneData() const override;
+  void AssignData(const IButtonPropClient& other) override;
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;
 
