@@ -5,7 +5,9 @@
 #include "kxcore/id/Ids.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/EyeSubPlotTag.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 
 void ScenarioRunner::AddDrawingVerbs() {
@@ -29,6 +31,10 @@ void ScenarioRunner::Drawings(const Args& a) {
     const IPlotDataSource* source = drawing->GetDataSource();
     m_out << "  source " << (source ? source->GetID() : id::invalidID) << " drawing "
           << drawing->GetDrawingID() << ": " << drawing->GetTypeName().ToUtf8() << " ("
-          << drawing->GetCategoryName().ToUtf8() << ")\n";
+          << drawing->GetCategoryName().ToUtf8() << ")";
+    // The sub-view of an eye plot a drawing belongs to (0 the eye, 1 the full waveform).
+    const int subPlot = GetEyeSubPlot(doc->GetDocAttribServer(), drawing->GetDrawingID());
+    if (subPlot == 0 || subPlot == 1) m_out << " eye.subplot " << subPlot;
+    m_out << "\n";
   }
 }
