@@ -3,9 +3,9 @@
 
 #include "ScenarioRunner.h"
 #include "kxcore/id/Ids.h"
+#include "plot/EyeSubPlotTag.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
-#include "plot/EyeSubPlotTag.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"

@@ -32,7 +32,6 @@ PLOT_API const EyeDisplayTypeAttribute* GetEyeDisplayTypeAttribute(const IPlotDo
 inline constexpr int kEyeSubPlotEye = 0;
 inline constexpr int kEyeSubPlotCartesian = 1;
 
-
 // "Eye" (code 4), "EyeCartesian" (code 0); any other kind is reported and answers "EyeUnknown"
 // (code 5).
 PLOT_API AString GetEyeSubViewName(int kind);
