@@ -32,8 +32,11 @@ void ScenarioRunner::Drawings(const Args& a) {
     m_out << "  source " << (source ? source->GetID() : id::invalidID) << " drawing "
           << drawing->GetDrawingID() << ": " << drawing->GetTypeName().ToUtf8() << " ("
           << drawing->GetCategoryName().ToUtf8() << ")";
-    // The sub-view of an eye plot a drawing belongs to (0 the eye, 1 the full waveform).
-    const int subPlot = GetEyeSubPlot(doc->GetDocAttribServer(), drawing->GetDrawingID());
+    // The sub-view of an eye plot a drawing belongs to (0 the eye, 1 the full waveform): its
+    // own tag, else its source's.
+    const PlotAttributeServer& server = doc->GetDocAttribServer();
+    int subPlot = GetEyeSubPlot(server, drawing->GetDrawingID());
+    if (subPlot != 0 && subPlot != 1 && source) subPlot = GetEyeSubPlot(server, source->GetID());
     if (subPlot == 0 || subPlot == 1) m_out << " eye.subplot " << subPlot;
     m_out << "\n";
   }

@@ -28,6 +28,8 @@ void AddViewResources(ResourceModule& res) {
       Popup("TraceCharacteristicsMenu",
             {Popup("Trace Characteristics", {Item(45512, "&Add..."), Item(45513, "&Clear All")})}));
   res.AddMenu(45531, traceChars);
+  // The eye view puts this item where the trace characteristics' "&Add..." is.
+  res.AddMenu(45539, Menu("TraceCharacteristicsMenu", {Item(45527, "Add All Eye Measurements")}));
   // The Cartesian views' items, put next to the host's item in its context menu.
   res.AddMenu(45568, Menu("Fit Window", {Item(45573, "Fit X &Window\tCtrl+W")}));
   res.AddMenu(45574, Menu("Best Visual Representation", {Item(45597, "Best Vertical Fit")}));

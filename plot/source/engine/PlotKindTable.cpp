@@ -6,8 +6,7 @@
 
 namespace {
 
-// Not yet: the other plot kinds install their rows («eye diagram plots»,
-// «digital waveform plots»);
+// Not yet: the other plot kinds install their rows («digital waveform plots»);
 // until then their plot types are unknown (no display-type manager, no view).
 std::map<int, PlotKindMakers>& InstalledKinds() {
   static std::map<int, PlotKindMakers> kinds;

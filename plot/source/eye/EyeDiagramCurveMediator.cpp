@@ -415,6 +415,15 @@ int EyeDiagramCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indi
   return 0;
 }
 
+long EyeDiagramCurveMediator::GetSubViewIDAtScreen(int x, int y,
+                                                   const IPlotRefreshContext& view) const {
+  if (CartesianCurveGroup* full = GetCartesianGroupShownIn(view)) {
+    const long id = full->GetSubViewIDAtScreen(x, y, view);
+    if (id != id::invalidID) return id;
+  }
+  return m_pEyeGroup->GetSubViewIDAtScreen(x, y, view);
+}
+
 int EyeDiagramCurveMediator::GetCoordinateFormats(std::vector<AString>& out, long subViewID) const {
   out.clear();
   if (m_pCartesianGroup && m_pCartesianGroup->GetSubViewID() == subViewID)

@@ -64,6 +64,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   // The legend of a statistical eye plot shows the curve the eye filter picks, or every curve;
   // then the legend's output is refreshed.
   void SynchronizeLegend();
+  // The sub-view under the screen point: the full-waveform group's when it shows in the view
+  // and finds one there, else the eye group's answer.
+  long GetSubViewIDAtScreen(int x, int y, const IPlotRefreshContext& view) const;
   // The axis texts of the sub-view into the list (emptied first); 0 for another sub-view.
   int GetCoordinateFormats(std::vector<AString>& out, long subViewID) const;
 
