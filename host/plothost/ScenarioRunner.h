@@ -35,6 +35,9 @@ class IPlotDrawing;
 
 class PlotDisplayDataManager;
 class PlotDoc;
+class CDialog;
+class EnumDisplayScheme;
+class EnumDisplaySchemeManager;
 
 class ScenarioRunner {
  public:
@@ -112,6 +115,7 @@ class ScenarioRunner {
   void AddDataTableVerbs();
   void AddOptionsVerbs();
   void AddContourVerbs();
+  void AddSchemeDialogVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -362,6 +366,20 @@ class ScenarioRunner {
   void SavedSchemes(const Args& a);
   void EditEnumScheme(const Args& a);
   void ReportChange(const Args& a);
+  // The plot's enum display schemes; throws for a report that keeps none.
+  static EnumDisplaySchemeManager& SchemeManagerOf(PlotHost::Plot& plot, const std::string& name);
+  // Runs the module's undoable "EditEnumDisplaySchemeForTraces"; true when it ran.
+  bool ApplyEnumScheme(PlotHost::Plot& plot, EnumDisplaySchemeManager& mgr,
+                       const EnumDisplayScheme& scheme, const std::vector<long>& traces,
+                       std::string& undoText);
+  // The enum display scheme dialog, opened as a trace's scheme button does
+  // (VerbsSchemeDialog.cpp).
+  void SchemeDialog(const Args& a);
+  // Refuses a malformed list of dialog actions before any dialog opens.
+  void CheckSchemeDialogActions(const Args& actions);
+  // Works the open scheme dialog through the actions (set, copy-from, save-as, list, then ok or
+  // cancel), printing what each did.
+  void AnswerSchemeDialog(CDialog& dialog, const Args& actions);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);

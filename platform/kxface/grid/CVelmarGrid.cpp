@@ -1,8 +1,10 @@
 #include "kxface/grid/CVelmarGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "kxcore/string/NumberText.h"
 #include "mfc/cmd/EventSink.h"
 
 namespace {
@@ -203,7 +205,35 @@ bool CVelmarGrid::IsColumnEnabled(long column) const {
 }
 
 bool CVelmarGrid::IsCellEditable(long row, long column) const {
-  return !m_readOnly && IsRowEnabled(row) && IsColumnEnabled(column);
+  return !m_readOnly && !IsColumnReadOnly(column) && IsRowEnabled(row) && IsColumnEnabled(column);
+}
+
+void CVelmarGrid::SetColumnReadOnly(long column, bool readOnly) {
+  if (column >= 0 && column < GetNumberOfColumns())
+    m_columns[static_cast<std::size_t>(column)].readOnly = readOnly;
+}
+
+bool CVelmarGrid::IsColumnReadOnly(long column) const {
+  return column >= 0 && column < GetNumberOfColumns() &&
+         m_columns[static_cast<std::size_t>(column)].readOnly;
+}
+
+void CVelmarGrid::SetFloatValidation(long column, double low, double high, long, bool refuseEmpty,
+                                     bool, bool) {
+  if (column < 0 || column >= GetNumberOfColumns()) return;
+  m_columns[static_cast<std::size_t>(column)].validation =
+      FloatValidation{.active = true, .low = low, .high = high, .refuseEmpty = refuseEmpty};
+}
+
+bool CVelmarGrid::IsValidColumnEntry(long column, const std::string& text) const {
+  if (column < 0 || column >= GetNumberOfColumns()) return false;
+  const FloatValidation& rule = m_columns[static_cast<std::size_t>(column)].validation;
+  if (!rule.active) return true;
+  if (text.empty()) return !rule.refuseEmpty;
+  double value = 0.0;
+  if (!NumberText::FromText(AString::FromUtf8(text).c_str(), value) || !std::isfinite(value))
+    return false;
+  return value >= rule.low && value <= rule.high;
 }
 
 void CVelmarGrid::ResetColumnTitle(long column, const CString& title) {
@@ -261,6 +291,7 @@ bool CVelmarGrid::SimulateEdit(long row, long column, const std::string& value) 
     case kButtonCell:
       return false;
     default:
+      if (!IsValidColumnEntry(column, value)) return false;
       cell->text = value;
       break;
   }
