@@ -150,6 +150,7 @@ class ScenarioRunner {
 
   // One eye measurement through the module's host entry, and the eye settings of a plot as
   // undoable host commands, with mask files (VerbsEye.cpp).
+  void AddEye(const Args& a);
   void EyeMeasure(const Args& a);
   void EyeSet(const Args& a);
   void EyeCurve(const Args& a);

@@ -3,9 +3,11 @@
 
 #include "ScenarioRunner.h"
 #include "kxcore/id/Ids.h"
+#include "plot/EyeSubPlotTag.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 
 void ScenarioRunner::AddDrawingVerbs() {
@@ -29,6 +31,13 @@ void ScenarioRunner::Drawings(const Args& a) {
     const IPlotDataSource* source = drawing->GetDataSource();
     m_out << "  source " << (source ? source->GetID() : id::invalidID) << " drawing "
           << drawing->GetDrawingID() << ": " << drawing->GetTypeName().ToUtf8() << " ("
-          << drawing->GetCategoryName().ToUtf8() << ")\n";
+          << drawing->GetCategoryName().ToUtf8() << ")";
+    // The sub-view of an eye plot a drawing belongs to (0 the eye, 1 the full waveform): its
+    // own tag, else its source's.
+    const PlotAttributeServer& server = doc->GetDocAttribServer();
+    int subPlot = GetEyeSubPlot(server, drawing->GetDrawingID());
+    if (subPlot != 0 && subPlot != 1 && source) subPlot = GetEyeSubPlot(server, source->GetID());
+    if (subPlot == 0 || subPlot == 1) m_out << " eye.subplot " << subPlot;
+    m_out << "\n";
   }
 }

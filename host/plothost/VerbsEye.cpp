@@ -205,9 +205,44 @@ EyeMaskDefinition::MaskPoint ParsePoint(const std::string& text) {
           ParseNumber(text.substr(comma + 1), "Y of '" + text + "'")};
 }
 
+// A waveform from the words at `first`: "gen prbs COUNT SPU NOISE JITTER" (a PRBS-7 NRZ waveform
+// of unit interval `ui`) or "csv FILE X Y" (read from the scenario's folder). Answers the index
+// after its words; throws when the words are neither.
+std::size_t ReadEyeWaveform(const std::vector<std::string>& a, std::size_t first, double ui,
+                            const std::string& folder, std::vector<double>& x,
+                            std::vector<double>& y) {
+  if (a.size() >= first + 6 && a[first] == "gen" && a[first + 1] == "prbs") {
+    const double bits = ParseInRange(a[first + 2], "COUNT", 1, kMaxSamples);
+    const double spu = ParseInRange(a[first + 3], "SPU", 1, kMaxSamples);
+    const double noise = ParseInRange(a[first + 4], "NOISE", 0, 1);
+    const double jitter = ParseInRange(a[first + 5], "JITTER", 0, 0.1);
+    if (bits != std::floor(bits) || spu != std::floor(spu))
+      throw Error("COUNT and SPU must be whole numbers");
+    if (bits * spu > kMaxSamples) throw Error("COUNT x SPU must be at most 20000000 samples");
+    EyeWaveform::GeneratePRBS(static_cast<std::size_t>(bits), static_cast<std::size_t>(spu), noise,
+                              jitter, ui, x, y);
+    return first + 6;
+  }
+  if (a.size() >= first + 4 && a[first] == "csv") {
+    std::string error;
+    const int fd = HostFolder(folder, "the scenario's folder").OpenForReading(a[first + 1], error);
+    if (fd < 0) throw Error(error);
+    CsvColumns csv;
+    const bool read = csv.Read(fd, {a[first + 2], a[first + 3]}, error);
+    ::close(fd);
+    if (!read) throw Error("'" + a[first + 1] + "': " + error);
+    x = csv.Take(0);
+    y = csv.Take(1);
+    return first + 4;
+  }
+  throw Error("an eye waveform is 'gen prbs COUNT SPU NOISE JITTER' or 'csv FILE X Y'");
+}
+
 }  // namespace
 
 void ScenarioRunner::AddEyeVerbs() {
+  Add("add-eye", 7, 9, "add-eye PLOT TRACE CURVE gen prbs COUNT SPU NOISE JITTER | csv FILE X Y",
+      &ScenarioRunner::AddEye);
   Add("eye-measure", 5, 17,
       "eye-measure gen prbs COUNT SPU NOISE JITTER | csv FILE X Y | pmf gen NX NY  UI "
       "[delay auto|D] [crossing auto|C] [center auto|C] [mask FILE] [grid FILE.png]",
@@ -291,29 +326,13 @@ void ScenarioRunner::EyeMeasure(const Args& a) {
   std::size_t next = 0;
   std::string usage = "usage: " + m_verbs.at("eye-measure").usage;
   if (a[0] == "gen" && a.size() >= 7 && a[1] == "prbs") {
-    const double bits = ParseInRange(a[2], "COUNT", 1, kMaxSamples);
-    const double spu = ParseInRange(a[3], "SPU", 1, kMaxSamples);
-    const double noise = ParseInRange(a[4], "NOISE", 0, 1);
-    const double jitter = ParseInRange(a[5], "JITTER", 0, 0.1);
-    if (bits != std::floor(bits) || spu != std::floor(spu))
-      throw Error("COUNT and SPU must be whole numbers");
-    if (bits * spu > kMaxSamples) throw Error("COUNT x SPU must be at most 20000000 samples");
     in.unitInterval = ParsePositive(a[6], "UI");
-    EyeWaveform::GeneratePRBS(static_cast<std::size_t>(bits), static_cast<std::size_t>(spu), noise,
-                              jitter, in.unitInterval, in.x, in.y);
-    next = 7;
+    next = ReadEyeWaveform(a, 0, in.unitInterval, m_scenarioDir, in.x, in.y);
+    ++next;
   } else if (a[0] == "csv" && a.size() >= 5) {
-    std::string error;
-    const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(a[1], error);
-    if (fd < 0) throw Error(error);
-    CsvColumns csv;
-    const bool read = csv.Read(fd, {a[2], a[3]}, error);
-    ::close(fd);
-    if (!read) throw Error("'" + a[1] + "': " + error);
-    in.x = csv.Take(0);
-    in.y = csv.Take(1);
     in.unitInterval = ParsePositive(a[4], "UI");
-    next = 5;
+    next = ReadEyeWaveform(a, 0, in.unitInterval, m_scenarioDir, in.x, in.y);
+    ++next;
   } else if (a[0] == "pmf" && a.size() >= 5 && a[1] == "gen") {
     // The grid of add-eye-pmf: NX times 1e-10 apart, NY values from -1 to 1, probability
     // exp(-4 y^2); its times are read in unit intervals of UI.
@@ -614,4 +633,28 @@ void ScenarioRunner::Env(const Args& a) {
   }
   ::setenv(name.c_str(), a[1].c_str(), 1);
   m_out << "env " << name << "=" << a[1] << "\n";
+}
+
+// A transient eye trace (AddEyeTrace) in volts on Y1. The waveform's unit interval is the one the
+// host knows for the trace's curve (eye-owner ... period); without one it is 1 ns, and the host
+// knows that from then on.
+void ScenarioRunner::AddEye(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
+  FakePlotOwner::Trace& trace =
+      plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+  auto period = trace.eyePeriods.find(curveID);
+  if (period == trace.eyePeriods.end())
+    period = trace.eyePeriods.emplace(curveID, FakePlotOwner::Trace::EyePeriod{1e-9, 0.0}).first;
+  const double ui = period->second.unitInterval;
+  std::vector<double> x, y;
+  if (ReadEyeWaveform(a, 3, ui, m_scenarioDir, x, y) != a.size())
+    throw Error("usage: " + m_verbs.at("add-eye").usage);
+  const long id = plot.wrapper->AddEyeTrace(
+      L"", L"eye", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(), Units::kVolt,
+      static_cast<rep::YAxis>(1), 0, false, 0, 0.0, traceID, curveID, true, nullptr);
+  if (id != -1) m_sourceIDs[std::make_tuple(a[0], traceID, curveID)] = id;
+  m_out << "add-eye " << a[0] << " trace " << traceID << " curve " << curveID << ", " << x.size()
+        << " samples, UI " << Number(ui) << ": source id " << id << "\n";
 }

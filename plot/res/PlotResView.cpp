@@ -29,6 +29,7 @@ void AddViewResources(ResourceModule& res) {
       Popup("TraceCharacteristicsMenu",
             {Popup("Trace Characteristics", {Item(45512, "&Add..."), Item(45513, "&Clear All")})}));
   res.AddMenu(45531, traceChars);
+  // The eye view puts this item where the trace characteristics' "&Add..." is.
   res.AddMenu(45539, Menu("TraceCharacteristicsMenu", {Item(45527, "Add All Eye Measurements")}));
   res.AddString(45512, "Add trace characterstics");
   res.AddString(45513, "Clear all trace characterstics");

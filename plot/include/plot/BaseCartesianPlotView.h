@@ -64,6 +64,8 @@ class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlo
   std::list<const CartesianXMarkerDataSource*> GetXMarkersOutOfView();
 
  protected:
+  // Copies the items of the module's menu `menuID` into `target` at `pos`.
+  static void InsertModuleMenu(CMenu* target, UINT menuID, int& pos);
   // "Fit X Window" before the host's item and, for plot type 1, "Best Vertical Fit" after it.
   void InsertFitMenus(CMenu* anchor);
   // Replaces "Bring X Marker into view" in the submenu by a popup of the x-markers outside the

@@ -158,23 +158,27 @@ void BaseCartesianCurveMediator::SynchronizeCartesianGroups(const CartesianSyncO
   if (withCamera) {
     auto grpIter = syncData.m_subViewIDGroupSyncData.find(group->GetSubViewID());
     if (KX_ASSERT(grpIter != syncData.m_subViewIDGroupSyncData.end() &&
-                  "grpIter != mediatorSyncData.m_subViewIDGroupSyncData.end()")) {
-      const CartesianGroupSyncData& groupData = grpIter->second;
-      const CartesianAxisDetails* xDetails =
-          groupData.m_bInitializedAxisDet[AXIS_X] ? &groupData.m_axisDetails[AXIS_X] : nullptr;
-      float x0 = 0.0f, x1 = 1.0f;
-      if (xDetails != nullptr && camSetting.IsComplete() &&
-          CartesianViewWindowPolicy::ComputeViewWindowIfFollowing(x0, x1, camSetting, *group, *view,
-                                                                  xDetails)) {
-        view->SetSubViewCameraSettings(x0, x1, 0.0f, 1.0f, 0.0f, 1.0f,
-                                       group->GetSubViewRenderController(*view), false, false, 0,
-                                       true, false, false);
-      }
-    }
+                  "grpIter != mediatorSyncData.m_subViewIDGroupSyncData.end()"))
+      FollowViewWindow(camSetting, *group, *view, grpIter->second);
   }
   TwoPhaseSyncApplySyncData(syncData, options, 0);
   RefreshLegend();
   if (view != nullptr) view->RelayoutDrawings(true);
+}
+
+void BaseCartesianCurveMediator::FollowViewWindow(const CartesianCamSetting& camSetting,
+                                                  ICartesianCurveGroup& group, BasePlotView& view,
+                                                  const CartesianGroupSyncData& groupData) {
+  const CartesianAxisDetails* xDetails =
+      groupData.m_bInitializedAxisDet[AXIS_X] ? &groupData.m_axisDetails[AXIS_X] : nullptr;
+  float x0 = 0.0f, x1 = 1.0f;
+  if (xDetails == nullptr || !camSetting.IsComplete() ||
+      !CartesianViewWindowPolicy::ComputeViewWindowIfFollowing(x0, x1, camSetting, group, view,
+                                                               xDetails))
+    return;
+  view.SetSubViewCameraSettings(x0, x1, 0.0f, 1.0f, 0.0f, 1.0f,
+                                group.GetSubViewRenderController(view), false, false, 0, true,
+                                false, false);
 }
 
 // --- Visual Y scaling

@@ -18,6 +18,9 @@
 #include "plot/PlotApi.h"
 
 class BasePlotView;
+class CartesianCamSetting;
+class CartesianGroupSyncData;
+class ICartesianCurveGroup;
 class CartesianHorizScrollerDataSource;
 class CartesianMediatorSyncData;
 class ICurveDataSource;
@@ -104,6 +107,10 @@ class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
   // Re-applies the X axis view window in the view (the policy's window, fit-all y).
   void ReapplyViewWindow(BasePlotView& view);
   IPlotSubViewRenderController* GetScrollController(const IPlotRefreshContext& view) const;
+  // After a synchronisation: a view whose camera (captured before it) followed the X view
+  // window moves to the window over the group's new X details, Y 0 to 1.
+  void FollowViewWindow(const CartesianCamSetting& camSetting, ICartesianCurveGroup& group,
+                        BasePlotView& view, const CartesianGroupSyncData& groupData);
 
  private:
   long m_scrollerLayoutID;

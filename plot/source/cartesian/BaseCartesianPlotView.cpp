@@ -27,8 +27,11 @@ BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
                 : nullptr;
 }
 
-// Copies the items of the module's menu into `target` at `pos`.
-void InsertModuleMenu(CMenu* target, UINT menuID, int& pos) {
+}  // namespace
+
+IMPLEMENT_DYNAMIC(BaseCartesianPlotView, BasePlotView)
+
+void BaseCartesianPlotView::InsertModuleMenu(CMenu* target, UINT menuID, int& pos) {
   CMenu loaded;
   if (!loaded.LoadMenu(menuID)) {
     KX_FAIL("The view's menus are module resources");
@@ -37,10 +40,6 @@ void InsertModuleMenu(CMenu* target, UINT menuID, int& pos) {
   InsertMenuItemsIntoBaseMenu(target, &loaded, pos, true);
   loaded.DestroyMenu();
 }
-
-}  // namespace
-
-IMPLEMENT_DYNAMIC(BaseCartesianPlotView, BasePlotView)
 
 BEGIN_MESSAGE_MAP(BaseCartesianPlotView, BasePlotView)
 ON_COMMAND(BaseCartesianPlotView::kCmdFitXWindow, OnFitXWindow)

@@ -10,6 +10,7 @@
 
 #include "cartesian/CartesianDrawingStats.h"
 #include "engine/BasicDrawingStats.h"
+#include "eye/EyeDiagramDrawingStats.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesktop.h"
 #include "plot/CDrawingHighlightContext.h"
@@ -52,9 +53,12 @@ bool PlotDoc::IsAnyCurveSelected() const {
   return !stats.m_curves.empty();
 }
 
-// Not yet: the eye statistics come with the eye-diagram drawings («eye diagram plots»); until then
-// an eye plot reports no selected curve.
-bool PlotDoc::IsAnyEyeCurveSelected() const { return false; }
+// Eye and statistical eye curves count; the mask, histogram and composite do not.
+bool PlotDoc::IsAnyEyeCurveSelected() const {
+  EyeDiagramDrawingStats stats;
+  stats.CollectStats(m_selectionOrder);
+  return !stats.GetEyeCurveDrawings().empty() || !stats.GetPMFCurveDrawings().empty();
+}
 
 bool PlotDoc::IsYAxisSelected(CartesianAxisType axis) const {
   CartesianDrawingStats stats;

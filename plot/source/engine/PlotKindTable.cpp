@@ -6,8 +6,8 @@
 
 namespace {
 
-// Not yet: the eye plot kinds install their rows («eye diagram plots»); until then their plot
-// types are unknown (no display-type manager, no view).
+// Not yet: the other plot kinds install their rows («digital waveform plots»);
+// until then their plot types are unknown (no display-type manager, no view).
 std::map<int, PlotKindMakers>& InstalledKinds() {
   static std::map<int, PlotKindMakers> kinds;
   return kinds;

@@ -7,6 +7,7 @@
 // does not know the setting, the caller's variables keep what they held, so their initial
 // values are the defaults.
 #include "kxcore/string/AString.h"
+#include "plot/EyeSubPlotTag.h"
 #include "plot/PlotApi.h"
 
 class EyeDisplayTypeAttribute;
@@ -30,12 +31,6 @@ PLOT_API const EyeDisplayTypeAttribute* GetEyeDisplayTypeAttribute(const IPlotDo
 // The eye sub-plot kinds: the eye sub-view and the full-waveform (Cartesian) sub-view.
 inline constexpr int kEyeSubPlotEye = 0;
 inline constexpr int kEyeSubPlotCartesian = 1;
-
-// "eye.subplot" of the id's map attribute: 0 the eye sub-view, 1 the Cartesian one, 2 when the
-// id has no such value.
-PLOT_API int GetEyeSubPlot(const PlotAttributeServer& server, long id);
-// Gives the id a map attribute holding only "eye.subplot" = value (its other values go).
-PLOT_API void SetEyeSubPlot(PlotAttributeServer& server, long id, int value);
 
 // "Eye" (code 4), "EyeCartesian" (code 0); any other kind is reported and answers "EyeUnknown"
 // (code 5).

@@ -1,0 +1,265 @@
+#include "eye/EyeDiagramDisplayTypeManager.h"
+
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "engine/PlotUtils.h"
+#include "eye/EyeDiagramCurveMediator.h"
+#include "eye/EyeDiagramDataSourceLinkVisitor.h"
+#include "eye/EyeDiagramDrawingSorter.h"
+#include "eye/EyeDiagramUtil.h"
+#include "eye/EyePropertyServers.h"
+#include "kxcore/diag/Assert.h"
+#include "plot/BasePlotView.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/EyeDisplayTypeAttribute.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IDisplayTypeManagerVisitor.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
+#include "plot/IPlotPropertyServer.h"
+#include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
+#include "plot/PlotAttributeServer.h"
+#include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotType.h"
+
+EyeDiagramDisplayTypeManager::EyeDiagramDisplayTypeManager(IPlotDoc& doc)
+    : BaseDisplayTypeManager(doc) {
+  // The order matters: the link visitor and the property server need the mediator.
+  m_sorter = std::make_unique<EyeDiagramDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_pCurveMediator = std::make_unique<EyeDiagramCurveMediator>(this, this, &doc);
+  m_linkVisitor =
+      std::make_unique<EyeDiagramDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  if (auto make = EyePropertyServers::Installed().makeDisplayType)
+    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+}
+
+EyeDiagramDisplayTypeManager::~EyeDiagramDisplayTypeManager() {
+  // The drawings go first: curve drawings leave the mediator's groups as they go.
+  UnlinkAllDataSources();
+  m_pCurveMediator.reset();
+  m_policy.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
+  m_displayTypeProperty.reset();
+}
+
+// --- Which drawings belong to the full waveform
+
+void EyeDiagramDisplayTypeManager::CollectCartesianDrawings(
+    std::list<const IPlotDrawing*>& out, const std::list<const IPlotDrawing*>& drawings) const {
+  out.clear();
+  const PlotAttributeServer& server = GetPlotDoc().GetDocAttribServer();
+  std::list<const IPlotDrawing*> undecided;
+  for (const IPlotDrawing* drawing : drawings) {
+    const int kind = GetEyeSubPlot(server, drawing->GetDrawingID());
+    if (kind == kEyeSubPlotCartesian)
+      out.push_back(drawing);
+    else if (kind != kEyeSubPlotEye)
+      undecided.push_back(drawing);
+  }
+  for (const IPlotDrawing* drawing : undecided) {
+    const IPlotDataSource* source = drawing->GetDataSource();
+    if (source != nullptr && GetEyeSubPlot(server, source->GetID()) == kEyeSubPlotCartesian)
+      out.push_back(drawing);
+  }
+}
+
+bool EyeDiagramDisplayTypeManager::ShowDrawingInViews(const IPlotDrawing& drawing) const {
+  const EyeDisplayTypeAttribute* pEDTA = GetEyeDisplayTypeAttribute(GetPlotDoc());
+  KX_ASSERT(pEDTA && "pEDTA");
+  if (pEDTA != nullptr && pEDTA->GetShowFullWave()) return true;
+  std::list<const IPlotDrawing*> cartesian;
+  CollectCartesianDrawings(cartesian, {&drawing});
+  return cartesian.empty();
+}
+
+// --- Host commands
+
+bool EyeDiagramDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool EyeDiagramDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
+  IPlotOwner* owner = GetPlotDoc().GetDataModel().GetIPlotOwner();
+  const CPlotVelmarCommandInfo* record =
+      owner != nullptr ? GetPlotVelmarCommandInfo(command, owner) : nullptr;
+  if (record != nullptr &&
+      (record->GetOwnerChangeFlags(owner->GetID()).to_ulong() & kFullWaveChangedFlag) != 0) {
+    const EyeDisplayTypeAttribute* pEDTA = GetEyeDisplayTypeAttribute(GetPlotDoc());
+    if (KX_ASSERT(pEDTA && "pEDTA")) ApplyFullWave(pEDTA->GetShowFullWave());
+  }
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+void EyeDiagramDisplayTypeManager::ApplyFullWave(bool show) {
+  std::list<BasePlotView*> views;
+  GetPlotDoc().GetAllViewsForEdit(views);
+  std::list<const IPlotDrawing*> cartesian;
+  if (show) {
+    DrawingMap bySource;
+    GetAllDrawings(bySource);
+    std::list<const IPlotDrawing*> all;
+    for (const auto& [id, drawings] : bySource)
+      all.insert(all.end(), drawings.begin(), drawings.end());
+    CollectCartesianDrawings(cartesian, all);
+  }
+  for (BasePlotView* view : views) {
+    if (!show) {
+      std::list<const IDrawing3D*> visible;
+      view->GetVisibleDrawings(visible);
+      std::list<const IPlotDrawing*> shown;
+      for (const IDrawing3D* drawing : visible)
+        if (const auto* plotDrawing = dynamic_cast<const IPlotDrawing*>(drawing))
+          shown.push_back(plotDrawing);
+      CollectCartesianDrawings(cartesian, shown);
+      if (cartesian.empty()) continue;
+    }
+    std::vector<INamedDrawing3D*> named;
+    for (const IPlotDrawing* drawing : cartesian)
+      named.push_back(const_cast<IPlotDrawing*>(drawing));
+    if (show)
+      view->ShowDrawings(named);
+    else
+      view->HideDrawings(named);
+    view->InvalidateLayout(false);
+    view->InvalidateRect(nullptr, TRUE);
+  }
+}
+
+// --- The kind's parts
+
+void EyeDiagramDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
+  visitor.VisitEyeDiagram(*this);
+}
+
+long EyeDiagramDisplayTypeManager::GetPlotType() const {
+  const IPlotOwner* owner = GetPlotDoc().GetPlotOwner();
+  return owner != nullptr ? owner->GetPlotType() : long{kPTNoPlotType};
+}
+
+bool EyeDiagramDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
+  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+}
+
+IPlotPropertyServer* EyeDiagramDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_displayTypeProperty.get();
+}
+
+void EyeDiagramDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                                const IPlotDrawing* front) const {
+  m_sorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* EyeDiagramDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_pCurveMediator.get();
+}
+
+IPlotDataSourceVisitor& EyeDiagramDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
+
+const IMultiSelectionPolicy& EyeDiagramDisplayTypeManager::GetMultiSelectionPolicy() const {
+  return *m_policy;
+}
+
+const ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveMediator() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveMediatorForEdit() {
+  return m_pCurveMediator.get();
+}
+
+const ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveContainer() const {
+  return m_pCurveMediator.get();
+}
+
+ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveContainerForEdit() {
+  return m_pCurveMediator.get();
+}
+
+void* EyeDiagramDisplayTypeManager::GetInterface(const std::type_info& type) {
+  if (m_pCurveMediator && type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(m_pCurveMediator.get());
+  return nullptr;
+}
+
+void EyeDiagramDisplayTypeManager::DoCreateStockSources() {
+  if (!KX_ASSERT(m_pCurveMediator && "m_pCurveMediator")) return;
+  m_pCurveMediator->CreateStockSources();
+}
+
+// A curve drawing that leaves the document leaves its group and the legend.
+void EyeDiagramDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  if (!m_pCurveMediator) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    m_pCurveMediator->RemoveCurveDrawing(*curve);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> EyeDiagramDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (!m_pCurveMediator || !context) return nullptr;
+  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+// --- IPlotCoordinate
+
+bool EyeDiagramDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                                    long curveDrawingID) const {
+  return m_pCurveMediator && m_pCurveMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool EyeDiagramDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                      unsigned& component,
+                                                      long curveDrawingID) const {
+  points.clear();
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool EyeDiagramDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                        const std::vector<Value>& point) const {
+  return m_pCurveMediator && m_pCurveMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}
+
+bool EyeDiagramDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  return m_pCurveMediator && m_pCurveMediator->GetScreenYOfZero(y, curveDrawingID);
+}
+
+bool EyeDiagramDisplayTypeManager::GetScreenCoordinateByPlot(
+    int& x, int& y, const std::vector<Value>& values, long curveDrawingID,
+    const IPlotRefreshContext& view) const {
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool EyeDiagramDisplayTypeManager::GetPlotCoordinateByScreen(
+    std::vector<Value>& values, int x, int y, const IPlotRefreshContext& view) const {
+  return m_pCurveMediator && m_pCurveMediator->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
+bool EyeDiagramDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                         const IPlotRefreshContext& view,
+                                                         bool allowOutside) const {
+  return m_pCurveMediator &&
+         m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int EyeDiagramDisplayTypeManager::GetCoordinateNames(
+    std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateNames(names) : 0;
+}
+
+int EyeDiagramDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                               long curveDrawingID) const {
+  indices.clear();
+  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID)
+                          : 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The display-type manager of eye-diagram plots (types 5 and 26): the generic manager with the
+// eye parts plugged in (the eye curve mediator, link visitor and drawing sorter, the Cartesian
+// selection policy and the eye display-type property server). What differs between the two
+// types is asked of the plot owner when needed. It shows or hides the full-waveform sub-view's
+// drawings as the eye setting "ShowFullWave" changes.
+#include <list>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class CartesianMultiSelectionPolicy;
+class EyeDiagramCurveMediator;
+class EyeDiagramDataSourceLinkVisitor;
+class EyeDiagramDrawingSorter;
+
+class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
+ public:
+  // The document's owner flag raised when "ShowFullWave" changed.
+  static constexpr unsigned long kFullWaveChangedFlag = 0x1000;
+
+  explicit EyeDiagramDisplayTypeManager(IPlotDoc& doc);
+  ~EyeDiagramDisplayTypeManager() override;
+
+  // The drawings of the list that belong to the full-waveform sub-view: by the sub-plot tag of
+  // the drawing's id, else by that of its source's id.
+  void CollectCartesianDrawings(std::list<const IPlotDrawing*>& out,
+                                const std::list<const IPlotDrawing*>& drawings) const;
+
+  // --- IDisplayTypeManager
+  void Accept(IDisplayTypeManagerVisitor& visitor) override;
+  // The plot owner's plot type (5 or 26).
+  long GetPlotType() const override;
+  // The mediator's host-command synchronisation, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  // The mediator, then the full waveform shown or hidden in every view when it was switched.
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
+  bool IsCurveReducible(long curveSourceID) const override;
+  // False for a full-waveform drawing while "ShowFullWave" is off.
+  bool ShowDrawingInViews(const IPlotDrawing& drawing) const override;
+
+  // --- IPlotDrawingSorter
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
+  IPlotDataSourceVisitor& GetLinkVisitor() override;
+  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController* (the mediator's face); null for any
+  // other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's answers.
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+
+  EyeDiagramCurveMediator* GetEyeMediator() const { return m_pCurveMediator.get(); }
+
+ protected:
+  // The mediator makes the stock sources, with its curve groups.
+  void DoCreateStockSources() override;
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+
+ private:
+  // Shows or hides the full-waveform drawings in every view as "ShowFullWave" says.
+  void ApplyFullWave(bool show);
+
+  std::unique_ptr<EyeDiagramDrawingSorter> m_sorter;
+  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<EyeDiagramCurveMediator> m_pCurveMediator;
+  std::unique_ptr<EyeDiagramDataSourceLinkVisitor> m_linkVisitor;
+  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
+};

@@ -1,0 +1,83 @@
+#include "plot/EyeDiagramPlotView.h"
+
+#include "cartesian/CartesianLayoutManager.h"
+#include "engine/ViewStateMachines.h"
+#include "eye/EyeDiagramCurveMediator.h"
+#include "eye/EyeDiagramDisplayTypeManager.h"
+#include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxface/menu/MenuFunctions.h"
+#include "mfc/app/ModuleState.h"
+#include "mfc/menu/CMenu.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IUIFSM.h"
+
+namespace {
+
+EyeDiagramCurveMediator* EyeMediatorOf(IPlotDoc& doc) {
+  auto* manager = dynamic_cast<EyeDiagramDisplayTypeManager*>(doc.GetDisplayTypeManager());
+  return manager != nullptr ? manager->GetEyeMediator() : nullptr;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(EyeDiagramPlotView, BaseCartesianPlotView)
+
+BEGIN_MESSAGE_MAP(EyeDiagramPlotView, BaseCartesianPlotView)
+END_MESSAGE_MAP()
+
+EyeDiagramPlotView::EyeDiagramPlotView(IPlotDoc& doc) : BaseCartesianPlotView(doc) {
+  const EyeDiagramCurveMediator* mediator = EyeMediatorOf(doc);
+  m_pLayoutManager = std::make_unique<CartesianLayoutManager>(
+      doc, *this, mediator != nullptr ? mediator->GetEyeSubViewID() : id::invalidID,
+      mediator != nullptr ? mediator->GetScrollerLayoutID() : id::invalidID);
+}
+
+EyeDiagramPlotView::~EyeDiagramPlotView() {
+  m_pUIFSM.reset();
+  m_pLayoutManager.reset();
+}
+
+void EyeDiagramPlotView::ReadViewInfo(const io::CBlock* block) {
+  BaseCartesianPlotView::ReadViewInfo(block);
+  // The state machine input goes through is made once, whatever calls follow.
+  if (!m_pUIFSM) {
+    auto make = ViewStateMachines::Installed().makeMachine;
+    KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
+    IPlotDoc& doc = GetPlotDoc();
+    if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+  }
+}
+
+bool EyeDiagramPlotView::IsEyePlot(CPoint point) {
+  const EyeDiagramCurveMediator* mediator = EyeMediatorOf(GetPlotDoc());
+  return mediator != nullptr &&
+         mediator->GetSubViewIDAtScreen(point.x, point.y, *this) == mediator->GetEyeSubViewID();
+}
+
+int EyeDiagramPlotView::GetSnapMode(CPoint point) { return IsEyePlot(point) ? kEyeSnapMode : 0; }
+
+unsigned EyeDiagramPlotView::GetSupportedMarkerFuncs(CPoint) { return GetSupportedMarkerFuncs(); }
+
+unsigned EyeDiagramPlotView::GetSupportedMarkerFuncs() { return kMarkerFuncPoint; }
+
+void EyeDiagramPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
+  BaseCartesianPlotView::DoUpdatePlotContextMenu(menu);
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (!menu) return;
+  // Each menu goes where its anchor item is; without the anchor it is left out.
+  for (const auto& [menuID, anchorID] :
+       {std::pair{kMenuEyeMaskViolation, kCmdAccumulate},
+        std::pair{kMenuEyeMeasurements, kCmdAddTraceCharacteristic}}) {
+    CMenu* target = FindMenuContainingID(menu, anchorID);
+    if (target == nullptr) continue;
+    int pos = FindMenuPosWithID(target, anchorID);
+    if (pos >= 0) InsertModuleMenu(target, menuID, pos);
+  }
+}
+
+IPlotDrawingLayoutManager& EyeDiagramPlotView::DoGetLayoutManager() { return *m_pLayoutManager; }
+
+IUIInteractor& EyeDiagramPlotView::GetUIController() { return *m_pUIFSM; }
+
+IUIFSM& EyeDiagramPlotView::GetUIFSM() { return *m_pUIFSM; }
