@@ -21,6 +21,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/units/Units.h"
 
+class CDigitalLayoutModeAttribute;
 class IStackedRows;
 class CPropertySheet;
 
@@ -189,6 +190,13 @@ class ScenarioRunner {
   void DigitalSet(const Args& a);
   void DigitalTexts(const Args& a);
   void XMarkerTexts(const Args& a);
+  void RecordState(const Args& a);
+  void DigitalLayout(const Args& a);
+  void DigitalHeight(const Args& a);
+  // Runs an undoable edit of a digital plot's row layout setting that the setting accepts.
+  void EditDigitalLayout(const std::string& name, std::size_t changeBit,
+                         const std::function<void(CDigitalLayoutModeAttribute&)>& edit,
+                         const std::string& echo);
   void StackMode(const Args& a);
   void ScrollRows(const Args& a);
   void Stacks(const Args& a);

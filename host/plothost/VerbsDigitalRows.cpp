@@ -1,6 +1,7 @@
 // Verbs of a digital plot's rows: an undoable edit of one item's digital setting as its property
 // page will make it, the value texts a row holds, and the texts where the current x-marker
-// crosses the rows.
+// crosses the rows; records collapsed and expanded as the legend's tree does it; and the rows'
+// layout (fitted, or fixed heights per trace kind), undoable edits of the plot's layout setting.
 #include <functional>
 #include <list>
 #include <map>
@@ -11,13 +12,16 @@
 #include "ScenarioRunner.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BasePlotView.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
+#include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRowAccess.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/ITreeStateCoordinator.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
@@ -29,6 +33,11 @@ using Error = ScenarioRunner::Error;
 // The change flags of a source's digital setting, as the plot's digital mediator reads them.
 constexpr std::size_t kTraceTypeChangedBit = 6;
 constexpr std::size_t kRepresentationChangedBit = 7;
+// The owner's change flags of the rows' layout setting: auto-fit switched, a height edited.
+constexpr std::size_t kRowsAutoFitChangedBit = 4;
+constexpr std::size_t kRowHeightChangedBit = 5;
+constexpr int kMaxRowHeightPixels = 100000;
+constexpr long kDigitalPlotType = 24;
 
 PlotDoc& DigitalDocOf(PlotHost::Plot& plot, const std::string& name) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
@@ -60,6 +69,10 @@ void ScenarioRunner::AddDigitalRowVerbs() {
       &ScenarioRunner::DigitalSet);
   Add("digital-texts", 2, 2, "digital-texts NAME ITEM", &ScenarioRunner::DigitalTexts);
   Add("xmarker-texts", 1, 1, "xmarker-texts NAME", &ScenarioRunner::XMarkerTexts);
+  Add("record-state", 3, 3, "record-state NAME ITEM expand|collapse", &ScenarioRunner::RecordState);
+  Add("digital-layout", 2, 2, "digital-layout NAME auto | fixed", &ScenarioRunner::DigitalLayout);
+  Add("digital-height", 3, 3, "digital-height NAME analog|Digital|Event|Literal|Enum PIXELS",
+      &ScenarioRunner::DigitalHeight);
 }
 
 void ScenarioRunner::DigitalSet(const Args& a) {
@@ -143,4 +156,76 @@ void ScenarioRunner::XMarkerTexts(const Args& a) {
   m_out << "xmarker-texts " << a[0] << ": " << count << " row(s)\n";
   for (const auto& [drawingID, text] : texts)
     m_out << "  drawing " << drawingID << ": " << text.ToUtf8() << "\n";
+}
+
+void ScenarioRunner::RecordState(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotDoc& doc = DigitalDocOf(plot, a[0]);
+  if (a[2] != "expand" && a[2] != "collapse")
+    throw Error("usage: " + m_verbs.at("record-state").usage);
+  auto* tree = static_cast<ITreeStateCoordinator*>(
+      doc.GetDisplayTypeManager()->GetInterface(typeid(ITreeStateCoordinator*)));
+  if (tree == nullptr) throw Error("plot '" + a[0] + "' has no records to collapse");
+  const long item = ToInt(a[1], "ITEM", 0, kMaxID);
+  const DigitalHeirarchyMgr* hierarchy = doc.GetDigitalMgr();
+  if (hierarchy == nullptr || !hierarchy->IsDigitalRecord(item))
+    throw Error("plot '" + a[0] + "' has no record " + a[1]);
+  if (a[2] == "expand")
+    tree->ExpandRecord(item);
+  else
+    tree->CollapseRecord(item);
+  m_out << "record-state " << a[0] << " " << item << ": "
+        << (tree->IsRecordExpanded(item) ? "expanded" : "collapsed") << "\n";
+}
+
+void ScenarioRunner::EditDigitalLayout(
+    const std::string& name, std::size_t changeBit,
+    const std::function<void(CDigitalLayoutModeAttribute&)>& edit, const std::string& echo) {
+  PlotHost::Plot& plot = Need(name);
+  PlotDoc& doc = DigitalDocOf(plot, name);
+  if (doc.GetDisplayTypeManager()->GetPlotType() != kDigitalPlotType)
+    throw Error("plot '" + name + "' is no digital waveform plot");
+  // A height the setting refuses (it posts why) leaves it as it was, as the property editor
+  // drops such an edit.
+  CDigitalLayoutModeAttribute probe;
+  edit(probe);
+  if (!probe.IsValid()) {
+    m_out << echo << ": refused\n";
+    return;
+  }
+  // The setting of the whole plot is the document attribute of the default id.
+  const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
+      doc, plot.report->owner, -1, std::function<void(CDigitalLayoutModeAttribute&)>(edit),
+      {changeBit, id::invalidID, std::nullopt}, {L"EditDigitalLayout", L"Edit Digital Layout"}));
+  m_out << echo << ": " << (ran ? "ok" : "not run") << "\n";
+}
+
+void ScenarioRunner::DigitalLayout(const Args& a) {
+  if (a[1] != "auto" && a[1] != "fixed")
+    throw Error("usage: " + m_verbs.at("digital-layout").usage);
+  const bool autoFit = a[1] == "auto";
+  EditDigitalLayout(
+      a[0], kRowsAutoFitChangedBit,
+      [autoFit](CDigitalLayoutModeAttribute& setting) { setting.SetAutoFitMode(autoFit); },
+      "digital-layout " + a[0] + " " + a[1]);
+}
+
+void ScenarioRunner::DigitalHeight(const Args& a) {
+  // "analog", then the digital trace kinds by their saved names.
+  const bool analog = a[1] == "analog";
+  const int kind = analog ? -1
+                          : NameIndex(a[1], PlotNameTables::DigitalTraceTypeNames(),
+                                      PlotNameTables::kNumDigitalTraceTypeNames, "the row kind");
+  const int pixels = ToInt(a[2], "PIXELS", 1, kMaxRowHeightPixels);
+  EditDigitalLayout(
+      a[0], kRowHeightChangedBit,
+      [kind, pixels](CDigitalLayoutModeAttribute& setting) {
+        // Heights are edited in fixed mode, as the property page offers them.
+        setting.SetAutoFitMode(false);
+        if (kind < 0)
+          setting.SetAnalogStackHeight(pixels);
+        else
+          setting.SetStackHeight(kind, pixels);
+      },
+      "digital-height " + a[0] + " " + a[1] + " " + std::to_string(pixels));
 }

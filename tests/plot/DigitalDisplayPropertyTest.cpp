@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "PropertyTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/AssertSink.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/DigitalDisplayTypeAttribute.h"

@@ -52,9 +52,9 @@ constexpr COLORREF kGrey = 0x00C0C0C0;
 // The expanded items, as the digital plot's tree-state mediator keeps them.
 class TestTreeState : public ITreeStateCoordinator {
  public:
-  bool IsItemExpanded(long id) const override { return m_expanded.count(id) > 0; }
-  void ExpandItem(long id) override { m_expanded.insert(id); }
-  void CollapseItem(long id) override { m_expanded.erase(id); }
+  bool IsRecordExpanded(long id) const override { return m_expanded.count(id) > 0; }
+  void ExpandRecord(long id) override { m_expanded.insert(id); }
+  void CollapseRecord(long id) override { m_expanded.erase(id); }
   std::set<long> m_expanded;
 };
 
@@ -238,7 +238,7 @@ TEST_F(DigitalLegendTest, ARecordIsOneRowWhoseTreeHoldsItsSignals) {
   EXPECT_EQ(legend.GetCellID(0, 1), lone);
   CTableTreeCell& tree = *legend.GetTreeCell(0);
   EXPECT_EQ(tree.GetNumLines(), 1);
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   std::vector<long> ids;
   EXPECT_EQ(tree.GetVisibleItemIds(ids), 4);
   EXPECT_EQ(ids, (std::vector<long>{m_record, m_signals[0], m_signals[1], m_signals[2]}));
@@ -271,14 +271,14 @@ TEST_F(DigitalLegendTest, TwoLevelsOfNestingExpandLevelByLevel) {
   ASSERT_EQ(legend.GetNumRows(), 1u);
   CTableTreeCell& tree = *legend.GetTreeCell(0);
   std::vector<long> ids;
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   tree.GetVisibleItemIds(ids);
   EXPECT_EQ(ids, (std::vector<long>{m_record, a, inner}));
-  m_state.ExpandItem(inner);
+  m_state.ExpandRecord(inner);
   tree.GetVisibleItemIds(ids);
   EXPECT_EQ(ids, (std::vector<long>{m_record, a, inner, d}));
   // Collapsing the top hides the whole level below it, the inner record's signal too.
-  m_state.CollapseItem(m_record);
+  m_state.CollapseRecord(m_record);
   EXPECT_EQ(tree.GetVisibleItemIds(ids), 1);
 }
 
@@ -317,7 +317,7 @@ TEST_F(DigitalLegendTest, ASingleItemDrawsNoBoxNorConnectors) {
 TEST_F(DigitalLegendTest, TheBoxShowsMinusWhenExpandedAndPlusWhenCollapsed) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   LayOutLegend();
   Draw();
   CTableTreeCell& tree = *legend.GetTreeCell(0);
@@ -336,7 +336,7 @@ TEST_F(DigitalLegendTest, TheBoxShowsMinusWhenExpandedAndPlusWhenCollapsed) {
   const int expandedHeight = tree.GetHeight(nullptr, nullptr, legend);
   const int expandedWidth = tree.GetWidth(m_device.get(), m_view.get(), legend);
 
-  m_state.CollapseItem(m_record);
+  m_state.CollapseRecord(m_record);
   LayOutLegend();
   Draw();
   EXPECT_EQ(strokesInBox(), 2);
@@ -363,7 +363,7 @@ TEST_F(DigitalLegendTest, ATraceInErrorGetsARedCrossAndItsNameMovesRight) {
 TEST_F(DigitalLegendTest, RecordsAndDigitalSignalsPulseOtherCurvesShowAFlatLine) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   LayOutLegend();
   Draw();
   // The record and its three integer signals.
@@ -384,7 +384,7 @@ TEST_F(DigitalLegendTest, AnUnknownItemHasNoHeight) {
 TEST_F(DigitalLegendTest, ValuesFollowTheXMarker) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   LayOutLegend();
   CTableTextCellForTree& data = *legend.GetTextCell(0);
   m_mediator.m_values = {{m_signals[0] + 1000, L"1"}, {m_signals[2] + 1000, L"0"}};
@@ -405,7 +405,7 @@ TEST_F(DigitalLegendTest, ValuesFollowTheXMarker) {
 TEST_F(DigitalLegendTest, ALineBelowTheCellStaysEmpty) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   LayOutLegend();
   m_mediator.m_hasMarker = true;
   for (const long id : m_signals) m_mediator.m_values[id + 1000] = L"7";
@@ -444,7 +444,7 @@ TEST_F(DigitalLegendTest, ToggleKeepsUserColumnWidthsAndFlipsTheItem) {
   int width = 0;
   LayOutLegend().GetColumnWidth(width, 0, true);
   legend.ToggleTreeItem(m_record, *m_view);
-  EXPECT_TRUE(m_state.IsItemExpanded(m_record));
+  EXPECT_TRUE(m_state.IsRecordExpanded(m_record));
   int after = 0;
   LayOutLegend().GetColumnWidth(after, 0, true);
   EXPECT_EQ(after, width);
@@ -452,7 +452,7 @@ TEST_F(DigitalLegendTest, ToggleKeepsUserColumnWidthsAndFlipsTheItem) {
   LayOutLegend().GetRowHeight(height, 0);
   EXPECT_EQ(height, legend.GetTreeCell(0)->GetHeight(nullptr, nullptr, legend));
   legend.ToggleTreeItem(m_record, *m_view);
-  EXPECT_FALSE(m_state.IsItemExpanded(m_record));
+  EXPECT_FALSE(m_state.IsRecordExpanded(m_record));
 }
 
 TEST_F(DigitalLegendTest, ScrollingCountsTreeLinesNotRows) {
@@ -461,7 +461,7 @@ TEST_F(DigitalLegendTest, ScrollingCountsTreeLinesNotRows) {
   DummyVerticalRowScrollCoordinator rows;
   CDigitalLegendDrawing& legend = Legend();
   legend.SetVerticalRowScrollCoordinator(&rows);
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   const CTableLayout& layout = LayOutLegend();
   EXPECT_EQ(legend.GetNumShownRows(layout), 5);
   const int line = legend.GetTreeCell(0)->GetItemHeight(m_record);
@@ -480,7 +480,7 @@ TEST_F(DigitalLegendTest, ScrollingCountsTreeLinesNotRows) {
 TEST_F(DigitalLegendTest, SynchronisedHeightsComeFromTheAttribute) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   auto* sync = new DockableLegendSyncLayoutAttribute();
   sync->SetCurveCellHeight(static_cast<int>(m_record), 30);
   for (const long id : m_signals) sync->SetCurveCellHeight(static_cast<int>(id), 25);
@@ -528,7 +528,7 @@ TEST_F(DigitalLegendTest, TheHostListsTreeLinesTogglesItemsAndScrollsAColumnsCon
 TEST_F(DigitalLegendTest, AnExpandBoxGivesATreeNodeHitANameACurveHit) {
   AddBus();
   CDigitalLegendDrawing& legend = Legend();
-  m_state.ExpandItem(m_record);
+  m_state.ExpandRecord(m_record);
   LayOutLegend();
   Draw();
   EXPECT_FALSE(legend.AreRegionsDirty());
@@ -550,7 +550,7 @@ TEST_F(DigitalLegendTest, AnExpandBoxGivesATreeNodeHitANameACurveHit) {
   EXPECT_EQ(cursor, 4);
   // The press collapses the record in the legend.
   node->OnButtonDown(0, 0, 0, *m_view);
-  EXPECT_FALSE(m_state.IsItemExpanded(m_record));
+  EXPECT_FALSE(m_state.IsRecordExpanded(m_record));
   Draw();
   std::unique_ptr<IPlotProbeHit> name = probeAt(tree.GetNameRects().at(m_record));
   EXPECT_NE(dynamic_cast<ProbeLegendCurveHit*>(name.get()), nullptr);

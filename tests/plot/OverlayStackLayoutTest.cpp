@@ -5,10 +5,10 @@
 #include <string>
 
 #include "AttributeTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"

@@ -15,6 +15,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/numeric/AComplex.h"
 #include "plot/BasePlotDrawing.h"
+#include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveSegmentRenderData.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManager.h"

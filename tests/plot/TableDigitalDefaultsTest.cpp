@@ -1,9 +1,9 @@
 // The stored table and digital defaults become the user's default data-table, digital layout and
 // digital display attributes, which new plots answer where they have none of their own.
 #include "StoredDefaultsTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/FontAttribute.h"

@@ -6,12 +6,12 @@
 
 #include "AttributeTestFixture.h"
 #include "StoredDefaultsTestFixture.h"
-#include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CTableColumnAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"

@@ -1,6 +1,7 @@
-// Digital rows of every trace type, run in-process by the host's scenario runner with the
-// tests' digital plot kind installed over plot type 24 and checked against its "# expect:"
-// lines; the picture matches its golden image and is written as SVG and PDF too.
+// Digital plots run in-process by the host's scenario runner with the tests' digital plot kind
+// installed over plot type 24, each checked against its "# expect:" lines: rows of every trace
+// type, whose picture matches its golden image and is written as SVG and PDF too, and records
+// collapsed and expanded with the rows' layout setting edited.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +38,19 @@ class DigitalRowsScenarioTest : public ProcessStateTest {
     return text.str();
   }
   std::string Out(const std::string& file) const { return m_out.String() + "/" + file; }
+  // Runs the scenario of tests/scenarios/data and checks it against its expectations.
+  void RunScenario(const std::string& name) {
+    const std::string path = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name;
+    std::string error;
+    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    std::ostringstream log;
+    ScenarioRunner runner(m_host, m_out.String(), log, log);
+    const bool ranToEnd = runner.RunFile(path);
+    std::ostringstream report;
+    EXPECT_TRUE(ScenarioCheck::Check(name, ScenarioCheck::Read(ReadFile(path)), log.str(), ranToEnd,
+                                     report))
+        << report.str() << log.str();
+  }
 
   std::unique_ptr<ScopedDigitalTestKind> m_kind;
   TempDir m_out;
@@ -44,16 +58,7 @@ class DigitalRowsScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(DigitalRowsScenarioTest, EveryTraceTypeIsDrawnAndMatchesItsGoldenImage) {
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/digital-rows.scn";
-  std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
-  std::ostringstream log;
-  ScenarioRunner runner(m_host, m_out.String(), log, log);
-  const bool ranToEnd = runner.RunFile(path);
-  std::ostringstream report;
-  EXPECT_TRUE(ScenarioCheck::Check("digital-rows.scn", ScenarioCheck::Read(ReadFile(path)),
-                                   log.str(), ranToEnd, report))
-      << report.str() << log.str();
+  RunScenario("digital-rows.scn");
 
   const std::string golden =
       std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/digital-rows.png";
@@ -67,6 +72,10 @@ TEST_F(DigitalRowsScenarioTest, EveryTraceTypeIsDrawnAndMatchesItsGoldenImage) {
   EXPECT_LE(Rms(drawn, expected), kMaxRms);
   EXPECT_NE(ReadFile(Out("digital-rows.svg")).find("<svg"), std::string::npos);
   EXPECT_EQ(ReadFile(Out("digital-rows.pdf")).rfind("%PDF", 0), 0u);
+}
+
+TEST_F(DigitalRowsScenarioTest, RecordsCollapseAndExpandAndTheRowLayoutIsEdited) {
+  RunScenario("digital-records.scn");
 }
 
 }  // namespace

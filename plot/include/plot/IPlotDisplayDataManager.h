@@ -96,4 +96,8 @@ class PLOT_API IPlotDisplayDataManager {
                                 IVelmarCommand* command) const = 0;
   virtual CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
       IVelmarCommand* command) const = 0;
+
+  // Digital records shown collapsed (saved with the plot): whether a record shows its children.
+  virtual bool GetRecordExpandedState(long recordID) const = 0;
+  virtual void SetRecordExpandedState(long recordID, bool expanded) = 0;
 };

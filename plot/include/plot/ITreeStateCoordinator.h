@@ -8,7 +8,7 @@ class PLOT_API ITreeStateCoordinator {
  public:
   virtual ~ITreeStateCoordinator();
   // Whether the item with the curve data-source id shows its children.
-  virtual bool IsItemExpanded(long id) const = 0;
-  virtual void ExpandItem(long id) = 0;
-  virtual void CollapseItem(long id) = 0;
+  virtual bool IsRecordExpanded(long id) const = 0;
+  virtual void ExpandRecord(long id) = 0;
+  virtual void CollapseRecord(long id) = 0;
 };

@@ -273,8 +273,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void ClearTempName() { m_tempNames.clear(); }
 
   // --- Digital records shown collapsed
-  bool GetRecordExpandedState(long recordID) const;
-  void SetRecordExpandedState(long recordID, bool expanded);
+  bool GetRecordExpandedState(long recordID) const override;
+  void SetRecordExpandedState(long recordID, bool expanded) override;
 
   // --- Accumulate settings (owners of report kind 8 and 12 have no accumulate mode)
   bool GetAccumulateMode() const;

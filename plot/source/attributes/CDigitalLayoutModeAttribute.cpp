@@ -1,4 +1,4 @@
-#include "attributes/CDigitalLayoutModeAttribute.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

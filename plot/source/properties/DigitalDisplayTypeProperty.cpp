@@ -1,6 +1,5 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 
-#include "attributes/CDigitalLayoutModeAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -8,6 +7,7 @@
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
+#include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"

@@ -76,6 +76,8 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
   const CartesianLayoutManager* GetStackLayoutManager(long stackID) const;
   IPlotRefreshContext& GetRefreshContext() const { return m_context; }
   IPlotDoc& GetPlotDoc() const { return m_doc; }
+  // The device of the layout pass under way (null outside one), for pixel sizes.
+  IDraw3DDevice* GetLayoutDevice() const { return m_pLayoutDevice; }
 
  private:
   void SyncStackManagers(const StackDrawings& stackDrawings);

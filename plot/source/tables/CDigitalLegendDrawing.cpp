@@ -475,15 +475,15 @@ std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::MakeProbeHit(int x, int y,
 
 void CDigitalLegendDrawing::ToggleTreeItem(long itemID, IPlotRefreshContext& context) {
   if (!m_pTreeStateMediator) return;
-  const bool expanded = m_pTreeStateMediator->IsItemExpanded(itemID);
+  const bool expanded = m_pTreeStateMediator->IsRecordExpanded(itemID);
   const bool wasResized = HaveColumnWidthsChanged();
   SetColumnWidthsChanged(true);
   IDraw3DDevice* screen = context.GetScreenDevice();
   LayoutForScreen(screen, &context);
   if (expanded) {
-    m_pTreeStateMediator->CollapseItem(itemID);
+    m_pTreeStateMediator->CollapseRecord(itemID);
   } else {
-    m_pTreeStateMediator->ExpandItem(itemID);
+    m_pTreeStateMediator->ExpandRecord(itemID);
   }
   // The rows are as tall as their trees: the new tree needs a new layout, the widths kept.
   LayoutForScreen(screen, &context);

@@ -85,7 +85,7 @@ CTableTreeCell::CTableTreeCell(const CTableTreeItem& items, int row, int column,
     : CTableCell(row, column, id), m_items(items), m_pTreeState(treeState) {}
 
 bool CTableTreeCell::IsExpanded(const CTableTreeItem& item) const {
-  return m_pTreeState && m_pTreeState->IsItemExpanded(item.m_id);
+  return m_pTreeState && m_pTreeState->IsRecordExpanded(item.m_id);
 }
 
 std::vector<CTableTreeCell::Shown> CTableTreeCell::VisibleItems() const {

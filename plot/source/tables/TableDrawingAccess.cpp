@@ -37,7 +37,7 @@ void ListTreeLines(CDigitalLegendDrawing& legend, Listing& out) {
     const CTableTextCellForTree* values = legend.GetTextCell(r);
     if (!tree) continue;
     const auto walk = [&](const auto& self, const CTableTreeItem& item, int depth) -> void {
-      const bool expanded = state && state->IsItemExpanded(item.m_id);
+      const bool expanded = state && state->IsRecordExpanded(item.m_id);
       Listing::TreeLine line;
       line.row = r;
       line.id = item.m_id;

@@ -16,12 +16,14 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 #include "plot/IStackedRows.h"
+#include "plot/ITreeStateCoordinator.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/StackedView.h"
 #include "stacked/DigitalCurveDrawing.h"
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalRecordDrawing.h"
+#include "stacked/DigitalTreeStateMediator.h"
 #include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedUtil.h"
 
@@ -64,6 +66,7 @@ DigitalTestDisplayTypeManager::DigitalTestDisplayTypeManager(IPlotDoc& doc)
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
   m_linkVisitor = std::make_unique<DigitalTestLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
 }
 
 DigitalTestDisplayTypeManager::~DigitalTestDisplayTypeManager() {
@@ -125,6 +128,8 @@ void* DigitalTestDisplayTypeManager::GetInterface(const std::type_info& type) {
   if (type == typeid(ICartesianServiceProvider*))
     return static_cast<ICartesianServiceProvider*>(mediator);
   if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
+  if (type == typeid(ITreeStateCoordinator*))
+    return static_cast<ITreeStateCoordinator*>(m_pTreeStateMediator.get());
   if (type == typeid(IXCursorIntersectionValue*))
     return static_cast<IXCursorIntersectionValue*>(mediator);
   if (type == typeid(BaseCartesianCurveMediator*))

@@ -2,7 +2,8 @@
 // A digital waveform plot kind for tests (plot type 24): a stack-type manager that owns the
 // digital mediator, and a link visitor that gives digital signals and records their digital row
 // drawings and analog signals an ordinary curve, each in a row of its own, and shows no legend.
-// It is shown in a stacked view. Installed over the plot-kind table for the lifetime of the object.
+// It is shown in a stacked view; its records collapse and expand through the digital tree-state
+// mediator. Installed over the plot-kind table for the lifetime of the object.
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -15,6 +16,7 @@ class CartesianDrawingSorter;
 class CartesianGridDataSource;
 class CartesianMultiSelectionPolicy;
 class DigitalCurveMediator;
+class DigitalTreeStateMediator;
 
 class DigitalTestLinkVisitor : public StackedDataSourceLinkVisitor {
  public:
@@ -74,6 +76,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<DigitalTestLinkVisitor> m_linkVisitor;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
+  std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
   mutable std::unique_ptr<CartesianGridDataSource> m_pGridDS;
 };
 
