@@ -216,9 +216,9 @@ TEST_F(DigitalWaveformTest, ARowShowsItsTraceInTheTimeUnitWithoutAYUnit) {
   GetAxisUnitsVisitorForTracePlotDisplayUnits units(signal, &TheDoc());
   m_manager->Accept(units);
   EXPECT_EQ(units.GetYUnits(), Units::knone);
-  const CartesianAxisDetails* x =
-      m_manager->GetDigitalMediator()->GetStackOfCurve(DrawingOf(signal)->GetDrawingID())
-          ->GetShownAxisDetails(AXIS_X);
+  const CartesianAxisDetails* x = m_manager->GetDigitalMediator()
+                                      ->GetStackOfCurve(DrawingOf(signal)->GetDrawingID())
+                                      ->GetShownAxisDetails(AXIS_X);
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(units.GetXUnits(), x->m_niceFut != Units::knone ? x->m_niceFut : x->m_dataFut);
   EXPECT_NE(units.GetXUnits(), 843);

@@ -13,8 +13,7 @@ void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitNyquist(NyquistDisplayTyp
   KX_FAIL("A Nyquist plot gives no display units of a trace");
 }
 
-void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(
-    DigitalDisplayTypeManager& manager) {
+void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(DigitalDisplayTypeManager& manager) {
   // A digital row shows its values without a Y axis: only the shared time axis has a unit.
   const ICartesianCurveGroup* group =
       VisitUtil::FindCurveGroupOf(manager.GetCurveMediator(), m_curveID);
