@@ -20,6 +20,9 @@ IDesignEditorInstance* FakePlotOwner::GetDesignEditorInstance() const {
 bool FakePlotOwner::ExecuteCommand(IVelmarCommand* command) {
   ++m_executeCount;
   if (!command) return false;
+  m_lastCommandName = command->GetCommandName();
+  m_lastScriptArgs.clear();
+  command->GetScriptArguments(m_lastScriptArgs);
   return m_processor.Execute(command);
 }
 

@@ -13,6 +13,7 @@
 
 #include "fakes/FakeDesignEditorInstance.h"
 #include "fakes/FakeFunctionCatalogue.h"
+#include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/IPlotOwner.h"
@@ -181,6 +182,10 @@ class FakePlotOwner : public IPlotOwner {
   int m_selectionClearedCount = 0;
   int m_editMenuCalls = 0;
   int m_executeCount = 0;
+  // The script name and arguments of the last command given to run, kept whether or not it
+  // stays on the undo stack.
+  AString m_lastCommandName;
+  std::vector<ScriptArgInfo> m_lastScriptArgs;
   mutable int m_commandInfoLookups = 0;
   mutable int m_outermostFunctionQueries = 0;
   std::vector<std::set<long>> m_selectCalls;

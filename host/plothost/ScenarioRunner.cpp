@@ -58,6 +58,7 @@ void ScenarioRunner::AddVerbs() {
   AddTagsVerbs();
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
+  AddSchemeDialogVerbs();
   AddCameraVerbs();
   AddSelectionVerbs();
   AddScreenVerbs();

@@ -36,6 +36,9 @@ class IPlotDrawing;
 
 class PlotDisplayDataManager;
 class PlotDoc;
+class CDialog;
+class EnumDisplayScheme;
+class EnumDisplaySchemeManager;
 
 class ScenarioRunner {
  public:
@@ -113,6 +116,7 @@ class ScenarioRunner {
   void AddDataTableVerbs();
   void AddOptionsVerbs();
   void AddContourVerbs();
+  void AddSchemeDialogVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -137,6 +141,7 @@ class ScenarioRunner {
   void DataTablePage(const Args& a);
   void DataTablePages(const Args& a);
   void DataTableCopyPage(const Args& a);
+  void DataTableFind(const Args& a);
   void TableColumn(const Args& a);
   void TableSettings(const Args& a);
   // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
@@ -150,6 +155,9 @@ class ScenarioRunner {
   void EyeCurve(const Args& a);
   void EyeMaskExport(const Args& a);
   void EyeMaskImport(const Args& a);
+  void ExportEyeViolations(const Args& a);
+  void ScriptEyeViolations(const Args& a);
+  void PrintEyeViolationsFile(const std::string& path);
   void EyeOwner(const Args& a);
   void Env(const Args& a);
 
@@ -369,6 +377,20 @@ class ScenarioRunner {
   void SavedSchemes(const Args& a);
   void EditEnumScheme(const Args& a);
   void ReportChange(const Args& a);
+  // The plot's enum display schemes; throws for a report that keeps none.
+  static EnumDisplaySchemeManager& SchemeManagerOf(PlotHost::Plot& plot, const std::string& name);
+  // Runs the module's undoable "EditEnumDisplaySchemeForTraces"; true when it ran.
+  bool ApplyEnumScheme(PlotHost::Plot& plot, EnumDisplaySchemeManager& mgr,
+                       const EnumDisplayScheme& scheme, const std::vector<long>& traces,
+                       std::string& undoText);
+  // The enum display scheme dialog, opened as a trace's scheme button does
+  // (VerbsSchemeDialog.cpp).
+  void SchemeDialog(const Args& a);
+  // Refuses a malformed list of dialog actions before any dialog opens.
+  void CheckSchemeDialogActions(const Args& actions);
+  // Works the open scheme dialog through the actions (set, copy-from, save-as, list, then ok or
+  // cancel), printing what each did.
+  void AnswerSchemeDialog(CDialog& dialog, const Args& actions);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);

@@ -133,16 +133,6 @@ AString EnumTypeNameOf(PlotHost::Plot& plot, long traceID) {
 }
 
 // The enum display scheme manager of a plot; throws when its report keeps none.
-EnumDisplaySchemeManager& SchemeManagerOf(PlotHost::Plot& plot, const std::string& name) {
-  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
-  if (!doc) throw Error("'" + name + "' is no plot of this module");
-  EnumDisplaySchemeManager* mgr = doc->GetDisplayDataManager().GetEnumDisplaySchemeManagerForEdit();
-  if (!mgr)
-    throw Error("plot '" + name + "' keeps no enum display schemes (its report kind is " +
-                std::to_string(plot.report->owner.GetReportKind()) + ", not 4 or 12)");
-  return *mgr;
-}
-
 std::string LineStyleName(int style) {
   if (style < 0 || style >= PlotNameTables::kNumLineStyleNames) return std::to_string(style);
   return PlotNameTables::LineStyleNames()[style].ToUtf8();
@@ -423,6 +413,28 @@ void ScenarioRunner::DigitalListing(const Args& a) {
 
 // --- Enum types and enum display schemes
 
+EnumDisplaySchemeManager& ScenarioRunner::SchemeManagerOf(PlotHost::Plot& plot,
+                                                          const std::string& name) {
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("'" + name + "' is no plot of this module");
+  EnumDisplaySchemeManager* mgr = doc->GetDisplayDataManager().GetEnumDisplaySchemeManagerForEdit();
+  if (!mgr)
+    throw Error("plot '" + name + "' keeps no enum display schemes (its report kind is " +
+                std::to_string(plot.report->owner.GetReportKind()) + ", not 4 or 12)");
+  return *mgr;
+}
+
+bool ScenarioRunner::ApplyEnumScheme(PlotHost::Plot& plot, EnumDisplaySchemeManager& mgr,
+                                     const EnumDisplayScheme& scheme,
+                                     const std::vector<long>& traces, std::string& undoText) {
+  FakePlotOwner& owner = plot.report->owner;
+  const VelmarCommandContext context(nullptr, nullptr, owner.GetDesignEditorInstance(),
+                                     owner.GetName());
+  auto* command = new EditEnumDisplaySchemeCmd(context, scheme, traces, &mgr);
+  undoText = command->GetUndoString().ToUtf8();
+  return owner.ExecuteCommand(command);
+}
+
 void ScenarioRunner::OwnerEnum(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
@@ -529,14 +541,10 @@ void ScenarioRunner::EditEnumScheme(const Args& a) {
   } else {
     throw Error("usage: " + m_verbs.at("edit-enum-scheme").usage);
   }
-  FakePlotOwner& owner = plot.report->owner;
-  const VelmarCommandContext context(nullptr, nullptr, owner.GetDesignEditorInstance(),
-                                     owner.GetName());
-  auto* command = new EditEnumDisplaySchemeCmd(context, edited, traces, &mgr);
-  const AString undo = command->GetUndoString();
-  const bool ran = owner.ExecuteCommand(command);
+  std::string undo;
+  const bool ran = ApplyEnumScheme(plot, mgr, edited, traces, undo);
   m_out << "edit-enum-scheme " << a[0] << " " << a[1] << " value " << value << " " << field << " "
-        << a[4] << ": " << (ran ? "done" : "not done") << " (" << undo.ToUtf8() << ")\n";
+        << a[4] << ": " << (ran ? "done" : "not done") << " (" << undo << ")\n";
 }
 
 void ScenarioRunner::ReportChange(const Args& a) {

@@ -13,6 +13,7 @@
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "mfc/dlg/CDialog.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
@@ -22,6 +23,7 @@
 #include "plot/PlotDoc.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
@@ -31,8 +33,17 @@ using Error = ScenarioRunner::Error;
 constexpr std::size_t kColumnChangedBit = 18;
 constexpr std::size_t kTableChangedBit = 15;
 constexpr int kDefaultListedRows = 20;
-// "&Copy Page" of the data table's view.
+// "&Copy Page" and "&Find ..." of the data table's view.
 constexpr UINT kCopyPageCommand = 45601;
+constexpr UINT kFindCommand = 45599;
+// The "Find" dialog's controls.
+constexpr int kFindLookIn = 45566;
+constexpr int kFindAllPages = 45567;
+constexpr int kFindValue = 45572;
+constexpr int kFindFirst = 45564;
+constexpr int kFindSecond = 45565;
+const std::pair<std::string, int> kFindBoxes[] = {
+    {"real", 45568}, {"mag", 45570}, {"imag", 45569}, {"angle", 45571}};
 
 double ParseTableValue(const std::string& text, const std::string& what) {
   double value = 0;
@@ -69,6 +80,38 @@ PlotDoc& TableDoc(PlotHost::Plot& plot, const std::string& name) {
   return *doc;
 }
 
+// The list of a combo box of the find dialog, the selected entry marked with '*'.
+std::string FindComboList(const CWnd& combo) {
+  std::string out;
+  for (std::size_t i = 0; i < combo.m_ctl.items.size(); ++i)
+    out += std::string(" ") + (static_cast<int>(i) == combo.m_ctl.curSel ? "*" : "") + "\"" +
+           combo.m_ctl.items[i] + "\"";
+  return out.empty() ? " (empty)" : out;
+}
+
+// What the find dialog shows: the columns, the pages box, the value fields and their lists.
+void DescribeFindDialog(std::ostream& out, const CDialog& dialog) {
+  const CWnd* lookIn = dialog.GetDlgItem(kFindLookIn);
+  const CWnd* allPages = dialog.GetDlgItem(kFindAllPages);
+  out << "  look in:" << (lookIn ? FindComboList(*lookIn) : " (none)") << "\n";
+  out << "  include all pages: " << (allPages && allPages->m_ctl.check ? "on" : "off") << "\n";
+  for (const auto& [name, id] : kFindBoxes) {
+    const CWnd* box = dialog.GetDlgItem(id);
+    if (box && box->IsWindowVisible())
+      out << "  " << name << ": " << (box->m_ctl.check ? "on" : "off") << "\n";
+  }
+  static const std::pair<int, const char*> kFields[] = {
+      {kFindValue, "value"}, {kFindFirst, "first"}, {kFindSecond, "second"}};
+  for (const auto& [id, name] : kFields) {
+    const CWnd* combo = dialog.GetDlgItem(id);
+    if (!combo || !combo->IsWindowVisible()) continue;
+    CString text;
+    combo->GetWindowText(text);
+    out << "  " << name << (combo->IsWindowEnabled() ? "" : " (disabled)") << ": \""
+        << text.GetString() << "\", list" << FindComboList(*combo) << "\n";
+  }
+}
+
 }  // namespace
 
 void ScenarioRunner::AddDataTableVerbs() {
@@ -81,6 +124,10 @@ void ScenarioRunner::AddDataTableVerbs() {
   Add("page", 2, 2, "page NAME N|next|previous|first|last", &ScenarioRunner::DataTablePage);
   Add("pages", 1, 1, "pages NAME", &ScenarioRunner::DataTablePages);
   Add("copy-page", 2, 2, "copy-page NAME FILE", &ScenarioRunner::DataTableCopyPage);
+  Add("find", 2, 4,
+      "find NAME open|next|close | find NAME look-in N|TEXT | find NAME all-pages on|off | "
+      "find NAME value|first|second TEXT | find NAME check real|imag|mag|angle on|off",
+      &ScenarioRunner::DataTableFind);
   Add("table-settings", 3, 3,
       "table-settings NAME transpose|global-minmax|local-minmax|pareto|trace-name|"
       "solution-name|variation on|off | NAME rows-per-page N",
@@ -185,6 +232,88 @@ void ScenarioRunner::DataTableCopyPage(const Args& a) {
   if (!HostFolder(m_outDir, "the output folder").Write(a[1], text, why)) throw Error(why);
   m_out << "copy-page " << a[0] << " " << a[1] << ": " << std::count(text.begin(), text.end(), '\n')
         << " line(s)\n";
+}
+
+void ScenarioRunner::DataTableFind(const Args& a) {
+  PlotDoc& doc = TableDoc(Need(a[0]), a[0]);
+  const std::string& action = a[1];
+  const auto usage = [&] { return Error("usage: " + m_verbs.at("find").usage); };
+  if (action == "open") {
+    if (a.size() != 2) throw usage();
+    NeedView(a[0]).SendMessage(WM_COMMAND, kFindCommand, 0);
+    CDialog* dialog = DataTableAccess::GetFindDialogWindow();
+    if (!dialog) throw Error("\"&Find ...\" showed no dialog");
+    m_out << "find " << a[0] << " open: \"Find\" shown\n";
+    DescribeFindDialog(m_out, *dialog);
+    return;
+  }
+  CDialog* dialog = DataTableAccess::GetFindDialogWindow();
+  if (!dialog) throw Error("the find dialog is not open (find " + a[0] + " open)");
+  m_out << "find " << a[0];
+  for (std::size_t i = 1; i < a.size(); ++i)
+    m_out << " " << (a[i].find(' ') == std::string::npos ? a[i] : "\"" + a[i] + "\"");
+  m_out << ": ";
+  if (action == "next" || action == "close") {
+    if (a.size() != 2) throw usage();
+    const int beeps = GetMessageBeepCount();
+    dialog->ClickButton(action == "next" ? IDOK : IDCANCEL);
+    if (action == "close") {
+      m_out << "closed\n";
+      return;
+    }
+    if (const int beeped = GetMessageBeepCount() - beeps; beeped > 0) {
+      m_out << "beep, " << beeped << " beep(s)\n";
+      return;
+    }
+    long column = 0;
+    int index = 0;
+    DataTableAccess::Pages pages;
+    if (!DataTableAccess::GetFoundCell(*doc.GetDisplayTypeManager(), column, index) ||
+        !DataTableAccess::ListPages(*doc.GetDisplayTypeManager(), pages))
+      throw Error("\"Find Next\" neither beeped nor marked a cell of plot '" + a[0] + "'");
+    m_out << "found column " << column << ", data index " << index << ", page " << pages.current + 1
+          << " of " << pages.count << "\n";
+    return;
+  }
+  if (action == "look-in") {
+    if (a.size() != 3) throw usage();
+    const CWnd* lookIn = dialog->GetDlgItem(kFindLookIn);
+    const std::vector<std::string> items =
+        lookIn ? lookIn->m_ctl.items : std::vector<std::string>{};
+    int index = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i] == a[2]) index = static_cast<int>(i);
+    if (index < 0) {
+      const bool number =
+          !a[2].empty() && a[2].find_first_not_of("0123456789") == std::string::npos;
+      if (!number) throw Error("\"Look in\" has no entry \"" + a[2] + "\"");
+      index = ToInt(a[2], "N (an entry of \"Look in\", from 1)", 1,
+                    std::max(1, static_cast<int>(items.size()))) -
+              1;
+    }
+    dialog->SelectListItem(kFindLookIn, index);
+  } else if (action == "all-pages") {
+    if (a.size() != 3) throw usage();
+    dialog->SetCheckBox(kFindAllPages, TableOnOff(a[2]) ? 1 : 0);
+  } else if (action == "value" || action == "first" || action == "second") {
+    if (a.size() != 3) throw usage();
+    const int id = action == "value" ? kFindValue : action == "first" ? kFindFirst : kFindSecond;
+    dialog->EnterText(id, a[2].c_str());
+  } else if (action == "check") {
+    if (a.size() != 4) throw usage();
+    const auto box = std::find_if(std::begin(kFindBoxes), std::end(kFindBoxes),
+                                  [&](const auto& entry) { return entry.first == a[2]; });
+    if (box == std::end(kFindBoxes))
+      throw Error("a component box is real, imag, mag or angle, not '" + a[2] + "'");
+    const CWnd* control = dialog->GetDlgItem(box->second);
+    if (!control || !control->IsWindowVisible())
+      throw Error("the find dialog does not show the box '" + a[2] + "' for this column");
+    dialog->SetCheckBox(box->second, TableOnOff(a[3]) ? 1 : 0);
+  } else {
+    throw usage();
+  }
+  m_out << "ok\n";
+  DescribeFindDialog(m_out, *dialog);
 }
 
 void ScenarioRunner::ListDataTableCells(PlotDoc& doc, const std::string& name) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -19,11 +20,16 @@
 #include "HostAttributeEditCommand.h"
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
+#include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
+#include "mfc/dlg/CFileDialog.h"
+#include "mfc/modal/ModalDriver.h"
 #include "plot/EyeCurveAttribute.h"
 #include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/EyeMaskFile.h"
 #include "plot/EyeMeasureForHost.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 
 namespace {
@@ -32,6 +38,8 @@ using Error = ScenarioRunner::Error;
 
 constexpr double kMaxSamples = 20'000'000;
 constexpr int kMaxGridSide = 4000;
+// The document's menu command that exports the eye mask violations.
+constexpr UINT kExportEyeMaskViolationCommand = 45565;
 
 double ParseNumber(const std::string& text, const std::string& what) {
   double value = 0;
@@ -219,6 +227,63 @@ void ScenarioRunner::AddEyeVerbs() {
       "center auto|C",
       &ScenarioRunner::EyeOwner);
   Add("env", 2, 2, "env NAME VALUE|unset", &ScenarioRunner::Env);
+  Add("export-eye-violations", 2, 2, "export-eye-violations PLOT FILE|cancel",
+      &ScenarioRunner::ExportEyeViolations);
+  Add("script-eye-violations", 2, 2, "script-eye-violations PLOT FILE",
+      &ScenarioRunner::ScriptEyeViolations);
+}
+
+void ScenarioRunner::ExportEyeViolations(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  if (!doc) throw Error("plot '" + a[0] + "' has no document of this module");
+  const bool cancel = a[1] == "cancel";
+  std::string real, why;
+  if (!cancel && !HostFolder(m_outDir, kOutFolder).Resolve(a[1], real, why)) throw Error(why);
+  ModalDriver::QueueFileDialog([&](CFileDialog& dlg) -> INT_PTR {
+    if (cancel) return IDCANCEL;
+    dlg.SetChosenPath(real.c_str());
+    if (::access(real.c_str(), F_OK) == 0) ModalDriver::QueueMessageBoxAnswer(IDYES);
+    return IDOK;
+  });
+  const std::size_t before = plot.report->owner.m_executeCount;
+  doc->OnCmdMsg(kExportEyeMaskViolationCommand, CN_COMMAND, nullptr, nullptr);
+  m_out << "export-eye-violations " << a[0] << " " << a[1] << ": ";
+  if (cancel || plot.report->owner.m_executeCount == static_cast<int>(before)) {
+    m_out << "cancelled\n";
+    return;
+  }
+  PrintEyeViolationsFile(real);
+}
+
+void ScenarioRunner::ScriptEyeViolations(const Args& a) {
+  PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
+  std::string real, why;
+  if (!HostFolder(m_outDir, kOutFolder).Resolve(a[1], real, why)) throw Error(why);
+  AString error;
+  const int result = mgr.ExportEyeMaskViolation(error, LongFileName(AString::FromUtf8(real)));
+  m_out << "script-eye-violations " << a[0] << " " << a[1] << ": " << result;
+  if (!error.empty()) m_out << " \"" << error.ToUtf8() << "\"";
+  m_out << "\n";
+  const FakePlotOwner& owner = Need(a[0]).report->owner;
+  ScriptArgInfo list;
+  for (const ScriptArgInfo& arg : owner.m_lastScriptArgs) list.AddElement(arg);
+  // The file path is the host's: the output folder is the run's.
+  std::string args = list.ToText().ToUtf8();
+  for (std::size_t at = args.find(real); at != std::string::npos; at = args.find(real))
+    args.replace(at, real.size(), a[1]);
+  m_out << "  " << owner.m_lastCommandName.ToUtf8() << " " << args << "\n";
+  if (result == 0) PrintEyeViolationsFile(real);
+}
+
+void ScenarioRunner::PrintEyeViolationsFile(const std::string& path) {
+  std::ifstream contents(path, std::ios::binary);
+  if (!contents) {
+    m_out << "not written\n";
+    return;
+  }
+  m_out << "written\n";
+  for (std::string line; std::getline(contents, line);) m_out << "  " << line << "\n";
 }
 
 void ScenarioRunner::EyeMeasure(const Args& a) {

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxface/desktop/IDesktop.h"
+#include "kxface/grid/CVelmarGrid.h"
 #include "kxface/prop/CPropEditor.h"
 #include "kxface/prop/CTabTypeMgr.h"
 #include "kxface/prop/IPropServer.h"
@@ -128,6 +130,37 @@ void AnswerNoteDialog(CDialog& dialog, const NoteAnswer& answer) {
   }
   dialog.EnterText(kNoteTextID, answer.text.c_str());
   dialog.PressOK();
+}
+
+// The data table's "Goto Page" dialog: `ok ROW` picks the page numbered ROW (from 1) in its
+// grid, `cancel` closes it. Answers the rows the grid listed, the selected one marked.
+constexpr UINT kGotoPageDialogID = 45569;
+constexpr int kGotoPageGridID = 45573;
+
+std::string AnswerGotoPage(CDialog& dialog, const std::vector<std::string>& words) {
+  auto* grid = dynamic_cast<CVelmarGrid*>(dialog.GetDlgItem(kGotoPageGridID));
+  if (!grid) throw Error("the Goto Page dialog has no page grid");
+  std::ostringstream listing;
+  const long selected = grid->GetSelectedRow();
+  for (long row = 0; row < grid->GetNumRows(); ++row)
+    listing << "  " << grid->GetCellText(row, 0).GetString() << " \""
+            << grid->GetCellText(row, 1).GetString() << "\"" << (row == selected ? " (shown)" : "")
+            << "\n";
+  if (words.size() == 1 && words[0] == "cancel") {
+    dialog.PressCancel();
+    return listing.str();
+  }
+  if (words.size() != 2 || words[0] != "ok")
+    throw Error("the Goto Page dialog is answered 'ok ROW' or 'cancel'");
+  char* end = nullptr;
+  errno = 0;
+  const long row = std::strtol(words[1].c_str(), &end, 10);
+  if (words[1].empty() || *end != '\0' || errno != 0 || row < 1 || row > grid->GetNumRows())
+    throw Error("the Goto Page dialog has no row '" + words[1] + "' (rows 1 to " +
+                std::to_string(grid->GetNumRows()) + ")");
+  grid->SelectRows({row - 1});
+  dialog.PressOK();
+  return listing.str();
 }
 
 // What the scenario answers a font chooser: OK with changes, or Cancel.
@@ -370,6 +403,7 @@ void ScenarioRunner::PropButton(const Args& a) {
   // The answer's form depends on the dialog, known only once it shows: a wrong form cancels
   // the dialog and stops the scenario afterwards.
   std::string wrongForm;
+  std::string listing;  // what the dialog showed, for the dialogs that list something
   bool answered = false;
   ModalDriver::QueueDialog(ModalDriver::kAnyId, [&](CDialog& dialog) {
     answered = true;
@@ -382,6 +416,8 @@ void ScenarioRunner::PropButton(const Args& a) {
         AnswerScaleValues(*editor, words);
       else if (dialog.GetTemplateId() == kNoteDialogID)
         AnswerNoteDialog(dialog, ParseNoteAnswer(words));
+      else if (dialog.GetTemplateId() == kGotoPageDialogID)
+        listing = AnswerGotoPage(dialog, words);
       else
         dialog.PressCancel();
     } catch (const Error& error) {
@@ -396,7 +432,8 @@ void ScenarioRunner::PropButton(const Args& a) {
   if (!answered) throw Error("the button '" + a[2] + "' showed no dialog");
   if (!wrongForm.empty()) throw Error(wrongForm);
   m_out << "prop-button " << a[0] << " " << tabType << " \"" << a[2]
-        << "\": " << (changed ? "changed, queued" : "unchanged") << "\n";
+        << "\": " << (changed ? "changed, queued" : "unchanged") << "\n"
+        << listing;
 }
 
 // Queues the answer of the next "Add Note" dialog, such as the view's Add Note command opens.

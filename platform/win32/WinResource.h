@@ -42,6 +42,9 @@ struct ResDialog {
   int width = 0;  // dialog units
   int height = 0;
   std::vector<ResControl> controls;
+  // The template's font and its size in points; empty when the template names none.
+  std::string fontName;
+  int fontSize = 0;
 };
 struct ResCursor {
   int hotX = 0;

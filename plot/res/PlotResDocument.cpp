@@ -111,4 +111,37 @@ void AddDocumentResources(ResourceModule& res) {
                    {IDCANCEL, "BUTTON", "Cancel"},
                    {45213, "BUTTON", "Export mask to file..."}};
   res.AddDialog(45304, mask);
+
+  // The data table's "Goto Page" dialog: its pages with their sweep ranges in a read-only grid.
+  ResDialog gotoPage;
+  gotoPage.caption = "Goto Page";
+  gotoPage.width = 220;
+  gotoPage.height = 160;
+  ResControl pages{45573, "GRID", ""};
+  pages.gridColumns = {{0, "Page Number", ""}, {0, "Page Description", ""}};
+  gotoPage.controls = {pages, {IDOK, "BUTTON", "OK"}, {IDCANCEL, "BUTTON", "Cancel"}};
+  res.AddDialog(45569, gotoPage);
+
+  // The data table's modeless "Find" dialog: the column to search, a value (or a complex
+  // value's two components, shown as "Real:"/"Imag:" or "Mag:"/"Angle:" in the same places).
+  ResDialog find;
+  find.caption = "Find";
+  find.width = 178;
+  find.height = 130;
+  find.fontName = "MS Shell Dlg";
+  find.fontSize = 8;
+  find.controls = {{0xFFFF, "STATIC", "Look in:"},
+                   {45566, "COMBOBOX", ""},
+                   {45567, "CHECKBOX", "Include all pages"},
+                   {0xFFFF, "STATIC", "Find value:"},
+                   {45572, "COMBOBOX", ""},
+                   {45568, "CHECKBOX", "Real:"},
+                   {45570, "CHECKBOX", "Mag:"},
+                   {45564, "COMBOBOX", ""},
+                   {45569, "CHECKBOX", "Imag:"},
+                   {45571, "CHECKBOX", "Angle:"},
+                   {45565, "COMBOBOX", ""},
+                   {IDOK, "BUTTON", "Find Next"},
+                   {IDCANCEL, "BUTTON", "Close"}};
+  res.AddDialog(45571, find);
 }

@@ -12,6 +12,7 @@ ResourceModule& Build() {
     AddDocumentResources(res);
     AddViewResources(res);
     AddDrawingResources(res);
+    AddSchemeDialogResources(res);
   }
   return res;
 }

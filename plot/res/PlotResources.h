@@ -16,3 +16,4 @@ void AddDocumentResources(ResourceModule& res);
 void AddViewResources(ResourceModule& res);
 void AddFactoryResources(ResourceModule& res);
 void AddDrawingResources(ResourceModule& res);
+void AddSchemeDialogResources(ResourceModule& res);

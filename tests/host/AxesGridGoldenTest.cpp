@@ -105,8 +105,9 @@ TEST(AxesGridGolden, TheExampleRendersAsItsGoldenImage) {
 // marker (edit-items); of the axes, grid, scroll bar and x-markers (edit-axes); of the legend
 // and the two marker tables (edit-tables); a note, the legend, an x-marker and the scroller
 // moved and dragged with the mouse (moving); a plot made after the options sheet stored new
-// curve and legend defaults (options-pages); and markers and a delta marker placed, and a marker
-// dragged, with the mouse (markers-mouse).
+// curve and legend defaults (options-pages); markers and a delta marker placed, and a marker
+// dragged, with the mouse (markers-mouse); and a data table's column filtered and paged, turned to
+// its last page by the goto-page button and the page bar (edit-data-table).
 class GoldenExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GoldenExample, RendersAsItsGoldenImage) {
@@ -118,7 +119,8 @@ TEST_P(GoldenExample, RendersAsItsGoldenImage) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, GoldenExample,
                          ::testing::Values("properties", "edit-items", "edit-axes", "edit-tables",
-                                           "moving", "options-pages", "markers-mouse"));
+                                           "moving", "options-pages", "markers-mouse",
+                                           "edit-data-table"));
 
 // Hovering a curve with two markers: the markers and their table rows highlighted.
 TEST(AxesGridGolden, ThePointingExampleRendersItsHoverHighlightAsItsGoldenImage) {

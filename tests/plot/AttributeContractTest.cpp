@@ -31,6 +31,7 @@
 #include "attributes/CartesianHorizScrollerLayoutAttribute.h"
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/NyquistGridRenderAttribute.h"
@@ -140,6 +141,7 @@ using AttributeClasses = AttributeList<
     DockableOverlayLayoutAttribute,
     DockableLegendSyncLayoutAttribute,
     PolarLayoutAttribute,
+    EyeDiagramLayoutAttribute,
     MapAttribute,
     StackedLayoutModeAttribute,
     CContourAttribute,
@@ -491,6 +493,14 @@ void SampleEdit(PolarLayoutAttribute& a) {
   a.SetPolarCircleRect(RECT{1, 9, 8, 2});
   a.SetAxisRect(RECT{3, 4, 5, 6});
   a.SetAxisLabelRect(RECT{7, 8, 9, 10});
+}
+
+template <>
+void SampleEdit(EyeDiagramLayoutAttribute& a) {
+  a.SetShowHistogram(false);
+  a.SetHistogramPlotRatio(0.3);
+  a.SetShowCartesianPlot(false);
+  a.SetCartesianPlotRatio(0.4);
 }
 
 template <>

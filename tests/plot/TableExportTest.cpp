@@ -278,9 +278,12 @@ TEST_F(TableExportTest, TheCommandIsNotUndoableAndScriptsThePlotFileAndKind) {
   EXPECT_EQ(Processor().GetUndoCount(), undo);
 }
 
-TEST_F(TableExportTest, TheEyeMaskViolationExportAnswers514UntilTheExporterExists) {
+TEST_F(TableExportTest, TheEyeMaskViolationExportRefusesAPlotThatIsNotAnEyePlot) {
   AString error;
-  EXPECT_EQ(m_mgr->ExportEyeMaskViolation(error, LongFileName(L"/tmp/eye.txt")), 514);
+  const std::string path = (m_dir / "eye.tab").string();
+  EXPECT_EQ(m_mgr->ExportEyeMaskViolation(error, LongFileName(AString::FromUtf8(path))), 514);
+  EXPECT_TRUE(diag::AssertSink::Has("eyeDisplayTypeMgr"));
+  EXPECT_FALSE(std::filesystem::exists(path));
   PlotDisplayDataManager lonely(&m_owner, nullptr);
   EXPECT_EQ(lonely.ExportEyeMaskViolation(error, LongFileName(L"/tmp/eye.txt")), 514);
   EXPECT_TRUE(diag::AssertSink::Has("No plot document to export the eye mask violations of"));

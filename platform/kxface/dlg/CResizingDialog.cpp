@@ -6,53 +6,30 @@ BEGIN_MESSAGE_MAP(CResizingDialog, CDialog)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-namespace {
-
-// One side pair of a control for a change of the dialog's size in that direction.
-void Follow(long& low, long& high, int sizing, int delta) {
-  if (sizing == CResizingDialog::kResize) {
-    high += delta;
-  } else if (sizing == CResizingDialog::kMove) {
-    low += delta;
-    high += delta;
-  }
-}
-
-}  // namespace
-
 CResizingDialog::CResizingDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
 CResizingDialog::~CResizingDialog() = default;
 
 BOOL CResizingDialog::OnInitDialog() {
   const BOOL result = CDialog::OnInitDialog();
-  CRect client;
-  GetClientRect(&client);
-  m_initialClient = CSize(client.Width(), client.Height());
-  m_controls.clear();
+  m_resizer.Clear();
   return result;
 }
 
 bool CResizingDialog::AddControl(UINT id, int sizingX, int sizingY, bool repaint) {
-  CWnd* control = GetDlgItem(static_cast<int>(id));
-  if (!control) return false;
-  SizedControl sized{
-      .id = id, .sizingX = sizingX, .sizingY = sizingY, .repaint = repaint, .initial = CRect()};
-  control->GetWindowRect(&sized.initial);
-  ScreenToClient(&sized.initial);
-  m_controls.push_back(sized);
-  return true;
+  return m_resizer.Add(this, id, sizingX, sizingY, repaint);
+}
+
+void CResizingDialog::EnableSizing(bool across, bool down) {
+  m_sizeAcross = across;
+  m_sizeDown = down;
+  ModifyStyle(0, WS_THICKFRAME);
 }
 
 void CResizingDialog::OnSize(UINT type, int cx, int cy) {
   CDialog::OnSize(type, cx, cy);
   if (type == SIZE_MINIMIZED) return;
-  for (const SizedControl& sized : m_controls) {
-    CWnd* control = GetDlgItem(static_cast<int>(sized.id));
-    if (!control) continue;
-    CRect place = sized.initial;
-    Follow(place.left, place.right, sized.sizingX, cx - m_initialClient.cx);
-    Follow(place.top, place.bottom, sized.sizingY, cy - m_initialClient.cy);
-    control->MoveWindow(&place, sized.repaint ? TRUE : FALSE);
-  }
+  const CSize initial = m_resizer.GetInitialClientSize();
+  m_resizer.Resize(m_sizeAcross ? cx : static_cast<int>(initial.cx),
+                   m_sizeDown ? cy : static_cast<int>(initial.cy));
 }

@@ -1,8 +1,10 @@
 #include "kxface/grid/CVelmarGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "kxcore/string/NumberText.h"
 #include "mfc/cmd/EventSink.h"
 
 namespace {
@@ -203,7 +205,35 @@ bool CVelmarGrid::IsColumnEnabled(long column) const {
 }
 
 bool CVelmarGrid::IsCellEditable(long row, long column) const {
-  return !m_readOnly && IsRowEnabled(row) && IsColumnEnabled(column);
+  return !m_readOnly && !IsColumnReadOnly(column) && IsRowEnabled(row) && IsColumnEnabled(column);
+}
+
+void CVelmarGrid::SetColumnReadOnly(long column, bool readOnly) {
+  if (column >= 0 && column < GetNumberOfColumns())
+    m_columns[static_cast<std::size_t>(column)].readOnly = readOnly;
+}
+
+bool CVelmarGrid::IsColumnReadOnly(long column) const {
+  return column >= 0 && column < GetNumberOfColumns() &&
+         m_columns[static_cast<std::size_t>(column)].readOnly;
+}
+
+void CVelmarGrid::SetFloatValidation(long column, double low, double high, long, bool refuseEmpty,
+                                     bool, bool) {
+  if (column < 0 || column >= GetNumberOfColumns()) return;
+  m_columns[static_cast<std::size_t>(column)].validation =
+      FloatValidation{.active = true, .low = low, .high = high, .refuseEmpty = refuseEmpty};
+}
+
+bool CVelmarGrid::IsValidColumnEntry(long column, const std::string& text) const {
+  if (column < 0 || column >= GetNumberOfColumns()) return false;
+  const FloatValidation& rule = m_columns[static_cast<std::size_t>(column)].validation;
+  if (!rule.active) return true;
+  if (text.empty()) return !rule.refuseEmpty;
+  double value = 0.0;
+  if (!NumberText::FromText(AString::FromUtf8(text).c_str(), value) || !std::isfinite(value))
+    return false;
+  return value >= rule.low && value <= rule.high;
 }
 
 void CVelmarGrid::ResetColumnTitle(long column, const CString& title) {
@@ -261,6 +291,7 @@ bool CVelmarGrid::SimulateEdit(long row, long column, const std::string& value) 
     case kButtonCell:
       return false;
     default:
+      if (!IsValidColumnEntry(column, value)) return false;
       cell->text = value;
       break;
   }
@@ -286,4 +317,23 @@ void CVelmarGrid::SelectRows(const std::vector<long>& rows) {
   for (Row& row : m_rows) row.selected = false;
   for (long r : rows)
     if (r >= 0 && r < GetNumRows()) m_rows[static_cast<std::size_t>(r)].selected = true;
+}
+
+void CVelmarGrid::SetTextJustification(long column, long justification) {
+  if (column >= 0 && column < GetNumberOfColumns())
+    m_columns[static_cast<std::size_t>(column)].justification = justification;
+}
+
+long CVelmarGrid::GetTextJustification(long column) const {
+  if (column < 0 || column >= GetNumberOfColumns()) return 0;
+  return m_columns[static_cast<std::size_t>(column)].justification;
+}
+
+long CVelmarGrid::GetSelectedRow() const {
+  long row = -1;
+  return GetSelectedRows(1, &row) == 1 ? row : -1;
+}
+
+void CVelmarGrid::ScrollToRow(long row) {
+  m_topRow = std::clamp(row, 0L, std::max(0L, GetNumRows() - 1));
 }

@@ -37,6 +37,21 @@ class CVelmarGrid : public CWnd {
   long GetNumberOfColumns() const;
   void SetShowRowNumber(bool show) { m_showRowNumber = show; }
   bool GetShowRowNumber() const { return m_showRowNumber; }
+  // The blank strip left of the first column, where the current row is marked.
+  void SetShowLeftMargin(bool show) { m_showLeftMargin = show; }
+  bool GetShowLeftMargin() const { return m_showLeftMargin; }
+  // The column's cells take only real numbers from low to high (the ends included); the value
+  // is shown with up to precision significant digits. The three switches: an empty cell is
+  // refused too, a refused entry is reported to the user, and the cell keeps its old text.
+  void SetFloatValidation(long column, double low, double high, long precision, bool refuseEmpty,
+                          bool reportRefusal, bool keepOldText);
+  // Whether the column's cells take the text as the user's entry (every text when the column
+  // has no validation).
+  bool IsValidColumnEntry(long column, const std::string& text) const;
+  // A read-only column shows its cells as they are but takes no edit (unlike a disabled column,
+  // it is not greyed).
+  void SetColumnReadOnly(long column, bool readOnly);
+  bool IsColumnReadOnly(long column) const;
   void EnableColumn(long column, bool enable);
   void EnableRow(long row, bool enable);
   void SetColumnBkColor(long column, COLORREF color);
@@ -61,6 +76,7 @@ class CVelmarGrid : public CWnd {
   void SetColumnWidth(long column, long width);
   // No cell takes an edit from the user any more.
   void MakeReadOnly() { m_readOnly = true; }
+  bool IsReadOnly() const { return m_readOnly; }
   void ResetColumnTitle(long column, const CString& title);
   // Removes the row; the rows below move up.
   void DeleteRow(long row);
@@ -70,8 +86,8 @@ class CVelmarGrid : public CWnd {
   long GetColumnWidth(long column) const;
   // The cell's kind: the column's, or the cell's own in a mixed column.
   long GetCellKind(long row, long column) const;
-  // Whether the user can edit the cell: the grid is not read-only and neither the cell's row nor
-  // its column is disabled.
+  // Whether the user can edit the cell: the grid is not read-only, its column is not read-only
+  // and neither the cell's row nor its column is disabled.
   bool IsCellEditable(long row, long column) const;
   bool IsRowEnabled(long row) const;
   bool IsColumnEnabled(long column) const;
@@ -91,6 +107,16 @@ class CVelmarGrid : public CWnd {
   // Replaces the selected rows.
   void SelectRows(const std::vector<long>& rows);
 
+  // --- Text alignment, the selected row and scrolling
+  // The alignment of a column's texts: 0 left, 1 right, 2 centred (initially left).
+  void SetTextJustification(long column, long justification);
+  long GetTextJustification(long column) const;
+  // The first selected row; -1 without one.
+  long GetSelectedRow() const;
+  // Scrolls the row into view as the first row shown (a row past the end, the last row).
+  void ScrollToRow(long row);
+  long GetTopRow() const { return m_topRow; }
+
  private:
   struct Cell {
     std::string text;
@@ -99,11 +125,20 @@ class CVelmarGrid : public CWnd {
     long kind = kTextCell;  // its own kind in a mixed column
     std::vector<std::string> choices;
   };
+  struct FloatValidation {
+    bool active = false;
+    double low = 0.0;
+    double high = 0.0;
+    bool refuseEmpty = false;
+  };
   struct Column {
     ResGridColumn spec;
     bool enabled = true;
+    bool readOnly = false;
+    FloatValidation validation;
     COLORREF background = 0xFFFFFFFF;  // none
     long width = 0;
+    long justification = 0;
     std::vector<std::string> choices;
   };
   struct Row {
@@ -124,5 +159,7 @@ class CVelmarGrid : public CWnd {
   mutable bool m_columnsTaken = false;
   std::vector<Row> m_rows;
   bool m_showRowNumber = false;
+  bool m_showLeftMargin = false;
   bool m_readOnly = false;
+  long m_topRow = 0;
 };

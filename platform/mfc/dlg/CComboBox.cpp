@@ -6,7 +6,10 @@ using mfc_detail::ListOps;
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
-int CComboBox::AddString(const char* text) { return ListOps{m_ctl}.Insert(-1, text); }
+int CComboBox::AddString(const char* text) {
+  ListOps list{m_ctl};
+  return list.Insert((GetStyle() & CBS_SORT) != 0 ? list.SortedIndex(text) : -1, text);
+}
 int CComboBox::InsertString(int index, const char* text) {
   return ListOps{m_ctl}.Insert(index, text);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// A combo box: a list of strings with item data and a selection. Errors answer CB_ERR.
+// A combo box: a list of strings with item data and a selection; with CBS_SORT added strings
+// take their place in the order of the texts (without regard to case). Errors answer CB_ERR.
 #include "mfc/wnd/CWnd.h"
 
 constexpr int CB_ERR = -1;
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_SORT = 0x0100;
 
 class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
@@ -22,6 +25,12 @@ class CComboBox : public CWnd {
   int SelectString(int startAfter, const char* prefix);
   int SetItemData(int index, DWORD_PTR data);
   DWORD_PTR GetItemData(int index) const;
+  // Selects characters start to end of the edit field (-1 as end: to its end).
+  BOOL SetEditSel(int start, int end) {
+    m_ctl.selStart = start;
+    m_ctl.selEnd = end;
+    return TRUE;
+  }
   int SetDroppedWidth(UINT width) {
     m_droppedWidth = static_cast<int>(width);
     return m_droppedWidth;

@@ -5,6 +5,7 @@
 #include "mfc/app/CWinApp.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/dlg/CDataExchange.h"
+#include "mfc/dlg/CListBox.h"
 #include "mfc/modal/ModalDriver.h"
 #include "win32/WinResource.h"
 
@@ -170,7 +171,8 @@ void CDialog::EnterText(int id, const char* text) {
   if (c->m_ctl.readOnly)
     ModalDriver::Fail("EnterText: control " + std::to_string(id) + " is read-only");
   c->SetWindowText(text);
-  Notify(*this, c, id, EN_CHANGE);
+  // A combo box tells of a change of its edit field as CBN_EDITCHANGE.
+  Notify(*this, c, id, c->m_ctl.kind == "COMBOBOX" ? CBN_EDITCHANGE : EN_CHANGE);
 }
 
 void CDialog::SetCheckBox(int id, int check) {
@@ -179,12 +181,30 @@ void CDialog::SetCheckBox(int id, int check) {
   Notify(*this, c, id, BN_CLICKED);
 }
 
+void CDialog::SelectListItems(int id, const std::vector<int>& indices) {
+  CWnd* c = UsableControl(*this, id, "SelectListItems");
+  if (c->m_ctl.kind != "LISTBOX" || (c->GetStyle() & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) == 0)
+    ModalDriver::Fail("SelectListItems: control " + std::to_string(id) +
+                      " is no list box that selects several items");
+  c->m_ctl.itemSelected.assign(c->m_ctl.items.size(), 0);
+  for (int index : indices) {
+    if (index < 0 || index >= static_cast<int>(c->m_ctl.items.size()))
+      ModalDriver::Fail("SelectListItems: control " + std::to_string(id) + " has no item " +
+                        std::to_string(index));
+    c->m_ctl.itemSelected[static_cast<std::size_t>(index)] = 1;
+  }
+  c->m_ctl.curSel = indices.empty() ? -1 : indices.back();
+  Notify(*this, c, id, LBN_SELCHANGE);
+}
+
 void CDialog::SelectListItem(int id, int index) {
   CWnd* c = UsableControl(*this, id, "SelectListItem");
   if (index < 0 || index >= static_cast<int>(c->m_ctl.items.size()))
     ModalDriver::Fail("SelectListItem: control " + std::to_string(id) + " has no item " +
                       std::to_string(index));
   c->m_ctl.curSel = index;
+  c->m_ctl.itemSelected.assign(c->m_ctl.items.size(), 0);
+  c->m_ctl.itemSelected[static_cast<std::size_t>(index)] = 1;
   if (c->m_ctl.kind == "COMBOBOX")
     c->SetWindowText(c->m_ctl.items[static_cast<std::size_t>(index)].c_str());
   Notify(*this, c, id, c->m_ctl.kind == "LISTBOX" ? LBN_SELCHANGE : CBN_SELCHANGE);

@@ -39,9 +39,12 @@ class CDialog : public CWnd {
 
   // What a user does, for modal handlers: each sends the notification a real control sends.
   void ClickButton(int id);                  // check boxes toggle, radios check; BN_CLICKED
-  void EnterText(int id, const char* text);  // sets the text; EN_CHANGE
+  void EnterText(int id, const char* text);  // sets the text; EN_CHANGE (CBN_EDITCHANGE)
   void SetCheckBox(int id, int check);       // sets the state; BN_CLICKED
   void SelectListItem(int id, int index);    // combo or list box; CBN/LBN_SELCHANGE
+  // A list box that selects several items: exactly these become selected (none for an empty
+  // list); LBN_SELCHANGE.
+  void SelectListItems(int id, const std::vector<int>& indices);
   void PressOK() { ClickButton(IDOK); }
   void PressCancel() { ClickButton(IDCANCEL); }
 

@@ -9,20 +9,40 @@ struct ListOps {
   CWnd::ControlState& c;
 
   int Count() const { return static_cast<int>(c.items.size()); }
+  // The place a sorted box gives a new text: after every item that does not sort after it
+  // (without regard to case).
+  int SortedIndex(const char* text) const {
+    const CString t(text ? text : "");
+    int index = 0;
+    while (index < Count() &&
+           CString(c.items[static_cast<std::size_t>(index)]).CompareNoCase(t) <= 0)
+      ++index;
+    return index;
+  }
+  // One selection flag per item (the items may have been set without them).
+  void SyncSelected() const { c.itemSelected.resize(c.items.size(), 0); }
+  bool IsSelected(int i) const {
+    SyncSelected();
+    return Valid(i) && c.itemSelected[static_cast<std::size_t>(i)] != 0;
+  }
   bool Valid(int i) const { return i >= 0 && i < Count(); }
 
   int Insert(int index, const char* text) {
     if (index < 0 || index > Count()) index = Count();
+    SyncSelected();
     c.items.insert(c.items.begin() + index, text ? text : "");
     c.itemData.insert(c.itemData.begin() + index, 0);
+    c.itemSelected.insert(c.itemSelected.begin() + index, 0);
     if (c.curSel >= index) ++c.curSel;
     return index;
   }
   int Delete(UINT index) {
     const int i = static_cast<int>(index);
     if (!Valid(i)) return -1;
+    SyncSelected();
     c.items.erase(c.items.begin() + i);
     c.itemData.erase(c.itemData.begin() + i);
+    c.itemSelected.erase(c.itemSelected.begin() + i);
     if (c.curSel == i)
       c.curSel = -1;
     else if (c.curSel > i)
@@ -32,6 +52,7 @@ struct ListOps {
   void Reset() {
     c.items.clear();
     c.itemData.clear();
+    c.itemSelected.clear();
     c.curSel = -1;
   }
   int SetSel(int i) {

@@ -293,6 +293,8 @@ class CWnd : public CCmdTarget {
     std::vector<std::string> items;
     std::vector<DWORD_PTR> itemData;
     int curSel = -1;
+    // The selection of a list box that selects several items (one flag per item).
+    std::vector<char> itemSelected;
     bool readOnly = false;
     // An edit's selection (EM_SETSEL) and how often its caret was scrolled into view.
     int selStart = 0;

@@ -10,6 +10,7 @@
 #include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
+class CDialog;
 class IDisplayTypeManager;
 class IPlotDrawing;
 class IPlotRefreshContext;
@@ -100,5 +101,11 @@ PLOT_API bool ReleasePageBar(IDisplayTypeManager& manager, int pageCode, int pag
 
 // The table drawing of a data table's manager; null for any other manager.
 PLOT_API IPlotDrawing* FindTableDrawing(IDisplayTypeManager& manager);
+
+// The process's "Find" dialog while its window is open (a host drives it as a user would);
+// null before the first "&Find ..." and after "Close".
+PLOT_API CDialog* GetFindDialogWindow();
+// The table's found cell: the source id of its column and its data index; false when none.
+PLOT_API bool GetFoundCell(IDisplayTypeManager& manager, long& columnID, int& index);
 
 }  // namespace DataTableAccess

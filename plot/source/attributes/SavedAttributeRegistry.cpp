@@ -23,6 +23,7 @@
 #include "attributes/CartesianHorizScrollerLayoutAttribute.h"
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/NyquistGridRenderAttribute.h"
@@ -181,10 +182,7 @@ RowClass RowAs(int row) {
   return RowClass{row, &Make<C>, &typeid(Key), &LookUpChain<Key>};
 }
 
-// The classes of the rows that this build has.
-// Not yet: the other rows' classes come with their plot kinds («polar charts drawn», «eye diagram
-// plots», «digital row drawings»); until then a saved attribute of such a row
-// reads as unrecognised.
+// The class of every row.
 const std::vector<RowClass>& BuiltRows() {
   static const std::vector<RowClass> kRows = {
       Row<CartesianGridDescAttribute>(0),
@@ -225,6 +223,7 @@ const std::vector<RowClass>& BuiltRows() {
       Row<DockableOverlayLayoutAttribute>(35),
       Row<DockableLegendSyncLayoutAttribute>(36),
       Row<PolarLayoutAttribute>(37),
+      Row<EyeDiagramLayoutAttribute>(38),
       Row<MapAttribute>(39),
       Row<CurveDigitalAttribute>(40),
       Row<StackedLayoutModeAttribute>(41),

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <list>
+#include <memory>
+#include <utility>
 
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "cartesian/ICartesianXMarkerLayoutDrawing.h"
@@ -15,6 +20,7 @@
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
@@ -294,6 +300,39 @@ void AlignGroupLayouts(std::map<long, CartesianLayoutData>& layouts) {
       data.m_hScrollThumbRect.right = commonRight;
     }
   }
+}
+
+GroupDrawings CollectGroupDrawings(const CartesianDrawingStats& stats) {
+  auto face = [](const IPlotDrawing* drawing) {
+    return dynamic_cast<ICartesianAxisLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing));
+  };
+  GroupDrawings group;
+  group.xAxis = face(stats.GetXAxisDrawing());
+  for (const auto& [grp, yMap] : stats.GetGroupYAxisMapMap())
+    for (const auto& [type, drawing] : yMap)
+      if (type > AXIS_X && type < CartesianLayoutData::kNumAxes) group.yAxes[type] = face(drawing);
+  std::list<const IPlotDrawing*> xMarkers;
+  stats.GetXMarkerDrawings(xMarkers);
+  for (const IPlotDrawing* drawing : xMarkers)
+    if (auto* marker =
+            dynamic_cast<ICartesianXMarkerLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing)))
+      group.xMarkers.push_back(marker);
+  group.scroller = dynamic_cast<ICartesianHorizScrollerLayoutDrawing*>(
+      const_cast<IPlotDrawing*>(stats.GetHorizScrollerDrawing()));
+  return group;
+}
+
+std::unique_ptr<CartesianCurveGroupLayoutAttribute> MakeTickFormatAttribute(
+    const CartesianLayoutData& layout) {
+  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
+  bool any = false;
+  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
+    const CartesianLayoutData::TickLayout& tick = layout.m_tickLayouts[axis];
+    if (!std::isfinite(tick.tickSpacing)) continue;
+    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
+    any = true;
+  }
+  return any ? std::move(formats) : nullptr;
 }
 
 }  // namespace CartesianLayoutHelper

@@ -7,12 +7,15 @@
 // stop early.
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "cartesian/CartesianLayoutData.h"
 #include "mfc/core/CRect.h"
 #include "plot/PlotApi.h"
 
+class CartesianCurveGroupLayoutAttribute;
+class CartesianDrawingStats;
 class ICartesianAxisLayoutDrawing;
 class ICartesianHorizScrollerLayoutDrawing;
 class ICartesianXMarkerLayoutDrawing;
@@ -33,6 +36,12 @@ struct GroupDrawings {
   ICartesianHorizScrollerLayoutDrawing* scroller = nullptr;
 };
 
+// The tick formats of the record's axes whose spacing is computed, as the group publishes them;
+// null when no axis has one.
+PLOT_API std::unique_ptr<CartesianCurveGroupLayoutAttribute> MakeTickFormatAttribute(
+    const CartesianLayoutData& layout);
+// The drawings the group layout measures, as the statistics found them.
+PLOT_API GroupDrawings CollectGroupDrawings(const CartesianDrawingStats& stats);
 // Lays the group out in `available`, leaving beside it the room the allowances say the
 // manager already keeps. False, with the record unchanged, for a scroller or x-markers
 // without an X axis.

@@ -24,32 +24,11 @@
 
 namespace {
 
-// The drawings the group layout measures, as the statistics found them.
-CartesianLayoutHelper::GroupDrawings GroupDrawingsOf(const CartesianDrawingStats& stats) {
-  auto face = [](const IPlotDrawing* drawing) {
-    return dynamic_cast<ICartesianAxisLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing));
-  };
-  CartesianLayoutHelper::GroupDrawings group;
-  group.xAxis = face(stats.GetXAxisDrawing());
-  for (const auto& [grp, yMap] : stats.GetGroupYAxisMapMap())
-    for (const auto& [type, drawing] : yMap)
-      if (type > AXIS_X && type < CartesianLayoutData::kNumAxes) group.yAxes[type] = face(drawing);
-  std::list<const IPlotDrawing*> xMarkers;
-  stats.GetXMarkerDrawings(xMarkers);
-  for (const IPlotDrawing* drawing : xMarkers)
-    if (auto* marker =
-            dynamic_cast<ICartesianXMarkerLayoutDrawing*>(const_cast<IPlotDrawing*>(drawing)))
-      group.xMarkers.push_back(marker);
-  group.scroller = dynamic_cast<ICartesianHorizScrollerLayoutDrawing*>(
-      const_cast<IPlotDrawing*>(stats.GetHorizScrollerDrawing()));
-  return group;
-}
-
 CartesianLayoutHelper::GroupDrawings CountDrawings(
     const IPlotDrawingLayoutManager::DrawingList& drawings) {
   CartesianDrawingStats stats;
   stats.CollectStats(BaseDrawingStats::DrawingList(drawings.begin(), drawings.end()));
-  return GroupDrawingsOf(stats);
+  return CartesianLayoutHelper::CollectGroupDrawings(stats);
 }
 
 }  // namespace
@@ -178,15 +157,8 @@ void CartesianLayoutManager::PublishTickFormats() {
   KX_ASSERT(m_bCurveDepLayoutDataInitialized);
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
-  auto formats = std::make_unique<CartesianCurveGroupLayoutAttribute>();
-  bool any = false;
-  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
-    const CartesianLayoutData::TickLayout& tick = m_layoutData.m_tickLayouts[axis];
-    if (!std::isfinite(tick.tickSpacing)) continue;
-    formats->InsertAxisLayout(axis, {tick.tickSpacing, tick.fieldWidth, tick.precision});
-    any = true;
-  }
-  if (any) server->SetAttrib(formats.release(), m_groupID);
+  if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(m_layoutData))
+    server->SetAttrib(formats.release(), m_groupID);
 }
 
 PlotAttributeServer* CartesianLayoutManager::GetViewServer() const {

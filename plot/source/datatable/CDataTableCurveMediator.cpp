@@ -222,9 +222,12 @@ bool CDataTableCurveMediator::Synchronize(IVelmarCommand* command) {
   const long ownerID = owner->GetID();
   const IPlotVelmarCommandInfo::OwnerChangeFlags flags = record->GetOwnerChangeFlags(ownerID);
   if (flags.test(kRowFilterChangedBit)) InvalidateRowFilter();
+  // An edited source of the plot (a column's unit or format, also when undone) is shown anew.
+  std::vector<long> edited;
   if (record->HasAddedTraceCharacteristics(ownerID) ||
       record->HasEditedTraceCharacteristics(ownerID) ||
-      record->HasDeletedTraceCharacteristics(ownerID) || flags.test(kTableChangedBit)) {
+      record->HasDeletedTraceCharacteristics(ownerID) || flags.test(kTableChangedBit) ||
+      record->GetAllEditedSources(edited, ownerID) > 0) {
     refreshTable();
     return true;
   }

@@ -5,6 +5,7 @@
 // table engine stores, lays out and draws the cells; this class decides what they hold, fills
 // only the page shown and measures only the columns near the visible ones, so that a page of a
 // very long table costs what a page of a short one does.
+#include <complex>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,7 +22,9 @@ class CDataTableDataAttribute;
 class CDataTableDataSource;
 class CDataTableDisplayTypeAttribute;
 class CDataTableDrawingForPrinting;
+class CDataTableFindDlg;
 class CDataTableScrollCoordinator;
+class Column;
 class ICurveDataSource;
 class IVelmarCommand;
 class TraceCharacteristicsMgr;
@@ -147,13 +150,24 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   int GetFoundDataIndex() const { return m_foundDataIndex; }
   // Shows the found cell: its page, then its row and column; true when anything moved.
   bool ScrollToFoundCell(IDraw3DDevice& device, IPlotRefreshContext& context);
+  // The searches of the find dialog, from the data index `start` to the end of the current
+  // page, or through the whole table with allPages. A success marks the found cell.
+  bool FindRealValue(int& index, double& bestDistance, int start, double value, long columnID,
+                     bool allPages);
+  bool FindComplexValue(int& index, double& bestDistance, int start,
+                        const std::complex<double>& value, bool useFirst, bool useSecond,
+                        long columnID, bool allPages, bool rectangular);
+  // A trace's cell whose text is exactly the text.
+  bool FindText(int& index, int start, const AString& text, long columnID, bool allPages);
+  // The table of the view the find dialog is bound to; null while it is bound to none.
+  static CDataTableDrawing* GetViewDataTableDrawing(const CDataTableFindDlg& dialog);
 
   // --- Commands and selection.
   void RefreshHeadersForSources(const std::vector<long>& ids);
   void DeselectColumns();
-  // Not yet: the find dialog comes with «table find and copy»; until then nobody is told.
-  virtual void NotifyFindDialogOfPageChange() {}
-  virtual void RefreshFindDialogColumns() {}
+  // The find dialog follows page changes and rebuilt columns.
+  virtual void NotifyFindDialogOfPageChange();
+  virtual void RefreshFindDialogColumns();
 
   // --- Paging.
   int GetNumPages() const;
@@ -170,6 +184,9 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   // sweep's unit suffix; empty for a page without values.
   AString GetPageRangeText(int page) const;
   int GetPageRangeTexts(std::vector<AString>& texts) const;
+  // Appends the range text of every page; nothing without the data table's mediator. Answers
+  // how many it appended.
+  int GetPageLabels(std::vector<AString>& labels) const;
   void RefreshPageCells(bool force);
   void UpdatePaging();
   int GetDataValueCount() const { return m_dataValueCount; }
@@ -287,6 +304,11 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
 
   const CDataTableDisplayTypeAttribute& GetSettings() const;
   const CDataTableDataAttribute* GetDataAttribute(long id) const;
+  // The number of values a search from `start` covers, before the column's end cuts it.
+  int GetSearchCount(int start, bool allPages) const;
+  // The column a search looks at: the primary sweep's, or the trace's cell values (then
+  // `curve` is its drawing); null when the id names neither.
+  const Column* GetSearchColumn(long columnID, CDataTableCurveDrawing*& curve) const;
   const TraceCharacteristicsMgr* GetCharacteristics() const;
   CDataTableCurveDrawing* FindCurveDrawing(long sourceID) const;
   const ICurveDataSource* FindColumnSource(long id) const;

@@ -97,8 +97,14 @@ AString CDataTableDrawing::GetPageRangeText(int page) const {
 
 int CDataTableDrawing::GetPageRangeTexts(std::vector<AString>& texts) const {
   texts.clear();
-  for (int page = 0; page < GetNumPages(); ++page) texts.push_back(GetPageRangeText(page));
-  return static_cast<int>(texts.size());
+  return GetPageLabels(texts);
+}
+
+int CDataTableDrawing::GetPageLabels(std::vector<AString>& labels) const {
+  if (!GetMediator()) return 0;
+  const int pages = GetNumPages();
+  for (int page = 0; page < pages; ++page) labels.push_back(GetPageRangeText(page));
+  return pages;
 }
 
 void CDataTableDrawing::RefreshPageCells(bool force) {

@@ -7,6 +7,7 @@
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTableDrawingForPrinting.h"
+#include "datatable/CDataTableFindDlg.h"
 #include "datatable/CDataTableLayoutManager.h"
 #include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
@@ -54,6 +55,7 @@ int FindItemByText(const CMenu& menu, const char* text) {
 IMPLEMENT_DYNAMIC(CDataTableView, BasePlotView)
 
 BEGIN_MESSAGE_MAP(CDataTableView, BasePlotView)
+ON_COMMAND(CDataTableView::kCmdFind, OnFind)
 ON_COMMAND(CDataTableView::kCmdResetColumnSequence, OnResetColumnSequence)
 ON_COMMAND(CDataTableView::kCmdCopyPage, OnCopyPage)
 END_MESSAGE_MAP()
@@ -68,6 +70,7 @@ CDataTableView::CDataTableView(IPlotDoc& doc) : BasePlotView(doc) {
 CDataTableView::~CDataTableView() {
   m_pUIFSM.reset();
   m_pLayoutManager.reset();
+  CDataTableFindDlg::ForgetView(this);
 }
 
 CDataTableDrawing* CDataTableView::GetDataTableDrawing() const {
@@ -112,6 +115,22 @@ void CDataTableView::HandleMouseWheel(int, int, short delta, unsigned) {
     RefreshDrawing(table, true);
   else
     Invalidate();
+}
+
+void CDataTableView::OnFind() {
+  CDataTableFindDlg& dialog = CDataTableFindDlg::MakeFindDialog(this);
+  dialog.SetView(this);
+  if (!dialog.GetSafeHwnd()) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    dialog.Create(CDataTableFindDlg::IDD, nullptr);
+  }
+  dialog.ShowWindow(SW_SHOW);
+}
+
+void CDataTableView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+  BasePlotView::OnActivateView(activate, activated, deactivated);
+  CDataTableFindDlg* dialog = CDataTableFindDlg::GetFindDialog();
+  if (activate && dialog && dialog->GetSafeHwnd()) dialog->SetView(this);
 }
 
 void CDataTableView::OnResetColumnSequence() {

@@ -50,8 +50,10 @@ class PLOT_API CDataTableView : public BasePlotView {
   // "&Copy Page": the page shown as text (UTF-8) on the clipboard under CF_TEXT; a clipboard
   // that cannot be opened or emptied keeps what it held.
   void OnCopyPage();
-  // Not yet: "&Find ..." (command 45599) and the find dialog's binding on activation come with
-  // «table find and copy»; until then the command is not handled by the view.
+  // "&Find ...": the process's find dialog, made on first use, bound to this view and shown.
+  void OnFind();
+  // An activated data table view takes the open find dialog over.
+  void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
   DECLARE_MESSAGE_MAP()
 

@@ -7,6 +7,7 @@
 #include "datatable/CDataTableDataSource.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableDrawing.h"
+#include "datatable/CDataTableFindDlg.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTableScrollCoordinator.h"
 #include "datatable/CProbePageBarHit.h"
@@ -120,6 +121,19 @@ bool ReleasePageBar(IDisplayTypeManager& manager, int pageCode, int page,
   auto* table = dynamic_cast<CDataTableDrawing*>(FindTableDrawing(manager));
   if (!table) return false;
   CProbePageBarHit(table, pageCode, page).OnButtonUp(0, 0, context);
+  return true;
+}
+
+CDialog* GetFindDialogWindow() {
+  CDataTableFindDlg* dialog = CDataTableFindDlg::GetFindDialog();
+  return dialog && dialog->GetSafeHwnd() ? dialog : nullptr;
+}
+
+bool GetFoundCell(IDisplayTypeManager& manager, long& columnID, int& index) {
+  auto* table = dynamic_cast<CDataTableDrawing*>(FindTableDrawing(manager));
+  if (!table || table->GetFoundDataIndex() < 0) return false;
+  columnID = table->GetFoundColumnID();
+  index = table->GetFoundDataIndex();
   return true;
 }
 

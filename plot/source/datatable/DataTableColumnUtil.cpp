@@ -14,6 +14,37 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 
+namespace {
+
+constexpr double kNoDistance = DBL_MAX;
+
+// Whether a found candidate at `distance` is as near as the best found before.
+bool AcceptCandidate(double distance, double& bestDistance) {
+  if (!(distance < bestDistance) &&
+      !core::IsEqual(distance, bestDistance, DataTableColumnUtil::kSweepTolerance, 0.0))
+    return false;
+  bestDistance = distance;
+  return true;
+}
+
+// Whether the target lies strictly between the two values.
+bool Brackets(double previous, double target, double current) {
+  return (previous < target && target < current) || (previous > target && target > current);
+}
+
+struct ComplexComponents {
+  double first;
+  double second;
+};
+
+ComplexComponents ComponentsOf(const AComplex<double>& value, bool rectangular) {
+  if (rectangular) return {value.re, value.im};
+  return {std::sqrt(value.re * value.re + value.im * value.im),
+          DataTableColumnUtil::GetAngleInDegrees(value)};
+}
+
+}  // namespace
+
 namespace DataTableColumnUtil {
 
 Units::FullUnitType GetNiceUnitsForColumn(const Column& column) {
@@ -93,6 +124,86 @@ bool HasLimitInsideData(const CDataTableCurveDrawing& drawing, const IPlotDoc& d
     return true;
   return attribute->m_specifyMin && attribute->m_minSpecified &&
          (!known || attribute->m_minValue.GetValue() > min);
+}
+
+bool FindNearestRealValue(int& position, double& bestDistance, const std::vector<double>& values,
+                          double target) {
+  int candidate = -1;
+  double rangeBest = kNoDistance;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double v = values[i];
+    const int at = static_cast<int>(i);
+    if (core::IsEqualWithinTolerance(target, v, std::fmax(std::fabs(target), std::fabs(v)),
+                                     kSweepTolerance, 0.0)) {
+      candidate = at;
+      rangeBest = 0.0;
+      break;
+    }
+    if (i > 0 && Brackets(values[i - 1], target, v)) {
+      // The bracket decides at once and leaves the best distance as it was.
+      position = std::fabs(target - values[i - 1]) <= std::fabs(v - target) ? at - 1 : at;
+      return true;
+    }
+    const double distance = std::fabs(target - v);
+    if (distance < rangeBest) {
+      candidate = at;
+      rangeBest = distance;
+    }
+  }
+  if (candidate < 0 || !AcceptCandidate(rangeBest, bestDistance)) return false;
+  position = candidate;
+  return true;
+}
+
+bool FindNearestComplexValue(int& position, double& bestDistance,
+                             const std::vector<AComplex<double>>& values,
+                             const AComplex<double>& target, bool useFirst, bool useSecond,
+                             bool rectangular) {
+  if ((!useFirst && !useSecond) || values.empty()) return false;
+  const ComplexComponents goal = ComponentsOf(target, rectangular);
+  // The distance of the used components, always by real and imaginary parts.
+  const auto distanceTo = [&](const AComplex<double>& v) {
+    const double re = target.re - v.re;
+    const double im = target.im - v.im;
+    return (useFirst ? re * re : 0.0) + (useSecond ? im * im : 0.0);
+  };
+  int candidate = -1;
+  double rangeBest = kNoDistance;
+  int bracket = -1;
+  ComplexComponents previous{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int at = static_cast<int>(i);
+    const ComplexComponents current = ComponentsOf(values[i], rectangular);
+    if (core::IsEqual(goal.first, current.first, kSweepTolerance, 0.0) &&
+        core::IsEqual(goal.second, current.second, kSweepTolerance, 0.0)) {
+      candidate = at;
+      rangeBest = 0.0;
+      break;
+    }
+    if (i > 0) {
+      const bool first = useFirst && Brackets(previous.first, goal.first, current.first);
+      const bool second = useSecond && Brackets(previous.second, goal.second, current.second);
+      // Both components used: only brackets of both at the same place end the scan.
+      if ((useFirst && useSecond) ? (first && second) : (first || second)) {
+        bracket = at - 1;
+        break;
+      }
+    }
+    previous = current;
+    const double distance = distanceTo(values[i]);
+    if (distance < rangeBest) {
+      candidate = at;
+      rangeBest = distance;
+    }
+  }
+  if (bracket >= 0) {
+    const std::size_t b = static_cast<std::size_t>(bracket);
+    position = distanceTo(values[b]) <= distanceTo(values[b + 1]) ? bracket : bracket + 1;
+    return true;
+  }
+  if (candidate < 0 || !AcceptCandidate(rangeBest, bestDistance)) return false;
+  position = candidate;
+  return true;
 }
 
 }  // namespace DataTableColumnUtil

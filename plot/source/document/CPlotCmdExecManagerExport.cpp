@@ -15,12 +15,17 @@ VelmarCommandError CPlotCmdExecManager::ExportTable(AString&, const AString& fil
                                                         : velmar_cmd::kRefused;
 }
 
-VelmarCommandError CPlotCmdExecManager::ExportEyeMaskViolation(AString&, const LongFileName& file) {
+VelmarCommandError CPlotCmdExecManager::ExportEyeMaskViolation(AString& error,
+                                                               const LongFileName& file) {
   const std::vector<IPlotDoc*>& docs = m_dataMgr.GetManagedPlotDocs();
   if (docs.empty()) {
     KX_FAIL("No plot document to export the eye mask violations of");
     return velmar_cmd::kRefused;
   }
-  return Run(new ExportEyeMaskViolationCmd(*docs.front(), file)) ? velmar_cmd::kSuccess
-                                                                 : velmar_cmd::kRefused;
+  auto* command = new ExportEyeMaskViolationCmd(*docs.front(), file);
+  AString exportError;
+  command->SetErrorSink(&exportError);
+  if (Run(command)) return velmar_cmd::kSuccess;
+  error = exportError.empty() ? GetCommandErrorText() : exportError;
+  return velmar_cmd::kRefused;
 }

@@ -1,6 +1,7 @@
 #include "document/ExportEyeMaskViolationCmd.h"
 
 #include "document/CPlotCmdExecManager.h"
+#include "eye/EyeMaskViolationExporter.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "plot/IPlotDoc.h"
 
@@ -15,9 +16,10 @@ ExportEyeMaskViolationCmd::ExportEyeMaskViolationCmd(IPlotDoc& doc, const LongFi
 ExportEyeMaskViolationCmd::~ExportEyeMaskViolationCmd() = default;
 
 bool ExportEyeMaskViolationCmd::DoIt() {
-  // Not yet: the eye mask violation exporter comes with the eye plots' masks («eye diagram plots»);
-  // until then nothing is written and the command reports that it did not run.
-  return false;
+  EyeMaskViolationExporter exporter(&m_doc, m_file);
+  const bool written = exporter.Export();
+  if (m_pErrorSink != nullptr) *m_pErrorSink = exporter.GetErrorText();
+  return written;
 }
 
 void ExportEyeMaskViolationCmd::GetScriptArguments(std::vector<ScriptArgInfo>& args) const {

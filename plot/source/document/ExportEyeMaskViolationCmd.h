@@ -12,7 +12,10 @@ class PLOT_API ExportEyeMaskViolationCmd : public VelmarCommand {
   ExportEyeMaskViolationCmd(IPlotDoc& doc, const LongFileName& file);
   ~ExportEyeMaskViolationCmd() override;
 
+  // Runs the eye mask violation export; its error text goes to the sink, when one is set.
   bool DoIt() override;
+  // Where DoIt leaves the export's error text; the sink outlives the command's run.
+  void SetErrorSink(AString* sink) { m_pErrorSink = sink; }
   AString GetScriptCommandName() const override { return L"ExportEyeMaskViolation"; }
   void GetScriptArguments(std::vector<ScriptArgInfo>& args) const override;
 
@@ -20,4 +23,5 @@ class PLOT_API ExportEyeMaskViolationCmd : public VelmarCommand {
   IPlotDoc& m_doc;
   AString m_plotName;
   LongFileName m_file;
+  AString* m_pErrorSink = nullptr;
 };

@@ -393,8 +393,9 @@ void PlotDoc::OnExportEyeMaskViolation() {
   dialog.SetSupportedFileExportTypes({PlotExportDialog::kTabSeparated});
   LongFileName file;
   if (!dialog.GetOutputFile(file, false)) return;
-  AString unusedError;
-  CPlotCmdExecManager(GetDisplayDataManager()).ExportEyeMaskViolation(unusedError, file);
+  // A file that cannot be written is reported by the export's posted message.
+  AString error;
+  CPlotCmdExecManager(GetDisplayDataManager()).ExportEyeMaskViolation(error, file);
 }
 
 void PlotDoc::OnUpdateExportEyeMaskViolation(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }

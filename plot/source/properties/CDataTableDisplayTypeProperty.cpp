@@ -1,15 +1,33 @@
 #include "properties/CDataTableDisplayTypeProperty.h"
 
+#include "datatable/CDataTableCurveMediator.h"
+#include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableDrawing.h"
 #include "kxcore/diag/Assert.h"
+#include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/PropList.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
+#include "properties/CGotoPageButtonClient.h"
+#include "properties/PropRowFlags.h"
+#include "properties/TablePropUtil.h"
+#include "properties/UnservedCheck.h"
 
 CDataTableDisplayTypeProperty::CDataTableDisplayTypeProperty(IPlotDoc* doc)
     : CPlotPropertyServer(doc, nullptr, nullptr) {}
 
 CDataTableDisplayTypeProperty::~CDataTableDisplayTypeProperty() = default;
 
-void CDataTableDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance*, int, bool) {
-  KX_ASSERT(list.size() == 0 && "the list of rows starts empty");
+void CDataTableDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance* context,
+                                             int tabType, bool listAll) {
+  KX_ASSERT_TEXT(list.size() == 0, "theList.size() == 0");
+  if (tabType != kDataTableTab) {
+    PLOT_REPORT_UNSERVED();
+    return;
+  }
+  ListProps(list, context, listAll);
 }
 
 AString CDataTableDisplayTypeProperty::GetDisplayName() const {
@@ -18,13 +36,103 @@ AString CDataTableDisplayTypeProperty::GetDisplayName() const {
   return name;
 }
 
-void CDataTableDisplayTypeProperty::ListProps(PropList&, IDesignEditorInstance*, bool) {}
+CDataTableCurveMediator* CDataTableDisplayTypeProperty::GetMediator() const {
+  IPlotDoc* doc = GetPlotDoc();
+  auto* manager =
+      doc ? dynamic_cast<CDataTableDisplayTypeManager*>(doc->GetDisplayTypeManager()) : nullptr;
+  return manager ? manager->GetDataTableMediator() : nullptr;
+}
+
+void CDataTableDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
+  IPlotDoc* doc = GetPlotDoc();
+  const CDataTableDisplayTypeAttribute* attribute = nullptr;
+  if (doc) doc->GetDocAttribServer().GetAttribute(&attribute, -1);
+  if (!KX_ASSERT_TEXT(attribute, "pDDTA")) return;
+  CDataTableCurveMediator* mediator = GetMediator();
+
+  if (mediator && mediator->HasRealColumn())
+    list.AddCheckboxProp(L"Show Global Min-Max", attribute->m_showGlobalMinMax, kEditable);
+  if (mediator && mediator->IsRangeFilterActive())
+    list.AddCheckboxProp(L"Show Local Min-Max", attribute->m_showLocalMinMax, kEditable);
+  if (mediator && mediator->IsPareToActive())
+    list.AddCheckboxProp(L"Show Pare To", attribute->m_showPareTo, kEditable);
+  list.AddCheckboxProp(L"Transpose", attribute->m_transposeTable, kEditable);
+  AddIntNumberProp(list, attribute->m_numDataPerPage, L"Num Data Per Page", kEditable);
+  CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;
+  if (table && table->GetNumPages() > 1)
+    list.AddButtonProp(L"Goto Page", new CGotoPageButtonClient(table->GetCurrentPage(), table),
+                       AString(), kEditable);
+  list.AddCheckboxProp(L"Show Trace Name", attribute->m_showTraceName, kEditable);
+  list.AddCheckboxProp(L"Show Solution Name", attribute->m_showSolutionName, kEditable);
+  list.AddCheckboxProp(L"Show Variation Key", attribute->m_showVariationName, kEditable);
+  TablePropUtil::AddTableLookProps(list, attribute->m_tableRenderAttribute, true);
+}
 
 bool CDataTableDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
-                                                                     IPlotAttribute&, const Props&,
-                                                                     CPlotVelmarCommandInfo*, long,
-                                                                     int) {
-  return false;
+                                                                     IPlotAttribute& clone,
+                                                                     const Props& props,
+                                                                     CPlotVelmarCommandInfo* record,
+                                                                     long ownerID, int) {
+  auto* attribute = dynamic_cast<CDataTableDisplayTypeAttribute*>(&clone);
+  if (!KX_ASSERT_TEXT(attribute, "pDDTA")) return false;
+  bool result = TablePropUtil::ApplyTableLookProps(props, attribute->m_tableRenderAttribute);
+
+  const auto flag = [&](std::size_t bit) {
+    if (record) record->SetOwnerChangeFlag(ownerID, bit);
+  };
+  bool tableRowApplied = false;
+  for (const Property* row : props) {
+    const AString& name = row->PropertyName();
+    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+    bool* changedOnly = nullptr;  // a flag stored only when it changes
+    bool* stored = nullptr;       // a flag stored as it comes
+    if (name == L"Show Global Min-Max")
+      changedOnly = &attribute->m_showGlobalMinMax;
+    else if (name == L"Show Local Min-Max")
+      changedOnly = &attribute->m_showLocalMinMax;
+    else if (name == L"Show Pare To")
+      changedOnly = &attribute->m_showPareTo;
+    else if (name == L"Show Trace Name")
+      stored = &attribute->m_showTraceName;
+    else if (name == L"Show Solution Name")
+      stored = &attribute->m_showSolutionName;
+    else if (name == L"Show Variation Key")
+      stored = &attribute->m_showVariationName;
+
+    if (name == L"Transpose") {
+      if (!KX_ASSERT_TEXT(cp, "cp") || cp->IsChecked() == attribute->m_transposeTable) continue;
+      attribute->m_transposeTable = cp->IsChecked();
+      flag(kPagingChangedFlag);
+      flag(kColumnWidthsFlag);
+      tableRowApplied = true;
+    } else if (changedOnly || stored) {
+      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+      if (changedOnly && cp->IsChecked() == *changedOnly) continue;
+      *(changedOnly ? changedOnly : stored) = cp->IsChecked();
+      tableRowApplied = true;
+    } else if (name == L"Num Data Per Page") {
+      int rows = 0;
+      if (!KX_ASSERT_TEXT(GetIntFromNumberProp(rows, *row), "np")) continue;
+      // A page holds at least the extra rows (marks and characteristics) beside its data.
+      CDataTableCurveMediator* mediator = GetMediator();
+      CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;
+      if (table && rows < table->CountExtraRows()) continue;
+      attribute->m_numDataPerPage = rows;
+      flag(kPagingChangedFlag);
+      tableRowApplied = true;
+    }
+  }
+  if (tableRowApplied) flag(kTableChangedFlag);
+  return result || tableRowApplied;
+}
+
+int CDataTableDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  IPlotDoc* doc = GetPlotDoc();
+  CDataTableDisplayTypeAttribute* attribute = nullptr;
+  bool created = false;
+  if (doc) doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, -1);
+  if (KX_ASSERT_TEXT(attribute, "pDDTA")) attributes.push_back(attribute);
+  return static_cast<int>(attributes.size());
 }
 
 int CDataTableDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {

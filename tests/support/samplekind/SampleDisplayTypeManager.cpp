@@ -63,7 +63,9 @@ const ICurveMediator* SampleDisplayTypeManager::GetCurveMediator() const {
 
 ICurveMediator* SampleDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
 
-ICurveMediator* SampleDisplayTypeManager::GetCurveContainerForEdit() { return m_mediator.get(); }
+ICurveMediator* SampleDisplayTypeManager::GetCurveContainerForEdit() {
+  return m_pContainer != nullptr ? m_pContainer : m_mediator.get();
+}
 
 // The sample kind has no stock sources yet.
 void SampleDisplayTypeManager::DoCreateStockSources() {}

@@ -38,6 +38,9 @@ class SampleDisplayTypeManager : public BaseDisplayTypeManager {
   ICurveMediator* GetCurveContainerForEdit() override;
 
   SampleCurveMediator& GetSampleMediator() const { return *m_mediator; }
+  // A kind's own mediator to hand out as the curve container in the sample's place; null
+  // gives the sample's back.
+  void SetCurveContainer(ICurveMediator* container) { m_pContainer = container; }
   // Drawings the document was told about as they left it.
   int m_removedDrawings = 0;
   int m_unlinkNotices = 0;
@@ -55,6 +58,7 @@ class SampleDisplayTypeManager : public BaseDisplayTypeManager {
   std::unique_ptr<SampleMultiSelectionPolicy> m_policy;
   std::unique_ptr<SampleCurveMediator> m_mediator;
   std::unique_ptr<SampleLinkVisitor> m_linkVisitor;
+  ICurveMediator* m_pContainer = nullptr;
   // Per view id: the view attributes of the sub-view (its layout).
   std::map<long, std::unique_ptr<PlotAttributeServer>> m_viewAttrServers;
 };
