@@ -24,6 +24,7 @@
 #include "plot/CurveDrawing.h"
 #include "plot/DigitalView.h"
 #include "plot/EDockMode.h"
+#include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IXCursorIntersectionValue.h"
