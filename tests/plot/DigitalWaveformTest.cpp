@@ -19,6 +19,7 @@
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CRect.h"
 #include "mfc/menu/CMenu.h"
+#include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CurveDrawing.h"
 #include "plot/DigitalView.h"
@@ -39,6 +40,7 @@
 #include "stacked/DigitalRecordDrawing.h"
 #include "stacked/StackedCurveGroup.h"
 #include "tables/CDigitalLegendDrawing.h"
+#include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
 
 namespace {
 
@@ -207,6 +209,21 @@ TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   TheDoc().GetDocAttribServer().GetAttribute(&attribute, legend->GetDataSource()->GetID());
   ASSERT_NE(attribute, nullptr);
   EXPECT_EQ(attribute->GetTableAttribute().GetMargin().cy, 2);
+}
+
+TEST_F(DigitalWaveformTest, ARowShowsItsTraceInTheTimeUnitWithoutAYUnit) {
+  const long signal = Ints(2, id::invalidID, {0, 1, 2}, {0, 1, 0});
+  Sync();
+  GetAxisUnitsVisitorForTracePlotDisplayUnits units(signal, &TheDoc());
+  m_manager->Accept(units);
+  EXPECT_EQ(units.GetYUnits(), Units::knone);
+  const CartesianAxisDetails* x = m_manager->GetDigitalMediator()
+                                      ->GetStackOfCurve(DrawingOf(signal)->GetDrawingID())
+                                      ->GetShownAxisDetails(AXIS_X);
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(units.GetXUnits(), x->m_niceFut != Units::knone ? x->m_niceFut : x->m_dataFut);
+  EXPECT_NE(units.GetXUnits(), 843);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << Fired();
 }
 
 // --- The searches

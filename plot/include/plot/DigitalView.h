@@ -13,7 +13,7 @@
 class CCmdUI;
 class IPlotDrawingLayoutManager;
 class IUIFSM;
-class StackedLayoutManager;
+class DigitalLayoutManager;
 
 class PLOT_API DigitalView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(DigitalView)
@@ -60,6 +60,6 @@ class PLOT_API DigitalView : public BaseCartesianPlotView {
   void ApplyXMarkerX(double x);
   void ScrollToCurrentXMarker();
 
-  std::unique_ptr<StackedLayoutManager> m_pLayoutManager;
+  std::unique_ptr<DigitalLayoutManager> m_pLayoutManager;
   std::unique_ptr<IUIFSM> m_pUIFSM;
 };

@@ -197,7 +197,7 @@ int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject
   if (CartesianHorizScrollerRenderAttribute* scroller =
           ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
     attributes.push_back(scroller);
-  if (const DigitalGridDataSource* grid = GridSource()) {
+  if (const IPlotDataSource* grid = GridSource()) {
     PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
     bool created = false;
     CartesianGridDescAttribute* desc = nullptr;
@@ -271,7 +271,7 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
 }
 
 void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
-  const DigitalGridDataSource* grid = GridSource();
+  const IPlotDataSource* grid = GridSource();
   if (grid == nullptr) return;
   const PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
   const CartesianGridDescAttribute* desc = nullptr;
@@ -289,13 +289,13 @@ void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
   list.AddColorProp(L"Border Color", static_cast<long>(render->GetBorderColor()), kEditable);
 }
 
-DigitalGridDataSource* DigitalDisplayTypeProperty::GridSource() const {
+IPlotDataSource* DigitalDisplayTypeProperty::GridSource() const {
   IPlotDoc* doc = GetPlotDoc();
   if (doc == nullptr) return nullptr;
   const auto* manager =
       dynamic_cast<const IDigitalDisplayTypeManager*>(doc->GetDisplayTypeManager());
   if (manager == nullptr) return nullptr;
-  DigitalGridDataSource* grid = manager->GetGridDataSource();
+  IPlotDataSource* grid = manager->GetGridDataSource();
   KX_ASSERT_TEXT(grid, "pGridDS");
   return grid;
 }

@@ -6,7 +6,7 @@
 #include "plot/PlotApi.h"
 #include "properties/CPlotPropertyServer.h"
 
-class DigitalGridDataSource;
+class IPlotDataSource;
 class DigitalCurveMediator;
 
 class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
@@ -48,7 +48,7 @@ class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
   void ListGridRows(PropList& list);
   // The grid source of the document's digital manager; null (nothing to edit) for another
   // manager, reported ("pGridDS") when the digital manager has none.
-  DigitalGridDataSource* GridSource() const;
+  IPlotDataSource* GridSource() const;
 
   DigitalCurveMediator* m_pMediator;
 };

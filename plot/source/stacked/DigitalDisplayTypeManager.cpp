@@ -1,7 +1,6 @@
 #include "stacked/DigitalDisplayTypeManager.h"
 
 #include "cartesian/CartesianDrawingSorter.h"
-#include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
@@ -18,6 +17,8 @@
 #include "plot/IXMarkerMgr.h"
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalDataSourceLinkVisitor.h"
+#include "stacked/DigitalGridDataSource.h"
+#include "stacked/DigitalTreeStateMediator.h"
 #include "stacked/StackedPropertyServers.h"
 
 DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy)
@@ -26,8 +27,7 @@ DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeira
   m_sorter = std::make_unique<CartesianDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
-  // Not yet: the records' tree state comes with «digital waveform plots»'s tree mediator;
-  // until then the legend shows every record expanded.
+  m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
   m_linkVisitor =
       std::make_unique<DigitalDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
   if (auto make = StackedPropertyServers::Installed().makeDigitalDisplayType)
@@ -43,6 +43,7 @@ DigitalDisplayTypeManager::~DigitalDisplayTypeManager() {
   m_policy.reset();
   m_sorter.reset();
   m_linkVisitor.reset();
+  m_pTreeStateMediator.reset();
   m_pCurveMediator.reset();
   m_displayTypeProperty.reset();
 }
@@ -107,25 +108,26 @@ void* DigitalDisplayTypeManager::GetInterface(const std::type_info& type) {
   if (type == typeid(IXCursorIntersectionValue*))
     return static_cast<IXCursorIntersectionValue*>(mediator);
   if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
+  if (type == typeid(ITreeStateCoordinator*))
+    return static_cast<ITreeStateCoordinator*>(m_pTreeStateMediator.get());
   if (type == typeid(BaseCartesianCurveMediator*))
     return static_cast<BaseCartesianCurveMediator*>(mediator);
   return nullptr;
 }
 
-CartesianGridDataSource* DigitalDisplayTypeManager::GetGridDataSource() const {
-  return m_pGridDS.get();
-}
+IPlotDataSource* DigitalDisplayTypeManager::GetGridDataSource() const { return m_pGridDS.get(); }
 
-ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const { return nullptr; }
+ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const {
+  return m_pTreeStateMediator.get();
+}
 
 void DigitalDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
   IPlotDoc& doc = GetPlotDoc();
   m_pCurveMediator->CreateStockSources();
-  // Not yet: the grid the rows share is drawn with «digital waveform plots»'s grid drawing;
-  // until then it holds the grid's settings under its stock id.
-  m_pGridDS = std::make_unique<CartesianGridDataSource>(doc.GetIDForStockSource(kGridStockName),
-                                                        &doc.GetDocAttribServer());
+  m_pGridDS = std::make_unique<DigitalGridDataSource>(doc.GetIDForStockSource(kGridStockName), &doc,
+                                                      m_pCurveMediator.get());
+  LinkDataSource(*m_pGridDS);
   m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
       doc.GetDocIDServer().GetNewID(), &doc, m_pCurveMediator.get());
   LinkDataSource(*m_xMarkerIntersectionDS);

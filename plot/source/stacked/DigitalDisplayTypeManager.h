@@ -16,7 +16,9 @@ class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 class DigitalCurveMediator;
 class DigitalDataSourceLinkVisitor;
+class DigitalGridDataSource;
 class DigitalHeirarchyMgr;
+class DigitalTreeStateMediator;
 class ITreeStateCoordinator;
 
 class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
@@ -55,11 +57,12 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   // --- IInterfaceQueriable: ICartesianAxisGridController*, ICartesianServiceProvider*,
   // IXCursorIntersectionValue* and IStackedRows* (the mediator's faces),
-  // BaseCartesianCurveMediator* (the mediator); null for any other type.
+  // BaseCartesianCurveMediator* (the mediator), ITreeStateCoordinator* (the records' tree
+  // state); null for any other type.
   void* GetInterface(const std::type_info& type) override;
 
   // --- IDigitalDisplayTypeManager
-  CartesianGridDataSource* GetGridDataSource() const override;
+  IPlotDataSource* GetGridDataSource() const override;
 
   DigitalCurveMediator* GetDigitalMediator() const { return m_pCurveMediator.get(); }
   ITreeStateCoordinator* GetTreeStateMediator() const;
@@ -80,8 +83,9 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
+  std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
   std::unique_ptr<DigitalDataSourceLinkVisitor> m_linkVisitor;
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
-  std::unique_ptr<CartesianGridDataSource> m_pGridDS;
+  std::unique_ptr<DigitalGridDataSource> m_pGridDS;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

@@ -21,8 +21,8 @@
 #include "stacked/CDigitalMarkerOperation.h"
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalDisplayTypeManager.h"
+#include "stacked/DigitalLayoutManager.h"
 #include "stacked/StackedCurveGroup.h"
-#include "stacked/StackedLayoutManager.h"
 
 IMPLEMENT_DYNAMIC(DigitalView, BaseCartesianPlotView)
 
@@ -39,10 +39,7 @@ const CartesianXMarkerDataSource* CurrentXMarker(const IPlotDoc& doc) {
 
 DigitalView::DigitalView(IPlotDoc& doc)
     : BaseCartesianPlotView(doc),
-      // Not yet: the digital layout (rows fitted without gaps or given fixed heights per trace
-      // kind) comes with «digital waveform plots»'s layout manager; until then the rows are
-      // laid out as a stacked plot's.
-      m_pLayoutManager(std::make_unique<StackedLayoutManager>(doc, *this)) {
+      m_pLayoutManager(std::make_unique<DigitalLayoutManager>(doc, *this)) {
   auto make = ViewStateMachines::Installed().makeMachine;
   KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
   if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);

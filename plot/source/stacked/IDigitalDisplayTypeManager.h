@@ -4,11 +4,11 @@
 // document whose manager does not answer this has no digital grid to edit.
 #include "plot/PlotApi.h"
 
-class DigitalGridDataSource;
+class IPlotDataSource;
 
 class PLOT_API IDigitalDisplayTypeManager {
  public:
   virtual ~IDigitalDisplayTypeManager() = default;
   // Null while the manager has made no grid.
-  virtual DigitalGridDataSource* GetGridDataSource() const = 0;
+  virtual IPlotDataSource* GetGridDataSource() const = 0;
 };

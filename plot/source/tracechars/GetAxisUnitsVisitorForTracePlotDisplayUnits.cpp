@@ -1,6 +1,8 @@
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
 
 #include "kxcore/diag/Assert.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "stacked/DigitalDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
 GetAxisUnitsVisitorForTracePlotDisplayUnits::GetAxisUnitsVisitorForTracePlotDisplayUnits(
@@ -11,9 +13,16 @@ void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitNyquist(NyquistDisplayTyp
   KX_FAIL("A Nyquist plot gives no display units of a trace");
 }
 
-void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(DigitalDisplayTypeManager&) {
-  // Not yet: the digital group's time axis comes with the digital plot's manager
-  // («digital waveform plots»).
+void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(DigitalDisplayTypeManager& manager) {
+  // A digital row shows its values without a Y axis: only the shared time axis has a unit.
+  const ICartesianCurveGroup* group =
+      VisitUtil::FindCurveGroupOf(manager.GetCurveMediator(), m_curveID);
+  if (group == nullptr) return;
+  const auto yAxis = static_cast<CartesianAxisType>(
+      m_pDoc ? VisitUtil::GetCurveYAxisIndex(*m_pDoc, m_curveID) : AXIS_Y1);
+  KX_ASSERT_TEXT(group->GetShownAxisDetails(yAxis) == nullptr, "!pYDet");
+  m_yUnits = Units::knone;
+  if (!VisitUtil::GetAxisUnit(*group, AXIS_X, m_xUnits)) m_xUnits = Units::knone;
 }
 
 void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {

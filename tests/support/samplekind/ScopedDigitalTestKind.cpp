@@ -147,7 +147,7 @@ long DigitalTestDisplayTypeManager::GetStackSubViewID(long stackID) const {
   return m_pCurveMediator->GetStackSubViewID(stackID);
 }
 
-DigitalGridDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
+IPlotDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
   // Made on first request, so that plots that never edit it keep their source ids.
   if (!m_pGridDS) {
     IPlotDoc& doc = GetPlotDoc();

@@ -62,7 +62,7 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   DigitalCurveMediator& GetDigitalMediator() const { return *m_pCurveMediator; }
   // The grid the rows share.
-  DigitalGridDataSource* GetGridDataSource() const override;
+  IPlotDataSource* GetGridDataSource() const override;
 
  protected:
   void DoCreateStockSources() override;
