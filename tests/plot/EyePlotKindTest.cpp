@@ -155,9 +155,6 @@ INSTANTIATE_TEST_SUITE_P(EyePlotTypes, EyePlotTypeTest,
 TEST_F(EyePlotKindTest, TheFullWaveformShowsOnlyWhileItsSettingIsOn) {
   Make(kEyeDiagramPlot);
   const long source = AddEye(1);
-  // Not yet: the view lays out the full waveform in a sub-view of its own («eye diagram plots»);
-  // until then the view's Cartesian layout reports the second X axis.
-  diag::AssertSink::Reset();
   const IPlotDrawing* eye = DrawingOf(m_mediator->GetCurveDrawingID(source, 4));
   const IPlotDrawing* full = DrawingOf(m_mediator->GetCurveDrawingID(source, 0));
   ASSERT_NE(nullptr, eye);

@@ -333,11 +333,10 @@ IPlotSubViewRenderController* EyeDiagramEyeCurveGroup::GetSubViewRenderControlle
 void EyeDiagramEyeCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
                                             const IPlotRefreshContext& view) const {
   x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
+  // A view laid out before its first paint has no controller yet: it shows the whole square,
+  // as a Cartesian group's view does.
   IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
-  if (controller == nullptr) {
-    KX_ASSERT(!"No SubViewRenderController defined");
-    return;
-  }
+  if (controller == nullptr) return;
   float z0 = 0.0f, z1 = 1.0f;
   controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
 }

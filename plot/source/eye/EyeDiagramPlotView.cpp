@@ -1,15 +1,17 @@
 #include "plot/EyeDiagramPlotView.h"
 
-#include "cartesian/CartesianLayoutManager.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "engine/ViewStateMachines.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "eye/EyeDiagramDisplayTypeManager.h"
+#include "eye/EyeDiagramLayoutManager.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxface/menu/MenuFunctions.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/IUIFSM.h"
 
 namespace {
@@ -26,12 +28,9 @@ IMPLEMENT_DYNAMIC(EyeDiagramPlotView, BaseCartesianPlotView)
 BEGIN_MESSAGE_MAP(EyeDiagramPlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
-EyeDiagramPlotView::EyeDiagramPlotView(IPlotDoc& doc) : BaseCartesianPlotView(doc) {
-  const EyeDiagramCurveMediator* mediator = EyeMediatorOf(doc);
-  m_pLayoutManager = std::make_unique<CartesianLayoutManager>(
-      doc, *this, mediator != nullptr ? mediator->GetEyeSubViewID() : id::invalidID,
-      mediator != nullptr ? mediator->GetScrollerLayoutID() : id::invalidID);
-}
+EyeDiagramPlotView::EyeDiagramPlotView(IPlotDoc& doc)
+    : BaseCartesianPlotView(doc),
+      m_pLayoutManager(std::make_unique<EyeDiagramLayoutManager>(doc, *this)) {}
 
 EyeDiagramPlotView::~EyeDiagramPlotView() {
   m_pUIFSM.reset();
@@ -40,6 +39,9 @@ EyeDiagramPlotView::~EyeDiagramPlotView() {
 
 void EyeDiagramPlotView::ReadViewInfo(const io::CBlock* block) {
   BaseCartesianPlotView::ReadViewInfo(block);
+  // The view's eye layout settings start from their defaults, whatever the view held before.
+  if (PlotAttributeServer* server = GetViewAttrServer())
+    server->SetAttrib(new EyeDiagramLayoutAttribute, GetViewID());
   // The state machine input goes through is made once, whatever calls follow.
   if (!m_pUIFSM) {
     auto make = ViewStateMachines::Installed().makeMachine;
