@@ -11,8 +11,8 @@
 #include "mfc/app/ModuleState.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotAttributeServer.h"
 #include "plot/IUIFSM.h"
+#include "plot/PlotAttributeServer.h"
 
 namespace {
 
