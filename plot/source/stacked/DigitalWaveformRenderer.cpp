@@ -239,14 +239,11 @@ void DigitalWaveformRenderer::RenderLiteral(
   long deviceWidth = 0, deviceHeight = 0;
   if (device == nullptr || !device->GetDeviceSize(deviceWidth, deviceHeight)) return;
 
-  // Pixels with y up, as the transform's mode 1 counts them; drawing is clipped to the group.
-  const CRect& rect = transform.GetGroupDeviceRect();
+  // Window pixels with y up, as the transform's mode 1 counts them.
   int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
   const auto bottom = static_cast<int>(transform.ViewNormalizedToDevice(0.0, true, err, 1));
   const auto top = static_cast<int>(transform.ViewNormalizedToDevice(1.0, true, err, 1));
-  PlotSubViewContext pixels;
-  pixels.Initialize(device, RECT{rect.left, rect.top, rect.right, rect.bottom}, rect.left,
-                    rect.right, bottom, top, PlotSubViewContext::kNear, PlotSubViewContext::kFar);
+  PlotSubViewContext pixels(device, nullptr);
 
   const IPlotDoc* doc = group.GetPlotDoc();
   const auto scale = static_cast<float>(doc != nullptr ? doc->GetGlobalPlotScaleFactor() : 1.0);
