@@ -244,6 +244,8 @@ void DigitalWaveformRenderer::RenderLiteral(
   const auto bottom = static_cast<int>(transform.ViewNormalizedToDevice(0.0, true, err, 1));
   const auto top = static_cast<int>(transform.ViewNormalizedToDevice(1.0, true, err, 1));
   PlotSubViewContext pixels(device, nullptr);
+  const auto gridLeft = static_cast<int>(transform.ViewNormalizedToDevice(0.0, false, err, 1));
+  const auto gridRight = static_cast<int>(transform.ViewNormalizedToDevice(1.0, false, err, 1));
 
   const IPlotDoc* doc = group.GetPlotDoc();
   const auto scale = static_cast<float>(doc != nullptr ? doc->GetGlobalPlotScaleFactor() : 1.0);
@@ -289,6 +291,10 @@ void DigitalWaveformRenderer::RenderLiteral(
       if ((a < x0 && b < x0) || (a > x1 && b > x1)) continue;
       int left = 0, right = 0;
       if (!toPixelX(a, left) || !toPixelX(b, right)) continue;
+      // A box that runs past the grid's side ends there.
+      left = std::clamp(left, gridLeft, gridRight);
+      right = std::clamp(right, gridLeft, gridRight);
+      if (right <= left) continue;
       const auto corners = BusOutline(left, right, y0, y1);
       float points[8][3];
       for (std::size_t k = 0; k < corners.size(); ++k) {
