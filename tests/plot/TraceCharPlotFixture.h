@@ -23,25 +23,12 @@
 
 using TcTexts = std::vector<AString>;
 
-class TraceCharPlotTest : public PlotModuleTest {
+// A plot of the reference owner of the given type with its own data manager; commands run
+// through the owner's processor with the plot's update and synchronisation.
+class TraceCharPlotBase : public PlotModuleTest {
  protected:
-  void SetUp() override {
-    PlotModuleTest::SetUp();
-    // The rectangular kind links the characteristics' drawings; a test kind stands for the
-    // eye diagram.
-    static const PlotKindMakers eyeKind{
-        [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
-          return new FakeDisplayTypeManager(doc, type);
-        },
-        [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
-    SetPlotKindOverride(5, &eyeKind);
-    Make(1);
-    GetRecordingMessageManager().Clear();
-  }
   void TearDown() override {
     Drop();
-    TraceCharacteristicsMgr::SetPropServerMaker(nullptr);
-    SetPlotKindOverride(5, nullptr);
     PlotModuleTest::TearDown();
   }
   void Make(int type) {
@@ -60,6 +47,32 @@ class TraceCharPlotTest : public PlotModuleTest {
     m_plot.reset();
     m_owner.SetDisplayDataManager(nullptr);
     m_mgr.reset();
+  }
+
+  std::unique_ptr<PlotDisplayDataManager> m_mgr;
+  std::unique_ptr<IPlotWrapperV2> m_plot;
+};
+
+class TraceCharPlotTest : public TraceCharPlotBase {
+ protected:
+  void SetUp() override {
+    TraceCharPlotBase::SetUp();
+    // The rectangular kind links the characteristics' drawings; a test kind stands for the
+    // eye diagram.
+    static const PlotKindMakers eyeKind{
+        [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
+          return new FakeDisplayTypeManager(doc, type);
+        },
+        [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
+    SetPlotKindOverride(5, &eyeKind);
+    Make(1);
+    GetRecordingMessageManager().Clear();
+  }
+  void TearDown() override {
+    Drop();
+    TraceCharacteristicsMgr::SetPropServerMaker(nullptr);
+    SetPlotKindOverride(5, nullptr);
+    TraceCharPlotBase::TearDown();
   }
   TraceCharacteristicsMgr& Chars() { return *m_mgr->GetTraceCharacteristicsMgrForEdit(); }
   int Add(const wchar_t* function, const TcTexts& args, const TcTexts& range) {
@@ -92,7 +105,4 @@ class TraceCharPlotTest : public PlotModuleTest {
   const IVelmarCommand* LastCommand() { return m_owner.GetCommandProcessor().GetUndoCommand(); }
   static std::vector<int> MessageIDs() { return GetRecordingMessageManager().GetMessageIDs(); }
   static AString MessageArg() { return GetRecordingMessageManager().GetLastMessage()->GetArg(0); }
-
-  std::unique_ptr<PlotDisplayDataManager> m_mgr;
-  std::unique_ptr<IPlotWrapperV2> m_plot;
 };

@@ -14,6 +14,7 @@
 #include "DataTableFixture.h"
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
+#include "TraceCharPlotFixture.h"
 #include "contour/CContourDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "eyedata/EyeMeasurements.h"
@@ -51,26 +52,8 @@ using TcvTexts = std::vector<AString>;
 constexpr auto kSeconds = static_cast<Units::FullUnitType>(46);
 constexpr auto kVolts = static_cast<Units::FullUnitType>(1);
 
-class TcValuesTest : public PlotModuleTest {
+class TcValuesTest : public TraceCharPlotBase {
  protected:
-  void TearDown() override {
-    m_owner.GetCommandProcessor().Clear();
-    m_plot.reset();
-    m_owner.SetDisplayDataManager(nullptr);
-    m_mgr.reset();
-    PlotModuleTest::TearDown();
-  }
-  void Make(int type) {
-    m_mgr = std::make_unique<PlotDisplayDataManager>(&m_owner, nullptr);
-    m_owner.SetDisplayDataManager(m_mgr.get());
-    m_owner.SetPlotType(type);
-    m_plot = CreatePlot(&m_owner);
-    ASSERT_TRUE(m_plot->InitPlot(&Parent(), type, "P1", nullptr, nullptr));
-    m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
-      if (step == VelmarCommandProcessor::EStep::kDo) m_plot->DoUpdate(&cmd);
-      m_plot->DoSynchronize(&cmd);
-    });
-  }
   // A real trace of the owner (its sweep is x) shown on the axis.
   long AddReal(long trace, const std::vector<double>& x, const std::vector<double>& y,
                rep::YAxis axis = rep::kY1Axis, Units::FullUnitType yUnit = Units::knone) {
@@ -113,9 +96,6 @@ class TcValuesTest : public PlotModuleTest {
                : std::numeric_limits<double>::quiet_NaN();
   }
   IDisplayTypeManager& Manager() { return *Doc(*m_plot).GetDisplayTypeManager(); }
-
-  std::unique_ptr<PlotDisplayDataManager> m_mgr;
-  std::unique_ptr<IPlotWrapperV2> m_plot;
 };
 
 std::vector<double> Ramp(int n) {
