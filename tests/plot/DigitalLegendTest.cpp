@@ -4,6 +4,7 @@
 // probe on expand boxes and names.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <set>
 
@@ -99,9 +100,16 @@ class DigitalLegendManager : public FakeDisplayTypeManager {
     const auto it = s_linked.find(id);
     return it == s_linked.end() ? nullptr : it->second;
   }
+  // As the plot kinds' managers: curve drawings by drawing id, a source's drawings by its id.
   const ICurveDrawing* FindCurveDrawing(long id) const override {
-    const auto it = s_drawings.find(id);
+    const auto it = s_drawings.find(id - 1000);
     return it == s_drawings.end() ? nullptr : it->second.get();
+  }
+  unsigned GetDrawings(long id, std::list<const IPlotDrawing*>& out) const override {
+    out.clear();
+    const auto it = s_drawings.find(id);
+    if (it != s_drawings.end() && GetCurveSource(id)) out.push_back(it->second.get());
+    return static_cast<unsigned>(out.size());
   }
   ICurveMediator* GetCurveContainerForEdit() override { return s_mediator; }
   static inline std::map<long, const ICurveDataSource*> s_linked;
