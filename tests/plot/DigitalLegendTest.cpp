@@ -497,10 +497,11 @@ TEST_F(DigitalLegendTest, SynchronisedHeightsComeFromTheAttribute) {
   bool useRect = false;
   RECT rect{};
   legend.SyncRowLayouts(layout, useRect, rect, nullptr, m_device.get(), m_view.get(), DM_RIGHT);
-  EXPECT_EQ(legend.GetTreeCell(0)->GetItemHeight(m_signals[1]), 25);
+  // A synced cell reaches the next row's top pixel; a line takes the rows' pitch, one less.
+  EXPECT_EQ(legend.GetTreeCell(0)->GetItemHeight(m_signals[1]), 24);
   int height = 0;
   layout.GetRowHeight(height, 0);
-  EXPECT_EQ(height, 30 + 3 * 25);
+  EXPECT_EQ(height, 29 + 3 * 24);
 }
 
 // --- What the host sees

@@ -25,13 +25,14 @@ class DigitalPlotBase : public PlotModuleTest {
  protected:
   static constexpr long kTrace = 3;
   static constexpr long kVar = 0;
+  static constexpr int kWindowHeight = 600;
 
   void SetUp() override {
     PlotModuleTest::SetUp();
     BeforeCreatePlot();
     m_owner.AddTrace(kTrace, L"T");
     m_plot = CreatePlot(&m_owner);
-    const CRect size(0, 0, 800, 600);
+    const CRect size(0, 0, 800, kWindowHeight);
     ASSERT_TRUE(m_plot->InitPlot(&Parent(), 24, "D", nullptr, &size));
     m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
       if (step == VelmarCommandProcessor::EStep::kDo) TheDoc().DoUpdate(&cmd);

@@ -263,8 +263,11 @@ void CDigitalLegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, 
     std::vector<long> ids;
     tree->GetVisibleItemIds(ids);
     for (const long id : ids) {
+      // A synced cell counts both its own top pixel and the next row's; a line follows the one
+      // above it, so it takes the rows' pitch.
       int height = 0;
-      if (sync->GetCurveCellHeight(static_cast<int>(id), height)) tree->SetItemHeight(id, height);
+      if (sync->GetCurveCellHeight(static_cast<int>(id), height))
+        tree->SetItemHeight(id, std::max(0, height - 1));
     }
     layout.SetRowHeight(row, tree->GetHeight(device, context, *this), false);
   }
