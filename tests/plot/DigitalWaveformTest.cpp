@@ -16,6 +16,7 @@
 #include "PlotTestFixture.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "datamodel/ILegendDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -24,9 +25,11 @@
 #include "mfc/menu/CMenu.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CurveDataSource.h"
 #include "plot/CurveDrawing.h"
 #include "plot/DigitalView.h"
 #include "plot/EDockMode.h"
+#include "plot/ICurveManager.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/ISelectionManager.h"
@@ -201,6 +204,30 @@ TEST_F(DigitalWaveformTest, EachItemGetsARowOfItsOwnDrawnByItsKind) {
   EXPECT_EQ(rows.count(nullptr), 0u);
 }
 
+// A column of texts is no signal the rows can draw: it still gets a row of its own, an ordinary
+// curve's, left empty.
+TEST_F(DigitalWaveformTest, ATextColumnGetsARowLeftEmpty) {
+  const long signal = Ints(2, id::invalidID, {0, 1, 2}, {0, 1, 0});
+  const long text = Analog({0, 1, 2}, {0.5, 1.5, 0.25});
+  auto& source = const_cast<CurveDataSource&>(
+      dynamic_cast<const CurveDataSource&>(*TheDoc().GetCurveManager()->GetCurveSource(text)));
+  m_manager->UnlinkDataSource(source);
+  ColumnTypeModifier::EnsureColumn(source, val::kDoubleParam, val::kRecordParam);
+  m_manager->LinkDataSource(source);
+  Sync();
+  Paint();
+  IPlotDrawing* drawing = DrawingOf(text);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(dynamic_cast<IDigitalCurveDrawing*>(drawing), nullptr);
+  DigitalCurveMediator& mediator = *m_manager->GetDigitalMediator();
+  const ICurveGroup* row = mediator.GetStackOfCurve(drawing->GetDrawingID());
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row, mediator.GetStackOfCurve(DrawingOf(signal)->GetDrawingID()));
+  const auto* curve = dynamic_cast<const CurveDrawing*>(drawing);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->GetNumPoints(), 0u);
+}
+
 TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   const CDigitalLegendDrawing* legend = nullptr;
   ISourceDrawingMapper::DrawingMap drawings;
@@ -212,6 +239,8 @@ TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   EXPECT_EQ(&legend->GetVerticalRowScrollCoordinator(),
             &m_manager->GetDigitalMediator()->GetRowScrollCoordinator());
   EXPECT_FALSE(legend->GetHighlightCurveOnHover());
+  EXPECT_FALSE(m_manager->IsLegendTransposed(
+      dynamic_cast<const ILegendDataSource&>(*legend->GetDataSource())));
   const LegendRenderAttribute* attribute = nullptr;
   TheDoc().GetDocAttribServer().GetAttribute(&attribute, legend->GetDataSource()->GetID());
   ASSERT_NE(attribute, nullptr);
