@@ -332,11 +332,28 @@ TEST_F(EyeMaskEditTest, AnExportThatFailsKeepsTheFileThatWasThere) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+// A file that cannot take the place of what is there (here a folder of that name) is not
+// written: the folder stays as it was and nothing is left beside it.
+TEST_F(EyeMaskEditTest, AnExportThatCannotBeRenamedIntoPlaceLeavesEverythingAsItWas) {
+  TempDir dir("eyemaskedit");
+  const auto target = dir.Path() / "taken.mask";
+  std::filesystem::create_directory(target);
+  std::ofstream(target / "inside.txt") << "kept";
+
+  EXPECT_FALSE(EyeMaskFile::Export(m_mask, File(target)));
+  EXPECT_EQ(Posted(), std::vector<int>{45120});
+  EXPECT_TRUE(std::filesystem::is_directory(target));
+  std::ifstream inside(target / "inside.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inside), {}), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
 TEST_F(EyeMaskEditTest, BothClientsCarryTheMaskInScripts) {
   EyeMaskEditBtnClient edit(nullptr, m_mask);
   ScriptArgInfo args;
   edit.GetScriptArguments(Button(), args);
-  for (const wchar_t* name : {L"ShowLimits", L"UpperLimit", L"LowerLimit", L"MaskPoints"})
+  for (const wchar_t* name :
+       {L"ShowLimits", L"UpperLimit", L"LowerLimit", L"XUnits", L"YUnits", L"MaskPoints"})
     EXPECT_NE(args.GetElementByName(name), nullptr) << AString(name).ToUtf8();
   EyeMaskImportBtnClient import;
   EXPECT_TRUE(import.AssignFromScriptArguments(Button(), args));

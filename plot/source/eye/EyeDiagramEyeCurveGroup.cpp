@@ -116,13 +116,14 @@ void EyeDiagramEyeCurveGroup::CreateStockSources() {
     m_pHistDS = std::make_unique<EyeHistogramDataSource>(
         m_pDoc->GetIDForStockSource(GetEyeItemName(kHistogramItem)));
     SetEyeSubPlot(server, m_pHistDS->GetID(), kEyeSubPlotEye);
-    LinkWhenShown(m_pHistDS.get(), eye && eye->GetHistogramAttribute().GetShowHistogram(), false);
+    LinkWhenShown(m_pHistDS.get(), eye && eye->GetHistogramAttribute().GetShowHistogram(),
+                  m_bHistLinked);
   }
   if (!m_pMaskDS) {
     m_pMaskDS =
         std::make_unique<EyeMaskDataSource>(m_pDoc->GetIDForStockSource(GetEyeItemName(kMaskItem)));
     SetEyeSubPlot(server, m_pMaskDS->GetID(), kEyeSubPlotEye);
-    LinkWhenShown(m_pMaskDS.get(), eye && eye->GetMaskAttribute().GetShowMask(), false);
+    LinkWhenShown(m_pMaskDS.get(), eye && eye->GetMaskAttribute().GetShowMask(), m_bMaskLinked);
   }
   const IPlotOwner* owner = m_pDoc->GetPlotOwner();
   if (!m_pCompositeDS && owner != nullptr && owner->GetPlotType() == kPTPMFEyeDiagramPlot) {
@@ -134,13 +135,25 @@ void EyeDiagramEyeCurveGroup::CreateStockSources() {
   SynchronizeCurves(nullptr);
 }
 
-// A source already linked is unlinked when hidden; one not linked is linked when shown.
-void EyeDiagramEyeCurveGroup::LinkWhenShown(IPlotDataSource* source, bool shown, bool linked) {
-  if (source == nullptr || m_pManager == nullptr) return;
+void EyeDiagramEyeCurveGroup::LinkWhenShown(IPlotDataSource* source, bool shown, bool& linked) {
+  if (source == nullptr || m_pManager == nullptr || shown == linked) return;
   if (shown)
     m_pManager->LinkDataSource(*source);
-  else if (linked)
+  else
     m_pManager->UnlinkDataSource(*source);
+  linked = shown;
+}
+
+void EyeDiagramEyeCurveGroup::FollowShowFlags(unsigned long ownerFlags) {
+  if ((ownerFlags & (kHistogramDisplayFlag | kMaskDisplayFlag)) == 0 || m_pManager == nullptr)
+    return;
+  const EyeDisplayTypeAttribute* pEDTA = GetDisplayTypeAttribute();
+  if (!KX_ASSERT(pEDTA)) return;
+  if ((ownerFlags & kHistogramDisplayFlag) && KX_ASSERT(m_pHistDS))
+    LinkWhenShown(m_pHistDS.get(), pEDTA->GetHistogramAttribute().GetShowHistogram(),
+                  m_bHistLinked);
+  if ((ownerFlags & kMaskDisplayFlag) && KX_ASSERT(m_pMaskDS))
+    LinkWhenShown(m_pMaskDS.get(), pEDTA->GetMaskAttribute().GetShowMask(), m_bMaskLinked);
 }
 
 // --- Synchronisation
@@ -239,8 +252,12 @@ bool EyeDiagramEyeCurveGroup::Synchronize(IVelmarCommand* command) {
         if (axisSource && axisSource->GetID() == id && (flags.to_ulong() & kAxisInvalidatingFlags))
           invalidate = true;
     }
-    if (record->GetOwnerChangeFlags(ownerID).to_ulong() & kOwnerInvalidatingFlag) invalidate = true;
+    const unsigned long flags = record->GetOwnerChangeFlags(ownerID).to_ulong();
+    if (flags & kOwnerInvalidatingFlag) invalidate = true;
     if (invalidate) Invalidate();
+    // Undo and redo reach the plot only through this synchronisation: the histogram and the
+    // mask are shown again, or hidden again, as the restored settings say.
+    FollowShowFlags(flags);
   }
   ApplyUnitIntervalMode();
   SynchronizeCurves(nullptr);
@@ -252,17 +269,7 @@ bool EyeDiagramEyeCurveGroup::UpdateForDisplayType(IVelmarCommand* command) {
   const CPlotVelmarCommandInfo* record =
       CartesianCurveGroupUtil::GetOwnersChangeRecord(m_pDoc, command, ownerID);
   if (record == nullptr) return true;
-  const unsigned long flags = record->GetOwnerChangeFlags(ownerID).to_ulong();
-  if (flags & kHistogramDisplayFlag) {
-    const EyeDisplayTypeAttribute* pEDTA = GetDisplayTypeAttribute();
-    if (KX_ASSERT(pEDTA) && KX_ASSERT(m_pHistDS))
-      LinkWhenShown(m_pHistDS.get(), pEDTA->GetHistogramAttribute().GetShowHistogram(), true);
-  }
-  if (flags & kMaskDisplayFlag) {
-    const EyeDisplayTypeAttribute* pEDTA = GetDisplayTypeAttribute();
-    if (KX_ASSERT(pEDTA) && KX_ASSERT(m_pMaskDS))
-      LinkWhenShown(m_pMaskDS.get(), pEDTA->GetMaskAttribute().GetShowMask(), true);
-  }
+  FollowShowFlags(record->GetOwnerChangeFlags(ownerID).to_ulong());
   return true;
 }
 

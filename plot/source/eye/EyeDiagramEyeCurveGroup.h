@@ -182,7 +182,12 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
  private:
   void SynchronizeAxes(IProgressMonitor* monitor);
   void ApplyUnitIntervalMode();
-  void LinkWhenShown(IPlotDataSource* source, bool shown, bool linked);
+  // Links a source that is shown and not linked, unlinks one linked and hidden; `linked`
+  // follows.
+  void LinkWhenShown(IPlotDataSource* source, bool shown, bool& linked);
+  // The histogram and mask sources linked or not as their show flags say, for the owner flags
+  // of a change record that switched them.
+  void FollowShowFlags(unsigned long ownerFlags);
   const EyeDisplayTypeAttribute* GetDisplayTypeAttribute() const;
   // The composite cloud's drawing of a statistical plot; null without one.
   EyeDiagramCompositePMFCurveDrawing* GetCompositeDrawing() const;
@@ -200,6 +205,10 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   EyeCurveGroupData m_data;
   std::unique_ptr<EyeMaskDataSource> m_pMaskDS;
   std::unique_ptr<EyeHistogramDataSource> m_pHistDS;
+  // Whether the histogram and mask sources are linked now: their show flags can change back
+  // (undo) after they were switched.
+  bool m_bHistLinked = false;
+  bool m_bMaskLinked = false;
   std::unique_ptr<CartesianGridDataSource> m_pGridDS;
   std::array<std::unique_ptr<CartesianLineAxisDataSource>, kNumAxes> m_axisDs;
   std::unique_ptr<EyeDiagramCompositePMFDataSource> m_pCompositeDS;
