@@ -118,6 +118,7 @@ class ScenarioRunner {
   void AddOptionsVerbs();
   void AddContourVerbs();
   void AddSchemeDialogVerbs();
+  void AddEyeMaskVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -403,6 +404,10 @@ class ScenarioRunner {
   // Works the open scheme dialog through the actions (set, copy-from, save-as, list, then ok or
   // cancel), printing what each did.
   void AnswerSchemeDialog(CDialog& dialog, const Args& actions);
+  // The eye mask editor, worked by the actions `mask-dialog` queued when a "Mask" button opens
+  // it (VerbsEyeMask.cpp).
+  void MaskDialog(const Args& a);
+  void AnswerMaskDialog(CDialog& dialog);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
@@ -447,4 +452,6 @@ class ScenarioRunner {
   bool m_autoSync = true;
   // What the next `options` does on the sheet's pages before it presses its button, in order.
   std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
+  // What the next eye mask editor does, in order, as `mask-dialog` queued it.
+  Args m_maskDialogActions;
 };

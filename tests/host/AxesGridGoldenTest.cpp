@@ -211,6 +211,15 @@ TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
   EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
 }
 
+// Two eye diagrams edited in the property window: the first with its curve, histogram and mask
+// edited (the mask through its dialog), the second with that mask imported from a file.
+TEST(EditEyeExample, BothEyeDiagramsRenderAsTheirGoldenImages) {
+  TempDir dir("edit-eye");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-eye.scn"), 0) << dir.ReadFile("stdout.txt");
+  for (const char* png : {"edit-eye.png", "edit-eye-second.png"})
+    EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
+}
+
 // Every example that writes PNG images writes the same bytes in two processes.
 std::vector<std::string> ExamplesWithPictures() {
   std::vector<std::string> names;

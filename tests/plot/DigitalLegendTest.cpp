@@ -4,6 +4,7 @@
 // probe on expand boxes and names.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <set>
 
@@ -99,9 +100,16 @@ class DigitalLegendManager : public FakeDisplayTypeManager {
     const auto it = s_linked.find(id);
     return it == s_linked.end() ? nullptr : it->second;
   }
+  // As the plot kinds' managers: curve drawings by drawing id, a source's drawings by its id.
   const ICurveDrawing* FindCurveDrawing(long id) const override {
-    const auto it = s_drawings.find(id);
+    const auto it = s_drawings.find(id - 1000);
     return it == s_drawings.end() ? nullptr : it->second.get();
+  }
+  unsigned GetDrawings(long id, std::list<const IPlotDrawing*>& out) const override {
+    out.clear();
+    const auto it = s_drawings.find(id);
+    if (it != s_drawings.end() && GetCurveSource(id)) out.push_back(it->second.get());
+    return static_cast<unsigned>(out.size());
   }
   ICurveMediator* GetCurveContainerForEdit() override { return s_mediator; }
   static inline std::map<long, const ICurveDataSource*> s_linked;
@@ -489,10 +497,11 @@ TEST_F(DigitalLegendTest, SynchronisedHeightsComeFromTheAttribute) {
   bool useRect = false;
   RECT rect{};
   legend.SyncRowLayouts(layout, useRect, rect, nullptr, m_device.get(), m_view.get(), DM_RIGHT);
-  EXPECT_EQ(legend.GetTreeCell(0)->GetItemHeight(m_signals[1]), 25);
+  // A synced cell reaches the next row's top pixel; a line takes the rows' pitch, one less.
+  EXPECT_EQ(legend.GetTreeCell(0)->GetItemHeight(m_signals[1]), 24);
   int height = 0;
   layout.GetRowHeight(height, 0);
-  EXPECT_EQ(height, 30 + 3 * 25);
+  EXPECT_EQ(height, 29 + 3 * 24);
 }
 
 // --- What the host sees

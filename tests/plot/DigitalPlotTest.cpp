@@ -65,8 +65,7 @@ TEST_F(DigitalPlotTest, ARepresentationEditChangesTheTextsAndATraceTypeEditRebui
   EditDigital(a, kDigitalLiteralChangedBit, [](CurveDigitalAttribute& attribute) {
     attribute.SetDataRepresentation(kDRT_HEXADECIMAL, val::kIntParam);
   });
-  EXPECT_TRUE(row->GetLiteralCache().empty());
-  row->UpdateLiteralCache();
+  // Written again at once in the new representation.
   ASSERT_EQ(row->GetLiteralCache().size(), 1u);
   EXPECT_EQ(row->GetLiteralCache()[0].back(), L"C");
 

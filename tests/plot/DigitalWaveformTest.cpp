@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/ISelectionManager.h"
+#include "plot/IStackedRows.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
@@ -40,6 +42,7 @@
 #include "stacked/DigitalRecordDrawing.h"
 #include "stacked/StackedCurveGroup.h"
 #include "tables/CDigitalLegendDrawing.h"
+#include "tables/CTableTreeCell.h"
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
 
 namespace {
@@ -52,6 +55,7 @@ constexpr UINT kGotoStart = 45559;
 constexpr UINT kGotoEnd = 45563;
 constexpr UINT kUpdate = static_cast<UINT>(CN_UPDATE_COMMAND_UI);
 constexpr UINT kCommand = static_cast<UINT>(CN_COMMAND);
+constexpr int kWindowHeight = 600;
 
 // The checks that fired, one a line.
 std::string Fired() {
@@ -67,7 +71,7 @@ class DigitalWaveformTest : public PlotModuleTest {
     m_owner.AddTrace(kWaveTrace, L"T");
     m_owner.SetPlotType(24);
     m_plot = CreatePlot(&m_owner);
-    const CRect size(0, 0, 800, 600);
+    const CRect size(0, 0, 800, kWindowHeight);
     ASSERT_TRUE(m_plot->InitPlot(&Parent(), 24, "D", nullptr, &size));
     m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
       if (step == VelmarCommandProcessor::EStep::kDo) Doc(*m_plot).DoUpdate(&cmd);
@@ -209,6 +213,54 @@ TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   TheDoc().GetDocAttribServer().GetAttribute(&attribute, legend->GetDataSource()->GetID());
   ASSERT_NE(attribute, nullptr);
   EXPECT_EQ(attribute->GetTableAttribute().GetMargin().cy, 2);
+}
+
+// Items added out of the tree's order (a child record before its parent's signals, a lone
+// signal last): the rows follow the legend's tree lines and each line's name sits level with
+// its row, the deeper lines too, and still when the rows are scrolled.
+TEST_F(DigitalWaveformTest, EveryLegendLineSitsLevelWithItsRow) {
+  const long bus = Record(1);
+  const long sub = Record(4, 1);
+  const std::vector<double> t{0, 1, 2};
+  const long s3 = Ints(3, 1, t, {0, 1, 0});
+  const long s5 = Ints(5, 1, t, {1, 0, 1});
+  const long s6 = Ints(6, 4, t, {0, 0, 1});
+  const long s7 = Ints(7, 4, t, {1, 1, 0});
+  const long lone = Ints(2, id::invalidID, t, {0, 1, 1});
+  Sync();
+  const std::vector<long> treeOrder{bus, s3, s5, sub, s6, s7, lone};
+  DigitalCurveMediator& mediator = *m_manager->GetDigitalMediator();
+  CDigitalLegendDrawing* legend = nullptr;
+  ISourceDrawingMapper::DrawingMap drawings;
+  m_manager->GetAllDrawings(drawings);
+  for (const auto& [id, list] : drawings)
+    for (const IPlotDrawing* drawing : list)
+      if (auto* found = dynamic_cast<const CDigitalLegendDrawing*>(drawing))
+        legend = const_cast<CDigitalLegendDrawing*>(found);
+  ASSERT_NE(legend, nullptr);
+
+  for (const int top : {0, 2}) {
+    SCOPED_TRACE(top);
+    ASSERT_TRUE(mediator.ScrollRowsTo(top));
+    Paint();
+    std::vector<StackedRowInfo> rows;
+    mediator.GetStackedRows(rows, m_view->GetViewID());
+    ASSERT_EQ(rows.size(), treeOrder.size() + 1);
+    std::map<long, RECT> names;
+    for (int row = 0; row < static_cast<int>(legend->GetNumRows()); ++row)
+      for (const auto& [id, rect] : legend->GetTreeCell(row)->GetNameRects()) names[id] = rect;
+    for (std::size_t i = 0; i < treeOrder.size(); ++i) {
+      EXPECT_EQ(rows[i].m_curveSourceID, treeOrder[i]) << i;
+      CRect row(rows[i].m_rect);
+      m_view->LogicalToScreenRect(nullptr, row);
+      // The device counts y upwards from the window's bottom; the legend's content moves up by
+      // the lines scrolled past.
+      const RECT& name = names[treeOrder[i]];
+      const double nameMiddle =
+          kWindowHeight - (name.top + name.bottom) / 2.0 - legend->GetHierarchyRowCount();
+      EXPECT_NEAR(nameMiddle, (row.top + row.bottom) / 2.0, 1.0) << i;
+    }
+  }
 }
 
 TEST_F(DigitalWaveformTest, ARowShowsItsTraceInTheTimeUnitWithoutAYUnit) {

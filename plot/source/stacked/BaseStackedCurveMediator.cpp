@@ -142,6 +142,10 @@ std::vector<StackedCurveGroup*> BaseStackedCurveMediator::SortDataStackGroups(
   return dataStacks;
 }
 
+void BaseStackedCurveMediator::SortRowStackIDs(std::vector<long>& stackIDs) const {
+  StackedUtil::SortStackIDs(stackIDs, GetXAxisGroupStackID());
+}
+
 void BaseStackedCurveMediator::OnStackCurveUpdated(ICurveDrawing&) {}
 
 // --- Probing and snapping
@@ -626,12 +630,17 @@ void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, 
   std::unique_ptr<PlotAttributeServer> viewServer =
       doc != nullptr ? const_cast<IPlotDoc*>(doc)->GetDataModel().GetViewAttrServer(viewID)
                      : nullptr;
-  // The top row first (rows go down in increasing stack id), the X-axis stack last.
-  std::vector<StackedCurveGroup*> rows(sorted.begin() + 1, sorted.end());
-  std::sort(rows.begin(), rows.end(), [](const StackedCurveGroup* a, const StackedCurveGroup* b) {
-    return a->GetStackID() < b->GetStackID();
-  });
-  rows.push_back(sorted.front());
+  // The top row first, the X-axis stack last.
+  std::vector<long> order;
+  for (const StackedCurveGroup* group : sorted) order.push_back(group->GetStackID());
+  SortRowStackIDs(order);
+  std::vector<const StackedCurveGroup*> rows;
+  for (auto id = order.rbegin(); id != order.rend(); ++id) {
+    const auto group = std::find_if(sorted.begin(), sorted.end(), [&](const StackedCurveGroup* g) {
+      return g->GetStackID() == *id;
+    });
+    if (group != sorted.end()) rows.push_back(*group);
+  }
   for (const StackedCurveGroup* group : rows) {
     StackedRowInfo row;
     row.m_stackID = group->GetStackID();

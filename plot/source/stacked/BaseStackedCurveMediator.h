@@ -138,6 +138,10 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   virtual void OnStackCurveUpdated(ICurveDrawing& curve);
   virtual std::vector<StackedCurveGroup*> SortDataStackGroups(
       const std::vector<StackedCurveGroup*>& dataStacks) const;
+  // The stack ids in the order the rows are laid out, walked from the end (the top row last),
+  // the X-axis stack's first when the list holds it: here by stack id (the top row has the
+  // smallest), as StackedUtil sorts them.
+  virtual void SortRowStackIDs(std::vector<long>& stackIDs) const;
 
   // --- Stacks
   long GetXAxisGroupStackID() const;

@@ -183,7 +183,7 @@ void BaseStackedLayoutManager::GetSortedStackIDs(std::vector<long>& out,
   for (const auto& [stackID, drawings] : stackDrawings) out.push_back(stackID);
   const BaseStackedCurveMediator* mediator = GetMediator();
   if (mediator == nullptr || mediator->GetStackGroupManager().GetNumStacks() == 0) return;
-  StackedUtil::SortStackIDs(out, mediator->GetXAxisGroupStackID());
+  mediator->SortRowStackIDs(out);
 }
 
 void BaseStackedLayoutManager::GetStackRects(std::map<long, RECT>& out,

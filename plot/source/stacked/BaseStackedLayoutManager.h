@@ -39,7 +39,8 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
   void ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
-  // The stack ids of the map in row order: the X-axis stack's first, then descending.
+  // The stack ids of the map in the mediator's row order: the X-axis stack's first, the top row
+  // last.
   virtual void GetSortedStackIDs(std::vector<long>& out, const StackDrawings& stackDrawings) const;
   // Top to bottom from the area top, each stack its height; the X-axis stack gets the last.
   virtual void GetStackRects(std::map<long, RECT>& out, const std::vector<long>& sortedIDs,

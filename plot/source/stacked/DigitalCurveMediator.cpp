@@ -1,5 +1,7 @@
 #include "stacked/DigitalCurveMediator.h"
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <set>
 
@@ -79,9 +81,14 @@ bool DigitalCurveMediator::Synchronize(IVelmarCommand* command) {
       if (flags.test(kDigitalLiteralChangedBit)) literalIDs.push_back(id);
       if (flags.test(kDigitalTraceTypeChangedBit)) rebuildIDs.push_back(id);
     }
+    // The texts are written again at once: rows that draw no text (waveforms, events) would
+    // otherwise keep an empty cache until their next build, and their value at the x-marker and
+    // under the mouse would be gone.
     for (long id : literalIDs)
-      for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id))
+      for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id)) {
         drawing->ClearLiteralCache();
+        drawing->UpdateLiteralCache();
+      }
     for (long id : rebuildIDs)
       for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id))
         drawing->SetNeedsRebuild();
@@ -105,6 +112,55 @@ std::unique_ptr<StackedCurveGroup> DigitalCurveMediator::CreateStackGroup(long s
 }
 
 void DigitalCurveMediator::OnStackCurveUpdated(ICurveDrawing& curve) { curve.SetNeedsRebuild(); }
+
+void DigitalCurveMediator::SortRowStackIDs(std::vector<long>& stackIDs) const {
+  BaseStackedCurveMediator::SortRowStackIDs(stackIDs);
+  const long xAxisStackID = GetXAxisGroupStackID();
+  const IPlotDoc* doc = GetPlotDoc();
+  const DigitalHeirarchyMgr* hierarchy = doc != nullptr ? doc->GetDigitalMgr() : nullptr;
+  const auto rowsBegin =
+      stackIDs.begin() + (!stackIDs.empty() && stackIDs.front() == xAxisStackID ? 1 : 0);
+  if (hierarchy == nullptr || stackIDs.end() - rowsBegin < 2) return;
+
+  // Each row's item: the source of its one curve drawing (rows without one have none).
+  std::vector<long> rows(rowsBegin, stackIDs.end());
+  std::sort(rows.begin(), rows.end());
+  std::map<long, long> rowOfItem;
+  std::map<long, long> itemOfRow;
+  for (const long stackID : rows) {
+    StackedCurveGroup* group = nullptr;
+    if (!GetStackGroupManager().FindStackByStackID(stackID, group) || group == nullptr) continue;
+    std::list<const ICurveDrawing*> drawings;
+    group->GetCurveDrawings(drawings);
+    const ICurveDataSource* source =
+        drawings.size() == 1 ? drawings.front()->GetCurveDataSource() : nullptr;
+    if (source == nullptr) continue;
+    rowOfItem[source->GetID()] = stackID;
+    itemOfRow[stackID] = source->GetID();
+  }
+
+  std::vector<long> topDown;
+  std::set<long> placed;
+  const std::function<void(long)> walk = [&](long itemID) {
+    auto row = rowOfItem.find(itemID);
+    if (row != rowOfItem.end() && placed.insert(row->second).second) topDown.push_back(row->second);
+    std::vector<long> children;
+    hierarchy->GetChildIDs(children, itemID, false);
+    for (const long child : children) walk(child);
+  };
+  for (const long stackID : rows) {
+    auto item = itemOfRow.find(stackID);
+    if (item == itemOfRow.end()) {
+      if (placed.insert(stackID).second) topDown.push_back(stackID);
+      continue;
+    }
+    // A row below a record that has a row of its own comes with that record.
+    if (rowOfItem.count(hierarchy->GetParentID(item->second)) == 0) walk(item->second);
+  }
+  for (const long stackID : rows)
+    if (placed.insert(stackID).second) topDown.push_back(stackID);
+  std::copy(topDown.rbegin(), topDown.rend(), rowsBegin);
+}
 
 std::vector<StackedCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
     const std::vector<StackedCurveGroup*>& groupVec) const {

@@ -62,6 +62,11 @@ class PLOT_API DigitalCurveMediator : public BaseStackedCurveMediator,
   bool GetTransitionWindow(double x, const std::vector<long>& curveIDs, double& left,
                            double& right) const override;
 
+  // The rows in the order of the legend's tree lines: each item without a parent row, in stack
+  // id order, followed by the rows below it as the tree lists them (a record's signals, then its
+  // child records, depth first), whatever order the items were added in.
+  void SortRowStackIDs(std::vector<long>& stackIDs) const override;
+
   // The row group of the source; made through the stacked mediator when allowed and missing.
   StackedCurveGroup* GetGroupForDataSource(const IPlotDataSource& source, bool allowCreate);
   // The font of the stock legend source, in which the value texts are written; false (reported)

@@ -83,7 +83,7 @@ long StackedUtil::GetTopStackID(const BaseStackedCurveMediator& mediator) {
   for (const StackedCurveGroup* group : mediator.GetStackGroupManager().GetStacks())
     stackIDs.push_back(group->GetStackID());
   if (stackIDs.empty()) return id::invalidID;
-  SortStackIDs(stackIDs, mediator.GetXAxisGroupStackID());
+  mediator.SortRowStackIDs(stackIDs);
   return stackIDs.back();
 }
 

@@ -30,7 +30,8 @@ class PLOT_API StackedUtil {
   // The stack ids in row order for the layout: the X-axis stack's first, then the others in
   // descending order (walked from the end, the top row is the smallest id).
   static void SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID);
-  // The top row's stack id: the smallest data stack id, or the X-axis stack's when it is alone.
+  // The top row's stack id in the mediator's row order (in a stacked plot the smallest data
+  // stack id), or the X-axis stack's when it is alone.
   static long GetTopStackID(const BaseStackedCurveMediator& mediator);
   // The height (logical) the first data stack (the X-axis stack when alone) got in its last
   // layout in the view; 10 pixels before any layout (reported).

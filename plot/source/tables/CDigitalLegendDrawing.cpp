@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <numeric>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
@@ -18,6 +19,7 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
 #include "plot/ICurveMediator.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
@@ -261,8 +263,11 @@ void CDigitalLegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, 
     std::vector<long> ids;
     tree->GetVisibleItemIds(ids);
     for (const long id : ids) {
+      // A synced cell counts both its own top pixel and the next row's; a line follows the one
+      // above it, so it takes the rows' pitch.
       int height = 0;
-      if (sync->GetCurveCellHeight(static_cast<int>(id), height)) tree->SetItemHeight(id, height);
+      if (sync->GetCurveCellHeight(static_cast<int>(id), height))
+        tree->SetItemHeight(id, std::max(0, height - 1));
     }
     layout.SetRowHeight(row, tree->GetHeight(device, context, *this), false);
   }
@@ -357,6 +362,7 @@ void CDigitalLegendDrawing::FillValueTexts(IDraw3DDevice* device, IPlotRefreshCo
   auto* service = curves
                       ? dynamic_cast<IXCursorIntersectionValue*>(curves->GetCurveContainerForEdit())
                       : nullptr;
+  const IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
   std::map<long, AString> values;
   if (service && context) service->GetXCursorIntersectionValues(values, device, *context);
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
@@ -374,11 +380,16 @@ void CDigitalLegendDrawing::FillValueTexts(IDraw3DDevice* device, IPlotRefreshCo
       for (const CTableTreeItem& child : item.m_children) collect(child);
     };
     collect(tree->GetItems());
+    // The items are sources; the values are keyed by the drawing the plot made for each.
     for (const long id : all) {
-      const ICurveDrawing* drawing = curves ? curves->FindCurveDrawing(id) : nullptr;
-      if (!drawing) continue;
-      const auto it = values.find(drawing->GetDrawingID());
-      if (it != values.end()) texts[id] = it->second;
+      std::list<const IPlotDrawing*> drawings;
+      if (manager) manager->GetDrawings(id, drawings);
+      for (const IPlotDrawing* drawing : drawings) {
+        const auto it = values.find(drawing->GetDrawingID());
+        if (it == values.end()) continue;
+        texts[id] = it->second;
+        break;
+      }
     }
     text->SetTexts(texts);
   }

@@ -88,7 +88,8 @@ bool CTableTextCellForTree::Draw(int, int, IDraw3DDevice* device, IPlotRefreshCo
   }
   std::vector<long> ids;
   m_pTreeCell->GetVisibleItemIds(ids);
-  long top = area.top;
+  // Level with the tree's lines, from the cell's top.
+  long top = rect.top;
   for (const long id : ids) {
     const int height = m_pTreeCell->GetItemHeight(id);
     if (height == 0) break;

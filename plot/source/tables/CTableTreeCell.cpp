@@ -205,8 +205,11 @@ bool CTableTreeCell::Draw(int, int, IDraw3DDevice* device, IPlotRefreshContext* 
     DrawTopItem(pass, m_items, pass.area.top, pass.area.bottom, true);
     return true;
   }
+  // The lines follow each other from the cell's top: each line's height holds its own margins
+  // (a default line is the font's height and both margins), so a line sits level with the plot
+  // row it names.
   const double f = pass.f;
-  long top = pass.area.top;
+  long top = rect.top;
   long bottom = top - TreeTrunc(f * m_items.m_height);
   std::vector<POINT> anchors{DrawTopItem(pass, m_items, top, bottom, false)};
   if (!IsExpanded(m_items)) return true;
