@@ -59,6 +59,7 @@ void ScenarioRunner::AddVerbs() {
   AddDrawingVerbs();
   AddAxesDigitalVerbs();
   AddSchemeDialogVerbs();
+  AddEyeMaskVerbs();
   AddCameraVerbs();
   AddSelectionVerbs();
   AddScreenVerbs();

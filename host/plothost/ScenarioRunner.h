@@ -30,6 +30,7 @@ class CCmdTarget;
 class BasicUIFSM;
 class vgl_CairoDrawFun;
 class CWnd;
+class CartesianAxisDetails;
 class ICartesianCurveGroup;
 class IPlotRefreshContext;
 class IPlotDrawing;
@@ -117,6 +118,7 @@ class ScenarioRunner {
   void AddOptionsVerbs();
   void AddContourVerbs();
   void AddSchemeDialogVerbs();
+  void AddEyeMaskVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -161,6 +163,7 @@ class ScenarioRunner {
   void PrintEyeViolationsFile(const std::string& path);
   void EyeOwner(const Args& a);
   void Env(const Args& a);
+  void EyeData(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -356,6 +359,9 @@ class ScenarioRunner {
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
   void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
+  void PrintAxisDetails(const CartesianAxisDetails& d, bool log, const std::string& format);
+  // The label format an axis record holds, as "decimal W.P" or "scientific W.P".
+  static std::string DetailsLabelFormat(const CartesianAxisDetails& d);
   std::vector<ICartesianCurveGroup*> CartesianGroupsOf(const std::string& name);
   void Axes(const Args& a);
   void Coords(const Args& a);
@@ -396,6 +402,10 @@ class ScenarioRunner {
   // Works the open scheme dialog through the actions (set, copy-from, save-as, list, then ok or
   // cancel), printing what each did.
   void AnswerSchemeDialog(CDialog& dialog, const Args& actions);
+  // The eye mask editor, worked by the actions `mask-dialog` queued when a "Mask" button opens
+  // it (VerbsEyeMask.cpp).
+  void MaskDialog(const Args& a);
+  void AnswerMaskDialog(CDialog& dialog);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
@@ -440,4 +450,6 @@ class ScenarioRunner {
   bool m_autoSync = true;
   // What the next `options` does on the sheet's pages before it presses its button, in order.
   std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
+  // What the next eye mask editor does, in order, as `mask-dialog` queued it.
+  Args m_maskDialogActions;
 };

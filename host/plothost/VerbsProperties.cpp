@@ -111,6 +111,7 @@ long ParseLong(const std::string& text, const char* what) {
 // The "Add Note" dialog and its text field.
 constexpr UINT kNoteDialogID = 45200;
 constexpr UINT kEnumSchemeDialogID = 45544;
+constexpr UINT kEyeMaskDialogID = 45304;
 constexpr const char* kPropOutFolder = "the output folder";
 constexpr int kNoteTextID = 45201;
 
@@ -345,7 +346,7 @@ void ScenarioRunner::AddPropertyVerbs() {
   Add("props", 1, 2, "props NAME [dialog]", &ScenarioRunner::Props);
   Add("prop", 4, 4, "prop NAME TAB ROW VALUE", &ScenarioRunner::Prop);
   Add("prop-apply", 2, 2, "prop-apply NAME TAB", &ScenarioRunner::PropApply);
-  Add("prop-button", 4, 64, "prop-button NAME TAB ROW ANSWER...", &ScenarioRunner::PropButton);
+  Add("prop-button", 3, 64, "prop-button NAME TAB ROW [ANSWER...]", &ScenarioRunner::PropButton);
   Add("note-dialog", 1, 2, "note-dialog ok TEXT|cancel", &ScenarioRunner::NoteDialog);
 }
 
@@ -457,6 +458,10 @@ void ScenarioRunner::PropButton(const Args& a) {
       else if (dialog.GetTemplateId() == kEnumSchemeDialogID) {
         CheckSchemeDialogActions(words);
         AnswerSchemeDialog(dialog, words);
+      } else if (dialog.GetTemplateId() == kEyeMaskDialogID) {
+        if (!words.empty())
+          throw Error("the eye mask dialog does what mask-dialog queued: no answer follows");
+        AnswerMaskDialog(dialog);
       } else
         dialog.PressCancel();
     } catch (const Error& error) {

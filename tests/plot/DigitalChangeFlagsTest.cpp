@@ -49,15 +49,15 @@ TEST_F(DigitalChangeFlagsTest, UndoingARowEditBuildsTheRowAndWritesItsTextsAgain
   ASSERT_TRUE(m_owner.Redo());
   EXPECT_FALSE(row->GetSegmentData().empty());
 
+  // The texts are written again in the representation of the moment, on the edit and on its
+  // undo, before anything is drawn: a row that draws no text would otherwise have none (and no
+  // value at the x-marker) until its next build.
   EditDigital(a, kDigitalLiteralChangedBit, [](CurveDigitalAttribute& attribute) {
     attribute.SetDataRepresentation(kDRT_HEXADECIMAL, val::kIntParam);
   });
-  row->UpdateLiteralCache();
   ASSERT_FALSE(row->GetLiteralCache().empty());
   EXPECT_EQ(row->GetLiteralCache()[0].back(), L"C");
   ASSERT_TRUE(m_owner.Undo());
-  EXPECT_TRUE(row->GetLiteralCache().empty());
-  row->UpdateLiteralCache();
   ASSERT_FALSE(row->GetLiteralCache().empty());
   EXPECT_EQ(row->GetLiteralCache()[0].back(), L"12");
   EXPECT_EQ(diag::AssertSink::Count(), 0u);

@@ -81,9 +81,14 @@ bool DigitalCurveMediator::Synchronize(IVelmarCommand* command) {
       if (flags.test(kDigitalLiteralChangedBit)) literalIDs.push_back(id);
       if (flags.test(kDigitalTraceTypeChangedBit)) rebuildIDs.push_back(id);
     }
+    // The texts are written again at once: rows that draw no text (waveforms, events) would
+    // otherwise keep an empty cache until their next build, and their value at the x-marker and
+    // under the mouse would be gone.
     for (long id : literalIDs)
-      for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id))
+      for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id)) {
         drawing->ClearLiteralCache();
+        drawing->UpdateLiteralCache();
+      }
     for (long id : rebuildIDs)
       for (IDigitalCurveDrawing* drawing : DigitalDrawingsOf(GetDisplayTypeManager(), id))
         drawing->SetNeedsRebuild();
