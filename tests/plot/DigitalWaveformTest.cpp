@@ -269,15 +269,14 @@ TEST_F(DigitalWaveformTest, ACollapsedRecordHidesItsRowsAgainAfterAReload) {
   const auto addItems = [](IPlotWrapperDigitalExtension& digital) {
     const std::vector<double> t{0, 1, 2};
     const std::vector<int> v{0, 1, 0};
-    digital.AddDigitalRecordTrace(L"R1", L"y", L"", kWaveTrace, kWaveVar, nullptr, 1, id::invalidID,
-                                  0, false);
-    const long sub = digital.AddDigitalRecordTrace(L"R4", L"y", L"", kWaveTrace, kWaveVar, nullptr,
-                                                   4, 1, 0, false);
-    digital.AddIntDigitalSignalTrace(L"", L"s3", L"", 3, t.begin(), v.begin(), kWaveTrace, kWaveVar,
+    digital.AddDigitalRecordTrace(L"R1", L"y", L"", kTrace, kVar, nullptr, 1, id::invalidID, 0,
+                                  false);
+    const long sub =
+        digital.AddDigitalRecordTrace(L"R4", L"y", L"", kTrace, kVar, nullptr, 4, 1, 0, false);
+    digital.AddIntDigitalSignalTrace(L"", L"s3", L"", 3, t.begin(), v.begin(), kTrace, kVar,
                                      nullptr, 3, 1, 0, false, false);
-    const long inner =
-        digital.AddIntDigitalSignalTrace(L"", L"s6", L"", 3, t.begin(), v.begin(), kWaveTrace,
-                                         kWaveVar, nullptr, 6, 4, 0, false, false);
+    const long inner = digital.AddIntDigitalSignalTrace(
+        L"", L"s6", L"", 3, t.begin(), v.begin(), kTrace, kVar, nullptr, 6, 4, 0, false, false);
     return std::pair{sub, inner};
   };
   const long sub = addItems(*m_digital).first;
