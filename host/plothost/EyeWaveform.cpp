@@ -63,3 +63,31 @@ void EyeWaveform::GeneratePRBS(std::size_t bits, std::size_t samplesPerUI, doubl
     y[i] = before + (after - before) * ramp + noise * valueRandom.Next();
   }
 }
+
+void EyeWaveform::GenerateStatisticalEye(int nx, int ny, double noise, std::vector<double>& x,
+                                         std::vector<double>& y, std::vector<double>& p) {
+  x.clear();
+  y.clear();
+  p.clear();
+  if (nx <= 0 || ny <= 0 || !(noise > 0)) return;
+  for (int i = 0; i < nx; ++i) x.push_back(static_cast<double>(i) / std::max(1, nx - 1));
+  for (int j = 0; j < ny; ++j) y.push_back(-0.5 + 2.0 * j / std::max(1, ny - 1));
+  p.assign(static_cast<std::size_t>(nx) * ny, 0.0);
+  for (int i = 0; i < nx; ++i) {
+    // The edge from the previous bit is centred on 0, the one to the next bit on 1 UI.
+    const double into = std::clamp(x[i] / kStatisticalEdgeFraction + 0.5, 0.0, 1.0);
+    const double out = std::clamp((x[i] - 1) / kStatisticalEdgeFraction + 0.5, 0.0, 1.0);
+    for (int pattern = 0; pattern < 8; ++pattern) {
+      const double before = pattern & 1, bit = (pattern >> 1) & 1, after = (pattern >> 2) & 1;
+      const double v = before + (bit - before) * into + (after - bit) * out;
+      for (int j = 0; j < ny; ++j) {
+        const double z = (y[j] - v) / noise;
+        p[static_cast<std::size_t>(j) * nx + i] += std::exp(-0.5 * z * z) / 8;
+      }
+    }
+  }
+  // A simulated eye resolves no probability far below its peak: the open eye is empty.
+  const double floor = kStatisticalFloor * *std::max_element(p.begin(), p.end());
+  for (double& value : p)
+    if (value < floor) value = 0;
+}

@@ -30,6 +30,7 @@ class CCmdTarget;
 class BasicUIFSM;
 class vgl_CairoDrawFun;
 class CWnd;
+class CartesianAxisDetails;
 class ICartesianCurveGroup;
 class IPlotRefreshContext;
 class IPlotDrawing;
@@ -162,6 +163,7 @@ class ScenarioRunner {
   void PrintEyeViolationsFile(const std::string& path);
   void EyeOwner(const Args& a);
   void Env(const Args& a);
+  void EyeData(const Args& a);
 
   // Undoable changes and their listings (VerbsUndo.cpp).
   void AddNote(const Args& a);
@@ -357,6 +359,9 @@ class ScenarioRunner {
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
   void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
+  void PrintAxisDetails(const CartesianAxisDetails& d, bool log, const std::string& format);
+  // The label format an axis record holds, as "decimal W.P" or "scientific W.P".
+  static std::string DetailsLabelFormat(const CartesianAxisDetails& d);
   std::vector<ICartesianCurveGroup*> CartesianGroupsOf(const std::string& name);
   void Axes(const Args& a);
   void Coords(const Args& a);

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "EyeWaveform.h"
 #include "ScenarioRunner.h"
 #include "fakes/FakeReportDefinitionCmdInfo.h"
 #include "kxcore/command/VelmarCommand.h"
@@ -50,6 +51,9 @@ using Error = ScenarioRunner::Error;
 
 constexpr int kMaxGridSide = 1000;
 constexpr std::size_t kMaxSignalValues = 100000;
+// The value noise of a generated statistical eye (levels 0 and 1).
+constexpr double kDefaultPMFNoise = 0.08;
+constexpr double kMinPMFNoise = 0.001;
 
 double ToNumber(const std::string& text, const char* what) {
   double value = 0;
@@ -176,8 +180,9 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
       "edit-enum-scheme NAME TRACE[,TRACE...] VALUE color 0x00BBGGRR|style S|height H|contrib N",
       &ScenarioRunner::EditEnumScheme);
   Add("report-change", 2, 64, "report-change NAME TRACE...", &ScenarioRunner::ReportChange);
-  Add("add-eye-pmf", 6, 6, "add-eye-pmf NAME TRACE CURVE gen NX NY", &ScenarioRunner::AddEyePMF);
-  Add("update-eye-pmf", 6, 6, "update-eye-pmf NAME TRACE CURVE gen NX NY",
+  Add("add-eye-pmf", 6, 7, "add-eye-pmf NAME TRACE CURVE gen NX NY [NOISE]",
+      &ScenarioRunner::AddEyePMF);
+  Add("update-eye-pmf", 6, 7, "update-eye-pmf NAME TRACE CURVE gen NX NY [NOISE]",
       &ScenarioRunner::UpdateEyePMF);
 }
 
@@ -567,12 +572,11 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   if (a[3] != "gen") throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
   const int nx = ToInt(a[4], "NX", 0, kMaxGridSide);
   const int ny = ToInt(a[5], "NY", 0, kMaxGridSide);
+  const double noise = a.size() > 6 ? ToNumber(a[6], "NOISE") : kDefaultPMFNoise;
+  if (!(noise >= kMinPMFNoise && noise <= 1))
+    throw Error("NOISE must lie in [0.001, 1], not " + a[6]);
   std::vector<double> x, y, p;
-  for (int i = 0; i < nx; ++i) x.push_back(i * 1e-10);
-  for (int j = 0; j < ny; ++j) y.push_back(-1.0 + 2.0 * j / std::max(1, ny - 1));
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < ny; ++j)
-      p.push_back(std::exp(-y[static_cast<std::size_t>(j)] * y[static_cast<std::size_t>(j)] * 4.0));
+  EyeWaveform::GenerateStatisticalEye(nx, ny, noise, x, y, p);
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
   const AString yName = L"eye";
   IPlotWrapperV2& w = *plot.wrapper;

@@ -129,6 +129,11 @@ const char* FormatName(ENumberFormat format) {
   }
 }
 
+std::string FormatText(ENumberFormat format, int width, int precision) {
+  return std::string(FormatName(format)) + " " + std::to_string(width) + "." +
+         std::to_string(precision);
+}
+
 // The format of the axis's labels: as the view draws them, or the details' without a view.
 std::string LabelFormat(const ICartesianCurveGroup& group, CartesianAxisType axis,
                         const IPlotRefreshContext* view, const CartesianAxisDetails& details) {
@@ -137,8 +142,7 @@ std::string LabelFormat(const ICartesianCurveGroup& group, CartesianAxisType axi
                                                .precision = details.m_fieldPrecision};
   if (view) group.GetTickLabelFormat(axis, *view, format);
   if (format.decades) return format.decadeUnits ? "decades in their own units" : "decades";
-  return std::string(FormatName(format.format)) + " " + std::to_string(format.width) + "." +
-         std::to_string(format.precision);
+  return FormatText(format.format, format.width, format.precision);
 }
 
 }  // namespace
@@ -147,6 +151,24 @@ void ScenarioRunner::AddCartesianVerbs() {
   Add("axes", 1, 1, "axes NAME", &ScenarioRunner::Axes);
   Add("coords", 3, 3, "coords NAME X Y", &ScenarioRunner::Coords);
   Add("zoom", 5, 5, "zoom NAME X0 X1 Y0 Y1", &ScenarioRunner::Zoom);
+}
+
+// One axis record: name and units, scale, data and nice ranges, ticks and label format,
+// logarithmic ends, the curves it shows and does not show.
+void ScenarioRunner::PrintAxisDetails(const CartesianAxisDetails& d, bool log,
+                                      const std::string& format) {
+  m_out << ", '" << d.m_name.ToUtf8() << "' unit " << d.m_dataFut << " nice unit " << d.m_niceFut
+        << (log ? ", log" : ", linear") << "\n    data " << Number(d.m_dataMin) << " .. "
+        << Number(d.m_dataMax) << ", nice " << Number(d.m_niceMin) << " .. " << Number(d.m_niceMax)
+        << ", ticks " << Number(d.m_tickSpacing) << ", format " << format << ", log ends "
+        << Number(d.m_logMin) << " .. " << Number(d.m_logMax)
+        << (d.m_logRangeValid ? "" : " (no positive data)")
+        << "\n    curves shown:" << CurveIDs(d.m_curvesShown)
+        << "; not shown:" << CurveIDs(d.m_curvesNotShown) << "\n";
+}
+
+std::string ScenarioRunner::DetailsLabelFormat(const CartesianAxisDetails& d) {
+  return FormatText(d.m_niceFormat, d.m_fieldWidth, d.m_fieldPrecision);
 }
 
 // Per axis of each curve group: shown or not, name and units, data and nice ranges, ticks and
@@ -178,16 +200,8 @@ void ScenarioRunner::PrintGroupAxes(const ICartesianCurveGroup& group,
       m_out << "\n";
       continue;
     }
-    m_out << ", '" << d->m_name.ToUtf8() << "' unit " << d->m_dataFut << " nice unit "
-          << d->m_niceFut
-          << (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC ? ", log" : ", linear")
-          << "\n    data " << Number(d->m_dataMin) << " .. " << Number(d->m_dataMax) << ", nice "
-          << Number(d->m_niceMin) << " .. " << Number(d->m_niceMax) << ", ticks "
-          << Number(d->m_tickSpacing) << ", format " << LabelFormat(group, axis, view, *d)
-          << ", log ends " << Number(d->m_logMin) << " .. " << Number(d->m_logMax)
-          << (d->m_logRangeValid ? "" : " (no positive data)")
-          << "\n    curves shown:" << CurveIDs(d->m_curvesShown)
-          << "; not shown:" << CurveIDs(d->m_curvesNotShown) << "\n";
+    PrintAxisDetails(*d, attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC,
+                     LabelFormat(group, axis, view, *d));
     std::vector<double> values;
     std::vector<AString> labels;
     if (!shown || !view || !group.GetTickLabels(axis, *view, values, labels)) continue;

@@ -21,14 +21,17 @@
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
+#include "plot/BasePlotView.h"
 #include "plot/EyeCurveAttribute.h"
 #include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/EyeMaskFile.h"
 #include "plot/EyeMeasureForHost.h"
+#include "plot/EyePlotAccess.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 
@@ -266,6 +269,56 @@ void ScenarioRunner::AddEyeVerbs() {
       &ScenarioRunner::ExportEyeViolations);
   Add("script-eye-violations", 2, 2, "script-eye-violations PLOT FILE",
       &ScenarioRunner::ScriptEyeViolations);
+  Add("eye-data", 1, 1, "eye-data PLOT", &ScenarioRunner::EyeData);
+}
+
+// The eye sub-view as its curve group keeps it: per eye curve its measurement, the composite
+// cloud, the legend filter's table and the eye's X and Y1 axes.
+void ScenarioRunner::EyeData(const Args& a) {
+  PlotDoc& doc = EyeDocOf(Need(a[0]), a[0]);
+  // With a view, the axes as its next paint lays them out.
+  if (auto* view = dynamic_cast<BasePlotView*>(FindView(a[0]))) view->UpdateLayout(false);
+  EyePlotData data;
+  if (!EyePlotAccess::GetEyePlotData(doc, data))
+    throw Error("plot '" + a[0] + "' has no eye sub-view");
+  auto grid = [](const EyePlotGrid& g) {
+    return "grid " + std::to_string(g.numXBins) + "x" + std::to_string(g.numYBins) +
+           (g.twoUI ? " two-UI" : " one-UI");
+  };
+  m_out << "eye-data " << a[0] << ": " << data.curves.size() << " eye curve(s)\n";
+  for (const EyePlotCurve& curve : data.curves) {
+    m_out << "  curve drawing " << curve.drawingID << " source " << curve.sourceID << ": "
+          << (curve.valid ? "valid" : "invalid");
+    if (curve.results.empty()) {
+      m_out << ", not measured\n";
+      continue;
+    }
+    m_out << ", " << grid(curve.grid) << ", "
+          << (curve.maskViolations ? std::to_string(*curve.maskViolations) + " mask violation(s)"
+                                   : "not mask-checked")
+          << "\n    results:";
+    for (const auto& [name, value] : curve.results) m_out << " " << name << " " << Number(value);
+    m_out << "\n";
+  }
+  m_out << "  composite: " << (data.composite ? grid(*data.composite) : "none") << "\n";
+  for (const EyePlotExtreme& extreme : data.extremes) {
+    m_out << "  filter " << (extreme.condition == 0 ? "Min" : "Max") << " \""
+          << AString(extreme.measurement).ToUtf8() << "\": ";
+    if (extreme.drawingID == id::invalidID)
+      m_out << "none\n";
+    else
+      m_out << "drawing " << extreme.drawingID << ", " << Number(extreme.value) << "\n";
+  }
+  const std::pair<const char*, const std::optional<CartesianAxisDetails>*> axes[] = {
+      {"X", &data.xAxis}, {"Y1", &data.y1Axis}};
+  for (const auto& [name, details] : axes) {
+    m_out << "  " << name << " axis";
+    if (!*details) {
+      m_out << " none\n";
+      continue;
+    }
+    PrintAxisDetails(**details, false, DetailsLabelFormat(**details));
+  }
 }
 
 void ScenarioRunner::ExportEyeViolations(const Args& a) {

@@ -158,6 +158,10 @@ void ScenarioRunner::Changes(const Args& a) {
   show("created delta markers", &CPlotVelmarCommandInfo::GetCreatedDeltaMarkers);
   show("created x-markers", &CPlotVelmarCommandInfo::GetCreatedXMarkers);
   show("edited", &CPlotVelmarCommandInfo::GetAllEditedSources);
+  for (long id : ids) {
+    const IPlotVelmarCommandInfo::SourceChangeFlags flags = record->GetSourceChangeFlags(id, owner);
+    if (flags.any()) m_out << "    source " << id << " flags " << flags.to_string() << "\n";
+  }
   show("edited axes", &CPlotVelmarCommandInfo::GetEditedAxes);
   std::map<long, IPlotVelmarCommandInfo::AxisChangeFlags> axes;
   record->GetEditedAxesWithFlags(axes, owner);

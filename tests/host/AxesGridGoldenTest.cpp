@@ -1,7 +1,8 @@
-// The rectangular examples render as their golden images: the host runs examples/axes-grid.scn,
-// examples/ac-sweep.scn, examples/zoom.scn and examples/edit-axes.scn and the PNGs they write
-// are compared with those in examples/ (scripts/update-golden regenerates them when a change is
-// meant); and every example that writes PNG images writes the same ones in two processes.
+// The examples render as their golden images: the host runs examples/axes-grid.scn,
+// examples/ac-sweep.scn, examples/zoom.scn, examples/edit-axes.scn, examples/edit-digital.scn and
+// others, and the PNGs they write are compared with those in examples/ (scripts/update-golden
+// regenerates them when a change is meant); and every example that writes PNG images writes the
+// same ones in two processes.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,16 @@ TEST(ZoomExample, ThePicturesOfTheZoomedWindowsAreTheirGoldenImages) {
   const Picture whole = Read(dir / "zoom-whole.png");
   EXPECT_GT(Rms(whole, Read(dir / "zoom-second.png")), 10.0);
   EXPECT_GT(Rms(Read(dir / "zoom-second.png"), Read(dir / "zoom-panned.png")), 1.0);
+}
+
+// Property-window edits of a digital plot (an event row in hexadecimal, fixed row heights, no grid
+// lines), a stacked plot (rows of a fixed height) and a Bode plot (the gain in decibels): each
+// picture is its golden image.
+TEST(EditDigitalExample, ThePicturesOfTheEditedPlotsAreTheirGoldenImages) {
+  TempDir dir("edit-digital");
+  ASSERT_EQ(RunScenario(dir, kExamples / "edit-digital.scn"), 0) << dir.ReadFile("stdout.txt");
+  for (const char* png : {"edit-digital.png", "edit-digital-stacked.png", "edit-digital-bode.png"})
+    EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
 }
 
 // Two eye diagrams edited in the property window: the first with its curve, histogram and mask

@@ -11,6 +11,8 @@
 #include "PropertyTestFixture.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianGridDescAttribute.h"
@@ -124,6 +126,14 @@ TEST_F(DigitalDisplayPropertyTest, DigitalEditsStoreTruncatedHeightsAndRecordFla
   diag::AssertSink::Reset();
   EXPECT_NE(List(*m_server, kDigitalTab)->FindProp(L"AnalogStack Height"), nullptr);
   EXPECT_TRUE(diag::AssertSink::Has("stackHt > 0"));
+}
+
+TEST_F(DigitalDisplayPropertyTest, AHeightBelowTenPixelsIsRefusedAndKeepsTheHeight) {
+  Apply(*m_server, kDigitalTab, {{L"Auto Fit Stacks", L"false"}});
+  GetRecordingMessageManager().Clear();
+  Apply(*m_server, kDigitalTab, {{L"EventStack Height", L"0"}});
+  EXPECT_EQ(Attribute<CDigitalLayoutModeAttribute>(-1).GetStackHeight(1), 20);
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45147});
 }
 
 TEST_F(DigitalDisplayPropertyTest, ApplyRecognisesOnlyTheExactHeightNames) {

@@ -1,8 +1,8 @@
 #pragma once
 // A digital waveform plot (type 24, through the test kind) at 800 x 600 with its stacked view,
-// and the helpers its tests share: records and integer and character signals linked under a
-// parent, their drawings and rows, host commands that edit a row's digital setting, and the
-// texts where an x-marker crosses the rows.
+// and the helpers its tests share beside the digital plot's own: character signals, their
+// drawings and rows, host commands that edit a row's digital setting, and the texts where an
+// x-marker crosses the rows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,18 +13,13 @@
 #include <vector>
 
 #include "AttributeEditCommand.h"
-#include "PlotTestFixture.h"
+#include "DigitalPlotBase.h"
 #include "kxcore/id/Ids.h"
-#include "mfc/core/CRect.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/IPlotRefreshContext.h"
-#include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotDisplayDataManager.h"
-#include "plot/PlotDoc.h"
 #include "plot/StackedView.h"
 #include "plot/XMarkerMgr.h"
 #include "stacked/DigitalCurveGroup.h"
@@ -32,54 +27,15 @@
 #include "stacked/IDigitalCurveDrawing.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
-class DigitalPlotFixture : public PlotModuleTest {
+class DigitalPlotFixture : public DigitalPlotBase<DigitalTestDisplayTypeManager, StackedView> {
  protected:
-  static constexpr long kTrace = 3;
-  static constexpr long kVar = 0;
-
-  void SetUp() override {
-    PlotModuleTest::SetUp();
-    m_kind = std::make_unique<ScopedDigitalTestKind>();
-    m_owner.AddTrace(kTrace, L"T");
-    m_plot = CreatePlot(&m_owner);
-    const CRect size(0, 0, 800, 600);
-    ASSERT_TRUE(m_plot->InitPlot(&Parent(), 24, "D", nullptr, &size));
-    m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
-      if (step == VelmarCommandProcessor::EStep::kDo) Doc(*m_plot).DoUpdate(&cmd);
-      Doc(*m_plot).DoSynchronize(&cmd);
-    });
-    m_digital = dynamic_cast<IPlotWrapperDigitalExtension*>(m_plot.get());
-    m_manager = dynamic_cast<DigitalTestDisplayTypeManager*>(Doc(*m_plot).GetDisplayTypeManager());
-    ASSERT_TRUE(m_digital && m_manager);
-    m_view = dynamic_cast<StackedView*>(Doc(*m_plot).GetViews().front());
-    ASSERT_NE(m_view, nullptr);
-  }
-  void TearDown() override {
-    m_owner.GetCommandProcessor().Clear();
-    m_plot.reset();
-    m_kind.reset();
-    PlotModuleTest::TearDown();
-  }
+  void BeforeCreatePlot() override { m_kind = std::make_unique<ScopedDigitalTestKind>(); }
+  void AfterClosePlot() override { m_kind.reset(); }
   DigitalCurveMediator& Mediator() { return m_manager->GetDigitalMediator(); }
-  long Record(long item, long parent = id::invalidID) {
-    return m_digital->AddDigitalRecordTrace(L"R" + std::to_wstring(item), L"y", L"", kTrace, kVar,
-                                            nullptr, item, parent, 0, false);
-  }
-  long Ints(long item, long parent, const std::vector<double>& x, const std::vector<int>& v) {
-    return m_digital->AddIntDigitalSignalTrace(
-        L"", L"s" + std::to_wstring(item), L"", static_cast<unsigned>(x.size()), x.begin(),
-        v.begin(), kTrace, kVar, nullptr, item, parent, 0, false, false);
-  }
   long Chars(long item, long parent, const std::vector<double>& x, const std::vector<char>& v) {
     return m_digital->AddCharDigitalSignalTrace(
         L"", L"c" + std::to_wstring(item), L"", static_cast<unsigned>(x.size()), x.begin(),
         v.begin(), kTrace, kVar, nullptr, item, parent, 0, false, false);
-  }
-  void Sync() { m_plot->UpdatePlot(true, nullptr); }
-  IPlotDrawing* DrawingOf(long sourceID) {
-    std::list<IPlotDrawing*> drawings;
-    m_manager->GetDrawingsForEdit(sourceID, drawings);
-    return drawings.empty() ? nullptr : drawings.front();
   }
   IDigitalCurveDrawing* DigitalOf(long sourceID) {
     return dynamic_cast<IDigitalCurveDrawing*>(DrawingOf(sourceID));
@@ -108,13 +64,12 @@ class DigitalPlotFixture : public PlotModuleTest {
           bool created = false;
           CurveDigitalAttribute* attribute = nullptr;
           ASSERT_TRUE(
-              Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &attribute, sourceID));
+              TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute, sourceID));
           command.AddObjectToUndo(attribute);
           edit(*attribute);
           record.RecordEditedDataSourceWithFlag(bit, sourceID, m_owner.GetID());
         })));
   }
-  XMarkerMgr& XMarkers() { return Doc(*m_plot).GetDisplayDataManager().GetXMarkerMgrForEdit(); }
   // The texts of the rows where the x-marker "MX", made current at its first call, crosses them
   // at x.
   std::map<long, AString> CrossingAt(double x) {
@@ -128,9 +83,7 @@ class DigitalPlotFixture : public PlotModuleTest {
       EXPECT_EQ(static_cast<int>(XMarkers().EditCartesianXMarker(error, L"MX", x)), 0);
     }
     // A render registers the probe points that an analog row's crossing is found with.
-    IDraw3DDevice* screen = static_cast<IPlotRefreshContext&>(*m_view).GetScreenDevice();
-    m_view->DrawBackground(screen);
-    m_view->RefreshTo(screen);
+    Paint();
     auto* face = static_cast<IXCursorIntersectionValue*>(
         m_manager->GetInterface(typeid(IXCursorIntersectionValue*)));
     std::map<long, AString> texts;
@@ -144,8 +97,4 @@ class DigitalPlotFixture : public PlotModuleTest {
   }
 
   std::unique_ptr<ScopedDigitalTestKind> m_kind;
-  std::unique_ptr<IPlotWrapperV2> m_plot;
-  IPlotWrapperDigitalExtension* m_digital = nullptr;
-  DigitalTestDisplayTypeManager* m_manager = nullptr;
-  StackedView* m_view = nullptr;
 };

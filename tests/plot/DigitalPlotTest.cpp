@@ -159,17 +159,24 @@ TEST_F(DigitalPlotTest, ARowReadsOutTheTimeAndTheValueInForce) {
   EXPECT_EQ(readOut[1], L"4");
 }
 
-TEST_F(DigitalPlotTest, ARecordHasDataWhenOneOfItsChildrenHas) {
+// A record has no points of its own: whether it has data and whether a view change builds its
+// row again are its children's answers, asked without touching the record's own points.
+TEST_F(DigitalPlotTest, ARecordAnswersForItsDataAndItsViewChangesAsItsChildren) {
   const long outer = Record(1);
   const long inner = Record(2, 1);
   Ints(5, 2, {}, {});
   Sync();
-  const IPlotDataSource* source = Doc(*m_plot).GetDigitalMgr()->GetRecord(outer);
+  const DigitalRecordDataSource* source = Doc(*m_plot).GetDigitalMgr()->GetRecord(outer);
   ASSERT_NE(source, nullptr);
   EXPECT_FALSE(RowOf(inner)->HasData(*source, 1));
   Ints(6, 2, kTimes, {0, 1, 0, 1});
   Sync();
   EXPECT_TRUE(RowOf(inner)->HasData(*source, 1));
+  // Four points: built again only on a screen narrower than that.
+  EXPECT_FALSE(RowOf(inner)->NeedsRebuildOnViewChange(*source, 1000));
+  EXPECT_TRUE(RowOf(inner)->NeedsRebuildOnViewChange(*source, 3));
+  EXPECT_FALSE(diag::AssertSink::Has("A record has no points of its own"));
+  EXPECT_FALSE(diag::AssertSink::Has("Please implement fetch of the interpolationOrderColumn!!"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kxpost/column/CharColumn.h"
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/column/IntColumn.h"
+#include "kxpost/column/TextMatrixColumn.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "kxpost/enum/EnumTypeRegistry.h"
 #include "plot/CEnumDisplaySchemeButtonClient.h"
@@ -52,6 +53,18 @@ class DigitalPropertyTest : public cartesian_test::CartesianGroupFixture {
                                                          m_group.get(), 30.0f, &DocI());
     m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), drawing.get());
     m_drawing = std::move(drawing);
+    return *m_server;
+  }
+  // An enum signal of the enum type "Mode".
+  CPlotPropertyServer& EnumSignal() {
+    auto enums = CurveBuildTestSource::WithRecords<EnumColumn>({0, 1}, std::vector<int>{0, 1});
+    static_cast<EnumColumn&>(*enums->m_y).InitializeEnumName(L"Mode");
+    MakeGroup();
+    m_server.reset();
+    m_drawing = std::make_unique<DigitalCurveDrawing>(602, enums.get(), nullptr, m_group.get(),
+                                                      30.0f, &DocI());
+    m_source = std::move(enums);
+    m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), m_drawing.get());
     return *m_server;
   }
   CPlotPropertyServer& Record() {
@@ -112,14 +125,7 @@ TEST_F(DigitalPropertyTest, EachKindOfRowOffersWhatItsValuesAllow) {
             (std::vector<AString>{L"Digital", L"Event", L"Literal"}));
   EXPECT_EQ(Choices(*list, L"Data Representation"), withoutSymbolic);
 
-  auto enums = CurveBuildTestSource::WithRecords<EnumColumn>({0, 1}, std::vector<int>{0, 1});
-  static_cast<EnumColumn&>(*enums->m_y).InitializeEnumName(L"Mode");
-  MakeGroup();
-  m_server.reset();
-  m_drawing = std::make_unique<DigitalCurveDrawing>(602, enums.get(), nullptr, m_group.get(), 30.0f,
-                                                    &DocI());
-  m_source = std::move(enums);
-  m_server = std::make_unique<DigitalCurveProperty>(&DocI(), m_source.get(), m_drawing.get());
+  EnumSignal();
   list = List();
   EXPECT_EQ(list->FindProp(L"Color"), nullptr);
   // The test source maps to no trace of the plot: no scheme button, after the check.
@@ -135,6 +141,10 @@ TEST_F(DigitalPropertyTest, EachKindOfRowOffersWhatItsValuesAllow) {
   EXPECT_NE(list->FindProp(L"Color"), nullptr);
   EXPECT_EQ(Choices(*list, L"Trace Type"), (std::vector<AString>{L"Event", L"Literal"}));
   EXPECT_EQ(Choices(*list, L"Data Representation").size(), 8u);
+
+  // A signal of text records (parameter type 10) is shown only as events or literal text.
+  Signal<TextMatrixColumn>(std::vector<std::vector<AString>>{{L"a"}, {L"b"}});
+  EXPECT_EQ(Choices(*List(), L"Trace Type"), (std::vector<AString>{L"Event", L"Literal"}));
 }
 
 TEST_F(DigitalPropertyTest, EventRowsEditTheirSymbolInOneBatch) {
@@ -160,15 +170,33 @@ TEST_F(DigitalPropertyTest, EventRowsEditTheirSymbolInOneBatch) {
   EXPECT_EQ(Digital().GetDataRepresentation(*m_drawing), kDRT_HEXADECIMAL);
 }
 
+TEST_F(DigitalPropertyTest, AnEventRowWithoutSymbolListsAFilledBox) {
+  Signal<CharColumn>(std::vector<char>{'a', 'b'});
+  auto type = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+  ASSERT_TRUE(Apply({{L"Trace Type", L"Event"}}, *type));
+  bool created = false;
+  CurveRenderAttribute* render = nullptr;
+  DocI().GetDocAttribServer().GetAttribForEdit(created, &render, m_source->GetID());
+  render->SetCurveSymbol(SYMBOL_NONE);  // stored, though the attribute reports it
+  const auto list = List();
+  EXPECT_EQ(list->FindProp(L"Symbol Style")->GetValueText(), AString(L"Box"));
+  EXPECT_EQ(list->FindProp(L"Fill Symbol")->GetValueText(), AString(L"true"));
+  EXPECT_TRUE(diag::AssertSink::Has("This symbol has no style-menu entry"));
+}
+
+// A scripted trace type that the row's values do not allow ("Digital" for a record or an enum
+// signal) is refused by the attribute: nothing changes.
 TEST_F(DigitalPropertyTest, ATraceTypeTheValuesDoNotAllowChangesNothing) {
-  Record();
-  auto command = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
-  PropList typed(1);
-  typed.AddMenuProp(L"Trace Type", {L"Digital"}, L"Digital", MakePropFlags(256));
-  PropChanges changes{{&typed[0], PropChange::kValueChanged}};
-  const DigitalTraceType before = Digital().GetDigitalTraceType(*m_drawing);
-  m_server->ApplyPropChanges(changes, command.get(), kDigitalRowTab);
-  EXPECT_EQ(Digital().GetDigitalTraceType(*m_drawing), before);
+  for (const bool record : {true, false}) {
+    record ? Record() : EnumSignal();
+    auto command = std::make_unique<VelmarCommand>(nullptr, nullptr, L"test");
+    PropList typed(1);
+    typed.AddMenuProp(L"Trace Type", {L"Digital"}, L"Digital", MakePropFlags(256));
+    PropChanges changes{{&typed[0], PropChange::kValueChanged}};
+    const DigitalTraceType before = Digital().GetDigitalTraceType(*m_drawing);
+    m_server->ApplyPropChanges(changes, command.get(), kDigitalRowTab);
+    EXPECT_EQ(Digital().GetDigitalTraceType(*m_drawing), before) << (record ? "record" : "enum");
+  }
 }
 
 // An enum signal of trace 1 added to the plot as the host adds it, in a report that keeps enum

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotTestFixture.h"
+#include "DigitalPlotBase.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "kxcore/diag/AssertSink.h"
@@ -47,15 +47,12 @@
 
 namespace {
 
-constexpr long kWaveTrace = 3;
-constexpr long kWaveVar = 0;
 constexpr UINT kGotoNext = 45159;
 constexpr UINT kGotoPrevious = 45160;
 constexpr UINT kGotoStart = 45559;
 constexpr UINT kGotoEnd = 45563;
 constexpr UINT kUpdate = static_cast<UINT>(CN_UPDATE_COMMAND_UI);
 constexpr UINT kCommand = static_cast<UINT>(CN_COMMAND);
-constexpr int kWindowHeight = 600;
 
 // The checks that fired, one a line.
 std::string Fired() {
@@ -64,58 +61,14 @@ std::string Fired() {
   return out;
 }
 
-class DigitalWaveformTest : public PlotModuleTest {
+class DigitalWaveformTest : public DigitalPlotBase<DigitalDisplayTypeManager, DigitalView> {
  protected:
-  void SetUp() override {
-    PlotModuleTest::SetUp();
-    m_owner.AddTrace(kWaveTrace, L"T");
-    m_owner.SetPlotType(24);
-    m_plot = CreatePlot(&m_owner);
-    const CRect size(0, 0, 800, kWindowHeight);
-    ASSERT_TRUE(m_plot->InitPlot(&Parent(), 24, "D", nullptr, &size));
-    m_owner.SetCommandStepHook([this](IVelmarCommand& cmd, VelmarCommandProcessor::EStep step) {
-      if (step == VelmarCommandProcessor::EStep::kDo) Doc(*m_plot).DoUpdate(&cmd);
-      Doc(*m_plot).DoSynchronize(&cmd);
-    });
-    m_digital = dynamic_cast<IPlotWrapperDigitalExtension*>(m_plot.get());
-    m_manager = dynamic_cast<DigitalDisplayTypeManager*>(Doc(*m_plot).GetDisplayTypeManager());
-    ASSERT_TRUE(m_digital && m_manager);
-    m_view = dynamic_cast<DigitalView*>(Doc(*m_plot).GetViews().front());
-    ASSERT_NE(m_view, nullptr);
-  }
-  void TearDown() override {
-    m_owner.GetCommandProcessor().Clear();
-    m_plot.reset();
-    PlotModuleTest::TearDown();
-  }
-  PlotDoc& TheDoc() { return Doc(*m_plot); }
-  long Record(long item, long parent = id::invalidID) {
-    return m_digital->AddDigitalRecordTrace(L"R" + std::to_wstring(item), L"y", L"", kWaveTrace,
-                                            kWaveVar, nullptr, item, parent, 0, false);
-  }
-  long Ints(long item, long parent, const std::vector<double>& x, const std::vector<int>& v) {
-    return m_digital->AddIntDigitalSignalTrace(
-        L"", L"s" + std::to_wstring(item), L"", static_cast<unsigned>(x.size()), x.begin(),
-        v.begin(), kWaveTrace, kWaveVar, nullptr, item, parent, 0, false, false);
-  }
+  void BeforeCreatePlot() override { m_owner.SetPlotType(24); }
   long Analog(const std::vector<double>& x, const std::vector<double>& y) {
     return TheDoc().AddTrace(L"", L"a", L"", static_cast<unsigned>(x.size()), x.cbegin(),
                              y.cbegin(), Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0, false,
-                             kWaveTrace, 1, true, nullptr);
+                             kTrace, 1, true, nullptr);
   }
-  void Sync() { m_plot->UpdatePlot(true, nullptr); }
-  // A paint makes the view's sub-view controllers.
-  void Paint() {
-    IDraw3DDevice* screen = static_cast<IPlotRefreshContext&>(*m_view).GetScreenDevice();
-    m_view->DrawBackground(screen);
-    m_view->RefreshTo(screen);
-  }
-  IPlotDrawing* DrawingOf(long sourceID) {
-    std::list<IPlotDrawing*> drawings;
-    m_manager->GetDrawingsForEdit(sourceID, drawings);
-    return drawings.empty() ? nullptr : drawings.front();
-  }
-  XMarkerMgr& XMarkers() { return TheDoc().GetDisplayDataManager().GetXMarkerMgrForEdit(); }
   const CartesianXMarkerDataSource& Current() {
     const CartesianXMarkerDataSource* current = XMarkers().GetCurrentXMarkerDataSource();
     EXPECT_NE(current, nullptr);
@@ -149,11 +102,6 @@ class DigitalWaveformTest : public PlotModuleTest {
   }
   // A signal that changes at every sample: 0, 1, 2, 3, 4.
   long Toggle(long item = 6) { return Ints(item, id::invalidID, {0, 1, 2, 3, 4}, {0, 1, 0, 1, 0}); }
-
-  std::unique_ptr<IPlotWrapperV2> m_plot;
-  IPlotWrapperDigitalExtension* m_digital = nullptr;
-  DigitalDisplayTypeManager* m_manager = nullptr;
-  DigitalView* m_view = nullptr;
 };
 
 // --- The kind's parts

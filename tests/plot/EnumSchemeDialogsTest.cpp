@@ -121,7 +121,10 @@ TEST_F(EnumSchemeDialogsTest, TheGridShowsEveryValueAscendingWithItsSettings) {
   EXPECT_EQ(joined.substr(joined.size() - 9), ",LongDash");
   EXPECT_EQ(std::count(joined.begin(), joined.end(), ','), 8);
   EXPECT_EQ(joined.find(' '), std::string::npos);
-  const EnumDisplayScheme scheme = SchemeOf(2);
+  // A height that "%g" would round.
+  EnumDisplayScheme scheme = SchemeOf(2);
+  scheme.SetRelativeLineHeight(30, 1.0 / 3.0);
+  m_dataMgr->GetEnumDisplaySchemeManagerForEdit()->SetScheme(2, new EnumDisplayScheme(scheme));
   CEnumDisplaySchemeButtonClient client = Client(2);
   Press(client, [&](EnumDisplaySchemeDialog& dialog, CVelmarGrid& grid) {
     CString typeName;
@@ -147,6 +150,7 @@ TEST_F(EnumSchemeDialogsTest, TheGridShowsEveryValueAscendingWithItsSettings) {
       EXPECT_EQ(Cell(grid, row, G::kBusContributionColumn),
                 contribution == -1 ? "n.a." : std::to_string(contribution));
     }
+    EXPECT_EQ(Cell(grid, 2, G::kHeightColumn), "0.333333333333333");
     EXPECT_GT(noContribution, 0) << "the default of a nine-valued type has values of no bus";
     EXPECT_EQ(grid.GetMenuChoices(0, G::kLineStyleColumn).size(), 9u);
     EXPECT_GT(grid.GetColumnWidth(0), grid.GetColumnWidth(1) / 2);
@@ -432,6 +436,14 @@ TEST_F(EnumSchemeDialogsTest, TheListShowsTheLastSelectedSchemeAndDeletesAfterYe
     EXPECT_EQ(names.GetCount(), 2);
   });
   EXPECT_EQ(SavedNames(), (std::vector<AString>{L"A", L"Three"}));
+  // Saved again meanwhile under its name in other letters, the scheme is still found.
+  run([](CDialog& dialog, CListBox&, CVelmarGrid& grid) {
+    EXPECT_EQ(grid.GetNumRows(), 2);
+    DeleteSavedScheme(GetEnumDisplayRegistryAccess(), L"A");
+    WriteSavedScheme(GetEnumDisplayRegistryAccess(), Saved(L"a", MakeType(L"T", {4, 5, 6}), 0));
+    dialog.SelectListItems(EnumDisplaySchemeListDialog::kNameListID, {0});
+    EXPECT_EQ(grid.GetNumRows(), 3);
+  });
 }
 
 TEST_F(EnumSchemeDialogsTest, BothDialogsReturnToWhereTheUserLeftThem) {

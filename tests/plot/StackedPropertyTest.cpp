@@ -7,6 +7,8 @@
 
 #include "PropertyTestFixture.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/records/YAxis.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
@@ -92,8 +94,17 @@ TEST_F(StackedPropertyTest, AHeightIsStoredAsAWholeNumberOfPixels) {
 TEST_F(StackedPropertyTest, AHeightBelowTenPixelsIsRefusedAndKeepsTheHeight) {
   Apply(Server(), kStackedTab, {{L"Auto Fit Stacks", L"false"}});
   Apply(Server(), kStackedTab, {{L"Stack Height", L"40"}});
+  GetRecordingMessageManager().Clear();
   Apply(Server(), kStackedTab, {{L"Stack Height", L"0"}});
   EXPECT_EQ(Layout().GetStackHeightInPixels(), 40);
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45147});
+}
+
+TEST_F(StackedPropertyTest, WithoutItsPlotTheServerHasNoLayoutSettingToEdit) {
+  StackedDisplayTypeProperty orphan(m_doc.get(), nullptr);
+  std::vector<MUndoableObject*> attributes;
+  EXPECT_EQ(orphan.GetAttributesForEdit(attributes), 0);
+  EXPECT_TRUE(diag::AssertSink::Has("pSLMA"));
 }
 
 TEST_F(StackedPropertyTest, WithoutAViewTheStoredHeightIsListed) {

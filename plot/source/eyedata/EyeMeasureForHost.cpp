@@ -5,28 +5,12 @@
 
 #include "eyedata/EyeDiagramMeasurementsHelper.h"
 #include "eyedata/EyeMeasurementData.h"
+#include "eyedata/EyeMeasurementType.h"
 
 namespace {
 
 void Collect(const EyeMeasurementData& data, EyeMeasureForHostResult& result) {
-  const EyeMeasurements& m = data.GetMeasurements();
-  result.results = {{"eyeLevelOne", m.eyeLevelOne},
-                    {"eyeLevelZero", m.eyeLevelZero},
-                    {"crossingLevel", m.crossingLevel},
-                    {"eyeAmplitude", m.eyeAmplitude},
-                    {"eyeHeight", m.eyeHeight},
-                    {"eyeSignalToNoise", m.eyeSignalToNoise},
-                    {"eyeOpeningFactor", m.eyeOpeningFactor},
-                    {"eyeWidth", m.eyeWidth},
-                    {"eyeJitterRMS", m.eyeJitterRMS},
-                    {"eyeJitterPP", m.eyeJitterPP},
-                    {"riseTime", m.riseTime},
-                    {"fallTime", m.fallTime},
-                    {"riseSlewRate", m.riseSlewRate},
-                    {"fallSlewRate", m.fallSlewRate},
-                    {"delay", m.delay},
-                    {"minEyeHeight", m.minEyeHeight},
-                    {"minEyeWidth", m.minEyeWidth}};
+  result.results = eye::GetNamedResults(data.GetMeasurements());
   static const char* const kTypes[] = {"Lower", "Upper", "Central"};
   for (const EyeMaskViolation& v : data.GetMaskViolations())
     result.violations.push_back(

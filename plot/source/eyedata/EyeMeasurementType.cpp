@@ -42,4 +42,24 @@ double GetMeasurement(const EyeMeasurements& m, int index) {
   }
 }
 
+std::vector<std::pair<std::string, double>> GetNamedResults(const EyeMeasurements& m) {
+  return {{"eyeLevelOne", m.eyeLevelOne},
+          {"eyeLevelZero", m.eyeLevelZero},
+          {"crossingLevel", m.crossingLevel},
+          {"eyeAmplitude", m.eyeAmplitude},
+          {"eyeHeight", m.eyeHeight},
+          {"eyeSignalToNoise", m.eyeSignalToNoise},
+          {"eyeOpeningFactor", m.eyeOpeningFactor},
+          {"eyeWidth", m.eyeWidth},
+          {"eyeJitterRMS", m.eyeJitterRMS},
+          {"eyeJitterPP", m.eyeJitterPP},
+          {"riseTime", m.riseTime},
+          {"fallTime", m.fallTime},
+          {"riseSlewRate", m.riseSlewRate},
+          {"fallSlewRate", m.fallSlewRate},
+          {"delay", m.delay},
+          {"minEyeHeight", m.minEyeHeight},
+          {"minEyeWidth", m.minEyeWidth}};
+}
+
 }  // namespace eye

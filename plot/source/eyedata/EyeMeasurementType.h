@@ -1,5 +1,9 @@
 #pragma once
 // Single eye results by measurement index, and their display names.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "plot/PlotApi.h"
 
 struct EyeMeasurements;
@@ -27,5 +31,8 @@ extern PLOT_API const wchar_t* const kMeasurementNames[EYE_MEAS_COUNT];
 
 // The result of an index; 0 for index 0 and, with a diagnostic, for an unknown index.
 PLOT_API double GetMeasurement(const EyeMeasurements& measurements, int index);
+
+// All 17 results in the record's order, by field name.
+PLOT_API std::vector<std::pair<std::string, double>> GetNamedResults(const EyeMeasurements& m);
 
 }  // namespace eye

@@ -176,11 +176,26 @@ bool DigitalCurveGroup::HasData(const IPlotDataSource& source, unsigned minCount
     const auto* curve = dynamic_cast<const ICurveDataSource*>(&source);
     return curve != nullptr && curve->GetPointCount() >= minCount;
   }
-  const DigitalHeirarchyMgr* mgr = record->GetDigitalMgr();
+  return AnyChild(*record, [&](const IPlotDataSource& child) { return HasData(child, minCount); });
+}
+
+bool DigitalCurveGroup::NeedsRebuildOnViewChange(const ICurveDataSource& source,
+                                                 int screenWidth) const {
+  const auto* record = dynamic_cast<const DigitalRecordDataSource*>(&source);
+  if (record == nullptr) return StackedCurveGroup::NeedsRebuildOnViewChange(source, screenWidth);
+  return AnyChild(*record, [&](const IPlotDataSource& child) {
+    const auto* curve = dynamic_cast<const ICurveDataSource*>(&child);
+    return curve != nullptr && NeedsRebuildOnViewChange(*curve, screenWidth);
+  });
+}
+
+bool DigitalCurveGroup::AnyChild(const DigitalRecordDataSource& record,
+                                 const std::function<bool(const IPlotDataSource&)>& test) const {
+  const DigitalHeirarchyMgr* mgr = record.GetDigitalMgr();
   const IPlotDoc* doc = GetPlotDoc();
   if (mgr == nullptr || doc == nullptr) return false;
   std::vector<long> children;
-  mgr->GetChildIDs(children, record->GetID(), false);
+  mgr->GetChildIDs(children, record.GetID(), false);
   const auto* mapper = dynamic_cast<const ISourceDrawingMapper*>(doc);
   for (long childID : children) {
     // A signal's source is the one its row draws.
@@ -189,7 +204,7 @@ bool DigitalCurveGroup::HasData(const IPlotDataSource& source, unsigned minCount
     if (pChildDS == nullptr && mapper != nullptr && mapper->GetDrawings(childID, drawings) > 0)
       pChildDS = drawings.front()->GetDataSource();
     if (!KX_ASSERT(pChildDS)) continue;
-    if (HasData(*pChildDS, minCount)) return true;
+    if (test(*pChildDS)) return true;
   }
   return false;
 }

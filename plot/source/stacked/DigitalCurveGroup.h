@@ -3,6 +3,7 @@
 // under the shared time axis. It shows no Y axis, no grid lines or border of its own (the
 // digital grid draws for all rows), keeps the row's view at X 0 to 1 and Y -0.1 to 1.1, reads
 // out a digital row's value text, and gives the text shown where an x-marker crosses it.
+#include <functional>
 #include <vector>
 
 #include "kxcore/string/AString.h"
@@ -10,6 +11,7 @@
 #include "stacked/StackedCurveGroup.h"
 
 class CartesianXMarkerDrawing;
+class DigitalRecordDataSource;
 class IPlotDataSource;
 
 class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
@@ -49,8 +51,14 @@ class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
   // A record has data when one of its children has (records asked in turn); other sources
   // when they hold at least the count of points.
   bool HasData(const IPlotDataSource& source, unsigned minCount) const;
+  // A record has no points of its own: its row is built again on a view change when one of its
+  // children's would be.
+  bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const override;
 
  private:
   // The one drawing of the row; null with none or several.
   const ICurveDrawing* GetRowDrawing() const;
+  // Whether the test holds for one of the record's direct children.
+  bool AnyChild(const DigitalRecordDataSource& record,
+                const std::function<bool(const IPlotDataSource&)>& test) const;
 };
