@@ -37,6 +37,8 @@ TEST(MaskDialogVerbs, RefusedActionsSayWhy) {
        "no file 'none.mask' in the output folder"},
       {"prop-button E Mask Mask", "the eye mask dialog showed with no action queued"},
       {"mask-dialog ok\nprop-button E Mask Mask cancel", "no answer follows"},
+      {"mask-dialog ok\nprop-button E Mask \"Mask Trans\" ok 0.5",
+       "the mask-dialog actions wait for the eye mask dialog"},
       {"mask-dialog limits on 1 x\nprop-button E Mask Mask",
        "the mask dialog is still open after its actions"},
       {"mask-dialog ok points 0,0 1,1 2,0\nprop-button E Mask Mask",
