@@ -187,6 +187,10 @@ ScenarioRunner::Args ScenarioRunner::Split(const std::string& line) {
   return words;
 }
 
+FakePlotOwner::Trace& ScenarioRunner::HostTrace(PlotHost::Plot& plot, long traceID) {
+  return plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+}
+
 int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, int max) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -123,6 +123,8 @@ class ScenarioRunner {
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
+  // The owner's trace the host adds to the plot, named "Trace N" when the owner first sees it.
+  static FakePlotOwner::Trace& HostTrace(PlotHost::Plot& plot, long traceID);
   // The largest side of a host window, in pixels.
   static constexpr int kMaxWindowSide = 10000;
   // The largest trace, curve or item id a scenario names.

@@ -577,6 +577,8 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
     throw Error("NOISE must lie in [0.001, 1], not " + a[6]);
   std::vector<double> x, y, p;
   EyeWaveform::GenerateStatisticalEye(nx, ny, noise, x, y, p);
+  // The owner knows the trace from then on, so the legend names it.
+  HostTrace(plot, traceID);
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
   const AString yName = L"eye";
   IPlotWrapperV2& w = *plot.wrapper;

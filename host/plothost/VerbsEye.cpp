@@ -695,8 +695,7 @@ void ScenarioRunner::AddEye(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
   const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
-  FakePlotOwner::Trace& trace =
-      plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+  FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
   auto period = trace.eyePeriods.find(curveID);
   if (period == trace.eyePeriods.end())
     period = trace.eyePeriods.emplace(curveID, FakePlotOwner::Trace::EyePeriod{1e-9, 0.0}).first;

@@ -229,6 +229,14 @@ TEST_F(CopyImageTest, AnEyeDiagramCopiesThroughTheLibrary) {
   EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormat("PNG")));
 }
 
+TEST_F(CopyImageTest, AStatisticalEyeDiagramCopiesThePlotPicture) {
+  TearDown();
+  PlotModuleTest::SetUp();
+  Make(26);
+  EXPECT_NE(Copy().find("<svg"), std::string::npos);
+  EXPECT_FALSE(IsClipboardFormatAvailable(RegisterClipboardFormat("PNG")));
+}
+
 // --- Visibility
 
 TEST_F(BasePlotViewMenuTest, WindowTitleNamesTheOwnerOrTheDesign) {

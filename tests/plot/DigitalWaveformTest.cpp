@@ -10,21 +10,26 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DigitalPlotBase.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "datamodel/ILegendDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CRect.h"
 #include "mfc/menu/CMenu.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/CurveDataSource.h"
 #include "plot/CurveDrawing.h"
 #include "plot/DigitalView.h"
 #include "plot/EDockMode.h"
+#include "plot/ICurveManager.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "plot/ISelectionManager.h"
@@ -40,6 +45,7 @@
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalDisplayTypeManager.h"
 #include "stacked/DigitalRecordDrawing.h"
+#include "stacked/DigitalTreeStateMediator.h"
 #include "stacked/StackedCurveGroup.h"
 #include "tables/CDigitalLegendDrawing.h"
 #include "tables/CTableTreeCell.h"
@@ -146,6 +152,30 @@ TEST_F(DigitalWaveformTest, EachItemGetsARowOfItsOwnDrawnByItsKind) {
   EXPECT_EQ(rows.count(nullptr), 0u);
 }
 
+// A column of texts is no signal the rows can draw: it still gets a row of its own, an ordinary
+// curve's, left empty.
+TEST_F(DigitalWaveformTest, ATextColumnGetsARowLeftEmpty) {
+  const long signal = Ints(2, id::invalidID, {0, 1, 2}, {0, 1, 0});
+  const long text = Analog({0, 1, 2}, {0.5, 1.5, 0.25});
+  auto& source = const_cast<CurveDataSource&>(
+      dynamic_cast<const CurveDataSource&>(*TheDoc().GetCurveManager()->GetCurveSource(text)));
+  m_manager->UnlinkDataSource(source);
+  ColumnTypeModifier::EnsureColumn(source, val::kDoubleParam, val::kRecordParam);
+  m_manager->LinkDataSource(source);
+  Sync();
+  Paint();
+  IPlotDrawing* drawing = DrawingOf(text);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(dynamic_cast<IDigitalCurveDrawing*>(drawing), nullptr);
+  DigitalCurveMediator& mediator = *m_manager->GetDigitalMediator();
+  const ICurveGroup* row = mediator.GetStackOfCurve(drawing->GetDrawingID());
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row, mediator.GetStackOfCurve(DrawingOf(signal)->GetDrawingID()));
+  const auto* curve = dynamic_cast<const CurveDrawing*>(drawing);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->GetNumPoints(), 0u);
+}
+
 TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   const CDigitalLegendDrawing* legend = nullptr;
   ISourceDrawingMapper::DrawingMap drawings;
@@ -157,6 +187,8 @@ TEST_F(DigitalWaveformTest, TheLegendIsTheDigitalTreeScrolledWithTheRows) {
   EXPECT_EQ(&legend->GetVerticalRowScrollCoordinator(),
             &m_manager->GetDigitalMediator()->GetRowScrollCoordinator());
   EXPECT_FALSE(legend->GetHighlightCurveOnHover());
+  EXPECT_FALSE(m_manager->IsLegendTransposed(
+      dynamic_cast<const ILegendDataSource&>(*legend->GetDataSource())));
   const LegendRenderAttribute* attribute = nullptr;
   TheDoc().GetDocAttribServer().GetAttribute(&attribute, legend->GetDataSource()->GetID());
   ASSERT_NE(attribute, nullptr);
@@ -208,6 +240,72 @@ TEST_F(DigitalWaveformTest, EveryLegendLineSitsLevelWithItsRow) {
           kWindowHeight - (name.top + name.bottom) / 2.0 - legend->GetHierarchyRowCount();
       EXPECT_NEAR(nameMiddle, (row.top + row.bottom) / 2.0, 1.0) << i;
     }
+  }
+}
+
+// --- Collapsed records
+
+// An item linked below a collapsed record starts with its row hidden, as collapsing the record
+// hid the rows already there; expanding the record shows it.
+TEST_F(DigitalWaveformTest, AnItemAddedBelowACollapsedRecordStartsHidden) {
+  Record(1);
+  const long sub = Record(4, 1);
+  Ints(6, 4, {0, 1, 2}, {0, 1, 0});
+  Sync();
+  DigitalTreeStateMediator& tree = *m_manager->GetDigitalTreeStateMediator();
+  tree.CollapseRecord(sub);
+  const long late = Ints(7, 4, {0, 1, 2}, {1, 0, 1});
+  Sync();
+  EXPECT_FALSE(m_view->IsDrawingShown(DrawingOf(late)));
+  tree.ExpandRecord(sub);
+  EXPECT_TRUE(m_view->IsDrawingShown(DrawingOf(late)));
+}
+
+// A plot saved with a collapsed record hides that record's rows again once it is loaded and the
+// host adds its items again, also when the host synchronised the plot's derived data first
+// (which forgets the drawings the plot was saved with hidden); expanding the record shows them.
+TEST_F(DigitalWaveformTest, ACollapsedRecordHidesItsRowsAgainAfterAReload) {
+  // The record of item 4 under item 1 and the signal of item 6 below it.
+  const auto addItems = [](IPlotWrapperDigitalExtension& digital) {
+    const std::vector<double> t{0, 1, 2};
+    const std::vector<int> v{0, 1, 0};
+    digital.AddDigitalRecordTrace(L"R1", L"y", L"", kTrace, kVar, nullptr, 1, id::invalidID, 0,
+                                  false);
+    const long sub =
+        digital.AddDigitalRecordTrace(L"R4", L"y", L"", kTrace, kVar, nullptr, 4, 1, 0, false);
+    digital.AddIntDigitalSignalTrace(L"", L"s3", L"", 3, t.begin(), v.begin(), kTrace, kVar,
+                                     nullptr, 3, 1, 0, false, false);
+    const long inner = digital.AddIntDigitalSignalTrace(
+        L"", L"s6", L"", 3, t.begin(), v.begin(), kTrace, kVar, nullptr, 6, 4, 0, false, false);
+    return std::pair{sub, inner};
+  };
+  const long sub = addItems(*m_digital).first;
+  Sync();
+  m_manager->GetDigitalTreeStateMediator()->CollapseRecord(sub);
+  io::CBlock block(L"Plot");
+  m_plot->SaveWrapperInfo(block);
+  TheDoc().GetDisplayDataManager().DoDataExchange(block, false);
+
+  for (const bool syncFirst : {false, true}) {
+    SCOPED_TRACE(syncFirst);
+    std::unique_ptr<IPlotWrapperV2> copy = CreatePlot(&m_owner);
+    PlotDoc& doc = Doc(*copy);
+    doc.GetDisplayDataManager().DoDataExchange(block, true);
+    const CRect size(0, 0, 800, kWindowHeight);
+    ASSERT_TRUE(copy->InitPlot(&Parent(), 24, "D", &block, &size));
+    if (syncFirst) copy->SynchronizePlotDerivedData(true, nullptr);
+    const auto [again, inner] = addItems(dynamic_cast<IPlotWrapperDigitalExtension&>(*copy));
+    ASSERT_EQ(again, sub);
+    copy->UpdatePlot(true, nullptr);
+    auto& manager = dynamic_cast<DigitalDisplayTypeManager&>(*doc.GetDisplayTypeManager());
+    auto& view = dynamic_cast<DigitalView&>(*doc.GetViews().front());
+    std::list<IPlotDrawing*> drawings;
+    manager.GetDrawingsForEdit(inner, drawings);
+    ASSERT_EQ(drawings.size(), 1u);
+    ASSERT_TRUE(manager.GetDigitalTreeStateMediator()->IsBelowCollapsedRecord(inner));
+    EXPECT_FALSE(view.IsDrawingShown(drawings.front()));
+    manager.GetDigitalTreeStateMediator()->ExpandRecord(sub);
+    EXPECT_TRUE(view.IsDrawingShown(drawings.front()));
   }
 }
 

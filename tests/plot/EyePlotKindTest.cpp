@@ -11,6 +11,7 @@
 #include "EyeGroupFixture.h"
 #include "EyeWaveform.h"
 #include "PlotTestFixture.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "eye/EyeDiagramCartesianCurveGroup.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "eye/EyeDiagramDisplayTypeManager.h"
@@ -20,6 +21,7 @@
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
 #include "kxcore/records/YAxis.h"
 #include "mfc/core/CRect.h"
 #include "mfc/menu/CMenu.h"
@@ -45,6 +47,7 @@ constexpr double kEyeKindUI = 1e-9;
 class EyePlotKindTest : public PlotModuleTest {
  protected:
   void Make(int plotType) {
+    m_doc.reset();
     m_owner.SetPlotType(plotType);
     m_doc = std::make_unique<PlotDoc>(&m_owner, &m_viewDefaults, &m_customizer);
     const CRect size(0, 0, 640, 480);
@@ -147,6 +150,21 @@ TEST_P(EyePlotTypeTest, BothTypesGetTheEyeManagerAndView) {
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
+// A saved display type restores only into a plot of the same type.
+TEST_P(EyePlotTypeTest, TheDisplayTypeRestoresOnlyIntoItsOwnPlotType) {
+  const int plotType = GetParam();
+  Make(plotType);
+  io::CBlock saved(L"WrapperDoc");
+  ASSERT_TRUE(m_manager->WriteDisplayTypeBlock(saved));
+  Make(plotType == kEyeDiagramPlot ? kPTPMFEyeDiagramPlot : kEyeDiagramPlot);
+  EXPECT_FALSE(m_manager->ReadDisplayTypeBlock(saved));
+  EXPECT_TRUE(diag::AssertSink::Has("nPlotType == static_cast<int>(GetPlotType())"));
+  diag::AssertSink::Reset();
+  Make(plotType);
+  EXPECT_TRUE(m_manager->ReadDisplayTypeBlock(saved));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
 INSTANTIATE_TEST_SUITE_P(EyePlotTypes, EyePlotTypeTest,
                          ::testing::Values(kEyeDiagramPlot, kPTPMFEyeDiagramPlot));
 
@@ -189,13 +207,34 @@ TEST_F(EyePlotKindTest, TheFullWaveformShowsOnlyWhileItsSettingIsOn) {
 
 // --- The view
 
-TEST_F(EyePlotKindTest, AnotherViewInfoKeepsTheStateMachine) {
+TEST_F(EyePlotKindTest, AnotherViewInfoKeepsTheStateMachineAndResetsTheLayoutSettings) {
   Make(kPTPMFEyeDiagramPlot);
   IUIFSM* machine = m_view->GetStateMachine();
   ASSERT_NE(nullptr, machine);
+  // The view held layout settings of its own: they go back to their defaults.
+  auto* edited = new EyeDiagramLayoutAttribute;
+  edited->SetHistogramPlotRatio(0.6);
+  m_view->GetViewAttrServer()->SetAttrib(edited, m_view->GetViewID());
   m_view->ReadViewInfo(nullptr);
   EXPECT_EQ(machine, m_view->GetStateMachine());
+  const EyeDiagramLayoutAttribute* layout = nullptr;
+  ASSERT_TRUE(m_view->GetViewAttrServer()->GetAttrib(&layout, m_view->GetViewID()));
+  EXPECT_EQ(0.15, layout->GetHistogramPlotRatio());
   diag::AssertSink::Reset();  // the base view refuses the second read
+}
+
+TEST_F(EyePlotKindTest, MarkersSnapToTheEyeOnlyInTheEyeSubView) {
+  Make(kEyeDiagramPlot);
+  AddEye(1);
+  m_view->UpdateLayout(false);
+  const long eyeSubView = m_mediator->GetEyeSubViewID();
+  // The eye takes the top of the plot area, the full waveform the bottom.
+  ASSERT_EQ(eyeSubView, m_mediator->GetSubViewIDAtScreen(320, 150, *m_view));
+  ASSERT_NE(eyeSubView, m_mediator->GetSubViewIDAtScreen(320, 430, *m_view));
+  EXPECT_EQ(5, m_view->GetSnapMode(CPoint(320, 150)));
+  EXPECT_EQ(0, m_view->GetSnapMode(CPoint(320, 430)));
+  EXPECT_EQ(0, m_view->GetSnapMode(CPoint(-50, -50)));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
 TEST_F(EyePlotKindTest, TheContextMenuOffersTheEyeCommandsAtTheirAnchors) {
@@ -212,6 +251,25 @@ TEST_F(EyePlotKindTest, TheContextMenuOffersTheEyeCommandsAtTheirAnchors) {
   ASSERT_NE(std::string::npos, addAll) << menu;
   ASSERT_NE(std::string::npos, add) << menu;
   EXPECT_LT(addAll, add);
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+// The view's menu hook, reached from a test as the context menu reaches it.
+struct EyeMenuHook : EyeDiagramPlotView {
+  static void Update(EyeDiagramPlotView& view, CMenu& menu) {
+    (view.*&EyeMenuHook::DoUpdatePlotContextMenu)(&menu);
+  }
+};
+
+TEST_F(EyePlotKindTest, AMenuWithoutItsAnchorGetsNoExportItemAndNoError) {
+  Make(kEyeDiagramPlot);
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  menu.AppendMenu(MF_STRING, 45512, "&Add...");
+  EyeMenuHook::Update(*m_view, menu);
+  const std::string shown = menu.Describe();
+  EXPECT_EQ(std::string::npos, shown.find("Export Eye Mask &Violation...")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("Add All Eye Measurements")) << shown;
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 

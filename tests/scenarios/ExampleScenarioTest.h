@@ -51,25 +51,34 @@ class ExampleScenarioTest : public ProcessStateTest {
   }
   std::filesystem::path Out(const std::string& file) const { return m_out / file; }
 
-  // The PNG against examples/<png> (rewritten instead when the golden images are regenerated)
-  // and one page in the PDF.
-  void ExpectGoldenPictureAndOnePdfPage(const std::string& png, const std::string& pdfFile,
-                                        int width, int height) {
+  // The PNG against examples/<png>, rewritten instead when the golden images are regenerated.
+  void ExpectGoldenPicture(const std::string& png, int width, int height) {
     const std::filesystem::path golden = Examples() / png;
     if (std::getenv(golden::kUpdateGolden)) {
       std::filesystem::copy_file(Out(png), golden,
                                  std::filesystem::copy_options::overwrite_existing);
-      GTEST_SKIP() << "golden image written to " << golden;
+      return;
     }
     const golden::Image drawn = golden::ReadPng(Out(png).string());
     ASSERT_EQ(drawn.width, width);
     ASSERT_EQ(drawn.height, height);
     EXPECT_LE(golden::Rms(drawn, golden::ReadPng(golden.string())), golden::kMaxRms);
+  }
+
+  void ExpectOnePdfPage(const std::string& pdfFile) {
     const std::string pdf = ReadFile(Out(pdfFile));
     const std::regex page(R"(/Type\s*/Page\b)");
     EXPECT_EQ(
         std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()),
         1);
+  }
+
+  // The PNG against its golden image and one page in the PDF.
+  void ExpectGoldenPictureAndOnePdfPage(const std::string& png, const std::string& pdfFile,
+                                        int width, int height) {
+    ExpectGoldenPicture(png, width, height);
+    if (std::getenv(golden::kUpdateGolden)) GTEST_SKIP() << "golden image written for " << png;
+    ExpectOnePdfPage(pdfFile);
   }
 
   // The loaded plot paints the same picture, and its own saved file keeps every line of the

@@ -12,6 +12,7 @@
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalDisplayTypeManager.h"
 #include "stacked/DigitalRecordDrawing.h"
+#include "stacked/DigitalTreeStateMediator.h"
 #include "tables/CDigitalLegendDrawing.h"
 
 namespace {
@@ -65,6 +66,8 @@ void DigitalDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
   if (kind != DigitalRowKind::kRecord) curve->SetLegendFlag(false);
   if (m_pDigitalMediator != nullptr) m_pDigitalMediator->AddCurveDrawing(*curve);
   GetManipulator().AddDrawingForSource(std::move(curve));
+  if (DigitalTreeStateMediator* tree = m_manager.GetDigitalTreeStateMediator())
+    tree->HideRowBelowCollapsedRecord(source.GetID());
 }
 
 std::unique_ptr<IPlotDrawing> DigitalDataSourceLinkVisitor::CreateLegendDrawing(

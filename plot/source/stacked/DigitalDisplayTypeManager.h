@@ -66,6 +66,9 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   DigitalCurveMediator* GetDigitalMediator() const { return m_pCurveMediator.get(); }
   ITreeStateCoordinator* GetTreeStateMediator() const;
+  DigitalTreeStateMediator* GetDigitalTreeStateMediator() const {
+    return m_pTreeStateMediator.get();
+  }
   DigitalHeirarchyMgr* GetHierarchyManager() const { return m_pHierarchy; }
   CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
     return m_xMarkerIntersectionDS.get();

@@ -3,6 +3,8 @@
 #include <list>
 
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxscene/drawing/IDrawing3DSink.h"
 #include "kxscene/drawing/INamedDrawing3D.h"
 #include "plot/BasePlotView.h"
 #include "plot/DigitalHeirarchyMgr.h"
@@ -62,7 +64,24 @@ void DigitalTreeStateMediator::CollapseRecord(long id) {
   std::vector<long> descendants;
   if (hierarchy != nullptr) hierarchy->GetChildIDs(descendants, id, true);
   if (descendants.empty()) return;
-  const std::set<long> stackIDs = GetStackIDs(descendants);
+  HideRows(GetStackIDs(descendants));
+}
+
+bool DigitalTreeStateMediator::IsBelowCollapsedRecord(long sourceID) const {
+  const DigitalHeirarchyMgr* hierarchy = m_pDoc != nullptr ? m_pDoc->GetDigitalMgr() : nullptr;
+  if (hierarchy == nullptr) return false;
+  for (long parent = hierarchy->GetParentID(sourceID); parent != id::invalidID;
+       parent = hierarchy->GetParentID(parent)) {
+    if (!IsRecordExpanded(parent)) return true;
+  }
+  return false;
+}
+
+void DigitalTreeStateMediator::HideRowBelowCollapsedRecord(long sourceID) {
+  if (IsBelowCollapsedRecord(sourceID)) HideRows(GetStackIDs({sourceID}));
+}
+
+void DigitalTreeStateMediator::HideRows(const std::set<long>& stackIDs) {
   std::list<BasePlotView*> views;
   m_pDoc->GetAllViewsForEdit(views);
   for (BasePlotView* view : views) {
@@ -104,16 +123,23 @@ void DigitalTreeStateMediator::ExpandRecord(long id) {
   if (rows.empty()) return;
   const std::set<long> stackIDs = GetStackIDs(rows);
   std::vector<INamedDrawing3D*> shown;
+  std::list<const IDrawing3D*> added;
   if (const IDisplayTypeManager* manager = m_pDoc->GetDisplayTypeManager()) {
     ISourceDrawingMapper::DrawingMap all;
     manager->GetAllDrawings(all);
     for (const auto& [sourceID, drawings] : all)
       for (const IPlotDrawing* drawing : drawings)
-        if (IsInStacks(drawing, stackIDs)) shown.push_back(const_cast<IPlotDrawing*>(drawing));
+        if (IsInStacks(drawing, stackIDs)) {
+          shown.push_back(const_cast<IPlotDrawing*>(drawing));
+          added.push_back(drawing);
+        }
   }
   std::list<BasePlotView*> views;
   m_pDoc->GetAllViewsForEdit(views);
   for (BasePlotView* view : views) {
+    // A restored plot keeps the rows it was saved with hidden out of its views: they join them
+    // now (a view takes no drawing twice).
+    if (auto* sink = dynamic_cast<IDrawing3DSink*>(view)) sink->AddDrawObject(added, false);
     view->ShowDrawings(shown);
     view->InvalidateLayout(true);
   }

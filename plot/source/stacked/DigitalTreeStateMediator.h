@@ -26,8 +26,16 @@ class PLOT_API DigitalTreeStateMediator : public ITreeStateCoordinator {
   // The stack ids of the rows that hold the drawings of the curve data sources; a source
   // without a row is reported and skipped.
   std::set<long> GetStackIDs(const std::vector<long>& sourceIDs) const;
+  // Whether a record above the item (a curve data source) is collapsed.
+  bool IsBelowCollapsedRecord(long sourceID) const;
+  // Hides the row of an item just linked below a collapsed record in every view, as collapsing
+  // that record did: an item added later, or added again after a reload, starts hidden.
+  void HideRowBelowCollapsedRecord(long sourceID);
 
  private:
+  // Hides every drawing of those stacks in every view.
+  void HideRows(const std::set<long>& stackIDs);
+
   IPlotDoc* m_pDoc;
   DigitalCurveMediator* m_pCurveMediator;
 };
