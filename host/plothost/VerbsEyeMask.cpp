@@ -103,9 +103,6 @@ std::vector<MaskAction> ParseMaskActions(const std::vector<std::string>& words,
       std::string why;
       if (!HostFolder(outDir, kMaskOutFolder).Resolve(action.file, action.path, why))
         throw Error(why);
-      struct stat found {};
-      if (action.verb == "import" && ::stat(action.path.c_str(), &found) != 0)
-        throw Error("no file '" + action.file + "' in " + kMaskOutFolder);
     } else if (action.verb != "ok" && action.verb != "cancel") {
       throw usage;
     }
@@ -252,6 +249,8 @@ std::string MaskFileAction(CDialog& dialog, const MaskAction& action) {
   const bool refused = !import && QueueLimitRefusal(dialog, said);
   struct stat found {};
   const bool exists = ::stat(action.path.c_str(), &found) == 0;
+  // Looked for when the button is pressed: an export before it may have written the file.
+  if (import && !exists) throw Error("no file '" + action.file + "' in " + kMaskOutFolder);
   if (!refused) {
     const std::string path = action.path;
     ModalDriver::QueueFileDialog([path](CFileDialog& chooser) -> INT_PTR {

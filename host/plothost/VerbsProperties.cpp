@@ -445,6 +445,9 @@ void ScenarioRunner::PropButton(const Args& a) {
   ModalDriver::QueueDialog(ModalDriver::kAnyId, [&](CDialog& dialog) {
     answered = true;
     try {
+      if (!m_maskDialogActions.empty() && dialog.GetTemplateId() != kEyeMaskDialogID)
+        throw Error("the mask-dialog actions wait for the eye mask dialog, not dialog " +
+                    std::to_string(dialog.GetTemplateId()));
       if (auto* font = dynamic_cast<CVelmarFontDialog*>(&dialog))
         Answer(*font, ParseFontAnswer(words));
       else if (auto* chooser = dynamic_cast<CSetTransparencyDlg*>(&dialog))

@@ -33,9 +33,12 @@ TEST(MaskDialogVerbs, RefusedActionsSayWhy) {
       {"mask-dialog limits maybe", "usage: mask-dialog"},
       {"mask-dialog shake ok", "usage: mask-dialog"},
       {"mask-dialog import ../up.mask", "must be a path inside the output folder"},
-      {"mask-dialog import none.mask ok", "no file 'none.mask' in the output folder"},
+      {"mask-dialog import none.mask ok\nprop-button E Mask Mask",
+       "no file 'none.mask' in the output folder"},
       {"prop-button E Mask Mask", "the eye mask dialog showed with no action queued"},
       {"mask-dialog ok\nprop-button E Mask Mask cancel", "no answer follows"},
+      {"mask-dialog ok\nprop-button E Mask \"Mask Trans\" ok 0.5",
+       "the mask-dialog actions wait for the eye mask dialog"},
       {"mask-dialog limits on 1 x\nprop-button E Mask Mask",
        "the mask dialog is still open after its actions"},
       {"mask-dialog ok points 0,0 1,1 2,0\nprop-button E Mask Mask",
@@ -60,7 +63,7 @@ TEST(MaskDialogVerbs, FilesTheDialogCannotWriteOrReadAreReported) {
       dir,
       "save E plot.mask\n"
       "mask-dialog export missing/folder/e.mask import plot.mask points 0,0 1e-10,1 2e-10,0\n"
-      "mask-dialog limits on 0.9 0.1 export e.mask export e.mask ok\n"
+      "mask-dialog limits on 0.9 0.1 export e.mask import e.mask export e.mask ok\n"
       "prop-button E Mask Mask\n");
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_NE(r.out.find("export: missing/folder/e.mask: not written: message 45120"),
@@ -72,6 +75,10 @@ TEST(MaskDialogVerbs, FilesTheDialogCannotWriteOrReadAreReported) {
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("export: e.mask: written\n"), std::string::npos) << r.out;
+  // A file the same dialog wrote reads back.
+  EXPECT_NE(r.out.find("import: e.mask: read; grid 'X' 'Voltage[V]', 3 point(s)"),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("export: e.mask: written, replacing the old file"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("prop-button E 45125 \"Mask\": changed, queued"), std::string::npos)
