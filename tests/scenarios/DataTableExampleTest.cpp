@@ -37,7 +37,7 @@ TEST_F(DataTableExampleTest, ThePageMatchesItsGoldenImageAndThePrintoutHasTheTwo
 
 TEST_F(DataTableExampleTest, TheLoadedPlotPaintsTheSamePictureAndSavesWhatTheFirstSaved) {
   ExpectReloadKeepsPictureAndSavedLines("datatable.png", "datatable-again.png", "datatable-1.blk",
-                                        "datatable-2.blk");
+                                        "datatable-2.blk", SavedAgain::kKeepsEveryLine);
 }
 
 }  // namespace

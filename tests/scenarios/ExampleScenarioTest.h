@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GoldenImage.h"
 #include "PlotHost.h"
@@ -81,26 +82,49 @@ class ExampleScenarioTest : public ProcessStateTest {
     ExpectOnePdfPage(pdfFile);
   }
 
-  // The loaded plot paints the same picture, and its own saved file keeps every line of the
-  // first one but the document's id counter: a loaded plot hands out fresh ids for what it
-  // makes anew.
+  // How the file a loaded plot saves compares with the file it was loaded from.
+  enum class SavedAgain {
+    // Line for line the same but for the document's id counter and the ids of what a loaded
+    // plot makes anew (x-markers and their layouts).
+    kSameButFreshIds,
+    // Every line kept, ids aside; entries of the drawings with fresh ids may come in addition.
+    kKeepsEveryLine,
+  };
+
+  // The loaded plot paints the same picture, and its own saved file compares with the first as
+  // `how` says.
   void ExpectReloadKeepsPictureAndSavedLines(const std::string& png, const std::string& pngAgain,
-                                             const std::string& saved, const std::string& again) {
+                                             const std::string& saved, const std::string& again,
+                                             SavedAgain how = SavedAgain::kSameButFreshIds) {
     EXPECT_LE(
         golden::Rms(golden::ReadPng(Out(png).string()), golden::ReadPng(Out(pngAgain).string())),
         0.0);
-    std::istringstream first(ReadFile(Out(saved)));
-    std::istringstream second(ReadFile(Out(again)));
-    std::multiset<std::string> kept;
-    for (std::string line; std::getline(second, line);) kept.insert(line);
-    int lines = 0;
-    for (std::string line; std::getline(first, line); ++lines) {
-      if (line.find("\"NextUniqueID\"") != std::string::npos) continue;
-      auto it = kept.find(line);
-      EXPECT_NE(it, kept.end()) << "line " << lines + 1 << " lost: " << line;
+    const auto isId = [](const std::string& line) {
+      return line.find("\"NextUniqueID\"") != std::string::npos ||
+             line.find("\"DataSourceID\"") != std::string::npos;
+    };
+    std::vector<std::string> first, second;
+    std::istringstream firstText(ReadFile(Out(saved)));
+    for (std::string line; std::getline(firstText, line);) first.push_back(line);
+    std::istringstream secondText(ReadFile(Out(again)));
+    for (std::string line; std::getline(secondText, line);) second.push_back(line);
+    EXPECT_GT(first.size(), 100u);
+    if (how == SavedAgain::kSameButFreshIds) {
+      ASSERT_EQ(first.size(), second.size()) << "the file saved again has other entries";
+      for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] == second[i]) continue;
+        EXPECT_TRUE(isId(first[i]) && isId(second[i]))
+            << "line " << i + 1 << ": " << first[i] << " became " << second[i];
+      }
+      return;
+    }
+    std::multiset<std::string> kept(second.begin(), second.end());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      if (isId(first[i])) continue;
+      auto it = kept.find(first[i]);
+      EXPECT_NE(it, kept.end()) << "line " << i + 1 << " lost: " << first[i];
       if (it != kept.end()) kept.erase(it);
     }
-    EXPECT_GT(lines, 100);
   }
 
   TempDir m_out;

@@ -40,7 +40,7 @@ TEST_F(RectangularFullTest, TheExportedTablesEqualTheFilesKeptWithTheExample) {
 
 TEST_F(RectangularFullTest, TheLoadedPlotPaintsTheSamePictureAndSavesWhatTheFirstSaved) {
   ExpectReloadKeepsPictureAndSavedLines("rectangular-full.png", "rectangular-full-again.png",
-                                        "full-1.blk", "full-2.blk");
+                                        "full-1.blk", "full-2.blk", SavedAgain::kKeepsEveryLine);
 }
 
 }  // namespace

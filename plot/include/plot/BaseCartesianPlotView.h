@@ -41,6 +41,10 @@ class PLOT_API BaseCartesianPlotView : public BasePlotView, public ICartesianPlo
   // The number of x-markers a view allows; true when the limit applies.
   virtual bool GetXMarkerLimit(int& limit);
 
+  // x-marker drawings get fresh ids when a plot is loaded, so the x-marker layouts saved under
+  // their old ids belong to no drawing: they are dropped, and the first layout writes them anew.
+  void ReadViewInfo(const io::CBlock* block) override;
+
   // --- ICartesianPlotView
   void FitXInView() override;
 

@@ -78,6 +78,8 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   IPlotAttribute* FindAttrib(const std::type_info& type, long id) const;
   bool SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
   bool RemoveAttribOfType(const std::type_info& type, long id);
+  // Removes the attributes of the class for every id; answers how many went.
+  int RemoveAllAttribsOfType(const std::type_info& type);
 
  private:
   struct TypeMap;

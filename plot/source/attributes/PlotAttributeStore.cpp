@@ -116,6 +116,15 @@ bool PlotAttributeStore::RemoveAttribOfType(const std::type_info& type, long id)
   return true;
 }
 
+int PlotAttributeStore::RemoveAllAttribsOfType(const std::type_info& type) {
+  if (!m_pMap) return 0;
+  auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
+  if (cls == m_pMap->classes.end()) return 0;
+  const int count = static_cast<int>(cls->second.size());
+  m_pMap->classes.erase(cls);
+  return count;
+}
+
 void PlotAttributeStore::ClearAllAttribsForID(long id) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {

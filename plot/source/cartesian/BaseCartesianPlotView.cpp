@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "attributes/CartesianXMarkerLayoutAttribute.h"
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
@@ -16,6 +17,8 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeStore.h"
 #include "plot/PlotType.h"
 
 namespace {
@@ -58,6 +61,13 @@ END_MESSAGE_MAP()
 BaseCartesianPlotView::BaseCartesianPlotView(IPlotDoc& doc) : BasePlotView(doc) {}
 
 BaseCartesianPlotView::~BaseCartesianPlotView() = default;
+
+void BaseCartesianPlotView::ReadViewInfo(const io::CBlock* block) {
+  BasePlotView::ReadViewInfo(block);
+  if (PlotAttributeStore* store =
+          GetPlotDoc().GetAttributeManager().FindViewAttribStore(GetViewID()))
+    store->RemoveAllAttribsOfType(typeid(CartesianXMarkerLayoutAttribute));
+}
 
 bool BaseCartesianPlotView::CanFitXWindow() {
   BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
