@@ -1,6 +1,7 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
 #include "kxcore/id/Ids.h"
+#include "plot/EDockMode.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
@@ -10,6 +11,17 @@ BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
     : BaseDisplayTypeManager(doc) {}
 
 BaseStackedDisplayTypeManager::~BaseStackedDisplayTypeManager() = default;
+
+int BaseStackedDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
+
+void BaseStackedDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
+  modes.clear();
+  modes.insert(DM_NONE);
+}
+
+bool BaseStackedDisplayTypeManager::IsLegendTransposed(const ILegendDataSource&) const {
+  return false;
+}
 
 long BaseStackedDisplayTypeManager::GetStackSubViewID(long stackID) const {
   const BaseStackedCurveMediator* mediator = GetStackMediator();

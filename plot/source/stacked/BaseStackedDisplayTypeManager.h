@@ -4,6 +4,7 @@
 // sub-views, and the faces they answer with their stacked mediator (curve container, curve
 // drawing mapper, coordinates, sub-view controllers).
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/BaseDisplayTypeManager.h"
@@ -18,6 +19,12 @@ class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
 
   // The sub-view id of the stack's curve group; id::invalidID (reported) for an unknown stack.
   virtual long GetStackSubViewID(long stackID) const;
+
+  // --- IDisplayTypeManager: the legend lists the rows beside them, so it docks at the left,
+  // never floats and is never transposed.
+  int GetDefaultLegendDockMode() const override;
+  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
+  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
 
   // --- BaseDisplayTypeManager: the mediator's faces.
   const ICurveDrawingMapper* GetCurveDrawingMapper() const override;

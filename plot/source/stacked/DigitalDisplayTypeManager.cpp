@@ -6,7 +6,6 @@
 #include "cartesian/ICartesianServiceProvider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
-#include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/IPlotDisplayDataManager.h"
@@ -65,15 +64,6 @@ bool DigitalDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) 
 IPlotPropertyServer* DigitalDisplayTypeManager::GetDisplayTypeProperty() {
   return m_displayTypeProperty.get();
 }
-
-int DigitalDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
-
-void DigitalDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
-  modes.clear();
-  modes.insert(DM_NONE);
-}
-
-bool DigitalDisplayTypeManager::IsLegendTransposed(const ILegendDataSource&) const { return false; }
 
 bool DigitalDisplayTypeManager::IsCurveReducible(long) const { return true; }
 

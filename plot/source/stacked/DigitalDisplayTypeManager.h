@@ -38,10 +38,6 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
-  // As the stacked plot: the legend docks at the left, never floats, is never transposed.
-  int GetDefaultLegendDockMode() const override;
-  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
-  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
   // Every curve of a digital plot may be reduced.
   bool IsCurveReducible(long curveSourceID) const override;
 

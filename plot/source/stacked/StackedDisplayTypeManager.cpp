@@ -8,7 +8,6 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
-#include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
@@ -62,15 +61,6 @@ bool StackedDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) 
 IPlotPropertyServer* StackedDisplayTypeManager::GetDisplayTypeProperty() {
   return m_displayTypeProperty.get();
 }
-
-int StackedDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
-
-void StackedDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
-  modes.clear();
-  modes.insert(DM_NONE);
-}
-
-bool StackedDisplayTypeManager::IsLegendTransposed(const ILegendDataSource&) const { return false; }
 
 bool StackedDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());

@@ -30,10 +30,6 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager 
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
-  // DM_LEFT, and DM_NONE refused.
-  int GetDefaultLegendDockMode() const override;
-  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
-  bool IsLegendTransposed(const ILegendDataSource& legend) const override;
   bool IsCurveReducible(long curveSourceID) const override;
 
   // --- IPlotDrawingSorter

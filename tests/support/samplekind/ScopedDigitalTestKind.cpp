@@ -7,7 +7,6 @@
 #include "kxcore/id/Ids.h"
 #include "kxpost/column/Column.h"
 #include "plot/DigitalRecordDataSource.h"
-#include "plot/EDockMode.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
@@ -82,12 +81,6 @@ bool DigitalTestDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command)
 bool DigitalTestDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
   m_pCurveMediator->Synchronize(command);
   return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
-int DigitalTestDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
-
-void DigitalTestDisplayTypeManager::GetDisallowedLegendDockModes(std::set<int>& modes) const {
-  modes = {DM_NONE};
 }
 
 void DigitalTestDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,

@@ -41,9 +41,6 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override { return nullptr; }
-  int GetDefaultLegendDockMode() const override;
-  void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
-  bool IsLegendTransposed(const ILegendDataSource&) const override { return false; }
   bool IsCurveReducible(long) const override { return false; }
   void SortDrawings(std::list<const IPlotDrawing*>& drawings,
                     const IPlotDrawing* front) const override;
