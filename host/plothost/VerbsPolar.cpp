@@ -148,8 +148,8 @@ void ScenarioRunner::Rho(const Args& a) {
     if (a.size() == 5) spacing = PolarReal(a[4], "SPACING");
     // The chart's own rule decides, with the spacing in force when none is given.
     double shownSpacing = 0.2;
-    if (const auto* rho = PolarAttribute<PolarRhoAxisAttribute>(
-            doc, doc.GetIDForStockSource(kGridStockName)))
+    if (const auto* rho =
+            PolarAttribute<PolarRhoAxisAttribute>(doc, doc.GetIDForStockSource(kGridStockName)))
       rho->GetTickSpacing(shownSpacing);
     std::vector<AString> args;
     const bool radiationPattern = doc.GetDisplayTypeManager()->GetPlotType() == 3;

@@ -101,8 +101,7 @@ void PolarRhoAxisAttribute::GetRangeAndUnits(double& min, double& max,
 int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, bool scaledByMax,
                                         std::vector<AString>& args) {
   args.clear();
-  if (!std::isfinite(max - min) || !(min < max) ||
-      (scaledByMax && !(max > 0.0))) {
+  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0))) {
     args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }
