@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DataTableFixture.h"
+#include "EyeWaveform.h"
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "TraceCharPlotFixture.h"
@@ -29,6 +30,7 @@
 #include "kxpost/datadump/PlotInfoDataDump.h"
 #include "kxpost/datadump/TraceCharsForDataDump.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/EyePlotAccess.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -390,6 +392,7 @@ TEST_F(TcValuesTest, EyeMeasurementsReadTheirFieldOfTheRecordIgnoringCase) {
       },
       [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
   SetPlotKindOverride(5, &eyeKind);
+  const auto installed = TraceCharacteristicsPlotQueries::Installed().eyeRecord;
   TraceCharacteristicsPlotQueries::SetEyeRecord(&TcvEyeRecord);
   Make(5);
   AString error;
@@ -419,6 +422,55 @@ TEST_F(TcValuesTest, EyeMeasurementsReadTheirFieldOfTheRecordIgnoringCase) {
   m_owner.GetCommandProcessor().Clear();
   m_plot.reset();
   SetPlotKindOverride(5, nullptr);
+  TraceCharacteristicsPlotQueries::SetEyeRecord(installed);
+}
+
+// On both eye kinds every eye measurement of every curve takes the value of the plot's own
+// record, asked before the plot is first drawn as after: a transient eye (type 5) and a
+// statistical one (type 26) of two curves each.
+TEST_F(TcValuesTest, EyeMeasurementsOfBothEyeKindsAreTheCurvesRecords) {
+  for (const int type : {kEyeDiagramPlot, kPTPMFEyeDiagramPlot}) {
+    SCOPED_TRACE(type);
+    Make(type);
+    std::vector<long> curves;
+    for (long trace : {1, 2}) {
+      m_owner.AddTrace(trace, L"T").eyePeriods[1] = {1e-9, 0.0};
+      std::vector<double> x, y, p;
+      if (type == kEyeDiagramPlot) {
+        EyeWaveform::GeneratePRBS(127, 40, 0.02 * trace, 0.01, 1e-9, x, y);
+        curves.push_back(m_plot->AddEyeTrace(L"", L"v", L"", static_cast<unsigned>(x.size()),
+                                             x.begin(), y.begin(), Units::kVolt, rep::kY1Axis, 0,
+                                             false, 0, 0.0, trace, 1, true, nullptr));
+      } else {
+        EyeWaveform::GenerateStatisticalEye(41, 81, 0.05 * trace, x, y, p);
+        curves.push_back(m_plot->AddEyePMFTrace(
+            L"", L"eye", L"", x.begin(), static_cast<unsigned>(x.size()), y.begin(),
+            static_cast<unsigned>(y.size()), p.begin(), static_cast<unsigned>(p.size()),
+            Units::kVolt, rep::kY1Axis, 0, trace, 1, nullptr));
+      }
+    }
+    AString error;
+    ASSERT_EQ(m_mgr->AddAllEyeMeasurements(error), 0) << error.ToUtf8();
+    std::vector<long> ids;
+    Chars().GetAllIDs(ids);
+    ASSERT_EQ(ids.size(), 13u);
+    EyePlotData eye;
+    ASSERT_TRUE(EyePlotAccess::GetEyePlotData(Doc(*m_plot), eye));
+    ASSERT_EQ(eye.curves.size(), 2u);
+    for (const EyePlotCurve& curve : eye.curves) {
+      std::map<std::string, double> record(curve.results.begin(), curve.results.end());
+      const long height = ids[3];
+      ASSERT_EQ(Chars().GetDataSource(height)->GetName(), AString(L"EyeHeight"));
+      EXPECT_GT(record["eyeHeight"], 0.1);
+      EXPECT_EQ(Shown(height, curve.sourceID), record["eyeHeight"]);
+      for (long id : ids) {
+        const double value = Shown(id, curve.sourceID);
+        EXPECT_FALSE(std::isnan(value)) << Chars().GetDataSource(id)->GetName().ToUtf8();
+      }
+    }
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    Drop();
+  }
 }
 
 }  // namespace
