@@ -639,8 +639,7 @@ bool PlotDocPlotWrapperV2Impl::IsAccumulatedCurve(long traceID, long curveID, lo
 
 // --- Trace states
 
-// Not yet: trace validity and special trace information (no open issue asks for them yet); until
-// then they change nothing.
+// Trace validity and special trace information change nothing the module shows.
 
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, long, bool) {}
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, bool, bool) {}

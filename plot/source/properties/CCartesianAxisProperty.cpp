@@ -356,9 +356,11 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       applied = true;
     } else if (name == L"Specify Name") {
       if (!KX_ASSERT(cp)) continue;
-      // Editing a title starts from the one the axis shows.
+      // Editing a title starts from the one the axis shows; an axis that shows none (no
+      // sweep name) starts from its own name, since an empty title names nothing.
       AString title;
       if (cp->IsChecked()) m_pAxisDataSource->GetAxisTitle(title, false);
+      if (cp->IsChecked() && title.empty()) title = m_pAxisDataSource->GetName();
       attribute->SetManualTitle(title);
       applied = true;
     } else if (name == L"Name") {

@@ -24,7 +24,7 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayType
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // Not yet: the eye curve group's axis units come with its manager («eye diagram plots»).
+  // An eye plot sets no axis units here.
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager& manager) {

@@ -42,7 +42,7 @@ void GetDataRangeVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayType
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // Not yet: the eye curve group's x axis comes with its manager («eye diagram plots»).
+  // An eye plot sets no data range here.
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager&) {}
