@@ -24,9 +24,7 @@ class PLOT_API EyeDiagramBinAccumulator {
   // keeps a column's span as +1 at its lowest row and -1 past its highest, two writes whatever
   // its height, and ResolveSpans adds each column's running sum to the counts, as AddHitsInColumn
   // would have, and ends the spans.
-  void BeginSpans() {
-    m_spans.assign(static_cast<std::size_t>(m_numXBins) * (m_numYBins + 1), 0);
-  }
+  void BeginSpans() { m_spans.assign(static_cast<std::size_t>(m_numXBins) * (m_numYBins + 1), 0); }
   void AddHits(int xInd, int yLow, int yHigh) {
     if (m_spans.empty()) return AddHitsInColumn(xInd, yLow, yHigh);
     std::int32_t* span = m_spans.data() + static_cast<std::size_t>(xInd) * (m_numYBins + 1);
