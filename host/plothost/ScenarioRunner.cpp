@@ -17,14 +17,14 @@ namespace {
 
 // Verbs that feed a plot's traces: the host synchronises the plot once they are done, before
 // the next verb that is none of them (a batch of traces is synchronised once).
-const std::set<std::string> kFeedingVerbs = {"add-trace",     "update-trace",   "accumulate",
-                                             "add-record",    "add-signal",     "update-signal",
-                                             "delete-record", "add-eye-pmf",    "update-eye-pmf",
-                                             "add-contour",   "update-contour", "add-eye"};
+const std::set<std::string> kFeedingVerbs = {
+    "add-trace",     "update-trace",   "accumulate",    "add-record",  "add-signal",
+    "update-signal", "add-digital",    "delete-record", "add-eye-pmf", "update-eye-pmf",
+    "add-contour",   "update-contour", "add-eye"};
 // What a host does again for a plot it loads: it gives the plot its traces (and what the
 // owner says of them) in the order it first did. The round trip replays them on the loaded copy.
 const std::set<std::string> kReplayedVerbs = {
-    "add-trace",      "update-trace",  "accumulate",   "add-record",        "add-signal",
+    "add-trace",      "update-trace",  "accumulate",   "add-record",        "add-signal",        "add-digital",
     "update-signal",  "delete-record", "add-eye-pmf",  "update-eye-pmf",    "add-contour",
     "update-contour", "add-eye",       "delete-trace", "delete-all-traces", "eye-owner",
     "owner-enum",     "sweep-name",    "owner",        "sampling"};
