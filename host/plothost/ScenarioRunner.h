@@ -57,6 +57,11 @@ class ScenarioRunner {
   // Runs a scenario given as text; `name` is used in error messages.
   bool RunText(const std::string& name, const std::string& text);
 
+  // The round trip of every plot there is (see `round-trip`), in name order, with the internal
+  // checks it made fire; false when a plot did not come back whole or a check fired. The
+  // traces are given again from the folder of `scenario`, the file that made the plots.
+  bool RoundTripAll(std::ostream& out, const std::string& scenario);
+
   // The verbs, for the usage text.
   std::vector<std::string> Usage() const;
 
@@ -119,6 +124,7 @@ class ScenarioRunner {
   void AddContourVerbs();
   void AddSchemeDialogVerbs();
   void AddEyeMaskVerbs();
+  void AddRoundTripVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -246,6 +252,26 @@ class ScenarioRunner {
   // Files in the output folder (VerbsFiles.cpp).
   void Save(const Args& a);
   void Load(const Args& a);
+  // What the plot saves (with its report: its data manager too) as block text; empty when the
+  // plot saves nothing.
+  std::string SavedText(PlotHost::Plot& plot, const std::string& name, bool withReport,
+                        std::size_t* items = nullptr);
+  // Creates plot NAME and initialises it from the saved blocks, as `load` does; the answer of
+  // its InitPlot.
+  bool LoadPlot(const std::string& name, int type, int width, int height, io::CBlock& block);
+  // The round trip of a saved plot (VerbsRoundTrip.cpp): saved, loaded into a new plot and
+  // saved again; then after an undo and a redo; then after listing every property page. Each
+  // file must be the first apart from the ids a load renews. Prints each step's result and
+  // answers whether every step gave the same file.
+  void RoundTrip(const Args& a);
+  bool RoundTripPlot(const std::string& name, std::ostream& out);
+  static std::string FirstDifference(const std::string& first, const std::string& again);
+  // Gives plot `to` the traces the host gave plot `from`, as a host does for a loaded plot,
+  // and synchronises it; prints nothing.
+  void ReplayTraces(const std::string& from, const std::string& to);
+  // The plot's view painted as a PNG (written into the output folder as ".round-trip.png");
+  // empty for a plot without a view. Prints nothing.
+  std::string PaintedPicture(const std::string& name);
   // The desktop and the module's reports (VerbsDesktop.cpp).
   void Messages(const Args& a);
   void Checks(const Args& a);
@@ -462,4 +488,7 @@ class ScenarioRunner {
   std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
   // What the next eye mask editor does, in order, as `mask-dialog` queued it.
   Args m_maskDialogActions;
+  // Per plot, the lines that gave it its traces (and what the owner says of them), in order:
+  // what the host does again for a copy of the plot loaded from its file.
+  std::map<std::string, std::vector<Args>> m_replayed;
 };

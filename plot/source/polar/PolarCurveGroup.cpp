@@ -267,8 +267,11 @@ void PolarCurveGroup::CreateStockSources() {
     server.GetAttribForEdit(created, &pAxisAttrib, m_pCicAxisDS->GetID());
     if (KX_ASSERT(pAxisAttrib)) {
       pAxisAttrib->SetPlotType(m_plotType);
-      pAxisAttrib->SetMajorDivCount(m_plotType == 4 ? 36 : 12);
-      pAxisAttrib->SetMinorDivCount(m_plotType == 4 ? 5 : 6);
+      // A loaded chart keeps the division counts it was saved with.
+      if (created) {
+        pAxisAttrib->SetMajorDivCount(m_plotType == 4 ? 36 : 12);
+        pAxisAttrib->SetMinorDivCount(m_plotType == 4 ? 5 : 6);
+      }
     }
     if (m_pDispMgr != nullptr) m_pDispMgr->LinkDataSource(*m_pCicAxisDS);
   }
@@ -281,7 +284,9 @@ void PolarCurveGroup::CreateStockSources() {
     if (KX_ASSERT(pGridAttrib)) pGridAttrib->SetPlotType(m_plotType);
     PolarPlotRenderAttribute* pPPRA = nullptr;
     server.GetAttribForEdit(created, &pPPRA, id::invalidID);
-    if (KX_ASSERT(pPPRA)) {
+    // The plot type's grid families are the start of a new chart; a loaded chart keeps the
+    // switches it was saved with.
+    if (KX_ASSERT(pPPRA) && created) {
       if (m_plotType == 4) {
         pPPRA->SetShowCircleGrid(false);
         pPPRA->SetShowAngleGrid(false);
