@@ -294,8 +294,7 @@ bool CsvColumns::Feed(const char* data, std::size_t size) {
     }
     if (m_state == State::RecordStart && !m_inHeader && *p != '#') {
       const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
-      if (lineEnd != nullptr &&
-          (m_blankSeparated ? ReadPlainBlankRow(p, lineEnd) : ReadPlainRow(p, lineEnd))) {
+      if (lineEnd != nullptr && ReadPlainRow(p, lineEnd)) {
         p = lineEnd + 1;
         ++m_line;
         StartRecord();
@@ -311,9 +310,17 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
   const char* p = b;
   while (p != e && IsBlank(*p)) ++p;
   if (p == e) return true;  // a blank line
+  if (m_rowValues.size() != m_header.size()) m_rowValues.resize(m_header.size());
+  if (!(m_blankSeparated ? SplitBlankRow(p, e) : SplitCommaRow(b, e))) return false;
+  if (m_rows + 1 > kMaxRows) return false;
+  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
+    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
+  ++m_rows;
+  return true;
+}
+
+bool CsvColumns::SplitCommaRow(const char* p, const char* e) {
   const std::size_t fields = m_header.size();
-  if (m_rowValues.size() != fields) m_rowValues.resize(fields);
-  p = b;
   for (std::size_t field = 0;; ++field) {
     if (field == fields) return false;  // more fields than the header
     if (m_wanted[field]) {
@@ -336,25 +343,13 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
       while (p != e && *p != ',' && *p != '"') ++p;
       if (p != e && *p == '"') return false;
     }
-    if (p == e) {
-      if (field + 1 != fields) return false;
-      break;
-    }
+    if (p == e) return field + 1 == fields;
     ++p;  // past the comma
   }
-  if (m_rows + 1 > kMaxRows) return false;
-  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
-    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
-  ++m_rows;
-  return true;
 }
 
-bool CsvColumns::ReadPlainBlankRow(const char* b, const char* e) {
-  const char* p = b;
-  while (p != e && IsBlank(*p)) ++p;
-  if (p == e) return true;  // a blank line
+bool CsvColumns::SplitBlankRow(const char* p, const char* e) {
   const std::size_t fields = m_header.size();
-  if (m_rowValues.size() != fields) m_rowValues.resize(fields);
   for (std::size_t field = 0;; ++field) {
     if (field == fields) return false;  // more fields than the header
     const char* q = p;
@@ -365,16 +360,8 @@ bool CsvColumns::ReadPlainBlankRow(const char* b, const char* e) {
       return false;
     p = q;
     while (p != e && IsBlank(*p)) ++p;
-    if (p == e) {
-      if (field + 1 != fields) return false;
-      break;
-    }
+    if (p == e) return field + 1 == fields;
   }
-  if (m_rows + 1 > kMaxRows) return false;
-  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
-    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
-  ++m_rows;
-  return true;
 }
 
 bool CsvColumns::Step(char c) {

@@ -52,7 +52,10 @@ class CsvColumns {
   // A whole row [b, e) without its line end, converted in place. False when the line needs the
   // full parser: it holds a quote, or something in it is refused (the parser words why).
   bool ReadPlainRow(const char* b, const char* e);
-  bool ReadPlainBlankRow(const char* b, const char* e);
+  // The fields of a plain row into m_rowValues; false as ReadPlainRow. [p, e) starts at the
+  // row's first field for blank separators.
+  bool SplitCommaRow(const char* p, const char* e);
+  bool SplitBlankRow(const char* p, const char* e);
   // The separator, from the file's first line that is neither blank nor a comment, [b, e).
   void ChooseSeparator(const char* b, const char* e);
   // A field's text as a number of a named column (NaN for a gap when gaps are taken).

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CsvColumns.h"
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/units/Units.h"
@@ -410,6 +411,9 @@ class ScenarioRunner {
   void SignalCommon(const Args& a, bool update);
   // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
   void AddDigital(const Args& a);
+  // The columns named of a CSV file in the scenario's folder, in the order named (no gaps);
+  // throws with the file and the reason.
+  CsvColumns ReadScenarioColumns(const std::string& file, const std::vector<std::string>& names);
   void DeleteRecord(const Args& a);
   void DigitalListing(const Args& a);
   // Enum types the owner answers, enum display schemes and report-definition changes.

@@ -313,20 +313,6 @@ void ScenarioRunner::TraceColor(const Args& a) {
 
 namespace {
 
-// Columns of a CSV file in the scenario's folder, in the order named; throws with the file's
-// name and the reader's reason.
-CsvColumns ReadColumns(const std::string& folder, const std::string& file,
-                       const std::vector<std::string>& names) {
-  std::string error;
-  const int fd = HostFolder(folder, "the scenario's folder").OpenForReading(file, error);
-  if (fd < 0) throw Error(error);
-  CsvColumns csv;
-  const bool read = csv.Read(fd, names, error);
-  ::close(fd);
-  if (!read) throw Error("'" + file + "': " + error);
-  return csv;
-}
-
 // What a signal of `add-digital` takes from the file: one integer column, or a bus's bit
 // columns, the most significant first.
 struct FileSignal {
@@ -336,6 +322,18 @@ struct FileSignal {
 };
 
 }  // namespace
+
+CsvColumns ScenarioRunner::ReadScenarioColumns(const std::string& file,
+                                               const std::vector<std::string>& names) {
+  std::string error;
+  const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
+  if (fd < 0) throw Error(error);
+  CsvColumns csv;
+  const bool read = csv.Read(fd, names, error);
+  ::close(fd);
+  if (!read) throw Error("'" + file + "': " + error);
+  return csv;
+}
 
 void ScenarioRunner::AddDigital(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
@@ -379,7 +377,7 @@ void ScenarioRunner::AddDigital(const Args& a) {
     }
     signals.push_back(signal);
   }
-  const CsvColumns csv = ReadColumns(m_scenarioDir, file, columns);
+  const CsvColumns csv = ReadScenarioColumns(file, columns);
   const std::vector<double>& time = csv.Column(0);
   for (std::size_t r = 1; r < time.size(); ++r)
     if (time[r] < time[r - 1])
@@ -743,7 +741,7 @@ void ScenarioRunner::UpdateEyePMF(const Args& a) { EyePMFCommon(a, true); }
 void ScenarioRunner::ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
                                  std::vector<double>& p) {
   const std::string& file = words[0];
-  const CsvColumns csv = ReadColumns(m_scenarioDir, file, {words[1], words[2], words[3]});
+  const CsvColumns csv = ReadScenarioColumns(file, {words[1], words[2], words[3]});
   const std::vector<double>& t = csv.Column(0);
   const std::vector<double>& v = csv.Column(1);
   const std::vector<double>& probability = csv.Column(2);

@@ -1,13 +1,9 @@
 // The host's sampling of a trace: the period, start and kind the plot asks for when it shows a
 // discrete trace as a constellation, and the trace's primary sweep values the period is read on.
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
 #include <list>
 
-#include "CsvColumns.h"
-#include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -61,13 +57,7 @@ void ScenarioRunner::Sampling(const Args& a) {
     points = sweep.size();
   }
   if (a.size() == 9) {
-    std::string error;
-    const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(a[7], error);
-    if (fd < 0) throw Error(error);
-    CsvColumns csv;
-    const bool read = csv.Read(fd, {a[8]}, error);
-    ::close(fd);
-    if (!read) throw Error("'" + a[7] + "': " + error);
+    CsvColumns csv = ReadScenarioColumns(a[7], {a[8]});
     // The curve's points are read against the sweep by index: it must have one value a point.
     if (csv.Rows() != points)
       throw Error("'" + a[7] + "': the sweep has " + std::to_string(csv.Rows()) +
