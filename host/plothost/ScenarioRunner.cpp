@@ -17,10 +17,10 @@ namespace {
 
 // Verbs that feed a plot's traces: the host synchronises the plot once they are done, before
 // the next verb that is none of them (a batch of traces is synchronised once).
-const std::set<std::string> kFeedingVerbs = {"add-trace",     "update-trace",   "accumulate",
-                                             "add-record",    "add-signal",     "update-signal",
-                                             "delete-record", "add-eye-pmf",    "update-eye-pmf",
-                                             "add-contour",   "update-contour", "add-eye"};
+const std::set<std::string> kFeedingVerbs = {
+    "add-trace",     "update-trace",   "accumulate",    "add-record",  "add-signal",
+    "update-signal", "add-digital",    "delete-record", "add-eye-pmf", "update-eye-pmf",
+    "add-contour",   "update-contour", "add-eye"};
 // Verbs that neither look at nor act on a plot's picture: no synchronisation before them.
 // `refresh` synchronises its plot itself; a plot is destroyed as it is.
 const std::set<std::string> kQuietVerbs = {"echo", "auto-sync", "refresh", "destroy"};

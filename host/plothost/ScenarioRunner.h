@@ -382,6 +382,8 @@ class ScenarioRunner {
   void AddSignal(const Args& a);
   void UpdateSignal(const Args& a);
   void SignalCommon(const Args& a, bool update);
+  // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
+  void AddDigital(const Args& a);
   void DeleteRecord(const Args& a);
   void DigitalListing(const Args& a);
   // Enum types the owner answers, enum display schemes and report-definition changes.
@@ -411,9 +413,15 @@ class ScenarioRunner {
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
-  // Copying traces and older projects (VerbsPaste.cpp). Block files are read from the output
-  // folder, or from the scenario's folder when the output folder has none of that name.
-  io::CBlock ReadBlockFile(const std::string& file);
+  // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
+  // folder; throws when they do not form a whole grid.
+  void ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
+                   std::vector<double>& p);
+  // Copying traces and older projects (VerbsPaste.cpp).
+  // A block file from the output folder, or from the scenario's folder when the output folder
+  // holds none of that name; `what` names the kind of file in a refusal.
+  io::CBlock ReadBlockFile(const std::string& file, const wchar_t* root = L"File",
+                           const std::string& what = "block file");
   static std::uint32_t ParseColor(const std::string& text);
   void CopyTraces(const Args& a);
   void PasteTraces(const Args& a);

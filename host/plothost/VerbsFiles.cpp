@@ -1,5 +1,5 @@
-// Verbs of files in the output folder: save a plot's blocks, load a plot from them. Paths are
-// confined to the output folder (links included), and a file is replaced only whole.
+// Verbs of saved plots: save a plot's blocks into the output folder, load a plot from them.
+// Paths are confined to their folder (links included), and a file is replaced only whole.
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +16,6 @@
 #include "plot/PlotDisplayDataManager.h"
 
 namespace {
-constexpr std::size_t kMaxBlockFileSize = 64u << 20;
 constexpr const char* kOutFolder = "the output folder";
 }  // namespace
 
@@ -53,27 +52,8 @@ void ScenarioRunner::Load(const Args& a) {
   const int type = ToInt(a[1], "TYPE", 0, 1000);
   const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
-  std::string why;
-  const int fd = HostFolder(m_outDir, kOutFolder).OpenForReading(a[4], why);
-  if (fd < 0) throw Error(why);
-  std::string text;
-  char buffer[65536];
-  int error = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > kMaxBlockFileSize) break;
-  }
-  ::close(fd);
-  if (error) throw Error("cannot read '" + a[4] + "': " + std::strerror(error));
-  if (text.size() > kMaxBlockFileSize) throw Error("'" + a[4] + "' is too large");
-  io::CBlock block(L"Plot");
-  io::CBlockText::Error readError;
-  if (io::CBlockText::Read(text, block, &readError) != 0)
-    throw Error("'" + a[4] + "' is no saved plot: " + readError.message);
+  // Where the host saves (the output folder), else beside the scenario, which may bring its own.
+  io::CBlock block = ReadBlockFile(a[4], L"Plot", "saved plot");
 
   PlotHost::Plot* plot = m_host.Create(a[0]);
   if (!plot) throw Error("the factory made no plot");

@@ -12,5 +12,8 @@ inline constexpr int kEyeNumColorsOutOfRange = 45134;      // argument: the numb
 inline constexpr int kEyeMaskXOffsetNotTime = 45153;       // argument: the offset's text
 inline constexpr int kContourMaxBelowMin = 45143;          // arguments: the minimum, the maximum
 inline constexpr int kContourDivisionsOutOfRange = 45144;  // argument: the number of levels
+// The same two messages refuse any range that cannot be drawn and any count of divisions.
+inline constexpr int kRangeMaxNotAboveMin = kContourMaxBelowMin;
+inline constexpr int kDivisionsOutOfRange = kContourDivisionsOutOfRange;
 
 }  // namespace AttributeMessages

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "attributes/PolarLayoutAttribute.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -363,11 +364,19 @@ void PolarCurveGroup::Rebuild() {
 }
 
 void PolarCurveGroup::ComputeAutoRhoRange() {
-  if (m_curveDetails.empty()) return;
   PolarRhoAxisAttribute* rho = GetRhoAxisAttributeForEdit();
   if (rho == nullptr) return;
   double manualMin = 0.0, manualMax = 1.0;
-  if (rho->GetRhoRange(manualMin, manualMax)) return;
+  if (rho->GetRhoRange(manualMin, manualMax)) {
+    // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
+    // and gives way to the data's.
+    std::vector<AString> args;
+    const int problem = rho->ManualRangeProblem(m_plotType != 3, args);
+    if (problem == 0) return;
+    PlotUtils::PostMessage(1, problem, -1, args, nullptr);
+    rho->SetAutoMode(true);
+  }
+  if (m_curveDetails.empty()) return;
   double min = m_curveDetails.begin()->second.m_yMin;
   double max = m_curveDetails.begin()->second.m_yMax;
   for (const auto& [id, details] : m_curveDetails) {
