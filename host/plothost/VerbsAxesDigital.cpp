@@ -237,9 +237,8 @@ void ScenarioRunner::Axis(const Args& a) {
 
 void ScenarioRunner::XAxis(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
-  const int unit = ToInt(a[2], "UNIT", 0, 1000);
-  const bool answer =
-      plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), static_cast<Units::FullUnitType>(unit), true);
+  const Units::FullUnitType unit = ParseUnitWord(a[2]);
+  const bool answer = plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), unit, true);
   m_out << "x-axis " << a[0] << " '" << a[1] << "' unit " << unit << ": " << Flag(answer) << "\n";
 }
 
