@@ -1,7 +1,7 @@
 #pragma once
 // The noisy trace shown on a rectangular plot of a host of its own on a 1920 x 1080 screen, with
 // points spread along the curve and their places on the screen: where the mouse benchmarks move.
-// Include after NoisySineTrace.h, whose trace it hands over.
+// It hands over the trace of NoisySineTrace.h.
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "NoisySineTrace.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
 #include "cartesian/CartesianCurveGroup.h"

@@ -13,6 +13,7 @@
 
 #include "PlotTestFixture.h"
 #include "kxcore/id/Ids.h"
+#include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/core/CRect.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotWrapperDigitalExtension.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The base of the display-type managers whose curves live in one curve mediator (rectangular,
-// Bode, Nyquist, contour, polar, data table): the mediator is the manager's curve container
+// Bode, Nyquist, polar, data table): the mediator is the manager's curve container
 // and drawing mapper, sees each command before the drawings do, and lets go of a curve drawing
 // that leaves the document. The kind's manager makes the mediator and destroys it in the
 // order its parts need. The members are defined in MediatorDisplayTypeManagerImpl.h and

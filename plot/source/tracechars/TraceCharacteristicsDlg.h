@@ -5,6 +5,7 @@
 // the function's defaults. "Done" closes it.
 #include <memory>
 
+#include "kxcore/string/AString.h"
 #include "kxface/dlg/CResizingDialog.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "kxfacekit/grid/GridAppearance.h"
