@@ -42,3 +42,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_times;
   std::map<std::string, double> m_medians;
 };
+
+// Reads the command line, runs `prepare` (which makes what the benchmarks time, so that no
+// timing includes it), then the benchmarks the command line names, reported to `reporter`;
+// false, with nothing run, when `prepare` fails.
+template <class Prepare>
+bool RunBenchmarks(int& argc, char** argv, RatioReporter& reporter, Prepare prepare) {
+  benchmark::Initialize(&argc, argv);
+  if (!prepare()) return false;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return true;
+}

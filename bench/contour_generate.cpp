@@ -1,15 +1,16 @@
 // Contouring a grid is the contour plots' cost: ReportContourGenerator::GenerateContours, drawing
-// into a draw function that stores every vertex in one buffer, must take at most 1 / 1.3 of the
+// into a draw function that stores every vertex in one buffer, must take at most 1 / 1.6 of the
 // time contourpy's serial generator (corner mask off, line type ChunkCombinedCode) takes around
-// its lines() calls, on contourpy's own test fields "simple" (21 levels) and "random" (11
-// levels) at 1000 x 1000 and 4000 x 4000. Values and levels are rounded to single precision for
+// its lines() calls, on contourpy's own test fields "simple" (smooth) and "random", 10 levels
+// each, at 1000 x 1000 and 4000 x 4000. Values and levels are rounded to single precision for
 // both sides; the levels lie evenly inside the data range. contourpy runs in the Debian system
 // interpreter that python3-contourpy installs into (bench/contour_generate_contourpy.py writes
-// the field, the levels, its time and its points).
+// the field, the levels, its time and its points); without it the benchmark says so and fails.
 //
 // Besides the times, each level's distinct edge crossings must equal contourpy's (its points
 // less one per closed line, which repeats its first point), and every point of contourpy's must
-// lie within 1e-3 of a grid step of ours on the same cell edge.
+// lie within 1e-9 of a grid step of ours on the same cell edge: both interpolate linearly along
+// the edge in double precision.
 //
 // Both sides are timed in processor time (the generator and contourpy are single-threaded), so
 // that other work on a shared machine does not decide the ratio.
@@ -37,8 +38,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kSpeedUp = 1.3;
-constexpr double kTolerance = 1e-3;
+constexpr double kSpeedUp = 1.6;
+constexpr double kTolerance = 1e-9;
 constexpr const char* kPython = "/usr/bin/python3";
 
 struct Case {
@@ -47,10 +48,10 @@ struct Case {
   int levels;
   int repeats;
 };
-const Case kCases[] = {{"simple", 1000, 21, 3},
-                       {"random", 1000, 11, 3},
-                       {"simple", 4000, 21, 1},
-                       {"random", 4000, 11, 1}};
+const Case kCases[] = {{"simple", 1000, 10, 3},
+                       {"random", 1000, 10, 3},
+                       {"simple", 4000, 10, 1},
+                       {"random", 4000, 10, 1}};
 
 std::string CaseName(const char* side, const Case& c) {
   return std::string(side) + "/" + c.field + "/" + std::to_string(c.n);
@@ -100,8 +101,8 @@ std::vector<T> ReadAll(const fs::path& path) {
   return out;
 }
 
-// Every vertex in one buffer; each polyline call remembers where its vertices start and the
-// colour it was drawn in, which tells its level.
+// Every vertex in one buffer, in the double precision the contouring computes; each polyline
+// call remembers where its vertices start and the colour it was drawn in, which tells its level.
 class StoringDrawFun : public vgl_DrawFun {
  public:
   struct Run {
@@ -115,8 +116,7 @@ class StoringDrawFun : public vgl_DrawFun {
     m_color[1] = c[1];
     m_color[2] = c[2];
   }
-  void PolyLine(int type, int npts, const float x[][3]) override {
-    vgl_DrawFun::PolyLine(type, npts, x);
+  void PolyLineDouble(int, int npts, const double x[][3]) override {
     m_runs.push_back({m_vertices.size() / 3, npts, m_color[0], m_color[1], m_color[2]});
     m_vertices.insert(m_vertices.end(), &x[0][0], &x[0][0] + 3 * npts);
   }
@@ -124,7 +124,7 @@ class StoringDrawFun : public vgl_DrawFun {
     m_vertices.clear();
     m_runs.clear();
   }
-  std::vector<float> m_vertices;
+  std::vector<double> m_vertices;
   std::vector<Run> m_runs;
 
  private:
@@ -164,7 +164,7 @@ void RunContourpy(benchmark::State& state, Case c) {
 // The edge a point on a unit grid of n x n nodes lies on, and its place along the edge; false
 // for a point on no edge. A point on a horizontal edge has an integral y, on a vertical edge an
 // integral x (contourpy's, computed in double precision, within 1e-9 of it); a point with both
-// integral sits on a node, where a crossing close to an edge's end rounds to in single precision.
+// integral sits on a node, where a crossing at an edge's end (a value equal to the level) lies.
 enum class Place { kNone, kEdge, kNode };
 Place EdgeOf(double x, double y, int n, long& index, double& along) {
   if (std::fabs(x - std::round(x)) < 1e-9) x = std::round(x);
@@ -191,8 +191,8 @@ Place EdgeOf(double x, double y, int n, long& index, double& along) {
 }
 
 // The edges at node (row, column) that `level` crosses (one end above it, the other not) and
-// whose crossing, placed as the toolkit places it in single precision (from the end of the
-// smaller value), falls on the node itself; each with whether it lies on the grid's boundary.
+// whose crossing, placed as the toolkit places it (from the end of the smaller value, in double
+// precision), falls on the node itself; each with whether it lies on the grid's boundary.
 std::vector<bool> CrossingsOnNode(const std::vector<float>& z, int n, int row, int column,
                                   float level) {
   std::vector<bool> out;
@@ -205,16 +205,16 @@ std::vector<bool> CrossingsOnNode(const std::vector<float>& z, int n, int row, i
     const float there = z[static_cast<std::size_t>(r) * n + c];
     if ((here > level) == (there > level)) continue;
     const bool fromHere = here <= there;
-    const float lo = fromHere ? here : there;
-    const float hi = fromHere ? there : here;
-    const float t = (level - lo) / (hi - lo);
-    const float start[2] = {static_cast<float>(fromHere ? column : c),
-                            static_cast<float>(fromHere ? row : r)};
-    const float end[2] = {static_cast<float>(fromHere ? c : column),
-                          static_cast<float>(fromHere ? r : row)};
-    const float x = start[0] + t * (end[0] - start[0]);
-    const float y = start[1] + t * (end[1] - start[1]);
-    if (x != static_cast<float>(column) || y != static_cast<float>(row)) continue;
+    const double lo = fromHere ? here : there;
+    const double hi = fromHere ? there : here;
+    const double t = (static_cast<double>(level) - lo) / (hi - lo);
+    const double start[2] = {static_cast<double>(fromHere ? column : c),
+                             static_cast<double>(fromHere ? row : r)};
+    const double end[2] = {static_cast<double>(fromHere ? c : column),
+                           static_cast<double>(fromHere ? r : row)};
+    const double x = start[0] + t * (end[0] - start[0]);
+    const double y = start[1] + t * (end[1] - start[1]);
+    if (x != column || y != row) continue;
     // Along a row the edge is on the boundary in the first or last row, along a column in the
     // first or last column.
     out.push_back(step[0] == 0 ? (row == 0 || row == n - 1) : (column == 0 || column == n - 1));
@@ -246,13 +246,13 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
       }
     }
   const std::size_t edges = 2 * static_cast<std::size_t>(n) * (n - 1);
-  std::vector<float> place(edges);
+  std::vector<double> place(edges);
   std::vector<bool> nodes(static_cast<std::size_t>(n) * n);
   std::ifstream theirs(CaseDir(c) / "points.f64", std::ios::binary);
   std::vector<double> points;
   for (std::size_t k = 0; k < numLevels; ++k) {
     const float level = base.levels[k];
-    std::fill(place.begin(), place.end(), std::numeric_limits<float>::quiet_NaN());
+    std::fill(place.begin(), place.end(), std::numeric_limits<double>::quiet_NaN());
     std::fill(nodes.begin(), nodes.end(), false);
     std::map<long, long> atNodes;  // vertices on each node
     long vertices = 0;
@@ -260,7 +260,7 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
     long nodeCrossings = 0;
     for (const StoringDrawFun::Run* run : byLevel[k])
       for (int v = 0; v < run->count; ++v) {
-        const float* p = &df.m_vertices[3 * (run->start + static_cast<std::size_t>(v))];
+        const double* p = &df.m_vertices[3 * (run->start + static_cast<std::size_t>(v))];
         long index = 0;
         double along = 0;
         switch (EdgeOf(p[0], p[1], n, index, along)) {
@@ -272,7 +272,7 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
                     ? (index / (n - 1) == 0 || index / (n - 1) == n - 1)
                     : ((index - horizontal) % n == 0 || (index - horizontal) % n == n - 1);
             boundary += onBoundary ? 1 : 0;
-            place[static_cast<std::size_t>(index)] = static_cast<float>(along);
+            place[static_cast<std::size_t>(index)] = along;
             break;
           }
           case Place::kNode:

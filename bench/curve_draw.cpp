@@ -123,11 +123,13 @@ BENCHMARK(WholeCurveMode)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Source();  // made before any timing
-  ThePlot();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        Source();
+        ThePlot();
+        return true;
+      }))
+    return 1;
   bool ok = true;
   for (const char* mode : {"BucketMode", "WholeCurveMode"})
     ok = reporter.CheckRatio(mode, "MinMaxPass", kLimit) && ok;

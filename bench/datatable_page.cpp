@@ -104,10 +104,12 @@ BENCHMARK(LargeTablePage)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Small();  // made before any timing
-  Large();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        Small();
+        Large();
+        return true;
+      }))
+    return 1;
   return reporter.CheckRatio("LargeTablePage", "SmallTablePage", kLimit) ? 0 : 1;
 }

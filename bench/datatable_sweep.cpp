@@ -127,10 +127,12 @@ BENCHMARK(MergeAlignFilter)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  AllX();  // made before any timing
-  TheTable();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        AllX();
+        TheTable();
+        return true;
+      }))
+    return 1;
   return reporter.CheckRatio("MergeAlignFilter", "SortCopy", kLimit) ? 0 : 1;
 }

@@ -248,11 +248,13 @@ BENCHMARK(RecordBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Source();  // made before any timing
-  TheBus();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        Source();
+        TheBus();
+        return true;
+      }))
+    return 1;
   const bool ok = reporter.CheckRatio("IntegerSteps", "CopyPass", kLimit);
   const bool recordOk = reporter.CheckRatio("RecordBuild", "HeapMerge", kRecordLimit);
   std::printf("integer signal: %zu samples, %zu steps built\n", kSamples, g_steps);

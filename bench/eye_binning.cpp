@@ -1,10 +1,10 @@
 // Folding a long waveform into an eye grid is the eye's cost: on 10,000,000 samples of a PRBS-7
-// eye (1,000 samples per unit interval, 2 % noise, 500 x 500 bins), folding with the grid's
-// densities may take at most 2.5 times a bare point-binning pass over the same samples into the
-// same counts (column from time modulo the unit interval, row from value), and the measurement
-// stages after the binning (automatic delay to the filled record, without the rise and fall
-// pass) at most a quarter of that pass. The same ratios at 16 and 64 samples per unit interval
-// are printed, not checked.
+// eye (2 % noise, 500 x 500 bins) at 1,000, 64 and 16 samples per unit interval, folding with the
+// grid's densities may take at most 2.5 times a bare point-binning pass over the same samples
+// into the same counts (column from the sample's whole number of column widths modulo the
+// columns, row from value: no library call per sample), and the measurement stages after the
+// binning (automatic delay to the filled record, without the rise and fall pass) at most a
+// quarter of that pass. Every case is checked.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,15 +50,17 @@ const Eye& EyeOf(int spu) {
 void BareBinning(benchmark::State& state) {
   const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
   const auto [lo, hi] = std::minmax_element(eye.y.begin(), eye.y.end());
-  const double yMin = *lo, height = (*hi - *lo) / kBins, width = kUI / kBins;
+  const double yMin = *lo, perRow = kBins / (*hi - *lo), perColumn = kBins / kUI;
   EyeDiagramBinAccumulator counts;
   for (auto _ : state) {
     counts.Initialize(kBins, kBins);
     std::uint32_t* cells = counts.GetHitCountVecForEdit().data();
     const std::size_t n = eye.x.size();
     for (std::size_t i = 0; i < n; ++i) {
-      const int column = std::min(static_cast<int>(std::fmod(eye.x[i], kUI) / width), kBins - 1);
-      const int row = std::min(static_cast<int>((eye.y[i] - yMin) / height), kBins - 1);
+      // Times are not negative: the whole columns since 0, modulo a unit interval's columns.
+      const auto columns = static_cast<std::uint64_t>(eye.x[i] * perColumn);
+      const int column = static_cast<int>(columns % kBins);
+      const int row = std::min(static_cast<int>((eye.y[i] - yMin) * perRow), kBins - 1);
       ++cells[column * kBins + row];
     }
     benchmark::DoNotOptimize(cells);
@@ -141,13 +143,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bool ok = true;
   for (int spu : kSamplesPerUI) {
-    const bool gated = spu == 1000;
-    std::printf("%d samples per unit interval%s:\n", spu, gated ? "" : " (not checked)");
+    std::printf("%d samples per unit interval:\n", spu);
     const bool fold =
         reporter.CheckRatio(Name("FoldAndInitialize", spu), Name("BareBinning", spu), kFoldLimit);
     const bool stages = reporter.CheckRatio(Name("StagesAfterBinning", spu),
                                             Name("BareBinning", spu), kStagesLimit);
-    if (gated) ok = fold && stages;
+    ok = fold && stages && ok;
   }
   return ok ? 0 : 1;
 }

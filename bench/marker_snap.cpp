@@ -104,10 +104,8 @@ BENCHMARK(MarkerDragStep)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!TheHost().ok) return 1;  // set up and painted before any timing
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] { return TheHost().ok; })) return 1;
   const bool move = reporter.CheckRatio("MarkerModeMove", "Repaint", kLimit);
   const bool step = reporter.CheckRatio("MarkerDragStep", "Repaint", kLimit);
   std::printf("moves that snapped: %d of %d; columns loaded during the moves and steps: %lu\n",

@@ -53,9 +53,11 @@ BENCHMARK(FindNiceAxisScale)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Values();  // made before any timing
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        Values();
+        return true;
+      }))
+    return 1;
   return reporter.CheckRatio("FindNiceAxisScale", "SortCopy", kLimit) ? 0 : 1;
 }

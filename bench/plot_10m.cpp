@@ -1,13 +1,18 @@
-// A 10,000,000-point trace (a noisy sine with single-sample spikes) on the real rectangular
-// plot, driven as the host drives it: the wrapper's AddTrace, UpdatePlot, and a paint of the
-// 1600 x 900 view into a PNG file. Measured in the same run:
-// - refresh and paint (UpdatePlot after the trace changed, then the PNG) against one min/max
-//   pass over the trace's X and Y values: at most 4 times;
+// A 10,000,000-point trace on the real rectangular plot, driven as the host drives it: a
+// simulator's noisy band (a 50 kHz sine with uniform noise of +-0.1 and five single-sample
+// spikes, over 10 ms) handed over with the wrapper's AddTrace, UpdatePlot, and a paint of the
+// 1920 x 1080 view into a PNG file. Measured in the same run:
+// - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) and a repaint (UpdatePlot
+//   after UpdateTrace, the PNG), each against one min/max pass over the trace's X and Y values:
+//   at most 4 times; the PNG's size is printed beside them;
+// - the band check: the curve's pixels in the PNG against the pixels of every sample's column
+//   extent (each column of the plot covers the heights the samples take inside it), within 3%;
 // - the peak memory the plot takes from AddTrace to the PNG, against the size of the trace's
 //   data: at most 1.5 times;
 // - the host's CSV reader on the same trace written as a 10,000,000-row file, against a bare
 //   std::from_chars pass over the same file: at most 1.5 times.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +23,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -28,17 +35,24 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"
+#include "kxscene/device/CScreen3DDevice.h"
+#include "plot/BasePlotView.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
 
 namespace {
 
 constexpr std::size_t kPoints = 10000000;
-constexpr std::size_t kSpikeEvery = 99991;
+constexpr int kWidth = 1920, kHeight = 1080;
 constexpr double kTimeLimit = 4.0;
 constexpr double kMemoryLimit = 1.5;
 constexpr double kCsvLimit = 1.5;
+constexpr double kBandLimit = 0.03;
 constexpr long kTraceID = 1, kCurveID = 1;
 
 // The trace, made once before any timing.
@@ -47,10 +61,10 @@ struct Trace {
     std::mt19937_64 random(5);
     std::uniform_real_distribution<double> noise(-0.1, 0.1);
     for (std::size_t i = 0; i < kPoints; ++i) {
-      x[i] = static_cast<double>(i) * 1e-3;
-      y[i] = std::sin(static_cast<double>(i) * 2 * std::numbers::pi / 2000000) + noise(random);
-      if (i % kSpikeEvery == kSpikeEvery / 2) y[i] += (i / kSpikeEvery) % 2 ? 3.0 : -3.0;
+      x[i] = static_cast<double>(i) * 1e-9;  // 10 ms
+      y[i] = std::sin(x[i] * 2 * std::numbers::pi * 50e3) + noise(random);
     }
+    for (std::size_t k = 0; k < 5; ++k) y[(2 * k + 1) * kPoints / 10 + 7] += k % 2 ? 3.0 : -3.0;
   }
   std::vector<double> x, y;
 };
@@ -76,9 +90,15 @@ struct Host {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error) &&
-         runner.RunText("set-up", "create P\ninit P 1 1600 900\n");
-    if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+    ok = host.Load(PLOT_MODULE_PATH, error);
+    if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  // A new plot in place of the last one.
+  bool NewPlot() {
+    sourceID = -1;
+    const std::string destroy = host.Find("P") ? "destroy P\n" : "";
+    return runner.RunText("set-up", destroy + "create P\ninit P 1 " + std::to_string(kWidth) + " " +
+                                        std::to_string(kHeight) + "\n");
   }
   IPlotWrapperV2& Wrapper() { return *host.Find("P")->wrapper; }
   // The trace handed to the plot: added the first time, updated after.
@@ -97,6 +117,7 @@ struct Host {
     return sourceID >= 0;
   }
   bool RefreshAndPaint() { return runner.RunText("refresh", "refresh P\nrender P plot_10m.png\n"); }
+  std::filesystem::path Png() const { return out / "plot_10m.png"; }
 
   std::filesystem::path out;
   std::ostringstream log;
@@ -116,6 +137,7 @@ Host& TheHost() {
 bool FirstPlot() {
   Host& h = TheHost();
   const Trace& t = TheTrace();
+  if (!h.NewPlot()) return false;
   std::ofstream("/proc/self/clear_refs") << "5";
   const long before = MemoryKb("VmRSS:");
   const bool ok = h.Give(t) && h.RefreshAndPaint();
@@ -127,6 +149,66 @@ bool FirstPlot() {
       "(limit %.2f): %s\n",
       peak / 1024.0, dataKb / 1024, h.peakRatio, kMemoryLimit,
       h.peakRatio <= kMemoryLimit ? "ok" : "TOO MUCH");
+  if (!ok) std::fprintf(stderr, "%s\n", h.log.str().c_str());
+  return ok;
+}
+
+// The band check: the curve's pixels in the PNG (those of its colour, the commonest one that is
+// neither white nor grey) against the pixels of every sample's column extent, the heights the
+// samples take inside each pixel column, found where the plot puts the samples' values.
+bool BandCheck() {
+  Host& h = TheHost();
+  const Trace& t = TheTrace();
+  PlotDoc* doc = dynamic_cast<PlotDoc*>(h.host.Find("P")->wrapper.get());
+  std::list<IPlotView*> views;
+  if (doc) doc->GetPlotViews(views);
+  auto* view = views.empty() ? nullptr : dynamic_cast<BasePlotView*>(views.front());
+  auto* mediator = doc ? dynamic_cast<CartesianCurveMediator*>(
+                             doc->GetDisplayTypeManager()->GetCurveContainerForEdit())
+                       : nullptr;
+  CartesianCurveGroup* group = mediator ? mediator->GetCurveGroup() : nullptr;
+  if (!view || !group) return false;
+  CScreen3DDevice* screen = static_cast<IPlotRefreshContext&>(*view).GetScreenDevice();
+  // Screen places are linear in the values: two of each axis give them all.
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  if (!group->SIToScreen(0.0, AXIS_X, screen, *view, x0) ||
+      !group->SIToScreen(1.0, AXIS_X, screen, *view, x1) ||
+      !group->SIToScreen(0.0, AXIS_Y1, screen, *view, y0) ||
+      !group->SIToScreen(1.0, AXIS_Y1, screen, *view, y1))
+    return false;
+  std::vector<double> lo(kWidth, HUGE_VAL), hi(kWidth, -HUGE_VAL);
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    const long col = std::lround(x0 + t.x[i] * (x1 - x0));
+    if (col < 0 || col >= kWidth) continue;
+    const double row = y0 + t.y[i] * (y1 - y0);
+    lo[static_cast<std::size_t>(col)] = std::min(lo[static_cast<std::size_t>(col)], row);
+    hi[static_cast<std::size_t>(col)] = std::max(hi[static_cast<std::size_t>(col)], row);
+  }
+  double expected = 0;
+  for (int c = 0; c < kWidth; ++c)
+    if (lo[c] <= hi[c]) expected += std::max(1.0, std::floor(hi[c]) - std::ceil(lo[c]) + 1);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(h.Png().c_str());
+  if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) return false;
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  std::map<std::uint32_t, long> counts;
+  for (int r = 0; r < cairo_image_surface_get_height(png); ++r)
+    for (int c = 0; c < cairo_image_surface_get_width(png); ++c) {
+      const std::uint32_t p =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride)[c] &
+          0xFFFFFF;
+      const int red = p >> 16, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+      if (red != green || green != blue) ++counts[p];
+    }
+  cairo_surface_destroy(png);
+  long drawn = 0;
+  for (const auto& [colour, count] : counts) drawn = std::max(drawn, count);
+  const double ratio = expected > 0 ? drawn / expected : 0;
+  const bool ok = std::fabs(ratio - 1.0) <= kBandLimit;
+  std::printf(
+      "band check: %ld curve pixels in the PNG, %.0f of every sample's column extents, "
+      "ratio %.3f (limit 1 +- %.2f): %s\n",
+      drawn, expected, ratio, kBandLimit, ok ? "ok" : "OFF");
   return ok;
 }
 
@@ -140,15 +222,33 @@ void MinMaxPass(benchmark::State& state) {
   }
 }
 
-void RefreshAndPaint(benchmark::State& state) {
+// AddTrace to a new plot, its first refresh and its PNG.
+void FirstPaint(benchmark::State& state) {
   Host& h = TheHost();
   const Trace& t = TheTrace();
   for (auto _ : state) {
     state.PauseTiming();
-    const bool given = h.Give(t);  // the host's new trace: what the refresh has to show
+    const bool made = h.NewPlot();
+    state.ResumeTiming();
+    if (!made || !h.Give(t) || !h.RefreshAndPaint()) state.SkipWithError(h.log.str().c_str());
+  }
+  std::error_code ec;
+  state.counters["PNG_kB"] = static_cast<double>(std::filesystem::file_size(h.Png(), ec)) / 1024;
+}
+
+// UpdateTrace (not timed: the host's new trace, what the refresh has to show), the refresh and
+// the PNG.
+void Repaint(benchmark::State& state) {
+  Host& h = TheHost();
+  const Trace& t = TheTrace();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool given = h.Give(t);
     state.ResumeTiming();
     if (!given || !h.RefreshAndPaint()) state.SkipWithError(h.log.str().c_str());
   }
+  std::error_code ec;
+  state.counters["PNG_kB"] = static_cast<double>(std::filesystem::file_size(h.Png(), ec)) / 1024;
 }
 
 // The trace as a CSV file of 10,000,000 rows, written once.
@@ -218,7 +318,8 @@ void FromCharsPass(benchmark::State& state) {
 }
 
 BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(RefreshAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Repaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(FromCharsPass)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(CsvRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -228,6 +329,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TheTrace();
   if (!TheHost().ok || !FirstPlot()) return 1;  // set up, and measured, before any timing
+  const bool band = BandCheck();
   CsvFile();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -236,8 +338,9 @@ int main(int argc, char** argv) {
     if (reporter.Time(measured) == 0 && reporter.Time(baseline) == 0) return true;
     return reporter.CheckRatio(measured, baseline, limit);
   };
-  bool ok = TheHost().peakRatio <= kMemoryLimit;
-  ok = check("RefreshAndPaint", "MinMaxPass", kTimeLimit) && ok;
+  bool ok = TheHost().peakRatio <= kMemoryLimit && band;
+  ok = check("FirstPaint", "MinMaxPass", kTimeLimit) && ok;
+  ok = check("Repaint", "MinMaxPass", kTimeLimit) && ok;
   ok = check("CsvRead", "FromCharsPass", kCsvLimit) && ok;
   return ok ? 0 : 1;
 }

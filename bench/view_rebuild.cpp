@@ -170,10 +170,12 @@ BENCHMARK(RefreshAfterZoom)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TheScene();  // made before any timing
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] {
+        TheScene();
+        return true;
+      }))
+    return 1;
   // The refresh built the long curve again, from the window: the samples drawn lie inside it.
   std::size_t drawn = 0;
   for (const SampleCurveDrawing::Segment& segment : TheScene().curves.front()->m_segments)

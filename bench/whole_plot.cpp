@@ -89,9 +89,7 @@ BENCHMARK(ShortCurves)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!TheHost().ok) return 1;  // set up before any timing
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] { return TheHost().ok; })) return 1;
   return reporter.CheckRatio("WholePlot", "ShortCurves", kLimit) ? 0 : 1;
 }

@@ -118,9 +118,7 @@ BENCHMARK(DragStep)->Unit(benchmark::kMillisecond)->Iterations(50);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!TheHost().ok) return 1;  // set up before any timing
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunBenchmarks(argc, argv, reporter, [] { return TheHost().ok; })) return 1;
   return reporter.CheckRatio("DragStep", "FullRepaint", kLimit) ? 0 : 1;
 }

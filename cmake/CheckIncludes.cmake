@@ -27,12 +27,12 @@ macro(_fault text)
   list(APPEND _faults "${text}")
 endmacro()
 
-# The quoted includes of a file, in the list named by out.
+# The includes of a file, quoted or in angle brackets, in the list named by out.
 function(_includes file out)
-  file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   set(_result)
   foreach(_line IN LISTS _lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" _inc "${_line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" _inc "${_line}")
     list(APPEND _result ${_inc})
   endforeach()
   set(${out} ${_result} PARENT_SCOPE)

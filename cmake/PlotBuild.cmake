@@ -138,8 +138,8 @@ function(plot_test_suite folder)
   endif()
   set(_exe test_${folder})
   add_executable(${_exe} ${_srcs})
-  target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock
-                        GTest::gtest_main)
+  target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_support test_main GTest::gtest
+                        GTest::gmock)
   target_compile_definitions(${_exe} PRIVATE
     PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
@@ -161,7 +161,7 @@ function(plot_test_suite folder)
       math(EXPR _index "${_shard} - 1")
       add_test(NAME ${_exe}.shard${_shard} COMMAND ${_exe})
       set_tests_properties(${_exe}.shard${_shard} PROPERTIES ENVIRONMENT
-        "${PLOT_TEST_ENV};XDG_CONFIG_HOME=${_config}/shard${_shard};GTEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+        "${PLOT_TEST_ENV};XDG_CONFIG_HOME=${_config}/shard${_shard};PLOT_TEST_TOTAL_SHARDS=${PLOT_TEST_SHARDS};PLOT_TEST_SHARD_INDEX=${_index}")
     endforeach()
   else()
     # Listing the tests of a sanitizer build on a loaded two-core machine can take seconds.

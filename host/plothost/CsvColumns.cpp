@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -20,17 +21,20 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// A number in the C format, with an optional leading "+", filling [first, last) exactly.
-bool ToNumber(const char* first, const char* last, double& value) {
+// A number in the C format, with an optional leading "+", filling [first, last) exactly; "nan"
+// and "inf" (any case and sign) are read too, as NaN and infinity.
+bool ToAnyNumber(const char* first, const char* last, double& value) {
   if (first != last && *first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+')
     ++first;
   if (first == last) return false;
   auto [end, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && end == last && std::isfinite(value);
+  return ec == std::errc() && end == last;
 }
 
-bool ToNumber(const std::string& text, double& value) {
-  return ToNumber(text.data(), text.data() + text.size(), value);
+bool IsNumber(const std::string& text) {
+  double value = 0;
+  return text.size() <= CsvColumns::kMaxNumberBytes &&
+         ToAnyNumber(text.data(), text.data() + text.size(), value);
 }
 
 constexpr std::size_t kBufferBytes = 1 << 20;
@@ -46,9 +50,11 @@ long ReadSome(int fd, char* buffer, std::size_t size) {
 
 }  // namespace
 
-bool CsvColumns::Read(int fd, const std::vector<std::string>& names, std::string& error) {
+bool CsvColumns::Read(int fd, const std::vector<std::string>& names, std::string& error,
+                      NotANumber notANumber) {
   *this = CsvColumns();
   m_names = names;
+  m_gaps = notANumber == NotANumber::Gap;
   m_columns.resize(names.size());
   struct stat info {};
   const unsigned long long fileBytes = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
@@ -115,6 +121,35 @@ void CsvColumns::ReserveRows(unsigned long long fileBytes, unsigned long long by
   for (std::vector<double>& column : m_columns) column.reserve(rows);
 }
 
+bool CsvColumns::ToValue(const char* first, const char* last, double& value) const {
+  if (!ToAnyNumber(first, last, value)) return false;
+  if (std::isfinite(value)) return true;
+  // A plot has no place for an infinite value either: both are gaps in a curve.
+  value = std::numeric_limits<double>::quiet_NaN();
+  return m_gaps;
+}
+
+void CsvColumns::ChooseSeparator(const char* b, const char* e) {
+  // Commas (or a ";", so that a file separated by it is named in the refusal) outside quotes
+  // make a comma-separated file; otherwise blanks between fields separate them.
+  bool quoted = false, text = false, blankAfterText = false;
+  for (const char* p = b; p != e; ++p) {
+    if (*p == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (*p == ',' || *p == ';') {
+      m_separatorKnown = true;
+      return;
+    }
+    if (*p == ' ' || *p == '\t') {
+      blankAfterText = blankAfterText || text;
+    } else if (*p != '\r') {
+      if (blankAfterText) m_blankSeparated = true;
+      text = true;
+    }
+  }
+  m_separatorKnown = true;
+}
+
 bool CsvColumns::Fail(const std::string& what, char separator) {
   m_error = what;
   if (separator == ';')
@@ -173,6 +208,9 @@ bool CsvColumns::UseHeader() {
   if (m_headerBytes > kMaxHeaderBytes)
     return Fail("line " + std::to_string(m_recordLine) + ": the header is longer than " +
                 std::to_string(kMaxHeaderBytes) + " bytes");
+  // A simulator's data writer may write no header: a first line of numbers is the first row,
+  // and its columns have no names but their positions.
+  m_headerless = std::all_of(m_header.begin(), m_header.end(), IsNumber);
   m_wanted.assign(m_header.size(), false);
   char separator = 0;
   for (const std::string& h : m_header) {
@@ -181,7 +219,7 @@ bool CsvColumns::UseHeader() {
   }
   for (const std::string& name : m_names) {
     std::size_t index = m_header.size();
-    for (std::size_t i = 0; i < m_header.size() && index == m_header.size(); ++i)
+    for (std::size_t i = 0; i < m_header.size() && index == m_header.size() && !m_headerless; ++i)
       if (m_header[i] == name) index = i;
     if (index == m_header.size()) {
       std::size_t number = 0;
@@ -190,10 +228,22 @@ bool CsvColumns::UseHeader() {
           number <= m_header.size())
         index = number - 1;
     }
+    if (index == m_header.size() && m_headerless)
+      return Fail("no column '" + name + "' (the file has no header line: its columns are " +
+                  "named by number, 1 to " + std::to_string(m_header.size()) + ")");
     if (index == m_header.size()) return Fail("no column '" + name + "'", separator);
     m_wanted[index] = true;
     m_slotField.push_back(index);
   }
+  if (!m_headerless) return true;
+  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot) {
+    const std::string& text = m_header[m_slotField[slot]];
+    double value = 0;
+    if (!ToValue(text.data(), text.data() + text.size(), value))
+      return Fail("line " + std::to_string(m_recordLine) + ": '" + text + "' is no number");
+    m_columns[slot].push_back(value);
+  }
+  ++m_rows;
   return true;
 }
 
@@ -209,16 +259,17 @@ bool CsvColumns::EndRecord() {
   const std::size_t fields = m_field + 1;
   if (fields != m_header.size())
     return Fail("line " + std::to_string(m_recordLine) + " has " + std::to_string(fields) +
-                    " field(s), the header " + std::to_string(m_header.size()),
-                m_semicolon ? ';'
-                : m_tab     ? '\t'
-                            : 0);
+                    " field(s), " + (m_headerless ? "the first row " : "the header ") +
+                    std::to_string(m_header.size()),
+                m_semicolon                  ? ';'
+                : m_tab && !m_blankSeparated ? '\t'
+                                             : 0);
   for (std::size_t slot = 0; slot < m_slotField.size(); ++slot) {
     const std::string& raw = m_kept[m_slotField[slot]];
     const std::string text = Trimmed(raw);
     const bool tooLong = m_keptTooLong[m_slotField[slot]] || text.size() > kMaxNumberBytes;
     double value = 0;
-    if (tooLong || !ToNumber(text, value)) {
+    if (tooLong || !ToValue(text.data(), text.data() + text.size(), value)) {
       const char separator = text.find(';') != std::string::npos    ? ';'
                              : text.find('\t') != std::string::npos ? '\t'
                                                                     : 0;
@@ -236,6 +287,11 @@ bool CsvColumns::Feed(const char* data, std::size_t size) {
   const char* const end = data + size;
   const char* p = data;
   while (p != end) {
+    if (!m_separatorKnown && m_state == State::RecordStart && *p != '#') {
+      const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+      const char* e = lineEnd != nullptr ? lineEnd : end;
+      if (std::any_of(p, e, [](char c) { return !IsBlank(c); })) ChooseSeparator(p, e);
+    }
     if (m_state == State::RecordStart && !m_inHeader && *p != '#') {
       const auto* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
       if (lineEnd != nullptr && ReadPlainRow(p, lineEnd)) {
@@ -254,9 +310,17 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
   const char* p = b;
   while (p != e && IsBlank(*p)) ++p;
   if (p == e) return true;  // a blank line
+  if (m_rowValues.size() != m_header.size()) m_rowValues.resize(m_header.size());
+  if (!(m_blankSeparated ? SplitBlankRow(p, e) : SplitCommaRow(b, e))) return false;
+  if (m_rows + 1 > kMaxRows) return false;
+  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
+    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
+  ++m_rows;
+  return true;
+}
+
+bool CsvColumns::SplitCommaRow(const char* p, const char* e) {
   const std::size_t fields = m_header.size();
-  if (m_rowValues.size() != fields) m_rowValues.resize(fields);
-  p = b;
   for (std::size_t field = 0;; ++field) {
     if (field == fields) return false;  // more fields than the header
     if (m_wanted[field]) {
@@ -266,9 +330,12 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
       if (p != e && *p == '+' && e - p > 1 && p[1] != '-' && p[1] != '+') ++p;
       double& value = m_rowValues[field];
       const auto [after, ec] = std::from_chars(p, e, value);
-      if (ec != std::errc() || !std::isfinite(value) ||
-          static_cast<std::size_t>(after - number) > kMaxNumberBytes)
+      if (ec != std::errc() || static_cast<std::size_t>(after - number) > kMaxNumberBytes)
         return false;
+      if (!std::isfinite(value)) {
+        if (!m_gaps) return false;
+        value = std::numeric_limits<double>::quiet_NaN();
+      }
       p = after;
       while (p != e && IsBlank(*p)) ++p;
       if (p != e && *p != ',') return false;
@@ -276,17 +343,25 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
       while (p != e && *p != ',' && *p != '"') ++p;
       if (p != e && *p == '"') return false;
     }
-    if (p == e) {
-      if (field + 1 != fields) return false;
-      break;
-    }
+    if (p == e) return field + 1 == fields;
     ++p;  // past the comma
   }
-  if (m_rows + 1 > kMaxRows) return false;
-  for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
-    m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
-  ++m_rows;
-  return true;
+}
+
+bool CsvColumns::SplitBlankRow(const char* p, const char* e) {
+  const std::size_t fields = m_header.size();
+  for (std::size_t field = 0;; ++field) {
+    if (field == fields) return false;  // more fields than the header
+    const char* q = p;
+    while (q != e && !IsBlank(*q) && *q != '"') ++q;
+    if (q != e && *q == '"') return false;
+    if (m_wanted[field] &&
+        (static_cast<std::size_t>(q - p) > kMaxNumberBytes || !ToValue(p, q, m_rowValues[field])))
+      return false;
+    p = q;
+    while (p != e && IsBlank(*p)) ++p;
+    if (p == e) return field + 1 == fields;
+  }
 }
 
 bool CsvColumns::Step(char c) {
@@ -312,14 +387,15 @@ bool CsvColumns::Step(char c) {
         m_state = State::Quoted;
       } else if (IsBlank(c)) {
         m_tab = m_tab || c == '\t';
-      } else if (c != ',' && c != '\n') {
+        if (m_blankSeparated) return true;  // blanks before a field separate nothing
+      } else if (!IsSeparator(c) && c != '\n') {
         m_blank = false;
         m_state = State::Unquoted;
         Append(c);
       }
       break;
     case State::Unquoted:
-      if (c != ',' && c != '\n') {
+      if (!IsSeparator(c) && c != '\n') {
         m_tab = m_tab || c == '\t';
         Append(c);
       }
@@ -338,20 +414,34 @@ bool CsvColumns::Step(char c) {
         m_state = State::Quoted;
         return true;
       }
-      if (c != ',' && c != '\n') {
+      if (!IsSeparator(c) && c != '\n') {
         // Text after the closing quote joins the field (blanks are trimmed).
         m_state = State::Unquoted;
         Append(c);
       }
       break;
+    case State::Between:
+      if (IsBlank(c)) return true;
+      if (c != '\n') {
+        ++m_field;
+        StartField();
+        m_state = State::FieldStart;
+        return Step(c);
+      }
+      break;
   }
-  if (c == ',') {
+  if (IsSeparator(c)) {
     EndField();
-    ++m_field;
-    StartField();
-    m_state = State::FieldStart;
+    if (m_blankSeparated) {
+      // A run of blanks is one separator: the next field starts at the next other byte.
+      m_state = State::Between;
+    } else {
+      ++m_field;
+      StartField();
+      m_state = State::FieldStart;
+    }
   } else if (c == '\n') {
-    EndField();
+    if (m_state != State::Between) EndField();
     if (!EndRecord()) return false;
     ++m_line;
     StartRecord();
@@ -363,7 +453,7 @@ bool CsvColumns::Finish() {
   if (m_state == State::Quoted)
     return Fail("line " + std::to_string(m_recordLine) + ": a quoted field has no closing quote");
   if (m_state != State::RecordStart && m_state != State::Comment) {
-    EndField();  // the last line has no line break
+    if (m_state != State::Between) EndField();  // the last line has no line break
     if (!EndRecord()) return false;
   }
   if (m_inHeader) return Fail("the file has no header line");

@@ -1,13 +1,16 @@
 #pragma once
-// Number columns of a comma-separated file, read as a stream: a header line of column names,
-// then one row per line. Only the columns asked for are converted and kept, so other columns
-// may hold anything, and memory grows with the rows of the columns asked for, not with the
-// file. Plain rows (no quotes) are converted straight from the read buffer; any other line goes
-// through the full parser, which also words every refusal. Accepted: a UTF-8 byte-order mark,
-// fields and header names in double quotes (with "" for a quote, and line breaks inside), blanks
-// around fields, a leading "+" on numbers, blank lines and lines starting with "#". Numbers are
-// read in the C format. When a field in error holds ";" or a tab, the message says that the file
-// looks separated by it.
+// Number columns of a CSV file as simulators write them, read as a stream: a header line of
+// column names (or none: a first row of numbers is data, and its columns are named by
+// position), then one row per line. Fields are separated by commas, or, when the first line
+// holds neither a comma nor a ";", by runs of blanks and tabs. Only the columns asked for are
+// converted and kept, so other columns may hold anything, and memory grows with the rows of the
+// columns asked for, not with the file. Plain rows (no quotes) are converted straight from the
+// read buffer; any other line goes through the full parser, which also words every refusal.
+// Accepted: a UTF-8 byte-order mark, fields and header names in double quotes (with "" for a
+// quote, and line breaks inside), blanks around fields, a leading "+" on numbers, blank lines
+// and lines starting with "#". Numbers are read in the C format; "nan" and "inf" (any case,
+// any sign) are read as gaps (NaN) when the caller takes gaps, else refused. When a field in
+// error holds ";" or a tab, the message says that the file looks separated by it.
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -20,10 +23,18 @@ class CsvColumns {
   static constexpr std::size_t kMaxHeaderBytes = 1 << 20;
   static constexpr std::size_t kMaxNumberBytes = 256;  // a longer field is no number
 
+  // What a "nan" or "inf" field of a named column is: refused, or a gap (NaN), which curves
+  // pass over.
+  enum class NotANumber { Refused, Gap };
+
   // Reads the columns named (by header name, else by 1-based number) from the open file, in
   // the order named. False, with the reason (and line) in `error`, for an unreadable or
   // malformed file, an unknown column, a field that is not a number, or no data rows.
-  bool Read(int fd, const std::vector<std::string>& names, std::string& error);
+  bool Read(int fd, const std::vector<std::string>& names, std::string& error,
+            NotANumber notANumber = NotANumber::Refused);
+
+  // Whether the file had no header line (its columns are named by position only).
+  bool Headerless() const { return m_headerless; }
 
   // The i-th column named; all have Rows() values.
   const std::vector<double>& Column(std::size_t i) const { return m_columns.at(i); }
@@ -32,7 +43,8 @@ class CsvColumns {
   std::vector<double> Take(std::size_t i) { return std::move(m_columns.at(i)); }
 
  private:
-  enum class State { RecordStart, Comment, FieldStart, Unquoted, Quoted, QuoteInQuoted };
+  // Between: after a field that blanks ended, in a blank-separated file.
+  enum class State { RecordStart, Comment, FieldStart, Unquoted, Quoted, QuoteInQuoted, Between };
 
   bool Feed(const char* data, std::size_t size);
   // One byte through the full parser.
@@ -40,6 +52,17 @@ class CsvColumns {
   // A whole row [b, e) without its line end, converted in place. False when the line needs the
   // full parser: it holds a quote, or something in it is refused (the parser words why).
   bool ReadPlainRow(const char* b, const char* e);
+  // The fields of a plain row into m_rowValues; false as ReadPlainRow. [p, e) starts at the
+  // row's first field for blank separators.
+  bool SplitCommaRow(const char* p, const char* e);
+  bool SplitBlankRow(const char* p, const char* e);
+  // The separator, from the file's first line that is neither blank nor a comment, [b, e).
+  void ChooseSeparator(const char* b, const char* e);
+  // A field's text as a number of a named column (NaN for a gap when gaps are taken).
+  bool ToValue(const char* first, const char* last, double& value) const;
+  bool IsSeparator(char c) const {
+    return m_blankSeparated ? c == ' ' || c == '\t' || c == '\r' : c == ',';
+  }
   // Room for the rows the file still holds, judged from what the rows so far took.
   void ReserveRows(unsigned long long fileBytes, unsigned long long bytesRead);
   bool Finish();
@@ -53,6 +76,10 @@ class CsvColumns {
   bool Fail(const std::string& what, char separator = 0);
 
   std::vector<std::string> m_names;  // as asked
+  bool m_gaps = false;               // "nan" and "inf" read as NaN
+  bool m_separatorKnown = false;
+  bool m_blankSeparated = false;  // runs of blanks and tabs separate fields, not commas
+  bool m_headerless = false;
   std::vector<std::vector<double>> m_columns;
   std::string m_error;
 

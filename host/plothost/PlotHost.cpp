@@ -109,6 +109,12 @@ PlotHost::Plot* PlotHost::Create(const std::string& name, const std::string& sha
   return &plot;
 }
 
+std::vector<std::string> PlotHost::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, plot] : m_plots) names.push_back(name);
+  return names;
+}
+
 PlotHost::Plot* PlotHost::Find(const std::string& name) {
   auto it = m_plots.find(name);
   return it == m_plots.end() ? nullptr : &it->second;

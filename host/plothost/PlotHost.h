@@ -57,6 +57,8 @@ class PlotHost {
   Plot* Create(const std::string& name, const std::string& shared = std::string(),
                int reportKind = kDefaultReportKind);
   Plot* Find(const std::string& name);
+  // The names of the plots, in name order.
+  std::vector<std::string> Names() const;
   bool Destroy(const std::string& name);
   // A host window of the size for a plot (replacing the one it had).
   CWnd& MakeWindow(Plot& plot, int width, int height);

@@ -17,10 +17,17 @@ namespace {
 
 // Verbs that feed a plot's traces: the host synchronises the plot once they are done, before
 // the next verb that is none of them (a batch of traces is synchronised once).
-const std::set<std::string> kFeedingVerbs = {"add-trace",     "update-trace",   "accumulate",
-                                             "add-record",    "add-signal",     "update-signal",
-                                             "delete-record", "add-eye-pmf",    "update-eye-pmf",
-                                             "add-contour",   "update-contour", "add-eye"};
+const std::set<std::string> kFeedingVerbs = {
+    "add-trace",     "update-trace",   "accumulate",    "add-record",  "add-signal",
+    "update-signal", "add-digital",    "delete-record", "add-eye-pmf", "update-eye-pmf",
+    "add-contour",   "update-contour", "add-eye"};
+// What a host does again for a plot it loads: it gives the plot its traces (and what the
+// owner says of them) in the order it first did. The round trip replays them on the loaded copy.
+const std::set<std::string> kReplayedVerbs = {
+    "add-trace",      "update-trace",  "accumulate",   "add-record",        "add-signal",        "add-digital",
+    "update-signal",  "delete-record", "add-eye-pmf",  "update-eye-pmf",    "add-contour",
+    "update-contour", "add-eye",       "delete-trace", "delete-all-traces", "eye-owner",
+    "owner-enum",     "sweep-name",    "owner",        "sampling"};
 // Verbs that neither look at nor act on a plot's picture: no synchronisation before them.
 // `refresh` synchronises its plot itself; a plot is destroyed as it is.
 const std::set<std::string> kQuietVerbs = {"echo", "auto-sync", "refresh", "destroy"};
@@ -60,6 +67,7 @@ void ScenarioRunner::AddVerbs() {
   AddAxesDigitalVerbs();
   AddSchemeDialogVerbs();
   AddEyeMaskVerbs();
+  AddRoundTripVerbs();
   AddCameraVerbs();
   AddSelectionVerbs();
   AddScreenVerbs();
@@ -130,8 +138,13 @@ bool ScenarioRunner::RunText(const std::string& name, const std::string& text) {
       // before anything else looks at or acts on a plot.
       const bool feedsTraces = kFeedingVerbs.count(words[0]) > 0;
       if (!feedsTraces && !kQuietVerbs.count(words[0])) SyncChangedPlots();
+      // A new plot of a name has none of the traces an earlier one of that name had.
+      if ((words[0] == "create" || words[0] == "load") && !args.empty() && !m_host.Find(args[0]))
+        m_replayed.erase(args[0]);
       verb.run(args);
       if (feedsTraces && m_autoSync && m_host.Find(args[0])) m_changedPlots.insert(args[0]);
+      if (kReplayedVerbs.count(words[0]) && m_host.Find(args[0]))
+        m_replayed[args[0]].push_back(words);
     } catch (const std::exception& e) {
       m_err << name << ":" << number << ": error: " << e.what() << "\n";
       m_out << "stopped at " << name << ":" << number << "\n";

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CsvColumns.h"
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/units/Units.h"
@@ -56,6 +57,11 @@ class ScenarioRunner {
   bool RunFile(const std::string& path);
   // Runs a scenario given as text; `name` is used in error messages.
   bool RunText(const std::string& name, const std::string& text);
+
+  // The round trip of every plot there is (see `round-trip`), in name order, with the internal
+  // checks it made fire; false when a plot did not come back whole or a check fired. The
+  // traces are given again from the folder of `scenario`, the file that made the plots.
+  bool RoundTripAll(std::ostream& out, const std::string& scenario);
 
   // The verbs, for the usage text.
   std::vector<std::string> Usage() const;
@@ -119,6 +125,7 @@ class ScenarioRunner {
   void AddContourVerbs();
   void AddSchemeDialogVerbs();
   void AddEyeMaskVerbs();
+  void AddRoundTripVerbs();
 
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
@@ -246,6 +253,26 @@ class ScenarioRunner {
   // Files in the output folder (VerbsFiles.cpp).
   void Save(const Args& a);
   void Load(const Args& a);
+  // What the plot saves (with its report: its data manager too) as block text; empty when the
+  // plot saves nothing.
+  std::string SavedText(PlotHost::Plot& plot, const std::string& name, bool withReport,
+                        std::size_t* items = nullptr);
+  // Creates plot NAME and initialises it from the saved blocks, as `load` does; the answer of
+  // its InitPlot.
+  bool LoadPlot(const std::string& name, int type, int width, int height, io::CBlock& block);
+  // The round trip of a saved plot (VerbsRoundTrip.cpp): saved, loaded into a new plot and
+  // saved again; then after an undo and a redo; then after listing every property page. Each
+  // file must be the first apart from the ids a load renews. Prints each step's result and
+  // answers whether every step gave the same file.
+  void RoundTrip(const Args& a);
+  bool RoundTripPlot(const std::string& name, std::ostream& out);
+  static std::string FirstDifference(const std::string& first, const std::string& again);
+  // Gives plot `to` the traces the host gave plot `from`, as a host does for a loaded plot,
+  // and synchronises it; prints nothing.
+  void ReplayTraces(const std::string& from, const std::string& to);
+  // The plot's view painted as a PNG (written into the output folder as ".round-trip.png");
+  // empty for a plot without a view. Prints nothing.
+  std::string PaintedPicture(const std::string& name);
   // The desktop and the module's reports (VerbsDesktop.cpp).
   void Messages(const Args& a);
   void Checks(const Args& a);
@@ -382,6 +409,11 @@ class ScenarioRunner {
   void AddSignal(const Args& a);
   void UpdateSignal(const Args& a);
   void SignalCommon(const Args& a, bool update);
+  // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
+  void AddDigital(const Args& a);
+  // The columns named of a CSV file in the scenario's folder, in the order named (no gaps);
+  // throws with the file and the reason.
+  CsvColumns ReadScenarioColumns(const std::string& file, const std::vector<std::string>& names);
   void DeleteRecord(const Args& a);
   void DigitalListing(const Args& a);
   // Enum types the owner answers, enum display schemes and report-definition changes.
@@ -411,9 +443,15 @@ class ScenarioRunner {
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
-  // Copying traces and older projects (VerbsPaste.cpp). Block files are read from the output
-  // folder, or from the scenario's folder when the output folder has none of that name.
-  io::CBlock ReadBlockFile(const std::string& file);
+  // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
+  // folder; throws when they do not form a whole grid.
+  void ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
+                   std::vector<double>& p);
+  // Copying traces and older projects (VerbsPaste.cpp).
+  // A block file from the output folder, or from the scenario's folder when the output folder
+  // holds none of that name; `what` names the kind of file in a refusal.
+  io::CBlock ReadBlockFile(const std::string& file, const wchar_t* root = L"File",
+                           const std::string& what = "block file");
   static std::uint32_t ParseColor(const std::string& text);
   void CopyTraces(const Args& a);
   void PasteTraces(const Args& a);
@@ -454,4 +492,7 @@ class ScenarioRunner {
   std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
   // What the next eye mask editor does, in order, as `mask-dialog` queued it.
   Args m_maskDialogActions;
+  // Per plot, the lines that gave it its traces (and what the owner says of them), in order:
+  // what the host does again for a copy of the plot loaded from its file.
+  std::map<std::string, std::vector<Args>> m_replayed;
 };

@@ -1,6 +1,8 @@
 // Verbs of axes, titles and trace styles, of digital records and signals, of enum display
 // schemes and of eye probability traces: the host's remaining plot calls, and the listing of a
 // plot's digital hierarchy.
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,7 +17,9 @@
 #include <tuple>
 #include <vector>
 
+#include "CsvColumns.h"
 #include "EyeWaveform.h"
+#include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "fakes/FakeReportDefinitionCmdInfo.h"
 #include "kxcore/command/VelmarCommand.h"
@@ -97,6 +101,12 @@ PlotDoc& DocOf(PlotHost::Plot& plot, const std::string& name) {
 
 std::string Flag(bool on) { return on ? "true" : "false"; }
 
+std::string GridNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
 // The host command that changes the definition of some traces of a report (their enum type
 // among others, set beforehand with owner-enum): it changes nothing of the plot itself and
 // carries the report-definition record that lists the traces, as the desktop's does.
@@ -168,6 +178,9 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
       &ScenarioRunner::AddRecord);
   Add("add-signal", 6, 7, "add-signal NAME int|char|enum TRACE VAR ITEM [PARENT] DATA",
       &ScenarioRunner::AddSignal);
+  Add("add-digital", 8, 1000,
+      "add-digital NAME TRACE VAR ITEM [PARENT] csv FILE TIME COLUMN|BUS=BIT,BIT,...  ...",
+      &ScenarioRunner::AddDigital);
   Add("update-signal", 6, 6, "update-signal NAME int|char|enum TRACE VAR ITEM DATA",
       &ScenarioRunner::UpdateSignal);
   Add("delete-record", 4, 4, "delete-record NAME TRACE VAR ITEM", &ScenarioRunner::DeleteRecord);
@@ -180,9 +193,11 @@ void ScenarioRunner::AddAxesDigitalVerbs() {
       "edit-enum-scheme NAME TRACE[,TRACE...] VALUE color 0x00BBGGRR|style S|height H|contrib N",
       &ScenarioRunner::EditEnumScheme);
   Add("report-change", 2, 64, "report-change NAME TRACE...", &ScenarioRunner::ReportChange);
-  Add("add-eye-pmf", 6, 7, "add-eye-pmf NAME TRACE CURVE gen NX NY [NOISE]",
+  Add("add-eye-pmf", 6, 8,
+      "add-eye-pmf NAME TRACE CURVE gen NX NY [NOISE] | csv FILE TIME VALUE PROBABILITY",
       &ScenarioRunner::AddEyePMF);
-  Add("update-eye-pmf", 6, 7, "update-eye-pmf NAME TRACE CURVE gen NX NY [NOISE]",
+  Add("update-eye-pmf", 6, 8,
+      "update-eye-pmf NAME TRACE CURVE gen NX NY [NOISE] | csv FILE TIME VALUE PROBABILITY",
       &ScenarioRunner::UpdateEyePMF);
 }
 
@@ -222,9 +237,8 @@ void ScenarioRunner::Axis(const Args& a) {
 
 void ScenarioRunner::XAxis(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
-  const int unit = ToInt(a[2], "UNIT", 0, 1000);
-  const bool answer =
-      plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), static_cast<Units::FullUnitType>(unit), true);
+  const Units::FullUnitType unit = ParseUnitWord(a[2]);
+  const bool answer = plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), unit, true);
   m_out << "x-axis " << a[0] << " '" << a[1] << "' unit " << unit << ": " << Flag(answer) << "\n";
 }
 
@@ -295,6 +309,119 @@ void ScenarioRunner::TraceColor(const Args& a) {
 }
 
 // --- Digital records and signals
+
+namespace {
+
+// What a signal of `add-digital` takes from the file: one integer column, or a bus's bit
+// columns, the most significant first.
+struct FileSignal {
+  std::string name;
+  std::size_t column = 0;  // the first of its columns among those read
+  std::size_t bits = 0;    // 0: one integer column
+};
+
+}  // namespace
+
+CsvColumns ScenarioRunner::ReadScenarioColumns(const std::string& file,
+                                               const std::vector<std::string>& names) {
+  std::string error;
+  const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
+  if (fd < 0) throw Error(error);
+  CsvColumns csv;
+  const bool read = csv.Read(fd, names, error);
+  ::close(fd);
+  if (!read) throw Error("'" + file + "': " + error);
+  return csv;
+}
+
+void ScenarioRunner::AddDigital(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  IPlotWrapperDigitalExtension& d = Digital(plot, a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  const long variation = ToInt(a[2], "VAR", 0, kMaxID);
+  const long firstItem = ToInt(a[3], "ITEM", 0, kMaxID);
+  std::size_t next = 4;
+  const long parent = a[next] != "csv" ? ToInt(a[next++], "PARENT", 0, kMaxID) : -1;
+  if (a.size() < next + 4 || a[next] != "csv")
+    throw Error("usage: " + m_verbs.at("add-digital").usage);
+  const std::string& file = a[next + 1];
+  std::vector<std::string> columns{a[next + 2]};
+  std::vector<FileSignal> signals;
+  for (std::size_t i = next + 3; i < a.size(); ++i) {
+    const std::string& word = a[i];
+    FileSignal signal;
+    signal.column = columns.size();
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      signal.name = word;
+      columns.push_back(word);
+    } else {
+      signal.name = word.substr(0, equals);
+      const std::string list = word.substr(equals + 1);
+      for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        columns.push_back(list.substr(start, comma - start));
+        if (columns.back().empty()) signal.name.clear();
+        start = comma + 1;
+        ++signal.bits;
+      }
+      if (signal.name.empty())
+        throw Error(
+            "a bus is NAME=COLUMN,COLUMN,... (its bit columns, the most significant "
+            "first), not '" +
+            word + "'");
+      if (signal.bits > 31) throw Error("a bus has at most 31 bit columns, not '" + word + "'");
+      // One column after "=" is an integer column under another name.
+      if (signal.bits == 1) signal.bits = 0;
+    }
+    signals.push_back(signal);
+  }
+  const CsvColumns csv = ReadScenarioColumns(file, columns);
+  const std::vector<double>& time = csv.Column(0);
+  for (std::size_t r = 1; r < time.size(); ++r)
+    if (time[r] < time[r - 1])
+      throw Error("'" + file + "': the times of column '" + columns[0] +
+                  "' must not decrease (row " + std::to_string(r + 1) + ")");
+  const auto count = static_cast<unsigned>(csv.Rows());
+  for (std::size_t k = 0; k < signals.size(); ++k) {
+    const FileSignal& signal = signals[k];
+    std::vector<int> values(csv.Rows());
+    for (std::size_t r = 0; r < values.size(); ++r) {
+      if (signal.bits == 0) {
+        const double v = csv.Column(signal.column)[r];
+        if (v != std::floor(v) || std::fabs(v) > 1e9)
+          throw Error("'" + file + "': row " + std::to_string(r + 1) + " of column '" +
+                      columns[signal.column] + "' is no whole number from -1e9 to 1e9");
+        values[r] = static_cast<int>(v);
+        continue;
+      }
+      for (std::size_t b = 0; b < signal.bits; ++b) {
+        const double bit = csv.Column(signal.column + b)[r];
+        if (bit != 0 && bit != 1)
+          throw Error("'" + file + "': row " + std::to_string(r + 1) + " of bit column '" +
+                      columns[signal.column + b] + "' is neither 0 nor 1");
+        values[r] = values[r] * 2 + static_cast<int>(bit);
+      }
+    }
+    const long item = firstItem + static_cast<long>(k);
+    const AString yName = AString::FromUtf8(signal.name);
+    const long id =
+        d.AddIntDigitalSignalTrace(L"", yName, L"", count, time.begin(), values.begin(), traceID,
+                                   variation, nullptr, item, parent, 0, false, true);
+    if (id != -1) NameDigitalItem(plot, traceID, variation, item, yName);
+    m_out << "add-digital " << a[0] << " item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << " '" << signal.name << "' from ";
+    if (signal.bits == 0) {
+      m_out << "column '" << columns[signal.column] << "'";
+    } else {
+      m_out << signal.bits << " bit columns";
+      for (std::size_t b = 0; b < signal.bits; ++b)
+        m_out << " '" << columns[signal.column + b] << "'";
+    }
+    m_out << ", " << count << " value(s): source id " << id << "\n";
+  }
+}
 
 void ScenarioRunner::AddRecord(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
@@ -569,14 +696,21 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
   const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
-  if (a[3] != "gen") throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
-  const int nx = ToInt(a[4], "NX", 0, kMaxGridSide);
-  const int ny = ToInt(a[5], "NY", 0, kMaxGridSide);
-  const double noise = a.size() > 6 ? ToNumber(a[6], "NOISE") : kDefaultPMFNoise;
-  if (!(noise >= kMinPMFNoise && noise <= 1))
-    throw Error("NOISE must lie in [0.001, 1], not " + a[6]);
   std::vector<double> x, y, p;
-  EyeWaveform::GenerateStatisticalEye(nx, ny, noise, x, y, p);
+  if (a[3] == "csv" && a.size() == 8) {
+    ReadPMFGrid(Args(a.begin() + 4, a.end()), x, y, p);
+  } else if (a[3] == "gen" && a.size() <= 7) {
+    const int nx = ToInt(a[4], "NX", 0, kMaxGridSide);
+    const int ny = ToInt(a[5], "NY", 0, kMaxGridSide);
+    const double noise = a.size() > 6 ? ToNumber(a[6], "NOISE") : kDefaultPMFNoise;
+    if (!(noise >= kMinPMFNoise && noise <= 1))
+      throw Error("NOISE must lie in [0.001, 1], not " + a[6]);
+    EyeWaveform::GenerateStatisticalEye(nx, ny, noise, x, y, p);
+  } else {
+    throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
+  }
+  const auto nx = static_cast<unsigned>(x.size());
+  const auto ny = static_cast<unsigned>(y.size());
   // The owner knows the trace from then on, so the legend names it.
   HostTrace(plot, traceID);
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
@@ -585,15 +719,13 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const auto key = std::make_tuple(a[0], traceID, curveID);
   auto known = m_sourceIDs.find(key);
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
-  const long id =
-      update
-          ? w.UpdateEyePMFTrace(hostID, L"", yName, L"", x.begin(), static_cast<unsigned>(nx),
-                                y.begin(), static_cast<unsigned>(ny), p.begin(),
-                                static_cast<unsigned>(p.size()), Units::kVolt, y1, 0, false,
-                                traceID, curveID, nullptr)
-          : w.AddEyePMFTrace(L"", yName, L"", x.begin(), static_cast<unsigned>(nx), y.begin(),
-                             static_cast<unsigned>(ny), p.begin(), static_cast<unsigned>(p.size()),
-                             Units::kVolt, y1, 0, traceID, curveID, nullptr);
+  const long id = update
+                      ? w.UpdateEyePMFTrace(hostID, L"", yName, L"", x.begin(), nx, y.begin(), ny,
+                                            p.begin(), static_cast<unsigned>(p.size()),
+                                            Units::kVolt, y1, 0, false, traceID, curveID, nullptr)
+                      : w.AddEyePMFTrace(L"", yName, L"", x.begin(), nx, y.begin(), ny, p.begin(),
+                                         static_cast<unsigned>(p.size()), Units::kVolt, y1, 0,
+                                         traceID, curveID, nullptr);
   if (id != -1) m_sourceIDs[key] = id;
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << ", " << nx << "x"
         << ny << ": source id " << id << "\n";
@@ -601,3 +733,42 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
 
 void ScenarioRunner::AddEyePMF(const Args& a) { EyePMFCommon(a, false); }
 void ScenarioRunner::UpdateEyePMF(const Args& a) { EyePMFCommon(a, true); }
+
+// A statistical channel simulator writes its probability grid a node a row: time, value and the
+// probability there, in any order of the nodes. The distinct times and values are the grid's
+// axes; every node must be given once.
+void ScenarioRunner::ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
+                                 std::vector<double>& p) {
+  const std::string& file = words[0];
+  const CsvColumns csv = ReadScenarioColumns(file, {words[1], words[2], words[3]});
+  const std::vector<double>& t = csv.Column(0);
+  const std::vector<double>& v = csv.Column(1);
+  const std::vector<double>& probability = csv.Column(2);
+  auto axis = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+  };
+  x = axis(t);
+  y = axis(v);
+  const std::size_t nx = x.size(), ny = y.size();
+  if (nx < 2 || ny < 2 || nx > kMaxGridSide || ny > kMaxGridSide)
+    throw Error("'" + file + "': a probability grid has 2 to " + std::to_string(kMaxGridSide) +
+                " times and values, not " + std::to_string(nx) + " x " + std::to_string(ny));
+  p.assign(nx * ny, -1.0);
+  for (std::size_t r = 0; r < csv.Rows(); ++r) {
+    if (!(probability[r] >= 0))
+      throw Error("'" + file + "': row " + std::to_string(r + 1) +
+                  ": a probability is not negative");
+    const auto i = static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), t[r]) - x.begin());
+    const auto j = static_cast<std::size_t>(std::lower_bound(y.begin(), y.end(), v[r]) - y.begin());
+    double& node = p[j * nx + i];
+    if (node >= 0)
+      throw Error("'" + file + "': row " + std::to_string(r + 1) + " gives the node at time " +
+                  GridNumber(t[r]) + ", value " + GridNumber(v[r]) + " a second time");
+    node = probability[r];
+  }
+  if (csv.Rows() != nx * ny)
+    throw Error("'" + file + "': " + std::to_string(csv.Rows()) + " rows do not fill the grid of " +
+                std::to_string(nx) + " times by " + std::to_string(ny) + " values");
+}

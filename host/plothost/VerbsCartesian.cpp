@@ -298,7 +298,13 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
   } else if (what == "auto-units") {
     axes.SetAxisAutoUnits(axis, true);
   } else if (what == "range") {
-    axes.SetAxisRange(axis, ToReal(a[3], "MIN"), ToReal(a[4], "MAX"), true);
+    const double min = ToReal(a[3], "MIN"), max = ToReal(a[4], "MAX");
+    // The axes draw in single precision: a range whose ends single precision cannot tell
+    // apart, or cannot hold, would be drawn as nothing.
+    const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
+    if (!(std::isfinite(lo) && std::isfinite(hi) && lo < hi && std::isfinite(hi - lo)))
+      throw Error("the axis range needs MIN below MAX, apart and within single precision");
+    axes.SetAxisRange(axis, min, max, true);
   } else if (what == "auto-scale") {
     axes.SetAxisAutoRange(axis, true);
   } else if (what == "format") {
@@ -315,6 +321,9 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
     const int mode = ToInt(a[3], "MODE", 0, 2);
     const double width = extra == 2 ? ToReal(a[4], "WIDTH") : 0.0;
     if (axis != AXIS_X) throw Error("only the X axis has a view window");
+    // A moving window is as wide as a positive number single precision holds.
+    if (mode != 0 && !(width > 0.0 && std::isfinite(static_cast<float>(width))))
+      throw Error("a moving view window needs a WIDTH above 0 within single precision");
     axes.SetXAxisViewWindow(static_cast<EViewWindowMode>(mode), width);
   }
   plot.wrapper->UpdatePlot(true, nullptr);

@@ -113,7 +113,7 @@ std::string LevelValues(const vis_Levels& levels) {
   for (int i = 1; i <= levels.GetNumLevels(); ++i) {
     float value = 0;
     levels.GetValue(i, &value);
-    out += " " + ContourNumber(value);
+    out.append(" ").append(ContourNumber(value));
   }
   return out;
 }
@@ -125,8 +125,8 @@ std::string ColorValues(const vis_ColorMap& colors) {
     float rgb[1][3] = {};
     colors.GetRGB(1, k, rgb);
     const auto byte = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.0f)); };
-    out +=
-        " " + ScenarioRunner::Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16);
+    out.append(" ").append(
+        ScenarioRunner::Hex(byte(rgb[0][0]) | byte(rgb[0][1]) << 8 | byte(rgb[0][2]) << 16));
   }
   return out;
 }

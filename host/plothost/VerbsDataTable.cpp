@@ -67,7 +67,7 @@ std::string UnitName(Units::FullUnitType unit) {
   return definition->GetUnitString().ToUtf8();
 }
 
-std::string CellText(const AString& text) { return "\"" + text.ToUtf8() + "\""; }
+std::string CellText(const AString& text) { return std::string("\"").append(text.ToUtf8()) + "\""; }
 
 bool TableOnOff(const std::string& text) {
   if (text == "on") return true;

@@ -1,5 +1,5 @@
-// Verbs of files in the output folder: save a plot's blocks, load a plot from them. Paths are
-// confined to the output folder (links included), and a file is replaced only whole.
+// Verbs of saved plots: save a plot's blocks into the output folder, load a plot from them.
+// Paths are confined to their folder (links included), and a file is replaced only whole.
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +16,6 @@
 #include "plot/PlotDisplayDataManager.h"
 
 namespace {
-constexpr std::size_t kMaxBlockFileSize = 64u << 20;
 constexpr const char* kOutFolder = "the output folder";
 }  // namespace
 
@@ -31,20 +30,12 @@ void ScenarioRunner::Save(const Args& a) {
   std::string real, why;
   if (!folder.Resolve(a[1], real, why)) throw Error(why);
   if (a.size() == 3 && a[2] != "report") throw Error("unknown save option '" + a[2] + "'");
-  io::CBlock block(L"Plot");
-  plot.wrapper->SaveWrapperInfo(block);
-  // With "report", the report's part of the plot too: its data manager, as the host saves it
-  // with the project.
-  if (a.size() == 3 && !block.IsEmpty()) DataManagerOf(a[0]).DoDataExchange(block, false);
+  std::size_t items = 0;
+  const std::string text = SavedText(plot, a[0], a.size() == 3, &items);
   // A plot without a view saves nothing, and then no file is written.
-  if (!block.IsEmpty()) {
-    std::string text;
-    if (!io::CBlockText::Write(block, text)) throw Error("the plot's blocks nest too deep");
-    if (!folder.Write(a[1], text, why)) throw Error(why);
-  }
+  if (!text.empty() && !folder.Write(a[1], text, why)) throw Error(why);
   m_out << "save " << a[0] << " to " << a[1] << ": "
-        << (block.IsEmpty() ? std::string("nothing saved")
-                            : std::to_string(block.Size()) + " block item(s)")
+        << (text.empty() ? std::string("nothing saved") : std::to_string(items) + " block item(s)")
         << "\n";
 }
 
@@ -53,45 +44,11 @@ void ScenarioRunner::Load(const Args& a) {
   const int type = ToInt(a[1], "TYPE", 0, 1000);
   const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
-  std::string why;
-  const int fd = HostFolder(m_outDir, kOutFolder).OpenForReading(a[4], why);
-  if (fd < 0) throw Error(why);
-  std::string text;
-  char buffer[65536];
-  int error = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > kMaxBlockFileSize) break;
-  }
-  ::close(fd);
-  if (error) throw Error("cannot read '" + a[4] + "': " + std::strerror(error));
-  if (text.size() > kMaxBlockFileSize) throw Error("'" + a[4] + "' is too large");
-  io::CBlock block(L"Plot");
-  io::CBlockText::Error readError;
-  if (io::CBlockText::Read(text, block, &readError) != 0)
-    throw Error("'" + a[4] + "' is no saved plot: " + readError.message);
+  // Where the host saves (the output folder), else beside the scenario, which may bring its own.
+  io::CBlock block = ReadBlockFile(a[4], L"Plot", "saved plot");
 
-  PlotHost::Plot* plot = m_host.Create(a[0]);
-  if (!plot) throw Error("the factory made no plot");
-  CWnd& window = m_host.MakeWindow(*plot, width, height);
-  const CRect rect(0, 0, width, height);
-  // A file saved with its report gives the new plot's data manager its sources and state. The
-  // host reads the report before it initialises its plots, as a project is opened: the stock
-  // sources the plot makes then find their saved ids and attributes (axis scales, formats,
-  // view windows) in place of fresh defaults, which a later read would not replace.
-  const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
-  if (withReport) DataManagerOf(a[0]).DoDataExchange(block, true);
-  plot->report->owner.SetPlotType(type);
-  const bool ok = plot->wrapper->InitPlot(&window, type, CString(a[0].c_str()), &block, &rect);
-  if (ok && withReport) {
-    PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
-    for (const IPlotDataSource* source : mgr.GetSourceList())
-      mgr.DoSourceOp(*source, PlotDisplayDataManager::kAddSource);
-  }
+  const bool ok = LoadPlot(a[0], type, width, height, block);
+  PlotHost::Plot* plot = m_host.Find(a[0]);
   m_out << "load " << a[0] << " type " << type << " from " << a[4] << ": "
         << (ok ? "true" : "false") << " (plot type " << plot->wrapper->GetPlotType() << ")\n";
 }

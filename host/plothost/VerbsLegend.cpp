@@ -9,6 +9,7 @@
 #include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/drawing/IColorKey.h"
 #include "plot/AxisTextRow.h"
 #include "plot/BasePlotView.h"
 #include "plot/DataTableAccess.h"
@@ -315,5 +316,33 @@ void ScenarioRunner::Boxes(const Args& a) {
       m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
     }
     m_out << (covered ? "" : " nothing") << "\n";
+  }
+  // Each axis title, and each colour key the view shows, with the tick labels it covers.
+  auto printCovered = [&](const RECT& box, bool labelsOnly) {
+    int covered = 0;
+    for (const AxisTextRow& text : texts) {
+      if ((labelsOnly && text.title) || !Overlap(box, text.box)) continue;
+      m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
+    }
+    m_out << (covered ? "" : " nothing") << "\n";
+  };
+  for (const AxisTextRow& title : texts) {
+    if (!title.title) continue;
+    m_out << "  title " << kAxes[title.axis] << " " << Quoted(title.text) << ", covers";
+    printCovered(title.box, true);
+  }
+  RECT client{};
+  view.GetClientRect(&client);
+  const long height = client.bottom - client.top;
+  for (IColorKey* key : view.GetColorKeys()) {
+    RECT r;
+    if (!view.GetColorKeyRect(key, r)) continue;
+    AString name;
+    key->GetTitle(name);
+    // Client pixels with y down, as device pixels with y up.
+    const RECT box{r.left, height - r.bottom, r.right, height - r.top};
+    m_out << "  key " << Quoted(name) << ", box " << box.left << " " << box.bottom << " "
+          << box.right << " " << box.top << ", covers";
+    printCovered(box, false);
   }
 }

@@ -215,7 +215,7 @@ void ScenarioRunner::OptionsMenu(const Args& a) {
         const UINT id = menu.GetMenuItemID(pos);
         if (id == 0 || id == static_cast<UINT>(-1)) continue;
         const bool grayed = (menu.GetMenuState(id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0;
-        states += " " + std::to_string(id) + (grayed ? " grayed" : " enabled");
+        states.append(" ").append(std::to_string(id)).append(grayed ? " grayed" : " enabled");
         if (id == item) chosen = !grayed;
       }
       return chosen ? item : 0;

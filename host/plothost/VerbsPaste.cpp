@@ -89,12 +89,16 @@ void ScenarioRunner::AddPasteVerbs() {
       &ScenarioRunner::TranslateCurve);
 }
 
-io::CBlock ScenarioRunner::ReadBlockFile(const std::string& file) {
+io::CBlock ScenarioRunner::ReadBlockFile(const std::string& file, const wchar_t* root,
+                                         const std::string& what) {
   std::string why, scenarioWhy;
   int fd = HostFolder(m_outDir, "the output folder").OpenForReading(file, why);
   if (fd < 0)
     fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, scenarioWhy);
-  if (fd < 0) throw Error(why + "; " + scenarioWhy);
+  if (fd < 0)
+    throw Error(why == scenarioWhy
+                    ? why + " (neither in the output folder nor in the scenario's folder)"
+                    : why + "; " + scenarioWhy);
   std::string text;
   char buffer[65536];
   int error = 0;
@@ -109,10 +113,10 @@ io::CBlock ScenarioRunner::ReadBlockFile(const std::string& file) {
   ::close(fd);
   if (error) throw Error("cannot read '" + file + "': " + std::strerror(error));
   if (text.size() > kMaxBlockFileSize) throw Error("'" + file + "' is too large");
-  io::CBlock block(L"File");
+  io::CBlock block(root);
   io::CBlockText::Error readError;
   if (io::CBlockText::Read(text, block, &readError) != 0)
-    throw Error("'" + file + "' is no block file: " + readError.message);
+    throw Error("'" + file + "' is no " + what + ": " + readError.message);
   return block;
 }
 

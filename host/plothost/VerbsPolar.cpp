@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
@@ -143,11 +144,24 @@ void ScenarioRunner::Rho(const Args& a) {
     edit = [](PolarRhoAxisAttribute& rho) { rho.SetAutoMode(true); };
   } else if (what == "range" && (a.size() == 4 || a.size() == 5)) {
     const double min = PolarReal(a[2], "MIN"), max = PolarReal(a[3], "MAX");
-    if (!(min < max)) throw Error("the rho range needs MIN below MAX");
     std::optional<double> spacing;
-    if (a.size() == 5) {
-      spacing = PolarReal(a[4], "SPACING");
-      if (!(*spacing > 0.0)) throw Error("the rho spacing must be above 0");
+    if (a.size() == 5) spacing = PolarReal(a[4], "SPACING");
+    // The chart's own rule decides, with the spacing in force when none is given.
+    double shownSpacing = 0.2;
+    if (const auto* rho =
+            PolarAttribute<PolarRhoAxisAttribute>(doc, doc.GetIDForStockSource(kGridStockName)))
+      rho->GetTickSpacing(shownSpacing);
+    std::vector<AString> args;
+    const bool radiationPattern = doc.GetDisplayTypeManager()->GetPlotType() == 3;
+    switch (PolarRhoAxisAttribute::RangeProblem(min, max, spacing.value_or(shownSpacing),
+                                                !radiationPattern, args)) {
+      case 0:
+        break;
+      case 45143:
+        throw Error(radiationPattern ? "the rho range needs MIN below MAX"
+                                     : "the rho range needs MIN below MAX and MAX above 0");
+      default:
+        throw Error("the rho spacing must be above 0");
     }
     edit = [min, max, spacing](PolarRhoAxisAttribute& rho) {
       rho.SetAutoMode(false);

@@ -26,10 +26,12 @@ double ToFinite(const std::string& text, const char* what) {
 }  // namespace
 
 void ScenarioRunner::AddSamplingVerbs() {
-  Add("sampling", 6, 6, "sampling NAME TRACE CURVE PERIOD START KIND", &ScenarioRunner::Sampling);
+  Add("sampling", 6, 9, "sampling NAME TRACE CURVE PERIOD START KIND [csv FILE SWEEP]",
+      &ScenarioRunner::Sampling);
 }
 
-// The trace's sweep values are the curve's X values; the curve is drawn again with them.
+// The trace's sweep values are the curve's X values, or a column of a CSV file (a simulator's
+// time column beside the I and Q columns the curve draws); the curve is drawn again with them.
 void ScenarioRunner::Sampling(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
@@ -44,11 +46,23 @@ void ScenarioRunner::Sampling(const Args& a) {
   if (!doc) throw Error("plot '" + a[0] + "' is no plot document");
   std::list<const ICurveDataSource*> curves;
   doc->GetAllCurveDataSources(curves);
+  if (a.size() != 6 && (a.size() != 9 || a[6] != "csv"))
+    throw Error("usage: " + m_verbs.at("sampling").usage);
   std::vector<double> sweep;
+  std::size_t points = 0;
   for (const ICurveDataSource* curve : curves) {
     if (curve->GetID() != known->second || !curve->GetXColumn()) continue;
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve->GetXColumn());
     curve->GetXColumn()->GetDoubleValues(sweep);
+    points = sweep.size();
+  }
+  if (a.size() == 9) {
+    CsvColumns csv = ReadScenarioColumns(a[7], {a[8]});
+    // The curve's points are read against the sweep by index: it must have one value a point.
+    if (csv.Rows() != points)
+      throw Error("'" + a[7] + "': the sweep has " + std::to_string(csv.Rows()) +
+                  " value(s), the curve " + std::to_string(points) + " point(s)");
+    sweep = csv.Take(0);
   }
   FakePlotOwner& owner = plot.report->owner;
   FakePlotOwner::Trace* trace = owner.FindTrace(traceID);

@@ -134,7 +134,7 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
           menu.GetMenuString(static_cast<UINT>(item), name, MF_BYPOSITION);
           const bool greyed =
               (menu.GetMenuState(static_cast<UINT>(item), MF_BYPOSITION) & MF_GRAYED) != 0;
-          offered += (item ? " " : "") + Quoted(name) + (greyed ? " (greyed)" : "");
+          offered.append(item ? " " : "").append(Quoted(name)).append(greyed ? " (greyed)" : "");
         }
         if (choice == "none") return 0;
         const int chosen = ToInt(choice, "N", 1, menu.GetMenuItemCount());

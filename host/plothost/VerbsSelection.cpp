@@ -114,7 +114,7 @@ void ScenarioRunner::Highlight(const Args& a) {
       std::string line = "  " + std::to_string(drawing->GetDrawingID());
       if (const IMarkerHighlightData* markers = IMarkerHighlightData::Query(info.get())) {
         line += " markers";
-        for (long id : markers->GetMarkerIDs()) line += " " + std::to_string(id);
+        for (long id : markers->GetMarkerIDs()) line.append(" ").append(std::to_string(id));
       }
       lines[drawing->GetDrawingID()] = line;
     }

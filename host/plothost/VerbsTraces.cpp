@@ -211,7 +211,10 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     const int fd = HostFolder(m_scenarioDir, "the scenario's folder").OpenForReading(file, error);
     if (fd < 0) throw Error(error);
     CsvColumns csv;
-    const bool read = csv.Read(fd, Args(a.begin() + static_cast<long>(next) + 1, a.end()), error);
+    // "nan" and "inf" are gaps, which the curve passes over, as a simulator writes them where a
+    // value is undefined.
+    const bool read = csv.Read(fd, Args(a.begin() + static_cast<long>(next) + 1, a.end()), error,
+                               CsvColumns::NotANumber::Gap);
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     d.x = csv.Take(0);

@@ -2,7 +2,7 @@
 // application with scenario files.
 //
 //   plothost run [--module LIB] [--out DIR] FILE...
-//   plothost check [--module LIB] [--out DIR] FILE...
+//   plothost check [--module LIB] [--out DIR] [--round-trip] FILE...
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,7 @@ namespace {
 
 int Usage(std::ostream& out, int code) {
   out << "usage: plothost run [--module LIB] [--out DIR] FILE...\n"
-         "       plothost check [--module LIB] [--out DIR] FILE...\n"
+         "       plothost check [--module LIB] [--out DIR] [--round-trip] FILE...\n"
          "  run           runs the scenarios in order in one host\n"
          "  check         runs them the same way and checks each against its '# expect:' lines\n"
          "  --module LIB  the plot module to load (default and only choice: the one plothost\n"
@@ -35,7 +35,8 @@ int Usage(std::ostream& out, int code) {
 }
 
 // Runs each scenario with its output and errors gathered, prints them, and checks them.
-bool CheckAll(PlotHost& host, const std::string& outDir, const std::vector<std::string>& files) {
+bool CheckAll(PlotHost& host, const std::string& outDir, const std::vector<std::string>& files,
+              bool roundTrip) {
   std::ostringstream log;
   RegistryStore::SetErrorStream(&log);
   ScenarioRunner runner(host, outDir, log, log);
@@ -49,6 +50,16 @@ bool CheckAll(PlotHost& host, const std::string& outDir, const std::vector<std::
     scenario << std::ifstream(file, std::ios::binary).rdbuf();
     const auto expectations = ScenarioCheck::Read(scenario.str());
     std::ostringstream report;
+    // With --round-trip, every plot a scenario leaves comes back whole from its saved file.
+    if (roundTrip && ranToEnd) {
+      std::ostringstream roundTrip;
+      if (!runner.RoundTripAll(roundTrip, file)) {
+        report << roundTrip.str() << file << ": a plot does not come back whole from its file\n";
+        std::cout << report.str() << "check " << file << ": FAILED\n";
+        ok = false;
+        continue;
+      }
+    }
     if (ScenarioCheck::Check(file, expectations, output, ranToEnd, report)) {
       std::cout << "check " << file << ": ok, " << expectations.size() << " expectation(s) met\n";
     } else {
@@ -74,8 +85,11 @@ int main(int argc, char** argv) {
   std::string modulePath = PLOT_MODULE_PATH;
   std::string outDir = ".";
   std::vector<std::string> files;
+  bool roundTrip = false;
   for (size_t i = 1; i < args.size(); ++i) {
-    if ((args[i] == "--module" || args[i] == "--out") && i + 1 < args.size()) {
+    if (check && args[i] == "--round-trip") {
+      roundTrip = true;
+    } else if ((args[i] == "--module" || args[i] == "--out") && i + 1 < args.size()) {
       (args[i] == "--module" ? modulePath : outDir) = args[i + 1];
       ++i;
     } else if (args[i].rfind("--", 0) == 0) {
@@ -111,7 +125,7 @@ int main(int argc, char** argv) {
     std::cerr << "plothost: " << error << "\n";
     return 1;
   }
-  if (check) return CheckAll(host, outDir, files) ? 0 : 1;
+  if (check) return CheckAll(host, outDir, files, roundTrip) ? 0 : 1;
   ScenarioRunner runner(host, outDir, std::cout, std::cerr);
   bool ok = true;
   for (const std::string& file : files) {

@@ -37,8 +37,8 @@ constexpr double kMaxRms = 2.0;
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
 // Runs the example; its output is then in stdout.txt of `dir`.
-int RunScenario(const TempDir& dir, const fs::path& scenario) {
-  return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}).exit;
+int RunScenario(const TempDir& dir, const fs::path& scenario, const char* program = PLOTHOST_PATH) {
+  return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}, program).exit;
 }
 
 // The picture as rows of RGB bytes on white; empty when unreadable.
@@ -250,8 +250,8 @@ class SamePicturesInTwoProcesses : public testing::TestWithParam<std::string> {}
 TEST_P(SamePicturesInTwoProcesses, ThePngFilesAreTheSame) {
   const fs::path scenario = kExamples / (GetParam() + ".scn");
   TempDir first("same-1"), second("same-2");
-  ASSERT_EQ(RunScenario(first, scenario), 0) << first.ReadFile("stdout.txt");
-  ASSERT_EQ(RunScenario(second, scenario), 0) << second.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(first, scenario, PLOTHOST_FAST_PATH), 0) << first.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(second, scenario, PLOTHOST_FAST_PATH), 0) << second.ReadFile("stdout.txt");
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(first.String())) {
     if (entry.path().extension() != ".png") continue;

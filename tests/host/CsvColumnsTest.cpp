@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -60,6 +61,21 @@ TEST(CsvColumns, ReadsTheNamedColumnsInTheFormsFilesComeIn) {
        "x,y\n1,77" + std::string(400, ' ') + "\n2,\"88" + std::string(400, ' ') + "\"\n",
        {"x", "y"},
        {{1, 2}, {77, 88}}},
+      // As a simulator's data writer gives them: blanks or tabs between fields, maybe no
+      // header.
+      {"blank-separated, runs of blanks and tabs",
+       "  time    v(out)\n 0.0   1.5\n\t1e-9\t \t-2.5  \r\n",
+       {"time", "v(out)"},
+       {{0, 1e-9}, {1.5, -2.5}}},
+      {"tab-separated with quoted names", "\"t s\"\ty\n1\t\"2\"\n", {"t s", "y"}, {{1}, {2}}},
+      {"no header: the first row is data, columns by number",
+       "# written by a simulator\n0 1.5 7\n1 2.5 8\n",
+       {"3", "1"},
+       {{7, 8}, {0, 1}}},
+      {"no header, comma-separated, a last line without its end", "1,2\n3,4", {"2"}, {{2, 4}}},
+      {"a one-column file", "v\n1\n2\n", {"v"}, {{1, 2}}},
+      {"a one-column file without header", "1\n2\n", {"1"}, {{1, 2}}},
+      {"a header of names that look like numbers in part", "1x 2\n5 6\n", {"1x"}, {{5}}},
       {"a line longer than the read buffer",
        "x,note,y\n1,\"" + std::string(3 << 20, 'n') + "\",2\n3,,4\n",
        {"x", "y"},
@@ -72,6 +88,26 @@ TEST(CsvColumns, ReadsTheNamedColumnsInTheFormsFilesComeIn) {
     EXPECT_EQ(csv.Rows(), c.columns.front().size()) << c.what;
     for (std::size_t i = 0; i < c.columns.size(); ++i)
       EXPECT_EQ(csv.Column(i), c.columns[i]) << c.what << ", column " << i;
+  }
+}
+
+TEST(CsvColumns, ReadsNanAndInfAsGapsWhenAsked) {
+  // The plain path and the full parser (a quoted field sends its line there) agree.
+  const std::string text =
+      "x,y\n1,nan\n2,-Inf\n3,\"+inf\"\n4,NaN\n5,5\n6,infinity\n7,\"nan\"\n8, -nan \n";
+  for (const std::string& file : {text, std::string("1 nan\n2 INF\n3 \"-inf\"\n4 4\n")}) {
+    CsvColumns csv;
+    std::string error;
+    TempDir dir("csv-gaps");
+    { std::ofstream(dir / "in.csv", std::ios::binary) << file; }
+    const int fd = ::open((dir / "in.csv").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(csv.Read(fd, {"1", "2"}, error, CsvColumns::NotANumber::Gap)) << error;
+    ::close(fd);
+    std::string gaps;
+    for (double v : csv.Column(1)) gaps += std::isnan(v) ? 'g' : std::isfinite(v) ? 'n' : 'i';
+    EXPECT_EQ(gaps, file == text ? "ggggnggg" : "gggn") << file;
+    EXPECT_EQ(csv.Column(0).size(), csv.Rows());
   }
 }
 
@@ -114,9 +150,22 @@ TEST(CsvColumns, RefusesWithWhereAndWhy) {
        {"x"},
        "line 2 has 1 field(s), the header 2 (the file looks separated by tabs; fields are "
        "separated by commas)"},
-      {"x\ty\n1\t2\n",
-       {"y"},
-       "no column 'y' (the file looks separated by tabs; fields are separated by commas)"},
+      // Without a header, columns have no names but their numbers, and rows keep the first's
+      // width.
+      {"1 2\n3 4\n",
+       {"x"},
+       "no column 'x' (the file has no header line: its columns are named "
+       "by number, 1 to 2)"},
+      {"1 2\n3 4\n",
+       {"3"},
+       "no column '3' (the file has no header line: its columns are named "
+       "by number, 1 to 2)"},
+      {"1,2\n3\n", {"1"}, "line 2 has 1 field(s), the first row 2"},
+      {"x y\n1 2 3\n", {"x"}, "line 2 has 3 field(s), the header 2"},
+      {"x y\n1 \"2\n", {"x"}, "line 2: a quoted field has no closing quote"},
+      // A gap is read only where the caller takes gaps.
+      {"x,y\n1,nan\n", {"x", "y"}, "line 2: 'nan' is no number"},
+      {"1 nan\n", {"1", "2"}, "line 1: 'nan' is no number"},
   };
   for (const Case& c : cases) {
     CsvColumns csv;

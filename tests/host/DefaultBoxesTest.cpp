@@ -61,7 +61,8 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
       << WithBoxes(original.str(), renders);
 
   const PlothostResult r = RunPlothost(
-      dir, {"run", "--out", (dir / "out").string(), (copy / (GetParam() + ".scn")).string()});
+      dir, {"run", "--out", (dir / "out").string(), (copy / (GetParam() + ".scn")).string()},
+      PLOTHOST_FAST_PATH);
   // Examples named for their error stop at it, as meant.
   if (GetParam().find("error") == std::string::npos) {
     EXPECT_EQ(r.exit, 0) << r.out << r.err;

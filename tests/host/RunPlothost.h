@@ -20,9 +20,11 @@ struct PlothostResult {
 };
 
 // Runs plothost with the arguments; its output and errors land in stdout.txt and stderr.txt of
-// `dir`.
-inline PlothostResult RunPlothost(const TempDir& dir, std::vector<std::string> args) {
-  args.insert(args.begin(), PLOTHOST_PATH);
+// `dir`. `program` is the build's own plothost unless a test that only compares outputs asks
+// for the optimised one (PLOTHOST_FAST_PATH, the build's own when there is none).
+inline PlothostResult RunPlothost(const TempDir& dir, std::vector<std::string> args,
+                                  const char* program = PLOTHOST_PATH) {
+  args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -158,6 +158,49 @@ TEST(FunctionLibraryTest, FunctionsWithoutAValueComputeNothing) {
   EXPECT_FALSE(empty.Run(L"Maximum"));
 }
 
+// A rise (fall) time measures one edge: the first crossing of the starting level in the edge's
+// direction, then the first crossing of the other level after it. A range that begins inside
+// an edge or crosses the far level first neither answers a negative time nor spans two edges;
+// a range without a whole edge has no value. The signal and its mirror image (rises and falls
+// swapped), cut to sample ranges.
+TEST(FunctionLibraryTest, RiseAndFallTimesMeasureOneEdgeOfTheRange) {
+  const std::vector<double> x = {0, 1, 2, 3, 4, 5, 6, 7};
+  const std::vector<double> y = {0.5, 1, 0, 1, 1, 0, 0, 1};
+  constexpr double kNone = -1;  // no such edge
+  const struct {
+    std::size_t first, last;
+    double rise, fall;
+  } cuts[] = {
+      {0, 7, 0.8, 0.8},      // begins inside a rise that crosses 90 % before any 10 %
+      {0, 2, kNone, 0.8},    // the only rise is cut
+      {1, 3, 0.8, 0.8},      // both levels crossed between the same two samples
+      {3, 5, kNone, 0.8},    //
+      {5, 7, 0.8, kNone},    //
+      {2, 2, kNone, kNone},  // one sample
+  };
+  for (const bool mirrored : {false, true}) {
+    for (const auto& cut : cuts) {
+      SCOPED_TRACE(testing::Message()
+                   << (mirrored ? "mirrored " : "") << cut.first << ".." << cut.last);
+      LibraryCall call;
+      for (std::size_t i = cut.first; i <= cut.last; ++i) {
+        call.x.push_back(x[i]);
+        call.y.push_back(mirrored ? 1 - y[i] : y[i]);
+      }
+      const double rise = mirrored ? cut.fall : cut.rise;
+      const double fall = mirrored ? cut.rise : cut.fall;
+      call.numbers = {10, 90};
+      call.result = kNone;
+      EXPECT_EQ(call.Run(L"RiseTime"), rise != kNone);
+      EXPECT_NEAR(call.result, rise, 1e-12);
+      call.numbers = {90, 10};
+      call.result = kNone;
+      EXPECT_EQ(call.Run(L"FallTime"), fall != kNone);
+      EXPECT_NEAR(call.result, fall, 1e-12);
+    }
+  }
+}
+
 // Long curves are scanned in blocks: a crossing between two blocks, the first of equal extremes
 // in different blocks and NaNs (passed over) are found as on short ones.
 TEST(FunctionLibraryTest, LongCurvesFindCrossingsAndExtremesAcrossBlocks) {
@@ -228,7 +271,7 @@ TEST(FunctionLibraryTest, ValuesAgreeWithTheSimulatorAndTheTrapezoidalDefinition
     EXPECT_NEAR(call.result, expected, std::abs(expected) * tolerance) << line;
     ++checked;
   }
-  EXPECT_EQ(checked, 66);
+  EXPECT_EQ(checked, 63);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -91,6 +92,46 @@ TEST_F(UnitsTest, TextLookup) {
   EXPECT_EQ(Units::GetFullUnitType(Units::kNumberType, 3), Units::kNumberKilo);
   EXPECT_EQ(Units::GetFullUnitType(Units::kLengthType, -3), Units::kMillimeter);
   EXPECT_EQ(Units::GetFullUnitType(Units::kAngleType, 3), Units::knone);
+}
+
+// The quantities the plot kinds show, by the names engineers write.
+TEST_F(UnitsTest, EngineeringUnitsByName) {
+  const struct {
+    const wchar_t* text;
+    Units::UnitType type;
+    double siOfOne;
+  } cases[] = {
+      {L"A", Units::kCurrentType, 1},
+      {L"uA", Units::kCurrentType, 1e-6},
+      {L"\u00b5A", Units::kCurrentType, 1e-6},
+      {L"ohm", Units::kResistanceType, 1},
+      {L"\u2126", Units::kResistanceType, 1},
+      {L"k\u03a9", Units::kResistanceType, 1e3},
+      {L"Mohm", Units::kResistanceType, 1e6},
+      {L"mohm", Units::kResistanceType, 1e-3},
+      {L"W", Units::kPowerType, 1},
+      {L"mW", Units::kPowerType, 1e-3},
+      {L"dB", Units::kLevelType, 1},
+      {L"dBm", Units::kPowerLevelType, 1},
+      {L"F", Units::kCapacitanceType, 1},
+      {L"pF", Units::kCapacitanceType, 1e-12},
+      {L"H", Units::kInductanceType, 1},
+      {L"nH", Units::kInductanceType, 1e-9},
+      {L"V", Units::kVoltageType, 1},
+      {L"s", Units::kTimeType, 1},
+      {L"Hz", Units::kFrequencyType, 1},
+      {L"deg", Units::kAngleType, M_PI / 180},
+  };
+  for (const auto& c : cases) {
+    const Units::FullUnitType unit = Units::GetFullUnitType(c.text, Units::kNoneType);
+    ASSERT_NE(unit, Units::knone) << AString(c.text).ToUtf8();
+    EXPECT_EQ(Units::ConvertToUnitType(unit), c.type) << AString(c.text).ToUtf8();
+    EXPECT_DOUBLE_EQ(Units::ConvertToSI(1, unit), c.siOfOne) << AString(c.text).ToUtf8();
+  }
+  // Levels have no prefixes; a current's display unit follows its range.
+  EXPECT_FALSE(Units::UsesStandardMetricQualifier(Units::kDecibelMilliwatt));
+  EXPECT_EQ(Units::GetScaleUnits(Units::kAmpere, 0, 2e-7), Units::kNanoampere);
+  EXPECT_EQ(Units::GetUnitTypeString(Units::kCurrentType), AString(L"Current"));
 }
 
 TEST_F(UnitsTest, ConversionsRoundTripInEveryFamily) {
@@ -196,6 +237,16 @@ TEST_F(UnitsTest, FloatToText) {
   EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%d", false), AString(L"0.5"));
   EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%g%g", false), AString(L"0.5"));
   EXPECT_EQ(Units::FloatToText(0.5, Units::knone, L"%.1f %%", false), AString(L"0.5 %"));
+  // Without a format a value takes the shortest text that reads back to it in its unit: 30 ns
+  // is 29.999999999999996 once converted.
+  EXPECT_EQ(Units::FloatToText(30e-9, Units::kNanosecond, AString(), true), AString(L"30ns"));
+  EXPECT_EQ(Units::FloatToText(0.1 + 0.2, Units::knone, AString(), false),
+            AString(L"0.30000000000000004"));
+  const double degrees = Units::ConvertToSI(1.0 / 3, Units::kDegree);
+  const AString third = Units::FloatToText(degrees, Units::kDegree, AString(), false);
+  double back = 0;
+  ASSERT_EQ(std::swscanf(third.c_str(), L"%lf", &back), 1);
+  EXPECT_EQ(Units::ConvertToSI(back, Units::kDegree), degrees) << third.ToUtf8();
 
   // The legend's scale text: a prefixed number against the plain one.
   auto scaleText = [](double factor) {

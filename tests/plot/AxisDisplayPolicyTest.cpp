@@ -423,7 +423,9 @@ TEST_F(AxisDisplayPolicyTest, LabelPrecisionGrowsOnlyAsFarAsTheTicksNeed) {
   };
   const Case cases[] = {
       {{-0.1, -0.075, -0.05, -0.025, 0, 0.025, 0.05, 0.075, 0.1}, FORMAT_DECIMAL, 4, 3},
-      {{-1.25e-5, -1e-5, -0.75e-5, 0, 1.25e-5}, FORMAT_DECIMAL, 8, 7},
+      // "-1.25E-05" is shorter than "-0.0000125".
+      {{-1.25e-5, -1e-5, -0.75e-5, 0, 1.25e-5}, FORMAT_SCIENTIFIC, 8, 2},
+      {{-1.25e-4, -1e-4, -0.75e-4, 0, 1.25e-4}, FORMAT_DECIMAL, 7, 6},
       {{0, 0.5, 1, 1.5}, FORMAT_DECIMAL, 3, 2},       // never fewer digits than the rule gives
       {{0, 1.0 / 3, 2.0 / 3}, FORMAT_DECIMAL, 3, 2},  // no text is exact: the rule's digits
       {{1e6, 1.125e6, 1.25e6}, FORMAT_SCIENTIFIC, 9, 3},
@@ -433,6 +435,28 @@ TEST_F(AxisDisplayPolicyTest, LabelPrecisionGrowsOnlyAsFarAsTheTicksNeed) {
     int width = 0, precision = 0;
     Policy::CalculateNiceFormatAndFieldParams(format, width, precision, c.values);
     EXPECT_EQ(format, c.format) << ::testing::PrintToString(c.values);
+    EXPECT_EQ(width, c.width) << ::testing::PrintToString(c.values);
+    EXPECT_EQ(precision, c.precision) << ::testing::PrintToString(c.values);
+  }
+}
+
+// A precision raised past the rule's cap of ten takes the rule's width for the precision used:
+// the integer digits and the decimals, or the mantissa's decimals and six.
+TEST_F(AxisDisplayPolicyTest, ARaisedPrecisionTakesTheRulesWidthForIt) {
+  struct Case {
+    ENumberFormat format;
+    std::vector<double> values;
+    int width, precision;
+  };
+  const Case cases[] = {
+      {FORMAT_DECIMAL, {0, 1.25e-11, 2.5e-11}, 14, 13},
+      {FORMAT_SCIENTIFIC, {1, 1.000000000005, 1.00000000001}, 18, 12},
+  };
+  for (const Case& c : cases) {
+    ENumberFormat format = c.format;
+    int width = 0, precision = 0;
+    Policy::CalculateNiceFormatAndFieldParams(format, width, precision, c.values);
+    EXPECT_EQ(format, c.format);
     EXPECT_EQ(width, c.width) << ::testing::PrintToString(c.values);
     EXPECT_EQ(precision, c.precision) << ::testing::PrintToString(c.values);
   }

@@ -18,6 +18,7 @@
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/numeric/AComplex.h"
 #include "kxcore/records/YAxis.h"
 #include "mfc/core/CRect.h"
 #include "plot/BodeDisplayTypeAttribute.h"

@@ -12,6 +12,7 @@
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "kxcore/string/NumberText.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -545,7 +546,8 @@ TEST_F(CartesianCurveGroupUtilTest, DegenerateNiceRangeIsReopenedAndTheUserIsTol
   ASSERT_EQ(messages.GetNumMessages(), 2u);
   EXPECT_EQ(messages.GetPostedMessage(0).GetMessageID(), 45145);
   EXPECT_EQ(messages.GetPostedMessage(0).GetSeverity(), 0);
-  EXPECT_EQ(messages.GetPostedMessage(0).GetArg(0), AString(L"2"));  // "%.5g" of the new minimum
+  // Five digits would have shown the new minimum 1.99998749... as "2".
+  EXPECT_EQ(messages.GetPostedMessage(0).GetArg(0), NumberText::ToText(det.m_niceMin));
   EXPECT_EQ(messages.GetPostedMessage(1).GetMessageID(), 45146);
   EXPECT_EQ(messages.GetPostedMessage(1).GetArg(0), AString(L"2"));
 }

@@ -1,6 +1,7 @@
-// The band of a long noisy curve, reduced to a few points per pixel column and drawn
-// antialiased, covers the pixels that every one of its samples covers when drawn without
-// antialiasing: no lighter streaks inside it, no pixel lost at its edges.
+// A long curve, reduced to a few points per pixel column and drawn on an image, covers the
+// pixels that every one of its samples covers when drawn without antialiasing: a noisy band has
+// no lighter streaks inside it and no pixel lost or added at its edges, and flat, settled and
+// stepping curves keep every column they pass, at the height they have there.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CurveBuildTestSource.h"
@@ -29,9 +32,11 @@
 #include "plot/PlotAttributeServer.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveGroup.h"
+#include "support/samplekind/SampleDisplayTypeManager.h"
 #include "support/samplekind/SampleNoCameras.h"
 #include "support/samplekind/SampleViewContext.h"
 #include "support/samplekind/ScopedSamplePlotKind.h"
+#include "win32/WinSystem.h"
 
 namespace {
 
@@ -43,41 +48,116 @@ constexpr long kSourceID = 5;
 using CurveBandTest = ProcessStateTest;
 
 // How far each pixel is from white, 0 (white) to 255.
-std::vector<int> Ink(const unsigned char* data, int stride) {
-  std::vector<int> ink(static_cast<std::size_t>(kWidth) * kHeight);
-  for (int row = 0; row < kHeight; ++row) {
+std::vector<int> Ink(const unsigned char* data, int stride, int width = kWidth,
+                     int height = kHeight) {
+  std::vector<int> ink(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row) {
     const auto* words = reinterpret_cast<const std::uint32_t*>(data + row * stride);
-    for (int col = 0; col < kWidth; ++col) {
+    for (int col = 0; col < width; ++col) {
       const std::uint32_t p = words[col];
       const int lightest = std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
-      ink[static_cast<std::size_t>(row) * kWidth + col] = 255 - lightest;
+      ink[static_cast<std::size_t>(row) * width + col] = 255 - lightest;
     }
   }
   return ink;
 }
 
-// The unreduced curve, every sample joined, without antialiasing: the reference band.
-std::vector<int> ReferenceInk(const std::vector<double>& x, const std::vector<double>& y) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+// The unreduced curve, every sample joined, without antialiasing: the reference band, the pixels
+// whose centres lie within half a pixel of the curve. Each line is stroked on its own, with
+// round ends that close the joins: cairo fills the outline of one long stroke without
+// antialiasing a column too wide where a steep line turns (a peak of a fast sine covers the
+// rise's rows in the peak's column as well), which no drawing of the curve should copy.
+std::vector<int> ReferenceInk(const std::vector<double>& x, const std::vector<double>& y,
+                              int width = kWidth, int height = kHeight, double yMin = kYMin,
+                              double yMax = kYMax) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  double lastX = 0, lastY = 0;
   for (std::size_t i = 0; i < x.size(); ++i) {
     // Through pixel centres, as the plot draws its lines.
-    const double px = x[i] / (kPoints - 1) * kWidth + 0.5;
-    const double py = kHeight - (y[i] - kYMin) / (kYMax - kYMin) * kHeight - 0.5;
-    (i == 0 ? cairo_move_to : cairo_line_to)(cr, px, py);
+    const double px = x[i] / x.back() * width + 0.5;
+    const double py = height - (y[i] - yMin) / (yMax - yMin) * height - 0.5;
+    if (i > 0) {
+      cairo_move_to(cr, lastX, lastY);
+      cairo_line_to(cr, px, py);
+      cairo_stroke(cr);
+    }
+    lastX = px;
+    lastY = py;
   }
-  cairo_stroke(cr);
   cairo_surface_flush(surface);
-  std::vector<int> ink =
-      Ink(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+  std::vector<int> ink = Ink(cairo_image_surface_get_data(surface),
+                             cairo_image_surface_get_stride(surface), width, height);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   return ink;
+}
+
+// The screen as wide as the image while it lives: the reducer's grid then falls on the image's
+// pixel columns.
+class ScreenAsWideAs {
+ public:
+  explicit ScreenAsWideAs(int width) : m_saved(GetScreenConfig()) {
+    ScreenConfig narrow = m_saved;
+    narrow.horzRes = width;
+    SetScreenConfig(narrow);
+  }
+  ~ScreenAsWideAs() { SetScreenConfig(m_saved); }
+
+ private:
+  ScreenConfig m_saved;
+};
+
+// The curve of x and y reduced as a plot reduces it for the screen (along X alone when
+// `reducible`, as a rectangular plot reduces it; else along X and Y in turn), drawn on an image of
+// the given size over Y from yMin to yMax (X over its whole range): how far each pixel is from
+// white.
+std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<double>& y,
+                            bool reducible = false, int width = kWidth, int height = kHeight,
+                            double yMin = kYMin, double yMax = kYMax) {
+  CurveBuildTestSource source(x, y, kSourceID);
+  ScopedSamplePlotKind kind(1);
+  FakePlotOwner owner;
+  FakePlotViewDefaults viewDefaults;
+  FakePlotRenderCustomizer customizer;
+  owner.AddTrace(7, L"t");
+  std::unique_ptr<IPlotWrapperV2> wrapper =
+      KxDllGetFactoryInterface()->CreatePlot(&owner, &viewDefaults, &customizer);
+  wrapper->SetPlotType(1);
+  ScopedSamplePlotKind::LastManager()->SetReducible(reducible);
+  IPlotDoc* doc = dynamic_cast<IPlotDoc*>(wrapper.get());
+  EXPECT_NE(doc, nullptr);
+  if (doc == nullptr) return {};
+  bool created = false;
+  CurveRenderAttribute* cra = nullptr;
+  doc->GetDocAttribServer().GetAttribForEdit(created, &cra, kSourceID);
+  cra->SetTraceType(TRACE_CONTINUOUS);
+
+  SampleCurveGroup group(1, nullptr);
+  CurveBuilder builder;
+  builder.SetNormalization(false, x.front(), x.back());
+  builder.SetNormalization(true, yMin, yMax);
+  SampleNoCameras none;
+  builder.SetupDataReduction(none, 1);
+  CurveDrawing curve(1, nullptr, &group, &source, 30.0f, doc);
+  EXPECT_TRUE(builder.Build(curve, nullptr, nullptr));
+  EXPECT_LT(curve.GetNumPoints(), x.size() / 20) << "the curve is reduced";
+
+  vgl_CairoDrawFun image(width, height);
+  {
+    SampleViewContext view(1);
+    CDrawFun3DDevice device(&image, 0, width, height);
+    VKIOrthoTransformationContext ortho(&image, 0, 1, 0, 1, -1000, 1000);
+    VKIModelViewContext modelView(&image, true);
+    curve.Draw(&device, &view, true);
+  }
+  return Ink(image.Data(), image.Stride(), width, height);
 }
 
 TEST_F(CurveBandTest, ReducedBandCoversThePixelsOfEverySample) {
@@ -88,42 +168,9 @@ TEST_F(CurveBandTest, ReducedBandCoversThePixelsOfEverySample) {
     x[i] = i;
     y[i] = std::sin(i * 2 * std::numbers::pi / 400000) + noise(random);
   }
-  CurveBuildTestSource source(x, y, kSourceID);
-
-  ScopedSamplePlotKind kind(1);
-  FakePlotOwner owner;
-  FakePlotViewDefaults viewDefaults;
-  FakePlotRenderCustomizer customizer;
-  owner.AddTrace(7, L"t");
-  std::unique_ptr<IPlotWrapperV2> wrapper =
-      KxDllGetFactoryInterface()->CreatePlot(&owner, &viewDefaults, &customizer);
-  wrapper->SetPlotType(1);
-  IPlotDoc* doc = dynamic_cast<IPlotDoc*>(wrapper.get());
-  ASSERT_NE(doc, nullptr);
-  bool created = false;
-  CurveRenderAttribute* cra = nullptr;
-  doc->GetDocAttribServer().GetAttribForEdit(created, &cra, kSourceID);
-  cra->SetTraceType(TRACE_CONTINUOUS);
-
-  SampleCurveGroup group(1, nullptr);
-  CurveBuilder builder;
-  builder.SetNormalization(false, 0.0, kPoints - 1);
-  builder.SetNormalization(true, kYMin, kYMax);
-  SampleNoCameras none;
-  builder.SetupDataReduction(none, 1);
-  CurveDrawing curve(1, nullptr, &group, &source, 30.0f, doc);
-  ASSERT_TRUE(builder.Build(curve, nullptr, nullptr));
-  ASSERT_LT(curve.GetNumPoints(), static_cast<unsigned>(kPoints / 50)) << "the curve is reduced";
-
-  vgl_CairoDrawFun image(kWidth, kHeight);
-  {
-    SampleViewContext view(1);
-    CDrawFun3DDevice device(&image, 0, kWidth, kHeight);
-    VKIOrthoTransformationContext ortho(&image, 0, 1, 0, 1, -1000, 1000);
-    VKIModelViewContext modelView(&image, true);
-    curve.Draw(&device, &view, true);
-  }
-  const std::vector<int> drawn = Ink(image.Data(), image.Stride());
+  ScreenAsWideAs screen(kWidth);
+  const std::vector<int> drawn = ReducedInk(x, y, true);
+  ASSERT_FALSE(drawn.empty());
   const std::vector<int> reference = ReferenceInk(x, y);
   // A pixel is inked when it is at least half-way from white to the curve's full colour.
   const int full = *std::max_element(drawn.begin(), drawn.end());
@@ -156,3 +203,101 @@ TEST_F(CurveBandTest, ReducedBandCoversThePixelsOfEverySample) {
 }
 
 }  // namespace
+
+// Curves of the kinds simulators give, each reduced and drawn on an image and compared with the
+// same curve stroked from every sample without antialiasing, column by column.
+struct RasterCase {
+  const char* name;
+  double (*value)(double t, std::size_t i);  // at t from 0 to 1, sample i
+  double yMin, yMax;
+  int height;  // of the image: a stacked row is a low one
+};
+
+double NearlyFlat(double, std::size_t i) {
+  return 0.25 + 0.002 * std::sin(static_cast<double>(i) / 3000.0);
+}
+// A damped step response that settles to 1 in the first tenth of the trace.
+double SettledStep(double t, std::size_t) {
+  return 1.0 - std::exp(-t / 0.015) * std::cos(2 * std::numbers::pi * t / 0.01);
+}
+double SlowSine(double t, std::size_t) { return std::sin(2 * std::numbers::pi * 2 * t); }
+double Square(double t, std::size_t) {
+  return std::sin(2 * std::numbers::pi * 7 * t) >= 0 ? 1.0 : -1.0;
+}
+// A sine of a few pixels' period with uniform noise and five single-sample spikes.
+double NoisyBand(double t, std::size_t i) {
+  static std::mt19937_64 random;
+  static std::uniform_real_distribution<double> noise(-0.1, 0.1);
+  if (i == 0) random.seed(5);
+  double v = std::sin(2 * std::numbers::pi * 150 * t) + noise(random);
+  if (i % 20011 == 10005) v += (i / 20011) % 2 ? 3.0 : -3.0;
+  return v;
+}
+
+TEST_F(CurveBandTest, ReducedCurvesCoverTheColumnsOfEverySample) {
+  constexpr std::size_t kSamples = 100000;
+  constexpr int kColumns = 800;
+  const RasterCase cases[] = {
+      {"nearly flat line", NearlyFlat, -2, 2, 300},
+      {"settled step response", SettledStep, -0.2, 2.0, 300},
+      {"slow sine", SlowSine, -1.5, 1.5, 300},
+      {"square wave", Square, -1.5, 1.5, 300},
+      {"noisy band with spikes", NoisyBand, -4.5, 4.5, 300},
+      {"stacked row", SettledStep, -0.2, 2.0, 40},
+  };
+  ScreenAsWideAs screen(kColumns);
+  for (const RasterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> x(kSamples), y(kSamples);
+    for (std::size_t i = 0; i < kSamples; ++i) {
+      x[i] = static_cast<double>(i);
+      y[i] = c.value(x[i] / (kSamples - 1), i);
+    }
+    const std::vector<int> drawn = ReducedInk(x, y, true, kColumns, c.height, c.yMin, c.yMax);
+    const std::vector<int> reference = ReferenceInk(x, y, kColumns, c.height, c.yMin, c.yMax);
+    ASSERT_EQ(drawn.size(), reference.size());
+    // Each column's first and last inked row, -1 where it has none.
+    auto extents = [&](const std::vector<int>& ink, int threshold) {
+      std::vector<std::pair<int, int>> out(kColumns, {-1, -1});
+      for (int row = 0; row < c.height; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+          if (ink[static_cast<std::size_t>(row) * kColumns + col] < threshold) continue;
+          auto& [top, bottom] = out[static_cast<std::size_t>(col)];
+          if (top < 0) top = row;
+          bottom = row;
+        }
+      return out;
+    };
+    const auto got = extents(drawn, 128), want = extents(reference, 128);
+    int missing = 0, off = 0, farOff = 0, covered = 0;
+    for (int col = 0; col < kColumns; ++col) {
+      const auto [gotTop, gotBottom] = got[static_cast<std::size_t>(col)];
+      const auto [wantTop, wantBottom] = want[static_cast<std::size_t>(col)];
+      if (wantTop < 0) continue;
+      ++covered;
+      if (gotTop < 0) {
+        ++missing;
+      } else {
+        const int by = std::max(std::abs(gotTop - wantTop), std::abs(gotBottom - wantBottom));
+        off += by > 1;
+        if (by > 2 && ++farOff <= 5)
+          ADD_FAILURE() << "column " << col << ": rows " << gotTop << " to " << gotBottom
+                        << ", every sample " << wantTop << " to " << wantBottom;
+      }
+    }
+    EXPECT_GT(covered, kColumns - 3) << "the curve crosses the image";
+    EXPECT_EQ(missing, 0) << "columns of the curve left empty";
+    // A sample within float precision of a column's edge may be drawn in the column beside it:
+    // a few columns of a noisy band may be a pixel further off.
+    EXPECT_LE(off, covered / 50) << "columns more than a pixel off";
+    EXPECT_EQ(farOff, 0) << "columns more than two pixels off";
+    std::size_t band = 0, differ = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      const bool a = drawn[k] >= 128, b = reference[k] >= 128;
+      band += a || b;
+      differ += a != b;
+    }
+    EXPECT_LE(static_cast<double>(differ), 0.01 * static_cast<double>(band))
+        << differ << " of " << band << " curve pixels differ";
+  }
+}

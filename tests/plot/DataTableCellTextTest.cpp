@@ -26,6 +26,12 @@ TEST_F(DataTableCellTextTest, NumbersFollowTheColumnFormatAndTheLengthRule) {
   EXPECT_EQ(Text(Value(1.5, Units::knone), id), L"1.500000");
   // Longer than 20 characters in fixed form: scientific with the same width and precision.
   EXPECT_EQ(Text(Value(1e20, Units::knone), id), L"1.000000E+20");
+  // A non-zero value that six decimals would show as zero takes the scientific form too, as
+  // does the sweep of a nanosecond range without a unit; zero stays zero.
+  EXPECT_EQ(Text(Value(2e-7, Units::knone), id), L"2.000000E-07");
+  EXPECT_EQ(Text(Value(-4e-7, Units::knone), id), L"-4.000000E-07");
+  EXPECT_EQ(Text(Value(0.0, Units::knone), id), L"0.000000");
+  EXPECT_EQ(Text(Value(3e-9, Units::knone), Sweep().GetID()), L"3.000000E-09");
   EXPECT_EQ(Units::GetDefaultDoubleFormat(), before);
   EditAttribute(id, [](CDataTableDataAttribute& a) {
     a.m_numberFormat = FORMAT_SCIENTIFIC;

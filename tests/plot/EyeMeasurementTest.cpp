@@ -63,6 +63,26 @@ TEST_F(EyeMeasure, CleanEyeHasExactLevelsAndNoNoise) {
             1u);
 }
 
+// A noise-free eye puts each level in one row, weighted by its share of the hits: measured at
+// every length, with both levels exact and no noise.
+TEST_F(EyeMeasure, CleanEyesOfEveryLengthAreMeasured) {
+  const struct {
+    std::size_t bits, spu;
+  } cases[] = {{100, 50}, {101, 50}, {127, 50}, {150, 50},
+               {200, 40}, {254, 50}, {300, 64}, {381, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bits << " bits at " << c.spu);
+    const Wave w = Prbs(c.bits, c.spu, 0, 0);
+    EyeMeasurementData data;
+    ASSERT_TRUE(Measure(w, Params(w), data));
+    const EyeMeasurements& m = data.GetMeasurements();
+    EXPECT_DOUBLE_EQ(m.eyeLevelZero, 0.0);
+    EXPECT_DOUBLE_EQ(m.eyeLevelOne, 0.998);
+    EXPECT_EQ(m.eyeOpeningFactor, 1.0);
+    EXPECT_GT(m.eyeHeight, 0.9);
+  }
+}
+
 // Generated eyes against what they were made with: levels 0 and 1 within one row, the 20-80 %
 // edge time (0.6 of the 10 % edge) and the RMS jitter within two columns.
 TEST_F(EyeMeasure, GeneratedEyesMatchTheirMaking) {
@@ -236,6 +256,17 @@ TEST_F(EyeMeasure, ProfilePrimitives) {
   EXPECT_EQ(mean, 100.0);
   EXPECT_EQ(sigma, 0.0);
   EXPECT_FALSE(Helper::ComputeWeightedMeanAndSigma(column, 101, 400, mean, sigma));
+  // A level in one row has no spread whatever its weight, where k * w / w need not give k back.
+  for (const double weight : {1.0, 0.1, 0.3, 3.0, 7.3, 1e-3, 1.0 / 3, 12345.678})
+    for (const int row : {0, 1, 137, 263, 499}) {
+      SCOPED_TRACE(testing::Message() << "weight " << weight << " row " << row);
+      std::vector<double> one(500, 0.0);
+      one[row] = weight;
+      mean = -1, sigma = -1;
+      ASSERT_TRUE(Helper::ComputeWeightedMeanAndSigma(one, 0, 500, mean, sigma));
+      EXPECT_EQ(mean, row);
+      EXPECT_EQ(sigma, 0.0);
+    }
   // Two equal weights at 100 and 400: V1 = 2, T = 2 * 150^2, V2 = 2.
   ASSERT_TRUE(Helper::ComputeWeightedMeanAndSigma(column, 0, 500, mean, sigma));
   EXPECT_DOUBLE_EQ(sigma, std::sqrt(2.0 * 2 * 150 * 150 / 2));

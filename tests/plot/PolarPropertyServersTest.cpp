@@ -13,6 +13,7 @@
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/message/IMessageManager.h"
 #include "kxcore/numeric/AComplex.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -198,6 +199,51 @@ TEST_F(PolarPropertyServersTest, ARhoValueMakesTheRangeManualAndRebuildsTheChart
   ASSERT_TRUE(Apply(AxisServer(), kAxisTab, {{L"Auto Scale", L"true"}}, on.get()));
   EXPECT_TRUE(Record(*on)->GetSourceChangeFlags(grid, OwnerID()).test(4));
   EXPECT_FALSE(Group()->GetRhoAxisAttribute()->GetRhoRange(newMin, newMax));
+}
+
+TEST_F(PolarPropertyServersTest, ARadialRangeOrSpacingTheChartCannotDrawIsRefusedWithItsMessage) {
+  const struct {
+    int type;
+    PropertyTest::Rows rows;
+    int posted;
+  } cases[] = {
+      {4, {{L"Rho", L"0"}}, 45143},
+      {4, {{L"Rho", L"-1"}}, 45143},
+      {2, {{L"Rho", L"-1"}}, 45143},
+      {4, {{L"Spacing", L"0"}}, 45144},
+      {2, {{L"Spacing", L"-2"}}, 45144},
+      {3, {{L"Min Scale", L"5"}, {L"Max Scale", L"5"}}, 45143},
+      {3, {{L"Min Scale", L"-1e308"}, {L"Max Scale", L"1e308"}}, 45143},
+  };
+  for (const auto& c : cases) {
+    Make(c.type);
+    GetRecordingMessageManager().Clear();
+    double min = 0, max = 0;
+    EXPECT_FALSE(Group()->GetRhoAxisAttribute()->GetRhoRange(min, max));
+    EXPECT_FALSE(Apply(GridServer(), kGridTab, c.rows)) << c.type;
+    EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{c.posted}) << c.type;
+    EXPECT_FALSE(Group()->GetRhoAxisAttribute()->GetRhoRange(min, max)) << c.type;
+  }
+  // A radiation pattern's range may lie below 0 (decibels); the other kinds scale by the maximum.
+  Make(3);
+  EXPECT_TRUE(Apply(GridServer(), kGridTab, {{L"Min Scale", L"-40"}, {L"Max Scale", L"-10"}}));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(PolarPropertyServersTest, ASavedRangeTheChartCannotDrawGivesWayToTheDataRange) {
+  for (const auto& [min, max] : {std::pair{-1.0, 0.0}, {1.0, 1.0}, {0.0, std::nan("")}}) {
+    Make(4);
+    GetRecordingMessageManager().Clear();
+    PolarRhoAxisAttribute* rho = Group()->GetRhoAxisAttributeForEdit();
+    rho->SetAutoMode(false);
+    rho->SetManualDataRange(min, max);  // as a damaged file reads
+    Group()->Rebuild();
+    double shownMin = 7, shownMax = 7;
+    EXPECT_FALSE(rho->GetRhoRange(shownMin, shownMax)) << min << " " << max;
+    EXPECT_GT(shownMax, 0.0);
+    EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45143});
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(PolarPropertyServersTest, AxisEditsStoreWhatTheirRowsName) {

@@ -234,8 +234,8 @@ TEST_F(ProbeTest, TheNearestHitInXIsPlacedThroughTheSnappedCurvesDrawing) {
   SampleViewContext view(3);
   SampleCurveDrawing near(42), far(43);
   CurveSnapper nearSnapper(near, 11), farSnapper(far, 40);
-  const CPlotSnappedData found =
-      ProbeUtil::FindNearestHitInX(10, view, std::set<IPlotSnapEngine*>{&farSnapper, &nearSnapper});
+  const CPlotSnappedData found = ProbeUtil::FindNearestHitInX(
+      10, view, std::vector<IPlotSnapEngine*>{&farSnapper, &nearSnapper});
   EXPECT_EQ(found.m_kind, CPlotSnappedData::kCurveDataPoint);
   EXPECT_EQ(found.m_pCurveDrawing, &near);
 }

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "AttributeEditCommand.h"
 #include "DataTableFixture.h"
+#include "EyeWaveform.h"
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "TraceCharPlotFixture.h"
@@ -28,7 +30,9 @@
 #include "kxpost/column/FileColumnManager.h"
 #include "kxpost/datadump/PlotInfoDataDump.h"
 #include "kxpost/datadump/TraceCharsForDataDump.h"
+#include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/EyePlotAccess.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -390,6 +394,7 @@ TEST_F(TcValuesTest, EyeMeasurementsReadTheirFieldOfTheRecordIgnoringCase) {
       },
       [](IPlotDoc& doc) -> CView* { return new FakePlotView(doc); }};
   SetPlotKindOverride(5, &eyeKind);
+  const auto installed = TraceCharacteristicsPlotQueries::Installed().eyeRecord;
   TraceCharacteristicsPlotQueries::SetEyeRecord(&TcvEyeRecord);
   Make(5);
   AString error;
@@ -419,6 +424,108 @@ TEST_F(TcValuesTest, EyeMeasurementsReadTheirFieldOfTheRecordIgnoringCase) {
   m_owner.GetCommandProcessor().Clear();
   m_plot.reset();
   SetPlotKindOverride(5, nullptr);
+  TraceCharacteristicsPlotQueries::SetEyeRecord(installed);
+}
+
+// A Bode plot's characteristics read the gain as its upper half shows it, in decibels or plain,
+// over the one X axis in its unit: a first-order low-pass with its corner at 1 kHz whose last
+// frequency has no gain at all (left out in decibels).
+TEST_F(TcValuesTest, BodeCharacteristicsReadTheGainAsTheUpperHalfShowsIt) {
+  Make(20);
+  ASSERT_TRUE(m_plot->AddXAxis(L"Frequency", Units::kHertz, false));
+  std::vector<double> f;
+  std::vector<AComplex<double>> h;
+  for (int i = 0; i <= 400; ++i) {
+    f.push_back(std::pow(10.0, 1.0 + 4.0 * i / 400));
+    const std::complex<double> z = i == 400 ? 0.0 : 2.0 / std::complex<double>(1.0, f.back() / 1e3);
+    h.emplace_back(z.real(), z.imag());
+  }
+  const long curve = AddComplex(1, f, f, h);
+  const long top = Add(L"Maximum", {}, {L"Full"});
+  const long corner = Add(L"XAtValue", {L"3.0103", L"1"}, {L"Full"});
+  const long at = Add(L"XAtMaximum", {}, {L"Full"});
+  const long bottom = Add(L"Minimum", {}, {L"Full"});
+  const double peak = 20 * std::log10(std::abs(2.0 / std::complex<double>(1.0, 0.01)));
+  EXPECT_NEAR(Shown(top, curve), peak, 1e-12);
+  EXPECT_NEAR(Shown(corner, curve), 1.0, 5e-3);  // 20 log10 2 - 3.0103 dB, in kHz
+  double si = 0.0;
+  ASSERT_TRUE(Values().GetCachedValue(si, at, curve));
+  EXPECT_EQ(si, 10.0);
+  GetAxisUnitsVisitorForTraceCharacteristics units(curve, &Doc(*m_plot));
+  Manager().Accept(units);
+  EXPECT_EQ(Units::ConvertToSI(1.0, units.GetXUnits()), 1e3);  // the axis in kHz
+  EXPECT_NEAR(Shown(at, curve), 0.01, 1e-15);
+  EXPECT_TRUE(std::isfinite(Shown(bottom, curve)));
+  EXPECT_NEAR(Shown(bottom, curve), 20 * std::log10(std::hypot(h[399].re, h[399].im)), 1e-12);
+
+  ASSERT_TRUE(m_owner.ExecuteCommand(
+      new AttributeEditCommand([&](VelmarCommand& command, CPlotVelmarCommandInfo& record) {
+        bool created = false;
+        BodeDisplayTypeAttribute* setting = nullptr;
+        ASSERT_TRUE(Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &setting, -1));
+        command.AddObjectToUndo(setting);
+        setting->SetShowGainInDB(false);
+        record.SetOwnerChangeFlag(m_owner.GetID(), 14);
+      })));
+  EXPECT_NEAR(Shown(top, curve), std::abs(2.0 / std::complex<double>(1.0, 0.01)), 1e-12);
+  EXPECT_EQ(Shown(bottom, curve), 0.0);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// On both eye kinds the eye measurements of every curve take the values of the plot's own
+// records: all of them on two transient eyes (type 5), and two on a statistical one (type 26,
+// whose plot measures its curves again, 500 x 500 bins each, at every command that adds one).
+TEST_F(TcValuesTest, EyeMeasurementsOfBothEyeKindsAreTheCurvesRecords) {
+  for (const int type : {kEyeDiagramPlot, kPTPMFEyeDiagramPlot}) {
+    SCOPED_TRACE(type);
+    Make(type);
+    const std::vector<long> traces =
+        type == kEyeDiagramPlot ? std::vector<long>{1, 2} : std::vector<long>{1};
+    for (long trace : traces) {
+      m_owner.AddTrace(trace, L"T").eyePeriods[1] = {1e-9, 0.0};
+      std::vector<double> x, y, p;
+      if (type == kEyeDiagramPlot) {
+        EyeWaveform::GeneratePRBS(64, 16, 0.02 * trace, 0.01, 1e-9, x, y);
+        m_plot->AddEyeTrace(L"", L"v", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(),
+                            Units::kVolt, rep::kY1Axis, 0, false, 0, 0.0, trace, 1, true, nullptr);
+      } else {
+        EyeWaveform::GenerateStatisticalEye(21, 41, 0.05 * trace, x, y, p);
+        m_plot->AddEyePMFTrace(L"", L"eye", L"", x.begin(), static_cast<unsigned>(x.size()),
+                               y.begin(), static_cast<unsigned>(y.size()), p.begin(),
+                               static_cast<unsigned>(p.size()), Units::kVolt, rep::kY1Axis, 0,
+                               trace, 1, nullptr);
+      }
+    }
+    std::vector<long> ids;
+    if (type == kEyeDiagramPlot) {
+      AString error;
+      ASSERT_EQ(m_mgr->AddAllEyeMeasurements(error), 0) << error.ToUtf8();
+      Chars().GetAllIDs(ids);
+      ASSERT_EQ(ids.size(), 13u);
+    } else {
+      ids = {Add(L"EyeHeight", {}, {L"Full"}), Add(L"EyeJitterRMS", {}, {L"Full"})};
+    }
+    EyePlotData eye;
+    ASSERT_TRUE(EyePlotAccess::GetEyePlotData(Doc(*m_plot), eye));
+    ASSERT_EQ(eye.curves.size(), traces.size());
+    for (const EyePlotCurve& curve : eye.curves) {
+      std::map<std::string, double> record(curve.results.begin(), curve.results.end());
+      EXPECT_GT(record["eyeHeight"], 0.1);
+      for (long id : ids) {
+        const AString name = Chars().GetDataSource(id)->GetName();
+        SCOPED_TRACE(name.ToUtf8());
+        const double value = Shown(id, curve.sourceID);
+        EXPECT_FALSE(std::isnan(value));
+        if (name == AString(L"EyeHeight")) {
+          EXPECT_EQ(value, record["eyeHeight"]);
+        } else if (name == AString(L"EyeJitterRMS")) {
+          EXPECT_EQ(value, record["eyeJitterRMS"]);
+        }
+      }
+    }
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    Drop();
+  }
 }
 
 }  // namespace

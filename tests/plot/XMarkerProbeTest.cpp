@@ -88,7 +88,7 @@ TEST_F(XMarkerProbeTest, TheNearestCurvePointInXWinsAndUnusableAnswersArePassedO
     near.m_converts = c.converts;
     next.m_screenX = 15;
     const CPlotSnappedData found =
-        ProbeUtil::FindNearestHitInX(10, m_view, std::set<IPlotSnapEngine*>{&far, &near, &next});
+        ProbeUtil::FindNearestHitInX(10, m_view, std::vector<IPlotSnapEngine*>{&far, &near, &next});
     ASSERT_EQ(found.m_kind, CPlotSnappedData::kCurveDataPoint) << c.what;
     EXPECT_EQ(found.m_values.at(0).GetValue(), c.expectedX) << c.what;
   }
@@ -99,18 +99,22 @@ TEST_F(XMarkerProbeTest, TheNearestCurvePointInXWinsAndUnusableAnswersArePassedO
   SnapOnly unplaced;
   EXPECT_EQ(ProbeUtil::FindNearestHitInX(10, m_view, &position).m_kind, CPlotSnappedData::kNothing);
   EXPECT_EQ(ProbeUtil::FindNearestHitInX(10, m_view, &unplaced).m_kind, CPlotSnappedData::kNothing);
-  EXPECT_EQ(ProbeUtil::FindNearestHitInX(10, m_view, std::set<IPlotSnapEngine*>{}).m_kind,
+  EXPECT_EQ(ProbeUtil::FindNearestHitInX(10, m_view, std::vector<IPlotSnapEngine*>{}).m_kind,
             CPlotSnappedData::kNothing);
 }
 
-TEST_F(XMarkerProbeTest, ATieKeepsTheCandidateFirstInSetOrder) {
-  // Two points as far from x 10 on either side; the one at the smaller address answers.
+TEST_F(XMarkerProbeTest, ATieKeepsTheCandidateListedFirst) {
+  // Two points as far from x 10 on either side; the one listed first answers, wherever either
+  // lives.
   Candidate pair[2];
   pair[0].m_screenX = 14;
   pair[1].m_screenX = 6;
   const CPlotSnappedData found =
-      ProbeUtil::FindNearestHitInX(10, m_view, std::set<IPlotSnapEngine*>{&pair[1], &pair[0]});
-  EXPECT_EQ(found.m_values.at(0).GetValue(), 14);
+      ProbeUtil::FindNearestHitInX(10, m_view, std::vector<IPlotSnapEngine*>{&pair[1], &pair[0]});
+  EXPECT_EQ(found.m_values.at(0).GetValue(), 6);
+  const CPlotSnappedData swapped =
+      ProbeUtil::FindNearestHitInX(10, m_view, std::vector<IPlotSnapEngine*>{&pair[0], &pair[1]});
+  EXPECT_EQ(swapped.m_values.at(0).GetValue(), 14);
 }
 
 // The mediator face as the adapter drives it: every call with the x it was given.

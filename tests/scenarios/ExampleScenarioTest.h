@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -33,24 +35,50 @@ class ExampleScenarioTest : public ProcessStateTest {
     return text.str();
   }
 
-  // Runs examples/<name>; its expectations must hold.
+  // Runs examples/<name>; its expectations must hold. An example runs once per test process:
+  // its tests only read what it wrote, and a whole example under the sanitizers costs seconds.
   void RunExample(const std::string& name) {
     ProcessStateTest::SetUp();
-    // Defaults that scenarios store stay in this test's folder, as the host keeps them.
-    RegistryStore::SetFolder(m_out.String() + "/registry");
-    std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
-    const std::filesystem::path path = Examples() / name;
-    std::ostringstream log;
-    ScenarioRunner runner(m_host, m_out.String(), log, log);
-    const bool ranToEnd = runner.RunFile(path.string());
-    m_output = log.str();
-    std::ostringstream report;
-    ASSERT_TRUE(
-        ScenarioCheck::Check(name, ScenarioCheck::Read(ReadFile(path)), m_output, ranToEnd, report))
-        << report.str() << m_output;
+    ExampleRun& run = Runs()[name];
+    if (!run.out) {
+      run.out = std::make_unique<TempDir>("example");
+      // Defaults that scenarios store stay in this run's folder, as the host keeps them.
+      RegistryStore::SetFolder(run.out->String() + "/registry");
+      PlotHost host;
+      std::string error;
+      run.loaded = host.Load(PLOT_MODULE_PATH, error);
+      if (!run.loaded) {
+        run.report = error;
+      } else {
+        const std::filesystem::path path = Examples() / name;
+        std::ostringstream log;
+        ScenarioRunner runner(host, run.out->String(), log, log);
+        const bool ranToEnd = runner.RunFile(path.string());
+        run.output = log.str();
+        std::ostringstream report;
+        run.met = ScenarioCheck::Check(name, ScenarioCheck::Read(ReadFile(path)), run.output,
+                                       ranToEnd, report);
+        run.report = report.str();
+      }
+    }
+    m_out = run.out->Path();
+    m_output = run.output;
+    ASSERT_TRUE(run.loaded) << run.report;
+    ASSERT_TRUE(run.met) << run.report << m_output;
   }
   std::filesystem::path Out(const std::string& file) const { return m_out / file; }
+
+  struct ExampleRun {
+    std::unique_ptr<TempDir> out;
+    bool loaded = false;
+    bool met = false;
+    std::string output;
+    std::string report;
+  };
+  static std::map<std::string, ExampleRun>& Runs() {
+    static std::map<std::string, ExampleRun> runs;
+    return runs;
+  }
 
   // The PNG against examples/<png>, rewritten instead when the golden images are regenerated.
   void ExpectGoldenPicture(const std::string& png, int width, int height) {
@@ -127,7 +155,6 @@ class ExampleScenarioTest : public ProcessStateTest {
     }
   }
 
-  TempDir m_out;
-  PlotHost m_host;
+  std::filesystem::path m_out;
   std::string m_output;
 };

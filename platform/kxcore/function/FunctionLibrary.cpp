@@ -69,11 +69,13 @@ void BlockMinMax(Curve y, std::size_t first, std::size_t last, double& lo, doubl
 }
 
 // The x of the n-th crossing (1-based) of the level in the direction asked (+1 rising, -1
-// falling, 0 either), interpolated; NaN when there is none. A block whose samples (with the
-// one before it) all lie strictly on one side of the level holds no crossing.
-double Crossing(Curve x, Curve y, double level, int direction, int n) {
+// falling, 0 either) among the sample pairs from (first - 1, first) on, interpolated; NaN when
+// there is none. `pair` takes the index of the pair's later sample. A block whose samples (with
+// the one before it) all lie strictly on one side of the level holds no crossing.
+double Crossing(Curve x, Curve y, double level, int direction, int n, std::size_t first = 1,
+                std::size_t* pair = nullptr) {
   int seen = 0;
-  for (std::size_t start = 1; start < x.size(); start += kBlock) {
+  for (std::size_t start = std::max<std::size_t>(first, 1); start < x.size(); start += kBlock) {
     const std::size_t end = std::min(start + kBlock, x.size());
     double lo = 0.0, hi = 0.0;
     BlockMinMax(y, start - 1, end, lo, hi);
@@ -85,6 +87,7 @@ double Crossing(Curve x, Curve y, double level, int direction, int n) {
       const bool falling = a > 0.0 && b <= 0.0;
       if (!((direction >= 0 && rising) || (direction <= 0 && falling))) continue;
       if (++seen < n) continue;
+      if (pair) *pair = i;
       return x[i - 1] + (x[i] - x[i - 1]) * (a / (a - b));
     }
   }
@@ -114,18 +117,26 @@ std::size_t IndexOfExtreme(Curve y, bool largest) {
   return at == y.size() ? 0 : at;
 }
 
-// The x distance between the first crossings of two levels (percent of the swing) in one
-// direction.
+// The x distance of one edge between two levels (percent of the swing): the first crossing of
+// the starting level in the edge's direction, then the first crossing of the other level in
+// that direction after it (possibly between the same two samples). A curve that begins inside
+// an edge or never completes one has no such edge, and so no value.
 bool Transition(Curve x, Curve y, double fromPercent, double toPercent, int direction,
                 double& out) {
   double lo = 0.0, hi = 0.0;
   BlockMinMax(y, 0, y.size(), lo, hi);
   const double swing = hi - lo;
   if (!(swing > 0.0)) return false;
-  const double from = Crossing(x, y, lo + swing * fromPercent / 100.0, direction, 1);
-  const double to = Crossing(x, y, lo + swing * toPercent / 100.0, direction, 1);
+  std::size_t pair = 0;
+  const double from = Crossing(x, y, lo + swing * fromPercent / 100.0, direction, 1, 1, &pair);
+  if (!std::isfinite(from)) return false;
+  const double toLevel = lo + swing * toPercent / 100.0;
+  double to = Crossing(x, y, toLevel, direction, 1, pair);
+  // Levels given in reverse order cross the same two samples the other way round.
+  if (to < from) to = Crossing(x, y, toLevel, direction, 1, pair + 1);
+  if (!std::isfinite(to - from)) return false;
   out = to - from;
-  return std::isfinite(out);
+  return true;
 }
 
 struct Definition {

@@ -1,6 +1,8 @@
 #include "kxcore/units/Units.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -55,6 +57,42 @@ const std::vector<UnitDefinition>& Table() {
       {U::kSecond, U::kTimeType, L"s", 1, 1, 0, true, 0},
       {U::kMinute, U::kTimeType, L"min", 60, 1, 0, false, 0},
       {U::kHour, U::kTimeType, L"h", 3600, 1, 0, false, 0},
+      // Current (family 7).
+      {U::kPicoampere, U::kCurrentType, L"pA", 1, 1e12, 0, true, -12},
+      {U::kNanoampere, U::kCurrentType, L"nA", 1, 1e9, 0, true, -9},
+      {U::kMicroampere, U::kCurrentType, L"uA", 1, 1e6, 0, true, -6},
+      {U::kMilliampere, U::kCurrentType, L"mA", 1, 1e3, 0, true, -3},
+      {U::kAmpere, U::kCurrentType, L"A", 1, 1, 0, true, 0},
+      {U::kKiloampere, U::kCurrentType, L"kA", 1e3, 1, 0, true, 3},
+      // Resistance (family 8).
+      {U::kMilliohm, U::kResistanceType, L"mohm", 1, 1e3, 0, true, -3},
+      {U::kOhm, U::kResistanceType, L"ohm", 1, 1, 0, true, 0},
+      {U::kKiloohm, U::kResistanceType, L"kohm", 1e3, 1, 0, true, 3},
+      {U::kMegaohm, U::kResistanceType, L"Mohm", 1e6, 1, 0, true, 6},
+      {U::kGigaohm, U::kResistanceType, L"Gohm", 1e9, 1, 0, true, 9},
+      // Power (family 9).
+      {U::kNanowatt, U::kPowerType, L"nW", 1, 1e9, 0, true, -9},
+      {U::kMicrowatt, U::kPowerType, L"uW", 1, 1e6, 0, true, -6},
+      {U::kMilliwatt, U::kPowerType, L"mW", 1, 1e3, 0, true, -3},
+      {U::kWatt, U::kPowerType, L"W", 1, 1, 0, true, 0},
+      {U::kKilowatt, U::kPowerType, L"kW", 1e3, 1, 0, true, 3},
+      {U::kMegawatt, U::kPowerType, L"MW", 1e6, 1, 0, true, 6},
+      // Capacitance (family 10).
+      {U::kFemtofarad, U::kCapacitanceType, L"fF", 1, 1e15, 0, true, -15},
+      {U::kPicofarad, U::kCapacitanceType, L"pF", 1, 1e12, 0, true, -12},
+      {U::kNanofarad, U::kCapacitanceType, L"nF", 1, 1e9, 0, true, -9},
+      {U::kMicrofarad, U::kCapacitanceType, L"uF", 1, 1e6, 0, true, -6},
+      {U::kMillifarad, U::kCapacitanceType, L"mF", 1, 1e3, 0, true, -3},
+      {U::kFarad, U::kCapacitanceType, L"F", 1, 1, 0, true, 0},
+      // Inductance (family 11).
+      {U::kPicohenry, U::kInductanceType, L"pH", 1, 1e12, 0, true, -12},
+      {U::kNanohenry, U::kInductanceType, L"nH", 1, 1e9, 0, true, -9},
+      {U::kMicrohenry, U::kInductanceType, L"uH", 1, 1e6, 0, true, -6},
+      {U::kMillihenry, U::kInductanceType, L"mH", 1, 1e3, 0, true, -3},
+      {U::kHenry, U::kInductanceType, L"H", 1, 1, 0, true, 0},
+      // Levels (families 12 and 13): logarithmic, so no prefix applies.
+      {U::kDecibel, U::kLevelType, L"dB", 1, 1, 0, false, 0},
+      {U::kDecibelMilliwatt, U::kPowerLevelType, L"dBm", 1, 1, 0, false, 0},
       // Dimensionless numbers with a prefix (family 15): the scale texts " x 1k".
       {U::kNumberFemto, U::kNumberType, L"f", 1, 1e15, 0, true, -15},
       {U::kNumberPico, U::kNumberType, L"p", 1, 1e12, 0, true, -12},
@@ -84,6 +122,13 @@ constexpr FamilyInfo kFamilies[] = {
     {U::kVoltageType, L"Voltage", U::kVolt},
     {U::kLengthType, L"Length", U::kMeter},
     {U::kTimeType, L"Time", U::kSecond},
+    {U::kCurrentType, L"Current", U::kAmpere},
+    {U::kResistanceType, L"Resistance", U::kOhm},
+    {U::kPowerType, L"Power", U::kWatt},
+    {U::kCapacitanceType, L"Capacitance", U::kFarad},
+    {U::kInductanceType, L"Inductance", U::kHenry},
+    {U::kLevelType, L"Level", U::kDecibel},
+    {U::kPowerLevelType, L"Power level", U::kDecibelMilliwatt},
     {U::kNumberType, L"Number", U::kNumber},
 };
 
@@ -139,6 +184,21 @@ bool IsDoubleFormat(const AString& format) {
   return conversions == 1;
 }
 
+// The shortest text of `v` (the value `si` in the unit of `d`) that reads back to `si`: 30 ns
+// is 29.999999999999996 once converted, and "30" reads back to the same seconds.
+AString ShortestInUnit(double si, double v, const UnitDefinition& d) {
+  if (!std::isfinite(v)) return NumberText::ToText(v);
+  for (int digits = 1; digits < 17; ++digits) {
+    char buf[64];
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+    double rounded = 0;
+    if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) break;
+    if (d.ConvertToSI(rounded) == si) return NumberText::ToText(rounded);
+  }
+  return NumberText::ToText(v);
+}
+
 }  // namespace
 
 const UnitDefinition* Units::GetUnitDef(FullUnitType unit) {
@@ -152,6 +212,11 @@ Units::FullUnitType Units::GetFullUnitType(const AString& text, UnitType type) {
   t.Trim();
   for (auto& c : t.str())
     if (c == L'\u00B5' || c == L'\u03BC') c = L'u';
+  // The ohm sign (and the Greek capital omega that fonts draw alike) reads as "ohm".
+  for (const wchar_t omega : {L'\u2126', L'\u03A9'})
+    for (std::size_t at = t.str().find(omega); at != std::wstring::npos;
+         at = t.str().find(omega, at + 3))
+      t.str().replace(at, 1, L"ohm");
   if (t.empty()) return knone;
   const UnitDefinition* d = FindByText(t.str(), type);
   return d ? d->GetFullUnitType() : knone;
@@ -219,7 +284,7 @@ void Units::FloatToText(double si, FullUnitType unit, AString& text, const AStri
   // An empty format, or one that is not a single double conversion, writes the shortest
   // exact text rather than reading an argument that is not there.
   if (format.empty() || !IsDoubleFormat(format))
-    text = NumberText::ToText(v);
+    text = d ? ShortestInUnit(si, v, *d) : NumberText::ToText(v);
   else
     text = AString::Format(format.c_str(), v);
   if (writeUnits && d) text += d->GetUnitString();

@@ -62,6 +62,43 @@ class Units {
     kKilovolt = 69,
     // No unit: the number is shown as it is.
     knone = 90,
+    // Current.
+    kNanoampere = 100,
+    kMicroampere = 101,
+    kMilliampere = 102,
+    kAmpere = 103,
+    kKiloampere = 104,
+    kPicoampere = 105,
+    // Resistance.
+    kMilliohm = 110,
+    kOhm = 111,
+    kKiloohm = 112,
+    kMegaohm = 113,
+    kGigaohm = 114,
+    // Power.
+    kNanowatt = 120,
+    kMicrowatt = 121,
+    kMilliwatt = 122,
+    kWatt = 123,
+    kKilowatt = 124,
+    kMegawatt = 125,
+    // Capacitance.
+    kFemtofarad = 130,
+    kPicofarad = 131,
+    kNanofarad = 132,
+    kMicrofarad = 133,
+    kMillifarad = 134,
+    kFarad = 135,
+    // Inductance.
+    kPicohenry = 140,
+    kNanohenry = 141,
+    kMicrohenry = 142,
+    kMillihenry = 143,
+    kHenry = 144,
+    // Levels on a logarithmic scale: a ratio in decibels, a power in decibels above a
+    // milliwatt. Neither converts to another unit.
+    kDecibel = 150,
+    kDecibelMilliwatt = 151,
     // The answer of lookups that found nothing; it has no definition.
     kUnitNotFound = 843,
   };
@@ -75,6 +112,13 @@ class Units {
     kVoltageType = 4,
     kLengthType = 5,
     kTimeType = 6,
+    kCurrentType = 7,
+    kResistanceType = 8,
+    kPowerType = 9,
+    kCapacitanceType = 10,
+    kInductanceType = 11,
+    kLevelType = 12,
+    kPowerLevelType = 13,
     // Dimensionless numbers with metric qualifiers. As the family of a text lookup it stands
     // for "any family".
     kNumberType = 15,

@@ -321,6 +321,14 @@ bool CView3D::GetColorKeyRect(const IColorKey* key, RECT& out) const {
   return true;
 }
 
+long CView3D::GetColorKeyStripWidth() const {
+  for (const IColorKey* key : m_colorKeys) {
+    RECT r;
+    if (GetColorKeyRect(key, r)) return kKeyWidth + 2 * kKeyMargin;
+  }
+  return 0;
+}
+
 IColorKey* CView3D::GetColorKeyHit(CPoint pt) const {
   for (IColorKey* key : m_colorKeys) {
     RECT r;

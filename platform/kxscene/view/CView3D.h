@@ -92,6 +92,9 @@ class CView3D : public CView, public IView3D {
   IColorKey* GetColorKeyHit(CPoint clientPoint) const;
   // The client rectangle (pixels, y down) of a shown key; false when it is not laid out.
   bool GetColorKeyRect(const IColorKey* key, RECT& out) const;
+  // The width (client pixels) of the strip down the right edge that the shown keys take, with
+  // their margins; 0 when no key is shown. A plot lays itself out beside it.
+  long GetColorKeyStripWidth() const;
 
   // The library's input handling (client pixels, y down).
   void OnLButtonDown(UINT flags, CPoint point);

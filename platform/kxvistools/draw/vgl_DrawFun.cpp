@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
@@ -127,6 +128,12 @@ void vgl_DrawFun::PolygonColor(int type, int npts, const float x[][3], const flo
   std::vector<float> f(&x[0][0], &x[0][0] + 3 * npts);
   f.insert(f.end(), &c[0][0], &c[0][0] + 3 * npts);
   Log({vgl_Op::PolygonColor, {type, npts, vtflag}, std::move(f)});
+}
+
+void vgl_DrawFun::PolyLineDouble(int type, int npts, const double x[][3]) {
+  std::vector<float> single(3 * static_cast<std::size_t>(npts > 0 ? npts : 0));
+  for (std::size_t k = 0; k < single.size(); ++k) single[k] = static_cast<float>(x[k / 3][k % 3]);
+  PolyLine(type, npts, reinterpret_cast<const float(*)[3]>(single.data()));
 }
 
 void vgl_DrawFun::PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) {

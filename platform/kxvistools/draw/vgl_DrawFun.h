@@ -81,6 +81,10 @@ class vgl_DrawFun {
   virtual void Trans(float transparency);
   virtual void PolyPoint(int npts, const float x[][3]);
   virtual void PolyLine(int type, int npts, const float x[][3]);
+  // Vertices in double precision, where a computation (contouring) has them so; a draw function
+  // that keeps vertices may take them as they are, the others draw them as PolyLine does in
+  // single precision.
+  virtual void PolyLineDouble(int type, int npts, const double x[][3]);
   // type 0; the trailing flag and array (normals) are accepted and ignored.
   virtual void Polygon(int type, int npts, const float x[][3], int vtflag, const float vt[][3]);
   // One colour per corner, interpolated across the polygon.

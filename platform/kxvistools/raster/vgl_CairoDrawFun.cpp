@@ -503,48 +503,68 @@ void vgl_CairoDrawFun::FillColumnSpans(int npts, const Pt* p) {
     xMin = std::min(xMin, p[k].x);
     xMax = std::max(xMax, p[k].x);
   }
-  const long first = std::lround(xMin), last = std::lround(xMax);
+  // A line reaches at most a pixel beyond the columns of its ends.
+  const long first = std::lround(xMin) - 1, last = std::lround(xMax) + 1;
   std::vector<double> lo(static_cast<std::size_t>(last - first + 1), HUGE_VAL);
   std::vector<double> hi(lo.size(), -HUGE_VAL);
-  auto widen = [&](long column, double y0, double y1) {
-    const auto c = static_cast<std::size_t>(column - first);
-    lo[c] = std::min({lo[c], y0, y1});
-    hi[c] = std::max({hi[c], y0, y1});
+  auto widen = [&](long column, double from, double to) {
+    if (column < first || column > last || !(from <= to)) return;
+    const auto i = static_cast<std::size_t>(column - first);
+    lo[i] = std::min(lo[i], from);
+    hi[i] = std::max(hi[i], to);
   };
+  // A point covers the pixel centres within half a pixel of it: in a column (x = c) less than
+  // half a pixel away, the rows within the rest of that half pixel.
+  auto point = [&](const Pt& at) {
+    for (long c = std::lround(at.x) - 1; c <= std::lround(at.x) + 1; ++c) {
+      const double dx = static_cast<double>(c) - at.x, reach = 0.25 - dx * dx;
+      if (reach >= 0.0) widen(c, at.y - std::sqrt(reach), at.y + std::sqrt(reach));
+    }
+  };
+  // The curve covers the pixel centres within half a pixel of it, as a line of one pixel
+  // without antialiasing covers them: each line's square-ended band of one pixel, and each
+  // point's disc where two lines meet. In a column (x = c) the band covers the rows between two
+  // bounds, where both conditions, each linear in the row, hold.
+  point(p[0]);
   for (int k = 0; k + 1 < npts; ++k) {
     const Pt& a = p[k];
     const Pt& b = p[k + 1];
-    const long ca = std::lround(a.x), cb = std::lround(b.x);
-    if (ca == cb) {
-      widen(ca, a.y, b.y);
-      continue;
+    point(b);
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (!(len > 0.0)) continue;
+    const double ux = dx / len, uy = dy / len;
+    const long c0 = std::lround(std::floor(std::min(a.x, b.x) - 0.5));
+    const long c1 = std::lround(std::ceil(std::max(a.x, b.x) + 0.5));
+    for (long c = std::max(c0, first); c <= std::min(c1, last); ++c) {
+      const double cx = static_cast<double>(c) - a.x;
+      double rLo = -HUGE_VAL, rHi = HUGE_VAL;
+      // along(r) = cx * ux + (r - a.y) * uy in [0, len]; across(r) = cx * uy - (r - a.y) * ux
+      // in [-0.5, 0.5].
+      auto within = [&](double base, double slope, double from, double to) {
+        if (slope == 0.0) {
+          if (base < from || base > to) rLo = HUGE_VAL;
+          return;
+        }
+        double r0 = a.y + (from - base) / slope, r1 = a.y + (to - base) / slope;
+        if (r0 > r1) std::swap(r0, r1);
+        rLo = std::max(rLo, r0);
+        rHi = std::min(rHi, r1);
+      };
+      within(cx * ux, uy, 0.0, len);
+      within(cx * uy, -ux, -0.5, 0.5);
+      widen(c, rLo, rHi);
     }
-    if (std::abs(cb - ca) == 1) {
-      // Between neighbouring columns a line of a dense strip stands for samples on both sides
-      // of their edge, anywhere between its ends: both columns take its whole height.
-      widen(ca, a.y, b.y);
-      widen(cb, a.y, b.y);
-      continue;
-    }
-    // A line across columns: in each, the part of it between the column's edges.
-    const double slope = (b.y - a.y) / (b.x - a.x);
-    const long step = cb > ca ? 1 : -1;
-    double y = a.y;
-    for (long c = ca; c != cb; c += step) {
-      const double edge = static_cast<double>(c) + 0.5 * static_cast<double>(step);
-      const double yEdge = a.y + (edge - a.x) * slope;
-      widen(c, y, yEdge);
-      y = yEdge;
-    }
-    widen(cb, y, b.y);
   }
   cairo_new_path(m_cur);
   for (std::size_t c = 0; c < lo.size(); ++c) {
     if (lo[c] > hi[c]) continue;
-    // The rows whose centres the column's lines pass, as drawing without antialiasing covers
-    // them; at least the nearest row.
+    // The rows whose centres the column's part of the curve covers; where it covers none (it
+    // stays inside one row), that row.
     double top = std::ceil(lo[c]) - 0.5, bottom = std::floor(hi[c]) + 0.5;
-    if (top > bottom) top = (bottom = std::floor(lo[c] + 0.5) + 0.5) - 1.0;
+    if (top >= bottom) {
+      top = std::floor((lo[c] + hi[c]) / 2.0 + 0.5) - 0.5;
+      bottom = top + 1.0;
+    }
     cairo_rectangle(m_cur, static_cast<double>(first + static_cast<long>(c)) - 0.5, top, 1.0,
                     bottom - top);
   }

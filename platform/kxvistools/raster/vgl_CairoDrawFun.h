@@ -87,8 +87,10 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   bool StrokesInPieces() const;
   static constexpr int kStripPiece = 32;  // lines per piece
   // A dense strip of a thin line (a reduced band: a few points per pixel column, up and down)
-  // as the whole pixels it covers in each column. Stroked, its near-vertical lines would each
-  // cover two columns in part, and the antialiased parts leave lighter streaks in the band.
+  // as the whole pixels it covers in each column: in each, the rows whose centres lie within
+  // half a pixel of the strip, at least one, as a line drawn without antialiasing covers them.
+  // Stroked, its near-vertical lines would each cover two columns in part, and the antialiased
+  // parts leave lighter streaks in the band.
   void FillColumnSpans(int npts, const Pt* p);
   // Whether a long strip (more than a piece) has at least kDensePoints points per pixel column
   // it spans and runs one way across them (turning back by a pixel at most).

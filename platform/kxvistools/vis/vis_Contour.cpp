@@ -25,11 +25,12 @@ constexpr int kCutOdd[4] = {0, 1, 2, 3};
 constexpr int kCutEven[4] = {3, 0, 1, 2};
 
 // The crossing of `level` on edge `edge`, interpolated from the smaller value's corner.
-void Crossing(const float s[4], const float x[4][3], int edge, float level, float out[3]) {
+void Crossing(const float s[4], const double x[4][3], int edge, float level, double out[3]) {
   int lo = kEdgeCorners[edge][0];
   int hi = kEdgeCorners[edge][1];
   if (s[lo] > s[hi]) std::swap(lo, hi);
-  const float t = (level - s[lo]) / (s[hi] - s[lo]);
+  const double from = s[lo];
+  const double t = (static_cast<double>(level) - from) / (static_cast<double>(s[hi]) - from);
   for (int k = 0; k < 3; ++k) out[k] = x[lo][k] + t * (x[hi][k] - x[lo][k]);
 }
 
@@ -77,15 +78,32 @@ void vis_Contour::SetObject(int type, vis_ColorMap* colorMap) {
 void vis_Contour::SetTopology(int shape, int, int) { m_shape = shape; }
 
 void vis_Contour::Curv(const float s[4], const float x[4][3], int, const float[][3]) {
-  if (!m_pDrawFun || m_shape != kShapeQuadrilateral || m_levels.empty()) return;
+  if (!CanDraw()) return;
   if (std::isnan(s[0]) || std::isnan(s[1]) || std::isnan(s[2]) || std::isnan(s[3])) return;
   const float lo = std::min(std::min(s[0], s[1]), std::min(s[2], s[3]));
   const float hi = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));
-  // The levels with corners on both sides: lo <= level < hi.
-  auto first = std::lower_bound(m_sortedValues.begin(), m_sortedValues.end(), lo);
-  for (auto it = first; it != m_sortedValues.end() && *it < hi; ++it) {
-    const float level = *it;
-    const int slot = static_cast<int>(it - m_sortedValues.begin());
+  double points[4][3];
+  for (int c = 0; c < 4; ++c)
+    for (int k = 0; k < 3; ++k) points[c][k] = x[c][k];
+  CurvLevels(s, points, LevelPlace(lo), LevelPlace(hi));
+}
+
+int vis_Contour::LevelPlace(float value) const {
+  // A few levels are counted without branches: a search would mispredict on a rough field.
+  const std::size_t n = m_sortedValues.size();
+  if (n <= 32) {
+    int below = 0;
+    for (std::size_t k = 0; k < n; ++k) below += m_sortedValues[k] < value ? 1 : 0;
+    return below;
+  }
+  return static_cast<int>(std::lower_bound(m_sortedValues.begin(), m_sortedValues.end(), value) -
+                          m_sortedValues.begin());
+}
+
+void vis_Contour::CurvLevels(const float s[4], const double x[4][3], int lo, int hi) {
+  // The levels with corners on both sides: smallest value <= level < largest value.
+  for (int slot = lo; slot < hi; ++slot) {
+    const float level = m_sortedValues[static_cast<std::size_t>(slot)];
     const int index = (s[0] > level ? 1 : 0) | (s[1] > level ? 2 : 0) | (s[2] > level ? 4 : 0) |
                       (s[3] > level ? 8 : 0);
     const int* edges = kSegments[index];
@@ -95,8 +113,8 @@ void vis_Contour::Curv(const float s[4], const float x[4][3], int, const float[]
       edges = (index == 5) == meanAbove ? kCutOdd : kCutEven;
     }
     for (int k = 0; k < 4 && edges[k] >= 0; k += 2) {
-      float a[3];
-      float b[3];
+      double a[3];
+      double b[3];
       Crossing(s, x, edges[k], level, a);
       Crossing(s, x, edges[k + 1], level, b);
       Emit(slot, a, b);
@@ -104,11 +122,11 @@ void vis_Contour::Curv(const float s[4], const float x[4][3], int, const float[]
   }
 }
 
-void vis_Contour::Emit(int slot, const float a[3], const float b[3]) {
+void vis_Contour::Emit(int slot, const double a[3], const double b[3]) {
   auto& batch = m_batches[static_cast<std::size_t>(slot)];
-  if (!batch) batch = std::make_unique<std::array<float, 6 * kBatchSegments>>();
+  if (!batch) batch = std::make_unique<std::array<double, 6 * kBatchSegments>>();
   int& count = m_batchCounts[static_cast<std::size_t>(slot)];
-  float* at = batch->data() + 6 * count;
+  double* at = batch->data() + 6 * count;
   std::copy(a, a + 3, at);
   std::copy(b, b + 3, at + 3);
   if (++count == kBatchSegments) Send(slot);
@@ -124,8 +142,8 @@ void vis_Contour::Send(int slot) {
     m_pColorMap->GetRGB(1, color, rgb);
     m_pDrawFun->Color(rgb[0]);
   }
-  m_pDrawFun->PolyLine(vgl_DrawFun::kLineSegments, 2 * count,
-                       reinterpret_cast<const float(*)[3]>(m_batches[index]->data()));
+  m_pDrawFun->PolyLineDouble(vgl_DrawFun::kLineSegments, 2 * count,
+                             reinterpret_cast<const double(*)[3]>(m_batches[index]->data()));
   m_batchCounts[index] = 0;
 }
 

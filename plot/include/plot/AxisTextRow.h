@@ -16,6 +16,8 @@ struct PLOT_API AxisTextRow {
   AString text;
   // Device pixels, y up: top is the larger y.
   RECT box{0, 0, 0, 0};
+  // The axis title rather than a tick label.
+  bool title = false;
 };
 
 // The texts the plot's axes drew in the view's last paint, axis by axis (X first), each axis's

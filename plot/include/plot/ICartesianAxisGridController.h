@@ -28,6 +28,10 @@ class PLOT_API ICartesianAxisGridController {
   // Back to the automatic range.
   virtual void SetAxisAutoRange(CartesianAxisType axis, bool refresh) = 0;
   virtual void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) = 0;
+  // The range SetAxisRange last gave the axis, as given; false when none was given.
+  virtual bool GetAxisRange(CartesianAxisType /*axis*/, double& /*min*/, double& /*max*/) const {
+    return false;
+  }
   // The X axis's view window: mode 0 switches it off; another mode is taken with a valid width.
   virtual void SetXAxisViewWindow(EViewWindowMode mode, double width) = 0;
   virtual void SetAxisDivisions(CartesianAxisType axis, long first, long second) = 0;

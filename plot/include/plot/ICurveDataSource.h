@@ -28,8 +28,7 @@ class PLOT_API ICurveDataSource : public virtual IPlotDataSource {
   virtual const Column* GetYColumn() const = 0;
   virtual const CharColumn* GetInterpolationColumn() const = 0;
   // The curve's design-variation text and solution name; both may be empty.
-  // Not yet: sources answer both empty until the host's trace texts carry them
-  // («data table drawing»).
+  // Both are empty unless a source carries them.
   virtual const AString& GetVariationText() const;
   virtual const AString& GetSolutionName() const;
 };

@@ -4,6 +4,8 @@
 // the line axis saves them under "PolarRhoAxisAttribute", and the range of the plotted data,
 // which is never saved: the curve group recomputes it whenever the curves change. The range
 // shown is the manual one when either automatic flag is off, else the data's.
+#include <vector>
+
 #include "kxcore/units/Units.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotApi.h"
@@ -38,6 +40,18 @@ class PLOT_API PolarRhoAxisAttribute
   // at most kMaxDivisions.
   int GetNumDivisions() const;
   void GetRangeAndUnits(double& min, double& max, Units::FullUnitType& unit) const;
+
+  // Why a radial range and spacing cannot be drawn: 0 when they can, else the message that
+  // says so, with its arguments in args. 45143 (the minimum, the maximum): a span that is no
+  // finite number, a minimum not below the maximum or, on a chart scaled by its maximum alone
+  // (every polar kind but the radiation pattern), a maximum not above 0. 45144 (the spacing):
+  // a spacing that is no finite number above 0.
+  static int RangeProblem(double min, double max, double spacing, bool scaledByMax,
+                          std::vector<AString>& args);
+  // RangeProblem of the manual range and spacing in force (none in automatic mode).
+  int ManualRangeProblem(bool scaledByMax, std::vector<AString>& args) const;
+  // Posts the message of a manual range that cannot be drawn on any polar kind.
+  bool IsValid() const override;
 
   PolarRhoAxisAttribute* CloneAttribute() const override { return NewCopy(); }
 

@@ -12,5 +12,14 @@ inline constexpr int kEyeNumColorsOutOfRange = 45134;      // argument: the numb
 inline constexpr int kEyeMaskXOffsetNotTime = 45153;       // argument: the offset's text
 inline constexpr int kContourMaxBelowMin = 45143;          // arguments: the minimum, the maximum
 inline constexpr int kContourDivisionsOutOfRange = 45144;  // argument: the number of levels
+// A line width outside 1 to kMaxLineWidth pixels; argument: the width.
+inline constexpr int kLineWidthOutOfRange = kSymbolFrequencyBelowOne;
+inline constexpr int kMaxLineWidth = 100;  // the options sheet's limit
+// The same two messages refuse any range that cannot be drawn and any count of divisions.
+inline constexpr int kRangeMaxNotAboveMin = kContourMaxBelowMin;
+inline constexpr int kDivisionsOutOfRange = kContourDivisionsOutOfRange;
+// A saved value that cannot stand was read as the value that replaces it, and is saved so.
+inline constexpr int kSavedValueRepaired = 45181;  // arguments: the saved name, the value read,
+                                                   // the value taken
 
 }  // namespace AttributeMessages

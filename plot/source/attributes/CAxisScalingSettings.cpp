@@ -96,6 +96,18 @@ bool CAxisScalingSettings::Validate() const {
     return false;
   }
   if (m_nScaleType == kSpecifyValues && m_userLevels.size() != m_nNumDivision) return false;
+  // Given levels run upward, as the colour key does: a list that falls is refused with the
+  // message of a maximum below the minimum.
+  if (m_nScaleType == kSpecifyValues) {
+    const auto falls = std::adjacent_find(m_userLevels.begin(), m_userLevels.end(),
+                                          [](double a, double b) { return !(a < b); });
+    if (falls != m_userLevels.end()) {
+      PlotUtils::PostMessage(1, AttributeMessages::kContourMaxBelowMin, -1,
+                             {AString::Format(L"%g", *falls), AString::Format(L"%g", falls[1])},
+                             nullptr);
+      return false;
+    }
+  }
   return valid;
 }
 

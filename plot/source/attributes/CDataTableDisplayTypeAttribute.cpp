@@ -1,5 +1,7 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -39,5 +41,14 @@ io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& b
   err += io::DoDataExchange(block, reading, L"ShowSolutionName", m_showSolutionName);
   err += io::DoDataExchange(block, reading, L"ShowVariationName", m_showVariationName);
   err += io::DoDataExchange(block, reading, L"NumDataPerPage", m_numDataPerPage);
+  if (reading && (m_numDataPerPage < 1 || m_numDataPerPage > kMaxDataPerPage)) {
+    const int taken = m_numDataPerPage < 1 ? 1 : kMaxDataPerPage;
+    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                           {L"NumDataPerPage", AString::Format(L"%d", m_numDataPerPage),
+                            AString::Format(L"%d", taken)},
+                           nullptr);
+    m_numDataPerPage = taken;
+    err += io::kReadNotTaken;
+  }
   return err;
 }

@@ -1,6 +1,8 @@
 #include "plot/EyeMaskDefinition.h"
 
+#include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
@@ -140,7 +142,7 @@ io::ReadError EyeMaskDefinition::DoDataExchange(io::CBlock& block, bool reading)
     SetUnits(xUnits, yUnits);
     // Only a damaged item counts: the points add nothing to a good read.
     const io::ReadError points = DoDataExchangePoints(sub, reading);
-    if (points == io::kReadFailed) err += points;
+    if (points == io::kReadFailed || points == io::kReadNotTaken) err += points;
     return err;
   });
 }
@@ -161,14 +163,18 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
     m_maskPoints.clear();
     return io::kReadNotFound;
   }
-  // Read whole into a temporary: a count the item does not hold asks for nothing and leaves
-  // the points as they were.
+  // Read whole into a temporary. The points are what the item holds after its count: a count
+  // that says otherwise is repaired, with a message, rather than dropping the polygon.
   int count = 0;
   *item >> count;
-  const std::size_t pairs = item->Size() > 0 ? (item->Size() - 1) / 2 : 0;
-  if (!item->Found() || count < 0 || static_cast<std::size_t>(count) > pairs)
-    return io::kReadFailed;
-  std::vector<MaskPoint> points(static_cast<std::size_t>(count));
+  if (!item->Found()) return io::kReadFailed;
+  const std::size_t pairs = (item->Size() - 1) / 2;
+  const bool repaired = count < 0 || static_cast<std::size_t>(count) != pairs;
+  if (repaired)
+    PlotUtils::PostMessage(
+        1, AttributeMessages::kSavedValueRepaired, -1,
+        {kMaskPointsKey, AString::Format(L"%d", count), AString::Format(L"%zu", pairs)}, nullptr);
+  std::vector<MaskPoint> points(pairs);
   for (MaskPoint& p : points) {
     for (double* v : {&p.first, &p.second}) {
       *item >> *v;
@@ -176,5 +182,5 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
     }
   }
   m_maskPoints = std::move(points);
-  return io::kReadOK;
+  return repaired ? io::kReadNotTaken : io::kReadOK;
 }

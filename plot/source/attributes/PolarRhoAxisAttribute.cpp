@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
@@ -94,6 +96,37 @@ void PolarRhoAxisAttribute::GetRangeAndUnits(double& min, double& max,
                                              Units::FullUnitType& unit) const {
   GetRhoRange(min, max);
   GetDisplayUnits(unit);
+}
+
+int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, bool scaledByMax,
+                                        std::vector<AString>& args) {
+  args.clear();
+  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0))) {
+    args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
+    return AttributeMessages::kRangeMaxNotAboveMin;
+  }
+  // A spacing finer than the circles the grid draws is drawn without circles.
+  if (!std::isfinite(spacing) || !(spacing > 0.0)) {
+    args = {AString::Format(L"%g", spacing)};
+    return AttributeMessages::kDivisionsOutOfRange;
+  }
+  return 0;
+}
+
+int PolarRhoAxisAttribute::ManualRangeProblem(bool scaledByMax, std::vector<AString>& args) const {
+  args.clear();
+  double min = 0.0, max = 1.0, spacing = 0.2;
+  if (!GetRhoRange(min, max)) return 0;
+  GetTickSpacing(spacing);
+  return RangeProblem(min, max, spacing, scaledByMax, args);
+}
+
+bool PolarRhoAxisAttribute::IsValid() const {
+  std::vector<AString> args;
+  const int problem = ManualRangeProblem(false, args);
+  if (problem == 0) return LineAxisRenderAttribute::IsValid();
+  PlotUtils::PostMessage(1, problem, -1, args, nullptr);
+  return false;
 }
 
 io::ReadError PolarRhoAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

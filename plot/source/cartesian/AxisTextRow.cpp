@@ -20,7 +20,10 @@ std::vector<AxisTextRow> ListAxisTexts(const IPlotDoc& doc, const IPlotRefreshCo
       const CartesianLineAxisDataSource* source = axis ? axis->GetAxisDataSource() : nullptr;
       if (!source) continue;
       for (const CartesianAxisDrawing::DrawnText& text : axis->GetDrawnTexts(view.GetViewID()))
-        rows.push_back({.axis = source->GetAxisType(), .text = text.text, .box = text.box});
+        rows.push_back({.axis = source->GetAxisType(),
+                        .text = text.text,
+                        .box = text.box,
+                        .title = text.title});
     }
   }
   // Axis by axis; each axis keeps its drawing order.

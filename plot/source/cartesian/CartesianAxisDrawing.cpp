@@ -121,7 +121,7 @@ std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts
 }
 
 void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
-                                        const AString& text, const RECT& box) {
+                                        const AString& text, const RECT& box, bool title) {
   probe.AddRectReturnID(kTextPart, CRect(box));
-  m_drawnTexts[context.GetViewID()].push_back({text, box});
+  m_drawnTexts[context.GetViewID()].push_back({text, box, title});
 }

@@ -58,6 +58,7 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   struct DrawnText {
     AString text;
     RECT box{0, 0, 0, 0};
+    bool title = false;
   };
   // The texts of the axis's last paint in the view, in drawing order; none before one.
   std::vector<DrawnText> GetDrawnTexts(long viewID) const;
@@ -88,7 +89,7 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   const CartesianAxisLayoutAttribute* GetLayoutAttribute(const IPlotRefreshContext* context) const;
   // A text drawn in the view: its box joins the probe's texts and the view's drawn texts.
   void AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe, const AString& text,
-                    const RECT& box);
+                    const RECT& box, bool title = false);
 
  private:
   CartesianLineAxisDataSource* m_pAxisDataSource;

@@ -421,6 +421,15 @@ void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, doubl
     Invalidate();
 }
 
+bool CartesianCurveGroup::GetAxisRange(CartesianAxisType axis, double& min, double& max) const {
+  if (!IsAxis(axis)) return false;
+  const CartesianAxisOverride& given = m_data.GetAxisOverride(axis);
+  if (!given.m_hasRange) return false;
+  min = given.m_rangeMin;
+  max = given.m_rangeMax;
+  return true;
+}
+
 void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width) {
   if (GetAxisSource(AXIS_X) == nullptr) return;
   LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(AXIS_X);

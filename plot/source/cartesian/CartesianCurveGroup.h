@@ -149,6 +149,7 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
                                  bool refresh) override;
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  bool GetAxisRange(CartesianAxisType axis, double& min, double& max) const override;
   void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 

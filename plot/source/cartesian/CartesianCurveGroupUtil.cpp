@@ -13,6 +13,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/numeric/Tolerance.h"
+#include "kxcore/string/NumberText.h"
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -61,9 +62,10 @@ AString DefaultAxisName(CartesianAxisType axisType) {
   return AString();
 }
 
-// An information message of the plot catalogue with one number as its argument.
+// An information message of the plot catalogue with one number as its argument, written so
+// that it reads back to the end taken (five digits would show 1.000025 as 1).
 void PostMovedEnd(int id, double value) {
-  PlotUtils::PostMessage(0, id, -1, {AString::Format(L"%.5g", value)}, nullptr);
+  PlotUtils::PostMessage(0, id, -1, {NumberText::ToText(value)}, nullptr);
 }
 
 using Policy = AxisDisplayPolicy;

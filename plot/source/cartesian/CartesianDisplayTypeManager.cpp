@@ -10,6 +10,7 @@
 #include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
@@ -26,8 +27,10 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 
+template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
-    : BaseDisplayTypeManager(doc), m_plotType(plotType) {
+    : MediatorDisplayTypeManager(doc), m_plotType(plotType) {
   // The order matters: the link visitor and the property server need the mediator.
   m_sorter = std::make_unique<CartesianDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
@@ -52,16 +55,6 @@ void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitCartesian(*this);
 }
 
-bool CartesianDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_mediator) m_mediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool CartesianDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_mediator) m_mediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
 IPlotPropertyServer* CartesianDisplayTypeManager::GetDisplayTypeProperty() {
   return m_displayTypeProperty.get();
 }
@@ -75,27 +68,11 @@ void CartesianDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& d
   m_sorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* CartesianDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_mediator.get();
-}
-
 IPlotDataSourceVisitor& CartesianDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
 const IMultiSelectionPolicy& CartesianDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_policy;
 }
-
-const ICurveMediator* CartesianDisplayTypeManager::GetCurveMediator() const {
-  return m_mediator.get();
-}
-
-ICurveMediator* CartesianDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
-
-const ICurveMediator* CartesianDisplayTypeManager::GetCurveContainer() const {
-  return m_mediator.get();
-}
-
-ICurveMediator* CartesianDisplayTypeManager::GetCurveContainerForEdit() { return m_mediator.get(); }
 
 void* CartesianDisplayTypeManager::GetInterface(const std::type_info& type) {
   if (type == typeid(ICartesianAxisGridController*))
@@ -201,12 +178,6 @@ void CartesianDisplayTypeManager::DoCreateStockSources() {
   m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
       GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_mediator.get());
   LinkDataSource(*m_xMarkerIntersectionDS);
-}
-
-void CartesianDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_mediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_mediator->RemoveCurveDrawing(*curve);
 }
 
 std::unique_ptr<IPlotSubViewRenderController> CartesianDisplayTypeManager::CreateSubViewController(

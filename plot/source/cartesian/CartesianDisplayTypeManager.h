@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "engine/MediatorDisplayTypeManager.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
@@ -19,7 +19,11 @@ class CartesianDrawingSorter;
 class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 
-class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+
+class PLOT_API CartesianDisplayTypeManager
+    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
  public:
   CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType);
   ~CartesianDisplayTypeManager() override;
@@ -27,9 +31,6 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_plotType; }
-  // The mediator sees the command first, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Whether the curve's trace texts agree, ignoring case (the owner's two texts of the trace).
   bool IsCurveReducible(long curveSourceID) const override;
@@ -39,15 +40,8 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
                     const IPlotDrawing* front) const override;
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-
-  // --- ICurveManager: the container is the mediator.
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -85,7 +79,6 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
@@ -96,7 +89,6 @@ class PLOT_API CartesianDisplayTypeManager : public BaseDisplayTypeManager {
   PlotType m_plotType;
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<CartesianDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CartesianCurveMediator> m_mediator;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;

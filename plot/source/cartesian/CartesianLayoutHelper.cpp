@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianDrawingStats.h"
@@ -35,6 +36,8 @@ constexpr double kSqueezeFactor = 1.5;
 constexpr int kMaxSqueezes = 20;
 // A tick count beyond this means the spacing does not divide the range.
 constexpr double kMaxTickCount = 1e6;
+// How far past a whole multiple of the spacing a value may lie and still count as that tick.
+constexpr double kTickSlack = 1e-9;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -77,9 +80,15 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
     KX_FAIL("the tick spacing divides the visible axis range");
     return;
   }
-  AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(
-      format, width, precision, Units::ConvertFromSI(a, unit), Units::ConvertFromSI(b, unit),
-      static_cast<int>(count), true);
+  // The labels show the ticks drawn: whole multiples of the spacing, with a neighbour on each
+  // side so that a view holding one tick still tells it from the next. Values spread evenly
+  // from the window's ends would be no ticks of a zoomed axis, and no precision shows those
+  // exactly.
+  const double stepUN = Units::ConvertFromSI(spacing, unit) - Units::ConvertFromSI(0, unit);
+  const double first = std::ceil(Units::ConvertFromSI(a, unit) / stepUN - kTickSlack) - 1;
+  std::vector<double> ticks;
+  for (int i = 0; i <= static_cast<int>(count) + 2; ++i) ticks.push_back((first + i) * stepUN);
+  AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(format, width, precision, ticks);
   out = {.fieldWidth = width, .precision = precision, .tickSpacing = spacing};
 }
 

@@ -71,6 +71,9 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
                CartesianLayoutData& layout);
   void Publish();
   void PublishTickFormats();
+  void PublishTickFormats(const CartesianLayoutData& layout);
+  // Whether the view's published label formats are not those of `layout`.
+  bool PublishedFormatsDiffer(const CartesianLayoutData& layout) const;
   PlotAttributeServer* GetViewServer() const;
 
   IPlotRefreshContext& m_context;

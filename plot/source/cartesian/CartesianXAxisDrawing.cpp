@@ -208,7 +208,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     RECT drawn{};
     font.Draw(title, titleRect, depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
               &drawn);
-    AddDrawnText(*context, *probe, title, drawn);
+    AddDrawnText(*context, *probe, title, drawn, true);
   }
   return true;
 }

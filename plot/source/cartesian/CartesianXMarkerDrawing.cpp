@@ -292,8 +292,17 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   const int pad = static_cast<int>(std::trunc(2 * s + 0.5));
   const int half = static_cast<int>(font.GetLength(label, static_cast<float>(s))) / 2;
   const double X = screenX;
-  const int left = static_cast<int>(std::trunc(X + 0.5 - half - pad));
-  const int right = static_cast<int>(std::trunc(X + 0.5 + half + pad));
+  int left = static_cast<int>(std::trunc(X + 0.5 - half - pad));
+  int right = static_cast<int>(std::trunc(X + 0.5 + half + pad));
+  // A marker near an end of the graph keeps its whole label beside the graph, rather than
+  // cut at the window's edge or over a legend docked there; the line stays at the marker.
+  const int shift = left < plotRect.left     ? static_cast<int>(plotRect.left) - left
+                    : right > plotRect.right ? static_cast<int>(plotRect.right) - right
+                                             : 0;
+  if (right - left <= plotRect.Width()) {
+    left += shift;
+    right += shift;
+  }
   const int top = boxTop;
   const int bottom = static_cast<int>(std::trunc(boxTop + 0.5 - boxHeight - pad));
 

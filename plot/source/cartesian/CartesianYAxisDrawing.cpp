@@ -228,7 +228,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
       const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
-      AddDrawnText(*context, *probe, title, drawn);
+      AddDrawnText(*context, *probe, title, drawn, true);
     }
   }
   return true;

@@ -1,9 +1,13 @@
 #include "contour/CCartesianContourGroup.h"
 
 #include <algorithm>
+#include <list>
 
 #include "contour/CCartesianContourCurveBuilder.h"
+#include "kxpost/column/Column.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotCommandInfoLookup.h"
@@ -38,6 +42,21 @@ CartesianCurveGroup::UpdateKind CCartesianContourGroup::GetUpdateKind(
   if (face != nullptr && face->HasContourColorKeyScaleChanged() == 1)
     kind.second = std::max(kind.second, kResetUpdateKind);
   return kind;
+}
+
+AString CCartesianContourGroup::GetAxisTitleDefault(CartesianAxisType axis) const {
+  if (axis != AXIS_Y1) return CartesianCurveGroup::GetAxisTitleDefault(axis);
+  std::list<const ICurveDrawing*> curves;
+  GetCurveDrawings(curves);
+  AString name;
+  for (const ICurveDrawing* curve : curves) {
+    const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
+    const Column* y = source ? source->GetYColumn() : nullptr;
+    if (y == nullptr || y->GetName().empty()) continue;
+    if (!name.empty() && name != y->GetName()) return AString();
+    name = y->GetName();
+  }
+  return name;
 }
 
 void* CCartesianContourGroup::GetInterface(const std::type_info& type) {

@@ -21,6 +21,9 @@ class PLOT_API CCartesianContourGroup : public CartesianCurveGroup, public ICont
   void CreateStockSources() override;
   // The Cartesian answer; a change of a contour colour key's scale resets and resynchronises.
   UpdateKind GetUpdateKind(IVelmarCommand* command) const override;
+  // The Y axis shows the grids' Y coordinates: it takes the name of their Y column (when the
+  // contours agree on one), not the name of the values drawn as levels.
+  AString GetAxisTitleDefault(CartesianAxisType axis) const override;
 
   // --- IContourGroup: ICurveGroup* answers the group; anything else null.
   void* GetInterface(const std::type_info& type) override;

@@ -2,6 +2,7 @@
 
 #include "contour/CContourMediator.h"
 #include "engine/BaseDrawingSorter.h"
+#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -12,6 +13,8 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
+
+template class MediatorDisplayTypeManager<CContourMediator>;
 
 namespace {
 
@@ -45,18 +48,18 @@ class NoContourSelectionPolicy : public IMultiSelectionPolicy {
 }  // namespace
 
 CContourDisplayTypeManager::CContourDisplayTypeManager(IPlotDoc& doc, int plotType)
-    : BaseDisplayTypeManager(doc), m_nPlotType(plotType) {}
+    : MediatorDisplayTypeManager(doc), m_nPlotType(plotType) {}
 
 CContourDisplayTypeManager::~CContourDisplayTypeManager() {
   UnlinkAllDataSources();
-  m_pMediator.reset();
+  m_mediator.reset();
   m_pLinkVisitor.reset();
   m_pMultiSelectionPolicy.reset();
   m_pDrawingSorter.reset();
 }
 
 void CContourDisplayTypeManager::SetMediator(std::unique_ptr<CContourMediator> mediator) {
-  m_pMediator = std::move(mediator);
+  m_mediator = std::move(mediator);
 }
 
 void CContourDisplayTypeManager::SetLinkVisitor(std::unique_ptr<IPlotDataSourceVisitor> visitor) {
@@ -74,16 +77,6 @@ void CContourDisplayTypeManager::SetDrawingSorter(std::unique_ptr<BaseDrawingSor
 
 void CContourDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
 
-bool CContourDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pMediator) m_pMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool CContourDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pMediator) m_pMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
 bool CContourDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   long traceID = 0, curveID = 0;
   if (!KX_ASSERT_TEXT(
@@ -98,10 +91,6 @@ void CContourDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& dr
   if (m_pDrawingSorter) m_pDrawingSorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* CContourDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pMediator.get();
-}
-
 IPlotDataSourceVisitor& CContourDisplayTypeManager::GetLinkVisitor() {
   if (m_pLinkVisitor) return *m_pLinkVisitor;
   static NoContourLinkVisitor none;
@@ -114,38 +103,26 @@ const IMultiSelectionPolicy& CContourDisplayTypeManager::GetMultiSelectionPolicy
   return none;
 }
 
-const ICurveMediator* CContourDisplayTypeManager::GetCurveMediator() const {
-  return m_pMediator.get();
-}
-
-ICurveMediator* CContourDisplayTypeManager::GetCurveMediatorForEdit() { return m_pMediator.get(); }
-
-const ICurveMediator* CContourDisplayTypeManager::GetCurveContainer() const {
-  return m_pMediator.get();
-}
-
-ICurveMediator* CContourDisplayTypeManager::GetCurveContainerForEdit() { return m_pMediator.get(); }
-
 long CContourDisplayTypeManager::GetGraphSubViewID() const {
-  return m_pMediator ? m_pMediator->GetGraphSubViewID() : id::invalidID;
+  return m_mediator ? m_mediator->GetGraphSubViewID() : id::invalidID;
 }
 
 // --- IPlotCoordinate
 
 bool CContourDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                                   long curveDrawingID) const {
-  return m_pMediator && m_pMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
 bool CContourDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pMediator && m_pMediator->GetScreenYOfZero(y, curveDrawingID);
+  return m_mediator && m_mediator->GetScreenYOfZero(y, curveDrawingID);
 }
 
 bool CContourDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
                                                            const std::vector<Value>& values,
                                                            long curveDrawingID,
                                                            const IPlotRefreshContext& view) const {
-  return m_pMediator && m_pMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return m_mediator && m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 int CContourDisplayTypeManager::GetCoordinateKind() const {
@@ -155,44 +132,38 @@ int CContourDisplayTypeManager::GetCoordinateKind() const {
 bool CContourDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                        const IPlotRefreshContext& view,
                                                        bool allowOutside) const {
-  return m_pMediator && m_pMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+  return m_mediator && m_mediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
 }
 
 int CContourDisplayTypeManager::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
   names.clear();
-  return m_pMediator ? m_pMediator->GetCoordinateNames(names) : 0;
+  return m_mediator ? m_mediator->GetCoordinateNames(names) : 0;
 }
 
 int CContourDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                              long curveDrawingID) const {
   indices.clear();
-  return m_pMediator ? m_pMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+  return m_mediator ? m_mediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
 }
 
 bool CContourDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                     unsigned& component,
                                                     long curveDrawingID) const {
   points.clear();
-  return m_pMediator && m_pMediator->GetCurveDataPoints(points, component, curveDrawingID);
+  return m_mediator && m_mediator->GetCurveDataPoints(points, component, curveDrawingID);
 }
 
 bool CContourDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
                                                       const std::vector<Value>& point) const {
-  return m_pMediator && m_pMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+  return m_mediator && m_mediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
 }
 
 // --- Drawings and sub-views
 
-void CContourDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_pMediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_pMediator->RemoveCurveDrawing(*curve);
-}
-
 std::unique_ptr<IPlotSubViewRenderController> CContourDisplayTypeManager::CreateSubViewController(
     long subViewID, IPlotView& view) {
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_pMediator || !context) return nullptr;
-  return m_pMediator->CreateSubViewController(subViewID, *context);
+  if (!m_mediator || !context) return nullptr;
+  return m_mediator->CreateSubViewController(subViewID, *context);
 }

@@ -271,7 +271,7 @@ void CPlotVelmarCommandInfo::RecordEditedDataSource(const IPlotDataSource* sourc
   // source as well, which is how undo and redo re-synchronise it.
   const CartesianStockKind stock = CartesianStockKindOf(*source);
   if (stock.lineAxis) return RecordEditedAxis(id, owner);
-  // Not yet: polar grid sources are edited sources only until the «polar plot kind».
+  // A grid is recorded both as an edited grid and as an edited source.
   if (stock.grid) AddPair(m_editedGrids, owner, id);
   AddPair(m_editedSources, owner, id);
 }

@@ -40,6 +40,16 @@ void LegendDataSource::ClearCurves() {
   m_curveOrder.clear();
 }
 
+void LegendDataSource::OrderCurves(const std::vector<long>& curveSourceIDs) {
+  std::list<long> ordered;
+  for (long id : curveSourceIDs) {
+    auto it = std::find(m_curveOrder.begin(), m_curveOrder.end(), id);
+    if (it != m_curveOrder.end()) ordered.splice(ordered.end(), m_curveOrder, it);
+  }
+  ordered.splice(ordered.end(), m_curveOrder);
+  m_curveOrder = std::move(ordered);
+}
+
 AString LegendDataSource::GetItemName() const { return L"LegendDataSource"; }
 
 void LegendDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitLegend(*this); }

@@ -1,5 +1,6 @@
 #pragma once
-// The curve legend of a curve mediator: its curves in the order they first joined.
+// The curve legend of a curve mediator: its curves in the order they first joined, or in the
+// order the mediator gives them.
 #include <list>
 #include <map>
 
@@ -18,6 +19,8 @@ class PLOT_API LegendDataSource : public ILegendDataSource, public BasePlotDataS
   void AddCurve(long curveSourceID);
   void RemoveCurve(long curveSourceID);
   void ClearCurves();
+  // Puts the listed curves first, in the order given; the others follow as they were.
+  void OrderCurves(const std::vector<long>& curveSourceIDs);
 
   AString GetItemName() const override;
   void Accept(IPlotDataSourceVisitor& visitor) override;

@@ -424,6 +424,17 @@ AString ValueText(const Value& value, bool magAngle) {
   return text;
 }
 
+// Whether a part of the value that is not zero reads as zero in the text: a real value, or
+// either part of a complex one.
+bool ShowsNonZeroAsZero(const Value& value, const AString& text) {
+  if (value.GetParameterType() == 2) {
+    const std::complex<double> c = value.GetComplexValue();
+    return (c.real() != 0 || c.imag() != 0) && DataUtil::ShowsOnlyZeros(text);
+  }
+  const double v = value.GetValue();
+  return v != 0 && std::isfinite(v) && DataUtil::ShowsOnlyZeros(text);
+}
+
 }  // namespace
 
 AString CDataTableCurveMediator::GetCellText(AString& text, const Value& value, long sourceID,
@@ -467,7 +478,10 @@ AString CDataTableCurveMediator::FormatValueText(AString& text, const Value& val
         scientific, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
     text = ValueText(shown, magAngle);
   }
-  if (text.size() > limit) {
+  // A text too long for its cell, or one that shows a non-zero value as zero (a current of
+  // 0.2 uA in amperes with six decimals), takes the scientific form of the same width and
+  // precision.
+  if (text.size() > limit || (!scientific && ShowsNonZeroAsZero(shown, text))) {
     const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
         true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
     text = ValueText(shown, magAngle);

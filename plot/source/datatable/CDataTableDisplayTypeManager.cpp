@@ -6,6 +6,7 @@
 #include "datatable/CDataTableMultiSelectionPolicy.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/DataTablePropertyServers.h"
+#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/DataTableComplexFormats.h"
@@ -15,8 +16,10 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 
+template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
+
 CDataTableDisplayTypeManager::CDataTableDisplayTypeManager(IPlotDoc& doc)
-    : BaseDisplayTypeManager(doc) {
+    : MediatorDisplayTypeManager(doc) {
   m_mediator = std::make_unique<CDataTableCurveMediator>(this, &doc);
   m_linkVisitor = std::make_unique<CDataTableDataSourceLinkVisitor>(doc, *this, m_mediator.get());
   m_policy = std::make_unique<CDataTableMultiSelectionPolicy>();
@@ -66,28 +69,10 @@ bool CDataTableDisplayTypeManager::CompareTraceTexts(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
-const ICurveDrawingMapper* CDataTableDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_mediator.get();
-}
-
 IPlotDataSourceVisitor& CDataTableDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
 const IMultiSelectionPolicy& CDataTableDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_policy;
-}
-
-const ICurveMediator* CDataTableDisplayTypeManager::GetCurveMediator() const {
-  return m_mediator.get();
-}
-
-ICurveMediator* CDataTableDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
-
-const ICurveMediator* CDataTableDisplayTypeManager::GetCurveContainer() const {
-  return m_mediator.get();
-}
-
-ICurveMediator* CDataTableDisplayTypeManager::GetCurveContainerForEdit() {
-  return m_mediator.get();
 }
 
 const ICurveDrawing* CDataTableDisplayTypeManager::FindCurveDrawing(long id) const {
@@ -124,10 +109,4 @@ std::unique_ptr<IPlotSubViewRenderController> CDataTableDisplayTypeManager::Crea
 
 void CDataTableDisplayTypeManager::DoCreateStockSources() {
   if (m_mediator) m_mediator->CreateStockDataSources();
-}
-
-void CDataTableDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_mediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_mediator->RemoveCurveDrawing(*curve);
 }

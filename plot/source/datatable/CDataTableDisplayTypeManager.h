@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class CDataTableCurveMediator;
@@ -14,7 +14,11 @@ class CDataTableDataSourceLinkVisitor;
 class CDataTableMultiSelectionPolicy;
 struct DataTableComplexFormats;
 
-class PLOT_API CDataTableDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
+
+class PLOT_API CDataTableDisplayTypeManager
+    : public MediatorDisplayTypeManager<CDataTableCurveMediator> {
  public:
   static constexpr long kPlotType = 25;
 
@@ -42,15 +46,10 @@ class PLOT_API CDataTableDisplayTypeManager : public BaseDisplayTypeManager {
   int GetCoordinateKind() const override { return -1; }
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
 
   // --- ICurveManager: column drawings by drawing id.
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
   const ICurveDrawing* FindCurveDrawing(long id) const override;
   ICurveDrawing* FindCurveDrawingForEdit(long id) override;
 
@@ -63,13 +62,11 @@ class PLOT_API CDataTableDisplayTypeManager : public BaseDisplayTypeManager {
 
  protected:
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   // None: a table has no sub-views.
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
  private:
-  std::unique_ptr<CDataTableCurveMediator> m_mediator;
   std::unique_ptr<CDataTableDataSourceLinkVisitor> m_linkVisitor;
   std::unique_ptr<CDataTableMultiSelectionPolicy> m_policy;
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;

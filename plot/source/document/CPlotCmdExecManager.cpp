@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/CAddDeltaMarkerCmd.h"
 #include "document/CAddMarkerCmd.h"
 #include "document/CAddNoteCmd.h"
@@ -14,9 +15,6 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManagerStrings.h"
-#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/IDesktop.h"
@@ -34,8 +32,6 @@ constexpr auto kNoUnit = static_cast<Units::FullUnitType>(90);
 // The name server's index modes: 1 hands out the smallest free index.
 constexpr int kMarkerNameMode = 1;
 constexpr int kNoteNameMode = 1;
-constexpr int kPlotMessageGroup = 15;
-constexpr int kPlotMessageKind = 6;
 // Markers sit on these views of a curve; "Histogram" and "Invalid" are not accepted.
 constexpr int kNumPositionDefinitions = 5;
 
@@ -49,12 +45,7 @@ AString Trim(const AString& text) {
 
 // Every message names what it is about.
 void Post(int severity, int id, const AString& arg) {
-  IMessageManager* manager = GetGlobalIMessageManager();
-  if (!manager) return;
-  VelmarMessage message(severity, kPlotMessageGroup, id, -1, kPlotMessageKind,
-                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  message.AddArg(0, arg);
-  manager->AddMessage(message);
+  PlotUtils::PostMessage(severity, id, -1, {arg}, nullptr);
 }
 
 // Whether the marker `id` already is what `state` would make it: same name, same place.

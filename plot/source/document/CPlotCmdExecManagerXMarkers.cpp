@@ -2,13 +2,11 @@
 #include <memory>
 
 #include "cartesian/CCartesianDataSourceValidator.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/AddCartesianXMarkerCmd.h"
 #include "document/CEditXMarkerCmd.h"
 #include "document/CPlotCmdExecManager.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManagerStrings.h"
-#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -18,17 +16,10 @@ namespace {
 
 // X-marker names keep rising: MX1, MX2, delete MX1, next MX3.
 constexpr int kXMarkerNameMode = 0;
-constexpr int kPlotMessageGroup = 15;
-constexpr int kPlotMessageKind = 6;
 constexpr int kUnknownNameMessage = 45122;
 
 void PostUnknownName(const AString& name) {
-  IMessageManager* manager = GetGlobalIMessageManager();
-  if (!manager) return;
-  VelmarMessage message(1, kPlotMessageGroup, kUnknownNameMessage, -1, kPlotMessageKind,
-                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  message.AddArg(0, name);
-  manager->AddMessage(message);
+  PlotUtils::PostMessage(1, kUnknownNameMessage, -1, {name}, nullptr);
 }
 
 }  // namespace

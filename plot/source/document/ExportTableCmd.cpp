@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <system_error>
+#include <vector>
 
 #include "datamodel/LegendDataSource.h"
 #include "document/CPlotCmdExecManager.h"
@@ -152,29 +153,46 @@ std::vector<AString> ExportTableCmd::FormatTable(const CTableDrawing& table,
       if (ExportHelperOf(table.GetCell(c, 0))) columns.push_back(c);
   }
 
+  // Numbers are written whole; a column whose rows agree on a unit names it once in its
+  // header ("X [s]"), one whose rows differ writes it after each number.
+  std::vector<AString> units(columns.size());
+  std::vector<bool> unitPerRow(columns.size(), false);
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    for (int r = 0; r < numRows; ++r) {
+      const ITableCellExportHelper* helper = ExportHelperOf(table.GetCell(columns[k], r));
+      const AString unit = helper ? helper->GetExportUnit() : AString();
+      if (unit.empty()) continue;
+      if (units[k].empty())
+        units[k] = unit;
+      else if (units[k] != unit)
+        unitPerRow[k] = true;
+    }
+  }
   std::vector<AString> lines;
   if (numColumns > 0) {
     AString header;
-    for (int c : columns) {
-      const CTableHeaderCell* cell = table.GetColumnHeaderCell(c);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      const CTableHeaderCell* cell = table.GetColumnHeaderCell(columns[k]);
       const auto* helper = dynamic_cast<const ITableCellExportHelper*>(cell);
-      Append(header,
-             helper ? helper->GetExportText()
-             : cell ? cell->GetHeaderText()
-                    : AString(),
-             separator);
+      AString title = helper ? helper->GetExportText() : cell ? cell->GetHeaderText() : AString();
+      if (!units[k].empty() && !unitPerRow[k]) title += L" [" + units[k] + L"]";
+      Append(header, title, separator);
     }
     lines.push_back(header);
   }
   if (numColumns > 0 && numRows > 0) {
     for (int r = 0; r < numRows; ++r) {
       AString line;
-      for (int c : columns) {
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int c = columns[k];
         const ITableCellExportHelper* helper =
             c < numColumns ? ExportHelperOf(table.GetCell(c, r)) : nullptr;
         // A field without text keeps the later values under their headings.
         KX_ASSERT(helper && "An exported column's cell gives no export text");
-        Append(line, helper ? helper->GetExportText() : AString(), separator);
+        const AString text = !helper         ? AString()
+                             : unitPerRow[k] ? helper->GetExportTextWithUnit()
+                                             : helper->GetExportText();
+        Append(line, text, separator);
       }
       lines.push_back(line);
     }

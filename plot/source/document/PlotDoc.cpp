@@ -322,6 +322,9 @@ void PlotDoc::SaveWrapperInfo(io::CBlock& block) const {
   if (allViews.empty()) return;
   KX_ASSERT(allViews.size() == 1);
   IPlotView* view = allViews.front();
+  // What is saved is what the view shows: a layout that a command (an undo or a redo among
+  // them) left to the next paint is brought up to date first, so that no entry goes missing.
+  view->UpdateLayout(false);
   view->WriteViewInfo(block);
 
   std::list<const IDrawing3D*> shown;

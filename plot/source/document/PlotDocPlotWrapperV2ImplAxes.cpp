@@ -164,6 +164,7 @@ void PlotDocPlotWrapperV2Impl::FitXAxisViewWindow() { DoFitXInView(); }
 namespace {
 
 const wchar_t* const kHostAxesBlock = L"HostAxes";
+const wchar_t* const kPlotTitleKey = L"PlotTitle";
 const wchar_t* const kAxisBlocks[] = {L"X", L"Y1", L"Y2", L"Y3", L"Y4"};
 
 // A unit by its text within its family, so that a prefix alone ("m") is not read as a
@@ -186,6 +187,14 @@ void PlotDocPlotWrapperV2Impl::WriteHostAxes(io::CBlock& wrapperDoc) const {
   io::CBlock axes(kHostAxesBlock);
   for (std::size_t i = 0; i < m_hostAxes.size(); ++i) {
     HostAxisSettings s = m_hostAxes[i];
+    // A range the host gave the axis controller itself is saved as one given here.
+    double min = 0.0, max = 0.0;
+    if (m_pAxisController &&
+        m_pAxisController->GetAxisRange(static_cast<CartesianAxisType>(i), min, max)) {
+      s.m_rangeMin = min;
+      s.m_rangeMax = max;
+      s.m_hasRange = true;
+    }
     if (!s.m_hasTitle && !s.m_hasUnit && !s.m_hasRange) continue;
     io::CBlock axis(kAxisBlocks[i]);
     if (s.m_hasTitle) io::DoDataExchange(axis, false, L"Title", s.m_title);
@@ -197,15 +206,24 @@ void PlotDocPlotWrapperV2Impl::WriteHostAxes(io::CBlock& wrapperDoc) const {
     axes << axis;
   }
   if (!axes.IsEmpty()) wrapperDoc << axes;
+  // The title the host set is the report's; the plot saves it so that a loaded plot shows it.
+  AString title = m_document.GetDataModel().GetPlotTitle();
+  if (!title.IsEmpty()) io::DoDataExchange(wrapperDoc, false, kPlotTitleKey, title);
 }
 
 void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
   if (!saved) return;
   io::CBlock wrapperDoc(L"WrapperDoc");
   *saved >> wrapperDoc;
-  io::CBlock axes(kHostAxesBlock);
-  if (saved->Found()) wrapperDoc >> axes;
+  const bool hasWrapperDoc = saved->Found();
   saved->ResetFound();
+  if (!hasWrapperDoc) return;
+  AString title;
+  if (io::DoDataExchange(wrapperDoc, true, kPlotTitleKey, title) == 0 && !title.IsEmpty())
+    GetDisplayDataManager().SetPlotTitle(title);
+  wrapperDoc.ResetFound();
+  io::CBlock axes(kHostAxesBlock);
+  wrapperDoc >> axes;
   if (!wrapperDoc.Found()) {
     wrapperDoc.ResetFound();
     return;

@@ -253,6 +253,11 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
 }
 
 long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
+  // A curve of a loaded plot is new to the wrapper but has the render attribute saved with it:
+  // as for a curve the plot has, the trace type stored there (the one the user gave it) wins
+  // over the host's argument.
+  TraceType saved = fill.type;
+  const bool hasSaved = GetTraceTypeFromCurveRenderAttribute(saved, fill.traceID, fill.curveID);
   bool isNew = false;
   ICurveDataSource* found = GetCurveForAddTrace(isNew, fill.traceID, fill.curveID);
   auto* curve = dynamic_cast<CurveDataSource*>(found);
@@ -262,6 +267,8 @@ long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
     const bool craExists = GetTraceTypeFromCurveRenderAttribute(stored, fill.traceID, fill.curveID);
     KX_ASSERT(craExists);
     if (craExists) type = stored;
+  } else if (found && hasSaved) {
+    type = saved;
   }
   if (!curve) return -1;
   const long id = curve->GetID();
@@ -639,8 +646,7 @@ bool PlotDocPlotWrapperV2Impl::IsAccumulatedCurve(long traceID, long curveID, lo
 
 // --- Trace states
 
-// Not yet: trace validity and special trace information (no open issue asks for them yet); until
-// then they change nothing.
+// Trace validity and special trace information change nothing the module shows.
 
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, long, bool) {}
 void PlotDocPlotWrapperV2Impl::SetTraceValidity(long, bool, bool) {}

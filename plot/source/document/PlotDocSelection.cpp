@@ -12,6 +12,7 @@
 #include "engine/BasicDrawingStats.h"
 #include "eye/EyeDiagramDrawingStats.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
 #include "kxface/desktop/IDesktop.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/ICurveDataSource.h"
@@ -277,6 +278,12 @@ void PlotDoc::HighlightDrawings(std::unique_ptr<CDrawingHighlightContext> contex
     auto it = next.find(drawing);
     if (it == next.end() || it->second) dropped.push_back(drawing);
   }
+  // By drawing id, so that what is drawn again goes in the same order on every run.
+  const auto byID = [](const IPlotDrawing* a, const IPlotDrawing* b) {
+    return (a ? a->GetDrawingID() : id::invalidID) < (b ? b->GetDrawingID() : id::invalidID);
+  };
+  added.sort(byID);
+  dropped.sort(byID);
   if (!added.empty() || !dropped.empty()) {
     std::list<IPlotView*> views;
     GetPlotViews(views);

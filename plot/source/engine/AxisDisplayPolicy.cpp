@@ -291,26 +291,45 @@ void AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(ENumberFormat& format,
   }
   // Worked in doubles and capped before they become integers: an infinite value or a
   // vanishing relative difference gives the widest field rather than an undefined number.
+  const double magnitude = std::floor(std::log10(maxAbs));
   const double decimalPrecision = std::ceil(-std::log10(minDiff));
-  const double decimalWidth = std::floor(std::log10(maxAbs)) + decimalPrecision + 1;
+  const double decimalWidth = magnitude + decimalPrecision + 1;
   const double scientificPrecision = std::ceil(-std::log10(minRel));
   const double scientificWidth = scientificPrecision + 6;
-  if (format == FORMAT_AUTO)
-    format = decimalWidth < scientificWidth ? FORMAT_DECIMAL : FORMAT_SCIENTIFIC;
-  const bool decimal = format == FORMAT_DECIMAL;
-  precision = static_cast<int>(std::min(decimal ? decimalPrecision : scientificPrecision, 10.0));
-  width = static_cast<int>(
-      std::min(decimal ? decimalWidth : scientificWidth, static_cast<double>(kMaxFieldWidth)));
-  // The rule above counts the digits of the smallest difference only: steps such as 0.025 or
-  // 1.25e-5 need more, or 0.075 reads "0.08". Take the least precision (at least the rule's)
-  // that shows every value exactly, as long as the field stays within its widest width.
-  if (precision < 0 || width < precision) return;
-  const int intWidth = width - precision;
-  const int exact =
-      ExactPrecision(values, precision,
-                     std::min(precision + kMaxExtraDigits, kMaxFieldWidth - intWidth), !decimal);
-  width += exact - precision;
-  precision = exact;
+  // The rule counts the digits of the smallest difference only: steps such as 0.025 or
+  // 1.25e-5 need more, or 0.075 reads "0.08". Each form takes the least precision (at least
+  // the rule's) that shows every value exactly, as long as its field stays within the widest
+  // width; a raised precision takes the rule's own width for it.
+  struct Form {
+    int width, precision;
+  };
+  auto form = [&](bool decimal) {
+    const double rulePrecision = decimal ? decimalPrecision : scientificPrecision;
+    const double ruleWidth = decimal ? decimalWidth : scientificWidth;
+    Form f{static_cast<int>(std::min(ruleWidth, static_cast<double>(kMaxFieldWidth))),
+           static_cast<int>(std::min(rulePrecision, 10.0))};
+    if (f.precision < 0 || f.width < f.precision) return f;
+    const int intWidth =
+        decimal ? static_cast<int>(std::min(magnitude + 1, static_cast<double>(kMaxFieldWidth)))
+                : 6;
+    const int exact = ExactPrecision(
+        values, f.precision, std::min(f.precision + kMaxExtraDigits, kMaxFieldWidth - intWidth),
+        !decimal);
+    if (exact != f.precision) f = {std::min(intWidth + exact, kMaxFieldWidth), exact};
+    return f;
+  };
+  if (format == FORMAT_AUTO) {
+    // The shorter text of the two once each shows the values exactly: the rule's widths leave
+    // out the decimal point, so a step of 2.5e-6 would read "0.0000025" rather than
+    // "2.50E-06". Equal lengths keep the decimal form.
+    const Form d = form(true), e = form(false);
+    const int decimalText = d.width + (d.precision > 0 ? 1 : 0);
+    const bool decimalFits = decimalWidth <= kMaxFieldWidth && d.precision >= 0;
+    format = decimalFits && decimalText <= e.width ? FORMAT_DECIMAL : FORMAT_SCIENTIFIC;
+  }
+  const Form chosen = form(format == FORMAT_DECIMAL);
+  width = chosen.width;
+  precision = chosen.precision;
 }
 
 void AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(ENumberFormat& format, int& width,

@@ -83,7 +83,7 @@ void BaseDisplayTypeManager::AddDrawingForSource(std::unique_ptr<IPlotDrawing> d
   const long id = source->GetID();
   m_idSrcMap.try_emplace(id, source);
   IPlotDrawing* shown = drawing.get();
-  m_srcDrawingMap[id].insert(std::move(drawing));
+  m_srcDrawingMap[id].push_back(std::move(drawing));
   const bool show = ShowDrawingInViews(*shown);
   m_doc.GetPlotDrawSink().AddDrawObject2(shown, show, show);
 }
@@ -94,7 +94,8 @@ unsigned BaseDisplayTypeManager::RemoveDrawingsForSource(const IPlotDataSource& 
   if (it != m_srcDrawingMap.end()) {
     DrawingSet& drawings = it->second;
     while (!drawings.empty()) {
-      std::unique_ptr<IPlotDrawing> drawing = std::move(drawings.extract(drawings.begin()).value());
+      std::unique_ptr<IPlotDrawing> drawing = std::move(drawings.front());
+      drawings.erase(drawings.begin());
       OnRemoveDrawing(*drawing);
       m_doc.GetPlotDrawSink().RemoveDrawObject(drawing.get(), true);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/ISourceVisitorManipulator.h"
 #include "plot/IDisplayTypeManager.h"
@@ -21,7 +22,8 @@ class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
                                         public virtual ISourceVisitorManipulator {
  public:
   using SourceMap = std::map<long, const IPlotDataSource*>;
-  using DrawingSet = std::set<std::unique_ptr<IPlotDrawing>>;
+  // In the order the link visitor made them, so that nothing depends on where they live.
+  using DrawingSet = std::vector<std::unique_ptr<IPlotDrawing>>;
 
   explicit BaseDisplayTypeManager(IPlotDoc& doc);
   BaseDisplayTypeManager(const BaseDisplayTypeManager&) = delete;

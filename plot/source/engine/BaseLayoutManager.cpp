@@ -10,6 +10,7 @@
 #include "engine/IDockedTableLayoutProvider.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/view/CView3D.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
@@ -150,6 +151,16 @@ bool BaseLayoutManager::ComputeLayout(PlotLayoutData& record, IDraw3DDevice* dev
     // Without its render attribute the legend is not docked.
     if (dockMode >= 0)
       docked = DockLegend(record, device, drawings, *stats.m_pLegend, dockMode, tableHeaderHeight);
+  }
+  // Colour keys take their own strip down the view's right edge, as a docked legend does: the
+  // graph, its labels and the header keep clear of it.
+  if (const auto* view = dynamic_cast<const CView3D*>(m_pRefreshContext)) {
+    int strip = static_cast<int>(view->GetColorKeyStripWidth());
+    if (strip > 0) {
+      m_pRefreshContext->ScreenToLogicalX(device, strip);
+      record.m_workingRect.right -= std::min(
+          strip, static_cast<int>(record.m_workingRect.right - record.m_workingRect.left) / 2);
+    }
   }
   RECT& w = record.m_workingRect;
   const int margin = record.m_margin;

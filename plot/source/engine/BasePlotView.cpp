@@ -4,6 +4,7 @@
 #include "plot/BasePlotView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/BasicDrawingStats.h"
 #include "engine/CurveVisibilityHelper.h"
@@ -519,14 +520,19 @@ void BasePlotView::DrawHighlightsTo(IDraw3DDevice* device,
     context.Set_ZBufferWriting(false);
     if (frontBuffer) context.Set_FrontBufferDrawing(true);
     IPlotRefreshContext* self = this;
-    for (const auto& [drawing, info] : highlighted.GetItems()) {
-      auto* plot = const_cast<IPlotDrawing*>(drawing);
+    // By drawing id, not by where the drawings live, so that every run paints the same.
+    std::vector<IPlotDrawing*> drawings;
+    for (const auto& [drawing, info] : highlighted.GetItems())
+      if (drawing) drawings.push_back(const_cast<IPlotDrawing*>(drawing));
+    std::stable_sort(drawings.begin(), drawings.end(), [](IPlotDrawing* a, IPlotDrawing* b) {
+      return a->GetDrawingID() < b->GetDrawingID();
+    });
+    for (IPlotDrawing* plot : drawings) {
       ISubViewRenderController* svrc = plot->GetSubViewController(self);
       std::unique_ptr<IVelContext> setup(svrc ? svrc->SetupDrawFun(device) : nullptr);
       plot->DrawHighlighted(device, self, 0);
     }
-    for (const auto& [drawing, info] : highlighted.GetItems())
-      const_cast<IPlotDrawing*>(drawing)->DrawItemHighlight(device, self, 0);
+    for (IPlotDrawing* plot : drawings) plot->DrawItemHighlight(device, self, 0);
   }
   device->MakeCurrent();
   if (frontBuffer) device->EndFrontBufferDrawing();

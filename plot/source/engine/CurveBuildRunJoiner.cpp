@@ -43,12 +43,9 @@ std::size_t CurveBuildRunJoiner::LastBucketStart(const std::vector<double>& x,
   for (std::size_t i = first; i <= last;) {
     if (!IsInside(x[i], y[i])) break;  // the walk cuts the curve to the view here
     if (alongX && i > first) found = i;
-    const std::vector<double>& along = alongX ? x : y;
-    const double stride = alongX ? m_bucketWidth : m_strideY;
-    const double base = along[i];
-    std::size_t j = i + 1;
-    while (j <= last && std::fabs(along[j] - base) < stride) ++j;
-    i = j;
+    i = alongX ? PlotDataReducer::BucketEnd(x, i, last, m_config.m_visibleXMin, m_bucketWidth,
+                                            m_reducible)
+               : PlotDataReducer::BucketEnd(y, i, last, m_config.m_visibleYMin, m_strideY, false);
     if (!m_reducible) alongX = !alongX;
   }
   return found;

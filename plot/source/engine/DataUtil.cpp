@@ -191,6 +191,14 @@ AString MakeFloatFormat(bool scientific, int width, int precision) {
          AString(scientific ? L"E" : L"f");
 }
 
+bool ShowsOnlyZeros(const AString& text) {
+  for (const wchar_t c : text.str()) {
+    if (c == L'e' || c == L'E') break;
+    if (c >= L'1' && c <= L'9') return false;
+  }
+  return true;
+}
+
 AString FloatToText(double value, Units::FullUnitType unit, bool mustWriteUnits, bool scientific,
                     int width, int precision) {
   const AString oldFormat =

@@ -32,6 +32,9 @@ constexpr int kMaxPrecision = 30;
 
 // "%<width>.<precision>f", or "E" in place of "f" when scientific.
 PLOT_API AString MakeFloatFormat(bool scientific, int width, int precision);
+// True when the text of a number (its mantissa, before any exponent) has no digit but 0: a
+// non-zero value written so in a fixed format would read as zero.
+PLOT_API bool ShowsOnlyZeros(const AString& text);
 // The value in `unit` through the core library's conversion under that format, default unit
 // and units flag; the three process-wide settings are put back afterwards.
 PLOT_API AString FloatToText(double value, Units::FullUnitType unit, bool mustWriteUnits,

@@ -105,9 +105,10 @@ class Walk {
 };
 
 // One bucket from i along `stride` of `along`: the indices of its extremes (cross coordinate
-// always, stride coordinate too when both), and the first index after it.
+// always, stride coordinate too when both; its first and last samples when on the grid), and
+// the first index after it.
 std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& cross,
-                   double stride, std::size_t i, std::size_t last, bool both,
+                   double origin, double stride, std::size_t i, std::size_t last, bool both,
                    std::size_t (&keep)[4], int& kept) {
   const double base = along[i];
   std::size_t minC = i, maxC = i, minA = i, maxA = i;
@@ -124,11 +125,11 @@ std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& 
       if (a > vMaxA) vMaxA = a, maxA = j;
     }
   } else {
-    for (; j <= last; ++j) {
-      if (!(std::fabs(along[j] - base) < stride)) break;
-      const double c = cross[j];
-      if (c < vMinC) vMinC = c, minC = j;
-      if (c > vMaxC) vMaxC = c, maxC = j;
+    j = PlotDataReducer::BucketEnd(along, i, last, origin, stride, true);
+    for (std::size_t k = i + 1; k < j; ++k) {
+      const double c = cross[k];
+      if (c < vMinC) vMinC = c, minC = k;
+      if (c > vMaxC) vMaxC = c, maxC = k;
     }
   }
   kept = 0;
@@ -137,6 +138,9 @@ std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& 
   if (both) {
     keep[kept++] = minA;
     keep[kept++] = maxA;
+  } else {
+    keep[kept++] = i;
+    keep[kept++] = j - 1;
   }
   std::sort(keep, keep + kept);
   kept = static_cast<int>(std::unique(keep, keep + kept) - keep);
@@ -144,6 +148,19 @@ std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& 
 }
 
 }  // namespace
+
+std::size_t PlotDataReducer::BucketEnd(const std::vector<double>& along, std::size_t i,
+                                       std::size_t last, double origin, double stride, bool grid) {
+  std::size_t j = i + 1;
+  if (grid) {
+    const double column = std::floor((along[i] - origin) / stride + 0.5);
+    while (j <= last && std::floor((along[j] - origin) / stride + 0.5) == column) ++j;
+  } else {
+    const double base = along[i];
+    while (j <= last && std::fabs(along[j] - base) < stride) ++j;
+  }
+  return j;
+}
 
 bool PlotDataReducer::IsRegressionTestMode() {
   IDesktop* desktop = GetGlobalIDesktop();
@@ -222,8 +239,9 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
       i = stop;
     }
     if (i > last) break;
-    const std::size_t next = alongX ? Bucket(x, y, strideX, i, last, !reducible, keep, kept)
-                                    : Bucket(y, x, strideY, i, last, !reducible, keep, kept);
+    const std::size_t next = alongX
+                                 ? Bucket(x, y, r.xMin, strideX, i, last, !reducible, keep, kept)
+                                 : Bucket(y, x, r.yMin, strideY, i, last, !reducible, keep, kept);
     for (int k = 0; k < kept; ++k) walk.Emit(keep[k], x, y);
     if (!reducible) alongX = !alongX;
     i = next;

@@ -3,6 +3,12 @@
 // per bucket (ceil(screen width x zoom ratio) buckets across the visible width), keeping each
 // bucket's extremes; a curve that leaves the rectangle and comes back starts a new segment.
 // Each kept point is mapped back to its sample.
+//
+// A curve reduced along X alone is bucketed by columns of a fixed grid from the visible
+// rectangle's left edge, each centred on a multiple of the bucket width as pixel columns are
+// centred on their pixels; a bucket keeps its first and last samples besides its least and
+// greatest, so the lines between buckets are the curve's own lines and, where the grid falls
+// on the screen's pixel columns, each column shows exactly the heights the curve takes in it.
 #include <cstddef>
 #include <vector>
 
@@ -29,4 +35,9 @@ class PLOT_API PlotDataReducer {
   static bool Reduce(DataReductionResult& result, long offset, const DataReductionConfig& config,
                      const std::vector<double>& x, const std::vector<double>& y, std::size_t first,
                      std::size_t last, bool reducible);
+  // The first index after the bucket along `along` that starts at i (at most last + 1): along
+  // X alone (`grid`), the samples in the same column of the grid from `origin`; else those
+  // within `stride` of the bucket's first.
+  static std::size_t BucketEnd(const std::vector<double>& along, std::size_t i, std::size_t last,
+                               double origin, double stride, bool grid);
 };

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Not yet: the other plot kinds install their rows («digital waveform plots»);
-// until then their plot types are unknown (no display-type manager, no view).
+// Each plot kind installs its row; a plot type without one is unknown (no display-type
+// manager, no view).
 std::map<int, PlotKindMakers>& InstalledKinds() {
   static std::map<int, PlotKindMakers> kinds;
   return kinds;

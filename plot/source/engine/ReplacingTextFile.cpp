@@ -1,11 +1,16 @@
 #include "engine/ReplacingTextFile.h"
 
+#include <string>
 #include <system_error>
 
 ReplacingTextFile::ReplacingTextFile(const AString& target, int mode) : m_target(target.ToUtf8()) {
   std::error_code ec;
   if (m_target.filename().empty() || std::filesystem::is_directory(m_target, ec)) return;
-  m_part = m_target.parent_path() / ("." + m_target.filename().string() + ".part");
+  // Appended piece by piece: GCC 12 at -O3 takes `"." + name` for an overlapping copy.
+  std::string part = ".";
+  part += m_target.filename().string();
+  part += ".part";
+  m_part = m_target.parent_path() / part;
   m_open = m_out.Open(AString::FromUtf8(m_part.string()), mode) && !m_out.fail();
 }
 

@@ -1,5 +1,9 @@
 #include "eye/EyeDiagramDrawingSorter.h"
 
+#include <algorithm>
+
+#include "eye/EyeDiagramHistogramDrawing.h"
+#include "eye/EyeDiagramMaskDrawing.h"
 #include "eye/IEyeDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotDrawing.h"
@@ -15,6 +19,23 @@ const IPlotDrawing& SortedDrawingOf(IEyeDrawing& drawing) {
 EyeDiagramDrawingSorter::EyeDiagramDrawingSorter() = default;
 
 EyeDiagramDrawingSorter::~EyeDiagramDrawingSorter() = default;
+
+void EyeDiagramDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDrawing* front) const {
+  CartesianDrawingSorter::SortDrawings(drawings, front);
+  const auto mask = std::find_if(drawings.begin(), drawings.end(), [](const IPlotDrawing* d) {
+    return dynamic_cast<const EyeDiagramMaskDrawing*>(d) != nullptr;
+  });
+  const auto histogram = std::find_if(drawings.begin(), drawings.end(), [](const IPlotDrawing* d) {
+    return dynamic_cast<const EyeDiagramHistogramDrawing*>(d) != nullptr;
+  });
+  if (mask == drawings.end() || histogram == drawings.end() || *mask == front ||
+      *histogram == front ||
+      std::distance(drawings.begin(), mask) > std::distance(drawings.begin(), histogram))
+    return;
+  const IPlotDrawing* maskDrawing = *mask;
+  drawings.insert(std::next(histogram), maskDrawing);
+  drawings.erase(mask);
+}
 
 void EyeDiagramDrawingSorter::VisitDrawing(const IPlotDrawing& drawing) {
   if (!AcceptEyeOrCartesian(drawing, *this, *this)) KX_ASSERT_TEXT(false, "0");

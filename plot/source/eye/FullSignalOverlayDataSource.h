@@ -2,8 +2,9 @@
 // The stage source of the overlay over the full waveforms of a transient eye plot: the curves
 // shown there (their eye timing decides where each unit interval begins) and the mediator that
 // reaches the eye group and the full-signal view window. The curve set is not saved.
+#include <algorithm>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "engine/IStageDataSource.h"
 #include "plot/BasePlotDataSource.h"
@@ -24,14 +25,18 @@ class PLOT_API FullSignalOverlayDataSource : public IStageDataSource, public Bas
   AString GetItemName() const override { return GetName(); }
   void Accept(IPlotDataSourceVisitor& visitor) override;
 
-  void AddCurve(const ICurveDataSource* source) { m_curves.insert(source); }
-  void RemoveCurve(const ICurveDataSource* source) { m_curves.erase(source); }
-  const std::set<const ICurveDataSource*>& GetCurves() const { return m_curves; }
+  // Each curve once, in the order the curves joined.
+  void AddCurve(const ICurveDataSource* source) {
+    if (std::find(m_curves.begin(), m_curves.end(), source) == m_curves.end())
+      m_curves.push_back(source);
+  }
+  void RemoveCurve(const ICurveDataSource* source) { std::erase(m_curves, source); }
+  const std::vector<const ICurveDataSource*>& GetCurves() const { return m_curves; }
   ICurveMediator* GetMediator() const { return m_pMediator; }
   IPlotDoc* GetDoc() const { return m_pDoc; }
 
  private:
   IPlotDoc* m_pDoc;
-  std::set<const ICurveDataSource*> m_curves;
+  std::vector<const ICurveDataSource*> m_curves;
   ICurveMediator* m_pMediator;
 };

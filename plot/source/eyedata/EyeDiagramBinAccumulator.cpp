@@ -22,3 +22,19 @@ void EyeDiagramBinAccumulator::AddHit(int xInd, int yInd) {
   // A count at the limit stays there: one more would wrap it to 0.
   if (count < kMaxCount) ++count;
 }
+
+void EyeDiagramBinAccumulator::ResolveSpans() {
+  if (m_spans.empty()) return;
+  for (int x = 0; x < m_numXBins; ++x) {
+    const std::int32_t* span = m_spans.data() + static_cast<std::size_t>(x) * (m_numYBins + 1);
+    std::uint32_t* cell = m_hitCountVec.data() + static_cast<std::size_t>(x) * m_numYBins;
+    std::int64_t running = 0;
+    for (int y = 0; y < m_numYBins; ++y) {
+      running += span[y];
+      const std::uint64_t sum = cell[y] + static_cast<std::uint64_t>(running);
+      cell[y] = sum < kMaxCount ? static_cast<std::uint32_t>(sum) : kMaxCount;
+    }
+  }
+  m_spans.clear();
+  m_spans.shrink_to_fit();
+}

@@ -20,6 +20,19 @@ class PLOT_API EyeDiagramBinAccumulator {
     for (int y = yLow; y <= yHigh; ++y) cell[y] += cell[y] < kMaxCount;
   }
 
+  // Spans counted at their ends while a long waveform is folded: after BeginSpans, AddHits
+  // keeps a column's span as +1 at its lowest row and -1 past its highest, two writes whatever
+  // its height, and ResolveSpans adds each column's running sum to the counts, as AddHitsInColumn
+  // would have, and ends the spans.
+  void BeginSpans() { m_spans.assign(static_cast<std::size_t>(m_numXBins) * (m_numYBins + 1), 0); }
+  void AddHits(int xInd, int yLow, int yHigh) {
+    if (m_spans.empty()) return AddHitsInColumn(xInd, yLow, yHigh);
+    std::int32_t* span = m_spans.data() + static_cast<std::size_t>(xInd) * (m_numYBins + 1);
+    ++span[yLow];
+    --span[yHigh + 1];
+  }
+  void ResolveSpans();
+
   int GetNumXBins() const { return m_numXBins; }
   int GetNumYBins() const { return m_numYBins; }
   const std::vector<std::uint32_t>& GetHitCountVec() const { return m_hitCountVec; }
@@ -27,6 +40,7 @@ class PLOT_API EyeDiagramBinAccumulator {
 
  private:
   std::vector<std::uint32_t> m_hitCountVec;
+  std::vector<std::int32_t> m_spans;
   int m_numXBins = 0;
   int m_numYBins = 0;
 };

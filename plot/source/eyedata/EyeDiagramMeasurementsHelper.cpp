@@ -221,7 +221,10 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
   }
   const unsigned numXBins = static_cast<unsigned>(m_params.m_numXBins);
   EyeDiagramBinAccumulator accumulator;
-  if (populateBins) accumulator.Initialize(m_params.m_numXBins, m_params.m_numYBins);
+  if (populateBins) {
+    accumulator.Initialize(m_params.m_numXBins, m_params.m_numYBins);
+    accumulator.BeginSpans();
+  }
   const double ui = m_params.m_unitInterval;
   const double start = m_params.m_startX + delay;
   const long numFolds = static_cast<long>(NumFolds(start));
@@ -239,7 +242,10 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
       CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
                           delay, folded.m_maxY);
   }
-  if (populateBins) data.GetBinDataForEdit().Initialize(accumulator);
+  if (populateBins) {
+    accumulator.ResolveSpans();
+    data.GetBinDataForEdit().Initialize(accumulator);
+  }
   return true;
 }
 
@@ -267,7 +273,7 @@ bool EyeDiagramMeasurementsHelper::AddHitsBetween(EyeDiagramBinAccumulator& accu
     const int minYIndex = row(lo);
     const int maxYIndex = row(hi);
     if (!KX_ASSERT(maxYIndex >= minYIndex)) continue;
-    accumulator.AddHitsInColumn(x, minYIndex, maxYIndex);
+    accumulator.AddHits(x, minYIndex, maxYIndex);
   }
   return true;
 }

@@ -74,12 +74,21 @@ bool EyeDiagramMeasurementsHelper::ComputeWeightedMeanAndSigma(const std::vector
   const int first = std::max(start, 0);
   const int last = std::min(end, static_cast<int>(values.size()));
   double v1 = 0, weighted = 0, v2 = 0;
+  int filled = 0, only = 0;
   for (int k = first; k < last; ++k) {
     v1 += values[k];
     weighted += k * values[k];
     v2 += values[k] * values[k];
+    if (values[k] != 0) ++filled, only = k;
   }
   if (v1 == 0) return false;
+  // A level in one row sits exactly on it: k * w / w need not round back to k, and V1^2 - V2
+  // vanishes, so the sums would fail what has plainly no spread.
+  if (filled == 1) {
+    mean = only;
+    sigma = 0;
+    return true;
+  }
   mean = weighted / v1;
   double t = 0;
   for (int k = first; k < last; ++k) t += values[k] * (k - mean) * (k - mean);

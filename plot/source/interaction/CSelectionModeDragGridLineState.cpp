@@ -20,13 +20,9 @@ constexpr UINT kGridTrackStyle = 33;  // solid line, hatched inside
 using namespace selection_state;
 
 CSelectionModeDragGridLineState::CSelectionModeDragGridLineState(SelectionMode& mode)
-    : m_pMode(&mode) {}
+    : SelectionModeHitState(mode) {}
 
 CSelectionModeDragGridLineState::~CSelectionModeDragGridLineState() = default;
-
-void CSelectionModeDragGridLineState::SetHit(const CProbeGridLineHit& hit) {
-  HoldCopy(m_pHit, hit);
-}
 
 int CSelectionModeDragGridLineState::GetCursorCode() const {
   if (!m_pHit) return state_cursor::kArrow;

@@ -35,11 +35,10 @@ constexpr int kSpaceKey = 0x20;
 
 using namespace selection_state;
 
-SelectionModeMovingState::SelectionModeMovingState(SelectionMode& mode) : m_pMode(&mode) {}
+SelectionModeMovingState::SelectionModeMovingState(SelectionMode& mode)
+    : SelectionModeHitState(mode) {}
 
 SelectionModeMovingState::~SelectionModeMovingState() = default;
-
-void SelectionModeMovingState::SetHit(const ProbeRepositionHit& hit) { HoldCopy(m_pHit, hit); }
 
 ProbeRepositionHit& SelectionModeMovingState::Hit() const { return *m_pHit; }
 

@@ -2,35 +2,22 @@
 // The selection mode's state for a press on a note, legend, table, cell, column header or row
 // number: a movable item follows a tracked rectangle held inside the view; a press that moves
 // nothing is a click (select a cell's, entry's or row's drawings, select or sort a column).
-#include <memory>
-
-#include "plot/IUIInteractor.h"
+#include "interaction/SelectionModeHitState.h"
 #include "plot/PlotApi.h"
 #include "probes/IPlotProbeHitVisitor.h"
 
 class ProbeRepositionHit;
-class SelectionMode;
 
-class PLOT_API SelectionModeMovingState : public IUIInteractor, public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeMovingState : public SelectionModeHitState<ProbeRepositionHit>,
+                                          public IPlotProbeHitVisitor {
  public:
   explicit SelectionModeMovingState(SelectionMode& mode);
   ~SelectionModeMovingState() override;
-  SelectionModeMovingState(const SelectionModeMovingState&) = delete;
-  SelectionModeMovingState& operator=(const SelectionModeMovingState&) = delete;
-
-  // Holds a copy of the hit; a second set-up while one is held reports "0" and keeps it.
-  void SetHit(const ProbeRepositionHit& hit);
-  bool IsIdle() const { return m_pHit == nullptr; }
 
   // --- IUIInteractor: 8 (size-all) for a movable hit, else 4.
   int GetCursorCode() const override;
-  void OnMouseMove(int, int) override {}
-  void OnLButtonUp(int, int) override {}
   // Tracks a movable hit (or performs its click at once), then returns to click-wait.
   void OnLButtonDown(int x, int y, UINT flags) override;
-  void OnLButtonDblClk(int, int) override {}
-  void OnKeyDown(UINT, UINT) override {}
-  void AddContextMenuItems(CMenu*) override {}
 
   // --- The click of a press that moved nothing
   void Visit(CProbeRowNumHit& hit) override;
@@ -57,7 +44,4 @@ class PLOT_API SelectionModeMovingState : public IUIInteractor, public IPlotProb
   // The rubber-band move of the item; the click when the press ends where it began.
   void MoveTrack(int x, int y, bool columnHeader);
   void ReturnToIdle();
-
-  SelectionMode* m_pMode;
-  std::unique_ptr<ProbeRepositionHit> m_pHit;
 };

@@ -24,11 +24,10 @@ constexpr int kResizeMargin = 6;
 
 using namespace selection_state;
 
-SelectionModeResizingState::SelectionModeResizingState(SelectionMode& mode) : m_pMode(&mode) {}
+SelectionModeResizingState::SelectionModeResizingState(SelectionMode& mode)
+    : SelectionModeHitState(mode) {}
 
 SelectionModeResizingState::~SelectionModeResizingState() = default;
-
-void SelectionModeResizingState::SetHit(const ProbeResizeHit& hit) { HoldCopy(m_pHit, hit); }
 
 int SelectionModeResizingState::GetCursorCode() const {
   const int handle = m_pHit ? m_pHit->GetHandle() : -1;

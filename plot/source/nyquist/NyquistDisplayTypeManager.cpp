@@ -16,14 +16,15 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 
-NyquistDisplayTypeManager::NyquistDisplayTypeManager(IPlotDoc& doc) : BaseDisplayTypeManager(doc) {
+NyquistDisplayTypeManager::NyquistDisplayTypeManager(IPlotDoc& doc)
+    : MediatorDisplayTypeManager(doc) {
   m_pSorter = std::make_unique<CartesianDrawingSorter>();
   m_pPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
-  m_pMediator = std::make_unique<CartesianCurveMediator>(
+  m_mediator = std::make_unique<CartesianCurveMediator>(
       this, &doc, std::make_unique<NyquistCurveGroup>(this, &doc, this));
-  m_pLinkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, m_pMediator.get());
+  m_pLinkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, m_mediator.get());
   if (auto make = CartesianPropertyServers::Installed().makeDisplayType)
-    m_pDisplayTypeProperty = make(&doc, m_pMediator.get());
+    m_pDisplayTypeProperty = make(&doc, m_mediator.get());
 }
 
 NyquistDisplayTypeManager::~NyquistDisplayTypeManager() {
@@ -31,23 +32,13 @@ NyquistDisplayTypeManager::~NyquistDisplayTypeManager() {
   UnlinkAllDataSources();
   m_pDisplayTypeProperty.reset();
   m_pPolicy.reset();
-  m_pMediator.reset();
+  m_mediator.reset();
   m_pSorter.reset();
   m_pLinkVisitor.reset();
 }
 
 void NyquistDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitNyquist(*this);
-}
-
-bool NyquistDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pMediator) m_pMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool NyquistDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pMediator) m_pMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
 }
 
 IPlotPropertyServer* NyquistDisplayTypeManager::GetDisplayTypeProperty() {
@@ -59,107 +50,84 @@ void NyquistDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& dra
   m_pSorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* NyquistDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pMediator.get();
-}
-
 IPlotDataSourceVisitor& NyquistDisplayTypeManager::GetLinkVisitor() { return *m_pLinkVisitor; }
 
 const IMultiSelectionPolicy& NyquistDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_pPolicy;
 }
 
-const ICurveMediator* NyquistDisplayTypeManager::GetCurveMediator() const {
-  return m_pMediator.get();
-}
-
-ICurveMediator* NyquistDisplayTypeManager::GetCurveMediatorForEdit() { return m_pMediator.get(); }
-
-const ICurveMediator* NyquistDisplayTypeManager::GetCurveContainer() const {
-  return m_pMediator.get();
-}
-
-ICurveMediator* NyquistDisplayTypeManager::GetCurveContainerForEdit() { return m_pMediator.get(); }
-
 void* NyquistDisplayTypeManager::GetInterface(const std::type_info& type) {
   if (type == typeid(ICartesianAxisGridController*))
-    return m_pMediator ? m_pMediator->GetAxisGridController() : nullptr;
+    return m_mediator ? m_mediator->GetAxisGridController() : nullptr;
   if (type == typeid(ICartesianServiceProvider*))
-    return m_pMediator ? static_cast<ICartesianServiceProvider*>(m_pMediator.get()) : nullptr;
-  if (type == typeid(CartesianCurveMediator*)) return m_pMediator.get();
+    return m_mediator ? static_cast<ICartesianServiceProvider*>(m_mediator.get()) : nullptr;
+  if (type == typeid(CartesianCurveMediator*)) return m_mediator.get();
   if (type == typeid(BaseCartesianCurveMediator*))
-    return m_pMediator ? static_cast<BaseCartesianCurveMediator*>(m_pMediator.get()) : nullptr;
+    return m_mediator ? static_cast<BaseCartesianCurveMediator*>(m_mediator.get()) : nullptr;
   return nullptr;
 }
 
 const IPlotCoordinate* NyquistDisplayTypeManager::Coordinates() const {
-  return static_cast<const IPlotCoordinate*>(m_pMediator.get());
+  return static_cast<const IPlotCoordinate*>(m_mediator.get());
 }
 
 bool NyquistDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                                  long curveDrawingID) const {
-  return m_pMediator && Coordinates()->GetValuesAtSweep(values, sweep, curveDrawingID);
+  return m_mediator && Coordinates()->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
 bool NyquistDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pMediator && Coordinates()->GetScreenYOfZero(y, curveDrawingID);
+  return m_mediator && Coordinates()->GetScreenYOfZero(y, curveDrawingID);
 }
 
 bool NyquistDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
                                                           const std::vector<Value>& values,
                                                           long curveDrawingID,
                                                           const IPlotRefreshContext& view) const {
-  return m_pMediator &&
-         Coordinates()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return m_mediator && Coordinates()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 bool NyquistDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                           const IPlotRefreshContext& view) const {
-  return m_pMediator && Coordinates()->GetPlotCoordinateByScreen(values, x, y, view);
+  return m_mediator && Coordinates()->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
 bool NyquistDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                       const IPlotRefreshContext& view,
                                                       bool allowOutside) const {
-  return m_pMediator && Coordinates()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+  return m_mediator && Coordinates()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
 }
 
 int NyquistDisplayTypeManager::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
   names.clear();
-  return m_pMediator ? Coordinates()->GetCoordinateNames(names) : 0;
+  return m_mediator ? Coordinates()->GetCoordinateNames(names) : 0;
 }
 
 int NyquistDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                             long curveDrawingID) const {
   indices.clear();
-  return m_pMediator ? Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+  return m_mediator ? Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
 }
 
 bool NyquistDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                    unsigned& component, long curveDrawingID) const {
   points.clear();
-  return m_pMediator && Coordinates()->GetCurveDataPoints(points, component, curveDrawingID);
+  return m_mediator && Coordinates()->GetCurveDataPoints(points, component, curveDrawingID);
 }
 
 bool NyquistDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
                                                      const std::vector<Value>& point) const {
-  return m_pMediator && Coordinates()->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+  return m_mediator && Coordinates()->GetSweepValueAtPoint(sweep, curveDrawingID, point);
 }
 
 void NyquistDisplayTypeManager::DoCreateStockSources() {
-  if (m_pMediator) m_pMediator->CreateStockSources();
-}
-
-void NyquistDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_pMediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_pMediator->RemoveCurveDrawing(*curve);
+  if (m_mediator) m_mediator->CreateStockSources();
 }
 
 std::unique_ptr<IPlotSubViewRenderController> NyquistDisplayTypeManager::CreateSubViewController(
     long subViewID, IPlotView& view) {
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_pMediator || !context) return nullptr;
-  return m_pMediator->CreateSubViewRenderController(subViewID, *context);
+  if (!m_mediator || !context) return nullptr;
+  return m_mediator->CreateSubViewRenderController(subViewID, *context);
 }

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class CartesianCurveMediator;
@@ -15,7 +15,11 @@ class CartesianDrawingSorter;
 class CartesianMultiSelectionPolicy;
 class NyquistDataSourceLinkVisitor;
 
-class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated with the rectangular plot's manager, whose mediator Nyquist plots share.
+extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+
+class PLOT_API NyquistDisplayTypeManager
+    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
  public:
   static constexpr int kNyquistPlotType = 23;
   // The read-out kind of Nyquist plots (real, imaginary, angle, magnitude).
@@ -27,9 +31,6 @@ class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kNyquistPlotType; }
-  // The mediator sees the command first, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
   // No Nyquist curve is reduced by its trace texts.
   bool IsCurveReducible(long) const override { return false; }
@@ -39,13 +40,8 @@ class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
                     const IPlotDrawing* front) const override;
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -71,12 +67,11 @@ class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
   bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
                             const std::vector<Value>& point) const override;
 
-  CartesianCurveMediator* GetCartesianMediator() const { return m_pMediator.get(); }
+  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
 
  protected:
   // The mediator's stock sources; no x-marker source.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
@@ -84,7 +79,6 @@ class PLOT_API NyquistDisplayTypeManager : public BaseDisplayTypeManager {
   const IPlotCoordinate* Coordinates() const;
 
   std::unique_ptr<CartesianDrawingSorter> m_pSorter;
-  std::unique_ptr<CartesianCurveMediator> m_pMediator;
   std::unique_ptr<NyquistDataSourceLinkVisitor> m_pLinkVisitor;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_pPolicy;
   std::unique_ptr<IPlotPropertyServer> m_pDisplayTypeProperty;

@@ -6,6 +6,7 @@
 #include "datamodel/PlotItemNames.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "kxcore/string/NumberText.h"
 #include "kxscene/font/VKIFont.h"
 #include "polar/IPolarPlotDataSourceVisitor.h"
 
@@ -30,29 +31,47 @@ void PolarCircleAxisDataSource::Accept(IPolarPlotDataSourceVisitor& visitor) {
   visitor.VisitPolarCircleAxis(*this);
 }
 
+namespace {
+
+// An angle in whole degrees where it is one, else with the fewest decimals (up to three) that
+// tell it from its neighbours: 360 / 7 divisions read "51.429".
+AString AngleText(double degrees) {
+  for (int decimals = 0; decimals < 3; ++decimals) {
+    const std::wstring text = NumberText::FormatDouble(degrees, L'f', L"", 0, decimals);
+    double back = 0;
+    if (NumberText::FromText(text, back) && std::fabs(back - degrees) < 1e-9)
+      return AString(text == L"-0" ? L"0" : text.c_str());
+  }
+  return AString(NumberText::FormatDouble(degrees, L'f', L"", 0, 3).c_str());
+}
+
+}  // namespace
+
+// Label i sits at i * 360 / n degrees anticlockwise from the positive x direction; each text
+// is the angle the chart shows there, for every division count: a polar plot counts 0 to 360
+// anticlockwise, a radiation pattern 90 at the right down to -180 and on from 180 (0 at the
+// top, clockwise), a Smith chart 0 to 180 and on from -180.
 void PolarCircleAxisDataSource::BuildAngleTexts(std::vector<AString>& texts, int n) const {
   texts.clear();
   // A count from a damaged file must not become a huge allocation.
   if (n < 1 || n > kMaxAngleLabels) return;
-  std::vector<int> degrees(static_cast<std::size_t>(n), 0);
-  switch (GetPlotType()) {
-    case 2:
-      for (int i = 0; i < n; ++i) degrees[i] = i * 30;
-      break;
-    case 3:
-      for (int i = 0; i <= n - 3; ++i) degrees[i] = 90 - i * 30;
-      if (n >= 2) degrees[n - 2] = 150;
-      degrees[n - 1] = 120;
-      break;
-    case 4:
-      for (int i = 0; i < n; ++i) degrees[i] = i <= n / 2 ? i * 10 : -170 + (i - n / 2 - 1) * 10;
-      break;
-    default:
-      KX_ASSERT_TEXT(!"a polar chart is of plot type 2, 3 or 4", "0");
-      return;
+  const int type = GetPlotType();
+  if (type != 2 && type != 3 && type != 4) {
+    KX_ASSERT_TEXT(!"a polar chart is of plot type 2, 3 or 4", "0");
+    return;
   }
-  texts.reserve(degrees.size());
-  for (int d : degrees) texts.push_back(AString::Format(L"%d", d));
+  texts.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double at = i * 360.0 / n;
+    double degrees = at;
+    if (type == 3) {
+      degrees = 90 - at;
+      if (degrees < -180 - 1e-9) degrees += 360;
+    } else if (type == 4 && at > 180 + 1e-9) {
+      degrees = at - 360;
+    }
+    texts.push_back(AngleText(degrees));
+  }
 }
 
 void PolarCircleAxisDataSource::BuildAngleLabels(std::vector<PolarLabel>& labels,

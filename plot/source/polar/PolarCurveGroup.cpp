@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "attributes/PolarLayoutAttribute.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -266,8 +267,11 @@ void PolarCurveGroup::CreateStockSources() {
     server.GetAttribForEdit(created, &pAxisAttrib, m_pCicAxisDS->GetID());
     if (KX_ASSERT(pAxisAttrib)) {
       pAxisAttrib->SetPlotType(m_plotType);
-      pAxisAttrib->SetMajorDivCount(m_plotType == 4 ? 36 : 12);
-      pAxisAttrib->SetMinorDivCount(m_plotType == 4 ? 5 : 6);
+      // A loaded chart keeps the division counts it was saved with.
+      if (created) {
+        pAxisAttrib->SetMajorDivCount(m_plotType == 4 ? 36 : 12);
+        pAxisAttrib->SetMinorDivCount(m_plotType == 4 ? 5 : 6);
+      }
     }
     if (m_pDispMgr != nullptr) m_pDispMgr->LinkDataSource(*m_pCicAxisDS);
   }
@@ -280,7 +284,9 @@ void PolarCurveGroup::CreateStockSources() {
     if (KX_ASSERT(pGridAttrib)) pGridAttrib->SetPlotType(m_plotType);
     PolarPlotRenderAttribute* pPPRA = nullptr;
     server.GetAttribForEdit(created, &pPPRA, id::invalidID);
-    if (KX_ASSERT(pPPRA)) {
+    // The plot type's grid families are the start of a new chart; a loaded chart keeps the
+    // switches it was saved with.
+    if (KX_ASSERT(pPPRA) && created) {
       if (m_plotType == 4) {
         pPPRA->SetShowCircleGrid(false);
         pPPRA->SetShowAngleGrid(false);
@@ -363,11 +369,19 @@ void PolarCurveGroup::Rebuild() {
 }
 
 void PolarCurveGroup::ComputeAutoRhoRange() {
-  if (m_curveDetails.empty()) return;
   PolarRhoAxisAttribute* rho = GetRhoAxisAttributeForEdit();
   if (rho == nullptr) return;
   double manualMin = 0.0, manualMax = 1.0;
-  if (rho->GetRhoRange(manualMin, manualMax)) return;
+  if (rho->GetRhoRange(manualMin, manualMax)) {
+    // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
+    // and gives way to the data's.
+    std::vector<AString> args;
+    const int problem = rho->ManualRangeProblem(m_plotType != 3, args);
+    if (problem == 0) return;
+    PlotUtils::PostMessage(1, problem, -1, args, nullptr);
+    rho->SetAutoMode(true);
+  }
+  if (m_curveDetails.empty()) return;
   double min = m_curveDetails.begin()->second.m_yMin;
   double max = m_curveDetails.begin()->second.m_yMax;
   for (const auto& [id, details] : m_curveDetails) {

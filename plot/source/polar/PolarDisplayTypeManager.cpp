@@ -1,5 +1,6 @@
 #include "polar/PolarDisplayTypeManager.h"
 
+#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
@@ -12,8 +13,10 @@
 #include "polar/PolarMultiSelectionPolicy.h"
 #include "polar/PolarPropertyServers.h"
 
+template class MediatorDisplayTypeManager<PolarCurveMediator>;
+
 PolarDisplayTypeManager::PolarDisplayTypeManager(IPlotDoc& doc, int plotType)
-    : BaseDisplayTypeManager(doc), m_plotType(plotType) {
+    : MediatorDisplayTypeManager(doc), m_plotType(plotType) {
   // The order matters: the link visitor needs the mediator.
   m_policy = std::make_unique<PolarMultiSelectionPolicy>();
   m_sorter = std::make_unique<PolarDrawingSorter>();
@@ -38,16 +41,6 @@ void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitPolar(*this);
 }
 
-bool PolarDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_mediator) m_mediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool PolarDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_mediator) m_mediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
 IPlotPropertyServer* PolarDisplayTypeManager::GetDisplayTypeProperty() {
   return m_displayTypeProperty.get();
 }
@@ -57,25 +50,11 @@ void PolarDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawi
   m_sorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* PolarDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_mediator.get();
-}
-
 IPlotDataSourceVisitor& PolarDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
 const IMultiSelectionPolicy& PolarDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_policy;
 }
-
-const ICurveMediator* PolarDisplayTypeManager::GetCurveMediator() const { return m_mediator.get(); }
-
-ICurveMediator* PolarDisplayTypeManager::GetCurveMediatorForEdit() { return m_mediator.get(); }
-
-const ICurveMediator* PolarDisplayTypeManager::GetCurveContainer() const {
-  return m_mediator.get();
-}
-
-ICurveMediator* PolarDisplayTypeManager::GetCurveContainerForEdit() { return m_mediator.get(); }
 
 void* PolarDisplayTypeManager::GetInterface(const std::type_info& type) {
   PolarCurveGroup* group = m_mediator ? m_mediator->GetPolarCurveGroup() : nullptr;
@@ -89,12 +68,6 @@ void* PolarDisplayTypeManager::GetInterface(const std::type_info& type) {
 
 void PolarDisplayTypeManager::DoCreateStockSources() {
   if (m_mediator) m_mediator->CreateLegendDataSource();
-}
-
-void PolarDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_mediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_mediator->RemoveCurveDrawing(*curve);
 }
 
 std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSubViewController(

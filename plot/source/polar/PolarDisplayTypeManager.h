@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BaseDrawingSorter;
@@ -15,7 +15,10 @@ class PolarDataSourceLinkVisitor;
 class PolarMultiSelectionPolicy;
 class PolarCurveGroup;
 
-class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<PolarCurveMediator>;
+
+class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<PolarCurveMediator> {
  public:
   PolarDisplayTypeManager(IPlotDoc& doc, int plotType);
   ~PolarDisplayTypeManager() override;
@@ -23,9 +26,6 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_plotType; }
-  // The mediator sees the command first, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
   bool IsCurveReducible(long) const override { return false; }
 
@@ -34,15 +34,8 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
                     const IPlotDrawing* front) const override;
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-
-  // --- ICurveManager: the container is the mediator.
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IPlotCoordinate: the mediator's answers.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -69,7 +62,6 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
  protected:
   // The mediator's legend source, then the chart's circle axis and grid sources.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
@@ -77,7 +69,6 @@ class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
   int m_plotType;
   std::unique_ptr<PolarMultiSelectionPolicy> m_policy;
   std::unique_ptr<BaseDrawingSorter> m_sorter;
-  std::unique_ptr<PolarCurveMediator> m_mediator;
   std::unique_ptr<PolarDataSourceLinkVisitor> m_linkVisitor;
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
 };

@@ -1,5 +1,7 @@
 #include "polar/PolarPlotSubViewContext.h"
 
+#include <cmath>
+
 #include "kxscene/camera/GluProject.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
@@ -117,6 +119,9 @@ bool PolarPlotSubViewContext::ChartToWindow(IDraw3DDevice* device, double x, dou
   if (!ReadPolarMatrices(device, m)) return false;
   double winX = 0, winY = 0, winZ = 0;
   if (!gluProject(x, y, 0.0, m.model, m.proj, m.view, &winX, &winY, &winZ)) return false;
+  // A point far off the window (a range the chart cannot scale by) has no pixel.
+  constexpr double kLimit = 1 << 24;
+  if (!(std::fabs(winX) < kLimit) || !(std::fabs(winY) < kLimit)) return false;
   wx = static_cast<int>(winX);
   wy = static_cast<int>(winY);
   return true;

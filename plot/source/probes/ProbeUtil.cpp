@@ -13,7 +13,7 @@
 #include "probes/ProbeEdge.h"
 
 CPlotSnappedData ProbeUtil::FindNearestHitInX(int x, IPlotRefreshContext& context,
-                                              const std::set<IPlotSnapEngine*>& candidates) {
+                                              const std::vector<IPlotSnapEngine*>& candidates) {
   double best = std::numeric_limits<double>::max();
   CPlotSnappedData result;
   for (IPlotSnapEngine* candidate : candidates) {
@@ -41,7 +41,7 @@ CPlotSnappedData ProbeUtil::FindNearestHitInX(int x, IPlotRefreshContext& contex
 
 CPlotSnappedData ProbeUtil::FindNearestHitInX(int x, IPlotRefreshContext& context,
                                               IPlotSnapEngine* candidate) {
-  return FindNearestHitInX(x, context, std::set<IPlotSnapEngine*>{candidate});
+  return FindNearestHitInX(x, context, std::vector<IPlotSnapEngine*>{candidate});
 }
 
 long ProbeUtil::GetFirstProbeID(const ProbeInfo& info) {

@@ -36,7 +36,9 @@ AString BodeDisplayTypeProperty::GetDisplayName() const {
 
 void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
                                         bool listAll) {
-  const BodeDisplayTypeAttribute* bode = GetBodeAttributeForEdit(GetPlotDoc());
+  // Read as the plot inherits it: listing makes no attribute of the plot's own.
+  const BodeDisplayTypeAttribute* bode = nullptr;
+  if (const IPlotDoc* doc = GetPlotDoc()) doc->GetDocAttribServer().GetAttribute(&bode, -1);
   if (bode == nullptr) return;
   list.AddCheckboxProp(L"GainIndB", bode->GetShowGainInDB(), kEditable);
   ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);

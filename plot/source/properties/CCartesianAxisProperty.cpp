@@ -264,22 +264,30 @@ void CCartesianAxisProperty::GetProps(PropList& propList, IDesignEditorInstance*
     PLOT_REPORT_UNSERVED();
     return;
   }
-  LineAxisRenderAttribute* attribute = m_pAxisDataSource ? GetAttributeForEdit() : nullptr;
-  if (!attribute) return;
-  RefreshManualFields(*attribute);
+  std::unique_ptr<LineAxisRenderAttribute> shown = ShownAttribute();
+  if (!shown) return;
   if (tabType == kAxisTab)
-    ListAxisTab(propList, *attribute, listAll);
+    ListAxisTab(propList, *shown, listAll);
   else
-    ListScalingTab(propList, *attribute, listAll);
+    ListScalingTab(propList, *shown, listAll);
+}
+
+std::unique_ptr<LineAxisRenderAttribute> CCartesianAxisProperty::ShownAttribute() {
+  // The rows show the manual fields filled from what the axis shows now; the axis's own
+  // attribute is left as it is, so that listing changes nothing that is saved.
+  const LineAxisRenderAttribute* attribute = m_pAxisDataSource ? GetAttributeForEdit() : nullptr;
+  if (!attribute) return nullptr;
+  std::unique_ptr<LineAxisRenderAttribute> shown(attribute->CloneAttribute());
+  RefreshManualFields(*shown);
+  return shown;
 }
 
 void CCartesianAxisProperty::ListProps(PropList& propList, IDesignEditorInstance*, bool listAll) {
   KX_ASSERT(propList.size() == 0);
-  LineAxisRenderAttribute* attribute = m_pAxisDataSource ? GetAttributeForEdit() : nullptr;
-  if (!attribute) return;
-  RefreshManualFields(*attribute);
-  ListAxisTab(propList, *attribute, listAll);
-  ListScalingTab(propList, *attribute, listAll);
+  std::unique_ptr<LineAxisRenderAttribute> shown = ShownAttribute();
+  if (!shown) return;
+  ListAxisTab(propList, *shown, listAll);
+  ListScalingTab(propList, *shown, listAll);
 }
 
 // --- Applying
@@ -322,6 +330,8 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
                                                               long ownerID, int) {
   auto* attribute = dynamic_cast<LineAxisRenderAttribute*>(&clone);
   if (!attribute || !m_pAxisDataSource) return false;
+  // The rows the user edited start from the manual fields as they were listed.
+  RefreshManualFields(*attribute);
   const long axisID = m_pAxisDataSource->GetID();
   bool applied = false;
   const auto recordBit = [&](std::size_t bit) {
@@ -356,9 +366,11 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       applied = true;
     } else if (name == L"Specify Name") {
       if (!KX_ASSERT(cp)) continue;
-      // Editing a title starts from the one the axis shows.
+      // Editing a title starts from the one the axis shows; an axis that shows none (no
+      // sweep name) starts from its own name, since an empty title names nothing.
       AString title;
       if (cp->IsChecked()) m_pAxisDataSource->GetAxisTitle(title, false);
+      if (cp->IsChecked() && title.empty()) title = m_pAxisDataSource->GetName();
       attribute->SetManualTitle(title);
       applied = true;
     } else if (name == L"Name") {

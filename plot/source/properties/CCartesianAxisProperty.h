@@ -3,6 +3,7 @@
 // axis drawing. It edits the axis's LineAxisRenderAttribute on the "Axis" and "Scaling" tabs.
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "plot/PlotApi.h"
 #include "properties/CPlotPropertyServer.h"
@@ -59,6 +60,9 @@ class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
   const ICartesianCurveGroup* GetCartesianGroup() const;
   // Copies the axis's current automatic state into the manual fields not in force.
   void RefreshManualFields(LineAxisRenderAttribute& attribute);
+  // A copy of the axis's attribute with its manual fields refreshed, for listing; null without
+  // an axis.
+  std::unique_ptr<LineAxisRenderAttribute> ShownAttribute();
   // SI: the stored width while a moving window is on and the width is finite, else the width
   // visible now.
   double GetDefaultWindowWidth(const LineAxisRenderAttribute& attribute) const;

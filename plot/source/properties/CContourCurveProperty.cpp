@@ -1,7 +1,5 @@
 #include "properties/CContourCurveProperty.h"
 
-#include "attributes/AttributeMessages.h"
-#include "datamodel/PlotMessagePoster.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/TextProp.h"
 #include "plot/CContourCurveRenderAttribute.h"
@@ -41,16 +39,10 @@ bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props&
   for (const Property* row : props) {
     const AString& name = row->PropertyName();
     if (name == L"Line Width") {
-      int width = 0;
-      GetIntFromNumberProp(width, *row);
-      // A line narrower than one pixel is refused with the attribute's message, and the whole
-      // edit with it.
-      if (width < 1) {
-        PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1,
-                               {AString::Format(L"%d", width)}, nullptr);
-        return false;
-      }
-      line.SetWidth(static_cast<unsigned>(width));
+      // A width no line takes is refused with its message, and the whole edit with it.
+      unsigned width = 1;
+      if (!GetLineWidthFromNumberProp(width, *row)) return false;
+      line.SetWidth(width);
       applied = true;
     } else if (name == L"Line Style") {
       ELineStyle style = LINESTYLE_SOLID;

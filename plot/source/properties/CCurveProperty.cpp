@@ -111,10 +111,10 @@ bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
       ELineStyle style = LINESTYLE_SOLID;
       if (GetLineStyleFromMenuProp(style, *row)) line.SetStyle(style);
     } else if (name == L"Line Width") {
-      // A line is at least one pixel wide; a narrower width is not taken.
-      int width = 0;
-      if (GetIntFromNumberProp(width, *row) && width >= 1)
-        line.SetWidth(static_cast<unsigned>(width));
+      // A width no line takes refuses the whole edit, with its message.
+      unsigned width = 1;
+      if (!GetLineWidthFromNumberProp(width, *row)) return false;
+      line.SetWidth(width);
     } else if (name == L"Trace Type") {
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (!KX_ASSERT(mp)) continue;

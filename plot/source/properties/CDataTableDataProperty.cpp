@@ -139,7 +139,12 @@ bool CDataTableDataProperty::MustAnnounceFormatEdits() const {
 }
 
 void CDataTableDataProperty::ListProps(PropList& list, IDesignEditorInstance*, bool listAll) {
-  const CDataTableDataAttribute* attribute = GetAttributeForEdit();
+  // Read as the column inherits it: listing makes no attribute of the column's own.
+  const CDataTableDataAttribute* attribute = nullptr;
+  const IPlotDoc* listedDoc = GetPlotDoc();
+  const IPlotDataSource* source = GetDataSource();
+  if (listedDoc && source)
+    listedDoc->GetDocAttribServer().GetAttribute(&attribute, source->GetID());
   if (!attribute) return;
   const ColumnFacts facts = GetColumnFacts(*attribute);
   const Units::FullUnitType unit = facts.unitInForce;

@@ -64,6 +64,10 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
   bool created = false;
   GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, m_pNoteSource->GetID());
   if (!attribute || tabType != kNoteTab) return false;
+  // A border width no line takes is refused, with its message, before anything is changed.
+  unsigned borderWidth = 1;
+  if (prop.PropertyName() == L"Border Width" && !GetLineWidthFromNumberProp(borderWidth, prop))
+    return false;
   OverlayRenderAttribute& overlay = attribute->GetOverlayAttributeForEdit();
   if (command) {
     command->AddObjectToUndo(attribute);
@@ -95,11 +99,7 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
         overlay.SetShowBorder(cp->IsChecked());
     }
   } else if (name == L"Border Width") {
-    const auto* np = dynamic_cast<const NumberProp*>(&prop);
-    int width = 0;
-    // A border is at least one pixel wide: the overlay keeps its width for anything less.
-    if (KX_ASSERT(np) && GetIntFromNumberProp(width, *np) && width > 0)
-      overlay.SetBorderLineWidth(width);
+    overlay.SetBorderLineWidth(static_cast<int>(borderWidth));
   }
   GetPlotDoc()->RefreshOutput(*m_pNoteSource, true);
   return true;

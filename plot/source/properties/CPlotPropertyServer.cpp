@@ -154,7 +154,10 @@ bool CPlotPropertyServer::ApplyPropsToDataSource(const Props& props, IVelmarComm
     if (changed) valid = CheckDataSourceClone(*clone) && valid;
     if (!valid) return false;
   }
-  return m_pDoc->GetDataModel().OnEditDataSource(undoable, *cloneObject, command);
+  // The unchanged clone marks the source edited but is no change of its own: an edit whose
+  // every row was refused is not reported as done.
+  return m_pDoc->GetDataModel().OnEditDataSource(undoable, *cloneObject, command) &&
+         (changed || checkNames);
 }
 
 bool CPlotPropertyServer::ApplyPropsToAttributes(const Props& props, IVelmarCommand* command,

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -56,10 +58,23 @@ bool CPlotPropertyServer::GetIntFromNumberProp(int& value, const Property& row) 
   return true;
 }
 
+bool CPlotPropertyServer::GetWidthFromNumberProp(int& width, const Property& row, int narrowest) {
+  const auto* number = dynamic_cast<const NumberProp*>(&row);
+  if (!number) return false;
+  const double typed = std::trunc(number->GetNumber());
+  if (!(typed >= narrowest && typed <= AttributeMessages::kMaxLineWidth)) {
+    PlotUtils::PostMessage(1, AttributeMessages::kLineWidthOutOfRange, -1,
+                           {AString::Format(L"%g", typed)}, nullptr);
+    return false;
+  }
+  width = static_cast<int>(typed);
+  return true;
+}
+
 bool CPlotPropertyServer::GetLineWidthFromNumberProp(unsigned& width, const Property& row) {
-  int value = 0;
-  if (!GetIntFromNumberProp(value, row) || value < 1) return false;
-  width = static_cast<unsigned>(value);
+  int typed = 0;
+  if (!GetWidthFromNumberProp(typed, row, 1)) return false;
+  width = static_cast<unsigned>(typed);
   return true;
 }
 
@@ -112,7 +127,8 @@ void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAt
 }
 
 bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
-                                             const AString& fontName, bool& applied) {
+                                             const AString& fontName, bool& applied,
+                                             int narrowest) {
   const AString& name = row.PropertyName();
   if (name == fontName) {
     const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
@@ -132,7 +148,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
     if (name != widthRow.name) continue;
     const auto* np = dynamic_cast<const NumberProp*>(&row);
     int width = 0;
-    if (KX_ASSERT(np) && GetIntFromNumberProp(width, *np)) {
+    if (KX_ASSERT(np) && GetWidthFromNumberProp(width, *np, narrowest)) {
       (table.*widthRow.set)(width);
       applied = true;
     }

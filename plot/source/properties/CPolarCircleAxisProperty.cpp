@@ -72,8 +72,9 @@ bool CPolarCircleAxisProperty::ApplyToAttribute(IPlotAttribute& clone, const Pro
       if (!KX_ASSERT(cp)) continue;
       axis->GetLineRenderAttributeForEdit().SetColor(cp->GetColor());
     } else if (name == L"Line Width") {
-      if (!GetIntFromNumberProp(number, *row) || number < 0) continue;
-      axis->GetLineRenderAttributeForEdit().SetWidth(static_cast<unsigned>(number));
+      unsigned width = 1;
+      if (!GetLineWidthFromNumberProp(width, *row)) return false;
+      axis->GetLineRenderAttributeForEdit().SetWidth(width);
     } else if (name == L"Major Divs.") {
       // The axis refuses fewer divisions; a user's count is turned down here, not reported.
       if (!GetIntFromNumberProp(number, *row) || number < kMinMajorDivs) continue;

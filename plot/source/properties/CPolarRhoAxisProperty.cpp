@@ -1,5 +1,9 @@
 #include "properties/CPolarRhoAxisProperty.h"
 
+#include <cmath>
+
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -124,8 +128,15 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
       recordFlag(kRhoRangeChanged);
     } else if (name == L"Spacing") {
       if (!RhoNumber(number, *row)) continue;
+      const double spacing = Units::ConvertToSI(number, unit);
+      // The axis takes no spacing of 0 or less: refused here with the range's message.
+      if (!(spacing > 0.0) || !std::isfinite(spacing)) {
+        PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
+                               {AString::Format(L"%g", spacing)}, nullptr);
+        return false;
+      }
       rho->SetAutoMode(false);
-      rho->SetManualTickSpacing(Units::ConvertToSI(number, unit));
+      rho->SetManualTickSpacing(spacing);
     } else if (name == L"Auto Units") {
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT(cp)) continue;
@@ -141,6 +152,15 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
       continue;
     }
     applied = true;
+  }
+  // A range or spacing that cannot be drawn on this kind of chart refuses the whole edit.
+  std::vector<AString> args;
+  const long plotType = doc->GetDisplayTypeManager() != nullptr
+                            ? doc->GetDisplayTypeManager()->GetPlotType()
+                            : kRhoRadiationPattern;
+  if (const int problem = rho->ManualRangeProblem(plotType != kRhoRadiationPattern, args)) {
+    PlotUtils::PostMessage(1, problem, -1, args, nullptr);
+    return false;
   }
   return applied;
 }

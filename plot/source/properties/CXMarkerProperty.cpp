@@ -30,7 +30,7 @@ void AddHeading(PropList& list, const wchar_t* name) {
 }
 
 // The line rows of the marker line and of the delta line: colour, width and style. A line is
-// at least one pixel wide; a narrower width is not taken.
+// as wide as GetLineWidthFromNumberProp takes; another width is refused with its message.
 bool ApplyLineRow(LineRenderAttribute& line, const Property& row, const AString& colorName,
                   const AString& widthName, const AString& styleName) {
   const AString& name = row.PropertyName();
@@ -41,9 +41,9 @@ bool ApplyLineRow(LineRenderAttribute& line, const Property& row, const AString&
     return true;
   }
   if (name == widthName) {
-    int width = 0;
-    if (!CPlotPropertyServer::GetIntFromNumberProp(width, row) || width < 1) return false;
-    line.SetWidth(static_cast<unsigned>(width));
+    unsigned width = 1;
+    if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, row)) return false;
+    line.SetWidth(width);
     return true;
   }
   if (name == styleName) {

@@ -131,7 +131,11 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       if (button == nullptr) continue;
       const auto* pClient = dynamic_cast<const ScaleValuesEditBtnClient*>(button->GetClient());
       if (!KX_ASSERT(pClient)) continue;
-      settings.SetUserLevels(pClient->GetScaleValues());
+      const std::vector<double>& levels = pClient->GetScaleValues();
+      // The list gives as many levels as it holds: the number of contours follows it, and the
+      // settings' own check says when that number is out of range.
+      settings.SetUserLevels(levels);
+      settings.SetNumDivisions(static_cast<unsigned>(levels.size()));
     } else if (name == L"Scaling") {
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (mp == nullptr) continue;  // the heading of the same name

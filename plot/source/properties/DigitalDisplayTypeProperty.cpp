@@ -257,8 +257,10 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
                         kEditable);
   }
   ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
-  const CDigitalLayoutModeAttribute* layout =
-      DigitalLayoutForEdit(LayoutDoc(m_pMediator, GetPlotDoc()));
+  // Read as the plot inherits it: listing makes no attribute of the plot's own.
+  const CDigitalLayoutModeAttribute* layout = nullptr;
+  if (const IPlotDoc* doc = LayoutDoc(m_pMediator, GetPlotDoc()))
+    doc->GetDocAttribServer().GetAttribute(&layout, -1);
   if (layout == nullptr) return;
   list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
   list.AddCheckboxProp(L"Auto Fit Stacks", layout->GetAutoFitMode(), kEditable);

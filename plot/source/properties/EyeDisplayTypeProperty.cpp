@@ -129,26 +129,25 @@ AString EyeDisplayTypeProperty::GetDisplayName() const {
   return name;
 }
 
-void EyeDisplayTypeProperty::GiveMaskOffsetsUnits() {
-  EyeDisplayTypeAttribute* eye = EyeSettingsForEdit(GetPlotDoc());
-  if (!KX_ASSERT_TEXT(eye, "pEDTA")) return;
+void EyeDisplayTypeProperty::GetShownMaskOffsets(const EyeMaskAttribute& mask, Value& x,
+                                                 Value& y) const {
+  x = mask.GetXOffset();
+  y = mask.GetYOffset();
   // Without an eye group the offsets keep their own units.
   if (EyeGroup() == nullptr) return;
-  EyeMaskAttribute& mask = eye->GetMaskAttributeForEdit();
-  if (IsZero(mask.GetXOffset().GetValue()))
-    if (const CartesianAxisDetails* x = m_pMediator->GetEyeAxisDetails(AXIS_X))
-      mask.SetXOffset(Value(0.0, x->m_dataFut));
-  if (IsZero(mask.GetYOffset().GetValue()))
-    for (int axis = AXIS_Y1; axis < EyeDiagramCurveMediator::kNumEyeAxes; ++axis)
-      if (const CartesianAxisDetails* y = m_pMediator->GetEyeAxisDetails(axis)) {
-        mask.SetYOffset(Value(0.0, y->m_dataFut));
+  if (IsZero(x.GetValue()))
+    if (const CartesianAxisDetails* axis = m_pMediator->GetEyeAxisDetails(AXIS_X))
+      x = Value(0.0, axis->m_dataFut);
+  if (IsZero(y.GetValue()))
+    for (int a = AXIS_Y1; a < EyeDiagramCurveMediator::kNumEyeAxes; ++a)
+      if (const CartesianAxisDetails* axis = m_pMediator->GetEyeAxisDetails(a)) {
+        y = Value(0.0, axis->m_dataFut);
         break;
       }
 }
 
 void EyeDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance* context, int tabType,
                                       bool listAll) {
-  GiveMaskOffsetsUnits();
   const EyeDisplayTypeAttribute* eye = EyeSettings(GetPlotDoc());
   if (!KX_ASSERT_TEXT(eye, "pEDTA")) return;
   KX_ASSERT_TEXT(list.size() == 0, "propList.size() == 0");
@@ -246,8 +245,8 @@ void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAt
     list.AddButtonProp(L"Mask", new EyeMaskEditBtnClient(context->GetIDesign(), definition),
                        AString(), kEditable);
   }
-  const Value& x = mask.GetXOffset();
-  const Value& y = mask.GetYOffset();
+  Value x, y;
+  GetShownMaskOffsets(mask, x, y);
   list.AddNumberProp(L"X Offset", x.GetValue(), false, x.GetUnits(), kEditable);
   list.AddNumberProp(L"Y Offset", y.GetValue(), false, y.GetUnits(), kEditable);
 }
@@ -435,6 +434,9 @@ bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const P
       const NumberProp* pNp = NumberRow(*row);
       if (pNp == nullptr) continue;
       const Value offset(pNp->GetNumber(), pNp->GetUnits());
+      // A zero offset stays as it is, whatever unit its row shows it in.
+      const Value& current = name == L"X Offset" ? mask.GetXOffset() : mask.GetYOffset();
+      if (IsZero(offset.GetValue()) && IsZero(current.GetValue())) continue;
       if (name == L"X Offset")
         mask.SetXOffset(offset);
       else

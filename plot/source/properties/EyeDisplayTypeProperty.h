@@ -11,6 +11,8 @@
 class EyeDiagramCurveMediator;
 class EyeDiagramEyeCurveGroup;
 class EyeDisplayTypeAttribute;
+class EyeMaskAttribute;
+class Value;
 
 class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
  public:
@@ -50,7 +52,9 @@ class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
 
  private:
   EyeDiagramEyeCurveGroup* EyeGroup() const;
-  void GiveMaskOffsetsUnits();
+  // The mask offsets as their rows show them: a zero offset in the unit of its eye axis, any
+  // other in its own. Listing changes nothing in the plot.
+  void GetShownMaskOffsets(const EyeMaskAttribute& mask, Value& x, Value& y) const;
   void ListEyeRows(PropList& list, const EyeDisplayTypeAttribute& eye,
                    IDesignEditorInstance* context, bool listAll);
   void ListHistogramRows(PropList& list, const EyeDisplayTypeAttribute& eye);

@@ -15,6 +15,12 @@ struct PropertyListBinding {
   int Record::*number = nullptr;
   AString Record::*text = nullptr;
 
+  // A record smaller than a field's type holds no such field, so a row's pointer to one is
+  // always null; its reads and writes are not compiled, or the optimiser would see an access
+  // reaching past the record's end on a path no row takes.
+  template <class Field>
+  static constexpr bool kHolds = sizeof(Field) <= sizeof(Record);
+
   static std::vector<CPropertyListPage::Row> RowsOf(const std::vector<PropertyListBinding>& rows) {
     std::vector<CPropertyListPage::Row> out;
     for (const PropertyListBinding& binding : rows) out.push_back(binding.row);
@@ -27,10 +33,12 @@ struct PropertyListBinding {
       const PropertyListBinding& b = rows[i];
       CPropertyListPage::Value& v = values[i];
       if (b.color) v.color = record.*b.color;
-      if (b.font) v.font = record.*b.font;
+      if constexpr (kHolds<LOGFONTA>)
+        if (b.font) v.font = record.*b.font;
       if (b.check) v.checked = record.*b.check;
       if (b.number) v.number = record.*b.number;
-      if (b.text) v.text = record.*b.text;
+      if constexpr (kHolds<AString>)
+        if (b.text) v.text = record.*b.text;
     }
   }
   // Lays the values over the record; fields no row shows keep theirs.
@@ -40,10 +48,12 @@ struct PropertyListBinding {
       const PropertyListBinding& b = rows[i];
       const CPropertyListPage::Value& v = values[i];
       if (b.color) record.*b.color = v.color;
-      if (b.font) record.*b.font = v.font;
+      if constexpr (kHolds<LOGFONTA>)
+        if (b.font) record.*b.font = v.font;
       if (b.check) record.*b.check = v.checked;
       if (b.number) record.*b.number = v.number;
-      if (b.text) record.*b.text = v.text;
+      if constexpr (kHolds<AString>)
+        if (b.text) record.*b.text = v.text;
     }
   }
 

@@ -1,5 +1,7 @@
 #include "properties/StackLayoutPropUtil.h"
 
+#include <memory>
+
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/NumberProp.h"
@@ -42,9 +44,12 @@ void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
 
 void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator, IDesignEditorInstance*,
                          bool listAll, bool heading) {
-  StackedLayoutModeAttribute* pSLMA = GetStackedLayoutModeAttributeForEdit(
-      mediator != nullptr ? mediator->GetPlotDocForEdit() : nullptr);
-  if (pSLMA == nullptr) return;
+  // The rows show the height the rows have now; listing leaves the plot's setting as it is.
+  const IPlotDoc* doc = mediator != nullptr ? mediator->GetPlotDoc() : nullptr;
+  const StackedLayoutModeAttribute* stored = nullptr;
+  if (doc != nullptr) doc->GetDocAttribServer().GetAttribute(&stored, -1);
+  if (!KX_ASSERT_TEXT(stored, "pSLMA")) return;
+  std::unique_ptr<StackedLayoutModeAttribute> pSLMA(stored->CloneAttribute());
   SynchronizeStackHeight(*pSLMA, mediator);
   if (heading) list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
   list.AddCheckboxProp(L"Auto Fit Stacks", pSLMA->GetAutoFitMode(), kEditable);
@@ -55,9 +60,12 @@ void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator, IDe
 }
 
 bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
-                           CPlotVelmarCommandInfo* record, long ownerID) {
+                           CPlotVelmarCommandInfo* record, long ownerID,
+                           BaseStackedCurveMediator* mediator) {
   auto* attribute = dynamic_cast<StackedLayoutModeAttribute*>(&clone);
   if (attribute == nullptr) return false;
+  // The rows the user edited start from the height they were listed with.
+  SynchronizeStackHeight(*attribute, mediator);
   bool applied = false;
   for (const Property* row : props) {
     const AString& name = row->PropertyName();

@@ -26,10 +26,11 @@ inline constexpr unsigned kStackHeightChangedBit = 5;
 // with listAll; nothing without the layout attribute.
 PLOT_API void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator,
                                   IDesignEditorInstance* context, bool listAll, bool heading);
-// The stack rows applied to a clone of the layout attribute; false for another attribute or
-// when no row applied.
+// The stack rows applied to a clone of the layout attribute, its height first taken from the
+// mediator's rows as they were listed; false for another attribute or when no row applied.
 PLOT_API bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
-                                    CPlotVelmarCommandInfo* record, long ownerID);
+                                    CPlotVelmarCommandInfo* record, long ownerID,
+                                    BaseStackedCurveMediator* mediator);
 // While auto-fit is on: the height in pixels the active view gives the first row.
 PLOT_API void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
                                      BaseStackedCurveMediator* mediator);

@@ -41,7 +41,8 @@ bool StackedDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand* com
                                                              const Props& props,
                                                              CPlotVelmarCommandInfo* record,
                                                              long ownerID) {
-  const bool stacks = StackLayoutPropUtil::ApplyStackLayoutProps(clone, props, record, ownerID);
+  const bool stacks =
+      StackLayoutPropUtil::ApplyStackLayoutProps(clone, props, record, ownerID, m_pMediator);
   const bool scroller =
       ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
   return stacks || scroller;

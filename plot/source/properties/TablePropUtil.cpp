@@ -46,7 +46,8 @@ bool ApplyTableLookProps(const CPlotPropertyServer::Props& props, CTableRenderAt
       table.SetHeaderBackgroundColor(cp->GetColor());
       applied = true;
     } else {
-      CPlotPropertyServer::ApplyTableLookProp(table, *row, kTableLookBodyFontRow, applied);
+      // A data table draws no line for a width of 0.
+      CPlotPropertyServer::ApplyTableLookProp(table, *row, kTableLookBodyFontRow, applied, 0);
     }
   }
   return applied;

@@ -168,8 +168,9 @@ CPlotSnappedData BaseStackedCurveMediator::Snap(int x, int y, IPlotRefreshContex
 
 CPlotSnappedData BaseStackedCurveMediator::SnapToXInScreenCoords(int x, int,
                                                                  IPlotRefreshContext& context) {
-  std::set<IPlotSnapEngine*> candidates;
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) candidates.insert(group);
+  // In row order: of two rows as near, the upper one wins.
+  std::vector<IPlotSnapEngine*> candidates;
+  for (StackedCurveGroup* group : GetSortedStackGroups()) candidates.push_back(group);
   return ProbeUtil::FindNearestHitInX(x, context, candidates);
 }
 
@@ -252,6 +253,19 @@ void BaseStackedCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   if (created && m_bStockSourcesCreated) pStackGrp->CreateStockSources();
   pStackGrp->AddCurve(&curve);
   m_pStackGrpMgr->RefreshXAxisStack();
+  OrderLegendByRows();
+}
+
+void BaseStackedCurveMediator::OrderLegendByRows() {
+  LegendDataSource* legend = GetLegendDataSourceForEdit();
+  if (legend == nullptr) return;
+  std::vector<long> order;
+  for (const StackedCurveGroup* group : GetRowsTopFirst()) {
+    std::list<const ICurveDrawing*> curves;
+    group->GetCurveDrawings(curves);
+    for (const ICurveDrawing* curve : curves) order.push_back(StackCurveSourceID(*curve));
+  }
+  legend->OrderCurves(order);
 }
 
 void BaseStackedCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
@@ -621,16 +635,8 @@ void BaseStackedCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {
 
 // --- IStackedRows
 
-void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const {
-  out.clear();
+std::vector<const StackedCurveGroup*> BaseStackedCurveMediator::GetRowsTopFirst() const {
   const std::vector<StackedCurveGroup*> sorted = GetSortedStackGroups();
-  if (sorted.empty()) return;
-  const IPlotDoc* doc = GetPlotDoc();
-  const IDisplayTypeManager* manager = GetDisplayTypeManager();
-  std::unique_ptr<PlotAttributeServer> viewServer =
-      doc != nullptr ? const_cast<IPlotDoc*>(doc)->GetDataModel().GetViewAttrServer(viewID)
-                     : nullptr;
-  // The top row first, the X-axis stack last.
   std::vector<long> order;
   for (const StackedCurveGroup* group : sorted) order.push_back(group->GetStackID());
   SortRowStackIDs(order);
@@ -641,7 +647,19 @@ void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, 
     });
     if (group != sorted.end()) rows.push_back(*group);
   }
-  for (const StackedCurveGroup* group : rows) {
+  return rows;
+}
+
+void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const {
+  out.clear();
+  const std::vector<StackedCurveGroup*> sorted = GetSortedStackGroups();
+  if (sorted.empty()) return;
+  const IPlotDoc* doc = GetPlotDoc();
+  const IDisplayTypeManager* manager = GetDisplayTypeManager();
+  std::unique_ptr<PlotAttributeServer> viewServer =
+      doc != nullptr ? const_cast<IPlotDoc*>(doc)->GetDataModel().GetViewAttrServer(viewID)
+                     : nullptr;
+  for (const StackedCurveGroup* group : GetRowsTopFirst()) {
     StackedRowInfo row;
     row.m_stackID = group->GetStackID();
     row.m_name = group->GetName();

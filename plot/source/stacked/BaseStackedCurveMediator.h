@@ -174,6 +174,10 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   std::vector<StackedCurveGroup*> GetProbedStacks() const;
 
  private:
+  // The stacks as their rows are laid out, the top row first and the X-axis stack last.
+  std::vector<const StackedCurveGroup*> GetRowsTopFirst() const;
+  // Puts the legend's curves in the order of their rows.
+  void OrderLegendByRows();
   // Merges the X axis details of the data stacks' entries and scales them once.
   void MergeXAxes(CartesianMediatorSyncData& syncData) const;
   template <class Setting>

@@ -6,6 +6,7 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
@@ -22,21 +23,23 @@
 #include "stacked/BodeDataSourceLinkVisitor.h"
 #include "stacked/StackedPropertyServers.h"
 
-BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : BaseDisplayTypeManager(doc) {
+template class MediatorDisplayTypeManager<BodeCurveMediator>;
+
+BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : MediatorDisplayTypeManager(doc) {
   // The order matters: the link visitor and the property server need the mediator.
   m_sorter = std::make_unique<CartesianDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
-  m_pCurveMediator = std::make_unique<BodeCurveMediator>(this, this, &doc);
-  m_linkVisitor = std::make_unique<BodeDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  m_mediator = std::make_unique<BodeCurveMediator>(this, this, &doc);
+  m_linkVisitor = std::make_unique<BodeDataSourceLinkVisitor>(doc, *this, m_mediator.get());
   if (auto make = StackedPropertyServers::Installed().makeBodeDisplayType)
-    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+    m_displayTypeProperty = make(&doc, m_mediator.get());
 }
 
 BodeDisplayTypeManager::~BodeDisplayTypeManager() {
   // The drawings go first: curve drawings unregister from the mediator as they leave.
   UnlinkAllDataSources();
   m_xMarkerIntersectionDS.reset();
-  m_pCurveMediator.reset();
+  m_mediator.reset();
   m_policy.reset();
   m_sorter.reset();
   m_linkVisitor.reset();
@@ -45,16 +48,6 @@ BodeDisplayTypeManager::~BodeDisplayTypeManager() {
 
 void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitBode(*this);
-}
-
-bool BodeDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool BodeDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
 }
 
 IPlotPropertyServer* BodeDisplayTypeManager::GetDisplayTypeProperty() {
@@ -85,32 +78,14 @@ void BodeDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawin
   m_sorter->SortDrawings(drawings, front);
 }
 
-const ICurveDrawingMapper* BodeDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pCurveMediator.get();
-}
-
 IPlotDataSourceVisitor& BodeDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
 
 const IMultiSelectionPolicy& BodeDisplayTypeManager::GetMultiSelectionPolicy() const {
   return *m_policy;
 }
 
-const ICurveMediator* BodeDisplayTypeManager::GetCurveMediator() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* BodeDisplayTypeManager::GetCurveMediatorForEdit() { return m_pCurveMediator.get(); }
-
-const ICurveMediator* BodeDisplayTypeManager::GetCurveContainer() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* BodeDisplayTypeManager::GetCurveContainerForEdit() {
-  return m_pCurveMediator.get();
-}
-
 void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
-  BodeCurveMediator* mediator = m_pCurveMediator.get();
+  BodeCurveMediator* mediator = m_mediator.get();
   if (mediator == nullptr) return nullptr;
   if (type == typeid(ICartesianAxisGridController*))
     return static_cast<ICartesianAxisGridController*>(mediator);
@@ -123,70 +98,59 @@ void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
 
 bool BodeDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                               long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
 bool BodeDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetScreenYOfZero(y, curveDrawingID);
+  return m_mediator && m_mediator->GetScreenYOfZero(y, curveDrawingID);
 }
 
 bool BodeDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
                                                        const std::vector<Value>& values,
                                                        long curveDrawingID,
                                                        const IPlotRefreshContext& view) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return m_mediator && m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 bool BodeDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                    const IPlotRefreshContext& view,
                                                    bool allowOutside) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+  return m_mediator && m_mediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
 }
 
 int BodeDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
   names.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateNames(names) : 0;
+  return m_mediator ? m_mediator->GetCoordinateNames(names) : 0;
 }
 
 int BodeDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                          long curveDrawingID) const {
   indices.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID)
-                          : 0;
+  return m_mediator ? m_mediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
 }
 
 bool BodeDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                 unsigned& component, long curveDrawingID) const {
   points.clear();
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetCurveDataPoints(points, component, curveDrawingID);
+  return m_mediator && m_mediator->GetCurveDataPoints(points, component, curveDrawingID);
 }
 
 bool BodeDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
                                                   const std::vector<Value>& point) const {
-  return m_pCurveMediator && m_pCurveMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+  return m_mediator && m_mediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
 }
 
 void BodeDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT(m_pCurveMediator && "m_pCurveMediator")) return;
-  m_pCurveMediator->CreateStockSources();
+  if (!KX_ASSERT(m_mediator && "m_mediator")) return;
+  m_mediator->CreateStockSources();
   m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_pCurveMediator.get());
+      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_mediator.get());
   LinkDataSource(*m_xMarkerIntersectionDS);
-}
-
-// A curve drawing that leaves the document leaves its half and the legend.
-void BodeDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_pCurveMediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_pCurveMediator->RemoveCurveDrawing(*curve);
 }
 
 std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubViewController(
     long subViewID, IPlotView& view) {
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_pCurveMediator || !context) return nullptr;
-  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+  if (!m_mediator || !context) return nullptr;
+  return m_mediator->CreateSubViewRenderController(subViewID, *context);
 }

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BodeCurveMediator;
@@ -16,7 +16,10 @@ class CartesianDrawingSorter;
 class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 
-class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<BodeCurveMediator>;
+
+class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCurveMediator> {
  public:
   static constexpr int kBodePlotType = 20;
   // The read-out kind of Bode plots.
@@ -28,9 +31,6 @@ class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kBodePlotType; }
-  // The mediator sees the command first, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
   bool IsCurveReducible(long curveSourceID) const override;
@@ -43,13 +43,8 @@ class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
                     const IPlotDrawing* front) const override;
 
   // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* and ICartesianServiceProvider* (the
   // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
@@ -72,7 +67,7 @@ class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
   bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
                             const std::vector<Value>& point) const override;
 
-  BodeCurveMediator* GetBodeMediator() const { return m_pCurveMediator.get(); }
+  BodeCurveMediator* GetBodeMediator() const { return m_mediator.get(); }
   CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
     return m_xMarkerIntersectionDS.get();
   }
@@ -80,13 +75,11 @@ class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager {
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
  private:
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
-  std::unique_ptr<BodeCurveMediator> m_pCurveMediator;
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<BodeDataSourceLinkVisitor> m_linkVisitor;
   std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;

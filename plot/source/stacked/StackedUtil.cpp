@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "attributes/AttributeMessages.h"
 #include "attributes/MapAttribute.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -55,7 +57,15 @@ bool StackedUtil::SetStackID(PlotAttributeServer& server, long sourceID, long st
 
 long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {
   long stackID = id::invalidID;
-  if (GetStackID(server, sourceID, stackID)) return stackID;
+  if (GetStackID(server, sourceID, stackID)) {
+    if (stackID >= 0) return stackID;
+    // A damaged file's row id names no row: the curve gets a row of its own, saved so.
+    const long taken = ReassignStackID(server, sourceID, ids);
+    PlotUtils::PostMessage(
+        1, AttributeMessages::kSavedValueRepaired, -1,
+        {kStackRowItem, AString::Format(L"%ld", stackID), AString::Format(L"%ld", taken)}, nullptr);
+    return taken;
+  }
   stackID = ids.GetNewID();
   SetStackID(server, sourceID, stackID);
   return stackID;

@@ -30,6 +30,7 @@
 #include "plot/PlotRenderAttribute.h"
 #include "tables/CProbeLegendMarkerHit.h"
 #include "tables/CTableCell.h"
+#include "tables/CTableTextCell.h"
 
 namespace {
 
@@ -165,6 +166,13 @@ AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
     shown.SetExplicitUnits(Units::GetScaleUnits(unit, si, si));
   }
   return shown.GetValueText();
+}
+
+void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id) {
+  const AddCellResult added = AddTextCell(column, row, ValueCellText(value), id);
+  if (!added.filed || value == nullptr) return;
+  if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
+    cell->SetExportValue(*value);
 }
 
 AString CBaseLegendDrawing::GetNumberFormat() const {

@@ -57,6 +57,8 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // unit of its family that keeps its number in 1 .. 1000 (5.0119kHz, not 0.0050 in MHz);
   // the centred "N/A" without a value.
   AString ValueCellText(const Value* value) const;
+  // A text cell of ValueCellText that exports the value itself (none: "not available").
+  void AddValueTextCell(int column, int row, const Value* value, long id);
 
   // --- The named drawing.
   bool GetBoundingBox(double[3], double[3]) const override { return false; }

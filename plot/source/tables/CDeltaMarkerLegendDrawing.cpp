@@ -322,7 +322,7 @@ void CDeltaMarkerLegendDrawing::PutValue(const AString& title, int row,
 void CDeltaMarkerLegendDrawing::PutValueAt(int column, int row, const std::optional<Value>& value,
                                            long id) {
   if (column < 0) return;
-  AddTextCell(column, row, ValueCellText(value ? &*value : nullptr), id);
+  AddValueTextCell(column, row, value ? &*value : nullptr, id);
 }
 
 void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,

@@ -112,6 +112,10 @@ void CDigitalLegendDrawing::GetCurveLines(std::vector<AString>& lines,
     if (owner) {
       name = child ? owner->GetSignalName(traceID, curveID, subID) : owner->GetTraceName(traceID);
     }
+    // A record at the top is named as the hierarchy names it (the name the host gave the
+    // record), not by its trace.
+    const DigitalRecordDataSource* record = child ? nullptr : hierarchy->GetRecord(curve.GetID());
+    if (record != nullptr && !record->GetRecordName().empty()) name = record->GetRecordName();
     lines.push_back(name);
   }
   AppendSolutionAndVariation(lines, curve, *attribute);

@@ -193,7 +193,7 @@ void CMarkerLegendDrawing::RebuildContents() {
 
 void CMarkerLegendDrawing::PutValue(int column, int row, const Value* value, long id) {
   if (column < 0) return;
-  AddTextCell(column, row, ValueCellText(value), id);
+  AddValueTextCell(column, row, value, id);
 }
 
 void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int row,

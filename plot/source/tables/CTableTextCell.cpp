@@ -1,6 +1,8 @@
 #include "tables/CTableTextCell.h"
 
 #include "engine/VKIDrawUtil.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "mfc/core/CRect.h"
@@ -12,6 +14,25 @@ namespace {
 // The text of a hidden item or a disabled cell.
 constexpr COLORREF kGreyTextColor = 0xC0C0C0;
 }  // namespace
+
+AString CTableTextCell::GetExportText() const {
+  if (!m_exportValue) return m_text;
+  // The empty format writes the shortest text that reads back to the same value.
+  const DefaultDoubleFormatScope format(AString{});
+  return m_exportValue->GetValueTextWithoutUnits();
+}
+
+AString CTableTextCell::GetExportUnit() const {
+  if (!m_exportValue) return AString();
+  const UnitDefinition* unit = Units::GetUnitDef(m_exportValue->GetUnits());
+  return unit ? unit->GetUnitString() : AString();
+}
+
+AString CTableTextCell::GetExportTextWithUnit() const {
+  if (!m_exportValue) return m_text;
+  const DefaultDoubleFormatScope format(AString{});
+  return m_exportValue->GetValueText();
+}
 
 CTableTextCell::CTableTextCell(const AString& text, int row, int column, long id)
     : CTableCell(row, column, id), m_text(text) {}

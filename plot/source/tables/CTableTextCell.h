@@ -1,6 +1,9 @@
 #pragma once
 // A cell of one line of text, centred in its cell and shortened with "..." to fit; the text
 // the table sorts and looks up by.
+#include <optional>
+
+#include "kxcore/units/Value.h"
 #include "plot/PlotApi.h"
 #include "tables/CTableCell.h"
 #include "tables/ITableCellExportHelper.h"
@@ -14,7 +17,12 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
 
   AString GetText() const { return m_text; }
   void SetText(const AString& text) { m_text = text; }
-  AString GetExportText() const override { return m_text; }
+  // A cell that shows a number in a rounded form exports the number itself: the text that
+  // reads back to it, in the value's own unit.
+  void SetExportValue(const Value& value) { m_exportValue = value; }
+  AString GetExportText() const override;
+  AString GetExportUnit() const override;
+  AString GetExportTextWithUnit() const override;
   bool IsTruncated() const override { return m_bTruncated; }
 
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
@@ -44,5 +52,6 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
 
  private:
   AString m_text;
+  std::optional<Value> m_exportValue;
   bool m_bTruncated = false;
 };

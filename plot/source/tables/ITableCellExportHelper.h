@@ -7,4 +7,9 @@ class PLOT_API ITableCellExportHelper {
  public:
   virtual ~ITableCellExportHelper() = default;
   virtual AString GetExportText() const = 0;
+  // The unit text of a number the cell exports without it; empty when the export text is no
+  // number of a unit. The export writes the unit once in the column's header when every row
+  // of the column agrees on it, else after each number (GetExportTextWithUnit).
+  virtual AString GetExportUnit() const { return AString(); }
+  virtual AString GetExportTextWithUnit() const { return GetExportText(); }
 };

@@ -9,6 +9,7 @@
 #include "datamodel/ILegendDataSource.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/VariableValues.h"
@@ -207,7 +208,13 @@ AString LegendDrawing::FormatCharacteristicValue(
   const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
   AString format = AString::Format(L"%%%u.%u", width, precision);
   format += render && render->GetUseScientificNotation() ? L"E" : L"f";
-  return Units::FloatToText(value, Units::knone, format, false);
+  AString text = Units::FloatToText(value, Units::knone, format, false);
+  // A small non-zero result (an integral of 1.88e-5) never reads as "0.0000": it takes the
+  // scientific form of the same width and precision.
+  if (value != 0 && std::isfinite(value) && DataUtil::ShowsOnlyZeros(text))
+    text = Units::FloatToText(value, Units::knone,
+                              DataUtil::MakeFloatFormat(true, width, precision), false);
+  return text;
 }
 
 // --- Curve lines

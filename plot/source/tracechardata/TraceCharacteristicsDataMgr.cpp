@@ -396,6 +396,14 @@ void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::v
   std::vector<double> x(sweep.begin(), sweep.begin() + static_cast<std::ptrdiff_t>(n));
   std::vector<std::complex<double>> y(n);
   for (std::size_t i = 0; i < n; ++i) y[i] = {values[i].re, values[i].im};
+  // A plot that shows the curve on a real axis is measured on what it shows.
+  const auto realValues = TraceCharacteristicsPlotQueries::Installed().realValues;
+  const IPlotDoc* doc = displayMgr->GetManagedPlotDocs().front();
+  std::vector<double> shownX, shownY;
+  if (realValues && doc && realValues(*doc, x, y, shownX, shownY)) {
+    ComputeRealCurve(shownX, shownY, curveID, ids);
+    return;
+  }
   ComputeComplexValues(x, y, curveID, ids);
 }
 

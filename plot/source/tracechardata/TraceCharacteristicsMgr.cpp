@@ -251,6 +251,11 @@ void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
         m_dataMgr.EraseOutermostFunctions(traceIDs);
       }
     }
+    // A plot that now shows its curves' values otherwise (a Bode plot's gain switched between
+    // decibels and plain, the owner change its setting raises) is measured afresh.
+    constexpr std::size_t kShownValuesChangedBit = 14;
+    if (record && record->GetOwnerChangeFlags(ownerID).test(kShownValuesChangedBit))
+      for (const auto& [id, source] : m_sources) m_dataMgr.EraseCharacteristic(id);
     std::vector<long> editedXMarkers;
     if (record && record->GetEditedXMarkers(editedXMarkers, ownerID) > 0) {
       for (const auto& [id, source] : m_sources) {

@@ -1,10 +1,14 @@
 #include "tracechardata/TraceCharacteristicsParameters.h"
 
+#include <cmath>
+
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/units/Value.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/Property.h"
 #include "plot/IPlotDisplayDataManager.h"
@@ -97,6 +101,13 @@ io::ReadError TraceCharacteristicsParameters::SetFromScriptArguments(
       const int kind = arg.GetKind();
       KX_ASSERT((kind == kTextPropKind || kind == kCheckboxPropKind || kind == kValuePropKind) &&
                 "A function argument is a text or a value row");
+      // A value argument that reads as no finite number is refused by name, as a range is.
+      Value value(0.0, Units::knone);
+      if (kind == kValuePropKind &&
+          (!value.SetValueText(texts[i]) || !std::isfinite(value.GetValue()))) {
+        PlotUtils::PostMessage(1, 45126, -1, {texts[i]}, owner);
+        return io::kReadFailed;
+      }
       arg.Reset(arg.PropertyName(), texts[i]);
       m_functionArgs.AddClone(arg);
     }

@@ -13,6 +13,7 @@ void TraceCharacteristicsPlotQueries::Install(const TraceCharacteristicsPlotQuer
   if (queries.xRange) installed.xRange = queries.xRange;
   if (queries.curveSourceIDs) installed.curveSourceIDs = queries.curveSourceIDs;
   if (queries.curveSource) installed.curveSource = queries.curveSource;
+  if (queries.realValues) installed.realValues = queries.realValues;
   if (queries.eyeRecord) installed.eyeRecord = queries.eyeRecord;
 }
 

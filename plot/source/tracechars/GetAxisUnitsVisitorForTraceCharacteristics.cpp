@@ -2,6 +2,9 @@
 
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "stacked/BodeCurveGroup.h"
+#include "stacked/BodeCurveMediator.h"
+#include "stacked/BodeDisplayTypeManager.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
@@ -21,7 +24,7 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayType
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // Not yet: the eye curve group's axis units come with its manager («eye diagram plots»).
+  // An eye plot sets no axis units here.
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager& manager) {
@@ -33,6 +36,13 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayType
   VisitUtil::GetCartesianUnits(manager.GetPlotDoc(), group, m_curveID, m_xUnits, m_yUnits);
 }
 
-void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager&) {
-  KX_FAIL("A Bode plot's halves give no one unit for a curve");
+void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager& manager) {
+  // A curve's characteristics read its gain as the upper half shows it, over the one X axis
+  // (the lower half's).
+  const BodeCurveMediator* mediator = manager.GetBodeMediator();
+  const BodeCurveGroup* gain = mediator ? mediator->GetMagnitudeGroup() : nullptr;
+  const BodeCurveGroup* phase = mediator ? mediator->GetPhaseGroup() : nullptr;
+  if (!KX_ASSERT(gain && phase && "A Bode plot has both halves")) return;
+  VisitUtil::GetAxisUnit(*phase, AXIS_X, m_xUnits);
+  VisitUtil::GetAxisUnit(*gain, AXIS_Y1, m_yUnits);
 }

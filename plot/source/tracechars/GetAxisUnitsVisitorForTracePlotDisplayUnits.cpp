@@ -26,8 +26,7 @@ void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(DigitalDisplayTyp
 }
 
 void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // Not yet: the full waveform's curve group comes with the eye plot's manager
-  // («eye diagram plots»).
+  // An eye plot gives no display units of a trace here.
 }
 
 void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitStacked(StackedDisplayTypeManager&) {

@@ -8,6 +8,9 @@
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "kxcore/diag/Assert.h"
 #include "polar/PolarDisplayTypeManager.h"
+#include "stacked/BodeCurveGroup.h"
+#include "stacked/BodeCurveMediator.h"
+#include "stacked/BodeDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
 namespace VisitUtil = TraceCharacteristicsVisitUtil;
@@ -39,13 +42,17 @@ void GetDataRangeVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayType
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // Not yet: the eye curve group's x axis comes with its manager («eye diagram plots»).
+  // An eye plot sets no data range here.
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager&) {}
 
-void GetDataRangeVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager&) {
-  KX_FAIL("A Bode plot gives no range for trace characteristics");
+void GetDataRangeVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager& manager) {
+  // The range of the one X axis, which the lower half keeps.
+  const BodeCurveMediator* mediator = manager.GetBodeMediator();
+  const BodeCurveGroup* phase = mediator ? mediator->GetPhaseGroup() : nullptr;
+  if (!KX_ASSERT(phase && "A Bode plot has both halves")) return;
+  VisitUtil::GetXAxisRange(*phase, m_min, m_max);
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitPolar(PolarDisplayTypeManager& manager) {

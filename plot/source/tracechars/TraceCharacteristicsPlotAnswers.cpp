@@ -1,10 +1,14 @@
 // The value cache of trace characteristics sits below the plot kinds; it asks them its
 // questions through the answers installed here when the module loads.
+#include <cmath>
+#include <complex>
 #include <vector>
 
 #include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "stacked/BodeCurveGroup.h"
+#include "stacked/BodeDisplayTypeManager.h"
 #include "tracechardata/TraceCharacteristicsPlotQueries.h"
 #include "tracechars/GetAxisUnitsVisitorForTraceCharacteristics.h"
 #include "tracechars/GetDataRangeVisitorForTraceCharacteristics.h"
@@ -39,11 +43,31 @@ const ICurveDataSource* AnswerCurveSource(const IPlotDoc& doc, long curveID) {
   return curves ? curves->GetCurveSource(curveID) : nullptr;
 }
 
+// A Bode plot shows a curve's gain above, in decibels (20 log10 |z|) or plain (|z|) as its
+// setting says, and its characteristics are read there; a frequency whose gain has no finite
+// value (|z| = 0 in decibels) is not drawn and not measured.
+bool AnswerRealValues(const IPlotDoc& doc, const std::vector<double>& x,
+                      const std::vector<std::complex<double>>& y, std::vector<double>& shownX,
+                      std::vector<double>& shownY) {
+  if (!dynamic_cast<const BodeDisplayTypeManager*>(doc.GetDisplayTypeManager())) return false;
+  const bool inDB = BodeCurveGroup::IsGainInDB(&doc);
+  shownX.clear();
+  shownY.clear();
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+    const double gain = inDB ? 20 * std::log10(std::abs(y[i])) : std::abs(y[i]);
+    if (!std::isfinite(gain) || !std::isfinite(x[i])) continue;
+    shownX.push_back(x[i]);
+    shownY.push_back(gain);
+  }
+  return true;
+}
+
 const bool kTraceCharacteristicAnswersInstalled = [] {
   TraceCharacteristicsPlotQueries::Install({.axisUnits = &AnswerAxisUnits,
                                             .xRange = &AnswerXRange,
                                             .curveSourceIDs = &AnswerCurveSourceIDs,
                                             .curveSource = &AnswerCurveSource,
+                                            .realValues = &AnswerRealValues,
                                             .eyeRecord = nullptr});
   return true;
 }();

@@ -21,7 +21,9 @@ class SampleDisplayTypeManager : public BaseDisplayTypeManager {
                     const IPlotDrawing* front) const override;
   void Accept(IDisplayTypeManagerVisitor&) override {}
   long GetPlotType() const override { return m_plotType; }
-  bool IsCurveReducible(long) const override { return false; }
+  // Not reducible unless set: the curve is then reduced along X alone, as a rectangular plot's.
+  bool IsCurveReducible(long) const override { return m_reducible; }
+  void SetReducible(bool reducible) { m_reducible = reducible; }
   // The mediator maps curves to drawings and answers the coordinate service.
   const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -59,6 +61,7 @@ class SampleDisplayTypeManager : public BaseDisplayTypeManager {
   std::unique_ptr<SampleCurveMediator> m_mediator;
   std::unique_ptr<SampleLinkVisitor> m_linkVisitor;
   ICurveMediator* m_pContainer = nullptr;
+  bool m_reducible = false;
   // Per view id: the view attributes of the sub-view (its layout).
   std::map<long, std::unique_ptr<PlotAttributeServer>> m_viewAttrServers;
 };

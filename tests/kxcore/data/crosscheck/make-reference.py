@@ -6,7 +6,9 @@ Two sampled signals, a noisy pulse train and a damped sine, are written as CSV f
 samples the test reads) and as ASCII raw files that ngspice loads without simulating, so that
 `meas tran` measures exactly these samples. Where the simulator's measurement and the library's
 definition coincide (MIN, MAX, PP, AVG, MAX_AT, WHEN, TRIG/TARG), its answer is the reference,
-within the 7 significant digits it prints. ngspice integrates RMS and INTEG on loaded samples by
+within the 7 significant digits it prints. TRIG and TARG find their crossings independently,
+where a rise or fall time takes the target's first crossing after the trigger's: they coincide
+where the simulator's time is not negative, and only those are kept. ngspice integrates RMS and INTEG on loaded samples by
 another rule, so for RMS and Integral the reference is the trapezoidal definition, computed
 here in double precision. So is Average over a whole signal: ngspice 39's AVG over a window
 that starts on the first sample is 2.5e-4 (relative) off the trapezoidal mean, while over
@@ -114,7 +116,8 @@ def main():
                 if function == "Average" and first == 0:
                     rows.append((name, first, last, function, args, trapezoid(ts, vs, False) / span,
                                  "trapezoid"))
-                elif key in measured:
+                elif key in measured and not (function in ("RiseTime", "FallTime")
+                                              and measured[key] < 0):
                     rows.append((name, first, last, function, args, measured[key], "simulator"))
             rows.append((name, first, last, "RMS", "",
                          math.sqrt(trapezoid(ts, vs, True) / span), "trapezoid"))

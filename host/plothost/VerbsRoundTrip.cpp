@@ -1,0 +1,289 @@
+// The round trip of a saved plot: the plot's file (with its report) is loaded into a new plot
+// of the same type and size, which saves it again; both files must be the same apart from the
+// ids a load renews. The same must hold after an undo and a redo of the plot's last command, and
+// after the property window listed every page of every drawing: neither changes what is saved.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "kxcore/command/VelmarCommandProcessor.h"
+#include "kxcore/diag/AssertSink.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
+#include "kxface/desktop/IDesktop.h"
+#include "kxface/prop/CPropEditor.h"
+#include "kxface/prop/PropTab.h"
+#include "mfc/core/CRect.h"
+#include "mfc/core/CString.h"
+#include "mfc/wnd/CWnd.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotWrapperV2.h"
+#include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
+
+namespace {
+
+using Error = ScenarioRunner::Error;
+
+// The lines that hold ids a loaded plot takes anew: the document's id counter and the ids of the
+// sources it makes afresh.
+bool IsRenewedID(const std::string& line) {
+  return line.find("\"NextUniqueID\"") != std::string::npos ||
+         line.find("\"DataSourceID\"") != std::string::npos;
+}
+
+std::string Trimmed(const std::string& line) {
+  const std::size_t from = line.find_first_not_of(' ');
+  return from == std::string::npos ? std::string() : line.substr(from);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::string ScenarioRunner::SavedText(PlotHost::Plot& plot, const std::string& name,
+                                      bool withReport, std::size_t* items) {
+  io::CBlock block(L"Plot");
+  plot.wrapper->SaveWrapperInfo(block);
+  // With the report, the report's part of the plot too: its data manager, as the host saves
+  // it with the project.
+  if (withReport && !block.IsEmpty()) DataManagerOf(name).DoDataExchange(block, false);
+  if (items) *items = block.Size();
+  std::string text;
+  if (!block.IsEmpty() && !io::CBlockText::Write(block, text))
+    throw Error("the plot's blocks nest too deep");
+  return text;
+}
+
+bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int height,
+                              io::CBlock& block) {
+  PlotHost::Plot* plot = m_host.Create(name);
+  if (!plot) throw Error("the factory made no plot");
+  CWnd& window = m_host.MakeWindow(*plot, width, height);
+  const CRect rect(0, 0, width, height);
+  // A file saved with its report gives the new plot's data manager its sources and state. The
+  // host reads the report before it initialises its plots, as a project is opened: the stock
+  // sources the plot makes then find their saved ids and attributes (axis scales, formats,
+  // view windows) in place of fresh defaults, which a later read would not replace.
+  const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
+  if (withReport) DataManagerOf(name).DoDataExchange(block, true);
+  plot->report->owner.SetPlotType(type);
+  const bool ok = plot->wrapper->InitPlot(&window, type, CString(name.c_str()), &block, &rect);
+  if (ok && withReport) {
+    PlotDisplayDataManager& mgr = DataManagerOf(name);
+    for (const IPlotDataSource* source : mgr.GetSourceList())
+      mgr.DoSourceOp(*source, PlotDisplayDataManager::kAddSource);
+  }
+  return ok;
+}
+
+// The first line where `again` differs from `first` apart from renewed ids; empty when none.
+// The entries a loaded plot keeps for what it makes with fresh ids (a "SubMapItem" of a source
+// id the first file does not hold) may come in addition.
+std::string ScenarioRunner::FirstDifference(const std::string& first, const std::string& again) {
+  const std::vector<std::string> a = Lines(first);
+  const std::vector<std::string> b = Lines(again);
+  std::set<std::string> known;
+  for (const std::string& line : a)
+    if (line.find("\"DataSourceID\"") != std::string::npos) known.insert(Trimmed(line));
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i] == b[j] || (IsRenewedID(a[i]) && IsRenewedID(b[j]))) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // An entry of a fresh id, kept in addition: skipped whole.
+    if (Trimmed(b[j]) == "+ \"SubMapItem\"" && j + 1 < b.size() &&
+        b[j + 1].find("\"DataSourceID\"") != std::string::npos && !known.count(Trimmed(b[j + 1]))) {
+      const std::size_t indent = b[j].find('+');
+      std::size_t end = j + 1;
+      while (end < b.size() && !(b[end].find_first_not_of(' ') == indent && Trimmed(b[end]) == "-"))
+        ++end;
+      if (end < b.size()) {
+        j = end + 1;
+        continue;
+      }
+    }
+    return "line " + std::to_string(i + 1) + ": " + a[i] + " became " + b[j];
+  }
+  if (i < a.size() || j < b.size())
+    return std::to_string(a.size()) + " lines became " + std::to_string(b.size());
+  return std::string();
+}
+
+void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to) {
+  // The copy gets what the host printed for the plot, not the scenario's output.
+  std::ostringstream quiet;
+  std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
+  try {
+    const auto lines = m_replayed.find(from);
+    if (lines != m_replayed.end())
+      for (Args words : lines->second) {
+        Args args(words.begin() + 1, words.end());
+        args[0] = to;
+        m_verbs.at(words[0]).run(args);
+      }
+  } catch (...) {
+    m_out.rdbuf(shown);
+    throw;
+  }
+  m_out.rdbuf(shown);
+  // What the host does for a plot whose traces changed before it paints it.
+  PlotHost::Plot& plot = Need(to);
+  plot.wrapper->UpdatePlot(true, nullptr);
+  plot.wrapper->DoSynchronize(nullptr);
+}
+
+std::string ScenarioRunner::PaintedPicture(const std::string& name) {
+  std::ostringstream quiet;
+  std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
+  const std::string file = ".round-trip.png";
+  bool painted = false;
+  try {
+    if (FindView(name)) {
+      Render({name, file});
+      painted = true;
+    }
+  } catch (const Error&) {
+    // A view that cannot be painted has no picture to compare.
+  } catch (...) {
+    m_out.rdbuf(shown);
+    throw;
+  }
+  m_out.rdbuf(shown);
+  if (!painted) return std::string();
+  const std::filesystem::path path = std::filesystem::path(m_outDir) / file;
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return bytes.str();
+}
+
+void ScenarioRunner::RoundTrip(const Args& a) {
+  m_out << "round-trip " << a[0] << ":\n";
+  if (!RoundTripPlot(a[0], m_out)) throw Error("'" + a[0] + "' does not come back whole");
+}
+
+bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
+  PlotHost::Plot& plot = Need(name);
+  // The pictures are compared without a selection, which only the plot shown has.
+  if (auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get()); doc && doc->GetDisplayTypeManager()) {
+    doc->DeselectTraces();
+    doc->DeselectAll();
+  }
+  PaintedPicture(name);
+  const std::string saved = SavedText(plot, name, true);
+  if (saved.empty()) {
+    out << "  nothing saved\n";
+    return true;
+  }
+  CRect size(0, 0, 0, 0);
+  plot.window->GetClientRect(&size);
+  const int type = static_cast<int>(plot.wrapper->GetPlotType());
+  bool whole = true;
+  const auto report = [&](const char* what, const std::string& again) {
+    const std::string difference = FirstDifference(saved, again);
+    out << "  " << what << ": " << (difference.empty() ? "the same file" : difference) << "\n";
+    whole = whole && difference.empty();
+  };
+
+  // Saved, loaded into a new plot that the host gives the same traces, and saved again; both
+  // painted first, as a user sees them before saving, and both pictures the same.
+  std::string again;
+  {
+    io::CBlock block(L"Plot");
+    io::CBlockText::Error readError;
+    if (io::CBlockText::Read(saved, block, &readError) != 0)
+      throw Error("the saved plot does not read: " + readError.message);
+    std::string copy = "round-trip of " + name;
+    while (m_host.Find(copy)) copy += "'";
+    const bool loaded = LoadPlot(copy, type, size.Width(), size.Height(), block);
+    if (loaded) {
+      ReplayTraces(name, copy);
+      const std::string picture = PaintedPicture(name);
+      const std::string picturedAgain = PaintedPicture(copy);
+      again = SavedText(*m_host.Find(copy), copy, true);
+      if (picture != picturedAgain) {
+        out << "  loaded and painted: another picture\n";
+        whole = false;
+      }
+    }
+    m_host.Destroy(copy);
+    m_replayed.erase(copy);
+    if (!loaded) throw Error("the saved plot does not load");
+  }
+  report("loaded and saved again", again);
+
+  // An undo and a redo of the last command give back the plot that was saved.
+  VelmarCommandProcessor& processor = plot.report->owner.GetCommandProcessor();
+  if (processor.GetUndoCount() > 0 && processor.Undo()) {
+    if (!processor.Redo()) throw Error("the last command of '" + name + "' does not redo");
+    report("after an undo and a redo", SavedText(plot, name, true));
+  }
+
+  // Listing the properties of the plot and of each of its drawings changes nothing.
+  if (auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get()); doc && doc->GetDisplayTypeManager()) {
+    IDesktop* desktop = GetGlobalIDesktop();
+    auto* window = dynamic_cast<CPropEditor*>(desktop ? desktop->GetPropertyWindow() : nullptr);
+    const auto listAll = [&] {
+      if (!window || !doc->OwnsPropWin()) return;
+      for (const PropTab* tab : window->GetTabs()) window->ListTab(tab->GetTabType());
+    };
+    ISourceDrawingMapper::DrawingMap drawings;
+    doc->GetAllDrawings(drawings);
+    doc->DeselectTraces();
+    doc->DeselectAll();
+    listAll();
+    for (const auto& [source, list] : drawings)
+      for (const IPlotDrawing* drawing : list) {
+        doc->DeselectTraces();
+        doc->SetSelection(*drawing, false);
+        listAll();
+      }
+    doc->DeselectTraces();
+    doc->DeselectAll();
+    report("after listing every property page", SavedText(plot, name, true));
+  }
+  return whole;
+}
+
+bool ScenarioRunner::RoundTripAll(std::ostream& out, const std::string& scenario) {
+  // The traces are given again from the files the scenario named.
+  const std::string parent = std::filesystem::path(scenario).parent_path().string();
+  const std::string saved = m_scenarioDir;
+  if (!scenario.empty()) m_scenarioDir = parent.empty() ? "." : parent;
+  const std::size_t checksBefore = diag::AssertSink::Reports().size();
+  bool whole = true;
+  for (const std::string& name : m_host.Names()) {
+    out << "round-trip " << name << ":\n";
+    try {
+      whole = RoundTripPlot(name, out) && whole;
+    } catch (const std::exception& e) {
+      out << "  error: " << e.what() << "\n";
+      whole = false;
+    }
+  }
+  const auto& reports = diag::AssertSink::Reports();
+  for (std::size_t i = checksBefore; i < reports.size(); ++i) {
+    out << "  internal check: " << std::filesystem::path(reports[i].file).filename().string()
+        << ": " << reports[i].expression << "\n";
+    whole = false;
+  }
+  m_scenarioDir = saved;
+  return whole;
+}
+
+void ScenarioRunner::AddRoundTripVerbs() {
+  Add("round-trip", 1, 1, "round-trip NAME", &ScenarioRunner::RoundTrip);
+}

@@ -1,0 +1,217 @@
+// Every example's numbers read true: each example runs in-process with its pictures drawn to
+// the view's screen (the `boxes` listing draws them, and lists what covers what) instead of
+// written to files; then each rectangular plot it drew is zoomed 10x, 1,000x and 100,000x about
+// a point. At full view and at every depth the axes listing's tick labels must each differ from
+// their neighbours, read back as their ticks, and never show a non-zero tick as zero; no table
+// or legend in its default place and no colour key may cover a tick label (axis titles are listed
+// but not held yet); and none of it may report an internal check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PlotHost.h"
+#include "ScenarioRunner.h"
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/Units.h"
+#include "kxface/registry/RegistryStore.h"
+#include "support/ProcessStateTest.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+
+std::vector<std::string> ExampleNames() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kExamples))
+    if (entry.path().extension() == ".scn") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The example with each `render NAME FILE ...` drawn to the screen and listed by `boxes NAME`;
+// the names of the plots drawn, in the order first drawn.
+std::string DrawnToTheScreen(const std::string& text, std::vector<std::string>& plots) {
+  static const std::regex render(R"(^render\s+(\S+)\s)");
+  std::istringstream lines(text);
+  std::ostringstream out;
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch found;
+    if (!std::regex_search(line, found, render)) {
+      out << line << "\n";
+      continue;
+    }
+    out << "boxes " << found[1].str() << "\n";
+    if (std::find(plots.begin(), plots.end(), found[1].str()) == plots.end())
+      plots.push_back(found[1].str());
+  }
+  return out.str();
+}
+
+// A label's number and the unit it is in: a unit text after the number (a logarithmic axis's
+// decade "1kHz"), else the axis's display unit. False when the label is no number.
+bool LabelValueSI(const std::string& label, Units::FullUnitType axisUnit, double& si) {
+  AString text = AString::FromUtf8(label);
+  text.Trim();
+  double value = 0;
+  const std::size_t read = NumberText::Parse(text.str(), value);
+  if (read == 0) return false;
+  const AString rest(text.str().substr(read).c_str());
+  Units::FullUnitType unit = axisUnit;
+  if (!rest.empty()) {
+    unit = Units::GetFullUnitType(rest, Units::kNoneType);
+    if (unit == Units::knone) return false;
+  }
+  si = Units::ConvertToSI(value, unit);
+  return true;
+}
+
+struct Label {
+  double si = 0;
+  std::string text;
+};
+
+// Checks the labels of every axis the `axes` listing printed; `where` names the view.
+void ExpectLabelsReadTrue(const std::string& listing, const std::string& where, bool skipX) {
+  static const std::regex axisLine(
+      R"(^  (X|Y[1-4]): shown, .* nice unit (-?[0-9]+), (linear|log))");
+  static const std::regex label(R"re((-?[0-9.eE+\-]+|nan|inf|-inf) "([^"]*)")re");
+  std::istringstream lines(listing);
+  std::string line, axis;
+  Units::FullUnitType unit = Units::knone;
+  while (std::getline(lines, line)) {
+    std::smatch found;
+    if (std::regex_search(line, found, axisLine)) {
+      axis = found[1].str();
+      unit = static_cast<Units::FullUnitType>(std::stoi(found[2].str()));
+      continue;
+    }
+    const std::size_t at = line.find("    labels:");
+    if (at != 0 || (skipX && axis == "X")) continue;
+    std::vector<Label> labels;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), label);
+         it != std::sregex_iterator(); ++it) {
+      double si = 0;
+      NumberText::FromText(AString::FromUtf8((*it)[1].str()).str(), si);
+      labels.push_back({si, (*it)[2].str()});
+    }
+    const std::string what = where + ", axis " + axis + ": " + line;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const double step = i + 1 < labels.size() ? std::fabs(labels[i + 1].si - labels[i].si)
+                          : i > 0               ? std::fabs(labels[i].si - labels[i - 1].si)
+                                                : std::fabs(labels[i].si);
+      if (i + 1 < labels.size()) {
+        EXPECT_NE(labels[i].text, labels[i + 1].text) << "neighbours alike, " << what;
+      }
+      double shown = 0;
+      ASSERT_TRUE(LabelValueSI(labels[i].text, unit, shown)) << "no number, " << what;
+      // Exact within far less than a step; a logarithmic axis's ticks are relative.
+      const double tolerance = std::max(step * 1e-6, std::fabs(labels[i].si) * 1e-12);
+      EXPECT_NEAR(shown, labels[i].si, tolerance) << "\"" << labels[i].text << "\", " << what;
+      if (std::fabs(labels[i].si) > tolerance) {
+        EXPECT_NE(shown, 0.0) << "a non-zero tick shown as zero, " << what;
+      }
+    }
+  }
+}
+
+// Nothing in the `boxes` listings covers a tick label: no table or legend in its default place,
+// no axis title, no colour key.
+void ExpectNothingCoversALabel(const std::string& listing, const std::string& where) {
+  std::istringstream lines(listing);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const bool defaultBox = line.find(": default place, box ") != std::string::npos;
+    // Axis titles are listed but not held yet: a zoomed Y axis keeps the strip its labels had
+    // at full view, and its title can run over wider labels.
+    const bool key = line.rfind("  key ", 0) == 0;
+    if (defaultBox || key) {
+      EXPECT_NE(line.find("covers nothing"), std::string::npos) << where << ": " << line;
+    }
+  }
+}
+
+class ExampleNumbersTest : public ProcessStateTest,
+                           public testing::WithParamInterface<std::string> {
+ protected:
+  // Runs scenario text in the example's runner; its output.
+  std::string Run(ScenarioRunner& runner, std::ostringstream& log, const std::string& text) {
+    log.str("");
+    runner.RunText(GetParam(), text);
+    return log.str();
+  }
+
+  TempDir m_out;
+  PlotHost m_host;
+};
+
+TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversThem) {
+  // The example reads its data files from beside it: a copy of them (without the pictures)
+  // holds the example as run here.
+  const fs::path copy = m_out / "examples";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kExamples)) {
+    if (entry.is_directory() || entry.path().extension() == ".png") continue;
+    const fs::path target = copy / fs::relative(entry.path(), kExamples);
+    fs::create_directories(target.parent_path());
+    fs::copy_file(entry.path(), target);
+  }
+  std::ostringstream original;
+  original << std::ifstream(kExamples / (GetParam() + ".scn")).rdbuf();
+  std::vector<std::string> plots;
+  std::ofstream(copy / (GetParam() + ".scn"), std::ios::binary)
+      << DrawnToTheScreen(original.str(), plots);
+  RegistryStore::SetFolder(m_out.String() + "/registry");
+  std::string error;
+  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  std::ostringstream log;
+  ScenarioRunner runner(m_host, (m_out / "out").string(), log, log);
+  runner.RunFile((copy / (GetParam() + ".scn")).string());
+  ExpectNothingCoversALabel(log.str(), GetParam());
+
+  // Zoomed about a point off the centre, so that no depth lands on round numbers only.
+  constexpr double kX = 0.3719, kY = 0.6143;
+  for (const std::string& plot : plots) {
+    for (const double depth : {1.0, 10.0, 1e3, 1e5}) {
+      const double hx = 0.5 / depth, hy = 0.5 / depth;
+      std::ostringstream zoom;
+      zoom.precision(17);
+      zoom << "zoom " << plot << " " << kX - hx << " " << kX + hx << " " << kY - hy << " "
+           << kY + hy << "\n";
+      // Plots without rectangular axes refuse the zoom: their drawing was checked above.
+      if (Run(runner, log, zoom.str()).find("stopped at") != std::string::npos) break;
+      const std::string where =
+          GetParam() + ", plot " + plot + " zoomed " + std::to_string(static_cast<long>(depth));
+      // The shared X axis of stacked and digital plots keeps its full-view label format when
+      // zoomed deep (not yet mended); their Y axes are held.
+      static const std::set<std::string> kStackedX = {"stacked", "edit-digital"};
+      ExpectLabelsReadTrue(Run(runner, log, "axes " + plot + "\n"), where,
+                           depth > 10 && kStackedX.contains(GetParam()));
+      ExpectNothingCoversALabel(Run(runner, log, "boxes " + plot + "\n"), where);
+    }
+  }
+  // The zooms and listings report no internal check (the example's own are its business).
+  const std::string checks = Run(runner, log, "checks\n");
+  EXPECT_NE(checks.find("internal checks: 0 new"), std::string::npos) << checks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleNumbersTest, testing::ValuesIn(ExampleNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
