@@ -18,6 +18,7 @@ bool HostAttributeEditCommand::DoIt() {
   const long owner = m_owner.GetID();
   auto* record = new CPlotVelmarCommandInfo();
   if (m_change.ownerFlagBit) record->SetOwnerChangeFlag(owner, *m_change.ownerFlagBit);
+  for (std::size_t bit : m_change.moreOwnerFlagBits) record->SetOwnerChangeFlag(owner, bit);
   if (m_change.editedSourceID != id::invalidID) {
     if (m_change.sourceFlagBit) {
       record->RecordEditedDataSourceWithFlag(*m_change.sourceFlagBit, m_change.editedSourceID,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/id/Ids.h"
@@ -22,9 +23,10 @@ class HostAttributeEditCommand : public VelmarCommand {
  public:
   // What the plot's change record names for the owner.
   struct Change {
-    std::optional<std::size_t> ownerFlagBit;   // the owner's change flag, by its bit
-    long editedSourceID = id::invalidID;       // a source recorded as edited
-    std::optional<std::size_t> sourceFlagBit;  // the edited source's flag, by its bit
+    std::optional<std::size_t> ownerFlagBit;       // the owner's change flag, by its bit
+    long editedSourceID = id::invalidID;           // a source recorded as edited
+    std::optional<std::size_t> sourceFlagBit;      // the edited source's flag, by its bit
+    std::vector<std::size_t> moreOwnerFlagBits{};  // further flags of the owner, by their bits
   };
   // The command's names: the script command and the undo menu text.
   struct Names {

@@ -29,9 +29,11 @@ namespace {
 
 using Error = ScenarioRunner::Error;
 
-// The owner's change flags: a column's filter changed (bit 18), the table's rows (bit 15).
+// The owner's change flags: a column's filter changed (bit 18), the table's rows (bit 15), its
+// pages (bit 17).
 constexpr std::size_t kColumnChangedBit = 18;
 constexpr std::size_t kTableChangedBit = 15;
+constexpr std::size_t kPagingChangedBit = 17;
 constexpr int kDefaultListedRows = 20;
 // "&Copy Page" and "&Find ..." of the data table's view.
 constexpr UINT kCopyPageCommand = 45601;
@@ -370,6 +372,10 @@ void ScenarioRunner::TableColumn(const Args& a) {
     if (words.size() != n) throw Error("usage: " + m_verbs.at("table-column").usage);
   };
   std::function<void(CDataTableDataAttribute&)> edit;
+  // A limit or a pare-to mark filters the rows: the table and its pages follow at once, as
+  // when the column's property page edits them.
+  const bool filters = option == "min" || option == "max" || option == "no-min" ||
+                       option == "no-max" || option == "pareto";
   if (option == "min" || option == "max") {
     need(2);
     const Value value(ParseTableValue(words[1], "V"), Units::knone);
@@ -438,6 +444,7 @@ void ScenarioRunner::TableColumn(const Args& a) {
   }
   HostAttributeEditCommand::Change change;
   change.ownerFlagBit = kColumnChangedBit;
+  if (filters) change.moreOwnerFlagBits = {kTableChangedBit, kPagingChangedBit};
   const bool ran = plot.report->owner.ExecuteCommand(
       new HostAttributeEditCommand(doc, plot.report->owner, sourceID, edit, change,
                                    {L"EditDataTableColumn", L"Edit Data Table Column"}));

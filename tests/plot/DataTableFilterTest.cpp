@@ -207,6 +207,10 @@ TEST_F(DataTableTest, MatchingRowsTable) {
   EXPECT_EQ(F::FindMatchingRows({1, 2, 2, 3}, 2, 3, true, F::kExactMatch),
             (std::vector<int>{1, 2}));
   EXPECT_EQ(F::FindMatchingRows({1, 2, 3}, 2.5, 3, true, F::kExactMatch), std::vector<int>{});
+  // A sweep that ends below zero: the search and the match both scale by its magnitude, so a
+  // pare-to value a little off a row's value still finds that row and the rows equal to it.
+  EXPECT_EQ(F::FindMatchingRows({-5, -4, -3, -3, -1}, -3 + 1e-15, -1, true, F::kExactMatch),
+            (std::vector<int>{2, 3}));
   // NaN is never nearest; a pare-to that matches nothing matches no row.
   EXPECT_EQ(F::FindMatchingRows({kNoNumber, 4, 1}, 0, 4, false, F::kNearestMatch),
             (std::vector<int>{2}));

@@ -389,6 +389,24 @@ TEST_F(SchemeManagerTest, ATypeChangeToOtherValuesPutsTheNewDefaultInPlaceUndoab
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+TEST_F(SchemeManagerTest, ATypeChangeToAsManyOtherValuesPutsTheNewDefaultInPlace) {
+  SetType(1, MakeType(L"Bit", {0, 1}));
+  EnumDisplayScheme edited = *m_mgr->GetEnumDisplaySchemeForTrace(1);
+  edited.SetColor(0, 0x00FF00);
+  ASSERT_TRUE(m_mgr->EditEnumDisplaySchemeForTrace(edited, 1, nullptr));
+
+  // Two values again, but not the same two: the edited scheme no longer fits.
+  SetType(1, MakeType(L"Other", {0, 7}));
+  ASSERT_TRUE(ChangeReport({1}));
+  const EnumDisplayScheme* scheme = m_mgr->FindScheme(1);
+  ASSERT_NE(scheme, nullptr);
+  std::set<int> values;
+  scheme->GetEnumValueParams(values);
+  EXPECT_EQ(values, (std::set<int>{0, 7}));
+  EXPECT_EQ(EntryOf(*scheme, 0), (EnumValueDisplayEntry{0, 0, 0.0, 0}));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(SchemeManagerTest, GarbageCollectionDropsDeletedAndNoLongerEnumValuedTraces) {
   for (long t : {1, 2, 3}) {
     SetType(t, MakeType(L"Bit", {0, 1}));

@@ -27,9 +27,12 @@
 #include "kxscene/font/VKIFontMetrics.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/BasicLayoutAttribute.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDataSourceVisitor.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotSubViewController.h"
@@ -573,6 +576,55 @@ TEST_F(PolarDrawingTest, AOnePointTraceIsADotAndABarTraceDrawsNothing) {
   bars->Draw(&m_device, m_view, true);
   EXPECT_TRUE(Lines(m_df, 2).empty());
   EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+}
+
+TEST_F(PolarDrawingTest, ACurveShrunkUnderThreePixelsByZoomingIsADotUntilZoomedBack) {
+  Make(2);
+  AddTrace({10, 10, 10, 10});
+  AddTrace({0.3, 0.3, 0.3, 0.3, 0.3, 0.3});  // a small closed curve near the centre
+  LayOut(m_device);
+  auto* small =
+      dynamic_cast<PolarCurveDrawing*>(Group().GetCurveDrawingForSource(m_sources.back()->GetID()));
+  ASSERT_NE(small, nullptr);
+  IPlotSubViewRenderController* camera =
+      m_manager->GetOrCreateSubViewController(*m_view, Group().GetSubViewID());
+  ASSERT_NE(camera, nullptr);
+  auto dots = [&] {
+    m_df.ClearCalls();
+    small->Draw(&m_device, m_view, true);
+    return m_df.CallsOf(vgl_Op::PolyPoint).size();
+  };
+  EXPECT_EQ(dots(), 0u) << "a curve some pixels across is drawn as it is";
+  camera->SetCurrentCameraSettings(-40.0f, 40.0f, -40.0f, 40.0f, 0, 1, true);
+  EXPECT_EQ(dots(), 1u) << "zoomed out under three pixels, it keeps a dot";
+  camera->SetCurrentCameraSettings(-1.0f, 1.0f, -1.0f, 1.0f, 0, 1, true);
+  EXPECT_EQ(dots(), 0u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
+}
+
+TEST_F(PolarDrawingTest, SnappingFindsAVertexInItsFortyPixelBoxBeyondTheProbesFour) {
+  Make(2);
+  AddTrace({10});
+  LayOut(m_device);
+  auto* curve =
+      dynamic_cast<PolarCurveDrawing*>(Group().GetCurveDrawingForSource(m_sources.back()->GetID()));
+  ASSERT_NE(curve, nullptr);
+  curve->Draw(&m_device, m_view, true);  // drawing registers the point with the probe
+  // The point's own place: where a snap right beside it finds it.
+  int cx = 0, cy = 0;
+  ASSERT_TRUE(Group().ChartToScreen(0.0, 0.0, cx, cy, *m_view));
+  CPlotSnappedData near;
+  int vx = 0, vy = 0;
+  for (int x = cx; x < cx + 400 && near.m_kind == CPlotSnappedData::kNothing; x += 5)
+    near = Group().Snap(x, cy, *m_view);
+  ASSERT_EQ(near.m_kind, CPlotSnappedData::kCurveDataPoint);
+  ASSERT_TRUE(
+      Group().GetScreenCoordinateByPlot(vx, vy, near.m_values, curve->GetDrawingID(), *m_view));
+  // 15 pixels off: outside the probe's 4-pixel box, inside the snap's 40-pixel one.
+  EXPECT_FALSE(Group().ProbeForScreen(vx + 15, vy, m_view->GetScreenDevice(), *m_view));
+  EXPECT_EQ(Group().Snap(vx + 15, vy, *m_view).m_kind, CPlotSnappedData::kCurveDataPoint);
+  EXPECT_EQ(Group().Snap(vx, vy - 15, *m_view).m_kind, CPlotSnappedData::kCurveDataPoint);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
 }
 
 // --- Smith charts: the grid at the chart's zoom, and figures of circles, regions and arcs

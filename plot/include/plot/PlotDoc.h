@@ -57,6 +57,9 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   HACCEL GetDefaultAccelerator() override { return m_hAccel; }
   bool IsPlainBackground() override { return true; }
   bool GetNeedLights() override { return false; }
+  // The screen's background is the plot's background colour ("Back Color").
+  void GetPlainBakColor(float rgb[3]) override;
+  void SetPlainBakColor(float rgb[3]) override;
   CView3D* Get3DViewFromActiveView(CView* view) override;
   bool IsAnythingSelected() override { return !m_selectionOrder.empty(); }
   bool IsAnythingSelectedInAnyView() override { return IsAnythingSelected(); }

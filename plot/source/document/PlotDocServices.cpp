@@ -23,10 +23,12 @@
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
+#include "kxscene/render/CoreVki.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotRenderAttribute.h"
 
 // The coordinate bar is shared by every document of the process and goes with its last user.
 std::unique_ptr<CPlotCoordinateBar> PlotDoc::m_pCoordinateBar;
@@ -38,6 +40,29 @@ IDocDrawing3DSink& PlotDoc::GetPlotDrawSink() const { return const_cast<PlotDoc&
 IPlotDrawingSorter& PlotDoc::GetDrawingSorter() const { return const_cast<PlotDoc&>(*this); }
 ISelectionManager& PlotDoc::GetSelectionManager() const { return const_cast<PlotDoc&>(*this); }
 IHighlightManager& PlotDoc::GetHighlightManager() const { return const_cast<PlotDoc&>(*this); }
+
+// --- The plain background
+
+void PlotDoc::GetPlainBakColor(float rgb[3]) {
+  const PlotRenderAttribute* pPRA = nullptr;
+  GetDocAttribServer().GetAttribute(&pPRA, -1);
+  if (!KX_ASSERT(pPRA)) {
+    Basic3DDoc::GetPlainBakColor(rgb);
+    return;
+  }
+  core_vki::COLORREFToVkiColor(pPRA->GetBackgroundColor(), rgb);
+}
+
+void PlotDoc::SetPlainBakColor(float rgb[3]) {
+  bool created = false;
+  PlotRenderAttribute* attribute = nullptr;
+  if (!GetDocAttribServer().GetAttribForEdit(created, &attribute, -1) || attribute == nullptr) {
+    auto fresh = std::make_unique<PlotRenderAttribute>();
+    attribute = fresh.get();
+    GetDocAttribServer().SetAttrib(fresh.release(), -1);
+  }
+  attribute->SetBackgroundColor(core_vki::VkiColorToCOLORREF(rgb));
+}
 
 // --- Data model services
 

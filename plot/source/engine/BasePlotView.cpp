@@ -413,8 +413,10 @@ std::unique_ptr<IPlotProbeHit> BasePlotView::ProbeHit(int x, int y) {
   if (GetColorKeyHit(CPoint(x, y))) return nullptr;
   CScreen3DDevice* device = GetSafeHwnd() ? GetScreen3DDevice() : nullptr;
   if (!device) return nullptr;
-  for (IProbeHitProvider* provider : m_probeProviders) {
-    if (auto hit = provider->ProbeForScreen(x, y, device, *this)) return hit;
+  // What is drawn over the others answers first: the providers are in drawing order, so the
+  // grid and the axes, drawn first, answer only where nothing drawn over them does.
+  for (auto it = m_probeProviders.rbegin(); it != m_probeProviders.rend(); ++it) {
+    if (auto hit = (*it)->ProbeForScreen(x, y, device, *this)) return hit;
   }
   return nullptr;
 }

@@ -22,6 +22,7 @@
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/units/Value.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/view/IVelContext.h"
 #include "plot/BasePlotView.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CPlotSnappedData.h"
@@ -651,7 +652,13 @@ std::unique_ptr<IPlotProbeHit> EyeDiagramEyeCurveGroup::ProbeForScreen(int x, in
         m_data.GetFilteredCurveDrawingID(eye->GetFilterCondition(), eye->GetFilterFunction());
   }
   std::list<CurveProbe::Result> records;
-  m_pProbe->ProbeScreenPoint(records, device, x, y, kEyeProbeBox);
+  {
+    // The eye is registered in the sub-view's units, as it was drawn: the probe looks through
+    // the same camera.
+    IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
+    std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
+    m_pProbe->ProbeScreenPoint(records, device, x, y, kEyeProbeBox);
+  }
   for (const CurveProbe::Result& r : records) {
     ICurveDrawing* curve = m_data.GetCurveDrawing(r.m_curveID);
     if (curve == nullptr) continue;

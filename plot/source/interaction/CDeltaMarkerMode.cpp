@@ -60,6 +60,7 @@ bool CDeltaMarkerMode::Snap(int& x, int& y) {
   snap = m_pView->Snap(x, y, *context);
   bool usable = false;
   if (IsMarkerEnd(snap, mode) || IsCurveEnd(snap, mode)) {
+    AddSweepTooltip(GetDoc(), snap);
     if (!snap.m_texts.empty()) ShowSnapTooltip(x, y, snap.m_texts);
     MoveToSnappedPoint(GetDoc(), snap, *context, x, y);
     usable = true;

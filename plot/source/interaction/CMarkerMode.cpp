@@ -39,6 +39,7 @@ bool CMarkerMode::Snap(int& x, int& y) {
     if (marker && !marker->IsAttachedToDrawing()) return true;
   }
   if (mode & kCurves) {
+    AddSweepTooltip(GetDoc(), m_lastSnap);
     ShowSnapTooltip(x, y, m_lastSnap.m_texts);
     MoveToSnappedPoint(GetDoc(), m_lastSnap, *context, x, y);
     return true;

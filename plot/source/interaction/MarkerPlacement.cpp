@@ -73,6 +73,13 @@ bool GetSnappedSweepValue(const IPlotDoc& doc, const CPlotSnappedData& snap, Val
          coordinate->GetSweepValueAtPoint(value, curve->GetDrawingID(), snap.m_values);
 }
 
+void AddSweepTooltip(const IPlotDoc& doc, CPlotSnappedData& snap) {
+  Value sweep;
+  if (!snap.m_texts.empty() || !IsCurvePoint(snap) || !GetSnappedSweepValue(doc, snap, sweep))
+    return;
+  snap.m_texts.push_back(sweep.GetValueText());
+}
+
 bool AttachToSnappedCurve(IMarkerDataSource& marker, const IPlotDoc& doc,
                           const CPlotSnappedData& snap) {
   Value sweep;

@@ -35,6 +35,9 @@ bool MoveToSnappedPoint(const IPlotDoc& doc, const CPlotSnappedData& snap,
 // The primary sweep value of a curve point: the data point's (kind 2) or the one computed
 // between data points (kind 4); false for other kinds and when it cannot be found.
 bool GetSnappedSweepValue(const IPlotDoc& doc, const CPlotSnappedData& snap, Value& value);
+// A curve point's snap that brings no tooltip lines of its own gets the text of its primary
+// sweep value, the value a marker placed there takes (as a marker's snap shows its own).
+void AddSweepTooltip(const IPlotDoc& doc, CPlotSnappedData& snap);
 // Attaches the marker to the snap's curve at the snapped primary sweep value, with the curve
 // definition of that curve's drawing; false, with the marker untouched, when the value cannot
 // be found.

@@ -2,14 +2,12 @@
 
 #include "plot/ICurveDrawing.h"
 #include "probes/IPlotProbeHitVisitor.h"
+#include "probes/ProbeCurveHit.h"
 
 ProbeVertexHit::~ProbeVertexHit() = default;
 
 bool ProbeVertexHit::GetTooltip(std::vector<AString>& lines) const {
-  if (m_pCurve == nullptr) return false;
-  lines.clear();
-  m_pCurve->GetTooltipText(lines);
-  return !lines.empty();
+  return ProbeCurveHit::GetCurveTooltip(m_pCurve, lines);
 }
 
 std::unique_ptr<IPlotProbeHit> ProbeVertexHit::Clone() const {

@@ -77,7 +77,11 @@ int CMultiLineTextCell::FitLines(std::vector<AString>& out, const RECT& cell, ID
       m_bTruncated = true;
       break;
     }
-    const AString fitted = FitText(line, lines[i], font, context, table, L"...");
+    // The line box is one character height high; a font whose measured text is a little
+    // higher still fits when the rest of the cell has room for it.
+    RECT room = line;
+    room.bottom = std::max(line.bottom, screen.bottom);
+    const AString fitted = FitText(room, lines[i], font, context, table, L"...");
     if (fitted != lines[i]) m_bTruncated = true;
     if (fitted.IsEmpty()) break;
     out.push_back(fitted);

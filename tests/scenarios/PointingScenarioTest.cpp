@@ -1,0 +1,250 @@
+// Pointing finds what is drawn. For every kind that draws a grid, a place where an item (a note,
+// a curve, a marker, an x-marker) lies over a grid line, the grid's border or an axis tick is hit
+// as the item: the grid or the axis answers only where nothing drawn over it does (the places
+// are found on the drawn plot, by asking the item and the grid alone). The hover and the marker
+// mode show what lies under the mouse: a curve's tooltip without empty lines, the snap tooltip
+// over curves and markers, and a curve without markers leaves the highlight as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "InProcessRectangularTest.h"
+#include "plot/BasePlotView.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveDrawing.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/IPlotProbeHit.h"
+#include "plot/IProbeHitProvider.h"
+#include "plot/PlotDoc.h"
+#include "probes/CProbeMarkerHit.h"
+#include "probes/ProbeCurveHit.h"
+#include "probes/ProbeDrawingHit.h"
+#include "probes/ProbeVertexHit.h"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+// The places looked at: every third pixel; a grid line answers within a few pixels of it.
+constexpr int kStep = 3;
+constexpr int kEyeStep = 11;
+constexpr int kSmithStep = 7;
+
+struct HitCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // scenario lines for the plot "P", made and initialised before them
+  std::string item;   // the type name (its start) of the drawing drawn over the place
+  std::string place;  // the type name (its start) of the grid or axis drawing under it
+  int step = kStep;   // wider where probing is slow (an eye's every bin, a Smith chart's arcs)
+  // Asks the grid first, where the item's probe costs more (an eye's bins).
+  bool placeFirst = false;
+};
+
+class PointingTest : public InProcessRectangularTest {
+ protected:
+  bool Run(const std::string& text) {
+    m_log.str("");
+    return InProcessRectangularTest::Run("pointing", text);
+  }
+  BasePlotView& View() {
+    std::list<BasePlotView*> views;
+    PlotDocOf("P").GetAllViewsForEdit(views);
+    return *views.front();
+  }
+  PlotDoc& PlotDocOf(const std::string& name) {
+    return *dynamic_cast<PlotDoc*>(m_host.Find(name)->wrapper.get());
+  }
+  // The probe-hit providers of the shown drawings whose type name starts so.
+  std::vector<IProbeHitProvider*> ProvidersOf(const std::string& typeName) {
+    std::vector<INamedDrawing3D*> all;
+    PlotDocOf("P").GetAllDrawings(all);
+    std::vector<IProbeHitProvider*> providers;
+    for (INamedDrawing3D* named : all) {
+      auto* drawing = dynamic_cast<IPlotDrawing*>(named);
+      if (drawing == nullptr || named->GetTypeName().ToUtf8().rfind(typeName, 0) != 0) continue;
+      IProbeHitProvider* provider = drawing->GetProbeHitProvider();
+      if (provider != nullptr &&
+          std::find(providers.begin(), providers.end(), provider) == providers.end())
+        providers.push_back(provider);
+    }
+    return providers;
+  }
+  std::unique_ptr<IPlotProbeHit> Ask(const std::vector<IProbeHitProvider*>& providers, int x,
+                                     int y) {
+    BasePlotView& view = View();
+    for (IProbeHitProvider* provider : providers)
+      if (auto hit = provider->ProbeForScreen(x, y, view.GetScreen3DDevice(), view)) return hit;
+    return nullptr;
+  }
+  // Both hits name the same thing: the same class, and for whole-drawing hits the same drawing.
+  static bool SameHit(const IPlotProbeHit& a, const IPlotProbeHit& b) {
+    if (typeid(a) != typeid(b)) return false;
+    const auto* da = dynamic_cast<const ProbeDrawingHit*>(&a);
+    const auto* db = dynamic_cast<const ProbeDrawingHit*>(&b);
+    return da == nullptr || da->GetDrawingID() == db->GetDrawingID();
+  }
+  // The first place (every other pixel, row by row) where the view's hit passes the test.
+  template <class Test>
+  bool FindPixel(int& x, int& y, Test test) {
+    for (y = 0; y < kHeight; y += kStep)
+      for (x = 0; x < kWidth; x += kStep)
+        if (auto hit = View().ProbeHit(x, y); hit && test(*hit)) return true;
+    return false;
+  }
+  // The data source id of the curve a curve or vertex hit names, or 0.
+  static long CurveSourceOf(const IPlotProbeHit& hit) {
+    const ICurveDrawing* curve = nullptr;
+    if (const auto* line = dynamic_cast<const ProbeCurveHit*>(&hit)) curve = line->GetCurve();
+    if (const auto* point = dynamic_cast<const ProbeVertexHit*>(&hit)) curve = point->GetCurve();
+    const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
+    return source ? source->GetID() : 0;
+  }
+  static bool IsMarker(const IPlotProbeHit& hit) {
+    return dynamic_cast<const CProbeMarkerHit*>(&hit) != nullptr;
+  }
+};
+
+class HitOrderScenarioTest : public PointingTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitOrderScenarioTest, WhatIsDrawnOverTheGridIsHitThere) {
+  const HitCase& c = GetParam();
+  std::ostringstream text;
+  text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
+       << c.setup << "render P hit-order.png\n";
+  ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item);
+  const std::vector<IProbeHitProvider*> places = ProvidersOf(c.place);
+  ASSERT_FALSE(items.empty()) << c.item;
+  ASSERT_FALSE(places.empty()) << c.place;
+
+  // Where the item and the grid (or axis) both lie, the grid never answers for the view: the
+  // item does, or something drawn over both (a floating table), or nothing (a colour key).
+  int overlaps = 0;
+  int itemHits = 0;
+  for (int y = 0; y < kHeight; y += c.step) {
+    for (int x = 0; x < kWidth; x += c.step) {
+      std::unique_ptr<IPlotProbeHit> place, item;
+      if (c.placeFirst) {
+        if (!(place = Ask(places, x, y)) || !(item = Ask(items, x, y))) continue;
+      } else if (!(item = Ask(items, x, y)) || !(place = Ask(places, x, y))) {
+        continue;
+      }
+      ++overlaps;
+      const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+      ASSERT_FALSE(hit && SameHit(*hit, *place) && !SameHit(*hit, *item))
+          << c.name << ": at " << x << ", " << y << " the " << c.place << " took the " << c.item
+          << "'s place";
+      if (hit && SameHit(*hit, *item)) ++itemHits;
+    }
+  }
+  EXPECT_GT(overlaps, 0) << c.name << ": the " << c.item << " lies nowhere over the " << c.place;
+  EXPECT_GT(itemHits, 0) << c.name << ": the " << c.item << " is hit nowhere over the " << c.place;
+}
+
+// The legend docked beside the graph, two curves that cross the grid lines and touch its
+// border at their peaks, and a note over the middle of the graph.
+const std::string kRealCurves =
+    "legend-option P dock right\nadd-trace P 1 1 real Continuous gen 41\n"
+    "add-trace P 2 1 real Continuous gen 41 0.5\n";
+const std::string kComplexCurve = "add-trace P 1 1 complex Continuous gen 30\n";
+const std::string kNote = "add-note P \"A note over the grid lines\" 3000 3000\n";
+const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
+const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
+
+const HitCase kCases[] = {
+    // Rectangular: a note over grid lines and over the X axis's ticks, an x-marker on a major
+    // line, a marker's label, curves over lines and the border.
+    {"rect-note-grid", 1, kRealCurves + kNote, "Note", "Cartesian Grid"},
+    {"rect-note-tick", 1, kRealCurves + "add-note P \"A note over the ticks\" 1000 8600\n", "Note",
+     "X Axis"},
+    {"rect-xmarker-grid", 1, kRealCurves + "add-xmarker P 20\n", "Cartesian X Cursor",
+     "Cartesian Grid"},
+    {"rect-marker-grid", 1, kRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 20\n", "Marker",
+     "Cartesian Grid"},
+    {"rect-curve-grid-border", 1, kRealCurves, "curve", "Cartesian Grid"},
+    {"constellation-curve-grid", 6,
+     kComplexCurve + "sampling P 1 1 1 0 1\nlegend-option P dock right\n", "curve",
+     "Cartesian Grid"},
+    {"polar-curve-grid", 2, kComplexCurve, "curve", "Polar Grid"},
+    {"polar-note-grid", 2, kComplexCurve + kNote, "Note", "Polar Grid"},
+    {"pattern-curve-grid", 3, kComplexCurve, "curve", "Polar Grid"},
+    {"smith-curve-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", "curve",
+     "Polar Grid", kSmithStep},
+    {"eye-curve-grid", 5, kEye, "Eye Diagram Curve", "Cartesian Grid", kEyeStep, true},
+    {"eye-note-grid", 5, kEye + kNote, "Note", "Cartesian Grid", kEyeStep},
+    {"contour-curve-grid", 7, kContour, "curve", "Cartesian Grid"},
+    {"smith-contour-curve-grid", 8, kContour, "curve", "Polar Grid", kSmithStep},
+    {"bode-curve-grid", 20, kComplexCurve, "curve", "Cartesian Grid"},
+    {"stacked-curve-grid", 21, kRealCurves, "curve", "Cartesian Grid"},
+    {"nyquist-curve-grid", 23, kComplexCurve, "curve", "Cartesian Grid"},
+    {"pmf-eye-curve-grid", 26, "add-eye-pmf P 1 1 gen 64 64\n", "PMF Eye Cloud", "Cartesian Grid",
+     kEyeStep, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HitOrderScenarioTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// --- The hover and the marker mode over curves and markers
+
+// Two curves, the first with two markers; the second carries none. The places: a point of the
+// first curve, the second curve, the label of m1.
+const char* const kTwoCurves =
+    "create P\ninit P 1 640 480\nadd-trace P 1 1 real Continuous gen 50\n"
+    "add-trace P 2 1 real Continuous gen 50 0.5\nadd-marker P m1 \"Trace 1 : Cartesian\" 10\n"
+    "add-marker P m2 \"Trace 1 : Cartesian\" 30\nrender P pointing.png\n";
+constexpr int kFirstX = 229, kFirstY = 354;
+constexpr int kSecondX = 229, kSecondY = 295;
+constexpr int kLabelX = 178, kLabelY = 107;
+
+TEST_F(PointingTest, ACurveWithoutMarkersLeavesTheHighlightAsItWas) {
+  ASSERT_TRUE(Run(kTwoCurves)) << m_log.str();
+  const auto second = View().ProbeHit(kSecondX, kSecondY);
+  ASSERT_TRUE(second && CurveSourceOf(*second) != 0);
+  ASSERT_TRUE(Run("mouse P move " + std::to_string(kFirstX) + " " + std::to_string(kFirstY) +
+                  "\nhighlight P\n"));
+  const std::string overFirst = m_log.str().substr(m_log.str().find("highlight P:"));
+  EXPECT_EQ(overFirst.find("0 highlighted"), std::string::npos) << overFirst;
+  ASSERT_TRUE(Run("mouse P move " + std::to_string(kSecondX) + " " + std::to_string(kSecondY) +
+                  "\nhighlight P\n"));
+  EXPECT_EQ(m_log.str().substr(m_log.str().find("highlight P:")), overFirst);
+}
+
+TEST_F(PointingTest, ACurvesTooltipHasNoEmptyLines) {
+  ASSERT_TRUE(Run(kTwoCurves)) << m_log.str();
+  const auto hit = View().ProbeHit(kFirstX, kFirstY);
+  ASSERT_TRUE(hit && CurveSourceOf(*hit) != 0);
+  std::vector<AString> lines;
+  ASSERT_TRUE(hit->GetTooltip(lines));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].ToUtf8(), "Trace 1");
+}
+
+TEST_F(PointingTest, TheMarkerModesSnapTooltipShowsOverCurvesAndMarkers) {
+  ASSERT_TRUE(Run(kTwoCurves)) << m_log.str();
+  const auto label = View().ProbeHit(kLabelX, kLabelY);
+  ASSERT_TRUE(label && IsMarker(*label));
+  // Over the second curve: the sweep value a marker placed there would take.
+  ASSERT_TRUE(Run("activate P\ncommand P 45106\nmouse P move " + std::to_string(kSecondX) + " " +
+                  std::to_string(kSecondY) + "\ntooltip-window P\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("tooltip-window P: shown"), std::string::npos) << m_log.str();
+  // Over the label of m1: the marker's own sweep value.
+  ASSERT_TRUE(Run("mouse P move " + std::to_string(kLabelX) + " " + std::to_string(kLabelY) +
+                  "\ntooltip-window P\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("tooltip-window P: shown"), std::string::npos) << m_log.str();
+  EXPECT_NE(m_log.str().find("\n  10\n"), std::string::npos) << m_log.str();
+}
+
+}  // namespace
