@@ -163,22 +163,26 @@ TEST_F(DataReductionTest, ReducibleCurveKeepsEachBucketsLeastAndGreatestY) {
   ASSERT_EQ(r.reducedToOrigIdxMaps.size(), 1u);
   const auto& map = r.reducedToOrigIdxMaps[0];
   ASSERT_EQ(map.size(), r.m_x.size());
-  // Replay the buckets: from each bucket's first point while x stays within one stride.
+  // Replay the buckets: the samples in one column of the grid centred on multiples of the
+  // stride from the left edge; each keeps its least and greatest y and its first and last.
   const double stride = 1.0 / 2000;
+  auto column = [&](std::size_t k) { return std::floor(x[k] / stride + 0.5); };
   std::vector<unsigned> expected;
-  std::size_t buckets = 0;
+  std::size_t buckets = 0, extremesInside = 0;
   for (std::size_t i = 0; i < static_cast<std::size_t>(n);) {
     std::size_t j = i, lo = i, hi = i;
-    for (; j < static_cast<std::size_t>(n) && std::fabs(x[j] - x[i]) < stride; ++j) {
+    for (; j < static_cast<std::size_t>(n) && column(j) == column(i); ++j) {
       if (y[j] < y[lo]) lo = j;
       if (y[j] > y[hi]) hi = j;
     }
-    expected.push_back(static_cast<unsigned>(std::min(lo, hi)));
-    if (hi != lo) expected.push_back(static_cast<unsigned>(std::max(lo, hi)));
+    const std::set<std::size_t> keep = {i, lo, hi, j - 1};
+    for (std::size_t k : keep) expected.push_back(static_cast<unsigned>(k));
+    if ((lo != i && lo != j - 1) || (hi != i && hi != j - 1)) ++extremesInside;
     ++buckets;
     i = j;
   }
   EXPECT_LE(buckets, 2001u);
+  EXPECT_GT(extremesInside, 0u);  // some extreme is neither end of its bucket
   std::vector<unsigned> kept;
   for (const auto& [k, sample] : map) kept.push_back(sample);
   EXPECT_EQ(kept, expected);
@@ -499,15 +503,26 @@ DataReductionResult PlainWalk(const DataReductionConfig& c, const std::vector<do
     const std::vector<double>& a = alongX ? x : y;
     const std::vector<double>& b = alongX ? y : x;
     const double stride = alongX ? sx : sy;
-    std::size_t j = i, lo = i, hi = i, aLo = i, aHi = i;
-    for (; j <= last && std::fabs(a[j] - a[i]) < stride; ++j) {
+    // A reducible curve is bucketed by the columns of a grid centred on multiples of the stride
+    // from the left edge, each bucket keeping its first and last samples too; otherwise a bucket
+    // runs while within one stride of its first sample and keeps its extremes both ways.
+    auto column = [&](std::size_t k) { return std::floor((x[k] - c.m_visibleXMin) / sx + 0.5); };
+    auto inBucket = [&](std::size_t k) {
+      return reducible ? column(k) == column(i) : std::fabs(a[k] - a[i]) < stride;
+    };
+    std::size_t j = i + 1, lo = i, hi = i, aLo = i, aHi = i;
+    for (; j <= last && inBucket(j); ++j) {
       if (b[j] < b[lo]) lo = j;
       if (b[j] > b[hi]) hi = j;
       if (a[j] < a[aLo]) aLo = j;
       if (a[j] > a[aHi]) aHi = j;
     }
     std::set<std::size_t> kept = {lo, hi};
-    if (!reducible) kept.insert({aLo, aHi});
+    if (reducible) {
+      kept.insert({i, j - 1});
+    } else {
+      kept.insert({aLo, aHi});
+    }
     for (std::size_t k : kept) emit(k);
     if (!reducible) alongX = !alongX;
     i = j;

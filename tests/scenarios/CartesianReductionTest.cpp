@@ -1,10 +1,12 @@
 // Data reduction measured on a curve of the rectangular plot (the Cartesian kind), as the host
 // feeds it: a reducible curve of a million points reaches the rasteriser with at most four points
-// per pixel column of the screen (each column meets at most two of the reducer's buckets along
-// x, each keeping its least and its greatest y), on a 1920-pixel screen and on a narrower one.
+// per pixel column of the screen (a column, centred on its pixel, is one of the reducer's buckets
+// along x, which keeps its first and last samples and its least and greatest y), on a 1920-pixel
+// screen and on a narrower one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <sstream>
 #include <string>
@@ -36,7 +38,8 @@ class CartesianReductionTest : public InProcessRectangularTest {
     return *dynamic_cast<const CurveDrawing*>(drawings.front());
   }
   // The points of the curve's strips by pixel column of a screen `width` wide over the view
-  // (the strips are in the graph's normalised coordinates, 0 .. 1 across the view).
+  // (the strips are in the graph's normalised coordinates, 0 .. 1 across the view; column c is
+  // centred on c / width).
   std::vector<int> PointsPerColumn(int width) {
     std::vector<int> perColumn(static_cast<std::size_t>(width) + 1, 0);
     const vgl_DList* list = Curve().GetDisplayList();
@@ -45,7 +48,7 @@ class CartesianReductionTest : public InProcessRectangularTest {
     for (const vgl_DrawCall& call : list->Calls()) {
       if (call.op != vgl_Op::PolyLine) continue;
       for (std::size_t k = 0; k + 2 < call.f.size(); k += 3) {
-        const int column = std::clamp(static_cast<int>(call.f[k] * width), 0, width);
+        const int column = std::clamp(static_cast<int>(std::lround(call.f[k] * width)), 0, width);
         ++perColumn[static_cast<std::size_t>(column)];
       }
     }
