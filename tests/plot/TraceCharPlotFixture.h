@@ -15,6 +15,7 @@
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
+#include "plot/IPlotDataSource.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
