@@ -432,8 +432,8 @@ TEST_F(DataReductionTest, BadRangesAndLengthsAreRefused) {
 // The reduction's walk written out plainly, step by step, for the point-for-point comparison
 // below: a clip that passed points emits its stop, one that stopped where it started leaves the
 // point to the bucket.
-DataReductionResult PartWalk(const DataReductionConfig& c, const std::vector<double>& x,
-                             const std::vector<double>& y, std::size_t buckets, bool reducible) {
+DataReductionResult PlainWalk(const DataReductionConfig& c, const std::vector<double>& x,
+                              const std::vector<double>& y, std::size_t buckets, bool reducible) {
   const double sx = (c.m_visibleXMax - c.m_visibleXMin) / static_cast<double>(buckets);
   const double sy = (c.m_visibleYMax - c.m_visibleYMin) / static_cast<double>(buckets);
   auto out = [&](std::size_t i) {
@@ -531,7 +531,7 @@ TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNois
   for (bool reducible : {true, false}) {
     DataReductionResult r;
     ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, zoomed, x, y, 0, n - 1, reducible));
-    const DataReductionResult expected = PartWalk(zoomed, x, y, 2000, reducible);
+    const DataReductionResult expected = PlainWalk(zoomed, x, y, 2000, reducible);
     ASSERT_GT(expected.startIdxOfSegs.size(), 10u);
     EXPECT_EQ(r.startIdxOfSegs, expected.startIdxOfSegs) << reducible;
     EXPECT_EQ(r.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps) << reducible;

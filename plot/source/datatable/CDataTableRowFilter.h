@@ -31,7 +31,7 @@ class PLOT_API CDataTableRowFilter {
   // or within rel * scale; otherwise only identical values (a NaN equals nothing).
   static bool Equal(double a, double b, double scale, double rel, double abs);
   static bool IsZero(double x, double tol);
-  // The rows, ascending, whose value matches the target (see the Part's pare-to rules): exact
+  // The rows, ascending, whose value matches the target (by the pare-to rules): exact
   // matches within the scale, or in nearest mode the rows nearest it (exact hits first).
   static std::vector<int> FindMatchingRows(const std::vector<double>& values, double target,
                                            double scale, bool sorted, EMatchMode mode);
