@@ -694,15 +694,15 @@ TEST_F(SmithChartTest, TheGridFollowsTheRhoRangeAndKeepsItsLabelsWithoutTheCircl
   EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
 }
 
-TEST_F(SmithChartTest, ARangeEndingAtZeroDrawsTheDiscAndNoSmithLineOrLabel) {
+// A manual range with no width cannot be drawn: the chart keeps drawing the grid of its
+// automatic range instead of a bare disc.
+TEST_F(SmithChartTest, ARangeWithNoWidthDrawsTheGridOfTheAutomaticRange) {
   Make(4);
   LayOut(m_device);
-  SetRhoRange(0, 0);
   Render().SetShowAdmittanceGrid(true);
-  DrawGrid();
-  EXPECT_EQ(m_df.CallsOf(vgl_Op::Polygon).size(), 100u);
-  EXPECT_TRUE(m_df.CallsOf(vgl_Op::PolyLine).empty());
-  EXPECT_TRUE(m_df.CallsOf(vgl_Op::Text).empty());
+  const auto automatic = DrawGrid();
+  SetRhoRange(0, 0);
+  EXPECT_EQ(DrawGrid(), automatic);
 }
 
 TEST_F(SmithChartTest, FigureColumnsGetTheirOwnDrawingOfferingOnlyContinuous) {

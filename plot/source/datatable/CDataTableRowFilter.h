@@ -31,8 +31,8 @@ class PLOT_API CDataTableRowFilter {
   // or within rel * scale; otherwise only identical values (a NaN equals nothing).
   static bool Equal(double a, double b, double scale, double rel, double abs);
   static bool IsZero(double x, double tol);
-  // The rows, ascending, whose value matches the target: exact matches within the scale, or in
-  // nearest mode the rows nearest it (exact hits first).
+  // The rows, ascending, whose value matches the target (by the pare-to rules): exact
+  // matches within the scale, or in nearest mode the rows nearest it (exact hits first).
   static std::vector<int> FindMatchingRows(const std::vector<double>& values, double target,
                                            double scale, bool sorted, EMatchMode mode);
   // Clips every range to [first, last], dropping those wholly outside.
