@@ -66,9 +66,11 @@ class BuiltCurve : public CurveDrawing {
       : CurveDrawing(id, nullptr, group, source, 30.0f, doc) {}
   void ClearRenderData() override {
     ++m_builds;
+    if (m_buildLog != nullptr) m_buildLog->push_back(GetDrawingID());
     CurveDrawing::ClearRenderData();
   }
   int m_builds = 0;
+  std::vector<long>* m_buildLog = nullptr;
 };
 
 // Sweep value i is 100 + 10 i; `flat` gives every index the same value.
@@ -122,11 +124,12 @@ class CartesianReadoutTest : public CartesianGroupFixture {
     m_server->SetAttrib(layout, drawingID);
     return raw;
   }
-  BuiltCurve& AddXY(std::vector<double> xs, std::vector<double> ys, rep::YAxis axis) {
+  BuiltCurve& AddXY(std::vector<double> xs, std::vector<double> ys, rep::YAxis axis,
+                    long drawingID = 0) {
     const long sourceID = 9000 + static_cast<long>(m_sources.size());
     m_sources.push_back(std::make_unique<UnitSource>(xs, ys, sourceID, Units::knone));
     SetCurveAxis(sourceID, axis);
-    const long drawingID = 500 + static_cast<long>(m_built.size());
+    if (drawingID == 0) drawingID = 500 + static_cast<long>(m_built.size());
     m_built.push_back(
         std::make_unique<BuiltCurve>(drawingID, m_group.get(), m_sources.back().get(), &DocI()));
     m_group->AddCurve(m_built.back().get());
@@ -374,6 +377,19 @@ TEST_F(CartesianReadoutTest, ACameraSettingHoldsTheVisibleWindowInDataTerms) {
 }
 
 // --- Curve values
+
+// What is built from the curves of an axis (and so the order of their rebuilds, scale marks and
+// messages) must be the same on every run, whatever addresses the drawings got.
+TEST_F(CartesianReadoutTest, CurvesAreRebuiltInDrawingIdOrderWhateverTheirAddresses) {
+  AddGridDrawing();
+  // Ids falling as the curves are made, then rising.
+  for (long id : {640L, 620L, 600L, 660L, 680L}) AddXY({0, 10}, {0, 10}, rep::YAxis(1), id);
+  Resync();
+  std::vector<long> built;
+  for (auto& curve : m_built) curve->m_buildLog = &built;
+  m_group->RebuildAllCurves(0);
+  EXPECT_EQ(built, (std::vector<long>{600, 620, 640, 660, 680}));
+}
 
 TEST_F(CartesianReadoutTest, TheOriginOfACurveOnASymmetricAxisIsHalfWayUp) {
   BuiltCurve& curve = AddXY({0, 10}, {-1, 1}, rep::YAxis(1));

@@ -1,5 +1,6 @@
 #include "cartesian/CartesianCurveGroupData.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cartesian/CartesianCurveGroupUtil.h"
@@ -134,10 +135,14 @@ int CartesianCurveGroupData::GetNumCurvesOnAxis(CartesianAxisType axis) const {
 }
 
 int CartesianCurveGroupData::GetCurvesShown(CartesianAxisType axisType,
-                                            std::set<const ICurveDrawing*>& out) const {
+                                            std::vector<const ICurveDrawing*>& out) const {
   out.clear();
   if (!KX_ASSERT(axisType != AXIS_X)) return 0;
-  if (const CartesianAxisDetails* det = GetAxisDetails(axisType)) out = det->m_curvesShown;
+  if (const CartesianAxisDetails* det = GetAxisDetails(axisType))
+    out.assign(det->m_curvesShown.begin(), det->m_curvesShown.end());
+  std::sort(out.begin(), out.end(), [](const ICurveDrawing* a, const ICurveDrawing* b) {
+    return a->GetDrawingID() < b->GetDrawingID();
+  });
   return static_cast<int>(out.size());
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "cartesian/CartesianAxisOverride.h"
 #include "cartesian/CartesianBestVerticalFitCtxt.h"
@@ -50,7 +51,9 @@ class PLOT_API CartesianCurveGroupData {
   CartesianAxisDetails& GetOrCreateAxisDetails(CartesianAxisType axis, bool& created);
   int GetNumCurvesShown(CartesianAxisType axis) const;
   int GetNumCurvesOnAxis(CartesianAxisType axis) const;
-  int GetCurvesShown(CartesianAxisType yAxis, std::set<const ICurveDrawing*>& out) const;
+  // The curves shown on the axis in drawing id order, so that what is built from them never
+  // depends on where the drawings live.
+  int GetCurvesShown(CartesianAxisType yAxis, std::vector<const ICurveDrawing*>& out) const;
 
   void SetAxisUnitOverride(CartesianAxisType axis, Units::FullUnitType unit);
   void SetAxisNameOverride(CartesianAxisType axis, const AString& name);

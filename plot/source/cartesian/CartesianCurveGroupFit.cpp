@@ -4,7 +4,7 @@
 #include <cmath>
 #include <list>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "engine/DataUtil.h"
@@ -55,7 +55,7 @@ void CartesianCurveGroup::BestVerticalFit(int /*unused*/) {
 
   CartesianBestVerticalFitCtxt& scaling = m_data.GetVisualScaling();
   CurvesByAxis marked;
-  std::map<ICurveDrawing*, Extent> extents;
+  std::vector<std::pair<ICurveDrawing*, Extent>> extents;  // in drawing id order
   double overallMin = DBL_MAX, overallMax = -DBL_MAX;
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
     const auto type = static_cast<CartesianAxisType>(axis);
@@ -64,7 +64,7 @@ void CartesianCurveGroup::BestVerticalFit(int /*unused*/) {
     if (attr == nullptr || det == nullptr || attr->GetAxisScale() == AXIS_LOGARTHMIC) continue;
     if (!std::isfinite(det->m_dataMin) || !std::isfinite(det->m_dataMax)) continue;
     const double min = det->m_dataMinUN, max = det->m_dataMaxUN;
-    std::set<const ICurveDrawing*> shown;
+    std::vector<const ICurveDrawing*> shown;
     m_data.GetCurvesShown(type, shown);
     for (const ICurveDrawing* c : shown) {
       auto* curve = const_cast<ICurveDrawing*>(c);
@@ -90,7 +90,7 @@ void CartesianCurveGroup::BestVerticalFit(int /*unused*/) {
       } else {
         KX_ASSERT(!"!core::IsZero(yAxDet.m_dataMaxUN - yAxDet.m_dataMinUN)");
       }
-      extents[curve] = Extent{type, lo, hi};
+      extents.emplace_back(curve, Extent{type, lo, hi});
       overallMin = std::fmin(overallMin, lo);
       overallMax = std::fmax(overallMax, hi);
     }
@@ -137,7 +137,7 @@ void CartesianCurveGroup::ResetVisualScaling() {
   CartesianBestVerticalFitCtxt& scaling = m_data.GetVisualScaling();
   CurvesByAxis marked;
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
-    std::set<const ICurveDrawing*> shown;
+    std::vector<const ICurveDrawing*> shown;
     m_data.GetCurvesShown(static_cast<CartesianAxisType>(axis), shown);
     for (const ICurveDrawing* c : shown)
       if (!IsOne(scaling.GetScale(c->GetDrawingID())))

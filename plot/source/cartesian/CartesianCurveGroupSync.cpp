@@ -2,7 +2,7 @@
 // phases, resynchronisation, axis display and curve rebuilding.
 #include <algorithm>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
@@ -238,7 +238,7 @@ void CartesianCurveGroup::BuildCurves(const CurvesByAxis& curves, int /*rebuildO
 void CartesianCurveGroup::RebuildAllCurves(int rebuildOption) {
   CurvesByAxis curves;
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
-    std::set<const ICurveDrawing*> shown;
+    std::vector<const ICurveDrawing*> shown;
     m_data.GetCurvesShown(static_cast<CartesianAxisType>(axis), shown);
     for (const ICurveDrawing* c : shown) curves[axis].push_back(const_cast<ICurveDrawing*>(c));
   }
@@ -249,7 +249,7 @@ void CartesianCurveGroup::RebuildDirtyCurves() {
   CurvesByAxis curves;
   bool any = false;
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
-    std::set<const ICurveDrawing*> shown;
+    std::vector<const ICurveDrawing*> shown;
     m_data.GetCurvesShown(static_cast<CartesianAxisType>(axis), shown);
     for (const ICurveDrawing* c : shown) {
       if (!c->NeedsRebuilding()) continue;
@@ -273,7 +273,7 @@ void CartesianCurveGroup::CollectViewDependentCurves(CurvesByAxis& curves) const
   if (m_pManager == nullptr || !m_pManager->SupportsDataReduction()) return;
   const int screenWidth = GetScreenWidth();
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
-    std::set<const ICurveDrawing*> shown;
+    std::vector<const ICurveDrawing*> shown;
     m_data.GetCurvesShown(static_cast<CartesianAxisType>(axis), shown);
     for (const ICurveDrawing* c : shown) {
       const ICurveDataSource* source = c->GetCurveDataSource();
