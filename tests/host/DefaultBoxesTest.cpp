@@ -77,10 +77,12 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     if (std::regex_search(line, found, listing)) {
       ++listings;
       // Every other example draws rectangular plots: their axes have texts to cover. The angle
-      // labels of polar, Smith and Smith contour charts are no rectangular axis's texts and are
-      // not listed; a data table has no axes.
+      // labels of polar, radiation pattern, Smith and Smith contour charts are no rectangular
+      // axis's texts and are not listed; a data table has no axes.
       static const std::set<std::string> kNoRectangularAxes = {
-          "polar", "smith", "smith-contour", "edit-polar-contour", "datatable", "edit-data-table"};
+          "polar",       "first-polar",      "first-radiation-pattern", "smith",
+          "first-smith", "smith-contour",    "first-smith-contour",     "edit-polar-contour",
+          "datatable",   "first-data-table", "edit-data-table"};
       if (!kNoRectangularAxes.contains(GetParam())) {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "PlotTestFixture.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -376,11 +377,14 @@ class CartesianTickSpacingTest : public PlotModuleTest {
         std::max(nice.tickSpacing,
                  AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
                      axis, lo, hi, Units::knone, *m_view, length, minLabel, axis == AXIS_X));
+    // The labels show the ticks drawn, whole multiples of the spacing, with a neighbour
+    // beyond each end of the window.
+    std::vector<double> ticks;
+    for (double k = std::ceil(lo / spacing) - 1; k <= std::floor(hi / spacing) + 1; ++k)
+      ticks.push_back(k * spacing);
     ENumberFormat format = FORMAT_DECIMAL;
     int width = 3, precision = 2;
-    AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(
-        format, width, precision, lo, hi,
-        static_cast<int>(std::trunc((hi - lo) / spacing + 0.5)) + 1, true);
+    AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(format, width, precision, ticks);
     return {.fieldWidth = width, .precision = precision, .tickSpacing = spacing};
   }
   static void ExpectTick(const TickLayout& actual, const TickLayout& expected) {

@@ -9,6 +9,7 @@
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/CTableLayout.h"
+#include "tables/CTableTextCell.h"
 #include "tables/CTableTextCellForTree.h"
 #include "tables/CTableTreeCell.h"
 #include "tables/CTableTreeItem.h"
@@ -18,9 +19,11 @@ namespace TableDrawingAccess {
 
 namespace {
 
+// The text the cell draws: a number cell exports its value whole but shows it rounded.
 AString CellText(CTableCell* cell) {
   auto* helper = dynamic_cast<ITableCellExportHelper*>(cell);
-  AString text = helper ? helper->GetExportText() : AString();
+  const auto* textCell = dynamic_cast<CTableTextCell*>(cell);
+  AString text = textCell ? textCell->GetText() : helper ? helper->GetExportText() : AString();
   // Lines of a cell as one line.
   AString joined;
   for (const wchar_t c : std::wstring(text.c_str())) {
