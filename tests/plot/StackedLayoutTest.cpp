@@ -229,6 +229,14 @@ class StackedSlightOverflowTest : public StackedLayoutTest {
 
 TEST_F(StackedSlightOverflowTest, TheLegendScrollsTheRowsUntilTheLastOneShowsAboveTheXBand) {
   for (long trace = 1; trace <= 4; ++trace) AddTrace(trace, 0, 1);
+  // Fitted rows end at the X band: the legend, lined up with them, needs no scroll bar.
+  Rows();
+  LegendDrawing* legend = Legend();
+  ASSERT_NE(legend, nullptr);
+  CTableLayout fitted;
+  ASSERT_TRUE(legend->GetScreenLayout(fitted, Device(), m_view));
+  EXPECT_FALSE(fitted.NeedsVerticalScrollBar());
+
   SetStackMode(false, 150);
   std::vector<StackedRowInfo> rows = Rows();
   ASSERT_EQ(rows.size(), 5u);
@@ -236,8 +244,6 @@ TEST_F(StackedSlightOverflowTest, TheLegendScrollsTheRowsUntilTheLastOneShowsAbo
   const int bandTop = XBandTop(rows);
   ASSERT_GT(rows[3].m_rect.bottom, bandTop);
   // The legend keeps the X band free, so its rows overflow with the plot's and it shows its bar.
-  LegendDrawing* legend = Legend();
-  ASSERT_NE(legend, nullptr);
   CTableLayout layout;
   ASSERT_TRUE(legend->GetScreenLayout(layout, Device(), m_view));
   EXPECT_TRUE(layout.NeedsVerticalScrollBar());
