@@ -332,7 +332,7 @@ TEST_F(LegendDrawingTest, ATransposedLegendRefusesRowSyncing) {
   EXPECT_FALSE(useRect);
 }
 
-TEST_F(LegendDrawingTest, ASyncedTopOffsetMovesTheDockedLegendOnlyWithinItsHeight) {
+TEST_F(LegendDrawingTest, ASyncedBottomReserveShortensTheDockedLegendOnlyWithinItsHeight) {
   AddCurve(7);
   LegendDrawing& legend = Legend();
   auto* sync = new DockableLegendSyncLayoutAttribute();
@@ -345,7 +345,8 @@ TEST_F(LegendDrawingTest, ASyncedTopOffsetMovesTheDockedLegendOnlyWithinItsHeigh
     RECT rect{};
     EXPECT_EQ(legend.AdjustOverlayRect(rect, overlay, m_view.get()), moved) << offset;
     if (moved) {
-      EXPECT_EQ(rect.top, offset);
+      EXPECT_EQ(rect.top, 0);
+      EXPECT_EQ(rect.bottom, 1000 - offset);
     }
   }
 }

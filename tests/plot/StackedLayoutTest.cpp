@@ -1,6 +1,7 @@
 // The rows of a stacked plot's view: fitted or fixed heights, the X band at the bottom, the gap
-// above it, overflow with room for the legend's scroll bar, scrolling, the legend rows lined up
-// with the rows, rows deleted while scrolled, a pasted curve on a taken row, and the view's menu.
+// above it, overflow with room for the legend's scroll bar, scrolling by the plot or by its
+// legend, the legend rows lined up with the rows, rows deleted while scrolled, a pasted curve on
+// a taken row, and the view's menu.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +19,8 @@
 #include "plot/IStackedRows.h"
 #include "plot/StackedLayoutModeAttribute.h"
 #include "stacked/StackedLayoutManager.h"
+#include "tables/CTableLayout.h"
+#include "tables/LegendDrawing.h"
 
 namespace {
 
@@ -197,6 +200,64 @@ TEST_F(StackedShortViewTest, FixedRowsOverflowAShortViewAndMakeRoomForTheLegendS
   int bar = Common().m_scrollBarSize;
   m_view->ScreenToLogicalX(Device(), bar);
   EXPECT_EQ(Common().m_workingRect.left, leftBefore + bar);
+}
+
+// Four rows of 150 pixels in a 900 x 700 view end some 30 pixels below the X band's top.
+class StackedSlightOverflowTest : public StackedLayoutTest {
+ protected:
+  StackedSlightOverflowTest() {
+    m_width = 900;
+    m_height = 700;
+  }
+  LegendDrawing* Legend() {
+    ISourceDrawingMapper::DrawingMap all;
+    m_manager->GetAllDrawings(all);
+    for (const auto& [id, drawings] : all)
+      for (const IPlotDrawing* drawing : drawings)
+        if (auto* legend = dynamic_cast<const LegendDrawing*>(drawing))
+          return const_cast<LegendDrawing*>(legend);
+    return nullptr;
+  }
+  int XBandTop(const std::vector<StackedRowInfo>& rows) {
+    return Layout()
+        .GetStackLayoutManager(rows.back().m_stackID)
+        ->GetCartesianLayoutData()
+        .m_axisRects[AXIS_X]
+        .top;
+  }
+};
+
+TEST_F(StackedSlightOverflowTest, TheLegendScrollsTheRowsUntilTheLastOneShowsAboveTheXBand) {
+  for (long trace = 1; trace <= 4; ++trace) AddTrace(trace, 0, 1);
+  // Fitted rows end at the X band: the legend, lined up with them, needs no scroll bar.
+  Rows();
+  LegendDrawing* legend = Legend();
+  ASSERT_NE(legend, nullptr);
+  CTableLayout fitted;
+  ASSERT_TRUE(legend->GetScreenLayout(fitted, Device(), m_view));
+  EXPECT_FALSE(fitted.NeedsVerticalScrollBar());
+
+  SetStackMode(false, 150);
+  std::vector<StackedRowInfo> rows = Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  const int firstTop = rows[0].m_rect.top;
+  const int bandTop = XBandTop(rows);
+  ASSERT_GT(rows[3].m_rect.bottom, bandTop);
+  // The legend keeps the X band free, so its rows overflow with the plot's and it shows its bar.
+  CTableLayout layout;
+  ASSERT_TRUE(legend->GetScreenLayout(layout, Device(), m_view));
+  EXPECT_TRUE(layout.NeedsVerticalScrollBar());
+  EXPECT_NEAR(layout.m_rect.bottom, ToPixels(10000 - bandTop), 1);
+  // Its arrow moves the plot's rows with its own: the last row then ends above the X band.
+  ASSERT_TRUE(legend->ScrollDownOneRow(Device(), m_view));
+  rows = Rows();
+  EXPECT_EQ(m_mediator->GetTopRowIdx(), 1);
+  EXPECT_EQ(rows[1].m_rect.top, firstTop);
+  EXPECT_LE(rows[3].m_rect.bottom, bandTop);
+  EXPECT_FALSE(legend->ScrollDownOneRow(Device(), m_view));
+  ASSERT_TRUE(legend->ScrollUpOneRow(Device(), m_view));
+  rows = Rows();
+  EXPECT_EQ(rows[0].m_rect.top, firstTop);
 }
 
 TEST_F(StackedShortViewTest, RowsDeletedWhileScrolledToTheLastOneStillLayOut) {

@@ -350,6 +350,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   std::unique_ptr<OverlayLayoutAttribute> FindOverlayLayout(IPlotRefreshContext* context) const;
 
  private:
+  void RowsScrolled();
   void DeleteAllCells();
   void DeleteAllHeaderCells();
   std::unique_ptr<CTableHeaderCell> MakeHeaderCell(const TableColumnDescription& description,

@@ -6,6 +6,7 @@
 
 #include "attributes/CTableColumnAttribute.h"
 #include "engine/IVerticalRowScrollCoordinator.h"
+#include "engine/VerticalRowScrollCoordinator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "mfc/core/CRect.h"
@@ -265,11 +266,19 @@ void RefreshScrolled(Table& table, CTableLayout& layout, IDraw3DDevice* device,
 
 }  // namespace
 
+void CTableDrawing::RowsScrolled() {
+  // A row position shared with a plot's rows (stacked and digital plots) moves those rows too:
+  // the views lay out again.
+  if (dynamic_cast<const VerticalRowScrollCoordinator*>(m_pRowScroll) == nullptr) return;
+  if (const IPlotDoc* doc = GetPlotDoc()) doc->InvalidateLayoutInAllViews(false, true);
+}
+
 bool CTableDrawing::ScrollUpOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
   if (m_pRowScroll->GetTopRowIdx() <= 0) return false;
   m_pRowScroll->ScrollUp(1);
   CTableLayout layout;
   if (GetScreenLayout(layout, device, context)) RefreshScrolled(*this, layout, device, context);
+  RowsScrolled();
   return true;
 }
 
@@ -281,6 +290,7 @@ bool CTableDrawing::ScrollDownOneRow(IDraw3DDevice* device, IPlotRefreshContext*
   if (r >= GetNumShownRows(layout) - n) return false;
   m_pRowScroll->ScrollDown(1);
   RefreshScrolled(*this, layout, device, context);
+  RowsScrolled();
   return true;
 }
 
@@ -291,7 +301,9 @@ bool CTableDrawing::ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* con
   m_pRowScroll->ScrollUp(GetNumRowsFitting(layout, before, false));
   if (m_pRowScroll->GetTopRowIdx() < 0) m_pRowScroll->SetTopRow(0);
   RefreshScrolled(*this, layout, device, context);
-  return m_pRowScroll->GetTopRowIdx() != before;
+  if (m_pRowScroll->GetTopRowIdx() == before) return false;
+  RowsScrolled();
+  return true;
 }
 
 bool CTableDrawing::ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* context) {
@@ -302,6 +314,7 @@ bool CTableDrawing::ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* c
   if (r >= GetNumShownRows(layout) - n) return false;
   m_pRowScroll->ScrollDown(n);
   RefreshScrolled(*this, layout, device, context);
+  RowsScrolled();
   return true;
 }
 
@@ -324,6 +337,7 @@ bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefres
   const int lastPage = std::max(0, shown - GetNumRowsFitting(layout, shown, false));
   if (m_pRowScroll->GetTopRowIdx() >= lastPage) m_pRowScroll->SetTopRow(lastPage);
   RefreshScrolled(*this, layout, device, context);
+  RowsScrolled();
   return true;
 }
 

@@ -540,8 +540,10 @@ bool LegendDrawing::AdjustOverlayRect(RECT& rect, const OverlayLayoutAttribute& 
   const CRect bounding(overlay.m_boundingRect);
   const int offset = sync->GetBottomReserve();
   if (offset <= 0 || offset >= std::abs(bounding.Height())) return false;
+  // The reserve is kept free under the legend (the stacked plot's X band). A docked legend
+  // always starts at the view's top, so only its lower edge can give the room.
   rect = overlay.m_boundingRect;
-  rect.top += offset;
+  rect.bottom -= offset;
   return true;
 }
 
@@ -578,13 +580,16 @@ void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& re
     if (!sync->GetCurveCellHeight(static_cast<int>(curves[i]->GetID()), curveCellOverrideHeight)) {
       continue;
     }
+    // A synced cell counts both its own top pixel and the next row's; the table's rows follow
+    // one another without sharing a pixel, so a row takes the plot rows' pitch.
+    const int rowHeight = std::max(0, curveCellOverrideHeight - 1);
     int oldRowHeight = 0;
     if (layout.GetRowHeight(oldRowHeight, static_cast<int>(i))) {
-      KX_ASSERT(oldRowHeight <= curveCellOverrideHeight);
+      KX_ASSERT(oldRowHeight <= rowHeight);
     } else {
       KX_FAIL("A synchronised legend row has a height to widen");
     }
-    layout.SetRowHeight(static_cast<int>(i), curveCellOverrideHeight, false);
+    layout.SetRowHeight(static_cast<int>(i), rowHeight, false);
   }
   FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
 }
@@ -603,7 +608,7 @@ void LegendDrawing::FinishRowSync(CTableLayout& layout, int oldWidth, bool& useR
     if (offset >= 1 && offset < std::abs(bounding.Height())) {
       useRect = true;
       rect = overlay->m_boundingRect;
-      rect.top += offset;
+      rect.bottom -= offset;
     }
   }
 }
