@@ -52,7 +52,9 @@ long ReadSome(int fd, char* buffer, std::size_t size) {
 
 bool CsvColumns::Read(int fd, const std::vector<std::string>& names, std::string& error,
                       NotANumber notANumber) {
+  const bool rising = m_rising;
   *this = CsvColumns();
+  m_rising = rising;
   m_names = names;
   m_gaps = notANumber == NotANumber::Gap;
   m_columns.resize(names.size());
@@ -277,6 +279,9 @@ bool CsvColumns::EndRecord() {
       return Fail("line " + std::to_string(m_recordLine) + ": '" + shown + "' is no number",
                   separator);
     }
+    if (slot == 0 && Falls(value))
+      return Fail("line " + std::to_string(m_recordLine) + ": '" + text + "' in column '" +
+                  m_names[0] + "' falls below the row before");
     m_columns[slot].push_back(value);
   }
   if (++m_rows > kMaxRows) return Fail("more than " + std::to_string(kMaxRows) + " rows");
@@ -313,6 +318,7 @@ bool CsvColumns::ReadPlainRow(const char* b, const char* e) {
   if (m_rowValues.size() != m_header.size()) m_rowValues.resize(m_header.size());
   if (!(m_blankSeparated ? SplitBlankRow(p, e) : SplitCommaRow(b, e))) return false;
   if (m_rows + 1 > kMaxRows) return false;
+  if (!m_slotField.empty() && Falls(m_rowValues[m_slotField[0]])) return false;
   for (std::size_t slot = 0; slot < m_slotField.size(); ++slot)
     m_columns[slot].push_back(m_rowValues[m_slotField[slot]]);
   ++m_rows;

@@ -33,6 +33,10 @@ class CsvColumns {
   bool Read(int fd, const std::vector<std::string>& names, std::string& error,
             NotANumber notANumber = NotANumber::Refused);
 
+  // Read asks the first column named to never fall from one row to the next (the times of a
+  // waveform); a row whose value falls is refused with its line.
+  void RequireFirstColumnRising() { m_rising = true; }
+
   // Whether the file had no header line (its columns are named by position only).
   bool Headerless() const { return m_headerless; }
 
@@ -74,9 +78,14 @@ class CsvColumns {
   bool UseHeader();
   // Sets the error; a separator (';' or a tab) adds that the file looks separated by it.
   bool Fail(const std::string& what, char separator = 0);
+  // Whether a row's first named value falls below the row before, when that is refused.
+  bool Falls(double first) const {
+    return m_rising && !m_columns.empty() && !m_columns[0].empty() && first < m_columns[0].back();
+  }
 
   std::vector<std::string> m_names;  // as asked
   bool m_gaps = false;               // "nan" and "inf" read as NaN
+  bool m_rising = false;             // see RequireFirstColumnRising
   bool m_separatorKnown = false;
   bool m_blankSeparated = false;  // runs of blanks and tabs separate fields, not commas
   bool m_headerless = false;

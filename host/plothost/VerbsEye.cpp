@@ -231,6 +231,8 @@ std::size_t ReadEyeWaveform(const std::vector<std::string>& a, std::size_t first
     const int fd = HostFolder(folder, "the scenario's folder").OpenForReading(a[first + 1], error);
     if (fd < 0) throw Error(error);
     CsvColumns csv;
+    // The eye folds the waveform by time: times that go back would fold nothing.
+    csv.RequireFirstColumnRising();
     const bool read = csv.Read(fd, {a[first + 2], a[first + 3]}, error);
     ::close(fd);
     if (!read) throw Error("'" + a[first + 1] + "': " + error);

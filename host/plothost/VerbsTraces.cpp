@@ -359,7 +359,10 @@ void ScenarioRunner::Curves(const Args& a) {
     const long id = curve->GetID();
     long traceID = -1;
     long curveID = -1;
-    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, id);
+    // A digital plot's signals are told apart by their item below the curve: the form with
+    // the item serves every plot kind.
+    long itemID = -1;
+    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, itemID, id);
     const CurveRenderAttribute* cra = nullptr;
     doc->GetDocAttribServer().GetAttrib(&cra, id);
     const int type = cra ? static_cast<int>(cra->GetTraceType()) : -1;

@@ -83,11 +83,8 @@ TEST_F(DigitalTreeStateMediatorTest, ARecordWithoutChildrenOnlyChangesItsStoredS
   Sync();
   m_view->UpdateLayout(false);
   ASSERT_TRUE(LaidOut());
-  // The empty record's row has no bounds to take from children, and says so.
-  ASSERT_EQ(diag::AssertSink::Count(), 1u);
-  EXPECT_EQ(diag::AssertSink::Reports()[0].expression,
-            "Record has no children. Cannot get min/max!!");
-  diag::AssertSink::Reset();
+  // The empty record's row has no bounds to take from children: no fault, no check.
+  ASSERT_EQ(diag::AssertSink::Count(), 0u);
   m_tree->CollapseRecord(empty);
   EXPECT_FALSE(m_tree->IsRecordExpanded(empty));
   EXPECT_EQ(Shown(All()), All());

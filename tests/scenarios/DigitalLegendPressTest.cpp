@@ -53,7 +53,7 @@ class DigitalLegendPressTest : public InProcessRectangularTest {
 };
 
 TEST_F(DigitalLegendPressTest, APressOnARecordsExpandBoxTogglesItThroughTheReflectState) {
-  // A record is synchronised once before its signals come, which its builder reports.
+  // A record is synchronised once before its signals come, with no bounds and no check.
   ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
   ASSERT_TRUE(runner.RunText("plot", R"(create D
 init D 24 900 600
@@ -67,9 +67,7 @@ checks
 )"));
   std::smatch found;
   const std::string made = m_log.str();
-  ASSERT_NE(made.find("internal checks: 1 new\n  DigitalCurveBuilder.cpp: Record has no children"),
-            std::string::npos)
-      << made;
+  ASSERT_NE(made.find("internal checks: 0 new"), std::string::npos) << made;
   ASSERT_TRUE(std::regex_search(made, found, std::regex("'Bus' item 1: source id ([0-9]+)")));
   const std::string record = found[1].str();
   int x = 0, y = 0;

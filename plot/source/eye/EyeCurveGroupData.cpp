@@ -487,11 +487,12 @@ void EyeCurveGroupData::SynchronizeAxisDetails() {
                              ToUnit(det->m_pEyeData->GetYMax(), units[AXIS_Y1]), created);
     y.m_curvesShown.insert(det->m_pDrawing);
   }
+  // Before any eye is measured (none added, or none back yet) the axes still get their
+  // overrides and a scaling, as an empty rectangular plot's do: the layout formats their labels.
   if (!anyValid) {
     bool created = false;
     details(AXIS_X, created);
     details(AXIS_Y1, created);
-    return;
   }
   for (auto& [axis, det] : m_axisDetailsMap)
     Util::ApplyAxisOverride(m_axisOverrides[axis], GetAxisAttribute(axis), det);

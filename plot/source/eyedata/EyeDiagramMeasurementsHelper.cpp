@@ -111,6 +111,8 @@ bool EyeDiagramMeasurementsHelper::IsMeasurable() const {
     why = "the bin counts are not above 0";
   else if (!std::isfinite(m_yBinHeight) || !(m_yBinHeight > 0))
     why = "the value span is 0 or not finite";
+  else if (!(p.m_endX > p.m_startX))
+    why = "the times span nothing: the last is not after the first";
   else if (m_data.IsPMFData() && !m_data.IsPMFSizeValid())
     why = "the PMF probabilities are not |x| x |y|";
   else if (!m_data.IsPMFData() && p.m_endX > p.m_startX &&

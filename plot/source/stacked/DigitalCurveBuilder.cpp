@@ -285,7 +285,8 @@ bool DigitalCurveBuilder::GetRecordMinMax(const ICurveDataSource& source,
   const DigitalHeirarchyMgr* mgr = record.GetDigitalMgr();
   std::vector<long> children;
   if (mgr) mgr->GetChildIDs(children, record.GetID(), false);
-  if (children.empty()) return KX_FAIL("Record has no children. Cannot get min/max!!");
+  // A record the host has added before its signals has no bounds yet: it spans nothing.
+  if (children.empty()) return false;
   // The gathered aggregates are kept by drawing id; each child has its one drawing.
   std::map<long, const CartesianCurveAggregate*> byDrawing;
   for (const auto& [subView, group] : m_pSyncDataBeingBuilt->m_subViewIDGroupSyncData)
