@@ -184,6 +184,8 @@ class ScenarioRunner {
   void Changes(const Args& a);
   // The data manager of a plot; throws when the plot is none of this module's.
   PlotDisplayDataManager& DataManagerOf(const std::string& name);
+  // How many trace characteristics the plot has (as it saves them).
+  static std::size_t CountTraceCharacteristics(PlotDisplayDataManager& mgr);
   // Scripted markers and notes (VerbsMarkers.cpp).
   void AddMarker(const Args& a);
   void EditMarker(const Args& a);

@@ -29,6 +29,12 @@ void ScenarioRunner::GainDB(const Args& a) {
   if (doc == nullptr || doc->GetDisplayTypeManager() == nullptr)
     throw Error("plot '" + a[0] + "' has no plot type");
   if (a[1] != "on" && a[1] != "off") throw Error("usage: " + m_verbs.at("gain-db").usage);
+  // Only a Bode plot draws a gain: on another kind the setting would change nothing shown.
+  if (const long type = doc->GetDisplayTypeManager()->GetPlotType(); type != 20) {
+    m_out << "gain-db " << a[0] << " " << a[1] << ": refused (plot type " << type
+          << " is not a Bode plot)\n";
+    return;
+  }
   const bool inDB = a[1] == "on";
   // The setting of the whole plot is the document attribute of the default id.
   const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(

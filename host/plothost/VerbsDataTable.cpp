@@ -13,11 +13,14 @@
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "kxpost/column/Column.h"
 #include "mfc/dlg/CDialog.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/DataTableAccess.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
@@ -376,6 +379,18 @@ void ScenarioRunner::TableColumn(const Args& a) {
   // when the column's property page edits them.
   const bool filters = option == "min" || option == "max" || option == "no-min" ||
                        option == "no-max" || option == "pareto";
+  // Complex values have no order: a limit or a pare-to mark would filter by one part alone.
+  if (filters && option != "no-min" && option != "no-max") {
+    const ICurveManager* curves = doc.GetCurveManager();
+    const ICurveDataSource* source = curves != nullptr ? curves->GetCurveSource(sourceID) : nullptr;
+    const Column* y = source != nullptr ? source->GetYColumn() : nullptr;
+    if (y != nullptr && y->GetParameterType() == val::kComplexParam) {
+      m_out << "table-column " << a[0] << " " << target;
+      for (const std::string& word : words) m_out << " " << word;
+      m_out << ": refused (complex values have no order to filter by)\n";
+      return;
+    }
+  }
   if (option == "min" || option == "max") {
     need(2);
     const Value value(ParseTableValue(words[1], "V"), Units::knone);

@@ -84,11 +84,27 @@ void ScenarioRunner::DigitalSet(const Args& a) {
   const std::string& what = a[2];
   IPlotOwner& owner = plot.report->owner;
   const HostAttributeEditCommand::Names names{L"EditDigitalCurve", L"Edit Digital Trace"};
+  // A setting the signal's kind does not take (a Digital enum signal, a representation its
+  // values have not) is refused by the attribute's own check before any command runs.
+  auto refusedBy = [&](const std::function<void(CurveDigitalAttribute&)>& edit) {
+    const CurveDigitalAttribute* current = nullptr;
+    if (!doc.GetDocAttribServer().GetAttrib(&current, item) || current == nullptr) return false;
+    CurveDigitalAttribute trial(*current);
+    edit(trial);
+    if (trial.IsValid()) return false;
+    m_out << "digital-set " << a[0] << " " << item << " " << what << " " << a[3]
+          << ": refused (the signal's kind does not take it)\n";
+    return true;
+  };
   bool ran = false;
   if (what == "trace-type") {
     const auto type = static_cast<DigitalTraceType>(
         NameIndex(a[3], PlotNameTables::DigitalTraceTypeNames(),
                   PlotNameTables::kNumDigitalTraceTypeNames, "the trace type"));
+    if (refusedBy([type, source](CurveDigitalAttribute& setting) {
+          setting.SetDigitalTraceType(type, *source);
+        }))
+      return;
     ran = owner.ExecuteCommand(new HostAttributeEditCommand(
         doc, owner, item,
         std::function<void(CurveDigitalAttribute&)>([type, source](CurveDigitalAttribute& setting) {
@@ -101,6 +117,10 @@ void ScenarioRunner::DigitalSet(const Args& a) {
                   PlotNameTables::kNumDigitalRepresentationNames, "the representation"));
     const Column* y = source->GetYColumn();
     const val::ParameterType type = y != nullptr ? y->GetParameterType() : val::kUnknownParam;
+    if (refusedBy([representation, type](CurveDigitalAttribute& setting) {
+          setting.SetDataRepresentation(representation, type);
+        }))
+      return;
     ran = owner.ExecuteCommand(
         new HostAttributeEditCommand(doc, owner, item,
                                      std::function<void(CurveDigitalAttribute&)>(

@@ -13,6 +13,7 @@
 #include "plot/IMarkerHighlightData.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 
 namespace {
@@ -154,7 +155,10 @@ void ScenarioRunner::DeleteSelection(const Args& a) {
   FakePlotOwner& owner = plot.report->owner;
   const std::size_t asked = owner.m_deleteCalls.size();
   std::list<const IPlotDataSource*> before;
-  const unsigned sourcesBefore = doc.GetAllSources(before, false);
+  // A selected trace characteristic is kept by the data manager, not among the sources.
+  PlotDisplayDataManager& data = DataManagerOf(a[0]);
+  const std::size_t sourcesBefore =
+      doc.GetAllSources(before, false) + CountTraceCharacteristics(data);
   doc.DeleteSelection();
   std::set<long> traceIDs;
   for (std::size_t i = asked; i < owner.m_deleteCalls.size(); ++i)
@@ -169,7 +173,8 @@ void ScenarioRunner::DeleteSelection(const Args& a) {
       plot.wrapper->DeleteTrace(source, true);
   }
   std::list<const IPlotDataSource*> after;
-  const unsigned sourcesAfter = doc.GetAllSources(after, false);
+  const std::size_t sourcesAfter =
+      doc.GetAllSources(after, false) + CountTraceCharacteristics(data);
   std::list<const IPlotDrawing*> selection;
   m_out << "delete-selection " << a[0] << ": traces [";
   const char* separator = "";

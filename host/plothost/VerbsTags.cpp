@@ -6,6 +6,8 @@
 #include "ScenarioRunner.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/BasePlotView.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/XMarkerTagRow.h"
 
@@ -13,6 +15,15 @@ void ScenarioRunner::AddTagsVerbs() { Add("tags", 1, 1, "tags NAME", &ScenarioRu
 
 void ScenarioRunner::Tags(const Args& a) {
   BasePlotView& view = NeedPlotView(a[0]);
+  // The list reads a rectangular plot's one curve group; Bode and stacked plots draw their tags
+  // in groups of their own, which it does not read: no list is better than a list of none.
+  const IDisplayTypeManager* manager = view.GetPlotDoc().GetDisplayTypeManager();
+  const long type = manager != nullptr ? manager->GetPlotType() : -1;
+  if (type != 1 && type != 6) {
+    m_out << "tags " << a[0] << ": refused (plot type " << type
+          << ": only a rectangular plot's tags are listed)\n";
+    return;
+  }
   auto& context = static_cast<IPlotRefreshContext&>(view);
   IDraw3DDevice* screen = context.GetScreenDevice();
   if (!screen || !screen->GetDrawFun()) throw Error("plot '" + a[0] + "' has no screen");

@@ -50,6 +50,20 @@ AString TextOf(io::CBlock& block, const wchar_t* key) {
   return text;
 }
 
+// The characteristics as the plot saves them (a write that drops nothing).
+std::list<io::CBlock> SavedCharacteristics(PlotDisplayDataManager& mgr) {
+  io::CBlock saved(L"Plot");
+  mgr.DoDataExchange(saved, 0, false);
+  io::CBlockPtr data(mgr.GetItemName());
+  saved >> data;
+  io::CBlockPtr chars(L"TraceCharacteristicsMgr");
+  *data >> chars;
+  std::list<io::CBlock> items;
+  for (const auto& entry : *chars)
+    if (entry->IsBlock()) items.push_back(static_cast<const io::CBlock&>(*entry));
+  return items;
+}
+
 // Each characteristic (as saved, in id order) with its value on each curve of the first
 // document (curve id order) as the plot shows it, or "-" where it has none.
 void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataManager& mgr,
@@ -185,19 +199,14 @@ void ScenarioRunner::TcAddEye(const Args& a) {
   PrintCommandResult("tc-add-eye", a[0], result, error, before);
 }
 
+std::size_t ScenarioRunner::CountTraceCharacteristics(PlotDisplayDataManager& mgr) {
+  return SavedCharacteristics(mgr).size();
+}
+
 void ScenarioRunner::Tcs(const Args& a) {
   if (a.size() == 2 && a[1] != "values") throw Error("tcs PLOT [values]");
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
-  // The characteristics as the plot saves them (a write that drops nothing).
-  io::CBlock saved(L"Plot");
-  mgr.DoDataExchange(saved, 0, false);
-  io::CBlockPtr data(mgr.GetItemName());
-  saved >> data;
-  io::CBlockPtr chars(L"TraceCharacteristicsMgr");
-  *data >> chars;
-  std::list<io::CBlock> items;
-  for (const auto& entry : *chars)
-    if (entry->IsBlock()) items.push_back(static_cast<const io::CBlock&>(*entry));
+  std::list<io::CBlock> items = SavedCharacteristics(mgr);
   if (a.size() == 2) {
     PrintTcValues(m_out, a[0], mgr, items);
     return;

@@ -138,21 +138,20 @@ TEST_F(EyeMaskViolationExportTest, AFailedExportLeavesTheFileAsItWasAndSaysWhy) 
   const auto path = m_dir / "kept.tab";
   std::ofstream(path, std::ios::binary) << before;
 
-  // A plot that is not an eye plot.
+  // A plot that is not an eye plot, and an eye plot without curves: said, not a failed check.
+  AString why;
   Make(kTransientEye);
-  EXPECT_FALSE(Export(path));
-  EXPECT_TRUE(diag::AssertSink::Has("eyeDisplayTypeMgr"));
+  EXPECT_FALSE(Export(path, &why));
+  EXPECT_EQ(why, L"The plot is not an eye diagram: it has no eye mask violations.");
   EXPECT_EQ(before, ReadAll(path));
-  diag::AssertSink::Reset();
   TearDown();
   SetUp();
 
-  // No active curves.
   MakeEyePlot();
-  EXPECT_FALSE(Export(path));
-  EXPECT_TRUE(diag::AssertSink::Has("!curveSourceIDs.empty()"));
+  EXPECT_FALSE(Export(path, &why));
+  EXPECT_EQ(why, L"The eye diagram has no curves: it has no eye mask violations.");
   EXPECT_EQ(before, ReadAll(path));
-  diag::AssertSink::Reset();
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 
   // A curve whose measurement cannot be computed: the host knows no period of its trace.
   AddTransient(1);

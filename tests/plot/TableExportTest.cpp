@@ -282,7 +282,8 @@ TEST_F(TableExportTest, TheEyeMaskViolationExportRefusesAPlotThatIsNotAnEyePlot)
   AString error;
   const std::string path = (m_dir / "eye.tab").string();
   EXPECT_EQ(m_mgr->ExportEyeMaskViolation(error, LongFileName(AString::FromUtf8(path))), 514);
-  EXPECT_TRUE(diag::AssertSink::Has("eyeDisplayTypeMgr"));
+  EXPECT_EQ(error, L"The plot is not an eye diagram: it has no eye mask violations.");
+  EXPECT_FALSE(diag::AssertSink::Has("eyeDisplayTypeMgr"));
   EXPECT_FALSE(std::filesystem::exists(path));
   PlotDisplayDataManager lonely(&m_owner, nullptr);
   EXPECT_EQ(lonely.ExportEyeMaskViolation(error, LongFileName(L"/tmp/eye.txt")), 514);

@@ -68,7 +68,7 @@ class PLOT_API BasicUIFSM : public IUIFSM {
   void ForgetSnappedDrawings();
   const char* GetSelectionStateName() const;
   TooltipWindow GetTooltipWindow() const;
-  // The last press a state of the selection mode took over: the state entered, and the
+  // The last press of the selection mode: the state entered (or kept), and the
   // tracker's final rectangle (client pixels) and cancelled flag when it tracked one.
   struct DragReport {
     const char* state = "click-wait";

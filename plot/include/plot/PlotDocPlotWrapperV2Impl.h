@@ -239,6 +239,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // Deletes every earlier curve of every host curve and forgets the histories.
   void DeleteAllAccumulatedCurves();
 
+  // The kinds of data the host hands over.
+  enum class DataKind { kReal, kComplex, kGeometric, kContour, kTransientEye };
+
  private:
   struct TraceFill;
 
@@ -246,6 +249,10 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void LinkAllCurves();
   void LinkDataSource(IPlotDataSource* source, bool refresh);
   void UnlinkDataSource(IPlotDataSource* source, bool refresh);
+
+  // A plot type that cannot show a kind of data refuses it with a message naming the trace,
+  // the plot type and the kind, instead of drawing it as another.
+  bool RefusesDataKind(DataKind kind, long traceID) const;
 
   // Trace updates and accumulation. The request record is defined in the private header
   // document/PlotDocPlotWrapperV2ImplTraceFill.h.

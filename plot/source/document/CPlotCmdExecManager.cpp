@@ -1,5 +1,6 @@
 #include "document/CPlotCmdExecManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "datamodel/NoteDataSource.h"
@@ -160,6 +161,12 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     const ICurveManager* curves = m_dataMgr.GetCurveManager();
     const long curve = curves ? curves->GetCurveSourceIDByName(curveName) : invalid;
     if (curve == invalid) return refuseCurve();
+    // The plot shows the curve in its own views only (a Smith chart in the polar one, a Bode
+    // plot in magnitude and phase): a marker on a view it does not draw could show no value.
+    std::vector<long> views;
+    if (curves->GetCurveDefinitions(views, curve) != 0 &&
+        std::find(views.begin(), views.end(), long{definition}) == views.end())
+      return refuseCurve();
     if (!ValueFromText(value, primary)) return refuseValue(value);
     marker->SetCurveID(curve);
     marker->SetCurveDefinition(definition);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/PlotKinds.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
@@ -110,6 +111,56 @@ void PlotDocPlotWrapperV2Impl::UnlinkDataSource(IPlotDataSource* source, bool re
   if (!source || !m_pDisplayMgr) return;
   m_pDisplayMgr->UnlinkDataSource(*source);
   if (refresh) SynchronizeCurveData(true, nullptr);
+}
+
+namespace {
+
+// Posted when a plot type cannot show the data a host adds; arguments: the trace's name, the
+// plot type, the kind of data.
+constexpr int kDataKindNotShown = 45195;
+
+const wchar_t* const kDataKindNames[] = {L"real", L"complex", L"geometric", L"contour graph",
+                                         L"transient eye"};
+
+}  // namespace
+
+// What each plot type cannot show. A contour graph is a grid: rectangular plots hold it and
+// the contour kinds draw it; any other kind would draw its values as a curve. A Smith chart
+// shows reflection coefficients, so it needs complex values. A statistical eye is built from
+// probability grids only. A data table lists traces along the sweep their owner gives, which
+// an eye waveform does not have.
+bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID) const {
+  // The type the plot was made as: a Smith contour plot's manager answers the Smith chart's.
+  const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
+  bool refused = false;
+  switch (plotType) {
+    case 1:
+    case 6:
+    case 7:
+    case 8:
+    case kPTNoPlotType:
+      break;
+    case 4:
+      refused = kind != DataKind::kComplex && kind != DataKind::kGeometric;
+      break;
+    case kPTPMFEyeDiagramPlot:
+      refused = true;
+      break;
+    case kPTDataTable:
+      refused = kind == DataKind::kContour || kind == DataKind::kTransientEye;
+      break;
+    default:
+      refused = kind == DataKind::kContour;
+  }
+  if (!refused) return false;
+  const IPlotOwner* owner = m_document.GetPlotOwner();
+  AString trace = owner ? owner->GetTraceName(traceID) : AString();
+  if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
+  PlotUtils::PostMessage(
+      1, kDataKindNotShown, -1,
+      {trace, AString::Format(L"%d", plotType), AString(kDataKindNames[static_cast<int>(kind)])},
+      owner);
+  return true;
 }
 
 PlotType PlotDocPlotWrapperV2Impl::GetPlotType() const {

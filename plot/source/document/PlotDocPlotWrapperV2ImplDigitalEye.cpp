@@ -108,6 +108,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
     const std::vector<double>& y, const std::vector<double>& values, Units::FullUnitType yUnit,
     rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, double upper, double lower,
     double step, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  if (RefusesDataKind(DataKind::kContour, traceID)) return -1;
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   CContourDataSource* contour = nullptr;
   if (ICurveDataSource* existing = GetCurveForID(id)) {
@@ -162,6 +163,7 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& values,
     Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
     bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  if (RefusesDataKind(DataKind::kContour, traceID)) return -1;
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
@@ -184,6 +186,7 @@ long PlotDocPlotWrapperV2Impl::AddEyeTrace(const AString& text1, const AString& 
                                            RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                            long tag, bool, int, double, long traceID, long curveID,
                                            bool refresh, IProgressMonitor*) {
+  if (RefusesDataKind(DataKind::kTransientEye, traceID)) return -1;
   return AddTrace(text1, yName, text2, count, x, y, yUnit, yAxis, TRACE_CONTINUOUS, tag, false,
                   traceID, curveID, refresh, nullptr);
 }

@@ -33,4 +33,9 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
   // Only the real-X, real-Y forms load the owner's interpolation flags.
   bool loadInterpolation = false;
   IProgressMonitor* monitor = nullptr;
+
+  DataKind Kind() const {
+    if (yKind == val::kDoubleParam) return DataKind::kReal;
+    return yKind == val::kComplexParam ? DataKind::kComplex : DataKind::kGeometric;
+  }
 };

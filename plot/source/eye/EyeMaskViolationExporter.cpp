@@ -95,13 +95,20 @@ bool EyeMaskViolationExporter::Export() {
       manager != nullptr
           ? dynamic_cast<const IEyeCurveGroupHolder*>(manager->GetCurveContainerForEdit())
           : nullptr;
-  if (!KX_ASSERT_TEXT(eyeDisplayTypeMgr != nullptr, "eyeDisplayTypeMgr")) return false;
+  // A script may ask any plot: one without eye curves has no violations to export.
+  if (eyeDisplayTypeMgr == nullptr) {
+    m_errorText = AString(L"The plot is not an eye diagram: it has no eye mask violations.");
+    return false;
+  }
   const EyeDiagramEyeCurveGroup* eyeCurveGrp = eyeDisplayTypeMgr->GetEyeCurveGroup();
   if (!KX_ASSERT_TEXT(eyeCurveGrp != nullptr, "eyeCurveGrp")) return false;
 
   std::vector<long> curveSourceIDs;
   m_plotDoc->GetActiveCurveDataSourceIDs(curveSourceIDs);
-  if (!KX_ASSERT_TEXT(!curveSourceIDs.empty(), "!curveSourceIDs.empty()")) return false;
+  if (curveSourceIDs.empty()) {
+    m_errorText = AString(L"The eye diagram has no curves: it has no eye mask violations.");
+    return false;
+  }
 
   // The header and each curve's units.
   const IPlotOwner* owner = m_plotDoc->GetPlotOwner();

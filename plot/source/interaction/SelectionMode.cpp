@@ -56,6 +56,10 @@ void SelectionMode::OnMouseMove(int x, int y) { m_pCurrentState->OnMouseMove(x, 
 void SelectionMode::OnLButtonUp(int x, int y) { m_pCurrentState->OnLButtonUp(x, y); }
 
 void SelectionMode::OnLButtonDown(int x, int y, UINT flags) {
+  // The record is of this press: one that no state takes over (empty space) reports the state
+  // it stays in, not an earlier press's.
+  m_lastTrack = TrackRecord();
+  m_lastTrack.state = GetCurrentStateName();
   m_pCurrentState->OnLButtonDown(x, y, flags);
 }
 

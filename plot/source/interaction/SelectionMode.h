@@ -72,9 +72,9 @@ class PLOT_API SelectionMode : public IUIInteractor {
   // A state other than click-wait is current: a press is still being handled.
   bool IsBusy() const;
 
-  // What the host reports of the last press a state took over: the state a setter made
-  // current, and the tracker's final rectangle (client pixels) with its cancelled flag when
-  // the state tracked one (the grid-line tracker has no such flag).
+  // What the host reports of the last press: the state a setter made current (the one it
+  // stayed in when no state took the press over), and the tracker's final rectangle (client pixels)
+  // with its cancelled flag when the state tracked one (the grid-line tracker has no such flag).
   using TrackRecord = BasicUIFSM::DragReport;
   const TrackRecord& GetLastTrack() const { return m_lastTrack; }
   void RecordTrack(const CRect& rect, bool hasCancelFlag, bool cancelled);

@@ -672,7 +672,9 @@ void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, 
       if (manager != nullptr) row.m_curveName = manager->GetCurveName(row.m_curveSourceID);
     }
     const BasicLayoutAttribute* layout = nullptr;
-    if (viewServer && viewServer->GetAttrib(&layout, row.m_subViewID) && layout != nullptr) {
+    // A row the last layout left out has an empty place.
+    if (viewServer && viewServer->GetAttrib(&layout, row.m_subViewID) && layout != nullptr &&
+        !CRect(layout->GetLayoutRect()).IsRectEmpty()) {
       row.m_bHasRect = true;
       row.m_rect = layout->GetLayoutRect();
     }

@@ -11,6 +11,7 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDataSource.h"
@@ -173,6 +174,16 @@ void BaseStackedLayoutManager::SyncStackManagers(const StackDrawings& stackDrawi
       continue;
     }
     KX_ASSERT_TEXT(stackIter != m_layoutMgrMap.end(), "stackIter != m_layoutMgrMap.end()");
+    // A row that is no longer laid out (hidden, collapsed away) keeps no place: the rectangle
+    // of its last layout would be stale. A deleted row has no place to clear.
+    StackedCurveGroup* group = nullptr;
+    PlotAttributeServer* server = m_context.GetViewAttrServer();
+    if (server && mediator &&
+        mediator->GetStackGroupManager().FindStackByStackID(stackIter->first, group) && group) {
+      auto none = std::make_unique<BasicLayoutAttribute>();
+      none->SetLayoutRect(RECT{0, 0, 0, 0});
+      server->SetAttrib(none.release(), group->GetSubViewID());
+    }
     stackIter = m_layoutMgrMap.erase(stackIter);
   }
 }
