@@ -9,6 +9,7 @@
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/CTableLayout.h"
+#include "tables/CTableTextCell.h"
 #include "tables/CTableTextCellForTree.h"
 #include "tables/CTableTreeCell.h"
 #include "tables/CTableTreeItem.h"
@@ -19,8 +20,10 @@ namespace TableDrawingAccess {
 namespace {
 
 AString CellText(CTableCell* cell) {
+  // A text cell lists the text it shows, not the whole number its export writes.
   auto* helper = dynamic_cast<ITableCellExportHelper*>(cell);
-  AString text = helper ? helper->GetExportText() : AString();
+  auto* textCell = dynamic_cast<CTableTextCell*>(cell);
+  AString text = textCell ? textCell->GetText() : helper ? helper->GetExportText() : AString();
   // Lines of a cell as one line.
   AString joined;
   for (const wchar_t c : std::wstring(text.c_str())) {
