@@ -1,4 +1,4 @@
-// The intersection tags of a rectangular plot's x-markers as its view shows them: per x-marker
+// The intersection tags of a plot's x-markers as its view shows them: per x-marker
 // and curve the tag's text, the side of its crossing it sits on and its box.
 #include <string>
 #include <vector>
@@ -6,7 +6,6 @@
 #include "ScenarioRunner.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/BasePlotView.h"
-#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/XMarkerTagRow.h"
@@ -15,15 +14,6 @@ void ScenarioRunner::AddTagsVerbs() { Add("tags", 1, 1, "tags NAME", &ScenarioRu
 
 void ScenarioRunner::Tags(const Args& a) {
   BasePlotView& view = NeedPlotView(a[0]);
-  // The list reads a rectangular plot's one curve group; Bode and stacked plots draw their tags
-  // in groups of their own, which it does not read: no list is better than a list of none.
-  const IDisplayTypeManager* manager = view.GetPlotDoc().GetDisplayTypeManager();
-  const long type = manager != nullptr ? manager->GetPlotType() : -1;
-  if (type != 1 && type != 6) {
-    m_out << "tags " << a[0] << ": refused (plot type " << type
-          << ": only a rectangular plot's tags are listed)\n";
-    return;
-  }
   auto& context = static_cast<IPlotRefreshContext&>(view);
   IDraw3DDevice* screen = context.GetScreenDevice();
   if (!screen || !screen->GetDrawFun()) throw Error("plot '" + a[0] + "' has no screen");

@@ -196,6 +196,31 @@ TEST_F(BodePlotTest, TheXAxisStartsLogarithmicAndAnEditOfThePhaseXReachesTheMagn
   EXPECT_EQ(Mag().GetAxisAttribute(AXIS_X)->GetAxisScale(), AXIS_LINEAR);
 }
 
+TEST_F(BodePlotTest, BothHalvesShareOneXRangeWhenTheGainHasNoDecibelsAtTheLastFrequency) {
+  // A zero response at the last frequency has no gain in decibels there: the gain half draws
+  // one sample fewer than the phase half, yet both show the whole frequency range.
+  AddTrace(1, [](double f) { return f >= 1e5 ? std::complex<double>() : LowPass(f); });
+  auto expectOneXRange = [&](const char* when) {
+    const CartesianAxisDetails* mag = Mag().GetAxisDetails(AXIS_X);
+    const CartesianAxisDetails* phase = Phase().GetAxisDetails(AXIS_X);
+    ASSERT_TRUE(mag != nullptr && phase != nullptr) << when;
+    EXPECT_DOUBLE_EQ(phase->m_dataMax, 1e5) << when;
+    EXPECT_EQ(mag->m_dataMin, phase->m_dataMin) << when;
+    EXPECT_EQ(mag->m_dataMax, phase->m_dataMax) << when;
+    EXPECT_EQ(mag->m_niceMin, phase->m_niceMin) << when;
+    EXPECT_EQ(mag->m_niceMax, phase->m_niceMax) << when;
+    EXPECT_EQ(mag->m_tickSpacing, phase->m_tickSpacing) << when;
+  };
+  expectOneXRange("logarithmic");
+  m_mediator->SetAxisScale(AXIS_X, AXIS_LINEAR, true);
+  expectOneXRange("linear");
+  // Each change of the gain's unit rebuilds the gain half by itself first.
+  SetGainInDB(false, true);
+  expectOneXRange("plain gain");
+  ASSERT_TRUE(m_owner.Undo());
+  expectOneXRange("gain in decibels again");
+}
+
 TEST_F(BodePlotTest, StockSourcesComePhaseThenMagnitudeThenTheXMarkerSource) {
   const long phaseX = Phase().GetAxisSource(AXIS_X)->GetID();
   const long magX = Mag().GetAxisSource(AXIS_X)->GetID();

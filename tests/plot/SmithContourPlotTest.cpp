@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <initializer_list>
 #include <iterator>
 #include <list>
@@ -22,6 +23,8 @@
 #include "contour/CSmithContourMediator.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxscene/device/CDrawFun3DDevice.h"
+#include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "mfc/core/CRect.h"
 #include "plot/CSmithContourPlotView.h"
 #include "plot/IPlotDataSourceVisitor.h"
@@ -151,6 +154,72 @@ TEST_F(SmithContourPlotTest, GridNodesLandOnTheUnitDiscByAngleAndMagnitude) {
     EXPECT_NEAR(x, c.x, 1e-6) << xs[c.i] << " at " << ys[c.j];
     EXPECT_NEAR(y, c.y, 1e-6) << xs[c.i] << " at " << ys[c.j];
   }
+}
+
+TEST_F(SmithContourPlotTest, LevelLinesCloseAcrossTheAngleSeam) {
+  // Angles 0 to 350 degrees go round the chart but for the last step back to 0. Level circles
+  // about a point at 355 degrees cross that seam.
+  std::vector<double> xs, ys, values;
+  for (int m = 0; m <= 10; ++m) xs.push_back(m / 10.0);
+  for (int a = 0; a < 360; a += 10) ys.push_back(a);
+  const auto point = [](double magnitude, double degrees) {
+    return std::polar(magnitude, degrees * M_PI / 180.0);
+  };
+  for (double a : ys)
+    for (double m : xs) values.push_back(std::abs(point(m, a) - point(0.6, 355.0)));
+  m_owner.AddTrace(1, L"Gain");
+  const long source = m_doc->AddContourGraph(L"", L"y", L"z", xs, ys, values, Units::knone,
+                                             rep::kY1Axis, Units::knone, TRACE_CONTINUOUS, 1e300,
+                                             -1e300, 0, 9, 1, 1, true, nullptr);
+  Group().EnsureValid(0);
+  CContourDrawing* drawing = Drawing(source);
+  ASSERT_NE(drawing, nullptr);
+  vgl_RecordDrawFun recorder;
+  CDrawFun3DDevice device(&recorder, IDraw3DDevice::kScreenDevice, 800, 800);
+  drawing->Draw(&device, static_cast<IPlotRefreshContext*>(nullptr), true);
+
+  // Line vertices by the chart angle they lie at, in the seam's wedge and in its neighbour's.
+  std::size_t inSeam = 0, inNeighbour = 0;
+  for (const vgl_DrawCall& call : recorder.Calls()) {
+    if (call.op != vgl_Op::PolyLine) continue;
+    for (std::size_t k = 0; k + 2 < call.f.size(); k += 3) {
+      double degrees = std::atan2(call.f[k + 1], call.f[k]) * 180.0 / M_PI;
+      if (degrees < 0.0) degrees += 360.0;
+      if (degrees > 350.0 + 1e-3 && degrees < 360.0 - 1e-3) ++inSeam;
+      if (degrees > 340.0 + 1e-3 && degrees < 350.0 - 1e-3) ++inNeighbour;
+    }
+  }
+  EXPECT_GT(inNeighbour, 0u);
+  EXPECT_GE(inSeam, inNeighbour) << "the wedge from 350 to 360 degrees has no lines";
+  // The first row closes the grid once more after the last.
+  EXPECT_EQ(drawing->GetValues().size(), xs.size() * (ys.size() + 1));
+}
+
+TEST(SmithContourSeamTest, AnglesCloseWhenOnlyTheLastStepIsMissing) {
+  const auto steps = [](double from, double step, int count) {
+    std::vector<double> out;
+    for (int k = 0; k < count; ++k) out.push_back(from + step * k);
+    return out;
+  };
+  const struct {
+    const char* name;
+    std::vector<double> degrees;
+    bool closes;
+  } cases[] = {
+      {"0 to 350 by 10", steps(0, 10, 36), true},
+      {"-170 to 180 by 10", steps(-170, 10, 36), true},
+      {"falling, 350 to 0", steps(350, -10, 36), true},
+      {"uneven, a gap narrower than the widest step", {0, 90, 180, 300}, true},
+      {"-180 to 180: already closed", steps(-180, 10, 37), false},
+      {"one step more than round", steps(0, 10, 38), false},
+      {"a gap of two steps", steps(0, 10, 35), false},
+      {"a quarter", steps(0, 10, 10), false},
+      {"two angles", {0, 180}, false},
+      {"not steady", {0, 120, 60, 240}, false},
+      {"a repeated angle", {0, 120, 120, 240}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CSmithContourCurveBuilder::AnglesGoRound(c.degrees), c.closes) << c.name;
 }
 
 TEST_F(SmithContourPlotTest, OnlyContourSourcesGetDrawings) {

@@ -23,7 +23,7 @@ struct PLOT_API XMarkerTagRow {
   bool shown = true;
 };
 
-// The tags of the plot's x-markers in the view (x-marker by x-marker, each in its vertical
-// order); empty for a plot without a Cartesian curve group or with more than two x-markers
-// (reported).
+// The tags of the plot's x-markers in the view, group by group in the mediator's order (x-marker
+// by x-marker, each in its vertical order); empty for a plot without a Cartesian curve group or
+// with more than two x-markers (reported).
 PLOT_API std::vector<XMarkerTagRow> ListXMarkerTags(IPlotDoc& doc, IPlotRefreshContext& view);

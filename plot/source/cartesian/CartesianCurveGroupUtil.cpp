@@ -8,6 +8,7 @@
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "cartesian/CartesianAxisOverride.h"
+#include "cartesian/CartesianGroupSyncData.h"
 #include "engine/BaseCurveBuilder.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
@@ -206,6 +207,42 @@ void MergeSmallestPositive(CartesianAxisType, CartesianAxisDetails& details, dou
     details.m_smallestPositive = value;
   else
     details.m_smallestPositive = std::min(details.m_smallestPositive, value);
+}
+
+bool ShowsCurves(const CartesianGroupSyncData& group) {
+  for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis)
+    if (group.m_bInitializedAxisDet[axis] && !group.m_axisDetails[axis].m_curvesShown.empty())
+      return true;
+  return false;
+}
+
+void ShareXAxis(
+    std::map<long, CartesianGroupSyncData>& groups, const LineAxisRenderAttribute& settings,
+    const std::function<bool(long subViewID, const CartesianGroupSyncData&)>& contributes) {
+  CartesianAxisDetails aggregate;
+  ResetAxisDetails(aggregate, AXIS_X);
+  bool first = true;
+  for (const auto& [subViewID, group] : groups) {
+    if (!contributes(subViewID, group)) continue;
+    if (!KX_ASSERT_TEXT(group.m_bInitializedAxisDet[AXIS_X],
+                        "grpSyncData.m_bInitializedAxisDet[AXIS_X]"))
+      continue;
+    const CartesianAxisDetails& x = group.m_axisDetails[AXIS_X];
+    MergeAxisUnits(AXIS_X, aggregate, x.m_dataFut, first);
+    MergeAxisName(AXIS_X, aggregate, x.m_name, first);
+    MergeAxisDataRange(AXIS_X, aggregate, x.m_dataMin, x.m_dataMax, first);
+    MergeSmallestPositive(AXIS_X, aggregate, x.m_smallestPositive, first);
+    first = false;
+  }
+  if (first) return;
+  ComputeAxisScaling(aggregate, settings, nullptr);
+  for (auto& [subViewID, group] : groups) {
+    if (!group.m_bInitializedAxisDet[AXIS_X]) continue;
+    CartesianAxisDetails merged = aggregate;
+    merged.m_curvesShown = group.m_axisDetails[AXIS_X].m_curvesShown;
+    merged.m_curvesNotShown = group.m_axisDetails[AXIS_X].m_curvesNotShown;
+    group.m_axisDetails[AXIS_X] = merged;
+  }
 }
 
 void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,

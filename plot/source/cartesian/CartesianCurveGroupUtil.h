@@ -3,6 +3,9 @@
 // names, units and data ranges of the axis's curves into it, applies the axis's settings
 // (LineAxisRenderAttribute) and overrides, and computes the nice range, tick spacing,
 // logarithmic ends and label format.
+#include <functional>
+#include <map>
+
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
@@ -10,6 +13,7 @@
 #include "plot/PlotApi.h"
 
 class BaseCurveBuilder;
+class CartesianGroupSyncData;
 class CPlotVelmarCommandInfo;
 class IPlotDataSource;
 class IPlotSubViewRenderController;
@@ -56,6 +60,16 @@ PLOT_API void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,
 PLOT_API void ComputeAxisScaling(CartesianAxisDetails& det,
                                  const LineAxisRenderAttribute& attribute,
                                  const ISubViewRenderController* controller);
+// One X axis for the groups of a two-phase synchronisation (by sub-view id): the X records of
+// the groups that `contributes` accepts are merged (unit, name, data range, smallest positive)
+// and scaled once with `settings`; every group with an X record then takes the merged one with
+// its own curve lists. A contributing group without an X record is reported and left out;
+// nothing changes when no group contributes.
+PLOT_API void ShareXAxis(
+    std::map<long, CartesianGroupSyncData>& groups, const LineAxisRenderAttribute& settings,
+    const std::function<bool(long subViewID, const CartesianGroupSyncData&)>& contributes);
+// Whether any Y axis of the group's record shows a curve.
+PLOT_API bool ShowsCurves(const CartesianGroupSyncData& group);
 // For an axis that shows no curve: non-finite ends fall back to 0.1 .. 1 with spacing 0.1 (in
 // `unit`, stored back in SI), and a spacing giving more than 1000 divisions is replaced by the
 // automatic one (forced).

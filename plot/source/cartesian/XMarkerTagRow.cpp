@@ -1,10 +1,11 @@
 #include "plot/XMarkerTagRow.h"
 
 #include <list>
+#include <vector>
 
+#include "cartesian/BaseCartesianCurveMediator.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveGroupMarkerOp.h"
-#include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -17,27 +18,33 @@
 std::vector<XMarkerTagRow> ListXMarkerTags(IPlotDoc& doc, IPlotRefreshContext& view) {
   std::vector<XMarkerTagRow> rows;
   IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
-  auto* mediator = manager
-                       ? dynamic_cast<CartesianCurveMediator*>(manager->GetCurveContainerForEdit())
-                       : nullptr;
-  CartesianCurveGroup* group = mediator ? mediator->GetCurveGroup() : nullptr;
-  if (group == nullptr) return rows;
+  auto* mediator =
+      manager ? dynamic_cast<BaseCartesianCurveMediator*>(manager->GetCurveContainerForEdit())
+              : nullptr;
+  if (mediator == nullptr) return rows;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
   const std::list<const IPlotDrawing*> xMarkers =
       CartesianDrawingStats::CollectXMarkerDrawings(*manager);
-  std::vector<XMarkerIntersection> records;
-  if (!CartesianCurveGroupMarkerOp(*group).LayoutXMarkerIntersections(
-          records, view.GetScreenDevice(), xMarkers, &view))
-    return rows;
-  for (const XMarkerIntersection& record : records) {
-    const CartesianXMarkerDataSource* source = record.m_pDrawing->GetXMarkerDataSource();
-    for (const XMarkerIntersectionTag& tag : record.m_tags) {
-      const ICurveDrawing* curve = group->GetCurveDrawing(tag.m_curveDrawingID);
-      rows.push_back({.xMarker = source ? source->GetName() : AString(),
-                      .curve = curve ? curve->GetName() : AString(),
-                      .text = tag.m_text,
-                      .side = tag.m_side,
-                      .box = tag.m_box,
-                      .shown = tag.m_bShown});
+  // Each group the x-markers cross (the gain half, then the phase half of a Bode plot).
+  for (ICurveGroup* member : groups) {
+    auto* group = dynamic_cast<CartesianCurveGroup*>(member);
+    if (group == nullptr) continue;
+    std::vector<XMarkerIntersection> records;
+    if (!CartesianCurveGroupMarkerOp(*group).LayoutXMarkerIntersections(
+            records, view.GetScreenDevice(), xMarkers, &view))
+      return {};
+    for (const XMarkerIntersection& record : records) {
+      const CartesianXMarkerDataSource* source = record.m_pDrawing->GetXMarkerDataSource();
+      for (const XMarkerIntersectionTag& tag : record.m_tags) {
+        const ICurveDrawing* curve = group->GetCurveDrawing(tag.m_curveDrawingID);
+        rows.push_back({.xMarker = source ? source->GetName() : AString(),
+                        .curve = curve ? curve->GetName() : AString(),
+                        .text = tag.m_text,
+                        .side = tag.m_side,
+                        .box = tag.m_box,
+                        .shown = tag.m_bShown});
+      }
     }
   }
   return rows;

@@ -108,6 +108,7 @@ void CContourDrawing::ClearRenderData() {
   m_values.clear();
   m_xCoords.clear();
   m_yCoords.clear();
+  m_bCloseRows = false;
   m_bRebuildGrids = true;
 }
 
@@ -115,15 +116,18 @@ bool CContourDrawing::NeedsRebuilding() const {
   return m_xCoords.empty() && m_pContourSource != nullptr && m_pContourSource->GetNz() > 0;
 }
 
-void CContourDrawing::SetXYCoords(const std::vector<double>& x, const std::vector<double>& y) {
+void CContourDrawing::SetXYCoords(const std::vector<double>& x, const std::vector<double>& y,
+                                  bool closeRows) {
   m_xCoords = x;
   m_yCoords = y;
+  m_bCloseRows = closeRows;
 }
 
 void CContourDrawing::RefillGrids() {
   m_xGrid.clear();
   m_yGrid.clear();
   m_values.clear();
+  m_bGridsClosed = false;
   std::vector<double> xs, ys;
   GetAllPoints(xs, ys);
   const DoubleColumn* column = m_pContourSource ? m_pContourSource->GetValueColumn() : nullptr;
@@ -134,6 +138,17 @@ void CContourDrawing::RefillGrids() {
     m_yGrid.assign(ys.begin(), ys.end());
     m_values.reserve(values.size());
     for (double v : values) m_values.push_back(static_cast<float>(v));
+    // The first row once more after the last: its nodes are the same chart points, so the
+    // cells between the last row and the first are contoured like any other.
+    const std::size_t nx = m_pContourSource->GetNx();
+    if (m_bCloseRows && nx > 0 && m_xGrid.size() == m_values.size() &&
+        m_yGrid.size() == m_values.size() && m_values.size() >= 2 * nx) {
+      for (std::vector<float>* grid : {&m_xGrid, &m_yGrid, &m_values}) {
+        grid->reserve(grid->size() + nx);
+        for (std::size_t i = 0; i < nx; ++i) grid->push_back((*grid)[i]);
+      }
+      m_bGridsClosed = true;
+    }
     double min = m_dataMin, max = m_dataMax;
     if (KX_ASSERT_TEXT(!values.empty(), "data.size() > 0") && ContourValueRange(values, min, max)) {
       m_dataMin = min;
@@ -160,6 +175,7 @@ void CContourDrawing::BuildDisplayList(IDraw3DDevice*, IPlotRefreshContext* cont
   ReportContourParams params;
   params.m_nx = m_pContourSource ? static_cast<int>(m_pContourSource->GetNx()) : 0;
   params.m_ny = m_pContourSource ? static_cast<int>(m_pContourSource->GetNy()) : 0;
+  if (m_bGridsClosed) ++params.m_ny;
   params.m_scaling = scaling;
   params.m_colorMap = attribute->GetColorMap();
   ReportContourGenerator::GenerateContours(*recorder, params, m_xGrid, m_yGrid, m_values,

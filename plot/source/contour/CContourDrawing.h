@@ -65,8 +65,11 @@ class PLOT_API CContourDrawing : public CurveDrawing {
   void SetupLineRendering(VKIRenderContext& rc, IDraw3DDevice* device, IPlotRefreshContext* context,
                           float transparency, bool highlight, bool emphasise) override;
 
-  // The coordinates the contour builder made for this drawing.
-  void SetXYCoords(const std::vector<double>& x, const std::vector<double>& y);
+  // The coordinates the contour builder made for this drawing. With `closeRows` (a curvilinear
+  // grid whose rows go once round the chart) the level lines also cross from the last row back
+  // to the first.
+  void SetXYCoords(const std::vector<double>& x, const std::vector<double>& y,
+                   bool closeRows = false);
   void Accept(IContourDrawingVisitor& visitor);
   using CurveDrawing::Accept;
 
@@ -104,4 +107,7 @@ class PLOT_API CContourDrawing : public CurveDrawing {
   bool m_bHasDataRange = false;
   std::vector<double> m_xCoords;
   std::vector<double> m_yCoords;
+  bool m_bCloseRows = false;
+  // Whether the refilled grids end with a copy of their first row.
+  bool m_bGridsClosed = false;
 };

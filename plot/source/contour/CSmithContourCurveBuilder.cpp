@@ -1,6 +1,9 @@
 #include "contour/CSmithContourCurveBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "contour/CContourDrawing.h"
 #include "contour/ContourGridColumns.h"
@@ -33,6 +36,21 @@ bool CSmithContourCurveBuilder::BuildGridCoordinates(ICurveDrawing& drawing,
   if (contour == nullptr || !IsCompleteList(builtX, nodeX.size()) ||
       !IsCompleteList(builtY, nodeY.size()))
     return false;
-  contour->SetXYCoords(builtX, builtY);
+  // The rows wrap when they are the angles: the grid's Y column feeds the chart angle.
+  contour->SetXYCoords(builtX, builtY, m_xSource.m_column == 1 && AnglesGoRound(ys));
   return true;
+}
+
+bool CSmithContourCurveBuilder::AnglesGoRound(const std::vector<double>& degrees) {
+  if (degrees.size() < 3) return false;
+  const bool rising = degrees.back() > degrees.front();
+  double widest = 0.0;
+  for (std::size_t i = 1; i < degrees.size(); ++i) {
+    const double step = rising ? degrees[i] - degrees[i - 1] : degrees[i - 1] - degrees[i];
+    if (!std::isfinite(step) || step <= 0.0) return false;
+    widest = std::max(widest, step);
+  }
+  const double gap = 360.0 - std::fabs(degrees.back() - degrees.front());
+  constexpr double kTolerance = 1e-9;
+  return gap > 360.0 * kTolerance && gap <= widest * (1.0 + kTolerance);
 }

@@ -351,37 +351,14 @@ void BaseStackedCurveMediator::MergeXAxes(CartesianMediatorSyncData& syncData) c
   const LineAxisRenderAttribute* settings =
       xStack != nullptr ? xStack->GetAxisAttribute(AXIS_X) : nullptr;
   if (xStack == nullptr || settings == nullptr) return;
+  // With data stacks present, the X axis stack's own (empty) record does not widen the range.
   const bool skipXStack = syncData.m_subViewIDGroupSyncData.size() >= 2;
-  CartesianAxisDetails aggregate;
-  CartesianCurveGroupUtil::ResetAxisDetails(aggregate, AXIS_X);
-  bool first = true;
-  for (auto& [subViewID, grpSyncData] : syncData.m_subViewIDGroupSyncData) {
-    if (skipXStack && subViewID == xStack->GetSubViewID()) continue;
-    bool holdsCurves = false;
-    for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis)
-      if (grpSyncData.m_bInitializedAxisDet[axis] &&
-          !grpSyncData.m_axisDetails[axis].m_curvesShown.empty())
-        holdsCurves = true;
-    if (!holdsCurves) continue;
-    if (!KX_ASSERT_TEXT(grpSyncData.m_bInitializedAxisDet[AXIS_X],
-                        "grpSyncData.m_bInitializedAxisDet[AXIS_X]"))
-      continue;
-    const CartesianAxisDetails& x = grpSyncData.m_axisDetails[AXIS_X];
-    CartesianCurveGroupUtil::MergeAxisUnits(AXIS_X, aggregate, x.m_dataFut, first);
-    CartesianCurveGroupUtil::MergeAxisName(AXIS_X, aggregate, x.m_name, first);
-    CartesianCurveGroupUtil::MergeAxisDataRange(AXIS_X, aggregate, x.m_dataMin, x.m_dataMax, first);
-    CartesianCurveGroupUtil::MergeSmallestPositive(AXIS_X, aggregate, x.m_smallestPositive, first);
-    first = false;
-  }
-  if (first) return;
-  CartesianCurveGroupUtil::ComputeAxisScaling(aggregate, *settings, nullptr);
-  for (auto& [subViewID, grpSyncData] : syncData.m_subViewIDGroupSyncData) {
-    if (!grpSyncData.m_bInitializedAxisDet[AXIS_X]) continue;
-    CartesianAxisDetails merged = aggregate;
-    merged.m_curvesShown = grpSyncData.m_axisDetails[AXIS_X].m_curvesShown;
-    merged.m_curvesNotShown = grpSyncData.m_axisDetails[AXIS_X].m_curvesNotShown;
-    grpSyncData.m_axisDetails[AXIS_X] = merged;
-  }
+  CartesianCurveGroupUtil::ShareXAxis(
+      syncData.m_subViewIDGroupSyncData, *settings,
+      [&](long subViewID, const CartesianGroupSyncData& group) {
+        return !(skipXStack && subViewID == xStack->GetSubViewID()) &&
+               CartesianCurveGroupUtil::ShowsCurves(group);
+      });
 }
 
 void BaseStackedCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianMediatorSyncData.h"
 #include "cartesian/CartesianXAxisDrawing.h"
@@ -172,6 +173,20 @@ void BodeCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed
   }
   if (m_pPhaseGrp->Synchronize(command)) changed = true;
   if (m_pMagGrp->Synchronize(command)) changed = true;
+  // A half that resynchronised by itself (the gain's new unit) measured its X range alone.
+  if (!HalvesShareXRange()) {
+    CartesianSyncOptions options;
+    options.m_bForceApply = true;
+    SynchronizeCartesianGroups(options, 0);
+    changed = true;
+  }
+}
+
+bool BodeCurveMediator::HalvesShareXRange() const {
+  const CartesianAxisDetails* mag = m_pMagGrp ? m_pMagGrp->GetAxisDetails(AXIS_X) : nullptr;
+  const CartesianAxisDetails* phase = m_pPhaseGrp ? m_pPhaseGrp->GetAxisDetails(AXIS_X) : nullptr;
+  return mag == nullptr || phase == nullptr ||
+         (mag->m_dataMin == phase->m_dataMin && mag->m_dataMax == phase->m_dataMax);
 }
 
 // --- BaseCartesianCurveMediator
@@ -203,6 +218,15 @@ void BodeCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncD
     group->GetSyncData(groupData, options.m_bRebuild, option);
     syncData.m_subViewIDGroupSyncData[group->GetSubViewID()] = groupData;
   }
+  // One X axis for both halves: a sample may be drawn in one half and not in the other (a gain
+  // of zero has no decibels), so each half alone could measure a different X range.
+  const LineAxisRenderAttribute* settings =
+      m_pPhaseGrp ? m_pPhaseGrp->GetAxisAttribute(AXIS_X) : nullptr;
+  if (settings != nullptr)
+    CartesianCurveGroupUtil::ShareXAxis(syncData.m_subViewIDGroupSyncData, *settings,
+                                        [](long, const CartesianGroupSyncData& group) {
+                                          return CartesianCurveGroupUtil::ShowsCurves(group);
+                                        });
 }
 
 void BodeCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,

@@ -117,6 +117,8 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
  private:
   // The half the drawing's role tag names; null for an untagged drawing.
   BodeCurveGroup* GetGroupOfTag(const ICurveDrawing& curve) const;
+  // Whether both halves measured one X data range (true while either has no X record).
+  bool HalvesShareXRange() const;
   // The setting passed to both halves, then the curve data synchronised when asked.
   template <class Setting>
   void ForBothGroups(Setting&& setting, bool refresh);
