@@ -127,8 +127,7 @@ const wchar_t* const kDataKindNames[] = {L"real", L"complex", L"geometric", L"co
 // What each plot type cannot show. A contour graph is a grid: rectangular plots hold it and
 // the contour kinds draw it; any other kind would draw its values as a curve. A Smith chart
 // shows reflection coefficients, so it needs complex values. A statistical eye is built from
-// probability grids only. A data table lists traces along the sweep their owner gives, which
-// an eye waveform does not have.
+// probability grids only. A data table lists no rows of an eye waveform.
 bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID) const {
   // The type the plot was made as: a Smith contour plot's manager answers the Smith chart's.
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
