@@ -3,6 +3,7 @@
 // names, units and data ranges of the axis's curves into it, applies the axis's settings
 // (LineAxisRenderAttribute) and overrides, and computes the nice range, tick spacing,
 // logarithmic ends and label format.
+#include "engine/PlotUtils.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
@@ -28,7 +29,7 @@ class PlotAttributeServer;
 namespace CartesianCurveGroupUtil {
 
 // The label tick count stays below this; a finer manual spacing labels with the automatic one.
-inline constexpr int kMaxExpectedNumTicksInNiceUnits = 1000;
+inline constexpr int kMaxExpectedNumTicksInNiceUnits = PlotUtils::kMaxLabelledTicks;
 
 // The record becomes a new one of this axis type with the axis's default name ("X", "Y1" ..
 // "Y4"); another type is reported and keeps the name "X".
