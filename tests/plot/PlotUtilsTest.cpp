@@ -228,6 +228,11 @@ TEST_F(PlotUtilsDocTest, EachRefusedSettingPostsItsMessage) {
       {"NaN maximum with auto min", true, false, 0, kNaN, true, 1, false, 0, 45141},
       {"zero tick spacing", true, true, 0, 1, false, 0, false, 0, 45136},
       {"NaN tick spacing", true, true, 0, 1, false, kNaN, false, 0, 45136},
+      // The axes draw in single precision: ends it cannot hold or span are no range.
+      {"minimum single precision cannot hold", false, true, -1e308, 1, true, 1, false, 0, 45140},
+      {"maximum single precision cannot hold", true, false, 0, 1e39, true, 1, false, 0, 45141},
+      {"span single precision cannot hold", false, false, -3e38, 3e38, true, 1, false, 0, 45139},
+      {"spacing too fine to label", true, true, 0, 1, false, 1e-12, false, 0, 45136},
       {"negative infinity value", true, true, 0, 1, true, 1, true, -1, 45137},
       {"good manual range", false, false, 1, 2, false, 0.5, true, 20, 0},
   };

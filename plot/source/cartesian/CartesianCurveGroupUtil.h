@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/PlotUtils.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
@@ -32,7 +33,7 @@ class PlotAttributeServer;
 namespace CartesianCurveGroupUtil {
 
 // The label tick count stays below this; a finer manual spacing labels with the automatic one.
-inline constexpr int kMaxExpectedNumTicksInNiceUnits = 1000;
+inline constexpr int kMaxExpectedNumTicksInNiceUnits = PlotUtils::kMaxLabelledTicks;
 
 // The record becomes a new one of this axis type with the axis's default name ("X", "Y1" ..
 // "Y4"); another type is reported and keeps the name "X".

@@ -187,7 +187,9 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
   // Every comparison with NaN is false, so the ends are checked for being finite first.
-  const bool badRange = !std::isfinite(min) || !std::isfinite(max) || max <= min;
+  const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
+  const bool badRange = !std::isfinite(min) || !std::isfinite(max) || max <= min ||
+                        !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo);
   if ((!autoMin || !autoMax) && badRange) {
     return refuse(autoMin ? 45141 : (autoMax ? 45140 : 45139));
   }
@@ -195,6 +197,11 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   double spacing = 0;
   attribute.GetManualTickSpacing(spacing);
   if (!attribute.GetAutoTickSpacingMode() && !(std::isfinite(spacing) && spacing > 0)) {
+    return refuse(45136);
+  }
+  // The nice range may reach a tick further at each end than the range given.
+  if (!attribute.GetAutoTickSpacingMode() && attribute.GetAxisScale() == AXIS_LINEAR &&
+      std::isfinite(max - min) && !(std::fabs(max - min) / spacing + 3 < kMaxLabelledTicks)) {
     return refuse(45136);
   }
 

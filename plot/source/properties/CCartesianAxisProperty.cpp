@@ -4,10 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "attributes/AttributeMessages.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
-#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
@@ -325,28 +323,6 @@ void CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute,
   }
 }
 
-namespace {
-
-// Whether an end typed for the axis can be drawn: the axes draw in single precision, so the
-// end, and the span to a manual other end, must hold there. Posts the range's message when not.
-bool DrawableEnd(const LineAxisRenderAttribute& attribute, bool isMin, double typed) {
-  double min = 0.0, max = 1.0;
-  bool autoMin = true, autoMax = true;
-  attribute.GetManualDataRange(min, autoMin, max, autoMax);
-  (isMin ? min : max) = typed;
-  const bool otherManual = isMin ? !autoMax : !autoMin;
-  const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
-  const bool holds =
-      std::isfinite(static_cast<float>(typed)) &&
-      (!otherManual || (std::isfinite(lo) && std::isfinite(hi) && std::isfinite(hi - lo)));
-  if (holds) return true;
-  PlotUtils::PostMessage(1, AttributeMessages::kRangeMaxNotAboveMin, -1,
-                         {AString::Format(L"%g", min), AString::Format(L"%g", max)}, nullptr);
-  return false;
-}
-
-}  // namespace
-
 bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
                                                               IPlotAttribute& clone,
                                                               const Props& props,
@@ -417,7 +393,6 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       recordBit(kRangeModeBit);
     } else if (name == L"Min" || name == L"Max") {
       if (!KX_ASSERT(np)) continue;
-      if (!DrawableEnd(*attribute, name == L"Min", ToSI(*np, unit))) return false;
       if (name == L"Min") {
         attribute->SetManualRangeMin(ToSI(*np, unit));
         attribute->SetAutoRangeMinMode(false);
@@ -444,14 +419,7 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       recordBit(kSpacingModeBit);
     } else if (name == L"Spacing") {
       if (!KX_ASSERT(np)) continue;
-      const double spacing = ToSI(*np, unit);
-      // The axis takes no spacing of 0 or less: refused with the divisions' message.
-      if (!(spacing > 0.0) || !std::isfinite(spacing)) {
-        PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
-                               {AString::Format(L"%g", spacing)}, nullptr);
-        return false;
-      }
-      attribute->SetManualTickSpacing(spacing);
+      attribute->SetManualTickSpacing(ToSI(*np, unit));
       attribute->SetAutoTickSpacingMode(false);
       recordBit(kSpacingBit);
     } else if (name == L"Minor Tick Divs") {
