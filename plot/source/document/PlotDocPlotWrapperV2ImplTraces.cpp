@@ -6,6 +6,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
@@ -305,7 +306,47 @@ long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill&
   return id;
 }
 
-// --- The host's trace forms: each fills the request record by name
+// --- The host's trace forms: each fills the request record through TraceFill::Of
+
+template <class XIt, class YIt>
+PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::TraceFill::Of(
+    std::vector<double>& xr, const AString& text1, const AString& yName, const AString& text2,
+    unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+    long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  constexpr bool realX = std::is_same_v<XIt, RealIter>;
+  if constexpr (!realX) xr = RealParts(x, count);
+  TraceFill fill{.text1 = &text1,
+                 .yName = &yName,
+                 .text2 = &text2,
+                 .count = count,
+                 .yUnit = yUnit,
+                 .yAxis = yAxis,
+                 .type = type,
+                 .tag = tag,
+                 .traceID = traceID,
+                 .curveID = curveID,
+                 .refresh = refresh,
+                 .monitor = monitor};
+  if constexpr (realX) {
+    fill.x = FirstOf(x, count);
+  } else {
+    fill.x = FirstOf(xr.begin(), count);
+  }
+  if constexpr (std::is_same_v<YIt, RealIter>) {
+    fill.yKind = val::kDoubleParam;
+    fill.yReal = FirstOf(y, count);
+    fill.loadInterpolation = realX;
+  } else if constexpr (std::is_same_v<YIt, ComplexIter>) {
+    fill.yKind = val::kComplexParam;
+    fill.yComplex = FirstOf(y, count);
+  } else {
+    fill.yKind = val::kUnknownParam;
+    fill.circles = FirstOf(y.circles, count);
+    fill.regions = FirstOf(y.regions, count);
+    fill.arcs = FirstOf(y.arcs, count);
+  }
+  return fill;
+}
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, ComplexIter x,
@@ -324,23 +365,10 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kUnknownParam,
-                     .circles = FirstOf(circles, count),
-                     .regions = FirstOf(regions, count),
-                     .arcs = FirstOf(arcs, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x,
+                                  TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
+                                  type, tag, traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -348,22 +376,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(xr.begin(), count),
-                     .yKind = val::kComplexParam,
-                     .yComplex = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -371,22 +386,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(xr.begin(), count),
-                     .yKind = val::kDoubleParam,
-                     .yReal = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -394,21 +396,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kComplexParam,
-                     .yComplex = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -416,22 +406,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kDoubleParam,
-                     .yReal = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .loadInterpolation = true,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
@@ -449,24 +426,11 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
     rep::YAxis yAxis, TraceType type, long tag, bool, bool inPlace, long traceID, long curveID,
     bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kUnknownParam,
-                        .circles = FirstOf(circles, count),
-                        .regions = FirstOf(regions, count),
-                        .arcs = FirstOf(arcs, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x,
+                                     TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
+                                     type, tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -477,23 +441,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(xr.begin(), count),
-                        .yKind = val::kComplexParam,
-                        .yComplex = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -504,23 +455,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(xr.begin(), count),
-                        .yKind = val::kDoubleParam,
-                        .yReal = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -531,22 +469,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kComplexParam,
-                        .yComplex = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -554,23 +480,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
     RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
     bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kDoubleParam,
-                        .yReal = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .loadInterpolation = true,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
