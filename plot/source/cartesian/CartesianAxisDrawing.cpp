@@ -1,12 +1,14 @@
 #include "cartesian/CartesianAxisDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "engine/PlotUtils.h"
+#include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "plot/ICartesianCurveGroup.h"
@@ -124,4 +126,35 @@ void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot
                                         const AString& text, const RECT& box, bool title) {
   probe.AddRectReturnID(kTextPart, CRect(box));
   m_drawnTexts[context.GetViewID()].push_back({text, box, title});
+}
+
+void CartesianAxisDrawing::AddRangeEndLabels(std::vector<double>& majors,
+                                             std::vector<AString>& labels, double v0, double v1,
+                                             const std::vector<AString>& endLabels, double extent,
+                                             double needed, double startNeeded) {
+  if (endLabels.size() != 2) {
+    KX_FAIL("endLabels.size() == 2");
+    return;
+  }
+  bool addStart = false;
+  bool addEnd = false;
+  const double e = 1e-6 * std::fabs(v1);
+  if (!majors.empty()) {
+    const double perValue = extent / (v1 - v0);
+    auto first = std::find_if(majors.begin(), majors.end(), [&](double v) { return v > v0 - e; });
+    if (first != majors.end()) addStart = needed < (*first - v0) * perValue;
+    auto last = std::find_if(majors.rbegin(), majors.rend(), [&](double v) { return v < v1 + e; });
+    if (last != majors.rend()) addEnd = needed < (v1 - *last) * perValue;
+  } else {
+    addEnd = !(needed > extent);
+    addStart = !(extent < startNeeded);
+  }
+  if (addStart) {
+    majors.insert(majors.begin(), v0);
+    labels.insert(labels.begin(), endLabels[0]);
+  }
+  if (addEnd) {
+    majors.push_back(v1);
+    labels.push_back(endLabels[1]);
+  }
 }

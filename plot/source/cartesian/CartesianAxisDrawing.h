@@ -64,6 +64,13 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   std::vector<DrawnText> GetDrawnTexts(long viewID) const;
 
  protected:
+  // Adds the labels of the visible range's ends v0..v1 to the major values (in order) when the
+  // grid has room for them: extent is the grid's pixel length along the axis; an end needs more
+  // than `needed` pixels to its nearest major, and without majors the start needs an extent of
+  // at least startNeeded and the end one of at least `needed`.
+  static void AddRangeEndLabels(std::vector<double>& majors, std::vector<AString>& labels,
+                                double v0, double v1, const std::vector<AString>& endLabels,
+                                double extent, double needed, double startNeeded);
   // What an axis draws from in one opaque pass: the group, source and attributes, the axis
   // rectangle in pixels, the view's probe (emptied) and the group's view window.
   struct DrawSetup {

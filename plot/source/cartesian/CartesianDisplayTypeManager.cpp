@@ -87,7 +87,7 @@ void* CartesianDisplayTypeManager::GetInterface(const std::type_info& type) {
 
 bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                                    long curveID) const {
-  if (m_mediator && Coordinates()->GetValuesAtSweep(values, sweep, curveID)) {
+  if (m_mediator && GetCoordinateSource()->GetValuesAtSweep(values, sweep, curveID)) {
     // A NaN y from the group (a value it does not hold) is read from the columns instead.
     if (values.size() < 2 || !std::isnan(values[1].GetValue())) return true;
   }
@@ -113,43 +113,27 @@ bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, c
   return true;
 }
 
-bool CartesianDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_mediator && Coordinates()->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool CartesianDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                            const std::vector<Value>& values,
-                                                            long curveDrawingID,
-                                                            const IPlotRefreshContext& view) const {
-  return m_mediator && Coordinates()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
 int CartesianDisplayTypeManager::GetCoordinateKind() const {
-  return m_mediator ? Coordinates()->GetCoordinateKind() : 0;
+  return m_mediator ? GetCoordinateSource()->GetCoordinateKind() : 0;
 }
 
 bool CartesianDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x,
                                                             int y,
                                                             const IPlotRefreshContext& view) const {
-  return m_mediator && Coordinates()->GetPlotCoordinateByScreen(values, x, y, view);
-}
-
-bool CartesianDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                        const IPlotRefreshContext& view,
-                                                        bool allowOutside) const {
-  return m_mediator && Coordinates()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+  return m_mediator && GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
 int CartesianDisplayTypeManager::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
-  if (m_mediator) return Coordinates()->GetCoordinateNames(names);
+  if (m_mediator) return GetCoordinateSource()->GetCoordinateNames(names);
   names.clear();
   return 0;
 }
 
 int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                               long curveDrawingID) const {
-  if (m_mediator) return Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID);
+  if (m_mediator)
+    return GetCoordinateSource()->GetCoordinateIndicesForCurve(indices, curveDrawingID);
   indices.clear();
   return 0;
 }
@@ -157,17 +141,13 @@ int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& 
 bool CartesianDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                      unsigned& component,
                                                      long curveDrawingID) const {
-  if (m_mediator) return Coordinates()->GetCurveDataPoints(points, component, curveDrawingID);
+  if (m_mediator)
+    return GetCoordinateSource()->GetCurveDataPoints(points, component, curveDrawingID);
   points.clear();
   return false;
 }
 
-bool CartesianDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                       const std::vector<Value>& point) const {
-  return m_mediator && Coordinates()->GetSweepValueAtPoint(sweep, curveDrawingID, point);
-}
-
-const IPlotCoordinate* CartesianDisplayTypeManager::Coordinates() const {
+const IPlotCoordinate* CartesianDisplayTypeManager::GetCoordinateSource() const {
   return static_cast<const IPlotCoordinate*>(m_mediator.get());
 }
 

@@ -52,21 +52,13 @@ class PLOT_API CartesianDisplayTypeManager
   // from the curve's columns at the data index of the sweep value.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
   int GetCoordinateKind() const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
   bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
                           long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   // The name of the plot's curve group: empty.
   AString GetCartesianCurveGroupName() const;
@@ -84,7 +76,8 @@ class PLOT_API CartesianDisplayTypeManager
 
  private:
   // The mediator's coordinate face; only with a mediator.
-  const IPlotCoordinate* Coordinates() const;
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
 
   PlotType m_plotType;
   std::unique_ptr<CartesianDrawingSorter> m_sorter;

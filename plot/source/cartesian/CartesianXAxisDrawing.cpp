@@ -67,32 +67,7 @@ void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
                                          double x0, double x1,
                                          const std::vector<AString>& endLabels, double W, double H,
                                          double startLabelLength) {
-  if (endLabels.size() != 2) {
-    KX_FAIL("endLabels.size() == 2");
-    return;
-  }
-  bool addStart = false;
-  bool addEnd = false;
-  const double e = 1e-6 * std::fabs(x1);
-  if (!majors.empty()) {
-    const double perValue = W / (x1 - x0);
-    auto first = std::find_if(majors.begin(), majors.end(), [&](double v) { return v > x0 - e; });
-    if (first != majors.end()) addStart = 1.5 * H < (*first - x0) * perValue;
-    auto last = std::find_if(majors.rbegin(), majors.rend(), [&](double v) { return v < x1 + e; });
-    if (last != majors.rend()) addEnd = 1.5 * H < (x1 - *last) * perValue;
-  } else {
-    addEnd = !(1.5 * H > W);
-    addStart = !(W < startLabelLength);
-  }
-  if (!addStart && !addEnd) return;
-  if (addStart) {
-    majors.insert(majors.begin(), x0);
-    labels.insert(labels.begin(), endLabels[0]);
-  }
-  if (addEnd) {
-    majors.push_back(x1);
-    labels.push_back(endLabels[1]);
-  }
+  AddRangeEndLabels(majors, labels, x0, x1, endLabels, W, 1.5 * H, startLabelLength);
 }
 
 bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,

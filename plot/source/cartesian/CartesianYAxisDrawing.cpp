@@ -85,32 +85,7 @@ void CartesianYAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
                                          double y0, double y1,
                                          const std::vector<AString>& endLabels, double extent,
                                          double charHeight) {
-  if (endLabels.size() != 2) {
-    KX_FAIL("endLabels.size() == 2");
-    return;
-  }
-  bool addStart = false;
-  bool addEnd = false;
-  const double e = 1e-6 * std::fabs(y1);
-  const double needed = 3.0 * charHeight;
-  if (!majors.empty()) {
-    const double perValue = extent / (y1 - y0);
-    auto first = std::find_if(majors.begin(), majors.end(), [&](double v) { return v > y0 - e; });
-    if (first != majors.end()) addStart = needed < (*first - y0) * perValue;
-    auto last = std::find_if(majors.rbegin(), majors.rend(), [&](double v) { return v < y1 + e; });
-    if (last != majors.rend()) addEnd = needed < (y1 - *last) * perValue;
-  } else {
-    addEnd = !(needed > extent);
-    addStart = !(extent < charHeight);
-  }
-  if (addStart) {
-    majors.insert(majors.begin(), y0);
-    labels.insert(labels.begin(), endLabels[0]);
-  }
-  if (addEnd) {
-    majors.push_back(y1);
-    labels.push_back(endLabels[1]);
-  }
+  AddRangeEndLabels(majors, labels, y0, y1, endLabels, extent, 3.0 * charHeight, charHeight);
 }
 
 bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,

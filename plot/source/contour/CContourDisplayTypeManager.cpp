@@ -132,54 +132,8 @@ long CContourDisplayTypeManager::GetGraphSubViewID() const {
 
 // --- IPlotCoordinate
 
-bool CContourDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                                  long curveDrawingID) const {
-  return m_pMediator && m_pMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool CContourDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pMediator && m_pMediator->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool CContourDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                           const std::vector<Value>& values,
-                                                           long curveDrawingID,
-                                                           const IPlotRefreshContext& view) const {
-  return m_pMediator && m_pMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
 int CContourDisplayTypeManager::GetCoordinateKind() const {
   return m_nPlotType == kCartesianContourPlot ? kCartesianCoordinates : kSmithCoordinates;
-}
-
-bool CContourDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                       const IPlotRefreshContext& view,
-                                                       bool allowOutside) const {
-  return m_pMediator && m_pMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int CContourDisplayTypeManager::GetCoordinateNames(
-    std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_pMediator ? m_pMediator->GetCoordinateNames(names) : 0;
-}
-
-int CContourDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                             long curveDrawingID) const {
-  indices.clear();
-  return m_pMediator ? m_pMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
-
-bool CContourDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                    unsigned& component,
-                                                    long curveDrawingID) const {
-  points.clear();
-  return m_pMediator && m_pMediator->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool CContourDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                      const std::vector<Value>& point) const {
-  return m_pMediator && m_pMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
 }
 
 // --- Drawings and sub-views
@@ -195,4 +149,8 @@ std::unique_ptr<IPlotSubViewRenderController> CContourDisplayTypeManager::Create
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
   if (!m_pMediator || !context) return nullptr;
   return m_pMediator->CreateSubViewController(subViewID, *context);
+}
+
+const IPlotCoordinate* CContourDisplayTypeManager::GetCoordinateSource() const {
+  return m_pMediator.get();
 }

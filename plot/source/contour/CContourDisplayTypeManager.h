@@ -44,23 +44,9 @@ class PLOT_API CContourDisplayTypeManager : public BaseDisplayTypeManager {
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
 
-  // --- IPlotCoordinate: the mediator's answers; the read-out is Cartesian for plot type 7 and
-  // the Smith chart's otherwise.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
+  // --- IPlotCoordinate: the mediator's answers (through the base); the read-out is Cartesian for
+  // plot type 7 and the Smith chart's otherwise.
   int GetCoordinateKind() const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   const CContourMediator* GetMediator() const { return m_pMediator.get(); }
   CContourMediator* GetMediatorForEdit() { return m_pMediator.get(); }
@@ -79,6 +65,9 @@ class PLOT_API CContourDisplayTypeManager : public BaseDisplayTypeManager {
                                                                         IPlotView& view) override;
 
  private:
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+
   int m_nPlotType;
   std::unique_ptr<CContourMediator> m_pMediator;
   std::unique_ptr<IPlotDataSourceVisitor> m_pLinkVisitor;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "attributes/DefaultCurveStyle.h"
@@ -63,6 +64,34 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
   long tag = 0;
   bool refresh = false;
   IProgressMonitor* monitor = nullptr;
+
+  // The request of a host form, filled by name in this one place; the values' iterator gives
+  // the column (integers or characters). An enum signal added sets its enum name after.
+  template <class ValueIt>
+  static DigitalSignalFill Of(val::ParameterType kind, const AString& text1, const AString& yName,
+                              const AString& text2, unsigned count, RealIter x, ValueIt values,
+                              long traceID, long variationIdx, IProgressMonitor* monitor,
+                              long itemID, long parentItemID, long tag, bool refresh) {
+    DigitalSignalFill fill{.kind = kind,
+                           .text1 = &text1,
+                           .yName = &yName,
+                           .text2 = &text2,
+                           .count = count,
+                           .x = FirstOf(x, count),
+                           .traceID = traceID,
+                           .variationIdx = variationIdx,
+                           .itemID = itemID,
+                           .parentItemID = parentItemID,
+                           .tag = tag,
+                           .refresh = refresh,
+                           .monitor = monitor};
+    if constexpr (std::is_same_v<ValueIt, CharIter>) {
+      fill.chars = FirstOf(values, count);
+    } else {
+      fill.ints = FirstOf(values, count);
+    }
+    return fill;
+  }
 };
 
 // --- Contour graphs
@@ -453,116 +482,54 @@ long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
     long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.kind = val::kIntParam,
-                             .text1 = &text1,
-                             .yName = &yName,
-                             .text2 = &text2,
-                             .count = count,
-                             .x = FirstOf(x, count),
-                             .ints = FirstOf(values, count),
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID,
-                             .tag = tag,
-                             .refresh = refresh,
-                             .monitor = monitor});
+  return DoAddDigitalSignal(DigitalSignalFill::Of(val::kIntParam, text1, yName, text2, count, x,
+                                                  values, traceID, variationIdx, monitor, itemID,
+                                                  parentItemID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
     long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.kind = val::kCharParam,
-                             .text1 = &text1,
-                             .yName = &yName,
-                             .text2 = &text2,
-                             .count = count,
-                             .x = FirstOf(x, count),
-                             .chars = FirstOf(values, count),
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID,
-                             .tag = tag,
-                             .refresh = refresh,
-                             .monitor = monitor});
+  return DoAddDigitalSignal(DigitalSignalFill::Of(val::kCharParam, text1, yName, text2, count, x,
+                                                  values, traceID, variationIdx, monitor, itemID,
+                                                  parentItemID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, const AString& enumName, long traceID, long variationIdx,
     IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.kind = val::kEnumParam,
-                             .text1 = &text1,
-                             .yName = &yName,
-                             .text2 = &text2,
-                             .count = count,
-                             .x = FirstOf(x, count),
-                             .ints = FirstOf(values, count),
-                             .enumName = &enumName,
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID,
-                             .tag = tag,
-                             .refresh = refresh,
-                             .monitor = monitor});
+  DigitalSignalFill fill =
+      DigitalSignalFill::Of(val::kEnumParam, text1, yName, text2, count, x, values, traceID,
+                            variationIdx, monitor, itemID, parentItemID, tag, refresh);
+  fill.enumName = &enumName;
+  return DoAddDigitalSignal(fill);
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.kind = val::kIntParam,
-                                .text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = FirstOf(x, count),
-                                .ints = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID,
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor});
+  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kIntParam, text1, yName, text2, count, x,
+                                                     values, traceID, variationIdx, monitor, itemID,
+                                                     id::invalidID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.kind = val::kCharParam,
-                                .text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = FirstOf(x, count),
-                                .chars = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID,
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor});
+  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kCharParam, text1, yName, text2, count, x,
+                                                     values, traceID, variationIdx, monitor, itemID,
+                                                     id::invalidID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.kind = val::kEnumParam,
-                                .text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = FirstOf(x, count),
-                                .ints = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID,
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor});
+  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kEnumParam, text1, yName, text2, count, x,
+                                                     values, traceID, variationIdx, monitor, itemID,
+                                                     id::invalidID, tag, refresh));
 }

@@ -3,6 +3,8 @@
 // already reduced to its real parts) and the Y kind they fill. Every site fills it by name:
 // the texts, the pointers and the two ids sit beside others of their type, so a record filled
 // by position would still compile with two of them swapped.
+#include <vector>
+
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/records/YAxis.h"
 #include "kxcore/string/AString.h"
@@ -38,4 +40,20 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
     if (yKind == val::kDoubleParam) return DataKind::kReal;
     return yKind == val::kComplexParam ? DataKind::kComplex : DataKind::kGeometric;
   }
+
+  // The three circle-family columns of a host form; the trace type picks the one it fills.
+  struct CircleColumns {
+    IPlotWrapperV2::CircleIter circles;
+    IPlotWrapperV2::RegionIter regions;
+    IPlotWrapperV2::ArcIter arcs;
+  };
+
+  // The record of a host form, filled by name in this one place: X as plain reals (complex X
+  // values reduced to their real parts, kept alive in xr) and the Y columns of the form's Y
+  // iterator (RealIter, ComplexIter or CircleColumns).
+  template <class XIt, class YIt>
+  static TraceFill Of(std::vector<double>& xr, const AString& text1, const AString& yName,
+                      const AString& text2, unsigned count, XIt x, YIt y, Units::FullUnitType yUnit,
+                      rep::YAxis yAxis, TraceType type, long tag, long traceID, long curveID,
+                      bool refresh, IProgressMonitor* monitor);
 };

@@ -6,6 +6,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
@@ -307,7 +308,47 @@ long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill&
   return id;
 }
 
-// --- The host's trace forms: each fills the request record by name
+// --- The host's trace forms: each fills the request record through TraceFill::Of
+
+template <class XIt, class YIt>
+PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::TraceFill::Of(
+    std::vector<double>& xr, const AString& text1, const AString& yName, const AString& text2,
+    unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+    long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  constexpr bool realX = std::is_same_v<XIt, RealIter>;
+  if constexpr (!realX) xr = RealParts(x, count);
+  TraceFill fill{.text1 = &text1,
+                 .yName = &yName,
+                 .text2 = &text2,
+                 .count = count,
+                 .yUnit = yUnit,
+                 .yAxis = yAxis,
+                 .type = type,
+                 .tag = tag,
+                 .traceID = traceID,
+                 .curveID = curveID,
+                 .refresh = refresh,
+                 .monitor = monitor};
+  if constexpr (realX) {
+    fill.x = FirstOf(x, count);
+  } else {
+    fill.x = FirstOf(xr.begin(), count);
+  }
+  if constexpr (std::is_same_v<YIt, RealIter>) {
+    fill.yKind = val::kDoubleParam;
+    fill.yReal = FirstOf(y, count);
+    fill.loadInterpolation = realX;
+  } else if constexpr (std::is_same_v<YIt, ComplexIter>) {
+    fill.yKind = val::kComplexParam;
+    fill.yComplex = FirstOf(y, count);
+  } else {
+    fill.yKind = val::kUnknownParam;
+    fill.circles = FirstOf(y.circles, count);
+    fill.regions = FirstOf(y.regions, count);
+    fill.arcs = FirstOf(y.arcs, count);
+  }
+  return fill;
+}
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, ComplexIter x,
@@ -326,23 +367,10 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kUnknownParam,
-                     .circles = FirstOf(circles, count),
-                     .regions = FirstOf(regions, count),
-                     .arcs = FirstOf(arcs, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x,
+                                  TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
+                                  type, tag, traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -350,22 +378,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(xr.begin(), count),
-                     .yKind = val::kComplexParam,
-                     .yComplex = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -373,22 +388,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(xr.begin(), count),
-                     .yKind = val::kDoubleParam,
-                     .yReal = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -396,21 +398,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kComplexParam,
-                     .yComplex = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
@@ -418,22 +408,9 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
-  return DoAddTrace({.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .yKind = val::kDoubleParam,
-                     .yReal = FirstOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .tag = tag,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .refresh = refresh,
-                     .loadInterpolation = true,
-                     .monitor = monitor});
+  std::vector<double> xr;
+  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                  traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
@@ -451,24 +428,11 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
     rep::YAxis yAxis, TraceType type, long tag, bool, bool inPlace, long traceID, long curveID,
     bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kUnknownParam,
-                        .circles = FirstOf(circles, count),
-                        .regions = FirstOf(regions, count),
-                        .arcs = FirstOf(arcs, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x,
+                                     TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
+                                     type, tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -479,23 +443,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(xr.begin(), count),
-                        .yKind = val::kComplexParam,
-                        .yComplex = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -506,23 +457,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
-  const std::vector<double> xr = RealParts(x, count);
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(xr.begin(), count),
-                        .yKind = val::kDoubleParam,
-                        .yReal = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -533,22 +471,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            TraceType type, long tag, bool, bool inPlace,
                                            long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kComplexParam,
-                        .yComplex = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -556,23 +482,10 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
     RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
     bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.text1 = &text1,
-                        .yName = &yName,
-                        .text2 = &text2,
-                        .count = count,
-                        .x = FirstOf(x, count),
-                        .yKind = val::kDoubleParam,
-                        .yReal = FirstOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .tag = tag,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .refresh = refresh,
-                        .loadInterpolation = true,
-                        .monitor = monitor},
+                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor),
                        inPlace);
 }
 

@@ -421,3 +421,59 @@ void BaseDisplayTypeManager::GetSubViewControllersOfView(
   for (const auto& [key, controller] : m_subViewControllers)
     if (key.first == viewID) out[key.second] = controller.get();
 }
+
+// --- IPlotCoordinate
+
+const IPlotCoordinate* BaseDisplayTypeManager::GetCoordinateSource() const { return nullptr; }
+
+bool BaseDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                              long curveDrawingID) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetValuesAtSweep(values, sweep, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetScreenYOfZero(y, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
+                                                       const std::vector<Value>& values,
+                                                       long curveDrawingID,
+                                                       const IPlotRefreshContext& view) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+}
+
+bool BaseDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                   const IPlotRefreshContext& view,
+                                                   bool allowOutside) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetPlotCoordinateText(texts, x, y, view, allowOutside);
+}
+
+int BaseDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source ? source->GetCoordinateNames(names) : 0;
+}
+
+int BaseDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                         long curveDrawingID) const {
+  indices.clear();
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source ? source->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+}
+
+bool BaseDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                unsigned& component, long curveDrawingID) const {
+  points.clear();
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetCurveDataPoints(points, component, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                  const std::vector<Value>& point) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source && source->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+}

@@ -210,56 +210,11 @@ std::unique_ptr<IPlotSubViewRenderController> EyeDiagramDisplayTypeManager::Crea
 
 // --- IPlotCoordinate
 
-bool EyeDiagramDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                                    long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool EyeDiagramDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                      unsigned& component,
-                                                      long curveDrawingID) const {
-  points.clear();
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool EyeDiagramDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                        const std::vector<Value>& point) const {
-  return m_pCurveMediator && m_pCurveMediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
-}
-
-bool EyeDiagramDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_pCurveMediator && m_pCurveMediator->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool EyeDiagramDisplayTypeManager::GetScreenCoordinateByPlot(
-    int& x, int& y, const std::vector<Value>& values, long curveDrawingID,
-    const IPlotRefreshContext& view) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
 bool EyeDiagramDisplayTypeManager::GetPlotCoordinateByScreen(
     std::vector<Value>& values, int x, int y, const IPlotRefreshContext& view) const {
   return m_pCurveMediator && m_pCurveMediator->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
-bool EyeDiagramDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                         const IPlotRefreshContext& view,
-                                                         bool allowOutside) const {
-  return m_pCurveMediator &&
-         m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int EyeDiagramDisplayTypeManager::GetCoordinateNames(
-    std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateNames(names) : 0;
-}
-
-int EyeDiagramDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                               long curveDrawingID) const {
-  indices.clear();
-  return m_pCurveMediator ? m_pCurveMediator->GetCoordinateIndicesForCurve(indices, curveDrawingID)
-                          : 0;
+const IPlotCoordinate* EyeDiagramDisplayTypeManager::GetCoordinateSource() const {
+  return m_pCurveMediator.get();
 }

@@ -61,23 +61,9 @@ class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
   // other type.
   void* GetInterface(const std::type_info& type) override;
 
-  // --- IPlotCoordinate: the mediator's answers.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
+  // --- IPlotCoordinate: the mediator's answers (through the base, and here).
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
 
   EyeDiagramCurveMediator* GetEyeMediator() const { return m_pCurveMediator.get(); }
 
@@ -89,6 +75,9 @@ class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
                                                                         IPlotView& view) override;
 
  private:
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+
   // Shows or hides the full-waveform drawings in every view as "ShowFullWave" says.
   void ApplyFullWave(bool show);
 

@@ -67,58 +67,13 @@ void* NyquistDisplayTypeManager::GetInterface(const std::type_info& type) {
   return nullptr;
 }
 
-const IPlotCoordinate* NyquistDisplayTypeManager::Coordinates() const {
+const IPlotCoordinate* NyquistDisplayTypeManager::GetCoordinateSource() const {
   return static_cast<const IPlotCoordinate*>(m_mediator.get());
-}
-
-bool NyquistDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                                 long curveDrawingID) const {
-  return m_mediator && Coordinates()->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool NyquistDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_mediator && Coordinates()->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool NyquistDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                          const std::vector<Value>& values,
-                                                          long curveDrawingID,
-                                                          const IPlotRefreshContext& view) const {
-  return m_mediator && Coordinates()->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
 }
 
 bool NyquistDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                           const IPlotRefreshContext& view) const {
-  return m_mediator && Coordinates()->GetPlotCoordinateByScreen(values, x, y, view);
-}
-
-bool NyquistDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                      const IPlotRefreshContext& view,
-                                                      bool allowOutside) const {
-  return m_mediator && Coordinates()->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int NyquistDisplayTypeManager::GetCoordinateNames(
-    std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_mediator ? Coordinates()->GetCoordinateNames(names) : 0;
-}
-
-int NyquistDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                            long curveDrawingID) const {
-  indices.clear();
-  return m_mediator ? Coordinates()->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
-
-bool NyquistDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                   unsigned& component, long curveDrawingID) const {
-  points.clear();
-  return m_mediator && Coordinates()->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool NyquistDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                     const std::vector<Value>& point) const {
-  return m_mediator && Coordinates()->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+  return m_mediator && GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
 void NyquistDisplayTypeManager::DoCreateStockSources() {

@@ -106,14 +106,13 @@ using DeltaMarkerAttributes = MarkerTableServers::AttributeFamily<
 CDeltaMarkerTableProperty::CDeltaMarkerTableProperty(IPlotDoc* doc,
                                                      IMarkerLegendDataSource* legendSource,
                                                      IPlotDrawing* tableDrawing)
-    : CSingleTabPlotPropertyServer(doc, legendSource, DrawingOf(tableDrawing)),
-      m_pLegendSource(legendSource) {}
+    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kDeltaMarkerTableTab) {}
 
 CDeltaMarkerTableProperty::~CDeltaMarkerTableProperty() = default;
 
 void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
   const CDeltaMarkerRenderAttribute* attribute =
-      DeltaMarkerAttributes::Find(GetPlotDoc(), m_pLegendSource);
+      DeltaMarkerAttributes::Find(GetPlotDoc(), GetLegendSource());
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
     list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowDeltaPrimarySweep(), kEditable);
@@ -127,7 +126,7 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
 }
 
 int CDeltaMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  return DeltaMarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), m_pLegendSource);
+  return DeltaMarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), GetLegendSource());
 }
 
 bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

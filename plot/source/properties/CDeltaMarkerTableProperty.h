@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/BaseMarkerTableProperty.h"
 
-class IMarkerLegendDataSource;
-
-class PLOT_API CDeltaMarkerTableProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API CDeltaMarkerTableProperty : public BaseMarkerTableProperty {
  public:
   static constexpr int kDeltaMarkerTableTab = 45111;
 
@@ -24,10 +22,4 @@ class PLOT_API CDeltaMarkerTableProperty : public CSingleTabPlotPropertyServer {
   // quantities is taken, listed or not.
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;
-  int GetTabType() const override { return kDeltaMarkerTableTab; }
-
-  IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }
-
- private:
-  IMarkerLegendDataSource* m_pLegendSource;
 };

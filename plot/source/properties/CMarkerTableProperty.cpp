@@ -47,13 +47,12 @@ using MarkerAttributes =
 
 CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                                            IPlotDrawing* tableDrawing)
-    : CSingleTabPlotPropertyServer(doc, legendSource, DrawingOf(tableDrawing)),
-      m_pLegendSource(legendSource) {}
+    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kMarkerTableTab) {}
 
 CMarkerTableProperty::~CMarkerTableProperty() = default;
 
 void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
-  const CMarkerRenderAttribute* attribute = MarkerAttributes::Find(GetPlotDoc(), m_pLegendSource);
+  const CMarkerRenderAttribute* attribute = MarkerAttributes::Find(GetPlotDoc(), GetLegendSource());
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
     list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowPrimarySweep(), kEditable);
@@ -65,7 +64,7 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
 }
 
 int CMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  return MarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), m_pLegendSource);
+  return MarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), GetLegendSource());
 }
 
 bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

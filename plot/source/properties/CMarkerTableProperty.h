@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/BaseMarkerTableProperty.h"
 
-class IMarkerLegendDataSource;
-
-class PLOT_API CMarkerTableProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API CMarkerTableProperty : public BaseMarkerTableProperty {
  public:
   static constexpr int kMarkerTableTab = 451110;
 
@@ -23,10 +21,4 @@ class PLOT_API CMarkerTableProperty : public CSingleTabPlotPropertyServer {
   // A "Show " row of any of the plot's marker quantities is taken, listed or not.
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;
-  int GetTabType() const override { return kMarkerTableTab; }
-
-  IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }
-
- private:
-  IMarkerLegendDataSource* m_pLegendSource;
 };

@@ -31,23 +31,9 @@ class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
 
-  // --- IPlotCoordinate: the mediator's answers.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
-
  protected:
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
   // The kind's mediator; null while it is being made or destroyed.
   virtual BaseStackedCurveMediator* GetStackMediator() const = 0;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,

@@ -96,50 +96,6 @@ void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
   return nullptr;
 }
 
-bool BodeDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                              long curveDrawingID) const {
-  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool BodeDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return m_mediator && m_mediator->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool BodeDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                       const std::vector<Value>& values,
-                                                       long curveDrawingID,
-                                                       const IPlotRefreshContext& view) const {
-  return m_mediator && m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
-bool BodeDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                   const IPlotRefreshContext& view,
-                                                   bool allowOutside) const {
-  return m_mediator && m_mediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int BodeDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_mediator ? m_mediator->GetCoordinateNames(names) : 0;
-}
-
-int BodeDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                         long curveDrawingID) const {
-  indices.clear();
-  return m_mediator ? m_mediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
-
-bool BodeDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                unsigned& component, long curveDrawingID) const {
-  points.clear();
-  return m_mediator && m_mediator->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool BodeDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                  const std::vector<Value>& point) const {
-  return m_mediator && m_mediator->GetSweepValueAtPoint(sweep, curveDrawingID, point);
-}
-
 void BodeDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT(m_mediator && "m_mediator")) return;
   m_mediator->CreateStockSources();
@@ -153,4 +109,8 @@ std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubV
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
   if (!m_mediator || !context) return nullptr;
   return m_mediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+const IPlotCoordinate* BodeDisplayTypeManager::GetCoordinateSource() const {
+  return m_mediator.get();
 }

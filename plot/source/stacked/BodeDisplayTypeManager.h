@@ -50,22 +50,9 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
   // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
   void* GetInterface(const std::type_info& type) override;
 
-  // --- IPlotCoordinate: the mediator's answers; the read-out kind is the manager's own.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
+  // --- IPlotCoordinate: the mediator's answers (through the base); the read-out kind is the
+  // manager's own.
   int GetCoordinateKind() const override { return kBodeCoordinateKind; }
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   BodeCurveMediator* GetBodeMediator() const { return m_mediator.get(); }
   CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
@@ -79,6 +66,9 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
                                                                         IPlotView& view) override;
 
  private:
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+
   std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<CartesianDrawingSorter> m_sorter;
   std::unique_ptr<BodeDataSourceLinkVisitor> m_linkVisitor;

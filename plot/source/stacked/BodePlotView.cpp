@@ -2,6 +2,7 @@
 
 #include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IUIFSM.h"
 #include "stacked/BodeLayoutManager.h"

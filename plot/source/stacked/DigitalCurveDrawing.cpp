@@ -25,7 +25,7 @@
 DigitalCurveDrawing::DigitalCurveDrawing(long drawingID, ICurveDataSource* source,
                                          ICurveMediator* mediator, ICurveGroup* group, float depth,
                                          IPlotDoc* doc)
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
+    : BaseDigitalRowDrawing(drawingID, source, mediator, group, depth, doc, false) {
   if (auto make = StackedPropertyServers::Installed().makeDigitalCurve)
     SetPropertyServer(make(doc, source, this));
 }
@@ -36,24 +36,12 @@ void DigitalCurveDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
   KX_FAIL("DList variant of RenderCurve is not supported in DigitalCurveDrawing!!");
 }
 
-void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
-                                       IPlotRefreshContext* context, bool highlight, bool,
-                                       bool transparent, float transparency) {
-  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
-  if (GetCurveRenderAttribute() == nullptr || cda == nullptr) return;
-  const bool refresh = DoesProbeDataNeedRefreshing();
-  const DigitalWaveformRenderer renderer;
-  switch (cda->GetDigitalTraceType(*this)) {
+void DigitalCurveDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawFun* df,
+                                               bool refresh) {
+  switch (type) {
     case kDTT_DIGITAL:
       CurveRenderer().RenderDigital(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(),
                                     refresh);
-      break;
-    case kDTT_EVENT:
-      renderer.RenderEvent(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(), refresh);
-      break;
-    case kDTT_LITERAL:
-      renderer.RenderLiteralRow(*this, GetMediator(), GetSegments(), GetLiteralCache(), df, device,
-                                context, highlight, transparent, transparency, refresh);
       break;
     case kDTT_ENUM: {
       if (!DIGITAL_CHECK(GetYType() == val::kEnumParam,
@@ -65,24 +53,13 @@ void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
         KX_FAIL("No display scheme found for enum!!");
         return;
       }
-      renderer.RenderEnum(*scheme, GetSegments(), df, GetGroupProbe(), GetDrawingID(), GetDepth(),
-                          refresh);
+      DigitalWaveformRenderer().RenderEnum(*scheme, GetSegments(), df, GetGroupProbe(),
+                                           GetDrawingID(), GetDepth(), refresh);
       break;
     }
     default:
       DIGITAL_CHECK(false, "0");
   }
-}
-
-void DigitalCurveDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
-                                      IDraw3DDevice* device, IPlotRefreshContext*) {
-  DigitalRowDrawingUtil::DrawEventSymbols(*this, cra, df, device, false);
-}
-
-void DigitalCurveDrawing::ClearLiteralCache() { LiteralStrings().swap(m_DRTLiteralVecVec); }
-
-void DigitalCurveDrawing::UpdateLiteralCache() {
-  DigitalRowDrawingUtil::UpdateLiteralCache(*this, *this, m_DRTLiteralVecVec);
 }
 
 DataRepresentationType DigitalCurveDrawing::ResolveRepresentation(

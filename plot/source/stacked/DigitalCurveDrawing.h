@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "kxcore/records/ParameterType.h"
-#include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
-#include "stacked/IDigitalCurveDrawing.h"
+#include "stacked/BaseDigitalRowDrawing.h"
 
 class EnumDisplayScheme;
 class FontAttribute;
@@ -16,7 +15,7 @@ namespace postp {
 class EnumTypeInfo;
 }
 
-class PLOT_API DigitalCurveDrawing : public CurveDrawing, public IDigitalCurveDrawing {
+class PLOT_API DigitalCurveDrawing : public BaseDigitalRowDrawing {
  public:
   // The mediator is the digital plot's: the value texts are written in its legend font. The
   // group is the row's, which the link visitor finds or makes before the drawing.
@@ -25,22 +24,9 @@ class PLOT_API DigitalCurveDrawing : public CurveDrawing, public IDigitalCurveDr
   ~DigitalCurveDrawing() override;
 
   // --- CurveDrawing
-  bool UseDLIstForCurve() const override { return false; }
   void RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  void RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df, IPlotRefreshContext* context,
-                    bool highlight, bool emphasise, bool transparent, float transparency) override;
-  // Only event rows draw symbols, at their change times.
-  void DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df, IDraw3DDevice* device,
-                   IPlotRefreshContext* context) override;
-  void OnClearRenderData() override { ClearLiteralCache(); }
 
   // --- IDigitalCurveDrawing
-  void ClearLiteralCache() override;
-  void UpdateLiteralCache() override;
-  const LiteralStrings& GetLiteralCache() const override { return m_DRTLiteralVecVec; }
-  const std::vector<CurveSegmentRenderData>& GetSegmentData() const override {
-    return GetSegments();
-  }
   bool GetLiteralStrings(LiteralStrings& strings,
                          DataRepresentationType representation) const override;
 
@@ -49,12 +35,14 @@ class PLOT_API DigitalCurveDrawing : public CurveDrawing, public IDigitalCurveDr
   static DataRepresentationType ResolveRepresentation(DataRepresentationType representation,
                                                       val::ParameterType yType);
 
+ protected:
+  // --- BaseDigitalRowDrawing: the steps of "Digital", the levels of "Enum".
+  void RenderOtherTraceType(DigitalTraceType type, vgl_DrawFun* df, bool refresh) override;
+
  private:
   val::ParameterType GetYType() const;
   const EnumDisplayScheme* FindEnumScheme() const;
   bool BuildLiteralStrings(std::vector<AString>& out, const CurveSegmentRenderData& segment,
                            DataRepresentationType drt, const EnumDisplayScheme* pEnumScheme,
                            const postp::EnumTypeInfo* pEnumTypeInfo) const;
-
-  LiteralStrings m_DRTLiteralVecVec;
 };

@@ -13,6 +13,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Value.h"
 #include "kxpost/column/Column.h"
+#include "kxscene/device/CScreen3DDevice.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRecordDataSource.h"

@@ -9,6 +9,7 @@
 #include "kxcore/diag/Assert.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"

@@ -30,7 +30,7 @@ bool JoinsEnumWords(DataRepresentationType drt) {
 DigitalRecordDrawing::DigitalRecordDrawing(long drawingID, ICurveDataSource* source,
                                            ICurveMediator* mediator, ICurveGroup* group,
                                            float depth, IPlotDoc* doc)
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
+    : BaseDigitalRowDrawing(drawingID, source, mediator, group, depth, doc, true) {
   if (auto make = StackedPropertyServers::Installed().makeDigitalRecord)
     SetPropertyServer(make(doc, source, this));
 }
@@ -41,21 +41,8 @@ void DigitalRecordDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
   KX_FAIL("Unexpected call to dlist renderCurve method!!");
 }
 
-void DigitalRecordDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
-                                        IPlotRefreshContext* context, bool highlight, bool,
-                                        bool transparent, float transparency) {
-  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
-  if (GetCurveRenderAttribute() == nullptr || cda == nullptr) return;
-  const bool refresh = DoesProbeDataNeedRefreshing();
-  const DigitalWaveformRenderer renderer;
-  switch (cda->GetDigitalTraceType(*this)) {
-    case kDTT_EVENT:
-      renderer.RenderEvent(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(), refresh);
-      break;
-    case kDTT_LITERAL:
-      renderer.RenderLiteralRow(*this, GetMediator(), GetSegments(), GetLiteralCache(), df, device,
-                                context, highlight, transparent, transparency, refresh);
-      break;
+void DigitalRecordDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawFun*, bool) {
+  switch (type) {
     case kDTT_DIGITAL:
     case kDTT_ENUM:
       KX_FAIL("Digital and Enum trace types not supported for records/arrays");
@@ -65,20 +52,9 @@ void DigitalRecordDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
   }
 }
 
-void DigitalRecordDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
-                                       IDraw3DDevice* device, IPlotRefreshContext*) {
-  DigitalRowDrawingUtil::DrawEventSymbols(*this, cra, df, device, true);
-}
-
 void DigitalRecordDrawing::SetNeedsRebuild() {
   CurveDrawing::SetNeedsRebuild();
   ClearLiteralCache();
-}
-
-void DigitalRecordDrawing::ClearLiteralCache() { LiteralStrings().swap(m_DRTLiteralVecVec); }
-
-void DigitalRecordDrawing::UpdateLiteralCache() {
-  DigitalRowDrawingUtil::UpdateLiteralCache(*this, *this, m_DRTLiteralVecVec);
 }
 
 bool DigitalRecordDrawing::GetLiteralStrings(LiteralStrings& strings,

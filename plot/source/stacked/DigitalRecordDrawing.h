@@ -5,39 +5,27 @@
 // change markers; never through a display list.
 #include <vector>
 
-#include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
-#include "stacked/IDigitalCurveDrawing.h"
+#include "stacked/BaseDigitalRowDrawing.h"
 
-class PLOT_API DigitalRecordDrawing : public CurveDrawing, public IDigitalCurveDrawing {
+class PLOT_API DigitalRecordDrawing : public BaseDigitalRowDrawing {
  public:
   DigitalRecordDrawing(long drawingID, ICurveDataSource* source, ICurveMediator* mediator,
                        ICurveGroup* group, float depth, IPlotDoc* doc);
   ~DigitalRecordDrawing() override;
 
   // --- CurveDrawing
-  bool UseDLIstForCurve() const override { return false; }
   void RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  void RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df, IPlotRefreshContext* context,
-                    bool highlight, bool emphasise, bool transparent, float transparency) override;
-  void DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df, IDraw3DDevice* device,
-                   IPlotRefreshContext* context) override;
-  void OnClearRenderData() override { ClearLiteralCache(); }
   // A child changed: the texts are composed again at the next build.
   void SetNeedsRebuild() override;
 
   // --- IDigitalCurveDrawing
-  void ClearLiteralCache() override;
-  void UpdateLiteralCache() override;
-  const LiteralStrings& GetLiteralCache() const override { return m_DRTLiteralVecVec; }
-  const std::vector<CurveSegmentRenderData>& GetSegmentData() const override {
-    return GetSegments();
-  }
   // Composed in the record's own representation, whichever is asked; the cache answers when
   // the record's own one is asked.
   bool GetLiteralStrings(LiteralStrings& strings,
                          DataRepresentationType representation) const override;
 
- private:
-  LiteralStrings m_DRTLiteralVecVec;
+ protected:
+  // --- BaseDigitalRowDrawing: "Digital" and "Enum" are no trace types of a record (a check).
+  void RenderOtherTraceType(DigitalTraceType type, vgl_DrawFun* df, bool refresh) override;
 };
