@@ -10,6 +10,7 @@
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/prop/MenuProp.h"
+#include "kxface/prop/NumberProp.h"
 #include "properties/CCartesianAxisProperty.h"
 
 namespace {
@@ -105,20 +106,37 @@ TEST_F(AxisPropertyTest, TheScalingTabFollowsTheScaleAndTheSwitches) {
   EXPECT_EQ(std::count(names.begin(), names.end(), AString(L"Map Infinity Mode")), 0);
 }
 
-TEST_F(AxisPropertyTest, ListingAnAutomaticAxisCopiesItsCurrentStateIntoTheManualFields) {
+// The rows of an automatic axis show its current state in the manual fields; the stored
+// attribute keeps its own, so that listing changes nothing that is saved.
+TEST_F(AxisPropertyTest, ListingAnAutomaticAxisShowsItsCurrentStateInTheManualFields) {
   double min = 0, max = 0;
   Axis(AXIS_Y1).GetDisplayRange(min, max);
-  List(AxisServer(AXIS_Y1), kScalingTab);
   const LineAxisRenderAttribute& a = AxisAttribute(AXIS_Y1);
-  double manualMin = 0, manualMax = 0, spacing = 0;
+  double storedMin = 0, storedMax = 0, storedSpacing = 0;
   bool autoMin = false, autoMax = false;
-  a.GetManualDataRange(manualMin, autoMin, manualMax, autoMax);
+  a.GetManualDataRange(storedMin, autoMin, storedMax, autoMax);
+  a.GetManualTickSpacing(storedSpacing);
+  const double storedInfinity = a.GetInfinityMapValue();
+  ASSERT_NE(storedMin, min);
+
+  const auto list = List(AxisServer(AXIS_Y1), kScalingTab);
+  const auto number = [&list](const wchar_t* name) {
+    return dynamic_cast<const NumberProp&>(*list->FindProp(name)).GetNumber();
+  };
+  EXPECT_EQ(number(L"Min"), min);
+  EXPECT_EQ(number(L"Max"), max);
+  EXPECT_GT(number(L"Spacing"), 0.0);
+  EXPECT_EQ(number(L"Map Infinity To"), 2 * std::max(std::fabs(min), std::fabs(max)));
+
+  const LineAxisRenderAttribute& after = AxisAttribute(AXIS_Y1);
+  double manualMin = 0, manualMax = 0, spacing = 0;
+  after.GetManualDataRange(manualMin, autoMin, manualMax, autoMax);
+  after.GetManualTickSpacing(spacing);
   EXPECT_TRUE(autoMin && autoMax);
-  EXPECT_EQ(manualMin, min);
-  EXPECT_EQ(manualMax, max);
-  a.GetManualTickSpacing(spacing);
-  EXPECT_GT(spacing, 0.0);
-  EXPECT_EQ(a.GetInfinityMapValue(), 2 * std::max(std::fabs(min), std::fabs(max)));
+  EXPECT_EQ(manualMin, storedMin);
+  EXPECT_EQ(manualMax, storedMax);
+  EXPECT_EQ(spacing, storedSpacing);
+  EXPECT_EQ(after.GetInfinityMapValue(), storedInfinity);
   // A later "Specify Min" starts from the range shown.
   Edit(AXIS_Y1, kScalingTab, {{L"Specify Min", L"true"}});
   AxisAttribute(AXIS_Y1).GetManualDataRange(manualMin, autoMin, manualMax, autoMax);

@@ -3,7 +3,9 @@
 // out over pixels 0..1000 of a 1000 x 1000 screen (logical units are pixels here).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <set>
@@ -557,8 +559,13 @@ TEST_F(CartesianSnapTest, CurveHitsCloneTheirDataAndAreVisitedAsTheirOwnClass) {
   std::vector<AString> lines{L"old"};
   EXPECT_FALSE(ProbeCurveHit(nullptr).GetTooltip(lines));
   EXPECT_FALSE(ProbeVertexHit(nullptr, 0, 0, 0).GetTooltip(lines));
+  // The tooltip is the curve's tooltip lines that have text.
+  std::vector<AString> all;
+  curve.GetTooltipText(all);
+  ASSERT_FALSE(all.empty());
   std::vector<AString> expected;
-  curve.GetTooltipText(expected);
+  std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+               [](const AString& line) { return !line.IsEmpty(); });
   EXPECT_EQ(ProbeCurveHit(&curve).GetTooltip(lines), !expected.empty());
   EXPECT_EQ(lines, expected);
 }

@@ -1,10 +1,17 @@
 // The data table's pages and scroll position: clamped pages, the output rebuilt only when the
 // number of rows on the page changes, clamped scrolling, the found cell brought into view and
-// the rows per page of a saved plot outside its range.
+// the rows per page of a saved plot outside its range, repaired on reading.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "DataTableDrawingFixture.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CReadError.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "plot/PlotAttributeServer.h"
 
 namespace {
@@ -160,9 +167,23 @@ TEST_F(DataTableScrollTest, ATransposedPageFillsFortyColumnsFromTheFirstVisibleO
   EXPECT_EQ(table.GetColumnHeaderCell(189)->GetHeaderLines(), std::vector<AString>{L"189"});
 }
 
-TEST_F(DataTableScrollTest, RowsPerPageOutsideTheirRangeCountAsTwentyFiveHundredAndStaySaved) {
+// A saved count outside 1 to 10000 is read as the 2500 rows a table shows for it, with a
+// message that names it, and is saved so; one set in the plot counts as 2500 too.
+TEST_F(DataTableScrollTest, RowsPerPageOutsideTheirRangeCountAsTwentyFiveHundredAndLoadRepaired) {
   CDataTableDrawing& table = Counting(3000, 10);
-  // The settings of a saved plot with 0 rows per page, read as a project holds them.
+  for (const int damaged : {0, -3, 10001}) {
+    CDataTableDisplayTypeAttribute saved;
+    saved.m_numDataPerPage = damaged;
+    io::CBlock file(L"Plot");
+    saved.DoDataExchange(file, false);
+    GetRecordingMessageManager().Clear();
+    CDataTableDisplayTypeAttribute read;
+    EXPECT_EQ(read.DoDataExchange(file, true), io::kReadNotTaken) << damaged;
+    EXPECT_EQ(read.m_numDataPerPage, 2500) << damaged;
+    ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << damaged;
+    EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+              (std::vector<AString>{L"NumDataPerPage", AString::Format(L"%d", damaged), L"2500"}));
+  }
   CDataTableDisplayTypeAttribute saved;
   saved.m_numDataPerPage = 0;
   io::CBlock file(L"Plot");
@@ -184,8 +205,10 @@ TEST_F(DataTableScrollTest, RowsPerPageOutsideTheirRangeCountAsTwentyFiveHundred
   std::unique_ptr<CDataTableDisplayTypeAttribute> kept(settings->CloneAttribute());
   kept->DoDataExchange(again, false);
   CDataTableDisplayTypeAttribute reread;
-  reread.DoDataExchange(again, true);
-  EXPECT_EQ(reread.m_numDataPerPage, 0);
+  GetRecordingMessageManager().Clear();
+  EXPECT_EQ(reread.DoDataExchange(again, true), io::kReadOK);
+  EXPECT_EQ(reread.m_numDataPerPage, 2500);
+  EXPECT_TRUE(GetRecordingMessageManager().GetMessageIDs().empty());
   EditSettings([](CDataTableDisplayTypeAttribute& s) { s.m_numDataPerPage = -4; });
   EXPECT_EQ(table.GetNumDataPerPage(), 2500);
 }

@@ -217,17 +217,19 @@ TEST_F(EyeDisplayPropertyTest, AZeroMaskOffsetTakesTheEyeAxisUnit) {
   eye->GetMaskAttributeForEdit().SetXOffset(Value(0.0, Units::kSecond));
   eye->GetMaskAttributeForEdit().SetYOffset(Value(0.25, Units::kVolt));
 
-  // Listing all rows leaves the units alone; the first tab listed gives them.
-  PropList all(1);
-  m_server->ListProps(all, &m_design, false);
-  EXPECT_EQ(dynamic_cast<const NumberProp*>(all.FindProp(L"X Offset"))->GetUnits(), Units::kSecond);
-  const auto list = List(kEyeTab);
+  // Every listing shows the zero offset in the eye axis unit and a non-zero one in its own;
+  // the stored offsets keep theirs, so that listing changes nothing that is saved.
   const Units::FullUnitType xUnit = m_mediator->GetEyeAxisDetails(0)->m_dataFut;
   ASSERT_NE(xUnit, Units::kSecond);
-  EXPECT_EQ(Stored().GetMaskAttribute().GetXOffset().GetUnits(), xUnit);
-  EXPECT_EQ(Stored().GetMaskAttribute().GetYOffset().GetUnits(), Units::kVolt);
+  PropList all(1);
+  m_server->ListProps(all, &m_design, false);
+  EXPECT_EQ(dynamic_cast<const NumberProp*>(all.FindProp(L"X Offset"))->GetUnits(), xUnit);
+  EXPECT_EQ(dynamic_cast<const NumberProp*>(all.FindProp(L"Y Offset"))->GetUnits(), Units::kVolt);
+  const auto list = List(kEyeTab);
   const auto mask = List(kMaskTab);
   EXPECT_EQ(dynamic_cast<const NumberProp*>(mask->FindProp(L"X Offset"))->GetUnits(), xUnit);
+  EXPECT_EQ(Stored().GetMaskAttribute().GetXOffset().GetUnits(), Units::kSecond);
+  EXPECT_EQ(Stored().GetMaskAttribute().GetYOffset().GetUnits(), Units::kVolt);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 

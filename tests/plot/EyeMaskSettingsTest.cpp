@@ -17,6 +17,7 @@
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/records/LongFileName.h"
 #include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/EyeMaskAttribute.h"
@@ -116,29 +117,38 @@ TEST_F(EyeMaskSettingsTest, DefinitionReadsBackAndAMissingBlockChangesNothing) {
   EXPECT_EQ(sample.GetMaskPoints(), assigned.GetMaskPoints());
 }
 
-// A damaged point count must neither ask for memory it does not hold nor leave half a polygon.
-TEST_F(EyeMaskSettingsTest, DamagedMaskPointsAreAReadErrorThatKeepsThePoints) {
-  const Points before = Sample().GetMaskPoints();
+// A damaged point count neither asks for memory the item does not hold nor drops the polygon:
+// the points are those the item holds, and the read says, with a message naming the count, that
+// it repaired them.
+TEST_F(EyeMaskSettingsTest, DamagedMaskPointCountsAreRepairedToThePointsHeldWithAMessage) {
   struct Case {
     int count;
     std::vector<double> values;
     io::ReadError result;
-    std::size_t points;
+    Points points;
   };
   const Case cases[] = {
-      {2'000'000'000, {1, 2, 3, 4}, io::kReadFailed, before.size()},
-      {-1, {}, io::kReadFailed, before.size()},
-      {3, {1, 2, 3, 4, 5}, io::kReadFailed, before.size()},
-      {2, {1, 2, 3, 4, 5}, io::kReadOK, 2},
-      {0, {}, io::kReadOK, 0},
+      {2'000'000'000, {1, 2, 3, 4}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
+      {-1, {}, io::kReadNotTaken, {}},
+      {3, {1, 2, 3, 4, 5}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
+      {2, {1, 2, 3, 4, 5}, io::kReadOK, {{1, 2}, {3, 4}}},
+      {0, {}, io::kReadOK, {}},
   };
   for (const Case& c : cases) {
     EyeMaskDefinition read = Sample();
     io::CBlock parent = WithPoints(EyeMaskDefinition(), c.count, c.values);
+    const std::size_t posted = PostedIDs().size();
     EXPECT_EQ(c.result, read.DoDataExchange(parent, true)) << c.count;
-    EXPECT_EQ(c.points, read.GetMaskPoints().size()) << c.count;
-    if (c.result != io::kReadOK) {
-      EXPECT_EQ(before, read.GetMaskPoints());
+    EXPECT_EQ(c.points, read.GetMaskPoints()) << c.count;
+    const std::vector<int> ids = PostedIDs();
+    if (c.result == io::kReadOK) {
+      EXPECT_EQ(ids.size(), posted) << c.count;
+    } else {
+      ASSERT_EQ(ids.size(), posted + 1) << c.count;
+      EXPECT_EQ(ids.back(), 45181) << c.count;
+      EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+                (std::vector<AString>{L"MaskPoints", AString::Format(L"%d", c.count),
+                                      AString::Format(L"%zu", c.points.size())}));
     }
   }
 }

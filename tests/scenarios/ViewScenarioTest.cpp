@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "GoldenImage.h"
+#include "PlotHost.h"
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryStore.h"
+#include "plot/EViewWindowMode.h"
+#include "plot/IPlotWrapperV2.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
 
@@ -109,7 +112,7 @@ TEST_F(ViewScenarioTest, TheMouseZoomsAndPansInTheLibrarysModes) {
 }
 
 // A saved camera that is not finite gives way to fit-all and the check says why; the plot then
-// paints. Setting such a window through the X axis leaves the camera as it was.
+// paints. Such a window asked of the X axis is refused and leaves the camera as it was.
 TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotPaints) {
   Run(std::string(kMillion) + "zoom R 0.2 0.6 0 1\nsave R saved.blk\n");
   std::ostringstream text;
@@ -131,8 +134,20 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
   // Each check site reports once per run: the first damaged file told why.
   EXPECT_NE(all.find("camera limits are not finite"), std::string::npos) << all;
 
-  const std::string window =
-      Run("axis R X view-window 2 1e300\ncameras R\nrender R window.png\nchecks\n");
+  // The host refuses a window single precision cannot hold before it reaches the plot.
+  std::ostringstream refused;
+  ScenarioRunner runner(m_host, m_out.String(), refused, refused);
+  EXPECT_FALSE(runner.RunText("view.scn", "axis R X view-window 2 1e300\n"));
+  EXPECT_NE(refused.str().find("error: a moving view window needs a WIDTH above 0 within single "
+                               "precision"),
+            std::string::npos)
+      << refused.str();
+  // The plot's own view window refuses it too.
+  PlotHost::Plot* plot = m_host.Find("R");
+  ASSERT_NE(plot, nullptr);
+  plot->wrapper->SetXAxisViewWindow(VWM_STEP_MVNG_WND, 1e300);
+  plot->wrapper->UpdatePlot(true, nullptr);
+  const std::string window = Run("cameras R\nrender R window.png\nchecks\n");
   EXPECT_NE(window.find("current 0.2 0.6 0 1"), std::string::npos) << window;
   EXPECT_NE(window.find("internal checks: 0 new"), std::string::npos) << window;
 }

@@ -14,6 +14,9 @@ class PLOT_API CDataTableDisplayTypeAttribute
                                PlotAttributeDefault::kNeverFreed> {
  public:
   static constexpr int kMaxDataPerPage = 10000;
+  // The rows per page of a new table, and those a table shows for a count outside 1 to
+  // kMaxDataPerPage.
+  static constexpr int kDefaultDataPerPage = 2500;
 
   // The default table look with border width 2; every header row shown, no statistics, not
   // transposed, 2500 rows per page.

@@ -15,7 +15,7 @@ CDataTableDisplayTypeAttribute::CDataTableDisplayTypeAttribute()
       m_showGlobalMinMax(false),
       m_showLocalMinMax(false),
       m_showPareTo(false),
-      m_numDataPerPage(2500) {
+      m_numDataPerPage(kDefaultDataPerPage) {
   m_tableRenderAttribute.SetBorderLineWidth(2);
 }
 
@@ -42,7 +42,8 @@ io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& b
   err += io::DoDataExchange(block, reading, L"ShowVariationName", m_showVariationName);
   err += io::DoDataExchange(block, reading, L"NumDataPerPage", m_numDataPerPage);
   if (reading && (m_numDataPerPage < 1 || m_numDataPerPage > kMaxDataPerPage)) {
-    const int taken = m_numDataPerPage < 1 ? 1 : kMaxDataPerPage;
+    // Repaired to the count the table shows for it, so that the reloaded table looks the same.
+    const int taken = kDefaultDataPerPage;
     PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
                            {L"NumDataPerPage", AString::Format(L"%d", m_numDataPerPage),
                             AString::Format(L"%d", taken)},

@@ -123,7 +123,7 @@ const CDataTableDataAttribute* CDataTableDrawing::GetDataAttribute(long id) cons
 int CDataTableDrawing::GetNumDataPerPage() const {
   const int stored = GetSettings().m_numDataPerPage;
   return stored < 1 || stored > CDataTableDisplayTypeAttribute::kMaxDataPerPage
-             ? kDefaultDataPerPage
+             ? CDataTableDisplayTypeAttribute::kDefaultDataPerPage
              : stored;
 }
 

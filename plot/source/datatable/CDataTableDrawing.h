@@ -32,8 +32,6 @@ class TraceCharacteristicsMgr;
 class PLOT_API CDataTableDrawing : public CTableDrawing {
  public:
   static constexpr const wchar_t* kName = L"Data Table";
-  // Rows per page wherever the stored setting is outside 1 to 10000.
-  static constexpr int kDefaultDataPerPage = 2500;
   // A transposed page fills the values of this many columns from the first visible one, and
   // numbers the headers of up to kMaxNumberedColumns.
   static constexpr int kMaxFilledColumns = 40;

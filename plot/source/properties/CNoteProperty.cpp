@@ -66,8 +66,10 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
   if (!attribute || tabType != kNoteTab) return false;
   // A border width no line takes is refused, with its message, before anything is changed.
   unsigned borderWidth = 1;
-  if (prop.PropertyName() == L"Border Width" && !GetLineWidthFromNumberProp(borderWidth, prop))
-    return false;
+  if (prop.PropertyName() == L"Border Width") {
+    const auto* np = dynamic_cast<const NumberProp*>(&prop);
+    if (!KX_ASSERT(np) || !GetLineWidthFromNumberProp(borderWidth, *np)) return false;
+  }
   OverlayRenderAttribute& overlay = attribute->GetOverlayAttributeForEdit();
   if (command) {
     command->AddObjectToUndo(attribute);
