@@ -39,21 +39,32 @@ class CartesianReductionTest : public InProcessRectangularTest {
   }
   // The points of the curve's strips by pixel column of a screen `width` wide over the view
   // (the strips are in the graph's normalised coordinates, 0 .. 1 across the view; column c is
-  // centred on c / width).
-  std::vector<int> PointsPerColumn(int width) {
+  // centred on c / width), and the number of points on an edge between two columns. A sample
+  // on an edge (at 500 columns the million samples put one on every edge) is the first or last
+  // of the bucket on one side; the single precision of the strips cannot tell which, so it is
+  // counted apart.
+  std::vector<int> PointsPerColumn(int width, int& onEdges) {
     std::vector<int> perColumn(static_cast<std::size_t>(width) + 1, 0);
+    onEdges = 0;
     const vgl_DList* list = Curve().GetDisplayList();
     EXPECT_NE(list, nullptr);
     if (!list) return perColumn;
     for (const vgl_DrawCall& call : list->Calls()) {
       if (call.op != vgl_Op::PolyLine) continue;
       for (std::size_t k = 0; k + 2 < call.f.size(); k += 3) {
-        const int column = std::clamp(static_cast<int>(std::lround(call.f[k] * width)), 0, width);
+        const double at = static_cast<double>(call.f[k]) * width;
+        if (std::fabs(at - std::floor(at) - 0.5) < kEdge) {
+          ++onEdges;
+          continue;
+        }
+        const int column = std::clamp(static_cast<int>(std::lround(at)), 0, width);
         ++perColumn[static_cast<std::size_t>(column)];
       }
     }
     return perColumn;
   }
+  // Within the single precision of a normalised coordinate, in columns.
+  static constexpr double kEdge = 1e-4;
 };
 
 TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPointsPerColumn) {
@@ -70,9 +81,12 @@ TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPoin
     Doc().GetAllCurveDataSources(curves);
     ASSERT_EQ(curves.size(), 1u);
     ASSERT_TRUE(Doc().GetDisplayTypeManager()->IsCurveReducible(curves.front()->GetID()));
-    const std::vector<int> perColumn = PointsPerColumn(screen.width);
-    int total = 0;
+    int onEdges = 0;
+    const std::vector<int> perColumn = PointsPerColumn(screen.width, onEdges);
+    int total = onEdges;
     for (int n : perColumn) total += n;
+    // At most the first and the last sample of each bucket lie on its edges.
+    EXPECT_LE(onEdges, 2 * (screen.width + 1)) << screen.width;
     // Thinned: far fewer points than the million, and each column of the screen holds some (the
     // sine is fast: a column holds its top and its bottom).
     EXPECT_LT(total, 5 * screen.width) << screen.width;
