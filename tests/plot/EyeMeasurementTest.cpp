@@ -188,8 +188,9 @@ TEST_F(EyeMeasure, AnEmptyTimeRangeChangesNothing) {
   const Wave w = Prbs(20, 100, 0, 0);
   EyeMeasurementParams params(kBins, kBins, 5 * kUI, 5 * kUI, kUI, true, 0);
   EyeMeasurementData data;
+  // Not measurable, said with its reason, not an internal check.
   EXPECT_FALSE(Measure(w, params, data));
-  EXPECT_TRUE(diag::AssertSink::Has("ok"));
+  EXPECT_FALSE(diag::AssertSink::Has("ok"));
   EXPECT_EQ(data.GetXMax(), 0.0);
   EXPECT_EQ(data.GetBinData().GetNumXBins(), 0);
 }

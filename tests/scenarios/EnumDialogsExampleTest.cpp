@@ -17,18 +17,22 @@ class EnumDialogsExampleTest : public ExampleScenarioTest {
  protected:
   void SetUp() override { RunExample("enum-dialogs.scn"); }
 
-  // The pixels of a picture the scenario painted whose channel at `shift` (0 blue, 8 green)
-  // outweighs both others: the lines are antialiased, so their colours come lightened.
+  // The pixels of the rows (right of the docked legend, whose scroll bar is blue) of a picture
+  // the scenario painted whose channel at `shift` (0 blue, 8 green) outweighs both others: the
+  // lines are antialiased, so their colours come lightened.
   long PixelsLeaningTo(const std::string& png, int shift) const {
+    constexpr int kRowsLeft = 115;
     const golden::Image image = golden::ReadPng(Out(png).string());
     long count = 0;
-    for (std::uint32_t pixel : image.pixels) {
-      auto channel = [pixel](int at) { return static_cast<int>((pixel >> at) & 0xFF); };
-      int others = 0;
-      for (int at : {0, 8, 16})
-        if (at != shift) others = std::max(others, channel(at));
-      count += channel(shift) - others >= 64;
-    }
+    for (int row = 0; row < image.height; ++row)
+      for (int x = kRowsLeft; x < image.width; ++x) {
+        const std::uint32_t pixel = image.At(x, row);
+        auto channel = [pixel](int at) { return static_cast<int>((pixel >> at) & 0xFF); };
+        int others = 0;
+        for (int at : {0, 8, 16})
+          if (at != shift) others = std::max(others, channel(at));
+        count += channel(shift) - others >= 64;
+      }
     return count;
   }
 };

@@ -86,8 +86,10 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   // exactly.
   const double stepUN = Units::ConvertFromSI(spacing, unit) - Units::ConvertFromSI(0, unit);
   const double first = std::ceil(Units::ConvertFromSI(a, unit) / stepUN - kTickSlack) - 1;
+  const double last = std::floor(Units::ConvertFromSI(b, unit) / stepUN + kTickSlack) + 1;
   std::vector<double> ticks;
-  for (int i = 0; i <= static_cast<int>(count) + 2; ++i) ticks.push_back((first + i) * stepUN);
+  for (int i = 0; i <= static_cast<int>(count) + 2 && first + i <= last; ++i)
+    ticks.push_back((first + i) * stepUN);
   AxisDisplayPolicy::CalculateNiceFormatAndFieldParams(format, width, precision, ticks);
   out = {.fieldWidth = width, .precision = precision, .tickSpacing = spacing};
 }

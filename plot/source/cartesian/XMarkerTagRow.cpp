@@ -29,7 +29,8 @@ std::vector<XMarkerTagRow> ListXMarkerTags(IPlotDoc& doc, IPlotRefreshContext& v
   // Each group the x-markers cross (the gain half, then the phase half of a Bode plot).
   for (ICurveGroup* member : groups) {
     auto* group = dynamic_cast<CartesianCurveGroup*>(member);
-    if (group == nullptr) continue;
+    // A group without curves (a stacked plot's X axis row) has no crossings to tag.
+    if (group == nullptr || group->GetNumCurves() == 0) continue;
     std::vector<XMarkerIntersection> records;
     if (!CartesianCurveGroupMarkerOp(*group).LayoutXMarkerIntersections(
             records, view.GetScreenDevice(), xMarkers, &view))

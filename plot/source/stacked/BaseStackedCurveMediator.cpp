@@ -649,9 +649,10 @@ void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, 
       if (manager != nullptr) row.m_curveName = manager->GetCurveName(row.m_curveSourceID);
     }
     const BasicLayoutAttribute* layout = nullptr;
-    // A row the last layout left out has an empty place.
+    // A row the last layout left out has a null place (the X axis row's band may have no
+    // height and is still placed).
     if (viewServer && viewServer->GetAttrib(&layout, row.m_subViewID) && layout != nullptr &&
-        !CRect(layout->GetLayoutRect()).IsRectEmpty()) {
+        !CRect(layout->GetLayoutRect()).IsRectNull()) {
       row.m_bHasRect = true;
       row.m_rect = layout->GetLayoutRect();
     }

@@ -178,7 +178,9 @@ void BaseStackedLayoutManager::SyncStackManagers(const StackDrawings& stackDrawi
     // of its last layout would be stale. A deleted row has no place to clear.
     StackedCurveGroup* group = nullptr;
     PlotAttributeServer* server = m_context.GetViewAttrServer();
-    if (server && mediator &&
+    // The X axis row is placed with the X band, not as a row: it keeps its place.
+    const bool xAxisRow = mediator && stackIter->first == mediator->GetXAxisGroupStackID();
+    if (server && mediator && !xAxisRow &&
         mediator->GetStackGroupManager().FindStackByStackID(stackIter->first, group) && group) {
       auto none = std::make_unique<BasicLayoutAttribute>();
       none->SetLayoutRect(RECT{0, 0, 0, 0});
