@@ -23,6 +23,7 @@
 #include "RunPlothost.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
+#include "support/ExampleScenarios.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -265,10 +266,7 @@ TEST_P(SamePicturesInTwoProcesses, ThePngFilesAreTheSame) {
 INSTANTIATE_TEST_SUITE_P(Examples, SamePicturesInTwoProcesses,
                          testing::ValuesIn(ExamplesWithPictures()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
+                           return support::TestNameOf(info.param);
                          });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "support/ExampleScenarios.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -22,13 +23,7 @@ namespace {
 
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
-std::vector<std::string> ExampleNames() {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(kExamples))
-    if (entry.path().extension() == ".scn") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ExampleNames() { return support::ScenarioNamesIn(kExamples); }
 
 // The scenario with `boxes NAME` after each `render NAME FILE`; the number of renders.
 std::string WithBoxes(const std::string& text, int& renders) {
@@ -98,10 +93,7 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, DefaultBoxesTest, testing::ValuesIn(ExampleNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
+                           return support::TestNameOf(info.param);
                          });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/Units.h"
 #include "kxface/registry/RegistryStore.h"
+#include "support/ExampleScenarios.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
 
@@ -32,13 +33,7 @@ namespace {
 
 const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 
-std::vector<std::string> ExampleNames() {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(kExamples))
-    if (entry.path().extension() == ".scn") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ExampleNames() { return support::ScenarioNamesIn(kExamples); }
 
 // The example with each `render NAME FILE ...` drawn to the screen and listed by `boxes NAME`;
 // the names of the plots drawn, in the order first drawn.
@@ -212,10 +207,7 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleNumbersTest, testing::ValuesIn(ExampleNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
+                           return support::TestNameOf(info.param);
                          });
 
 }  // namespace
