@@ -1,7 +1,7 @@
 #pragma once
-// What the property servers of the marker table and of the delta-marker table share: each is
-// owned by its table drawing, serves one tab, and edits the render attribute of the plot's
-// coordinate family kept under the marker legend source's id.
+// What the property servers of the marker table and of the delta-marker table share: each
+// serves one tab and edits the render attribute of the plot's coordinate family kept under the
+// marker legend source's id. The legend source is the table drawing's, which outlives its server.
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
@@ -19,6 +19,6 @@ class PLOT_API BaseMarkerTableProperty : public CSingleTabPlotPropertyServer {
                           IPlotDrawing* tableDrawing, int tabType);
 
  private:
-  IMarkerLegendDataSource* m_pLegendSource;
-  int m_tabType;
+  IMarkerLegendDataSource* const m_pLegendSource;
+  const int m_tabType;
 };
