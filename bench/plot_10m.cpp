@@ -342,5 +342,8 @@ int main(int argc, char** argv) {
   ok = check("FirstPaint", "MinMaxPass", kTimeLimit) && ok;
   ok = check("Repaint", "MinMaxPass", kTimeLimit) && ok;
   ok = check("CsvRead", "FromCharsPass", kCsvLimit) && ok;
+  // The plot is closed here, while the window layer it closes into is still there: at exit,
+  // static objects go in an order of their own.
+  ok = TheHost().runner.RunText("tear-down", "destroy P\n") && ok;
   return ok ? 0 : 1;
 }

@@ -555,6 +555,46 @@ TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNois
   }
 }
 
+// A grid bucket holds the samples whose column, floor((x - origin) / stride + 0.5), is that of
+// its first: also for values a unit in the last place either side of a column edge, on grids
+// far from 0 and with strides that are not exact in binary, where a bound computed once would
+// round the other way.
+TEST_F(DataReductionTest, GridBucketsEndWhereTheColumnOfEachValueChanges) {
+  struct Grid {
+    double origin, stride;
+    int firstColumn;
+  };
+  // The fourth and fifth put values a unit in the last place inside a column's computed edge
+  // that divide into the next column.
+  const Grid grids[] = {{0.0, 0.1, 3},
+                        {-3.7, 1.0 / 3, 3},
+                        {1e6, 7e-3, 3},
+                        {0.054642826113214568, 350.60531307394911, 361},
+                        {0.079229084198685421, 0.0004412632123592206, -308},
+                        {5.0, 1e-300, 3}};
+  for (const Grid& g : grids) {
+    SCOPED_TRACE(testing::Message() << g.origin << " step " << g.stride);
+    auto column = [&](double v) { return std::floor((v - g.origin) / g.stride + 0.5); };
+    // Values around the edges of four columns: each edge, its neighbours and points between.
+    std::vector<double> along;
+    for (int c = g.firstColumn; c <= g.firstColumn + 3; ++c) {
+      const double edge = g.origin + (c + 0.5) * g.stride;
+      along.push_back(g.origin + c * g.stride);
+      for (double v : {std::nextafter(edge, -HUGE_VAL), edge, std::nextafter(edge, HUGE_VAL)})
+        along.push_back(v);
+    }
+    along.push_back(kNaN);
+    along.push_back(along.back());
+    for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+      std::size_t expected = i + 1;
+      while (expected < along.size() && column(along[expected]) == column(along[i])) ++expected;
+      EXPECT_EQ(PlotDataReducer::BucketEnd(along, i, along.size() - 1, g.origin, g.stride, true),
+                expected)
+          << "from " << i;
+    }
+  }
+}
+
 TEST_F(DataReductionTest, AVisibleRangeWithAnInfiniteEndIsRefusedNotWidened) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<double> x = Ramp(3000), y(3000, 0.5);

@@ -300,8 +300,11 @@ void CurveBuilder::RunPiece(const std::vector<double>& xValues, const std::vecto
   CurveBuildComponentExtractor::ConvertUnits(ctx, m_x, m_y);
   CurveBuildComponentExtractor::Clamp(ctx, m_x, m_y);
   const long offset = static_cast<long>(first);
-  // Values known finite (and not converted since) form one finite run.
-  const bool oneRun = xFinite && yFinite && !ctx.m_units.m_convertUnits;
+  // Values known finite (and not converted since: no conversion, or to no unit, which leaves
+  // them as they are) form one finite run; clamping changes only infinite values.
+  const bool converted = ctx.m_units.m_convertUnits && (ctx.m_units.m_xUnit != Units::knone ||
+                                                        ctx.m_units.m_yUnit != Units::knone);
+  const bool oneRun = xFinite && yFinite && !converted;
   std::size_t from = 0, s = 0, e = 0;
   auto nextRun = [&] {
     if (!oneRun) return DataUtil::GetNextDefinedRun(from, m_x, m_y, false, split, s, e);

@@ -154,7 +154,19 @@ std::size_t PlotDataReducer::BucketEnd(const std::vector<double>& along, std::si
   std::size_t j = i + 1;
   if (grid) {
     const double column = std::floor((along[i] - origin) / stride + 0.5);
-    while (j <= last && std::floor((along[j] - origin) / stride + 0.5) == column) ++j;
+    // A value well inside the column's extent (by far more than the rounding of the division
+    // can move it) is in the column without dividing; one near an edge, or not a number, is
+    // placed as always.
+    const double low = origin + (column - 0.5) * stride;
+    const double high = origin + (column + 0.5) * stride;
+    const double margin =
+        (std::fabs(low) + std::fabs(high) + std::fabs(origin) + std::fabs(stride)) * 1e-12;
+    const double inLow = low + margin, inHigh = high - margin;
+    for (; j <= last; ++j) {
+      const double a = along[j];
+      if (a > inLow && a < inHigh) continue;
+      if (std::floor((a - origin) / stride + 0.5) != column) break;
+    }
   } else {
     const double base = along[i];
     while (j <= last && std::fabs(along[j] - base) < stride) ++j;
