@@ -334,12 +334,15 @@ TEST_F(DataTableTest, DigitalSignalsFillTheirColumnsSampleBySample) {
   ASSERT_NE(digital, nullptr);
   const std::vector<double> x{0, 1, 2, 3, 4};
   const std::vector<int> ints{7, 7, 7, -2, -2};
+  // A signal's curve in its trace is its variation (0 here).
   GiveSweep(4, x);
+  m_owner.FindTrace(4)->curveRanges[0] = {0, 5};
   const long intSignal = digital->AddIntDigitalSignalTrace(
       L"t1", L"s", L"t2", 5, x.begin(), ints.begin(), 4, 0, nullptr, 1, -1, 4, false, false);
   const std::vector<double> later{2, 3, 4, 5};
   const std::vector<char> chars{'A', 'B', 'B', 'C'};
   GiveSweep(5, later);
+  m_owner.FindTrace(5)->curveRanges[0] = {0, 4};
   const long charSignal = digital->AddCharDigitalSignalTrace(
       L"t1", L"c", L"t2", 4, later.begin(), chars.begin(), 5, 0, nullptr, 1, -1, 5, false, false);
   ASSERT_NE(intSignal, -1);

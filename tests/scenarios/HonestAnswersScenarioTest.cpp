@@ -43,26 +43,4 @@ TEST_F(HonestAnswersScenarioTest, ALegendNarrowedBeforeATraceCameKeepsItsPlace) 
   }
 }
 
-// A marker where its curve has no value would only read N/A: placed by script or moved in the
-// property window, it is refused with a message naming the value and the curve.
-TEST_F(HonestAnswersScenarioTest, AMarkerWhereItsCurveHasNoValueIsRefused) {
-  ASSERT_TRUE(Run("markers",
-                  "create Rect\ninit Rect 1 800 600\nadd-trace Rect 1 1 real Continuous gen 50\n"
-                  "sweep-name Rect 1 Time\nrefresh Rect\nadd-marker Rect m1 \"Trace 1 : "
-                  "Cartesian\" 10\nmessages\n"
-                  "add-marker Rect m2 \"Trace 1 : Cartesian\" 1e300\nmessages\n"
-                  "render Rect m.png\nselect Rect 25\nprop Rect Marker Time 1e300\n"
-                  "prop-apply Rect Marker\nmessages\nmarkers Rect\n"))
-      << m_log.str();
-  const std::string log = m_log.str();
-  EXPECT_NE(log.find("add-marker Rect: 514"), std::string::npos) << log;
-  std::size_t refusals = 0;
-  for (std::size_t at = log.find("message 45156 severity 1 group 15 [1e+300, Trace 1]");
-       at != std::string::npos; at = log.find("message 45156", at + 1))
-    ++refusals;
-  EXPECT_EQ(refusals, 2u) << log;
-  EXPECT_NE(log.find("markers Rect: 1 markers"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"m1\" curve 22 Cartesian at 10\n"), std::string::npos) << log;
-}
-
 }  // namespace

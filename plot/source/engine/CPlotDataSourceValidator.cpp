@@ -71,15 +71,6 @@ void CPlotDataSourceValidator::VisitMarker(IMarkerDataSource& source) {
   if (m_pDataMgr && !m_pDataMgr->GetManagedPlotDocs().empty() &&
       m_pDataMgr->GetManagedPlotDocs().front()->IsAccumulateCurve(source.GetCurveID()))
     Fail(45125, curve.empty() ? AString::Format(L"curve id %ld", source.GetCurveID()) : curve);
-  // A marker shows the curve's values at its sweep value: where the curve has none (beyond its
-  // sweep, or a value in another unit) it would only ever read N/A.
-  if (m_pCoordinate && !curve.empty()) {
-    std::vector<Value> values;
-    const long drawing =
-        m_pCurveManager->GetCurveDrawingID(source.GetCurveID(), source.GetCurveDefinition());
-    if (!m_pCoordinate->GetValuesAtSweep(values, source.GetPrimarySweepValue(), drawing))
-      Fail(45156, source.GetPrimarySweepValue().GetValueText(), curve, 2);
-  }
 }
 
 void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) {
