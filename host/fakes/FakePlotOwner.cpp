@@ -1,6 +1,7 @@
 #include "fakes/FakePlotOwner.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "kxcore/command/IVelmarCommand.h"
@@ -102,6 +103,30 @@ void FakePlotOwner::SetPrimarySweepValues(long traceID, std::vector<double> valu
   }
   t->ownPrimarySweep = column;
   t->primarySweepColumn = column.get();
+}
+
+void FakePlotOwner::GiveCurveSweep(long traceID, long curveID, const std::vector<double>& x) {
+  Trace* trace = FindTrace(traceID);
+  if (!trace) return;
+  std::vector<double> before;
+  if (trace->ownPrimarySweep) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*trace->ownPrimarySweep);
+    trace->ownPrimarySweep->GetDoubleValues(before);
+  }
+  std::vector<double> all;
+  std::map<long, std::pair<long, long>> ranges;
+  for (const auto& [id, range] : trace->curveRanges) {
+    const auto [start, count] = range;
+    if (id == curveID || start < 0 || count < 0 ||
+        static_cast<std::size_t>(start + count) > before.size())
+      continue;
+    ranges[id] = {static_cast<long>(all.size()), count};
+    all.insert(all.end(), before.begin() + start, before.begin() + start + count);
+  }
+  ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x.size())};
+  all.insert(all.end(), x.begin(), x.end());
+  SetPrimarySweepValues(traceID, std::move(all));
+  trace->curveRanges = std::move(ranges);
 }
 
 bool FakePlotOwner::RemoveTrace(long traceID) {

@@ -131,6 +131,9 @@ class FakePlotOwner : public IPlotOwner {
   Trace& AddTrace(long traceID, const AString& name);
   // Gives the trace a primary sweep column of its own holding the values.
   void SetPrimarySweepValues(long traceID, std::vector<double> values);
+  // The trace's primary sweep as the host answers it: one column holding the x values of each
+  // of its curves, each curve a range of it. A curve given again replaces its range.
+  void GiveCurveSweep(long traceID, long curveID, const std::vector<double>& x);
   // As the host deletes a trace; false for an unknown id.
   bool RemoveTrace(long traceID);
   Trace* FindTrace(long traceID);

@@ -408,7 +408,10 @@ void ScenarioRunner::AddDigital(const Args& a) {
     const long id =
         d.AddIntDigitalSignalTrace(L"", yName, L"", count, time.begin(), values.begin(), traceID,
                                    variation, nullptr, item, parent, 0, false, true);
-    if (id != -1) NameDigitalItem(plot, traceID, variation, item, yName);
+    if (id != -1) {
+      NameDigitalItem(plot, traceID, variation, item, yName);
+      plot.report->owner.GiveCurveSweep(traceID, variation, time);
+    }
     m_out << "add-digital " << a[0] << " item " << item;
     if (parent != -1) m_out << " under " << parent;
     m_out << " '" << signal.name << "' from ";
@@ -483,6 +486,8 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
                                            EnumTypeNameOf(plot, traceID), traceID, variation,
                                            nullptr, item, parent, 0, false, true);
   if (id != -1 && !update) NameDigitalItem(plot, traceID, variation, item, yName);
+  // The report's sweep of the trace is the signal's times, as a data table lines it up by.
+  if (id != -1) plot.report->owner.GiveCurveSweep(traceID, variation, x);
   m_out << verb << " " << a[0] << " " << kind << " item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ", " << count << " value(s): source id " << id << "\n";

@@ -1,5 +1,6 @@
 // Verbs of drawings: the drawings of a plot, as its kind has built them from the sources.
 #include <list>
+#include <string>
 
 #include "ScenarioRunner.h"
 #include "kxcore/id/Ids.h"
@@ -7,8 +8,37 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
+#include "plot/IPlotDrawingVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
+
+namespace {
+
+// A trace characteristic's drawing is listed among the drawings but belongs to no category: it
+// is not asked for one.
+class TraceCharacteristicFinder : public IPlotDrawingVisitor {
+ public:
+  bool found = false;
+  void VisitTraceCharacteristicsDrawing(const IPlotDrawing&) override { found = true; }
+  void VisitDeltaMarkerDrawing(const IPlotDrawing&) override {}
+  void VisitMarkerDrawing(const IPlotDrawing&) override {}
+  void VisitPlotHeaderDrawing(const IPlotDrawing&) override {}
+  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing&) override {}
+  void VisitMarkerLegendDrawing(const IPlotDrawing&) override {}
+  void VisitStageDrawing(const IPlotDrawing&) override {}
+  void VisitLegendDrawing(const IPlotDrawing&) override {}
+  void VisitCurveDrawing(const ICurveDrawing&) override {}
+  void VisitNoteDrawing(const IPlotDrawing&) override {}
+  void VisitDrawing(const IPlotDrawing&) override {}
+};
+
+std::string CategoryOf(const IPlotDrawing& drawing) {
+  TraceCharacteristicFinder finder;
+  drawing.Accept(finder);
+  return finder.found ? std::string("no category") : drawing.GetCategoryName().ToUtf8();
+}
+
+}  // namespace
 
 void ScenarioRunner::AddDrawingVerbs() {
   Add("drawings", 1, 1, "drawings NAME", &ScenarioRunner::Drawings);
@@ -31,7 +61,7 @@ void ScenarioRunner::Drawings(const Args& a) {
     const IPlotDataSource* source = drawing->GetDataSource();
     m_out << "  source " << (source ? source->GetID() : id::invalidID) << " drawing "
           << drawing->GetDrawingID() << ": " << drawing->GetTypeName().ToUtf8() << " ("
-          << drawing->GetCategoryName().ToUtf8() << ")";
+          << CategoryOf(*drawing) << ")";
     // The sub-view of an eye plot a drawing belongs to (0 the eye, 1 the full waveform): its
     // own tag, else its source's.
     const PlotAttributeServer& server = doc->GetDocAttribServer();

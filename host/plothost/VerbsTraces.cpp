@@ -65,33 +65,6 @@ double ParseScale(const std::string& text) {
   return value;
 }
 
-// The report answers a trace's primary sweep as the host does: one column holding the x values
-// of each of its curves, each curve a range of it. A curve given again replaces its range.
-void GiveSweepToReport(FakePlotOwner& owner, long traceID, long curveID,
-                       const std::vector<double>& x) {
-  FakePlotOwner::Trace* trace = owner.FindTrace(traceID);
-  if (!trace) return;
-  std::vector<double> before;
-  if (trace->ownPrimarySweep) {
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*trace->ownPrimarySweep);
-    trace->ownPrimarySweep->GetDoubleValues(before);
-  }
-  std::vector<double> all;
-  std::map<long, std::pair<long, long>> ranges;
-  for (const auto& [id, range] : trace->curveRanges) {
-    const auto [start, count] = range;
-    if (id == curveID || start < 0 || count < 0 ||
-        static_cast<std::size_t>(start + count) > before.size())
-      continue;
-    ranges[id] = {static_cast<long>(all.size()), count};
-    all.insert(all.end(), before.begin() + start, before.begin() + start + count);
-  }
-  ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x.size())};
-  all.insert(all.end(), x.begin(), x.end());
-  owner.SetPrimarySweepValues(traceID, std::move(all));
-  trace->curveRanges = std::move(ranges);
-}
-
 // The columns of one request, whatever their origin.
 struct TraceData {
   std::vector<double> x;
@@ -278,7 +251,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     m_sourceIDs[key] = id;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.
     plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
-    GiveSweepToReport(plot.report->owner, traceID, curveID, d.x);
+    plot.report->owner.GiveCurveSweep(traceID, curveID, d.x);
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
         << kTraceTypeNames[type] << (yAxis != rep::kY1Axis ? " y" + std::to_string(yAxis) : "")

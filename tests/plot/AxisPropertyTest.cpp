@@ -272,18 +272,21 @@ TEST_F(AxisPropertyTest, RefusedSettingsAreNotTaken) {
   EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45152});
   EXPECT_EQ(AxisAttribute(AXIS_X).GetViewWindowWidth(), 2.0);
   EXPECT_TRUE(AxisAttribute(AXIS_X).GetShowAxisTitle());
-  // A spacing of 0 is reported by the attribute and refused by the axis drawing.
-  double before = 0;
-  List(AxisServer(AXIS_Y1), kScalingTab);
-  AxisAttribute(AXIS_Y1).GetManualTickSpacing(before);
-  GetRecordingMessageManager().Clear();
-  diag::AssertSink::Reset();
-  Edit(AXIS_Y1, kScalingTab, {{L"Spacing", L"0"}});
-  EXPECT_TRUE(diag::AssertSink::Has("tickSpacing > 0"));
-  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45136});
-  double after = 0;
-  AxisAttribute(AXIS_Y1).GetManualTickSpacing(after);
-  EXPECT_EQ(after, before);
+  // A spacing of 0 or below is refused with the axis check's message before the attribute
+  // sees it: no internal check fires.
+  for (const wchar_t* spacing : {L"0", L"-1"}) {
+    double before = 0;
+    List(AxisServer(AXIS_Y1), kScalingTab);
+    AxisAttribute(AXIS_Y1).GetManualTickSpacing(before);
+    GetRecordingMessageManager().Clear();
+    diag::AssertSink::Reset();
+    Edit(AXIS_Y1, kScalingTab, {{L"Spacing", spacing}});
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45136});
+    double after = 0;
+    AxisAttribute(AXIS_Y1).GetManualTickSpacing(after);
+    EXPECT_EQ(after, before);
+  }
   diag::AssertSink::Reset();
 }
 

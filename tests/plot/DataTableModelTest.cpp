@@ -327,4 +327,38 @@ TEST_F(DataTableTest, DigitalColumnsGoToTheDigitalBuilderAndRealOnesBackToTheGen
   EXPECT_EQ(column->GetNumSegments(), 1u);
 }
 
+// With the module's own digital builder: every sample of a signal is a row, repeated values
+// included, and a signal on a sweep of its own sits in the rows of its times.
+TEST_F(DataTableTest, DigitalSignalsFillTheirColumnsSampleBySample) {
+  auto* digital = dynamic_cast<IPlotWrapperDigitalExtension*>(m_plot.get());
+  ASSERT_NE(digital, nullptr);
+  const std::vector<double> x{0, 1, 2, 3, 4};
+  const std::vector<int> ints{7, 7, 7, -2, -2};
+  // A signal's curve in its trace is its variation (0 here).
+  GiveSweep(4, x);
+  m_owner.FindTrace(4)->curveRanges[0] = {0, 5};
+  const long intSignal = digital->AddIntDigitalSignalTrace(
+      L"t1", L"s", L"t2", 5, x.begin(), ints.begin(), 4, 0, nullptr, 1, -1, 4, false, false);
+  const std::vector<double> later{2, 3, 4, 5};
+  const std::vector<char> chars{'A', 'B', 'B', 'C'};
+  GiveSweep(5, later);
+  m_owner.FindTrace(5)->curveRanges[0] = {0, 4};
+  const long charSignal = digital->AddCharDigitalSignalTrace(
+      L"t1", L"c", L"t2", 4, later.begin(), chars.begin(), 5, 0, nullptr, 1, -1, 5, false, false);
+  ASSERT_NE(intSignal, -1);
+  ASSERT_NE(charSignal, -1);
+  Sync();
+  EXPECT_EQ(ShownSweep(), (std::vector<double>{0, 1, 2, 3, 4, 5}));
+  auto rows = [&](long id) {
+    std::vector<double> values;
+    for (int row = 0; row < 6; ++row) {
+      double first = 0.0, second = 0.0;
+      values.push_back(Column(id).GetValueAtRow(row, first, second) ? second : -99.0);
+    }
+    return values;
+  };
+  EXPECT_EQ(rows(intSignal), (std::vector<double>{7, 7, 7, -2, -2, -99}));
+  EXPECT_EQ(rows(charSignal), (std::vector<double>{-99, -99, 'A', 'B', 'B', 'C'}));
+}
+
 }  // namespace

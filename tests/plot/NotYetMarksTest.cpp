@@ -53,7 +53,6 @@ std::vector<NotYetMark> NotYetMarksIn(const std::vector<fs::path>& roots) {
 TEST(NotYetMarks, EachNamesTheLaterIssueThatCompletesIt) {
   const fs::path source(PLOT_SOURCE_DIR);
   const std::vector<NotYetMark> marks = NotYetMarksIn({source / "plot", source / "host"});
-  ASSERT_FALSE(marks.empty());
   const std::regex named("«[^«»]+»");
   for (const NotYetMark& mark : marks) {
     const bool namesIssue = std::regex_search(mark.text, named);

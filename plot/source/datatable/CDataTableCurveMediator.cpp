@@ -67,7 +67,11 @@ CDataTableCurveMediator::CDataTableCurveMediator(IDisplayTypeManager* manager, I
   m_builder->SetOptionFlag(false);
   if (DigitalBuilderMaker make = DigitalMaker()) {
     m_digitalBuilder = make();
-    if (m_digitalBuilder) m_digitalBuilder->ClearDataReduction();
+    // A table shows every sample of a signal, not only its value changes.
+    if (m_digitalBuilder) {
+      m_digitalBuilder->ClearDataReduction();
+      m_digitalBuilder->SetDigitalChangesOnly(false);
+    }
   }
   // The first column has no builder chosen before it: the generic one, set for real columns.
   m_pCurrentBuilder = m_builder.get();

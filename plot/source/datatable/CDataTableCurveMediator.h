@@ -35,8 +35,8 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
   static constexpr std::size_t kTableChangedBit = 15;
   static constexpr std::size_t kRowsPerPageChangedBit = 17;
 
-  // Not yet: the digital builder of digital columns comes with «digital row builders»; until
-  // then it is made by the maker installed here (none: digital columns stay empty).
+  // The builder of digital columns lives with the digital plots, above this target: the module
+  // installs its maker when it loads (without one, digital columns stay empty).
   using DigitalBuilderMaker = std::unique_ptr<BaseCurveBuilder> (*)();
   static void SetDigitalBuilderMaker(DigitalBuilderMaker maker);
 

@@ -1,4 +1,5 @@
 // The module's one exported C entry point and its process-wide state for the host and tests.
+#include <memory>
 #include <new>
 
 #include "attributes/PlotUserAttributeManager.h"
@@ -12,6 +13,24 @@
 #include "properties/CPlotPropertyServerManager.h"
 #include "properties/PlotRegistryRoot.h"
 #include "properties/PlotV2Registry.h"
+#include "stacked/DigitalCurveBuilder.h"
+
+namespace {
+
+std::unique_ptr<BaseCurveBuilder> MakeDataTableDigitalBuilder() {
+  auto builder = std::make_unique<DigitalCurveBuilder>(true);
+  // The digital build converts its steps from SI; with no display unit set they stay as stored.
+  builder->SetConvertUnits(true);
+  return builder;
+}
+
+// The data table builds its digital columns with the digital plots' builder, which sits above it.
+const bool kDataTableDigitalBuilderInstalled = [] {
+  CDataTableCurveMediator::SetDigitalBuilderMaker(&MakeDataTableDigitalBuilder);
+  return true;
+}();
+
+}  // namespace
 
 extern "C" PLOT_API IPlotFactory* KxDllGetFactoryInterface() {
   // Made once; a failed allocation answers null then and on every later call.
@@ -34,5 +53,5 @@ void ResetPlotModuleStateForTests() {
   PlotV2Registry::ResetForTests();
   PlotDisplayDataManager::ResetCurveStyleCounterForTests();
   PlotDataDumpBuilder::SetDeltaMarkerLegendMaker({});
-  CDataTableCurveMediator::SetDigitalBuilderMaker(nullptr);
+  CDataTableCurveMediator::SetDigitalBuilderMaker(&MakeDataTableDigitalBuilder);
 }

@@ -6,6 +6,7 @@
 
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
@@ -419,7 +420,18 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       recordBit(kSpacingModeBit);
     } else if (name == L"Spacing") {
       if (!KX_ASSERT(np)) continue;
-      attribute->SetManualTickSpacing(ToSI(*np, unit));
+      const double spacing = ToSI(*np, unit);
+      // The attribute takes a positive spacing only: any other refuses the edit here, with the
+      // axis check's message, before the attribute sees it.
+      if (!(std::isfinite(spacing) && spacing > 0.0)) {
+        const CartesianAxisType axis = m_pAxisDataSource->GetAxisType();
+        const IPlotDoc* doc = GetPlotDoc();
+        PlotUtils::PostMessage(
+            1, 45136, -1, {axis == AXIS_X ? AString(L"X") : AString::Format(L"Y%d", int(axis))},
+            doc ? doc->GetPlotOwner() : nullptr);
+        return false;
+      }
+      attribute->SetManualTickSpacing(spacing);
       attribute->SetAutoTickSpacingMode(false);
       recordBit(kSpacingBit);
     } else if (name == L"Minor Tick Divs") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "cartesian/CartesianHorizScrollerDrawing.h"
@@ -575,6 +576,14 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
       std::vector<const ICurveDrawing*> stackCurves;
       for (const IPlotDrawing* drawing : dIter->second)
         if (auto* curve = dynamic_cast<const ICurveDrawing*>(drawing)) stackCurves.push_back(curve);
+      // A hidden curve keeps its row and its legend line: its cell still spans the row.
+      StackedCurveGroup* group = nullptr;
+      if (stackCurves.empty() &&
+          mediator->GetStackGroupManager().FindStackByStackID(sortedIDs[i], group) && group) {
+        std::list<const ICurveDrawing*> groupCurves;
+        group->GetCurveDrawings(groupCurves);
+        stackCurves.assign(groupCurves.begin(), groupCurves.end());
+      }
       KX_ASSERT_TEXT(stackCurves.size() <= 1, "stackCurves.size() <= 1");
       const CRect& row = lIter->second.m_plotRect;
       const int end = below != nullptr ? below->m_plotRect.top : row.bottom;

@@ -143,6 +143,12 @@ bool CTableDrawing::ComputeTableLayout(CTableLayout& layout, std::map<int, bool>
     }
   }
 
+  // A layout made afresh (the cached one dropped when the table's rows changed) has no size of
+  // its own to keep: it takes the size of what it measured, user-resized columns or not.
+  int width = 0, height = 0;
+  if (!userSized && (!layout.GetTableSize(width, height) || width <= 0 || height <= 0))
+    layout.UpdateTableSize();
+
   bool useRect = false;
   RECT rect{};
   SyncRowLayouts(layout, useRect, rect, overlay, device, context, dockMode);

@@ -5,6 +5,7 @@
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeCurveMediator.h"
 #include "stacked/BodeDisplayTypeManager.h"
+#include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
@@ -33,7 +34,12 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayType
   if (!KX_ASSERT_TEXT(group, "pStackedGrp")) return;
   if (!KX_ASSERT_TEXT(group->GetNumCurves() == 1, "pStackedGrp->GetNumManagedCurves() == 1"))
     return;
-  VisitUtil::GetCartesianUnits(manager.GetPlotDoc(), group, m_curveID, m_xUnits, m_yUnits);
+  // A row shows its curve on the axis the row puts every curve on, whatever the curve's own.
+  int yAxis = VisitUtil::GetCurveYAxisIndex(manager.GetPlotDoc(), m_curveID);
+  if (const auto* row = dynamic_cast<const StackedCurveGroup*>(group))
+    yAxis = row->OverrideYAxis(yAxis);
+  VisitUtil::GetAxisUnit(*group, static_cast<CartesianAxisType>(yAxis), m_yUnits);
+  VisitUtil::GetAxisUnit(*group, AXIS_X, m_xUnits);
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManager& manager) {
