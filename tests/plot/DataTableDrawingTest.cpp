@@ -175,6 +175,27 @@ TEST_F(DataTableDrawingTest, ColumnWidthsFollowTheFieldWidthAndTheValueKind) {
   (void)complex;
 }
 
+TEST_F(DataTableDrawingTest, EveryCellFitsItsColumnWhateverItsValue) {
+  // Values wider than the field (sixteen characters and more at six decimals), on the sweep and
+  // on real and complex traces: each column is as wide as its widest cell, so no value is cut.
+  AddReal(1, {1e8, 2e8}, {1e8, -123456789.5});
+  AddComplex(2, {1e8, 2e8}, {{1e8, -1e8}, {2.5, 123456789.25}});
+  AddReal(3, {1e8, 2e8}, {1.0, 0.5});
+  Sync();
+  PlaceTable();
+  const CTableLayout layout = LayOut();
+  for (int c = 1; c < static_cast<int>(Table().GetNumColumns()); ++c) {
+    int width = 0;
+    ASSERT_TRUE(layout.GetColumnWidth(width, c, true)) << "column " << c;
+    for (int r = 0; r < static_cast<int>(Table().GetNumRows()); ++r) {
+      CTableCell* cell = Table().GetCell(c, r);
+      if (!cell) continue;
+      EXPECT_LE(cell->GetWidth(m_view->GetScreenDevice(), m_view.get(), Table()), width)
+          << "column " << c << " row " << r << ": " << Table().GetCellText(c, r).ToUtf8();
+    }
+  }
+}
+
 TEST_F(DataTableDrawingTest, APareToCellShowsItsValueOrItsSideOrNothing) {
   const long a = AddReal(1, Numbers(1, 5), Numbers(1, 5));
   Sync();

@@ -3,8 +3,9 @@
 // written to files; then each rectangular plot it drew is zoomed 10x, 1,000x and 100,000x about
 // a point. At full view and at every depth the axes listing's tick labels must each differ from
 // their neighbours, read back as their ticks, and never show a non-zero tick as zero; no table
-// or legend in its default place and no colour key may cover a tick label (axis titles are listed
-// but not held yet); and none of it may report an internal check.
+// or legend in its default place and no colour key may cover a tick label, nor may a Bode plot's
+// axis title (a zoom that widens its labels widens their strip); and none of it may report an
+// internal check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,14 +37,17 @@ const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
 std::vector<std::string> ExampleNames() { return support::ScenarioNamesIn(kExamples); }
 
 // The example with each `render NAME FILE ...` drawn to the screen and listed by `boxes NAME`;
-// the names of the plots drawn, in the order first drawn.
-std::string DrawnToTheScreen(const std::string& text, std::vector<std::string>& plots) {
+// the names of the plots drawn, in the order first drawn, and those of its Bode plots.
+std::string DrawnToTheScreen(const std::string& text, std::vector<std::string>& plots,
+                             std::set<std::string>& bode) {
   static const std::regex render(R"(^render\s+(\S+)\s)");
+  static const std::regex bodeInit(R"(^init\s+(\S+)\s+20\s)");
   std::istringstream lines(text);
   std::ostringstream out;
   std::string line;
   while (std::getline(lines, line)) {
     std::smatch found;
+    if (std::regex_search(line, found, bodeInit)) bode.insert(found[1].str());
     if (!std::regex_search(line, found, render)) {
       out << line << "\n";
       continue;
@@ -79,7 +83,7 @@ struct Label {
 };
 
 // Checks the labels of every axis the `axes` listing printed; `where` names the view.
-void ExpectLabelsReadTrue(const std::string& listing, const std::string& where, bool skipX) {
+void ExpectLabelsReadTrue(const std::string& listing, const std::string& where) {
   static const std::regex axisLine(
       R"(^  (X|Y[1-4]): shown, .* nice unit (-?[0-9]+), (linear|log))");
   static const std::regex label(R"re((-?[0-9.eE+\-]+|nan|inf|-inf) "([^"]*)")re");
@@ -94,7 +98,7 @@ void ExpectLabelsReadTrue(const std::string& listing, const std::string& where, 
       continue;
     }
     const std::size_t at = line.find("    labels:");
-    if (at != 0 || (skipX && axis == "X")) continue;
+    if (at != 0) continue;
     std::vector<Label> labels;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), label);
          it != std::sregex_iterator(); ++it) {
@@ -123,16 +127,18 @@ void ExpectLabelsReadTrue(const std::string& listing, const std::string& where, 
 }
 
 // Nothing in the `boxes` listings covers a tick label: no table or legend in its default place,
-// no axis title, no colour key.
-void ExpectNothingCoversALabel(const std::string& listing, const std::string& where) {
+// no colour key, and with `titles` no axis title.
+void ExpectNothingCoversALabel(const std::string& listing, const std::string& where,
+                               bool titles = false) {
   std::istringstream lines(listing);
   std::string line;
   while (std::getline(lines, line)) {
     const bool defaultBox = line.find(": default place, box ") != std::string::npos;
-    // Axis titles are listed but not held yet: a zoomed Y axis keeps the strip its labels had
-    // at full view, and its title can run over wider labels.
     const bool key = line.rfind("  key ", 0) == 0;
-    if (defaultBox || key) {
+    // Titles are held on Bode plots; elsewhere a label a pixel wider than those the strip was
+    // laid out for may still touch its title.
+    const bool title = titles && line.rfind("  title ", 0) == 0;
+    if (defaultBox || key || title) {
       EXPECT_NE(line.find("covers nothing"), std::string::npos) << where << ": " << line;
     }
   }
@@ -165,8 +171,9 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
   std::ostringstream original;
   original << std::ifstream(kExamples / (GetParam() + ".scn")).rdbuf();
   std::vector<std::string> plots;
+  std::set<std::string> bode;
   std::ofstream(copy / (GetParam() + ".scn"), std::ios::binary)
-      << DrawnToTheScreen(original.str(), plots);
+      << DrawnToTheScreen(original.str(), plots, bode);
   RegistryStore::SetFolder(m_out.String() + "/registry");
   std::string error;
   ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
@@ -188,16 +195,12 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
       if (Run(runner, log, zoom.str()).find("stopped at") != std::string::npos) break;
       const std::string where =
           GetParam() + ", plot " + plot + " zoomed " + std::to_string(static_cast<long>(depth));
-      // The shared X axis of stacked, digital and (linear) Bode plots keeps its full-view label
-      // format when zoomed deep (not yet mended); their Y axes are held.
-      static const std::set<std::string> kStackedX = {"stacked", "edit-digital", "first-stacked",
-                                                      "stacked-overflow", "bode-zero"};
-      ExpectLabelsReadTrue(Run(runner, log, "axes " + plot + "\n"), where,
-                           depth > 10 && kStackedX.contains(GetParam()));
+      ExpectLabelsReadTrue(Run(runner, log, "axes " + plot + "\n"), where);
       // A Nyquist plot zoomed away from its origin draws its X axis along the top, under the
       // legend's default place (not yet mended).
       if (!(depth > 1 && GetParam() == "first-nyquist"))
-        ExpectNothingCoversALabel(Run(runner, log, "boxes " + plot + "\n"), where);
+        ExpectNothingCoversALabel(Run(runner, log, "boxes " + plot + "\n"), where,
+                                  bode.contains(plot));
     }
   }
   // The zooms and listings report no internal check (the example's own are its business).

@@ -57,6 +57,10 @@ class PLOT_API ICartesianCurveGroup : public ICurveGroup, public ICartesianAxisV
                              std::vector<double>& /*majors*/) const {
     return false;
   }
+  // The sub-view whose view layout holds the axis's tick spacing and label format: the group's
+  // own, or that of the group that draws an X axis this group shares without drawing it, so
+  // that its grid and labels follow the ticks drawn.
+  virtual long GetAxisLayoutSubViewID(CartesianAxisType /*axis*/) const { return GetSubViewID(); }
   // The labels of the axis's major ticks as the view draws them, with the ticks' SI values;
   // false when the group has no such axis.
   virtual bool GetTickLabels(CartesianAxisType /*axis*/, const IPlotRefreshContext& /*view*/,

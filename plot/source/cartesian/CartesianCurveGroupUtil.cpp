@@ -450,7 +450,8 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
     const CartesianCurveGroupLayoutAttribute* layout = nullptr;
     CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
     if (const PlotAttributeServer* server = view.GetViewAttrServer();
-        server != nullptr && FindGroupLayoutAttribute(layout, *server, group.GetSubViewID()) &&
+        server != nullptr &&
+        FindGroupLayoutAttribute(layout, *server, group.GetAxisLayoutSubViewID(axis)) &&
         layout != nullptr && layout->GetAxisLayout(axis, entry)) {
       layoutSI = entry.m_tickSpacing;
     }

@@ -55,9 +55,23 @@ void CartesianLayoutManager::ResetKindLayout() {
 
 void CartesianLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (!IsSynchronized()) return;
-  CartesianLayoutHelper::LayoutGroupTickSpacing(m_layoutData, device, m_context,
-                                                CountDrawings(drawings));
+  const CartesianLayoutHelper::GroupDrawings group = CountDrawings(drawings);
+  CartesianLayoutHelper::LayoutGroupTickSpacing(m_layoutData, device, m_context, group);
   PublishTickFormats();
+  // Labels of the new format (a zoom that needs more digits) wider than the strip laid out for
+  // the old one would run under the axis title: the next layout gives the strips their room.
+  if (LabelsOutgrowStrips(device, group)) Invalidate();
+}
+
+bool CartesianLayoutManager::LabelsOutgrowStrips(
+    IDraw3DDevice* device, const CartesianLayoutHelper::GroupDrawings& group) const {
+  for (int i = AXIS_Y1; i <= AXIS_Y4; ++i) {
+    if (group.yAxes[i] == nullptr || m_layoutData.m_axisRects[i].IsRectEmpty()) continue;
+    int size = 0, labelWidth = 0, overhang = 0;
+    group.yAxes[i]->GetRequiredLayoutSize(device, m_context, size, labelWidth, overhang);
+    if (size > m_layoutData.m_axisRects[i].Width()) return true;
+  }
+  return false;
 }
 
 bool CartesianLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings,

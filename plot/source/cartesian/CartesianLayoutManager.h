@@ -6,6 +6,7 @@
 // and x-marker drawings read them. A change of curve data recomputes the tick formats only.
 #include "cartesian/BaseCartesianDrawingVisitor.h"
 #include "cartesian/CartesianLayoutData.h"
+#include "cartesian/CartesianLayoutHelper.h"
 #include "cartesian/ICartesianLayoutManager.h"
 #include "plot/BaseLayoutManager.h"
 #include "plot/PlotApi.h"
@@ -74,6 +75,9 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   void PublishTickFormats(const CartesianLayoutData& layout);
   // Whether the view's published label formats are not those of `layout`.
   bool PublishedFormatsDiffer(const CartesianLayoutData& layout) const;
+  // Whether a Y axis needs a wider strip than it has for the labels it draws now.
+  bool LabelsOutgrowStrips(IDraw3DDevice* device,
+                           const CartesianLayoutHelper::GroupDrawings& group) const;
   PlotAttributeServer* GetViewServer() const;
 
   IPlotRefreshContext& m_context;

@@ -34,7 +34,7 @@ bool FindLayoutEntry(CartesianCurveGroupLayoutAttribute::AxisNumberLayout& entry
   if (viewServer == nullptr || group == nullptr) return false;
   const CartesianCurveGroupLayoutAttribute* layout = nullptr;
   if (!CartesianCurveGroupUtil::FindGroupLayoutAttribute(layout, *viewServer,
-                                                         group->GetSubViewID()) ||
+                                                         group->GetAxisLayoutSubViewID(axis)) ||
       layout == nullptr)
     return false;
   return layout->GetAxisLayout(axis, entry);

@@ -529,6 +529,16 @@ int CDataTableDrawing::FieldWidthOf(long id) const {
   return std::max(width, precision) + 6;
 }
 
+int CDataTableDrawing::WidestCell(int column, IDraw3DDevice* device, IPlotRefreshContext* context) {
+  // A value wider than its field (100000000.000000 in a field of twelve) widens its column
+  // rather than being cut at the column's edge.
+  int widest = 0;
+  for (int r = 0, rows = static_cast<int>(GetNumRows()); r < rows; ++r)
+    if (CTableCell* cell = GetCell(column, r))
+      widest = std::max(widest, cell->GetWidth(device, context, *this));
+  return widest;
+}
+
 int CDataTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDraw3DDevice* device,
                                           IPlotRefreshContext* context,
                                           const OverlayLayoutAttribute* overlay) {
@@ -557,6 +567,7 @@ int CDataTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDra
       else
         w = std::max(w, FieldWidthOf(source->GetID()) * cw);
     }
+    if (column != 0) w = std::max(w, WidestCell(column, device, context));
   } else if (const IPlotDataSource* source = GetColumnDataSource(column)) {
     w = FieldWidthOf(source->GetID()) * cw;
     const CDataTableCurveDrawing* curve = FindCurveDrawing(source->GetID());
@@ -565,6 +576,7 @@ int CDataTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDra
     if ((curve && curve->IsComplex()) || (sweep && mediator && mediator->GetPrimarySweepSource() &&
                                           !mediator->GetPrimarySweepSource()->IsReal()))
       w *= 2;
+    w = std::max(w, WidestCell(column, device, context));
   } else {
     for (int r = 0; r < m_extraItemCount; ++r)
       if (CTableCell* cell = GetCell(column, r))

@@ -85,6 +85,13 @@ bool BodeCurveGroup::ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCu
   return CartesianCurveGroup::ShouldDisplay(axis, axisHasCurves, groupHasCurves);
 }
 
+long BodeCurveGroup::GetAxisLayoutSubViewID(CartesianAxisType axis) const {
+  const BodeCurveGroup* phase = axis == AXIS_X && m_bMagnitude && m_pMediator != nullptr
+                                    ? m_pMediator->GetPhaseGroup()
+                                    : nullptr;
+  return phase != nullptr ? phase->GetSubViewID() : GetSubViewID();
+}
+
 void BodeCurveGroup::OnGridSourceCreated(CartesianGridDataSource* source,
                                          CartesianGridDescAttribute*, IPlotDoc* doc, bool) {
   if (source != nullptr && doc != nullptr) BodeSubplotTag::Tag(*doc, source->GetID(), RoleTag());

@@ -38,6 +38,9 @@ class PLOT_API BodeCurveGroup : public CartesianCurveGroup {
   // --- ICartesianGroupDisplayPolicy: the X axis shows in the phase half only.
   bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override;
 
+  // --- ICartesianCurveGroup: the magnitude half's X ticks are those the phase half draws.
+  long GetAxisLayoutSubViewID(CartesianAxisType axis) const override;
+
   // --- Stock source hooks: the role tag, and the halves' axis settings.
   void OnGridSourceCreated(CartesianGridDataSource* source, CartesianGridDescAttribute* attribute,
                            IPlotDoc* doc, bool created) override;

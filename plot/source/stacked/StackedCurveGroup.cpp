@@ -68,6 +68,14 @@ bool StackedCurveGroup::ShowsGrid() const {
   return m_pMediator->GetStackGroupManager().GetNumStacks() <= 1;
 }
 
+long StackedCurveGroup::GetAxisLayoutSubViewID(CartesianAxisType axis) const {
+  const StackedCurveGroup* xStack =
+      axis == AXIS_X && m_pMediator != nullptr ? m_pMediator->GetXAxisStackGroup() : nullptr;
+  if (xStack == nullptr || xStack == this || ShouldDisplay(AXIS_X, true, true))
+    return GetSubViewID();
+  return xStack->GetSubViewID();
+}
+
 bool StackedCurveGroup::ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const {
   if (m_pMediator == nullptr || m_pMediator->GetStackGroupManager().GetNumStacks() <= 1)
     return CartesianCurveGroup::ShouldDisplay(axis, axisHasCurves, groupHasCurves);

@@ -41,6 +41,9 @@ class PLOT_API StackedCurveGroup : public CartesianCurveGroup {
   bool ShowsGrid() const override;
   bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override;
 
+  // --- ICartesianCurveGroup: a data stack's X ticks are those of the X-axis stack.
+  long GetAxisLayoutSubViewID(CartesianAxisType axis) const override;
+
   // --- ICartesianYAxisOverrider: every curve on Y2.
   int OverrideYAxis(int axis) const override { return axis != 0 ? AXIS_Y2 : 0; }
 
