@@ -23,7 +23,7 @@ TEST_P(SavedRoundTripScenarioTest, ThePlotComesBackWhole) {
   EXPECT_EQ(m_log.str().find("became"), std::string::npos) << m_log.str();
 }
 
-const RoundTripCase kCases[] = {
+const RoundTripCase kRoundTripCases[] = {
     // The markers cleared and brought back by an undo: the x-marker drawn again is a new
     // drawing, and the tag places of the one gone are neither kept nor saved.
     {"xmarker_cleared_and_undone", R"(create Rect
@@ -31,6 +31,8 @@ init Rect 1 640 480
 add-trace Rect 1 1 real Continuous gen 50
 add-xmarker Rect 1.5
 add-xmarker Rect Cursor 3
+xmarker-state Rect MX1 current
+xmarker-state Rect Cursor reference
 refresh Rect
 clear-markers Rect
 undo Rect
@@ -55,7 +57,7 @@ round-trip Eye
 )"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Edits, SavedRoundTripScenarioTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Edits, SavedRoundTripScenarioTest, ::testing::ValuesIn(kRoundTripCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
