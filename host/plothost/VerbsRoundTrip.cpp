@@ -190,7 +190,9 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
   }
   CRect size(0, 0, 0, 0);
   plot.window->GetClientRect(&size);
-  const int type = static_cast<int>(plot.wrapper->GetPlotType());
+  // The type the host made the plot with (a project keeps it), which may name a variant of the
+  // type the plot answers (a Smith chart with contours is a Smith chart).
+  const int type = plot.report->owner.GetPlotType();
   bool whole = true;
   const auto report = [&](const char* what, const std::string& again) {
     const std::string difference = FirstDifference(saved, again);

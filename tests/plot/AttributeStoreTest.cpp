@@ -65,6 +65,17 @@ TEST_F(AttributeStoreTest, ClearAllAttribsForIDRemovesTheIdFromEveryClassOnly) {
   EXPECT_FALSE(store.GetAttrib(&cart, 1));
   EXPECT_EQ(-1, FrequencyOf(store, 1));
   EXPECT_EQ(2, FrequencyOf(store, 2));
+  // The class left without attributes is not saved as an empty entry, which would not come
+  // back from the file: saved, read and saved again, the store writes the same.
+  io::CBlock block(L"Parent");
+  store.DoDataExchange(block, false);
+  EXPECT_EQ(1u, Sub(block, L"PlotAttributeStoreMap").Size());
+  PlotAttributeStore back;
+  io::CBlock text = ThroughText(block);
+  EXPECT_EQ(0, back.DoDataExchange(text, true));
+  io::CBlock again(L"Parent");
+  back.DoDataExchange(again, false);
+  EXPECT_EQ(io::CBlockText::Write(block), io::CBlockText::Write(again));
 }
 
 TEST_F(AttributeStoreTest, CloneAttribsForIDCopiesAndKeepsTheSource) {

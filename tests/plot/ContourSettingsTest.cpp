@@ -155,6 +155,19 @@ TEST_F(ContourSettingsTest, ScalingKeysAreSavedInOrderAndReadBack) {
   EXPECT_EQ(read.DoDataExchange(text, true), 0);
   EXPECT_EQ(read.GetScaling(), attribute.GetScaling());
   EXPECT_EQ(read.GetColorMap(), attribute.GetColorMap());
+
+  // Given values that single precision does not hold exactly are saved as a read keeps them,
+  // so the read settings save the same file.
+  scaling.SetScaleType(CAxisScalingSettings::kSpecifyValues);
+  scaling.SetUserLevels({-0.6, -0.2, 0.2, 0.6});
+  io::CBlock given(L"Parent");
+  attribute.DoDataExchange(given, false);
+  CContourAttribute loaded;
+  io::CBlock givenText = ThroughText(given);
+  EXPECT_EQ(loaded.DoDataExchange(givenText, true), 0);
+  io::CBlock again(L"Parent");
+  loaded.DoDataExchange(again, false);
+  EXPECT_EQ(io::CBlockText::Write(given), io::CBlockText::Write(again));
 }
 
 TEST_F(ContourSettingsTest, ColourMapAndMaskTravelInsideTheAttribute) {

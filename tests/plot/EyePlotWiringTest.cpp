@@ -4,6 +4,9 @@
 // repeated in each unit interval, bounded by the overlay count).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -126,6 +129,15 @@ TEST_F(EyePlotWiringTest, EyeDrawingsSortAroundThePlainCurvesAndCountByKind) {
   std::list<const IPlotDrawing*> drawings = {&note, &histogram, &plain, &eye, &mask};
   sorter.SortDrawings(drawings, nullptr);
   EXPECT_EQ(drawings, (std::list<const IPlotDrawing*>{&eye, &plain, &histogram, &mask, &note}));
+  // A histogram brought to the front (as one just shown is) still goes under the mask.
+  for (const IPlotDrawing* front :
+       {static_cast<const IPlotDrawing*>(&histogram), static_cast<const IPlotDrawing*>(&mask)}) {
+    drawings = {&note, &mask, &plain, &eye, &histogram};
+    sorter.SortDrawings(drawings, front);
+    EXPECT_LT(
+        std::distance(drawings.begin(), std::find(drawings.begin(), drawings.end(), &histogram)),
+        std::distance(drawings.begin(), std::find(drawings.begin(), drawings.end(), &mask)));
+  }
 
   EyeDiagramDrawingStats stats;
   diag::VelDebugLog::Reset();

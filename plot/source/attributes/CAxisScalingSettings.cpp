@@ -161,7 +161,9 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
     io::DoDataExchange(block, false, L"ScaleType", m_nScaleType);
     io::CBlock_func values(L"UserSpecifyValues");
     values << io::CBlock_value(static_cast<unsigned>(m_userLevels.size()));
-    for (double level : m_userLevels) values << io::CBlock_value(level);
+    // Each level as the reader keeps it, in single precision: a loaded plot saves the same.
+    for (double level : m_userLevels)
+      values << io::CBlock_value(static_cast<double>(static_cast<float>(level)));
     block << values;
     return err;
   }

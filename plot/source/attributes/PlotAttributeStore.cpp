@@ -28,7 +28,9 @@ template <class Inner>
 void WriteStoreMap(io::CBlock& parent, const std::map<VelmarTypeInfo, Inner>& classes) {
   std::vector<std::pair<int, const Inner*>> ordered;
   for (const auto& [type, inner] : classes) {
-    ordered.emplace_back(GetSavedAttribRow(type), &inner);
+    // A class whose attributes all went has nothing to say, and an empty entry would not read
+    // back as that class: it is not written.
+    if (!inner.empty()) ordered.emplace_back(GetSavedAttribRow(type), &inner);
   }
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -47,9 +47,12 @@ void CartesianLayoutManager::ResetKindLayout() {
   m_bCurveDepLayoutDataInitialized = false;
   if (PlotAttributeServer* server = GetViewServer()) {
     if (PlotAttributeStore* store =
-            GetPlotDoc()->GetAttributeManager().FindViewAttribStore(server->GetViewID()))
+            GetPlotDoc()->GetAttributeManager().FindViewAttribStore(server->GetViewID())) {
       store->RemoveAttrib<CartesianCurveGroupLayoutAttribute>(m_groupID);
+      for (long id : m_publishedXMarkers) store->RemoveAttrib<CartesianXMarkerLayoutAttribute>(id);
+    }
   }
+  m_publishedXMarkers.clear();
   m_layoutData.m_tickLayouts.fill(CartesianLayoutData::TickLayout{});
 }
 
@@ -241,6 +244,7 @@ void CartesianLayoutManager::VisitXMarkerDrawing(const IPlotDrawing& drawing) {
   attribute->SetTextBoxHeight(height->second);
   attribute->SetTextBoxMaxY(offset->second);
   server->SetAttrib(attribute.release(), id);
+  m_publishedXMarkers.insert(id);
 }
 
 void CartesianLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {

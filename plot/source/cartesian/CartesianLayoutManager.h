@@ -4,6 +4,8 @@
 // the five axis strips, the scroller and the x-marker tag rows) and then each axis's tick
 // format, and publishes them as layout attributes of the view, where the axis, grid, scroller
 // and x-marker drawings read them. A change of curve data recomputes the tick formats only.
+#include <set>
+
 #include "cartesian/BaseCartesianDrawingVisitor.h"
 #include "cartesian/CartesianLayoutData.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -88,4 +90,7 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   CartesianLayoutData m_layoutData;
   int m_firstReservedWidth = 0;
   int m_secondReservedWidth = 0;
+  // The x-marker drawings whose tag places this manager published: a new layout takes them
+  // back first, so the places of markers gone are neither kept nor saved.
+  std::set<long> m_publishedXMarkers;
 };

@@ -28,8 +28,9 @@ void EyeDiagramDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDra
   const auto histogram = std::find_if(drawings.begin(), drawings.end(), [](const IPlotDrawing* d) {
     return dynamic_cast<const EyeDiagramHistogramDrawing*>(d) != nullptr;
   });
-  if (mask == drawings.end() || histogram == drawings.end() || *mask == front ||
-      *histogram == front ||
+  // Also when either is the drawing brought to the front (a histogram just shown is): which one
+  // came last is not saved, so a loaded plot could not paint them the same.
+  if (mask == drawings.end() || histogram == drawings.end() ||
       std::distance(drawings.begin(), mask) > std::distance(drawings.begin(), histogram))
     return;
   const IPlotDrawing* maskDrawing = *mask;

@@ -12,7 +12,8 @@ class PLOT_API EyeDiagramDrawingSorter : public CartesianDrawingSorter, public I
   ~EyeDiagramDrawingSorter() override;
 
   // The base order, with the histogram always before the mask (the mask is drawn over it)
-  // whichever of the two the view lists first: a loaded plot paints as the saved one did.
+  // whichever of the two the view lists first or brings to the front: a loaded plot paints as
+  // the saved one did.
   void SortDrawings(DrawingList& drawings, const IPlotDrawing* front) const override;
 
   // An eye drawing goes to its eye visit, a Cartesian drawing to its Cartesian visit; anything
