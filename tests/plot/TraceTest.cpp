@@ -8,8 +8,6 @@
 #include "TraceTestKind.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManager.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
@@ -68,26 +66,6 @@ class TraceTest : public PlotModuleTest {
 };
 
 }  // namespace
-
-// Values whose span overflows a double cannot be placed on any axis: adding or updating such a
-// trace is refused with a message naming the trace and the two ends, in X as in Y.
-TEST_F(TraceTest, ValuesSpanningMoreThanADoubleAreRefusedWithAMessage) {
-  const std::vector<double> wide{-1.7e308, 0, 1.7e308};
-  GetRecordingMessageManager().Clear();
-  EXPECT_EQ(m_plot->AddTrace(L"t1", L"y", L"t2", 3, kX.begin(), wide.begin(), Units::knone, kY1,
-                             TRACE_CONTINUOUS, 5, false, 1, 1, false, nullptr),
-            -1);
-  EXPECT_EQ(m_plot->AddTrace(L"t1", L"y", L"t2", 3, wide.begin(), kY.begin(), Units::knone, kY1,
-                             TRACE_CONTINUOUS, 5, false, 2, 1, false, nullptr),
-            -1);
-  const long id = Add(3, 1, TRACE_CONTINUOUS);
-  ASSERT_NE(id, -1);
-  EXPECT_EQ(Update(3, 1, false, wide), -1);
-  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), (std::vector<int>{45196, 45196, 45196}));
-  // One end at the largest double with the other at 0 spans what a double holds.
-  const std::vector<double> large{0, 1, 1.7e308};
-  EXPECT_NE(Update(3, 1, false, large), -1);
-}
 
 TEST_F(TraceTest, AddingACurveTwiceKeepsItsIdAndStoredTraceType) {
   const long id = Add(7, 1, TRACE_DISCRETE);

@@ -3,15 +3,12 @@
 // Traces and accumulation: the curve sources the wrapper makes for the host's sampled traces,
 // their columns and attributes, and the earlier curves kept in accumulate mode.
 #include <algorithm>
-#include <cmath>
 #include <deque>
-#include <limits>
 #include <list>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
-#include "datamodel/PlotMessagePoster.h"
 #include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
@@ -33,34 +30,6 @@
 #include "plot/PlotDisplayDataManager.h"
 
 namespace {
-
-// Posted when a trace's values span more than a double holds (the span from the smallest to the
-// largest overflows): no axis can place them, so nothing of the curve could be drawn.
-// Arguments: the trace's name, the smallest and the largest value.
-constexpr int kValueSpanTooWide = 45196;
-
-// Whether the finite values of a column of the request span more than a double holds; posts
-// the refusal naming the trace and the two ends.
-bool RefusesValueSpan(const double* x, const double* y, unsigned count, long traceID,
-                      const IPlotOwner* owner) {
-  for (const double* values : {x, y}) {
-    if (values == nullptr) continue;
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -lo;
-    for (unsigned i = 0; i < count; ++i) {
-      if (!std::isfinite(values[i])) continue;
-      lo = std::min(lo, values[i]);
-      hi = std::max(hi, values[i]);
-    }
-    if (!(lo <= hi) || std::isfinite(hi - lo)) continue;
-    AString trace = owner ? owner->GetTraceName(traceID) : AString();
-    if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
-    PlotUtils::PostMessage(1, kValueSpanTooWide, -1,
-                           {trace, AString::Format(L"%g", lo), AString::Format(L"%g", hi)}, owner);
-    return true;
-  }
-  return false;
-}
 
 // Pointer to the first of count elements, or null for an empty range. Takes the address
 // without dereferencing: the ranges of the unused circle families may be empty.
@@ -286,9 +255,6 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
 
 long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
   if (RefusesDataKind(fill.Kind(), fill.traceID)) return -1;
-  if (RefusesValueSpan(fill.x, fill.yKind == val::kDoubleParam ? fill.yReal : nullptr, fill.count,
-                       fill.traceID, m_document.GetPlotOwner()))
-    return -1;
   // A curve of a loaded plot is new to the wrapper but has the render attribute saved with it:
   // as for a curve the plot has, the trace type stored there (the one the user gave it) wins
   // over the host's argument.
@@ -321,9 +287,6 @@ long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill&
                                              bool inPlace) {
   if (fill.yKind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
   if (RefusesDataKind(fill.Kind(), fill.traceID)) return -1;
-  if (RefusesValueSpan(fill.x, fill.yKind == val::kDoubleParam ? fill.yReal : nullptr, fill.count,
-                       fill.traceID, m_document.GetPlotOwner()))
-    return -1;
   bool isNew = false;
   auto* curve =
       dynamic_cast<CurveDataSource*>(GetCurveForUpdate(isNew, fill.traceID, fill.curveID, inPlace));
