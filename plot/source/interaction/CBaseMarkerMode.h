@@ -11,7 +11,7 @@
 #include "mfc/gdi/CBitmap.h"
 #include "plot/IUIInteractor.h"
 #include "plot/PlotApi.h"
-#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IgnoringProbeHitVisitor.h"
 
 class CBaseMarkerModeClickScrollBar;
 class IPlotDoc;
@@ -19,7 +19,7 @@ class IPlotRefreshContext;
 class IPlotView;
 class IUIFSM;
 
-class PLOT_API CBaseMarkerMode : public IUIInteractor, public IPlotProbeHitVisitor {
+class PLOT_API CBaseMarkerMode : public IUIInteractor, public IgnoringProbeHitVisitor {
  public:
   CBaseMarkerMode(IUIFSM& machine, IPlotView& view);
   ~CBaseMarkerMode() override;
@@ -60,24 +60,8 @@ class PLOT_API CBaseMarkerMode : public IUIInteractor, public IPlotProbeHitVisit
   static void ResetLastSnapTooltipPoint();
 
   // --- IPlotProbeHitVisitor: only a table scroll bar reacts to a press that placed nothing.
-  void Visit(BaseProbeReflectionHit&) override {}
-  void Visit(BaseProbeDraggableHit&) override {}
   void Visit(CProbeTableScrollBarHit& hit) override;
-  void Visit(CProbeMarkerHit&) override {}
-  void Visit(CProbeCellHit&) override {}
-  void Visit(CProbeColumnHeaderHit&) override {}
-  void Visit(CProbeGridLineHit&) override {}
-  void Visit(CProbeLegendMarkerHit&) override {}
-  void Visit(ProbeLegendCurveHit&) override {}
-  void Visit(ProbeRepositionHit&) override {}
-  void Visit(ProbeDrawingHit&) override {}
-  void Visit(ProbeResizeHit&) override {}
-  void Visit(ProbeVertexHit&) override {}
-  void Visit(ProbeHeaderHit&) override {}
-  void Visit(ProbeXMarkerHit&) override {}
-  void Visit(ProbeCurveHit&) override {}
-  void VisitOther(IPlotProbeHit&) override {}
-  using IPlotProbeHitVisitor::Visit;
+  using IgnoringProbeHitVisitor::Visit;
 
  protected:
   IPlotDoc& GetDoc() const;

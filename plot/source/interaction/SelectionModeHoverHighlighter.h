@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
-#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IgnoringProbeHitVisitor.h"
 
 class CDrawingHighlightContext;
 class IMarkerDataSource;
 class IMarkerLegendDataSource;
 class IUIFSM;
 
-class PLOT_API SelectionModeHoverHighlighter : public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeHoverHighlighter : public IgnoringProbeHitVisitor {
  public:
   explicit SelectionModeHoverHighlighter(IUIFSM& machine);
   ~SelectionModeHoverHighlighter() override;
@@ -29,23 +29,12 @@ class PLOT_API SelectionModeHoverHighlighter : public IPlotProbeHitVisitor {
   using CurveOnHoverReader = bool (*)();
   static void SetHighlightCurveOnHoverReader(CurveOnHoverReader reader);
 
-  void Visit(BaseProbeReflectionHit&) override {}
-  void Visit(BaseProbeDraggableHit&) override {}
-  void Visit(CProbeTableScrollBarHit&) override {}
-  void Visit(CProbeMarkerHit&) override {}
-  void Visit(CProbeCellHit&) override {}
+  using IgnoringProbeHitVisitor::Visit;
   void Visit(CProbeColumnHeaderHit& hit) override;
-  void Visit(CProbeGridLineHit&) override {}
   void Visit(CProbeLegendMarkerHit& hit) override;
   void Visit(ProbeLegendCurveHit& hit) override;
-  void Visit(ProbeRepositionHit&) override {}
-  void Visit(ProbeDrawingHit&) override {}
-  void Visit(ProbeResizeHit&) override {}
   void Visit(ProbeVertexHit& hit) override;
-  void Visit(ProbeHeaderHit&) override {}
-  void Visit(ProbeXMarkerHit&) override {}
   void Visit(ProbeCurveHit& hit) override;
-  void VisitOther(IPlotProbeHit&) override {}
 
  private:
   // The marker's drawings, and its curve's when asked and the marker sits on one.

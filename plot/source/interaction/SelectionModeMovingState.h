@@ -4,12 +4,12 @@
 // nothing is a click (select a cell's, entry's or row's drawings, select or sort a column).
 #include "interaction/SelectionModeHitState.h"
 #include "plot/PlotApi.h"
-#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IgnoringProbeHitVisitor.h"
 
 class ProbeRepositionHit;
 
 class PLOT_API SelectionModeMovingState : public SelectionModeHitState<ProbeRepositionHit>,
-                                          public IPlotProbeHitVisitor {
+                                          public IgnoringProbeHitVisitor {
  public:
   explicit SelectionModeMovingState(SelectionMode& mode);
   ~SelectionModeMovingState() override;
@@ -20,24 +20,12 @@ class PLOT_API SelectionModeMovingState : public SelectionModeHitState<ProbeRepo
   void OnLButtonDown(int x, int y, UINT flags) override;
 
   // --- The click of a press that moved nothing
+  using IgnoringProbeHitVisitor::Visit;
   void Visit(CProbeRowNumHit& hit) override;
-  void Visit(BaseProbeReflectionHit&) override {}
-  void Visit(BaseProbeDraggableHit&) override {}
-  void Visit(CProbeTableScrollBarHit&) override {}
-  void Visit(CProbeMarkerHit&) override {}
   void Visit(CProbeCellHit& hit) override;
   void Visit(CProbeColumnHeaderHit& hit) override;
-  void Visit(CProbeGridLineHit&) override {}
   void Visit(CProbeLegendMarkerHit& hit) override;
   void Visit(ProbeLegendCurveHit& hit) override;
-  void Visit(ProbeRepositionHit&) override {}
-  void Visit(ProbeDrawingHit&) override {}
-  void Visit(ProbeResizeHit&) override {}
-  void Visit(ProbeVertexHit&) override {}
-  void Visit(ProbeHeaderHit&) override {}
-  void Visit(ProbeXMarkerHit&) override {}
-  void Visit(ProbeCurveHit&) override {}
-  void VisitOther(IPlotProbeHit&) override {}
 
  private:
   ProbeRepositionHit& Hit() const;

@@ -2,9 +2,15 @@
 // What the property servers of the marker table and of the delta-marker table share: each
 // serves one tab and edits the render attribute of the plot's coordinate family kept under the
 // marker legend source's id. The legend source is the table drawing's, which outlives its server.
+#include <functional>
+#include <vector>
+
+#include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
+class CheckboxProp;
+class CTableRenderAttribute;
 class IMarkerLegendDataSource;
 
 class PLOT_API BaseMarkerTableProperty : public CSingleTabPlotPropertyServer {
@@ -17,6 +23,15 @@ class PLOT_API BaseMarkerTableProperty : public CSingleTabPlotPropertyServer {
  protected:
   BaseMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                           IPlotDrawing* tableDrawing, int tabType);
+
+  // The kind's rows: whether it took the row (its checkbox, null for another row) given the
+  // plot's marker quantities.
+  using TableRowApplier = std::function<bool(const Property& row, const CheckboxProp* checkbox,
+                                             const std::vector<AString>& quantities)>;
+  // Applies the rows to the table's look (its font row under the given name) or, failing that,
+  // through the kind's applier; true when any row was taken. Needs the document.
+  bool ApplyTableRows(CTableRenderAttribute& table, const Props& props, const wchar_t* fontRow,
+                      const TableRowApplier& applyRow);
 
  private:
   IMarkerLegendDataSource* const m_pLegendSource;

@@ -24,15 +24,9 @@ BodeDisplayTypeAttribute* GetBodeAttributeForEdit(IPlotDoc* doc) {
 }  // namespace
 
 BodeDisplayTypeProperty::BodeDisplayTypeProperty(IPlotDoc* doc, BodeCurveMediator* mediator)
-    : CSingleTabPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+    : MediatorTabProperty(doc, mediator, kBodeTab, L"BodeDisplayTypeProperty") {}
 
 BodeDisplayTypeProperty::~BodeDisplayTypeProperty() = default;
-
-AString BodeDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":BodeDisplayTypeProperty";
-  return name;
-}
 
 void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
                                         bool listAll) {
@@ -41,14 +35,14 @@ void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* c
   if (const IPlotDoc* doc = GetPlotDoc()) doc->GetDocAttribServer().GetAttribute(&bode, -1);
   if (bode == nullptr) return;
   list.AddCheckboxProp(L"GainIndB", bode->GetShowGainInDB(), kEditable);
-  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+  ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
 }
 
 int BodeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   if (BodeDisplayTypeAttribute* bode = GetBodeAttributeForEdit(GetPlotDoc()))
     attributes.push_back(bode);
   if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
     attributes.push_back(scroller);
   return static_cast<int>(attributes.size());
 }
@@ -70,6 +64,6 @@ bool BodeDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand* comman
     }
   }
   const bool scroller =
-      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+      ScrollerProps::ApplyScrollerProps(command, GetMediator(), clone, props, record, ownerID);
   return gainChanged || scroller;
 }

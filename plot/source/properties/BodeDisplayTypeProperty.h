@@ -3,11 +3,11 @@
 // horizontal scroll bar. Made by the display-type manager with the document and the Bode curve
 // mediator, and owned by it.
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/MediatorTabProperty.h"
 
 class BodeCurveMediator;
 
-class PLOT_API BodeDisplayTypeProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API BodeDisplayTypeProperty : public MediatorTabProperty<BodeCurveMediator> {
  public:
   // The "Bode" tab.
   static constexpr int kBodeTab = 45128;
@@ -17,19 +17,11 @@ class PLOT_API BodeDisplayTypeProperty : public CSingleTabPlotPropertyServer {
   BodeDisplayTypeProperty(IPlotDoc* doc, BodeCurveMediator* mediator);
   ~BodeDisplayTypeProperty() override;
 
-  // The owner name, a colon and "BodeDisplayTypeProperty".
-  AString GetDisplayName() const override;
-  // "GainIndB", then the scroll bar rows with their heading; nothing without the Bode setting.
+  // ListProps: "GainIndB", then the scroll bar rows with their heading; nothing without the Bode
+  // setting. GetAttributesForEdit: the Bode setting, then the scroller's, each when there is one.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  // The Bode setting, then the scroller's, each when there is one.
   int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                    const Props& props, CPlotVelmarCommandInfo* record,
                                    long ownerID) override;
-  int GetTabType() const override { return kBodeTab; }
-
-  BodeCurveMediator* GetMediator() const { return m_pMediator; }
-
- private:
-  BodeCurveMediator* m_pMediator;
 };

@@ -135,24 +135,21 @@ bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Pr
   if (!KX_ASSERT(attribute && "the delta-marker table server edits a delta-marker attribute") ||
       !GetPlotDoc())
     return false;
-  std::vector<AString> quantities;
-  MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
-  bool applied = false;
-  for (const Property* row : props) {
-    if (ApplyTableLookProp(attribute->GetTableAttributeForEdit(), *row, L"Table Font", applied))
-      continue;
-    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-    DeltaRow deltaRow;
-    if (row->PropertyName() == L"Show Primary Sweep") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetShowDeltaPrimarySweep(cp->IsChecked());
-      applied = true;
-    } else if (FindDeltaRow(deltaRow, row->PropertyName(), quantities)) {
-      if (!KX_ASSERT(cp)) continue;
-      const auto setShown = kDeltaColumnRows[deltaRow.first].setShown;
-      (attribute->*setShown)(cp->IsChecked(), deltaRow.second);
-      applied = true;
-    }
-  }
-  return applied;
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, L"Table Font",
+                        [attribute](const Property& row, const CheckboxProp* cp,
+                                    const std::vector<AString>& quantities) {
+                          DeltaRow deltaRow;
+                          if (row.PropertyName() == L"Show Primary Sweep") {
+                            if (!KX_ASSERT(cp)) return false;
+                            attribute->SetShowDeltaPrimarySweep(cp->IsChecked());
+                            return true;
+                          }
+                          if (FindDeltaRow(deltaRow, row.PropertyName(), quantities)) {
+                            if (!KX_ASSERT(cp)) return false;
+                            const auto setShown = kDeltaColumnRows[deltaRow.first].setShown;
+                            (attribute->*setShown)(cp->IsChecked(), deltaRow.second);
+                            return true;
+                          }
+                          return false;
+                        });
 }

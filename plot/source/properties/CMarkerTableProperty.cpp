@@ -73,27 +73,21 @@ bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
   if (!KX_ASSERT(attribute && "the marker table server edits a marker render attribute") ||
       !GetPlotDoc())
     return false;
-  std::vector<AString> quantities;
-  MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
-  bool applied = false;
-  for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (ApplyTableLookProp(attribute->GetTableAttributeForEdit(), *row, L"Font", applied)) continue;
-    const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-    if (name == L"Show Primary Sweep") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetShowPrimarySweep(cp->IsChecked());
-      applied = true;
-      continue;
-    }
-    for (const AString& quantity : quantities) {
-      if (name != kShowPrefix + quantity) continue;
-      if (KX_ASSERT(cp)) {
-        attribute->SetColumnShown(cp->IsChecked(), quantity);
-        applied = true;
-      }
-      break;
-    }
-  }
-  return applied;
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, L"Font",
+                        [attribute](const Property& row, const CheckboxProp* cp,
+                                    const std::vector<AString>& quantities) {
+                          const AString& name = row.PropertyName();
+                          if (name == L"Show Primary Sweep") {
+                            if (!KX_ASSERT(cp)) return false;
+                            attribute->SetShowPrimarySweep(cp->IsChecked());
+                            return true;
+                          }
+                          for (const AString& quantity : quantities) {
+                            if (name != kShowPrefix + quantity) continue;
+                            if (!KX_ASSERT(cp)) return false;
+                            attribute->SetColumnShown(cp->IsChecked(), quantity);
+                            return true;
+                          }
+                          return false;
+                        });
 }

@@ -8,30 +8,24 @@
 
 StackedDisplayTypeProperty::StackedDisplayTypeProperty(IPlotDoc* doc,
                                                        StackedCurveMediator* mediator)
-    : CSingleTabPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+    : MediatorTabProperty(doc, mediator, kStackedTab, L"StackedDisplayTypeProperty") {}
 
 StackedDisplayTypeProperty::~StackedDisplayTypeProperty() = default;
 
-AString StackedDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":StackedDisplayTypeProperty";
-  return name;
-}
-
 void StackedDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
                                            bool listAll) {
-  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
-  StackLayoutPropUtil::AddStackLayoutProps(list, m_pMediator, context, listAll, true);
+  ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
+  StackLayoutPropUtil::AddStackLayoutProps(list, GetMediator(), context, listAll, true);
 }
 
 int StackedDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   attributes.clear();
   if (StackedLayoutModeAttribute* layout =
           StackLayoutPropUtil::GetStackedLayoutModeAttributeForEdit(
-              m_pMediator != nullptr ? m_pMediator->GetPlotDocForEdit() : nullptr))
+              GetMediator() != nullptr ? GetMediator()->GetPlotDocForEdit() : nullptr))
     attributes.push_back(layout);
   if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
     attributes.push_back(scroller);
   return static_cast<int>(attributes.size());
 }
@@ -42,8 +36,8 @@ bool StackedDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand* com
                                                              CPlotVelmarCommandInfo* record,
                                                              long ownerID) {
   const bool stacks =
-      StackLayoutPropUtil::ApplyStackLayoutProps(clone, props, record, ownerID, m_pMediator);
+      StackLayoutPropUtil::ApplyStackLayoutProps(clone, props, record, ownerID, GetMediator());
   const bool scroller =
-      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+      ScrollerProps::ApplyScrollerProps(command, GetMediator(), clone, props, record, ownerID);
   return stacks || scroller;
 }

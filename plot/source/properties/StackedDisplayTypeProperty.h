@@ -3,11 +3,11 @@
 // and the stack layout (rows fitted to the view or of a fixed height). Made by the display-type
 // manager with the document and the stacked curve mediator, and owned by it.
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/MediatorTabProperty.h"
 
 class StackedCurveMediator;
 
-class PLOT_API StackedDisplayTypeProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API StackedDisplayTypeProperty : public MediatorTabProperty<StackedCurveMediator> {
  public:
   // The "Stacked" tab.
   static constexpr int kStackedTab = 45121;
@@ -15,19 +15,12 @@ class PLOT_API StackedDisplayTypeProperty : public CSingleTabPlotPropertyServer 
   StackedDisplayTypeProperty(IPlotDoc* doc, StackedCurveMediator* mediator);
   ~StackedDisplayTypeProperty() override;
 
-  // The owner name, a colon and "StackedDisplayTypeProperty".
-  AString GetDisplayName() const override;
-  // The scroll bar rows with their heading, then the stack layout rows with theirs.
+  // ListProps: the scroll bar rows with their heading, then the stack layout rows with theirs.
+  // GetAttributesForEdit: the stack layout setting (reported "pSLMA" when missing), then the
+  // scroller's.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  // The stack layout setting (reported "pSLMA" when missing), then the scroller's.
   int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                    const Props& props, CPlotVelmarCommandInfo* record,
                                    long ownerID) override;
-  int GetTabType() const override { return kStackedTab; }
-
-  StackedCurveMediator* GetMediator() const { return m_pMediator; }
-
- private:
-  StackedCurveMediator* m_pMediator;
 };
