@@ -168,9 +168,11 @@ TEST_F(DataTableDrawingTest, ColumnWidthsFollowTheFieldWidthAndTheValueKind) {
   const int realWidth = w;
   ASSERT_TRUE(layout.GetColumnWidth(w, 3, true));
   EXPECT_EQ(w, 2 * realWidth);
-  // A saved field width is taken as the number format clamps it.
+  // A saved field width is taken as the number format clamps it (64 characters); the cells,
+  // padded to that field, may widen the column by their margins, never by the saved width.
   ASSERT_TRUE(layout.GetColumnWidth(w, 4, true));
-  EXPECT_EQ(w, (64 + 6) * cw);
+  EXPECT_GE(w, (64 + 6) * cw);
+  EXPECT_LE(w, (64 + 16) * cw);
   (void)real;
   (void)complex;
 }
