@@ -80,6 +80,14 @@ if(PLOT_UNITY_BUILD)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_unity_groups)
 endif()
 
+# lld links the large programs of the sanitizer build with debug information in a fraction
+# of the default linker's time; where it is missing, the default linker does the same work.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld PLOT_HAS_LLD)
+if(PLOT_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(PLOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)

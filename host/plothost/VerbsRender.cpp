@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "HostFolder.h"
@@ -60,7 +61,9 @@ class TempFile {
   const std::string& Path() const { return m_path; }
   std::string Bytes() const {
     std::ifstream in(m_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;  // the stream buffer's bulk copy, not a character at a time
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
   }
 
  private:

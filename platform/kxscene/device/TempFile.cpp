@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
+#include <utility>
 
 namespace kxscene_temp {
 
@@ -21,7 +22,9 @@ std::string MakeTempFile(const char* suffix) {
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;  // the stream buffer's bulk copy, not a character at a time
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 }  // namespace kxscene_temp
