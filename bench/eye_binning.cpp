@@ -59,8 +59,10 @@ const Eye& EyeOf(int spu) {
   return eye;
 }
 
-// Every sample counted in its cell, nothing in between.
-void BareBinning(benchmark::State& state) {
+// Times a bare pass over the eye's points into fresh counts: `pass` (eye, cells, lowest value,
+// rows per value, columns per time).
+template <class Pass>
+void TimeBarePass(benchmark::State& state, Pass pass) {
   const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
   const auto [lo, hi] = std::minmax_element(eye.y.begin(), eye.y.end());
   const double yMin = *lo, perRow = kBins / (*hi - *lo), perColumn = kBins / kUI;
@@ -68,6 +70,15 @@ void BareBinning(benchmark::State& state) {
   for (auto _ : state) {
     counts.Initialize(kBins, kBins);
     std::uint32_t* cells = counts.GetHitCountVecForEdit().data();
+    pass(eye, cells, yMin, perRow, perColumn);
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
+// Every sample counted in its cell, nothing in between.
+void BareBinning(benchmark::State& state) {
+  TimeBarePass(state, [](const Eye& eye, std::uint32_t* cells, double yMin, double perRow,
+                         double perColumn) {
     const std::size_t n = eye.x.size();
     for (std::size_t i = 0; i < n; ++i) {
       // Times are not negative: the whole columns since 0, modulo a unit interval's columns.
@@ -76,19 +87,13 @@ void BareBinning(benchmark::State& state) {
       const int row = std::min(static_cast<int>((eye.y[i] - yMin) * perRow), kBins - 1);
       ++cells[column * kBins + row];
     }
-    benchmark::DoNotOptimize(cells);
-  }
+  });
 }
 
 // Every sample, and every crossing of a column edge between two samples, counted in its cell.
 void BareEdgeBinning(benchmark::State& state) {
-  const Eye& eye = EyeOf(static_cast<int>(state.range(0)));
-  const auto [lo, hi] = std::minmax_element(eye.y.begin(), eye.y.end());
-  const double yMin = *lo, perRow = kBins / (*hi - *lo), perColumn = kBins / kUI;
-  EyeDiagramBinAccumulator counts;
-  for (auto _ : state) {
-    counts.Initialize(kBins, kBins);
-    std::uint32_t* cells = counts.GetHitCountVecForEdit().data();
+  TimeBarePass(state, [](const Eye& eye, std::uint32_t* cells, double yMin, double perRow,
+                         double perColumn) {
     auto count = [cells](std::uint64_t columns, double row) {
       const int column = static_cast<int>(columns % kBins);
       ++cells[column * kBins + std::clamp(static_cast<int>(row), 0, kBins - 1)];
@@ -110,8 +115,7 @@ void BareEdgeBinning(benchmark::State& state) {
       for (std::uint64_t edge = columns + 1; edge <= lastEdge; ++edge, row += rowsPerColumn)
         count(edge, row);
     }
-    benchmark::DoNotOptimize(cells);
-  }
+  });
 }
 
 void FoldAndInitialize(benchmark::State& state) {
