@@ -1,5 +1,6 @@
 // Measuring eyes: generated PRBS-7 eyes against their known levels, edges and jitter, the
 // delay and centering, refused input, and the profile primitives.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -239,6 +240,87 @@ TEST_F(EyeMeasure, LongerTimesThanValuesFoldTheCommonLength) {
   ASSERT_TRUE(Measure(whole, Params(whole), expected));
   EXPECT_EQ(data.GetMeasurements().eyeLevelOne, expected.GetMeasurements().eyeLevelOne);
   EXPECT_EQ(data.GetMeasurements().eyeWidth, expected.GetMeasurements().eyeWidth);
+}
+
+// Counting hits alone (no mask to check) takes a faster fold than the one through each fold's
+// column extremes; both count every cell alike, on noisy and clean eyes at several sample
+// densities, values on row edges, a manual delay, far-off times and unusable samples.
+TEST_F(EyeMeasure, HitCountingFoldCountsWhatTheCheckingFoldCounts) {
+  struct Case {
+    const char* name;
+    Wave wave;
+    double delay;
+  };
+  std::vector<Case> cases = {{"noisy, 16 a unit interval", Prbs(300, 16, 0.02, 0.01), 0},
+                             {"noisy, 64", Prbs(80, 64, 0.05, 0.03), 0},
+                             {"noisy, 200", Prbs(30, 200, 0.02, 0.01), 0},
+                             {"clean, 7", Prbs(200, 7, 0, 0), 0.3 * kUI},
+                             {"clean, 100, delayed", Prbs(40, 100, 0, 0), 0.37 * kUI}};
+  // Values on row edges: 0 .. 1 in steps of one row, so most rows fall on an edge exactly.
+  Wave steps = Prbs(100, 23, 0.03, 0);
+  for (double& v : steps.y) v = std::round(std::clamp(v, 0.0, 1.0) * kBins) / kBins;
+  cases.push_back({"values on row edges", steps, 0});
+  Wave far = Prbs(60, 40, 0.02, 0.02);
+  for (double& t : far.x) t += 3.0;
+  cases.push_back({"times far from 0", far, 0});
+  Wave holes = Prbs(100, 30, 0.02, 0.01);
+  for (std::size_t i = 5; i < holes.x.size(); i += 97) holes.y[i] = std::nan("");
+  for (std::size_t i = 11; i < holes.x.size(); i += 89) holes.orders[i] = 0;
+  for (std::size_t i = 17; i < holes.x.size(); i += 71) holes.x[i] = holes.x[i - 1];
+  cases.push_back({"unusable and repeated samples", holes, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EyeMeasurementParams params = Params(c.wave, false, c.delay);
+    Helper helper(c.wave.x, c.wave.y, c.wave.orders, params);
+    EyeMeasurementData counted, checked;
+    ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(counted, true, false, c.delay));
+    ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(checked, true, true, c.delay));
+    const EyeDiagramBinData& a = counted.GetBinData();
+    const EyeDiagramBinData& b = checked.GetBinData();
+    ASSERT_EQ(a.GetNumXBins(), kBins);
+    ASSERT_EQ(b.GetNumXBins(), kBins);
+    int differing = 0;
+    double hits = 0;
+    for (int x = 0; x < kBins; ++x)
+      for (int y = 0; y < kBins; ++y) {
+        differing += a.GetValue(x, y) != b.GetValue(x, y);
+        hits += a.GetValue(x, y);
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(hits, 0.0);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// More folds than a span end holds (32767) counted without loss: a line rising over every
+// odd fold and falling over every even one, 10 columns of 7 rows (so that no column edge's value
+// lies on a row edge). A cell that both lines pass through counts every fold (density 1), one
+// that a single line passes through half of them.
+TEST_F(EyeMeasure, FoldsBeyondTheSpanLimitAreAllCounted) {
+  constexpr int kFolds = 40000;
+  Wave w;
+  for (int k = 0; k <= kFolds; ++k) {
+    w.x.push_back(k * kUI);
+    w.y.push_back(k % 2);
+  }
+  w.orders.assign(w.x.size(), 1);
+  const EyeMeasurementParams params(10, 7, w.x.front(), w.x.back(), kUI, false, 0);
+  Helper helper(w.x, w.y, w.orders, params);
+  EyeMeasurementData data;
+  ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(data, true, false, 0));
+  const EyeDiagramBinData& grid = data.GetBinData();
+  ASSERT_EQ(grid.GetNumXBins(), 10);
+  int both = 0, one = 0;
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 7; ++y) {
+      const double v = grid.GetValue(x, y);
+      both += v == 1.0;
+      one += v == 0.5;
+      EXPECT_TRUE(v == 0 || v == 0.5 || v == 1.0) << x << ", " << y << ": " << v;
+    }
+  EXPECT_GT(both, 0);
+  EXPECT_GT(one, 0);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(EyeMeasure, ProfilePrimitives) {

@@ -1,5 +1,7 @@
 #include "eyedata/EyeDiagramBinAccumulator.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "kxcore/diag/Assert.h"
@@ -23,18 +25,26 @@ void EyeDiagramBinAccumulator::AddHit(int xInd, int yInd) {
   if (count < kMaxCount) ++count;
 }
 
-void EyeDiagramBinAccumulator::ResolveSpans() {
-  if (m_spans.empty()) return;
-  for (int x = 0; x < m_numXBins; ++x) {
-    const std::int32_t* span = m_spans.data() + static_cast<std::size_t>(x) * (m_numYBins + 1);
-    std::uint32_t* cell = m_hitCountVec.data() + static_cast<std::size_t>(x) * m_numYBins;
-    std::int64_t running = 0;
-    for (int y = 0; y < m_numYBins; ++y) {
-      running += span[y];
-      const std::uint64_t sum = cell[y] + static_cast<std::uint64_t>(running);
-      cell[y] = sum < kMaxCount ? static_cast<std::uint32_t>(sum) : kMaxCount;
+void EyeDiagramBinAccumulator::AddSpansToCounts() {
+  std::vector<std::int32_t> running(static_cast<std::size_t>(m_numXBins), 0);
+  for (int y = 0; y < m_numYBins; ++y) {
+    std::int16_t* span = m_spans.data() + static_cast<std::size_t>(y) * m_numXBins;
+    for (int x = 0; x < m_numXBins; ++x) {
+      running[x] += span[x];
+      span[x] = 0;
+      std::uint32_t& cell = m_hitCountVec[static_cast<std::size_t>(x) * m_numYBins + y];
+      const std::uint64_t sum = cell + static_cast<std::uint64_t>(running[x]);
+      cell = sum < kMaxCount ? static_cast<std::uint32_t>(sum) : kMaxCount;
     }
   }
+  std::fill(m_spans.begin() + static_cast<std::ptrdiff_t>(m_numYBins) * m_numXBins, m_spans.end(),
+            std::int16_t{0});
+  m_foldsInSpans = 0;
+}
+
+void EyeDiagramBinAccumulator::ResolveSpans() {
+  if (m_spans.empty()) return;
+  AddSpansToCounts();
   m_spans.clear();
   m_spans.shrink_to_fit();
 }

@@ -22,14 +22,23 @@ class PLOT_API EyeDiagramBinAccumulator {
 
   // Spans counted at their ends while a long waveform is folded: after BeginSpans, AddHits
   // keeps a column's span as +1 at its lowest row and -1 past its highest, two writes whatever
-  // its height, and ResolveSpans adds each column's running sum to the counts, as AddHitsInColumn
-  // would have, and ends the spans.
-  void BeginSpans() { m_spans.assign(static_cast<std::size_t>(m_numXBins) * (m_numYBins + 1), 0); }
+  // its height, at most once per column between two EndFold calls; ResolveSpans adds each
+  // column's running sum to the counts, as AddHitsInColumn would have, and ends the spans. The
+  // span ends are kept row by row in 16 bits, so that a fold's neighbouring columns, whose rows
+  // are near each other, write near each other and the grid stays in a small cache; they are
+  // added to the counts before a 16-bit end could overflow.
+  void BeginSpans() {
+    m_spans.assign(static_cast<std::size_t>(m_numYBins + 1) * m_numXBins, 0);
+    m_foldsInSpans = 0;
+  }
   void AddHits(int xInd, int yLow, int yHigh) {
     if (m_spans.empty()) return AddHitsInColumn(xInd, yLow, yHigh);
-    std::int32_t* span = m_spans.data() + static_cast<std::size_t>(xInd) * (m_numYBins + 1);
-    ++span[yLow];
-    --span[yHigh + 1];
+    const std::size_t rowStride = static_cast<std::size_t>(m_numXBins);
+    ++m_spans[yLow * rowStride + xInd];
+    --m_spans[(yHigh + 1) * rowStride + xInd];
+  }
+  void EndFold() {
+    if (++m_foldsInSpans == kMaxFoldsInSpans) AddSpansToCounts();
   }
   void ResolveSpans();
 
@@ -40,7 +49,11 @@ class PLOT_API EyeDiagramBinAccumulator {
 
  private:
   std::vector<std::uint32_t> m_hitCountVec;
-  std::vector<std::int32_t> m_spans;
+  static constexpr int kMaxFoldsInSpans = 32767;
+  void AddSpansToCounts();
+
+  std::vector<std::int16_t> m_spans;
+  int m_foldsInSpans = 0;
   int m_numXBins = 0;
   int m_numYBins = 0;
 };

@@ -221,28 +221,26 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
     VelDebug(0, 0, L"PopulateBinsAndComputeMaskViolations should not be called for PMF data");
     return false;
   }
-  const unsigned numXBins = static_cast<unsigned>(m_params.m_numXBins);
   EyeDiagramBinAccumulator accumulator;
   if (populateBins) {
     accumulator.Initialize(m_params.m_numXBins, m_params.m_numYBins);
     accumulator.BeginSpans();
   }
-  const double ui = m_params.m_unitInterval;
   const double start = m_params.m_startX + delay;
   const long numFolds = static_cast<long>(NumFolds(start));
   if (!KX_ASSERT(m_data.m_pOrders != 0)) return false;
-  core::XBinCharacteristics folded;
-  unsigned cursor = 0;
-  for (long k = 0; k < numFolds; ++k) {
-    const double foldStart = start + k * ui;
-    const unsigned numXMinMaxVals = core::ComputeXBinCharacteristics(
-        folded, m_data.m_xValues, m_data.m_yValues, *m_data.m_pOrders, foldStart, foldStart + ui,
-        numXBins, cursor);
-    KX_ASSERT(numXMinMaxVals == numXBins);
-    if (populateBins) AddHitsBetween(accumulator, folded.m_minY, folded.m_maxY);
-    if (computeViolations)
-      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
-                          delay, folded.m_maxY);
+  // Counting alone takes a fold without per-fold value arrays where that is faster: where a
+  // unit interval has fewer than half as many samples as columns, so that most columns lie
+  // inside segments.
+  const bool countOnly = populateBins && !computeViolations &&
+                         2 * static_cast<double>(m_data.GetNumSamples()) <
+                             static_cast<double>(numFolds) * m_params.m_numXBins;
+  if (!countOnly || !FoldHitRows(accumulator, start, numFolds)) {
+    if (countOnly) {  // times that fall back: counted again as the check counts them
+      accumulator.Initialize(m_params.m_numXBins, m_params.m_numYBins);
+      accumulator.BeginSpans();
+    }
+    FoldAndCheck(data, accumulator, populateBins, computeViolations, start, numFolds, delay);
   }
   if (populateBins) {
     accumulator.ResolveSpans();
@@ -251,29 +249,42 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
   return true;
 }
 
+void EyeDiagramMeasurementsHelper::FoldAndCheck(EyeMeasurementData& data,
+                                                EyeDiagramBinAccumulator& accumulator,
+                                                bool populateBins, bool computeViolations,
+                                                double start, long numFolds, double delay) {
+  const unsigned numXBins = static_cast<unsigned>(m_params.m_numXBins);
+  const double ui = m_params.m_unitInterval;
+  core::XBinCharacteristics folded;
+  unsigned cursor = 0;
+  for (long k = 0; k < numFolds; ++k) {
+    const double foldStart = start + k * ui;
+    const unsigned numXMinMaxVals = core::ComputeXBinCharacteristics(
+        folded, m_data.m_xValues, m_data.m_yValues, *m_data.m_pOrders, foldStart, foldStart + ui,
+        numXBins, cursor);
+    KX_ASSERT(numXMinMaxVals == numXBins);
+    if (populateBins) {
+      AddHitsBetween(accumulator, folded.m_minY, folded.m_maxY);
+      accumulator.EndFold();
+    }
+    if (computeViolations)
+      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
+                          delay, folded.m_maxY);
+  }
+}
+
 bool EyeDiagramMeasurementsHelper::AddHitsBetween(EyeDiagramBinAccumulator& accumulator,
                                                   const std::vector<double>& minYData,
                                                   const std::vector<double>& maxYData) const {
   if (!KX_ASSERT(minYData.size() == maxYData.size())) return false;
-  const int numYBins = m_params.GetNumYBins();
-  const double yMin = m_yMin;
-  const double height = m_yBinHeight;
-  // Rows clamp at 0 and at the top; a row above the top (not the top edge itself) is a fault.
-  auto row = [&](double value) {
-    const double bin = (value - yMin) / height;
-    if (!(bin > 0)) return 0;
-    if (bin < numYBins) return static_cast<int>(bin);
-    const int yBinInd = bin < numYBins + 1 ? numYBins : numYBins + 1;
-    KX_ASSERT(yBinInd == m_params.GetNumYBins());
-    return numYBins - 1;
-  };
   const int columns = std::min(static_cast<int>(minYData.size()), accumulator.GetNumXBins());
+  const double perRow = 1 / m_yBinHeight;
   for (int x = 0; x < columns; ++x) {
     const double lo = minYData[x];
     const double hi = maxYData[x];
     if (!std::isfinite(lo) || !std::isfinite(hi)) continue;
-    const int minYIndex = row(lo);
-    const int maxYIndex = row(hi);
+    const int minYIndex = LevelRowByProduct(lo, perRow);
+    const int maxYIndex = LevelRowByProduct(hi, perRow);
     if (!KX_ASSERT(maxYIndex >= minYIndex)) continue;
     accumulator.AddHits(x, minYIndex, maxYIndex);
   }
@@ -462,6 +473,18 @@ bool EyeDiagramMeasurementsHelper::ComputeEyeOpeningWidth(double& emptyColumns, 
   last = hi == 0 ? 0 : hi - 1;
   if (last < first) first = last = 0;
   return true;
+}
+
+int EyeDiagramMeasurementsHelper::LevelRowByProduct(double level, double perRow) const {
+  // The product differs from the quotient by a few units in its last place; a row found far
+  // more than that from either of its edges is the quotient's row.
+  constexpr double kRowSlack = 1e-12;
+  const double u = (level - m_yMin) * perRow;
+  if (u > 0 && u < m_params.m_numYBins) {
+    const int row = static_cast<int>(u);
+    if (std::abs(u - row - 0.5) < 0.5 - u * kRowSlack) return row;
+  }
+  return LevelRow(level);
 }
 
 int EyeDiagramMeasurementsHelper::LevelRow(double level) const {

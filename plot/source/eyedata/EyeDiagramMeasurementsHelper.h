@@ -77,6 +77,13 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   bool PopulateBinsFromPMFData(EyeMeasurementData& data);
   bool AddHitsBetween(EyeDiagramBinAccumulator& accumulator, const std::vector<double>& minYData,
                       const std::vector<double>& maxYData) const;
+  // The two folds of PopulateBinsAndComputeMaskViolations: counting hits alone, without
+  // per-fold value arrays (false, with the accumulator partly filled, where times fall back);
+  // and through each fold's column extremes, which the mask check reads.
+  bool FoldHitRows(EyeDiagramBinAccumulator& accumulator, double start, long numFolds) const;
+  void FoldAndCheck(EyeMeasurementData& data, EyeDiagramBinAccumulator& accumulator,
+                    bool populateBins, bool computeViolations, double start, long numFolds,
+                    double delay);
   void CrossingBand(int& row, double& fraction) const;
   bool ComputeAutoDelay(const EyeDiagramBinData& binData, double& shift) const;
   bool SetEyeSegmentYValuesAndLbIndices(EyeMeasurementData& data, double delay);
@@ -102,6 +109,9 @@ class PLOT_API EyeDiagramMeasurementsHelper {
  private:
   bool IsMeasurable() const;
   int LevelRow(double level) const;
+  // LevelRow of a finite level found by multiplying with perRow (1 / m_yBinHeight), divided
+  // only where the product lies within rounding distance of a row edge: the same row.
+  int LevelRowByProduct(double level, double perRow) const;
   double NumFolds(double start) const;
 
   EyeTraceData m_data;
