@@ -133,12 +133,16 @@ void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to
   std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
   try {
     const auto lines = m_replayed.find(from);
-    if (lines != m_replayed.end())
-      for (Args words : lines->second) {
-        Args args(words.begin() + 1, words.end());
-        args[0] = to;
-        m_verbs.at(words[0]).run(args);
-      }
+    // A plot the host gave no traces (one it loaded and left so) is not updated either.
+    if (lines == m_replayed.end() || lines->second.empty()) {
+      m_out.rdbuf(shown);
+      return;
+    }
+    for (Args words : lines->second) {
+      Args args(words.begin() + 1, words.end());
+      args[0] = to;
+      m_verbs.at(words[0]).run(args);
+    }
   } catch (...) {
     m_out.rdbuf(shown);
     throw;
