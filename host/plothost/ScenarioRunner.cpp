@@ -27,7 +27,8 @@ const std::set<std::string> kReplayedVerbs = {
     "add-trace",   "update-trace",   "accumulate",    "add-record",   "add-signal",
     "add-digital", "update-signal",  "delete-record", "add-eye-pmf",  "update-eye-pmf",
     "add-contour", "update-contour", "add-eye",       "delete-trace", "delete-all-traces",
-    "eye-owner",   "owner-enum",     "sweep-name",    "owner",        "sampling"};
+    "eye-owner",   "owner-enum",     "sweep-name",    "owner",        "sampling",
+    "trace-error"};
 // Verbs that neither look at nor act on a plot's picture: no synchronisation before them.
 // `refresh` synchronises its plot itself; a plot is destroyed as it is.
 const std::set<std::string> kQuietVerbs = {"echo", "auto-sync", "refresh", "destroy"};

@@ -268,6 +268,9 @@ class ScenarioRunner {
   // answers whether every step gave the same file.
   void RoundTrip(const Args& a);
   bool RoundTripPlot(const std::string& name, std::ostream& out);
+  // Gives plot `to` the view state of plot `from` that no file holds (see VerbsRoundTrip.cpp);
+  // answers what it gave, one text each.
+  std::vector<std::string> MatchViewState(const std::string& from, const std::string& to);
   static std::string FirstDifference(const std::string& first, const std::string& again);
   // Gives plot `to` the traces the host gave plot `from`, as a host does for a loaded plot,
   // and synchronises it; prints nothing.
@@ -375,6 +378,9 @@ class ScenarioRunner {
   void Probe(const Args& a);
   // The curve legend (VerbsLegend.cpp).
   IPlotDrawing& NeedLegend(const std::string& name);
+  // The plot's legend, marker, delta-marker or data table ("legend", "markers", "deltas",
+  // "datatable"); null when it has none.
+  IPlotDrawing* FindTable(const std::string& name, const std::string& kind);
   void LegendListing(const Args& a);
   void LegendOption(const Args& a);
   void TableOperation(const Args& a);

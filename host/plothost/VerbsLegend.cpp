@@ -3,6 +3,7 @@
 // listings of the marker tables, and the tooltip under a point.
 #include <functional>
 #include <list>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -177,28 +178,33 @@ void ScenarioRunner::LegendOption(const Args& a) {
         << (ran ? "ok" : "not run") << "\n";
 }
 
+IPlotDrawing* ScenarioRunner::FindTable(const std::string& name, const std::string& kind) {
+  auto* doc = dynamic_cast<PlotDoc*>(Need(name).wrapper.get());
+  IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  if (!manager) return nullptr;
+  if (kind == "datatable") return DataTableAccess::FindTableDrawing(*manager);
+  if (kind == "markers" || kind == "deltas") return FindMarkerTable(*doc, kind == "deltas");
+  // Looked up without taking an id for a legend the plot does not have.
+  long id = 0;
+  if (!doc->GetDisplayDataManager().DoesIDExistForStockSource(L"Legend", id)) return nullptr;
+  std::list<IPlotDrawing*> drawings;
+  manager->GetDrawingsForEdit(id, drawings);
+  return drawings.empty() ? nullptr : drawings.front();
+}
+
 void ScenarioRunner::TableOperation(const Args& a) {
   const std::string& kind = a[1];
   if (kind != "legend" && kind != "markers" && kind != "deltas" && kind != "datatable")
     throw Error("the table is 'legend', 'markers', 'deltas' or 'datatable', not '" + kind + "'");
-  IPlotDrawing* table = nullptr;
-  if (kind == "datatable") {
-    if (a.size() == 2) throw Error("usage: " + m_verbs.at("table").usage);
-    auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
-    IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
-    table = manager ? DataTableAccess::FindTableDrawing(*manager) : nullptr;
-    if (!table) throw Error("plot '" + a[0] + "' has no data table");
-  } else if (kind == "legend") {
-    if (a.size() == 2) throw Error("usage: " + m_verbs.at("table").usage);
-    table = &NeedLegend(a[0]);
-  } else {
-    auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
-    if (!doc) throw Error("'" + a[0] + "' is no plot of this module");
-    table = FindMarkerTable(*doc, kind == "deltas");
-    if (!table) {
-      throw Error("plot '" + a[0] + "' has no " + (kind == "deltas" ? "delta-marker" : "marker") +
-                  " table");
-    }
+  if (a.size() == 2 && kind != "markers" && kind != "deltas")
+    throw Error("usage: " + m_verbs.at("table").usage);
+  if (!dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get()))
+    throw Error("'" + a[0] + "' is no plot of this module");
+  IPlotDrawing* table = kind == "legend" ? &NeedLegend(a[0]) : FindTable(a[0], kind);
+  if (!table) {
+    static const std::map<std::string, std::string> kNames = {
+        {"datatable", "data"}, {"markers", "marker"}, {"deltas", "delta-marker"}};
+    throw Error("plot '" + a[0] + "' has no " + kNames.at(kind) + " table");
   }
   if (a.size() == 2) {
     TableDrawingAccess::Listing listing;

@@ -19,11 +19,17 @@
 #include "mfc/core/CRect.h"
 #include "mfc/core/CString.h"
 #include "mfc/wnd/CWnd.h"
+#include "plot/BaseCartesianPlotView.h"
+#include "plot/BasePlotView.h"
+#include "plot/DataTableAccess.h"
+#include "plot/ICartesianCurveGroup.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/TableDrawingAccess.h"
 
 namespace {
 
@@ -127,12 +133,16 @@ void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to
   std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
   try {
     const auto lines = m_replayed.find(from);
-    if (lines != m_replayed.end())
-      for (Args words : lines->second) {
-        Args args(words.begin() + 1, words.end());
-        args[0] = to;
-        m_verbs.at(words[0]).run(args);
-      }
+    // A plot the host gave no traces (one it loaded and left so) is not updated either.
+    if (lines == m_replayed.end() || lines->second.empty()) {
+      m_out.rdbuf(shown);
+      return;
+    }
+    for (Args words : lines->second) {
+      Args args(words.begin() + 1, words.end());
+      args[0] = to;
+      m_verbs.at(words[0]).run(args);
+    }
   } catch (...) {
     m_out.rdbuf(shown);
     throw;
@@ -168,6 +178,104 @@ std::string ScenarioRunner::PaintedPicture(const std::string& name) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   return bytes.str();
+}
+
+// What a view keeps of its own and no file holds: the best vertical fit's display factors,
+// where each table is scrolled to, the column a header click sorts a table by, the widths of
+// columns the user resized (a table's columns have no ids to file them under) and the data
+// table's page. The copy starts without them, so
+// it is given the plot's before the pictures are compared; each one given is printed. What
+// else the pictures show comes from the file and must be the same.
+std::vector<std::string> ScenarioRunner::MatchViewState(const std::string& from,
+                                                        const std::string& to) {
+  std::vector<std::string> given;
+  if (!FindView(from) || !FindView(to)) return given;
+  const auto scaled = [&](const std::string& name) {
+    for (const ICartesianCurveGroup* group : CartesianGroupsOf(name))
+      if (group->HasVisualYScaling()) return true;
+    return false;
+  };
+  if (scaled(from) && !scaled(to)) {
+    NeedView(to).SendMessage(WM_COMMAND, MAKEWPARAM(BaseCartesianPlotView::kCmdBestVerticalFit, 0),
+                             0);
+    given.push_back("the best vertical fit");
+  }
+  BasePlotView& fromView = NeedPlotView(from);
+  BasePlotView& toView = NeedPlotView(to);
+  for (const char* kind : {"legend", "markers", "deltas", "datatable"}) {
+    IPlotDrawing* fromTable = FindTable(from, kind);
+    IPlotDrawing* toTable = FindTable(to, kind);
+    TableDrawingAccess::Listing want, have;
+    if (!fromTable || !toTable || !TableDrawingAccess::List(*fromTable, fromView, want) ||
+        !TableDrawingAccess::List(*toTable, toView, have))
+      continue;
+    // What was given, in words (a column or a value below 0 is not told).
+    const auto told = [&](const char* what, std::size_t column, int value) {
+      std::ostringstream text;
+      text << "the " << kind << " table's " << what;
+      if (column != std::string::npos) text << " " << column;
+      if (value >= 0) text << " " << value;
+      given.push_back(text.str());
+    };
+    // One step at a time, as the user scrolled; a step that changes nothing ends it.
+    const auto step = [&](const std::string& what, int column = 0) {
+      bool answer = false;
+      TableDrawingAccess::Operate(*toTable, toView, "scroll", what, column, 0, answer);
+      TableDrawingAccess::List(*toTable, toView, have);
+      return answer;
+    };
+    if (have.firstRow != want.firstRow) {
+      while (have.firstRow != want.firstRow &&
+             step(have.firstRow < want.firstRow ? "down" : "up")) {
+      }
+      told("first row", std::string::npos, want.firstRow);
+    }
+    if (have.firstColumn != want.firstColumn) {
+      while (have.firstColumn != want.firstColumn &&
+             step(have.firstColumn < want.firstColumn ? "right" : "left")) {
+      }
+      told("first column", std::string::npos, want.firstColumn);
+    }
+    for (std::size_t c = 0; c < want.contentOffsets.size() && c < have.contentOffsets.size(); ++c) {
+      if (have.contentOffsets[c] == want.contentOffsets[c]) continue;
+      const int column = static_cast<int>(c);
+      while (have.contentOffsets[c] != want.contentOffsets[c] &&
+             step(have.contentOffsets[c] < want.contentOffsets[c] ? "right" : "left", column)) {
+      }
+      told("content offset of column", c, want.contentOffsets[c]);
+    }
+    // A header click sorts ascending, a second one descending.
+    for (std::size_t c = 0; c < want.columns.size() && c < have.columns.size(); ++c) {
+      const int sort = want.columns[c].second;
+      if (sort == have.columns[c].second || sort == 2) continue;
+      for (int click = 0; click < 2 && have.columns[c].second != sort; ++click) {
+        bool answer = false;
+        TableDrawingAccess::Operate(*toTable, toView, "sort", "", static_cast<int>(c), 0, answer);
+        TableDrawingAccess::List(*toTable, toView, have);
+      }
+      told(sort == 0 ? "ascending sort by column" : "descending sort by column", c, -1);
+    }
+    if (want.columnWidths.size() == have.columnWidths.size())
+      for (std::size_t c = 0; c < want.columnWidths.size(); ++c) {
+        if (have.columnWidths[c] == want.columnWidths[c]) continue;
+        bool answer = false;
+        TableDrawingAccess::Operate(*toTable, toView, "resize", "", static_cast<int>(c),
+                                    want.columnWidths[c] - have.columnWidths[c], answer);
+        TableDrawingAccess::List(*toTable, toView, have);
+        told("width of column", c, want.columnWidths[c]);
+      }
+  }
+  auto* fromDoc = dynamic_cast<PlotDoc*>(Need(from).wrapper.get());
+  auto* toDoc = dynamic_cast<PlotDoc*>(Need(to).wrapper.get());
+  DataTableAccess::Pages want, have;
+  if (fromDoc && toDoc && fromDoc->GetDisplayTypeManager() && toDoc->GetDisplayTypeManager() &&
+      DataTableAccess::ListPages(*fromDoc->GetDisplayTypeManager(), want) &&
+      DataTableAccess::ListPages(*toDoc->GetDisplayTypeManager(), have) &&
+      want.current != have.current) {
+    DataTableAccess::ReleasePageBar(*toDoc->GetDisplayTypeManager(), 4, want.current, toView);
+    given.push_back("the data table's page " + std::to_string(want.current + 1));
+  }
+  return given;
 }
 
 void ScenarioRunner::RoundTrip(const Args& a) {
@@ -213,9 +321,18 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
     const bool loaded = LoadPlot(copy, type, size.Width(), size.Height(), block);
     if (loaded) {
       ReplayTraces(name, copy);
+      PaintedPicture(copy);
+      again = SavedText(*m_host.Find(copy), copy, true);
+      // Saved before the copy is given the view state no file holds, which must not hide a
+      // difference in what a file does hold.
+      const std::vector<std::string> given = MatchViewState(name, copy);
+      if (!given.empty()) {
+        out << "  given to the copy, as no file holds it:";
+        for (std::size_t i = 0; i < given.size(); ++i) out << (i ? ", " : " ") << given[i];
+        out << "\n";
+      }
       const std::string picture = PaintedPicture(name);
       const std::string picturedAgain = PaintedPicture(copy);
-      again = SavedText(*m_host.Find(copy), copy, true);
       if (picture != picturedAgain) {
         out << "  loaded and painted: another picture\n";
         whole = false;

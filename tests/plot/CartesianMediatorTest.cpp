@@ -329,6 +329,20 @@ TEST_F(CartesianMediatorTest, RefusedRequestsReportTheirChecksAndMapperAnswersBy
 
 // --- The view-window policy
 
+// A loaded plot gets the host's axis unit before its traces; a unit the user chose on the axis
+// (saved with it) holds over it, and the axis is scaled in that unit without a check firing.
+TEST_F(CartesianMediatorTest, AUnitTheUserChoseOnAnAxisHoldsOverTheHostsUnit) {
+  AddCurve(0, 10);
+  Mediator().SynchronizeCurveData(nullptr);
+  XAttribute().SetManualUnits(Units::kCelsius);
+  XAttribute().SetAutoUnitsMode(false);
+  diag::AssertSink::Reset();
+  Group().SetAxisUnits(AXIS_X, Units::knone, false);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  ASSERT_NE(Group().GetShownAxisDetails(AXIS_X), nullptr);
+  EXPECT_EQ(Group().GetShownAxisDetails(AXIS_X)->m_dataFut, Units::kCelsius);
+}
+
 TEST(CartesianViewWindowPolicyTest, ContinuousAndStepWindows) {
   struct Case {
     int mode;

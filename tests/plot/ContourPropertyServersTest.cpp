@@ -197,8 +197,15 @@ TEST_F(ContourPropertyServersTest, TheCurveTabEditsTheLinesAndRefusesANarrowOne)
   EXPECT_EQ(Names(*list), (std::vector<AString>{L"Name", L"Line Style", L"Line Width"}));
   EXPECT_EQ(Flags(*list, L"Name"), 8u);
   ASSERT_TRUE(Apply(Curve(), kAttributesTab, {{L"Line Style", L"Dash"}, {L"Line Width", L"3"}}));
-  const CContourCurveRenderAttribute* line = nullptr;
-  m_doc->GetDocAttribServer().GetAttribute(&line, m_source);
+  // The edit is made where the contour keeps its lines, in the place of the curve render
+  // attribute it was made with; a second one under the contour's own class would be saved
+  // beside it, and a load keeps only one of the two.
+  const CurveRenderAttribute* curve = nullptr;
+  m_doc->GetDocAttribServer().GetAttribute(&curve, m_source);
+  const auto* line = dynamic_cast<const CContourCurveRenderAttribute*>(curve);
+  ASSERT_NE(line, nullptr);
+  CContourCurveRenderAttribute* beside = nullptr;
+  EXPECT_FALSE(m_doc->GetDocAttribServer().GetExplicitAttrib(&beside, m_source, 1));
   EXPECT_EQ(line->GetLineRenderAttrib().GetWidth(), 3u);
   EXPECT_EQ(line->GetLineRenderAttrib().GetStyle(), LINESTYLE_DASH);
 

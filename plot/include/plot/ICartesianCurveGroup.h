@@ -40,6 +40,8 @@ class PLOT_API ICartesianCurveGroup : public ICurveGroup, public ICartesianAxisV
   // The curve probe without the check that it exists.
   virtual const CurveProbe* GetCurveProbeNoCheck() const { return nullptr; }
   virtual const ICurveVisualYScalingContext* GetVisualYScalingContext() const { return nullptr; }
+  // Whether a best vertical fit gave a curve a display factor other than 1.
+  virtual bool HasVisualYScaling() const { return false; }
   // Fits the Y camera to the visible data and gives each curve a nice display factor.
   virtual void BestVerticalFit(int /*unused*/) {}
   // Forgets every display factor; curves are not rebuilt.

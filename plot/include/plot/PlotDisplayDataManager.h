@@ -181,6 +181,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
 
   // --- Stock sources and other ids, each issued once and kept
   long GetIDForStockSource(const AString& name);
+  // The id of a stock source, without issuing one; false when none was issued.
+  bool DoesIDExistForStockSource(const AString& name, long& id) const;
   long GetXAxisStackID() override;
   long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
@@ -322,7 +324,6 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   friend class MarkerMgr;
 
   void CreateStockSources();
-  bool DoesIDExistForStockSource(const AString& name, long& id) const;
   bool DoGetTraceAndCurveIDFromCurveDataSourceID(SCurveID& key, long sourceID,
                                                  bool allowAccumulated) const;
   int GetOwnerReportKind() const;  // -1 without an owner

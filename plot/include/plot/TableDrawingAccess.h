@@ -40,6 +40,8 @@ struct Listing {
   // last layout, in pixels (none before a layout).
   int firstRow = 0;
   std::vector<int> columnWidths;
+  // The first column shown after the fixed ones (the horizontal scroll position).
+  int firstColumn = 0;
   // A digital legend's tree lines, row by row in drawing order, and each column's content
   // offset (none for other tables).
   struct TreeLine {

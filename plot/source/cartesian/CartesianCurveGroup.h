@@ -97,6 +97,7 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   const ICurveVisualYScalingContext* GetVisualYScalingContext() const override;
   void BestVerticalFit(int unused) override;
   void ClearVisualYScaling() override { m_data.ClearVisualScaling(); }
+  bool HasVisualYScaling() const override { return m_data.GetVisualScaling().HasScaling(); }
   bool GetCurveData(long drawingID, CartesianCurveAggregate& out) const override;
   bool GetCurveDataForSource(long sourceID, CartesianCurveAggregate& out) const override;
   bool GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,

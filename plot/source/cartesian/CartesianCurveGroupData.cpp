@@ -152,9 +152,12 @@ void CartesianCurveGroupData::SetAxisUnitOverride(CartesianAxisType axis,
   m_overrides[axis].m_hasUnit = true;
   CartesianAxisDetails* det = GetAxisDetailsForEdit(axis);
   if (det == nullptr) return;
-  det->ChangeDataUnit(unit);
   const LineAxisRenderAttribute* pLARA = GetAxisAttribute(axis);
   if (!KX_ASSERT(pLARA)) return;
+  // A unit the user chose on the axis holds over the host's, as when the axis is synchronised
+  // (a loaded plot gets the host's unit before its traces).
+  Units::FullUnitType manual = Units::knone;
+  det->ChangeDataUnit(pLARA->GetManualUnits(manual) ? manual : unit);
   Util::ComputeAxisScaling(*det, *pLARA, m_pGroup->GetSubViewRenderController());
 }
 

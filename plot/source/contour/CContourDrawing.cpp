@@ -226,9 +226,11 @@ void CContourDrawing::ApplyLineToDisplayList(const IPlotRefreshContext* context,
                                              bool highlight, bool blend) {
   const IPlotDoc* doc = GetPlotDoc();
   const IPlotDataSource* source = GetDataSource();
-  const CContourCurveRenderAttribute* pCRA = nullptr;
+  // Kept in the place of the curve render attribute it extends.
+  const CurveRenderAttribute* curve = nullptr;
   if (doc != nullptr && source != nullptr)
-    doc->GetDocAttribServer().GetAttrib(&pCRA, source->GetID());
+    doc->GetDocAttribServer().GetAttrib(&curve, source->GetID());
+  const auto* pCRA = dynamic_cast<const CContourCurveRenderAttribute*>(curve);
   if (!KX_ASSERT_TEXT(pCRA, "pCRA")) return;
   LineRenderAttribute line = pCRA->GetLineRenderAttrib();
   VKIDrawUtil::AdjustLineAttributeForHighlight(line, context, transparency,

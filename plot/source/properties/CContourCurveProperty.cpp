@@ -11,12 +11,16 @@
 
 CContourCurveProperty::~CContourCurveProperty() = default;
 
+// A contour's render attribute is kept in the place of the curve render attribute it extends,
+// where the contour was made with it: it is looked up and edited there, or an edit would be kept
+// (and saved) beside it under a second class.
 void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
-  const CContourCurveRenderAttribute* attribute = nullptr;
+  const CurveRenderAttribute* curve = nullptr;
   if (GetPlotDoc() == nullptr || GetDataSource() == nullptr ||
-      !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, GetDataSource()->GetID()) ||
-      !attribute)
+      !GetPlotDoc()->GetDocAttribServer().GetAttribute(&curve, GetDataSource()->GetID()))
     return;
+  const auto* attribute = dynamic_cast<const CContourCurveRenderAttribute*>(curve);
+  if (!attribute) return;
   list.AddTextProp(GetNamePropName(), GetDrawingName(), kReadOnly);
   const LineRenderAttribute& line = attribute->GetLineRenderAttrib();
   AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
@@ -25,8 +29,8 @@ void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bo
 
 int CContourCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   if (GetDataSource() != nullptr)
-    AppendAttributeForEdit<CContourCurveRenderAttribute>(GetPlotDoc(), GetDataSource()->GetID(),
-                                                         attributes);
+    AppendAttributeForEdit<CurveRenderAttribute>(GetPlotDoc(), GetDataSource()->GetID(),
+                                                 attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -95,6 +95,7 @@ bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
     out.rows.push_back(row);
   }
   out.firstRow = table->GetVerticalRowScrollCoordinator().GetTopRowIdx();
+  out.firstColumn = table->GetHorizColumnScrollCoordinator().GetFirstVisibleColumn();
   const CTableLayout* layout =
       table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
   for (int c = 0; layout && c < static_cast<int>(table->GetNumColumns()); ++c) {
