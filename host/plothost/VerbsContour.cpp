@@ -214,6 +214,9 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   if (next >= a.size()) throw Error(usage);
   const std::string origin = a[next++];
   ContourGrid grid;
+  // The Y column's name titles the Y axis; the value's names the levels.
+  AString yName = L"y";
+  AString valueName = L"z";
   if (origin == "gen") {
     if (a.size() != next + 2) throw Error(usage);
     grid = GenerateContourGrid(ToInt(a[next], "NX", 0, kMaxContourSide),
@@ -230,6 +233,8 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     grid = ContourGridFromCsv(csv);
+    yName = AString::FromUtf8(a[next + 2]);
+    valueName = AString::FromUtf8(a[next + 3]);
   } else {
     throw Error("the grid must come from 'gen' or 'csv', not '" + origin + "'");
   }
@@ -239,13 +244,13 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
   const rep::YAxis y1 = rep::kY1Axis;
   IPlotWrapperV2& w = *plot.wrapper;
-  const long id = update
-                      ? w.UpdateContourGraph(hostID, L"", L"z", L"", grid.x, grid.y, grid.values,
-                                             Units::knone, y1, Units::knone, TRACE_CONTINUOUS, 0,
-                                             inPlace, traceID, curveID, false, nullptr)
-                      : w.AddContourGraph(L"", L"z", L"", grid.x, grid.y, grid.values, Units::knone,
-                                          y1, Units::knone, TRACE_CONTINUOUS, upper, lower, step, 0,
-                                          traceID, curveID, false, nullptr);
+  const long id =
+      update ? w.UpdateContourGraph(hostID, L"", yName, valueName, grid.x, grid.y, grid.values,
+                                    Units::knone, y1, Units::knone, TRACE_CONTINUOUS, 0, inPlace,
+                                    traceID, curveID, false, nullptr)
+             : w.AddContourGraph(L"", yName, valueName, grid.x, grid.y, grid.values, Units::knone,
+                                 y1, Units::knone, TRACE_CONTINUOUS, upper, lower, step, 0, traceID,
+                                 curveID, false, nullptr);
   if (id != -1) {
     m_sourceIDs[key] = id;
     plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));

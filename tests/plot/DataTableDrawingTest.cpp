@@ -198,6 +198,35 @@ TEST_F(DataTableDrawingTest, EveryCellFitsItsColumnWhateverItsValue) {
   }
 }
 
+// The test metrics, counting the texts of more than one character measured.
+class CountingMetrics : public VKITestFontMetrics {
+ public:
+  double GetAdvance(const vgl_TextStyle& style, const std::string& utf8) const override {
+    if (AString::FromUtf8(utf8).size() > 1) ++m_texts;
+    return VKITestFontMetrics::GetAdvance(style, utf8);
+  }
+  mutable int m_texts = 0;
+};
+
+TEST_F(DataTableDrawingTest, ColumnWidthsMeasureOnlyTheValuesThatCanPassTheirField) {
+  // Values that fit their field leave the measuring to their characters, each measured once:
+  // a full page measures fewer texts than it has rows (those wider than their field are
+  // measured and widen their columns, as EveryCellFitsItsColumnWhateverItsValue shows).
+  CountingMetrics metrics;
+  VKIFontMetrics::SetCurrent(metrics);
+  struct Restore {
+    ~Restore() { VKIFontMetrics::SetCurrent(VKIFontMetrics::Test()); }
+  } restore;
+  AddReal(1, Numbers(1, 400), Numbers(1, 400));
+  Sync();
+  PlaceTable();
+  metrics.m_texts = 0;
+  LayOut();
+  const int rows = static_cast<int>(Table().GetNumRows());
+  ASSERT_GE(rows, 40);
+  EXPECT_LT(metrics.m_texts, rows);
+}
+
 TEST_F(DataTableDrawingTest, APareToCellShowsItsValueOrItsSideOrNothing) {
   const long a = AddReal(1, Numbers(1, 5), Numbers(1, 5));
   Sync();

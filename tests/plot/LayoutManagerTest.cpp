@@ -317,6 +317,38 @@ TEST_F(LayoutManagerTest, FloatingBoxesTakeTheirDefaultPlacesInsideTheKindsFrame
   }
 }
 
+TEST_F(LayoutManagerTest, FloatingBoxesInTheKindsFrameLeaveRoomForTheirShadows) {
+  // In a small view the shadow (6 pixels right and down) reaches further than the offset from
+  // the frame's edges: the boxes leave it room inside the frame; the left and top keep the
+  // offset.
+  SampleDrawing delta(61, nullptr, nullptr, SampleDrawing::Kind::kDeltaMarkerLegend);
+  m_manager.reset();
+  for (const int side : {320, 160}) {
+    SCOPED_TRACE(side);
+    m_context =
+        std::make_unique<LayoutViewContext>(900, TheDoc().GetAttributeManager(), side, side);
+    FramedLayoutManager manager(&TheDoc(), m_context.get());
+    manager.m_area = RECT{1500, 1200, 8500, 8000};
+    const IPlotDrawingLayoutManager::DrawingList drawings{&delta, &m_legend};
+    ASSERT_TRUE(manager.Layout(Device(), drawings));
+    manager.ApplyLayout(Device(), drawings);
+    auto* legend =
+        const_cast<DockableOverlayLayoutAttribute*>(Stored<DockableOverlayLayoutAttribute>(41));
+    ASSERT_NE(nullptr, legend);
+    const RECT box = legend->GetLayoutForDockMode(DM_NONE).m_boundingRect;
+    const RECT foot = Stored<OverlayLayoutAttribute>(61)->m_boundingRect;
+    const auto pixels = [&](long logical) {
+      int p = static_cast<int>(logical);
+      m_context->LogicalToScreenX(Device(), p);
+      return p;
+    };
+    EXPECT_LE(pixels(box.right) + 6, pixels(8500)) << box.right;
+    EXPECT_LE(pixels(foot.bottom) + 6, pixels(8000)) << foot.bottom;
+    EXPECT_EQ(box.top, 1200 + 75);
+    EXPECT_EQ(foot.left, 1500 + 75);
+  }
+}
+
 TEST_F(LayoutManagerTest, ThreeNotesSpreadByAThird) {
   std::vector<std::unique_ptr<NoteDataSource>> sources;
   std::vector<std::unique_ptr<SampleDrawing>> notes;

@@ -196,11 +196,8 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
       const std::string where =
           GetParam() + ", plot " + plot + " zoomed " + std::to_string(static_cast<long>(depth));
       ExpectLabelsReadTrue(Run(runner, log, "axes " + plot + "\n"), where);
-      // A Nyquist plot zoomed away from its origin draws its X axis along the top, under the
-      // legend's default place (not yet mended).
-      if (!(depth > 1 && GetParam() == "first-nyquist"))
-        ExpectNothingCoversALabel(Run(runner, log, "boxes " + plot + "\n"), where,
-                                  bode.contains(plot));
+      ExpectNothingCoversALabel(Run(runner, log, "boxes " + plot + "\n"), where,
+                                bode.contains(plot));
     }
   }
   // The zooms and listings report no internal check (the example's own are its business).

@@ -83,6 +83,8 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   bool DockLegend(PlotLayoutData& record, IDraw3DDevice* device, const DrawingList& drawings,
                   const IPlotDrawing& legend, int dockMode, int& tableHeaderHeight);
   void StoreOverlayPlace(long drawingID, const RECT& rect);
+  // How far a floating table's drop shadow reaches right and down (logical units).
+  POINT ShadowExtent() const;
   PlotAttributeServer* GetViewAttrServer() const;
 
   std::map<long, std::int32_t> m_noteIndexMap;

@@ -1,5 +1,6 @@
 #include "cartesian/CartesianLayoutManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <memory>
@@ -63,7 +64,38 @@ void CartesianLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const Drawin
   PublishTickFormats();
   // Labels of the new format (a zoom that needs more digits) wider than the strip laid out for
   // the old one would run under the axis title: the next layout gives the strips their room.
-  if (LabelsOutgrowStrips(device, group)) Invalidate();
+  // So too when a zoom moved labels written inside the data area (an axis through the origin
+  // that the view left): the tables take their default places clear of them again.
+  const RECT area = AreaClearOfLabels(group);
+  const RECT& was = m_floatingBoxArea;
+  if (LabelsOutgrowStrips(device, group) || area.left != was.left || area.top != was.top ||
+      area.right != was.right || area.bottom != was.bottom)
+    Invalidate();
+}
+
+RECT CartesianLayoutManager::AreaClearOfLabels(
+    const CartesianLayoutHelper::GroupDrawings& group) const {
+  const RECT grid = m_layoutData.m_plotRect;
+  RECT area = grid;
+  for (int i = AXIS_X; i <= AXIS_Y4; ++i) {
+    ICartesianAxisLayoutDrawing* axis = i == AXIS_X ? group.xAxis : group.yAxes[i];
+    RECT labels{};
+    if (axis == nullptr || m_layoutData.m_axisRects[i].IsRectEmpty() ||
+        !axis->GetLabelsInGrid(m_context, grid, m_layoutData.m_axisRects[i], labels))
+      continue;
+    if (i == AXIS_X) {
+      if (labels.top - area.top >= area.bottom - labels.bottom)
+        area.bottom = std::min(area.bottom, labels.top);
+      else
+        area.top = std::max(area.top, labels.bottom);
+    } else if (labels.left - area.left >= area.right - labels.right) {
+      area.right = std::min(area.right, labels.left);
+    } else {
+      area.left = std::max(area.left, labels.right);
+    }
+  }
+  // Labels all over a narrow grid leave no room: the tables keep the whole area.
+  return area.right > area.left && area.bottom > area.top ? area : grid;
 }
 
 bool CartesianLayoutManager::LabelsOutgrowStrips(
@@ -83,6 +115,7 @@ bool CartesianLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const Dr
   const bool result = Compute(device, drawings, RECT{left, top, right, bottom}, m_layoutData);
   m_bCurveDepLayoutDataInitialized = true;
   Publish();
+  m_floatingBoxArea = AreaClearOfLabels(CountDrawings(drawings));
   return result;
 }
 
@@ -110,7 +143,7 @@ void CartesianLayoutManager::OnLayoutValid() {
 
 bool CartesianLayoutManager::GetFloatingBoxArea(RECT& area) const {
   if (!m_bLayoutDataInitialized || m_layoutData.m_plotRect.IsRectEmpty()) return false;
-  area = m_layoutData.m_plotRect;
+  area = m_floatingBoxArea;
   return true;
 }
 
@@ -122,6 +155,7 @@ bool CartesianLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
 
 void CartesianLayoutManager::SetCartesianLayout(IDraw3DDevice*, const CartesianLayoutData& layout) {
   m_layoutData = layout;
+  m_floatingBoxArea = layout.m_plotRect;
   SetLayout(layout.m_plotLayout);
   MarkValid();
   Publish();

@@ -40,7 +40,8 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   void OnInvalidate() override;
   bool IsKindLayoutValid() const override;
   void OnLayoutValid() override;
-  // The group's data area: inside the axes, clear of their labels.
+  // The group's data area: inside the axes, clear of their labels, also of those an axis
+  // through the origin writes inside it.
   bool GetFloatingBoxArea(RECT& area) const override;
 
   // --- ICartesianLayoutManager
@@ -81,6 +82,9 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   bool LabelsOutgrowStrips(IDraw3DDevice* device,
                            const CartesianLayoutHelper::GroupDrawings& group) const;
   PlotAttributeServer* GetViewServer() const;
+  // The data area less what lies beyond the tick labels an axis writes inside it: of the two
+  // parts beside each band of labels, the larger one stays.
+  RECT AreaClearOfLabels(const CartesianLayoutHelper::GroupDrawings& group) const;
 
   IPlotRefreshContext& m_context;
   long m_groupID;
@@ -88,6 +92,8 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   bool m_bLayoutDataInitialized = false;
   bool m_bCurveDepLayoutDataInitialized = false;
   CartesianLayoutData m_layoutData;
+  // Where the floating tables take their default places, from the last layout or zoom.
+  RECT m_floatingBoxArea{};
   int m_firstReservedWidth = 0;
   int m_secondReservedWidth = 0;
   // The x-marker drawings whose tag places this manager published: a new layout takes them

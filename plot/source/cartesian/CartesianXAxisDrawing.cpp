@@ -52,15 +52,29 @@ CartesianAxisType CartesianXAxisDrawing::GetAxisType() const { return GetSourceA
 
 float CartesianXAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
   const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA)) return 0.0f;
-  float y = 10000.0f - static_cast<float>(pCALA->GetAxisRect().top);
+  if (!KX_ASSERT(pCALA) || context == nullptr) return 0.0f;
+  return GetAxisPositionIn(*context, pCALA->GetGridRect(), pCALA->GetAxisRect());
+}
+
+float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                               const RECT& strip) const {
+  float y = 10000.0f - static_cast<float>(strip.top);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
   if (group != nullptr && util::IsConstellationPlot(GetPlotDoc())) {
-    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(*context),
-                                                 pCALA->GetGridRect());
+    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(context),
+                                                 grid);
     positioner.GetXAxisY(y);
   }
   return y;
+}
+
+bool CartesianXAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
+                                            const RECT& strip, RECT& labels) const {
+  // The labels hang below the line as deep as the strip laid out for them.
+  const auto top = static_cast<long>(std::lround(10000.0f - GetAxisPositionIn(view, grid, strip)));
+  labels = RECT{grid.left, std::max(top, grid.top), grid.right,
+                std::min(top + (strip.bottom - strip.top), grid.bottom)};
+  return labels.bottom > labels.top;
 }
 
 void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vector<AString>& labels,

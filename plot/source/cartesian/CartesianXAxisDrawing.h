@@ -37,10 +37,16 @@ class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
   bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,
                              int& labelWidth, int& overhang) override;
 
+  bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
+                       RECT& labels) const override;
+
   // --- Own operations
   // The y of the axis line in drawing units: the top of the axis strip, or Y1's origin in a
   // constellation plot. Needs the drawing's layout attribute.
-  virtual float GetAxisPosition(IPlotRefreshContext* context) const;
+  float GetAxisPosition(IPlotRefreshContext* context) const;
+  // The same for the grid and the axis strip given (logical units).
+  virtual float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                  const RECT& strip) const;
 
   // Adds the labels of the visible range's ends to the major values (in order) when the grid
   // has room for them: W is the grid's pixel width, H the widest label's length.

@@ -69,16 +69,31 @@ bool CartesianYAxisDrawing::IsRightAxis() const {
 
 float CartesianYAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
   const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA)) return 0.0f;
-  const RECT& axisRect = pCALA->GetAxisRect();
-  float x = static_cast<float>(IsRightAxis() ? axisRect.left : axisRect.right);
+  if (!KX_ASSERT(pCALA) || context == nullptr) return 0.0f;
+  return GetAxisPositionIn(*context, pCALA->GetGridRect(), pCALA->GetAxisRect());
+}
+
+float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                               const RECT& strip) const {
+  float x = static_cast<float>(IsRightAxis() ? strip.left : strip.right);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
   if (group != nullptr && util::IsConstellationPlot(GetPlotDoc())) {
-    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(*context),
-                                                 pCALA->GetGridRect());
+    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(context),
+                                                 grid);
     positioner.GetYAxisX(x);
   }
   return x;
+}
+
+bool CartesianYAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
+                                            const RECT& strip, RECT& labels) const {
+  // The labels stand beside the line, on the strip's side, as wide as the strip.
+  const auto x = static_cast<long>(std::lround(GetAxisPositionIn(view, grid, strip)));
+  const long width = strip.right - strip.left;
+  const long left = IsRightAxis() ? x : x - width;
+  labels =
+      RECT{std::max(left, grid.left), grid.top, std::min(left + width, grid.right), grid.bottom};
+  return labels.right > labels.left;
 }
 
 void CartesianYAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vector<AString>& labels,

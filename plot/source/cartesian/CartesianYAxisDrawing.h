@@ -40,11 +40,16 @@ class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
   // first and last label heights (all logical). True when the title is shown.
   bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,
                              int& labelWidth, int& overhang) override;
+  bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
+                       RECT& labels) const override;
 
   // --- Own operations
   // The x of the axis line in drawing units: the strip edge touching the grid, or the X
   // axis's origin in a constellation plot. Needs the drawing's layout attribute.
-  virtual float GetAxisPosition(IPlotRefreshContext* context) const;
+  float GetAxisPosition(IPlotRefreshContext* context) const;
+  // The same for the grid and the axis strip given (logical units).
+  virtual float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                  const RECT& strip) const;
   // Y1 and Y3 stand left of the grid, Y2 and Y4 right.
   bool IsRightAxis() const;
 

@@ -8,6 +8,7 @@ class ICartesianAxisValueService;
 class IDraw3DDevice;
 class IPlotDoc;
 class IPlotRefreshContext;
+struct RECT;
 
 class PLOT_API ICartesianAxisLayoutDrawing {
  public:
@@ -22,4 +23,10 @@ class PLOT_API ICartesianAxisLayoutDrawing {
   // The axis values of the drawing's curve group; null when it has none.
   virtual const ICartesianAxisValueService* GetAxisValueService() const = 0;
   virtual IPlotDoc* GetPlotDoc() const = 0;
+  // Where the tick labels fall inside the group's grid, given the grid and the axis strip
+  // (logical units): an axis whose line crosses the grid (through the origin of a
+  // constellation or Nyquist plot) writes them there. False (the base) when they stay in the
+  // strip.
+  virtual bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
+                               RECT& labels) const;
 };

@@ -325,8 +325,9 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   void WriteExtraCells(const std::vector<ExtraCell>& cells, int position);
   int CharacterWidth(IDraw3DDevice* device, IPlotRefreshContext* context) const;
   int FieldWidthOf(long id) const;
-  // The width of the widest cell of the column on the page.
-  int WidestCell(int column, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The width of the widest cell of the column on the page, where it passes `field` (pixels);
+  // otherwise at most `field`.
+  int WidestCell(int column, int field, IDraw3DDevice* device, IPlotRefreshContext* context);
 
   CDataTableDataSource* m_pSource;
   std::unique_ptr<CDataTableScrollCoordinator> m_pScrollCoordinator;

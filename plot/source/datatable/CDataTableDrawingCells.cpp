@@ -3,6 +3,8 @@
 // columns near the visible ones.
 #include <algorithm>
 #include <complex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "attributes/CTableColumnAttribute.h"
 #include "datatable/CDataTableCurveDrawing.h"
@@ -529,13 +531,45 @@ int CDataTableDrawing::FieldWidthOf(long id) const {
   return std::max(width, precision) + 6;
 }
 
-int CDataTableDrawing::WidestCell(int column, IDraw3DDevice* device, IPlotRefreshContext* context) {
+int CDataTableDrawing::WidestCell(int column, int field, IDraw3DDevice* device,
+                                  IPlotRefreshContext* context) {
   // A value wider than its field (100000000.000000 in a field of twelve) widens its column
-  // rather than being cut at the column's edge.
+  // rather than being cut at the column's edge. Measuring a text asks the font each time; a
+  // text whose characters, each measured once, add up to no more than the field cannot widen
+  // the column and goes unmeasured (the font sets no pair of characters closer or wider apart
+  // than their own advances).
+  const CTableRenderAttribute* attribute = GetTableRenderAttribute(context);
+  const auto s = static_cast<float>(GetGlobalPlotScaleFactor());
+  const VKIFont font(attribute->GetFontAttribute().GetLogFont(), device, true);
+  const double margins = 2.0 * s * attribute->GetMargin().cx;
+  std::unordered_map<wchar_t, double> advances;
+  const auto fitsTheField = [&](const AString& text) {
+    double length = margins + 1.5;
+    for (const wchar_t c : text.str()) {
+      auto it = advances.find(c);
+      if (it == advances.end())
+        it = advances.emplace(c, font.GetLength(AString(std::wstring(1, c)), s)).first;
+      length += it->second;
+      if (length > field) return false;
+    }
+    return true;
+  };
   int widest = 0;
-  for (int r = 0, rows = static_cast<int>(GetNumRows()); r < rows; ++r)
-    if (CTableCell* cell = GetCell(column, r))
+  for (int r = 0, rows = static_cast<int>(GetNumRows()); r < rows; ++r) {
+    CTableCell* cell = GetCell(column, r);
+    if (!cell) continue;
+    if (typeid(*cell) == typeid(CTableValueCell)) {
+      const AString text = static_cast<CTableValueCell*>(cell)->GetValueText(*this);
+      if (fitsTheField(text)) continue;
+      widest = std::max(widest, CTableTextCell::MeasureWidth(text, device, context, *this));
+    } else if (typeid(*cell) == typeid(CTableTextCell)) {
+      const AString text = static_cast<CTableTextCell*>(cell)->GetText();
+      if (fitsTheField(text)) continue;
+      widest = std::max(widest, CTableTextCell::MeasureWidth(text, device, context, *this));
+    } else {
       widest = std::max(widest, cell->GetWidth(device, context, *this));
+    }
+  }
   return widest;
 }
 
@@ -567,7 +601,7 @@ int CDataTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDra
       else
         w = std::max(w, FieldWidthOf(source->GetID()) * cw);
     }
-    if (column != 0) w = std::max(w, WidestCell(column, device, context));
+    if (column != 0) w = std::max(w, WidestCell(column, w, device, context));
   } else if (const IPlotDataSource* source = GetColumnDataSource(column)) {
     w = FieldWidthOf(source->GetID()) * cw;
     const CDataTableCurveDrawing* curve = FindCurveDrawing(source->GetID());
@@ -576,7 +610,7 @@ int CDataTableDrawing::MeasureColumnWidth(CTableLayout& layout, int column, IDra
     if ((curve && curve->IsComplex()) || (sweep && mediator && mediator->GetPrimarySweepSource() &&
                                           !mediator->GetPrimarySweepSource()->IsReal()))
       w *= 2;
-    w = std::max(w, WidestCell(column, device, context));
+    w = std::max(w, WidestCell(column, w, device, context));
   } else {
     for (int r = 0; r < m_extraItemCount; ++r)
       if (CTableCell* cell = GetCell(column, r))

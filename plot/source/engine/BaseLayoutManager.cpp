@@ -1,6 +1,7 @@
 #include "plot/BaseLayoutManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "datamodel/ILegendDataSource.h"
@@ -47,13 +48,13 @@ RECT Offset(RECT r, int dx, int dy) {
   return r;
 }
 
-// The rectangle cut to the area less the overlay offset on each side; as it was when nothing
-// would be left of it.
-RECT KeepInside(const RECT& r, const RECT& area) {
+// The rectangle cut to the area less the overlay offset on each side, and on the right and at
+// the bottom at least the table's drop shadow; as it was when nothing would be left of it.
+RECT KeepInside(const RECT& r, const RECT& area, POINT shadow) {
   const RECT inside{std::max(r.left, area.left + kOverlayOffset),
                     std::max(r.top, area.top + kOverlayOffset),
-                    std::min(r.right, area.right - kOverlayOffset),
-                    std::min(r.bottom, area.bottom - kOverlayOffset)};
+                    std::min(r.right, area.right - std::max<long>(kOverlayOffset, shadow.x)),
+                    std::min(r.bottom, area.bottom - std::max<long>(kOverlayOffset, shadow.y))};
   return IsEmpty(inside) ? r : inside;
 }
 
@@ -322,13 +323,28 @@ void BaseLayoutManager::VisitPlotHeaderDrawing(const IPlotDrawing& drawing) {
 
 bool BaseLayoutManager::GetFloatingBoxArea(RECT&) const { return false; }
 
+POINT BaseLayoutManager::ShadowExtent() const {
+  // A floating table casts its shadow ceil(6 s) pixels right and down; a pixel more keeps it
+  // clear of the area's edge whichever way the conversion rounds.
+  const double s = m_pDoc ? m_pDoc->GetGlobalPlotScaleFactor() : 1.0;
+  const int pixels = static_cast<int>(std::ceil(6.0 * (s > 0.0 ? s : 1.0))) + 1;
+  int x = pixels;
+  int y = pixels;
+  if (m_pRefreshContext) {
+    m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, x);
+    m_pRefreshContext->ScreenToLogicalY(m_pApplyDevice, y);
+  }
+  return POINT{x, y};
+}
+
 void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
   RECT area;
   const bool framed = GetFloatingBoxArea(area);
   const RECT& w = framed ? area : m_layoutData.m_workingRect;
   const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
   const RECT place = Offset(rect, kOverlayOffset, -kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(), framed ? KeepInside(place, area) : place);
+  StoreOverlayPlace(drawing.GetDrawingID(),
+                    framed ? KeepInside(place, area, ShadowExtent()) : place);
 }
 
 void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
@@ -337,7 +353,8 @@ void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
   const POINT corner = framed ? POINT{area.left, area.top} : POINT{0, 0};
   const RECT rect{corner.x, corner.y, corner.x + kMarkerLegendSize, corner.y + kMarkerLegendSize};
   const RECT place = Offset(rect, kOverlayOffset, kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(), framed ? KeepInside(place, area) : place);
+  StoreOverlayPlace(drawing.GetDrawingID(),
+                    framed ? KeepInside(place, area, ShadowExtent()) : place);
 }
 
 void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
@@ -398,7 +415,7 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
     // Inside the area; its sides pass it only when it needs more width than the area has.
     if (framed) {
-      const RECT inside = KeepInside(rect, area);
+      const RECT inside = KeepInside(rect, area, ShadowExtent());
       rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
     }
   }

@@ -17,14 +17,12 @@ AString NyquistXAxisDrawing::GetName() const {
   return title;
 }
 
-float NyquistXAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA)) return 0.0f;
-  const RECT grid = pCALA->GetGridRect();
+float NyquistXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                             const RECT&) const {
   float y = 10000.0f - static_cast<float>(grid.bottom);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  if (group != nullptr && context != nullptr) {
-    const ConstellationAxisPositioner origin(group, group->GetSubViewRenderController(*context),
+  if (group != nullptr) {
+    const ConstellationAxisPositioner origin(group, group->GetSubViewRenderController(context),
                                              grid);
     origin.GetXAxisY(y);
   }

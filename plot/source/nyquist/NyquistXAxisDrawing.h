@@ -13,7 +13,8 @@ class PLOT_API NyquistXAxisDrawing : public CartesianXAxisDrawing {
   AString GetName() const override;
   // The y of Y1's zero in drawing units, clamped to the grid; the grid's bottom edge when the
   // group cannot place it.
-  float GetAxisPosition(IPlotRefreshContext* context) const override;
+  float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                          const RECT& strip) const override;
   // The Cartesian axis, then the labels of the data's extents on it.
   using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;

@@ -17,14 +17,12 @@ AString NyquistYAxisDrawing::GetName() const {
   return title;
 }
 
-float NyquistYAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA)) return 0.0f;
-  const RECT grid = pCALA->GetGridRect();
+float NyquistYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                             const RECT&) const {
   float x = static_cast<float>(grid.left);
   ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  if (group != nullptr && context != nullptr) {
-    const ConstellationAxisPositioner origin(group, group->GetSubViewRenderController(*context),
+  if (group != nullptr) {
+    const ConstellationAxisPositioner origin(group, group->GetSubViewRenderController(context),
                                              grid);
     origin.GetYAxisX(x);
   }
