@@ -28,7 +28,7 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
-#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IgnoringProbeHitVisitor.h"
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeVertexHit.h"
 #include "support/samplekind/SampleDrawing.h"
@@ -526,24 +526,10 @@ TEST_F(CartesianSnapTest, AProbeReturnsTheFirstRecordsHitAsAVertexOrALine) {
 
 TEST_F(CartesianSnapTest, CurveHitsCloneTheirDataAndAreVisitedAsTheirOwnClass) {
   BuiltCurve& curve = AddXY({0, 10}, {0, 10}, rep::YAxis(1));
-  struct Visitor : IPlotProbeHitVisitor {
-    void Visit(BaseProbeReflectionHit&) override {}
-    void Visit(BaseProbeDraggableHit&) override {}
-    void Visit(CProbeTableScrollBarHit&) override {}
-    void Visit(CProbeMarkerHit&) override {}
-    void Visit(CProbeCellHit&) override {}
-    void Visit(CProbeColumnHeaderHit&) override {}
-    void Visit(CProbeGridLineHit&) override {}
-    void Visit(CProbeLegendMarkerHit&) override {}
-    void Visit(ProbeLegendCurveHit&) override {}
-    void Visit(ProbeRepositionHit&) override {}
-    void Visit(ProbeDrawingHit&) override {}
-    void Visit(ProbeResizeHit&) override {}
+  struct Visitor : IgnoringProbeHitVisitor {
+    using IgnoringProbeHitVisitor::Visit;
     void Visit(ProbeVertexHit&) override { m_seen += "vertex "; }
-    void Visit(ProbeHeaderHit&) override {}
-    void Visit(ProbeXMarkerHit&) override {}
     void Visit(ProbeCurveHit&) override { m_seen += "curve "; }
-    void VisitOther(IPlotProbeHit&) override {}
     std::string m_seen;
   } visitor;
   const ProbeVertexHit vertex(&curve, 3, 1, 42);

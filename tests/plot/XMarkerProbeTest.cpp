@@ -15,7 +15,7 @@
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotSnapEngine.h"
 #include "plot/ProbeXMarkerHit.h"
-#include "probes/IPlotProbeHitVisitor.h"
+#include "probes/IgnoringProbeHitVisitor.h"
 #include "probes/ProbeUtil.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleDrawing.h"
@@ -158,25 +158,10 @@ TEST_F(XMarkerProbeTest, TheHitMakesADragThatFollowsOnlyTheHorizontalComponent) 
   std::vector<AString> lines{L"stale"};
   EXPECT_FALSE(hit.GetTooltip(lines));
   EXPECT_TRUE(lines.empty());
-  class Which : public IPlotProbeHitVisitor {
+  class Which : public IgnoringProbeHitVisitor {
    public:
-    void Visit(BaseProbeReflectionHit&) override {}
-    void Visit(BaseProbeDraggableHit&) override {}
-    void Visit(CProbeTableScrollBarHit&) override {}
-    void Visit(CProbeMarkerHit&) override {}
-    void Visit(CProbeCellHit&) override {}
-    void Visit(CProbeColumnHeaderHit&) override {}
-    void Visit(CProbeGridLineHit&) override {}
-    void Visit(CProbeLegendMarkerHit&) override {}
-    void Visit(ProbeLegendCurveHit&) override {}
-    void Visit(ProbeRepositionHit&) override {}
-    void Visit(ProbeDrawingHit&) override {}
-    void Visit(ProbeResizeHit&) override {}
-    void Visit(ProbeVertexHit&) override {}
-    void Visit(ProbeHeaderHit&) override {}
+    using IgnoringProbeHitVisitor::Visit;
     void Visit(ProbeXMarkerHit& hit) override { m_hit = &hit; }
-    void Visit(ProbeCurveHit&) override {}
-    void VisitOther(IPlotProbeHit&) override {}
     ProbeXMarkerHit* m_hit = nullptr;
   } which;
   std::unique_ptr<IPlotProbeHit> copy = hit.Clone();

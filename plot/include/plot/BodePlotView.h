@@ -6,12 +6,12 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class BodeLayoutManager;
-class IUIFSM;
 
-class PLOT_API BodePlotView : public BaseCartesianPlotView {
+class PLOT_API BodePlotView : public StateMachinePlotView<BaseCartesianPlotView> {
   DECLARE_DYNAMIC(BodePlotView)
 
  public:
@@ -29,11 +29,8 @@ class PLOT_API BodePlotView : public BaseCartesianPlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   // Every marker function.
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<BodeLayoutManager> m_pLayoutManager;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

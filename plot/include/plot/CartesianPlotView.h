@@ -6,12 +6,12 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class CartesianLayoutManager;
 class IPlotRefreshContext;
-class IUIFSM;
 
-class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
+class PLOT_API CartesianPlotView : public StateMachinePlotView<BaseCartesianPlotView> {
   DECLARE_DYNAMIC(CartesianPlotView)
 
  public:
@@ -35,10 +35,7 @@ class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<CartesianLayoutManager> m_pLayoutManager;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

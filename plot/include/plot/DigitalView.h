@@ -9,13 +9,13 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class CCmdUI;
 class IPlotDrawingLayoutManager;
-class IUIFSM;
 class DigitalLayoutManager;
 
-class PLOT_API DigitalView : public BaseCartesianPlotView {
+class PLOT_API DigitalView : public StateMachinePlotView<BaseCartesianPlotView> {
   DECLARE_DYNAMIC(DigitalView)
 
  public:
@@ -54,12 +54,9 @@ class PLOT_API DigitalView : public BaseCartesianPlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   // The current x-marker's new X through the x-marker edit; nothing when x is not finite.
   void ApplyXMarkerX(double x);
   void ScrollToCurrentXMarker();
 
   std::unique_ptr<DigitalLayoutManager> m_pLayoutManager;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

@@ -6,11 +6,11 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class IPlotDrawingLayoutManager;
-class IUIFSM;
 
-class PLOT_API EyeDiagramPlotView : public BaseCartesianPlotView {
+class PLOT_API EyeDiagramPlotView : public StateMachinePlotView<BaseCartesianPlotView> {
   DECLARE_DYNAMIC(EyeDiagramPlotView)
 
  public:
@@ -45,11 +45,8 @@ class PLOT_API EyeDiagramPlotView : public BaseCartesianPlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   // Placing markers and delta markers only.
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<IPlotDrawingLayoutManager> m_pLayoutManager;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

@@ -7,12 +7,12 @@
 
 #include "plot/BasePlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
-class IUIFSM;
 class PolarLayoutManager;
 
-class PLOT_API PolarPlotView : public BasePlotView {
+class PLOT_API PolarPlotView : public StateMachinePlotView<BasePlotView> {
   DECLARE_DYNAMIC(PolarPlotView)
 
  public:
@@ -33,13 +33,10 @@ class PLOT_API PolarPlotView : public BasePlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   // 11 on a radiation pattern, else 3.
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<PolarLayoutManager> m_pLayoutManager;
   // What a view without a polar layout lays out: header, legend and notes.
   std::unique_ptr<BaseLayoutManager> m_pBasicLayout;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

@@ -6,12 +6,12 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class StackedLayoutManager;
-class IUIFSM;
 
-class PLOT_API StackedView : public BaseCartesianPlotView {
+class PLOT_API StackedView : public StateMachinePlotView<BaseCartesianPlotView> {
   DECLARE_DYNAMIC(StackedView)
 
  public:
@@ -32,11 +32,8 @@ class PLOT_API StackedView : public BaseCartesianPlotView {
 
  private:
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
-  IUIInteractor& GetUIController() override;
-  IUIFSM& GetUIFSM() override;
   // Every marker function.
   unsigned GetSupportedMarkerFuncs() override;
 
   std::unique_ptr<StackedLayoutManager> m_pLayoutManager;
-  std::unique_ptr<IUIFSM> m_pUIFSM;
 };

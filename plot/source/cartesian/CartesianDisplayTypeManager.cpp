@@ -55,23 +55,8 @@ void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitCartesian(*this);
 }
 
-IPlotPropertyServer* CartesianDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
 bool CartesianDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
-}
-
-void CartesianDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                               const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& CartesianDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& CartesianDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
 }
 
 void* CartesianDisplayTypeManager::GetInterface(const std::type_info& type) {

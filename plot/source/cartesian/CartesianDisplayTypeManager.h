@@ -14,9 +14,6 @@
 #include "plot/PlotType.h"
 
 class CartesianCurveMediator;
-class CartesianDataSourceLinkVisitor;
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 
 // Instantiated in the source, where the mediator is complete.
@@ -31,17 +28,8 @@ class PLOT_API CartesianDisplayTypeManager
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_plotType; }
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Whether the curve's trace texts agree, ignoring case (the owner's two texts of the trace).
   bool IsCurveReducible(long curveSourceID) const override;
-
-  // --- IPlotDrawingSorter, IMultiSelectionPolicy
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -80,9 +68,5 @@ class PLOT_API CartesianDisplayTypeManager
   const IPlotCoordinate* GetCoordinateSource() const override;
 
   PlotType m_plotType;
-  std::unique_ptr<CartesianDrawingSorter> m_sorter;
-  std::unique_ptr<CartesianDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

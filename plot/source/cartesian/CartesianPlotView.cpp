@@ -30,7 +30,7 @@ IMPLEMENT_DYNAMIC(CartesianPlotView, BaseCartesianPlotView)
 BEGIN_MESSAGE_MAP(CartesianPlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
-CartesianPlotView::CartesianPlotView(IPlotDoc& doc) : BaseCartesianPlotView(doc) {
+CartesianPlotView::CartesianPlotView(IPlotDoc& doc) : StateMachinePlotView(doc) {
   if (auto* manager = dynamic_cast<CartesianDisplayTypeManager*>(doc.GetDisplayTypeManager())) {
     if (const CartesianCurveMediator* mediator = manager->GetCartesianMediator())
       CreateLayoutManager(doc, *this, mediator->GetGraphSubViewID(),
@@ -62,10 +62,6 @@ IPlotDrawingLayoutManager& CartesianPlotView::DoGetLayoutManager() {
   static NoLayoutManager none;
   return none;
 }
-
-IUIInteractor& CartesianPlotView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& CartesianPlotView::GetUIFSM() { return *m_pUIFSM; }
 
 unsigned CartesianPlotView::GetSupportedMarkerFuncs() {
   const IDisplayTypeManager* disMgr = GetPlotDoc().GetDisplayTypeManager();

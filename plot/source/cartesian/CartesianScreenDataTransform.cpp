@@ -87,8 +87,8 @@ double CartesianScreenDataTransform::ViewNormalizedToDevice(double f, bool verti
   return r.bottom - f * (r.bottom - r.top);
 }
 
-double CartesianScreenDataTransform::ViewNormalizedToNormalized(double f, bool vertical,
-                                                                int& err) const {
+template <class Map>
+double CartesianScreenDataTransform::ThroughViewWindow(bool vertical, int& err, Map&& map) const {
   if (!KX_ASSERT(m_bInitialized)) {
     err = TRANSFORM_ERROR_INPUT;
     return kNaN;
@@ -101,24 +101,18 @@ double CartesianScreenDataTransform::ViewNormalizedToNormalized(double f, bool v
     KX_FAIL("The view window is empty");
     return 0.0;
   }
-  return w0 + f * (w1 - w0);
+  return map(w0, w1);
+}
+
+double CartesianScreenDataTransform::ViewNormalizedToNormalized(double f, bool vertical,
+                                                                int& err) const {
+  return ThroughViewWindow(vertical, err, [f](double w0, double w1) { return w0 + f * (w1 - w0); });
 }
 
 double CartesianScreenDataTransform::NormalizedToViewNormalized(double n, bool vertical,
                                                                 int& err) const {
-  if (!KX_ASSERT(m_bInitialized)) {
-    err = TRANSFORM_ERROR_INPUT;
-    return kNaN;
-  }
-  err = NO_TRANSFORM_ERROR;
-  const double w0 = vertical ? m_y0 : m_x0;
-  const double w1 = vertical ? m_y1 : m_x1;
-  if (std::fabs(w1 - w0) < DBL_MIN) {
-    err = TRANSFORM_ERROR_INPUT;
-    KX_FAIL("The view window is empty");
-    return 0.0;
-  }
-  return (n - w0) / (w1 - w0);
+  return ThroughViewWindow(vertical, err,
+                           [n](double w0, double w1) { return (n - w0) / (w1 - w0); });
 }
 
 bool CartesianScreenDataTransform::DevicePointToViewNormalized(double& x, double& y, int& err,

@@ -31,6 +31,11 @@ class PLOT_API CartesianScreenDataTransform : public CartesianDataTransform {
   bool IsInGroupRange(int coordinate, bool vertical) const;
 
  private:
+  // The view window w0..w1 along one axis handed to map, whose answer is the result; NaN when
+  // the transform is not set up and 0 when the window is empty (each reported, err set).
+  template <class Map>
+  double ThroughViewWindow(bool vertical, int& err, Map&& map) const;
+
   bool m_bInitialized = false;
   int m_deviceHeight = 0;
   CRect m_groupDeviceRect;

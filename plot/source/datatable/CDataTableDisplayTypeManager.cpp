@@ -52,10 +52,6 @@ bool CDataTableDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* comman
   return states || mediator;
 }
 
-IPlotPropertyServer* CDataTableDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
 bool CDataTableDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return CompareTraceTexts(curveSourceID);
 }
@@ -67,12 +63,6 @@ void CDataTableDisplayTypeManager::ClearColumnSelection(bool keep) {
 
 bool CDataTableDisplayTypeManager::CompareTraceTexts(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
-}
-
-IPlotDataSourceVisitor& CDataTableDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& CDataTableDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
 }
 
 const ICurveDrawing* CDataTableDisplayTypeManager::FindCurveDrawing(long id) const {

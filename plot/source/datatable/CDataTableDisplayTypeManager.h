@@ -10,8 +10,6 @@
 #include "plot/PlotApi.h"
 
 class CDataTableCurveMediator;
-class CDataTableDataSourceLinkVisitor;
-class CDataTableMultiSelectionPolicy;
 struct DataTableComplexFormats;
 
 // Instantiated in the source, where the mediator is complete.
@@ -31,7 +29,6 @@ class PLOT_API CDataTableDisplayTypeManager
   // The drawings see the command, then the mediator; true when either answered true.
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   bool IsCurveReducible(long curveSourceID) const override;
 
   // Clears the table's column selection (unless kept) and repaints the views.
@@ -44,10 +41,6 @@ class PLOT_API CDataTableDisplayTypeManager
 
   // --- IPlotCoordinate: no coordinate space.
   int GetCoordinateKind() const override { return -1; }
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
 
   // --- ICurveManager: column drawings by drawing id.
   const ICurveDrawing* FindCurveDrawing(long id) const override;
@@ -65,9 +58,4 @@ class PLOT_API CDataTableDisplayTypeManager
   // None: a table has no sub-views.
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
-
- private:
-  std::unique_ptr<CDataTableDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CDataTableMultiSelectionPolicy> m_policy;
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
 };

@@ -60,7 +60,7 @@ ON_COMMAND(CDataTableView::kCmdResetColumnSequence, OnResetColumnSequence)
 ON_COMMAND(CDataTableView::kCmdCopyPage, OnCopyPage)
 END_MESSAGE_MAP()
 
-CDataTableView::CDataTableView(IPlotDoc& doc) : BasePlotView(doc) {
+CDataTableView::CDataTableView(IPlotDoc& doc) : StateMachinePlotView(doc) {
   auto make = ViewStateMachines::Installed().makeMachine;
   KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
   if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
@@ -78,10 +78,6 @@ CDataTableDrawing* CDataTableView::GetDataTableDrawing() const {
   CDataTableCurveMediator* mediator = manager ? manager->GetDataTableMediator() : nullptr;
   return mediator ? mediator->GetDataTableDrawing() : nullptr;
 }
-
-IUIFSM& CDataTableView::GetUIFSM() { return *m_pUIFSM; }
-
-IUIInteractor& CDataTableView::GetUIController() { return *m_pUIFSM; }
 
 IPlotDrawingLayoutManager& CDataTableView::DoGetLayoutManager() { return *m_pLayoutManager; }
 

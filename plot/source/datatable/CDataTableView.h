@@ -7,11 +7,12 @@
 
 #include "plot/BasePlotView.h"
 #include "plot/PlotApi.h"
+#include "plot/StateMachinePlotView.h"
 
 class CDataTableDrawing;
 class CDataTableLayoutManager;
 
-class PLOT_API CDataTableView : public BasePlotView {
+class PLOT_API CDataTableView : public StateMachinePlotView<BasePlotView> {
   DECLARE_DYNAMIC(CDataTableView)
 
  public:
@@ -36,8 +37,6 @@ class PLOT_API CDataTableView : public BasePlotView {
 
   // --- The plot view's faces
   void DoUpdatePlotContextMenu(CMenu* menu) override;
-  IUIFSM& GetUIFSM() override;
-  IUIInteractor& GetUIController() override;
   unsigned GetSupportedMarkerFuncs() override { return 0; }
   bool SupportsLegendExport() const override { return false; }
   using BasePlotView::DoGetLayoutManager;
@@ -58,6 +57,5 @@ class PLOT_API CDataTableView : public BasePlotView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  std::unique_ptr<IUIFSM> m_pUIFSM;
   std::unique_ptr<CDataTableLayoutManager> m_pLayoutManager;
 };

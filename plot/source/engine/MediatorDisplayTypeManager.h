@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/OwnedPartsDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 template <class Mediator>
-class PLOT_API MediatorDisplayTypeManager : public BaseDisplayTypeManager {
+class PLOT_API MediatorDisplayTypeManager
+    : public OwnedPartsDisplayTypeManager<BaseDisplayTypeManager> {
  public:
   // --- IDisplayTypeManager: the mediator sees the command first, then the drawings.
   bool BroadcastToDrawings(IVelmarCommand* command) override;

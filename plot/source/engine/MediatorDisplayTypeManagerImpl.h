@@ -7,7 +7,7 @@
 
 template <class Mediator>
 MediatorDisplayTypeManager<Mediator>::MediatorDisplayTypeManager(IPlotDoc& doc)
-    : BaseDisplayTypeManager(doc) {}
+    : OwnedPartsDisplayTypeManager<BaseDisplayTypeManager>(doc) {}
 
 template <class Mediator>
 MediatorDisplayTypeManager<Mediator>::~MediatorDisplayTypeManager() = default;

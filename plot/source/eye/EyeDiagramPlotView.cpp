@@ -29,7 +29,7 @@ BEGIN_MESSAGE_MAP(EyeDiagramPlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 EyeDiagramPlotView::EyeDiagramPlotView(IPlotDoc& doc)
-    : BaseCartesianPlotView(doc),
+    : StateMachinePlotView(doc),
       m_pLayoutManager(std::make_unique<EyeDiagramLayoutManager>(doc, *this)) {}
 
 EyeDiagramPlotView::~EyeDiagramPlotView() {
@@ -79,7 +79,3 @@ void EyeDiagramPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
 }
 
 IPlotDrawingLayoutManager& EyeDiagramPlotView::DoGetLayoutManager() { return *m_pLayoutManager; }
-
-IUIInteractor& EyeDiagramPlotView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& EyeDiagramPlotView::GetUIFSM() { return *m_pUIFSM; }

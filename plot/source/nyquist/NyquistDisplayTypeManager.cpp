@@ -18,42 +18,27 @@
 
 NyquistDisplayTypeManager::NyquistDisplayTypeManager(IPlotDoc& doc)
     : MediatorDisplayTypeManager(doc) {
-  m_pSorter = std::make_unique<CartesianDrawingSorter>();
-  m_pPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_mediator = std::make_unique<CartesianCurveMediator>(
       this, &doc, std::make_unique<NyquistCurveGroup>(this, &doc, this));
-  m_pLinkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, m_mediator.get());
+  m_linkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, m_mediator.get());
   if (auto make = CartesianPropertyServers::Installed().makeDisplayType)
-    m_pDisplayTypeProperty = make(&doc, m_mediator.get());
+    m_displayTypeProperty = make(&doc, m_mediator.get());
 }
 
 NyquistDisplayTypeManager::~NyquistDisplayTypeManager() {
   // The drawings go first: curve drawings unregister from the mediator as they leave.
   UnlinkAllDataSources();
-  m_pDisplayTypeProperty.reset();
-  m_pPolicy.reset();
+  m_displayTypeProperty.reset();
+  m_policy.reset();
   m_mediator.reset();
-  m_pSorter.reset();
-  m_pLinkVisitor.reset();
+  m_sorter.reset();
+  m_linkVisitor.reset();
 }
 
 void NyquistDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitNyquist(*this);
-}
-
-IPlotPropertyServer* NyquistDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_pDisplayTypeProperty.get();
-}
-
-void NyquistDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                             const IPlotDrawing* front) const {
-  m_pSorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& NyquistDisplayTypeManager::GetLinkVisitor() { return *m_pLinkVisitor; }
-
-const IMultiSelectionPolicy& NyquistDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_pPolicy;
 }
 
 void* NyquistDisplayTypeManager::GetInterface(const std::type_info& type) {

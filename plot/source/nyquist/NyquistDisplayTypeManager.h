@@ -11,9 +11,6 @@
 #include "plot/PlotApi.h"
 
 class CartesianCurveMediator;
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
-class NyquistDataSourceLinkVisitor;
 
 // Instantiated with the rectangular plot's manager, whose mediator Nyquist plots share.
 extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
@@ -31,17 +28,8 @@ class PLOT_API NyquistDisplayTypeManager
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kNyquistPlotType; }
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   // No Nyquist curve is reduced by its trace texts.
   bool IsCurveReducible(long) const override { return false; }
-
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -65,9 +53,4 @@ class PLOT_API NyquistDisplayTypeManager
  private:
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
-
-  std::unique_ptr<CartesianDrawingSorter> m_pSorter;
-  std::unique_ptr<NyquistDataSourceLinkVisitor> m_pLinkVisitor;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_pPolicy;
-  std::unique_ptr<IPlotPropertyServer> m_pDisplayTypeProperty;
 };

@@ -6,6 +6,7 @@
 #include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
+#include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "mfc/core/CRect.h"
@@ -14,6 +15,7 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 #include "polar/PolarCurveGroup.h"
+#include "polar/PolarPlotSubViewContext.h"
 #include "probes/Plot2DProbe.h"
 #include "probes/ProbeDrawingHit.h"
 #include "probes/ProbeEdge.h"
@@ -42,6 +44,24 @@ PolarBaseDrawing::PolarBaseDrawing(long drawingID, float depth, IPlotDoc* doc,
     : BaseCurveGroupDrawing(drawingID, doc, group, std::move(server)), m_depth(depth) {}
 
 PolarBaseDrawing::~PolarBaseDrawing() = default;
+
+PolarBaseDrawing::ChartRects PolarBaseDrawing::GetChartRects(IDraw3DDevice* device,
+                                                             const PolarLayoutAttribute& layout) {
+  const RECT chart = layout.GetPolarCircleRect(false);
+  long width = 0, height = 0;
+  device->GetDeviceSize(width, height);
+  return {chart, PolarPlotSubViewContext::SquareViewport(width, height, chart), chart};
+}
+
+Plot2DProbe* PolarBaseDrawing::BeginTransparentDraw(IDraw3DDevice* device,
+                                                    IPlotRefreshContext* context, bool opaquePass) {
+  // The chart's own drawings draw in the transparent pass only.
+  if (opaquePass || device == nullptr || context == nullptr) return nullptr;
+  Plot2DProbe* probe = GetViewProbeData(context);
+  if (device->GetDrawFun() == nullptr || probe == nullptr) return nullptr;
+  probe->Clear();
+  return probe;
+}
 
 bool PolarBaseDrawing::GetBoundingBox(double min[3], double max[3]) const {
   min[0] = min[1] = -1.0;

@@ -15,6 +15,7 @@
 #include "win32/WinTypes.h"
 
 class IVelContext;
+class PolarLayoutAttribute;
 class Plot2DProbe;
 class VKIFont;
 class PolarCurveGroup;
@@ -75,6 +76,19 @@ class PLOT_API PolarBaseDrawing : public BaseCurveGroupDrawing,
                                float textDepth, float scale, Plot2DProbe& probe);
 
  protected:
+  struct ChartRects {
+    RECT chart;
+    RECT plotArea;
+    RECT window;
+  };
+  // The chart's square in the view's logical units (the layout's circle rectangle), the plot
+  // area (the device's square viewport round it), and the window, which starts as the chart's
+  // square until it is converted under the chart's context.
+  static ChartRects GetChartRects(IDraw3DDevice* device, const PolarLayoutAttribute& layout);
+  // The view's probe, emptied, when a chart drawing draws in this pass: only in the transparent
+  // pass, with a device that draws and a probe; null otherwise.
+  Plot2DProbe* BeginTransparentDraw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                    bool opaquePass);
   // The label in its box at the text depth (the drawing's depth x 1.01) in the current colour,
   // its drawn rectangle registered under the label part.
   void DrawLabel(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,

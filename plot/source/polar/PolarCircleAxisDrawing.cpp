@@ -31,39 +31,24 @@ RECT GrownBy(const RECT& r, long d) {
 
 PolarCircleAxisDrawing::PolarCircleAxisDrawing(long drawingID, PolarCircleAxisDataSource& source,
                                                float depth, IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {
-  if (auto make = PolarPropertyServers::Installed().makeCircleAxis)
-    SetPropertyServer(make(doc, &source, this));
-}
+    : PolarSourceDrawing(drawingID, source, depth, doc, group,
+                         PolarPropertyServers::Installed().makeCircleAxis) {}
 
 PolarCircleAxisDrawing::~PolarCircleAxisDrawing() = default;
-
-const IPlotDataSource* PolarCircleAxisDrawing::GetDataSource() const { return &m_source; }
 
 void PolarCircleAxisDrawing::Accept(IPolarDrawingVisitor& visitor) const {
   visitor.VisitCircleAxisDrawing(*this);
 }
 
-const PolarCircleAxisAttribute* PolarCircleAxisDrawing::GetAxisAttribute() const {
-  return m_source.FindAttribute<PolarCircleAxisAttribute>();
-}
-
 bool PolarCircleAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                   bool opaquePass) {
-  // The chart's own drawings draw in the transparent pass only.
-  if (opaquePass || device == nullptr || context == nullptr) return true;
-  Plot2DProbe* probe = GetViewProbeData(context);
-  if (device->GetDrawFun() == nullptr || probe == nullptr) return true;
-  probe->Clear();
+  Plot2DProbe* probe = BeginTransparentDraw(device, context, opaquePass);
+  if (probe == nullptr) return true;
   const PolarLayoutAttribute* pPLA = nullptr;
   if (PlotAttributeServer* server = context->GetViewAttrServer())
     server->GetAttrib(&pPLA, GetDrawingID());
   if (!KX_ASSERT(pPLA)) return true;
-  const RECT chart = pPLA->GetPolarCircleRect(false);
-  long width = 0, height = 0;
-  device->GetDeviceSize(width, height);
-  const RECT plotArea = PolarPlotSubViewContext::SquareViewport(width, height, chart);
-  RECT window = chart;
+  auto [chart, plotArea, window] = GetChartRects(device, *pPLA);
   {
     std::unique_ptr<IVelContext> chartContext = CreateRenderContext(device, *context);
     if (!chartContext) return true;
@@ -79,7 +64,7 @@ void PolarCircleAxisDrawing::DrawTicksAndCircle(IDraw3DDevice* device, IPlotRefr
   const double r = (chart.right - chart.left) / 2.0;
   const double cx = (chart.left + chart.right) / 2.0;
   const double cy = (chart.top + chart.bottom) / 2.0;
-  const PolarCircleAxisAttribute* pPCAA = GetAxisAttribute();
+  const PolarCircleAxisAttribute* pPCAA = FindSourceAttribute<PolarCircleAxisAttribute>();
   if (!KX_ASSERT(pPCAA)) return;
   vgl_DrawFun* df = device->GetDrawFun();
   VKIRenderContext rc(df);
@@ -131,7 +116,7 @@ void PolarCircleAxisDrawing::DrawFrame(IDraw3DDevice* device, IPlotRefreshContex
 void PolarCircleAxisDrawing::DrawLabels(IDraw3DDevice* device, IPlotRefreshContext& context,
                                         const RECT& window, const RECT& plotArea,
                                         Plot2DProbe& probe) const {
-  const PolarCircleAxisAttribute* pPCAA = GetAxisAttribute();
+  const PolarCircleAxisAttribute* pPCAA = FindSourceAttribute<PolarCircleAxisAttribute>();
   if (!KX_ASSERT(pPCAA)) return;
   const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
   LOGFONTA lf;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
-#include "polar/PolarBaseDrawing.h"
+#include "polar/PolarCircleAxisDataSource.h"
+#include "polar/PolarSourceDrawing.h"
 
 class PolarCircleAxisAttribute;
-class PolarCircleAxisDataSource;
 
-class PLOT_API PolarCircleAxisDrawing : public PolarBaseDrawing {
+class PLOT_API PolarCircleAxisDrawing : public PolarSourceDrawing<PolarCircleAxisDataSource> {
  public:
   static constexpr int kCircleSegments = 160;
   static constexpr double kMajorTickStart = 0.95;
@@ -22,11 +22,8 @@ class PLOT_API PolarCircleAxisDrawing : public PolarBaseDrawing {
   ~PolarCircleAxisDrawing() override;
 
   AString GetName() const override { return L"PolarCicAxis"; }
-  const IPlotDataSource* GetDataSource() const override;
-  using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   void Accept(IPolarDrawingVisitor& visitor) const override;
-  using PolarBaseDrawing::Accept;
 
   // The boxes in which a label outside the plot area is drawn instead: where the line from the
   // chart's centre to the label's anchor crosses the area's border (grown by 3 pixels), tried
@@ -35,12 +32,9 @@ class PLOT_API PolarCircleAxisDrawing : public PolarBaseDrawing {
                                                 const RECT& plotArea);
 
  private:
-  const PolarCircleAxisAttribute* GetAxisAttribute() const;
   void DrawTicksAndCircle(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& chart,
                           Plot2DProbe& probe) const;
   void DrawFrame(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& plotArea) const;
   void DrawLabels(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& window,
                   const RECT& plotArea, Plot2DProbe& probe) const;
-
-  PolarCircleAxisDataSource& m_source;
 };

@@ -41,21 +41,6 @@ void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitPolar(*this);
 }
 
-IPlotPropertyServer* PolarDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
-void PolarDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                           const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& PolarDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& PolarDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
-}
-
 void* PolarDisplayTypeManager::GetInterface(const std::type_info& type) {
   PolarCurveGroup* group = m_mediator ? m_mediator->GetPolarCurveGroup() : nullptr;
   if (type == typeid(ICartesianAxisGridController*))

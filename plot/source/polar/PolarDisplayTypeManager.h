@@ -9,10 +9,7 @@
 #include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-class BaseDrawingSorter;
 class PolarCurveMediator;
-class PolarDataSourceLinkVisitor;
-class PolarMultiSelectionPolicy;
 class PolarCurveGroup;
 
 // Instantiated in the source, where the mediator is complete.
@@ -26,16 +23,7 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_plotType; }
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   bool IsCurveReducible(long) const override { return false; }
-
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
 
   // --- IPlotCoordinate: the mediator's answers.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -67,8 +55,4 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
 
  private:
   int m_plotType;
-  std::unique_ptr<PolarMultiSelectionPolicy> m_policy;
-  std::unique_ptr<BaseDrawingSorter> m_sorter;
-  std::unique_ptr<PolarDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
 };

@@ -30,27 +30,19 @@
 
 PolarGridDrawing::PolarGridDrawing(long drawingID, PolarGridDataSource& source, float depth,
                                    IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {
-  if (auto make = PolarPropertyServers::Installed().makeGrid)
-    SetPropertyServer(make(doc, &source, this));
-}
+    : PolarSourceDrawing(drawingID, source, depth, doc, group,
+                         PolarPropertyServers::Installed().makeGrid) {}
 
 PolarGridDrawing::~PolarGridDrawing() = default;
-
-const IPlotDataSource* PolarGridDrawing::GetDataSource() const { return &m_source; }
 
 void PolarGridDrawing::Accept(IPolarDrawingVisitor& visitor) const {
   visitor.VisitGridDrawing(*this);
 }
 
-const PolarGridAttribute* PolarGridDrawing::GetGridAttribute() const {
-  return m_source.FindAttribute<PolarGridAttribute>();
-}
-
 void PolarGridDrawing::GetLabelMetrics(IDraw3DDevice* device, IPlotRefreshContext& view,
                                        int& charHeight, int& fourCharWidth) const {
   charHeight = fourCharWidth = 0;
-  const PolarGridAttribute* pPGA = GetGridAttribute();
+  const PolarGridAttribute* pPGA = FindSourceAttribute<PolarGridAttribute>();
   if (!KX_ASSERT(pPGA)) return;
   const VKIFont font(pPGA->GetCircleGridFontAttribute().GetLogFont(), device, true);
   const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
@@ -62,12 +54,9 @@ void PolarGridDrawing::GetLabelMetrics(IDraw3DDevice* device, IPlotRefreshContex
 }
 
 bool PolarGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) {
-  // The chart's own drawings draw in the transparent pass only.
-  if (opaquePass || device == nullptr || context == nullptr) return true;
+  Plot2DProbe* probe = BeginTransparentDraw(device, context, opaquePass);
+  if (probe == nullptr) return true;
   vgl_DrawFun* df = device->GetDrawFun();
-  Plot2DProbe* probe = GetViewProbeData(context);
-  if (df == nullptr || probe == nullptr) return true;
-  probe->Clear();
   PlotAttributeServer* server = context->GetViewAttrServer();
   const PolarLayoutAttribute* pPLA = nullptr;
   const PolarPlotRenderAttribute* pPPRA = nullptr;
@@ -75,15 +64,11 @@ bool PolarGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
     server->GetAttrib(&pPLA, GetDrawingID());
     server->GetAttrib(&pPPRA, -1);
   }
-  const PolarGridAttribute* pPGA = GetGridAttribute();
+  const PolarGridAttribute* pPGA = FindSourceAttribute<PolarGridAttribute>();
   KX_ASSERT(pPGA);
   KX_ASSERT(pPPRA);
   if (!KX_ASSERT(pPLA)) return true;
-  const RECT chart = pPLA->GetPolarCircleRect(false);
-  long width = 0, height = 0;
-  device->GetDeviceSize(width, height);
-  const RECT plotArea = PolarPlotSubViewContext::SquareViewport(width, height, chart);
-  RECT window = chart;
+  auto [chart, plotArea, window] = GetChartRects(device, *pPLA);
   {
     std::unique_ptr<IVelContext> chartContext = CreateRenderContext(device, *context);
     if (!chartContext) return true;

@@ -4,13 +4,13 @@
 // plot-wide polar render flags. Drawn in the transparent pass only; it also tells the layout
 // how much room its labels need.
 #include "plot/PlotApi.h"
-#include "polar/PolarBaseDrawing.h"
+#include "polar/PolarGridDataSource.h"
+#include "polar/PolarSourceDrawing.h"
 
 class PolarGridAttribute;
-class PolarGridDataSource;
 class PolarPlotRenderAttribute;
 
-class PLOT_API PolarGridDrawing : public PolarBaseDrawing {
+class PLOT_API PolarGridDrawing : public PolarSourceDrawing<PolarGridDataSource> {
  public:
   static constexpr int kDiscSegments = 100;
   static constexpr int kCircleSegments = 100;
@@ -20,11 +20,8 @@ class PLOT_API PolarGridDrawing : public PolarBaseDrawing {
   ~PolarGridDrawing() override;
 
   AString GetName() const override { return L"Polar Grid"; }
-  const IPlotDataSource* GetDataSource() const override;
-  using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   void Accept(IPolarDrawingVisitor& visitor) const override;
-  using PolarBaseDrawing::Accept;
 
   // The height of one character and four character widths of the circle grid font (without
   // highlight, at the plot's scale), in the view's layout units; 0 without the grid attribute.
@@ -34,7 +31,6 @@ class PLOT_API PolarGridDrawing : public PolarBaseDrawing {
   const PolarGridDataSource& GetGridDataSource() const { return m_source; }
 
  private:
-  const PolarGridAttribute* GetGridAttribute() const;
   bool IsSmithChart() const;
   // The upper end of the rho range shown; false (reported) without the rho axis settings.
   bool GetSmithZoom(double& zoom) const;
@@ -46,6 +42,4 @@ class PLOT_API PolarGridDrawing : public PolarBaseDrawing {
   void DrawLabels(IDraw3DDevice* device, const RECT& window, const RECT& plotArea,
                   const PolarGridAttribute& grid, const PolarPlotRenderAttribute& render,
                   Plot2DProbe& probe) const;
-
-  PolarGridDataSource& m_source;
 };

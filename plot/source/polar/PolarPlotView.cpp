@@ -15,7 +15,7 @@ IMPLEMENT_DYNAMIC(PolarPlotView, BasePlotView)
 BEGIN_MESSAGE_MAP(PolarPlotView, BasePlotView)
 END_MESSAGE_MAP()
 
-PolarPlotView::PolarPlotView(IPlotDoc& doc) : BasePlotView(doc) {
+PolarPlotView::PolarPlotView(IPlotDoc& doc) : StateMachinePlotView(doc) {
   if (auto* manager = dynamic_cast<PolarDisplayTypeManager*>(doc.GetDisplayTypeManager())) {
     if (const PolarCurveMediator* mediator = manager->GetPolarMediator())
       m_pLayoutManager =
@@ -42,10 +42,6 @@ IPlotDrawingLayoutManager& PolarPlotView::DoGetLayoutManager() {
   if (!m_pBasicLayout) m_pBasicLayout = std::make_unique<BasicLayoutManager>(&GetPlotDoc(), this);
   return *m_pBasicLayout;
 }
-
-IUIInteractor& PolarPlotView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& PolarPlotView::GetUIFSM() { return *m_pUIFSM; }
 
 unsigned PolarPlotView::GetSupportedMarkerFuncs() {
   const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();

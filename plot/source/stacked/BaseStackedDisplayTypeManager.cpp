@@ -8,7 +8,7 @@
 #include "stacked/BaseStackedCurveMediator.h"
 
 BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
-    : BaseDisplayTypeManager(doc) {}
+    : OwnedPartsDisplayTypeManager<BaseDisplayTypeManager>(doc) {}
 
 BaseStackedDisplayTypeManager::~BaseStackedDisplayTypeManager() = default;
 

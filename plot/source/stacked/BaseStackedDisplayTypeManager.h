@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/OwnedPartsDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BaseStackedCurveMediator;
 
-class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
+class PLOT_API BaseStackedDisplayTypeManager
+    : public OwnedPartsDisplayTypeManager<BaseDisplayTypeManager> {
  public:
   explicit BaseStackedDisplayTypeManager(IPlotDoc& doc);
   ~BaseStackedDisplayTypeManager() override;

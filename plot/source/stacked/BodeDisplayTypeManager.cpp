@@ -50,10 +50,6 @@ void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitBode(*this);
 }
 
-IPlotPropertyServer* BodeDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
 bool BodeDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
@@ -71,17 +67,6 @@ void BodeDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>&
     return a->GetDrawingID() < b->GetDrawingID();
   });
   out.insert(out.end(), all.begin(), all.end());
-}
-
-void BodeDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                          const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& BodeDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& BodeDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
 }
 
 void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {

@@ -11,9 +11,6 @@
 #include "plot/PlotApi.h"
 
 class BodeCurveMediator;
-class BodeDataSourceLinkVisitor;
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 
 // Instantiated in the source, where the mediator is complete.
@@ -31,20 +28,11 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kBodePlotType; }
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
   bool IsCurveReducible(long curveSourceID) const override;
   // A curve's magnitude and phase drawings stand for each other.
   void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
                            const IPlotDrawing& drawing) const override;
-
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* and ICartesianServiceProvider* (the
   // mediator's faces), BaseCartesianCurveMediator* (the mediator); null for any other type.
@@ -69,9 +57,5 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
 
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
-  std::unique_ptr<CartesianDrawingSorter> m_sorter;
-  std::unique_ptr<BodeDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

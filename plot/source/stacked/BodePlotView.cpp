@@ -13,8 +13,7 @@ BEGIN_MESSAGE_MAP(BodePlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 BodePlotView::BodePlotView(IPlotDoc& doc)
-    : BaseCartesianPlotView(doc),
-      m_pLayoutManager(std::make_unique<BodeLayoutManager>(doc, *this)) {
+    : StateMachinePlotView(doc), m_pLayoutManager(std::make_unique<BodeLayoutManager>(doc, *this)) {
   auto make = ViewStateMachines::Installed().makeMachine;
   KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
   if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
@@ -30,9 +29,5 @@ const BaseLayoutManager& BodePlotView::GetCommonLayoutManager() const {
 }
 
 IPlotDrawingLayoutManager& BodePlotView::DoGetLayoutManager() { return *m_pLayoutManager; }
-
-IUIInteractor& BodePlotView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& BodePlotView::GetUIFSM() { return *m_pUIFSM; }
 
 unsigned BodePlotView::GetSupportedMarkerFuncs() { return 15u; }

@@ -61,22 +61,7 @@ bool DigitalDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) 
   return BaseDisplayTypeManager::SynchronizeTraceStates(command);
 }
 
-IPlotPropertyServer* DigitalDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
 bool DigitalDisplayTypeManager::IsCurveReducible(long) const { return true; }
-
-void DigitalDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                             const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& DigitalDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& DigitalDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
-}
 
 const ICurveMediator* DigitalDisplayTypeManager::GetCurveMediator() const {
   KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");

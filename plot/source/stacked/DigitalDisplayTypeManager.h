@@ -11,11 +11,8 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/IDigitalDisplayTypeManager.h"
 
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 class DigitalCurveMediator;
-class DigitalDataSourceLinkVisitor;
 class DigitalGridDataSource;
 class DigitalHeirarchyMgr;
 class DigitalTreeStateMediator;
@@ -37,17 +34,10 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   // The mediator sees the command first, then the drawings.
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Every curve of a digital plot may be reduced.
   bool IsCurveReducible(long curveSourceID) const override;
 
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
   // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
   const ICurveMediator* GetCurveMediator() const override;
   ICurveMediator* GetCurveMediatorForEdit() override;
 
@@ -79,12 +69,8 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
  private:
   DigitalHeirarchyMgr* m_pHierarchy;
-  std::unique_ptr<CartesianDrawingSorter> m_sorter;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
   std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
-  std::unique_ptr<DigitalDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<DigitalGridDataSource> m_pGridDS;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

@@ -38,7 +38,7 @@ const CartesianXMarkerDataSource* CurrentXMarker(const IPlotDoc& doc) {
 }  // namespace
 
 DigitalView::DigitalView(IPlotDoc& doc)
-    : BaseCartesianPlotView(doc),
+    : StateMachinePlotView(doc),
       m_pLayoutManager(std::make_unique<DigitalLayoutManager>(doc, *this)) {
   auto make = ViewStateMachines::Installed().makeMachine;
   KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
@@ -51,10 +51,6 @@ DigitalView::~DigitalView() {
 }
 
 IPlotDrawingLayoutManager& DigitalView::DoGetLayoutManager() { return *m_pLayoutManager; }
-
-IUIInteractor& DigitalView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& DigitalView::GetUIFSM() { return *m_pUIFSM; }
 
 unsigned DigitalView::GetSupportedMarkerFuncs() { return kDigitalMarkerFuncs; }
 

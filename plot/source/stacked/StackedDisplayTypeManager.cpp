@@ -58,23 +58,8 @@ bool StackedDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) 
   return BaseDisplayTypeManager::SynchronizeTraceStates(command);
 }
 
-IPlotPropertyServer* StackedDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
 bool StackedDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
-}
-
-void StackedDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                             const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-IPlotDataSourceVisitor& StackedDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& StackedDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
 }
 
 const ICurveMediator* StackedDisplayTypeManager::GetCurveMediator() const {

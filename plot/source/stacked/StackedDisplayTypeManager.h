@@ -10,11 +10,8 @@
 #include "plot/PlotApi.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
 class CartesianXMarkerPlotAnnotationDataSource;
 class StackedCurveMediator;
-class StackedDataSourceLinkVisitor;
 
 class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager {
  public:
@@ -29,16 +26,9 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager 
   // The mediator sees the command first (the X axes made one), then the drawings.
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   bool IsCurveReducible(long curveSourceID) const override;
 
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
   // --- BaseDisplayTypeManager: the kind's parts
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
   const ICurveMediator* GetCurveMediator() const override;
   ICurveMediator* GetCurveMediatorForEdit() override;
 
@@ -59,10 +49,6 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager 
   BaseStackedCurveMediator* GetStackMediator() const override;
 
  private:
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
   std::unique_ptr<StackedCurveMediator> m_pCurveMediator;
-  std::unique_ptr<CartesianDrawingSorter> m_sorter;
-  std::unique_ptr<StackedDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(StackedView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 StackedView::StackedView(IPlotDoc& doc)
-    : BaseCartesianPlotView(doc),
+    : StateMachinePlotView(doc),
       m_pLayoutManager(std::make_unique<StackedLayoutManager>(doc, *this)) {
   auto make = ViewStateMachines::Installed().makeMachine;
   KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
@@ -44,9 +44,5 @@ void StackedView::DoUpdatePlotContextMenu(CMenu* menu) {
 }
 
 IPlotDrawingLayoutManager& StackedView::DoGetLayoutManager() { return *m_pLayoutManager; }
-
-IUIInteractor& StackedView::GetUIController() { return *m_pUIFSM; }
-
-IUIFSM& StackedView::GetUIFSM() { return *m_pUIFSM; }
 
 unsigned StackedView::GetSupportedMarkerFuncs() { return 15u; }
