@@ -204,7 +204,7 @@ int AxisDisplayPolicy::RecomputeAxisLimits(double& min, double& max, int* maxDiv
     double bestSpan = span;
     // The steps shrink, so the last accepted one wins.
     for (const double entry : kNiceSteps) {
-      const double step = entry * (decade / 10);
+      const double step = entry * decade / 10;
       const double lo = FloorWithTolerance(min / step) * step;
       const double hi = CeilWithTolerance(max / step) * step;
       const double newSpan = std::fabs(hi - lo);
