@@ -92,6 +92,31 @@ TEST_F(AxisDisplayPolicyTest, NonFiniteEndsAreNotSearched) {
   }
 }
 
+// Finite ends whose span overflows keep finite ends that hold them, on multiples of a nice step
+// where those are finite.
+TEST_F(AxisDisplayPolicyTest, EndsWhoseSpanOverflowsKeepFiniteEndsAndANiceStep) {
+  const double cases[][2] = {{-1.7e308, 1.7e308}, {-1e308, 1e308}, {-1.6e308, 0.9e308}};
+  for (const auto& c : cases) {
+    double lo = c[0], hi = c[1], step = 0;
+    const int n = Policy::Ver6RecomputeAxisLimits(lo, hi, nullptr, false, &step);
+    EXPECT_GT(n, 0) << c[0];
+    EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi)) << c[0];
+    EXPECT_LE(lo, c[0]);
+    EXPECT_GE(hi, c[1]);
+    // A nice step: a power of ten times a multiple of a quarter (1, 1.25, 2, 2.5, 5, 7.5).
+    ASSERT_TRUE(std::isfinite(step) && step > 0) << c[0];
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::fabs(mantissa * 4 - std::round(mantissa * 4)) < 1e-9) << step;
+    for (const double end : {lo, hi}) {
+      const double k = end / step;
+      EXPECT_TRUE(end == c[0] || end == c[1] || std::fabs(k - std::round(k)) < 1e-9) << end;
+    }
+  }
+  double lo = -1.7e308, hi = 1.7e308, step = 0;
+  Policy::Ver6RecomputeAxisLimits(lo, hi, nullptr, false, &step);
+  EXPECT_EQ(step, 5e307);
+}
+
 // The reference table written by tests/plot/data/nice-reference.py from matplotlib's
 // MaxNLocator and EngFormatter.
 struct ReferenceRow {

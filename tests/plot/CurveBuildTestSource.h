@@ -46,7 +46,7 @@ class CurveBuildTestSource : public ICurveDataSource {
   AString GetTraceName() const override { return L"t"; }
   Units::FullUnitType GetYUnits() const override { return Units::knone; }
   AString GetXName() const override { return L"x"; }
-  Units::FullUnitType GetXUnits() const override { return Units::knone; }
+  Units::FullUnitType GetXUnits() const override { return m_x.GetUnits(); }
   const AString& GetFirstTraceText() const override { return m_text; }
   long GetTraceTag() const override { return 0; }
   const AString& GetSecondTraceText() const override { return m_text; }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "CurveBuildTestSource.h"
 #include "MarkerTestKind.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
@@ -314,6 +315,59 @@ TEST_F(MarkerPlotTest, AMarkerOnAnUnknownCurveIsStillCheckedForAccumulation) {
   marker->Accept(validator);
   EXPECT_FALSE(validator.IsValid());
   EXPECT_EQ(Messages().GetMessageIDs(), (std::vector<int>{45114, 45125}));
+}
+
+// A marker stands at a value of its curve's sweep: one of another unit family, or beyond the
+// sweep's data, is refused with message 45196 naming the marker, its value and the curve; a
+// number without unit, or a sweep without data yet, is taken.
+TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
+  CurveBuildTestSource sweep({0, 1e-9, 2e-9}, {0, 1, 0}, m_trace);
+  sweep.m_x.SetUnits(Units::kSecond);
+  CurveKindManager::s_sources[m_trace] = &sweep;
+  struct Case {
+    const wchar_t* value;
+    bool valid;
+    const wchar_t* why;  // the last argument of the message
+  };
+  const Case cases[] = {
+      {L"1ns", true, L""},
+      {L"2e-9", true, L""},  // the last point, no unit
+      {L"0", true, L""},     // the first point
+      {L"1e300", false, L"0s to 2ns"},
+      {L"-1ps", false, L"0s to 2ns"},
+      {L"0.1Hz", false, L"Time"},
+  };
+  for (const Case& c : cases) {
+    Messages().Clear();
+    auto marker = AttachedMarker(L"m1", m_trace, 0);
+    Value value;
+    ASSERT_TRUE(value.SetValueText(c.value)) << c.value;
+    marker->SetPrimarySweepValue(value);
+    CPlotDataSourceValidator validator(m_mgr.get(), m_mgr->GetPlotCoordinate(),
+                                       m_mgr->GetCurveManager(), m_mgr.get(), false);
+    marker->Accept(validator);
+    EXPECT_EQ(validator.IsValid(), c.valid) << c.value;
+    if (c.valid) {
+      EXPECT_TRUE(Messages().GetMessageIDs().empty()) << c.value;
+      continue;
+    }
+    ASSERT_EQ(Messages().GetMessageIDs(),
+              std::vector<int>{CPlotDataSourceValidator::kMarkerValueNotOnSweep})
+        << c.value;
+    const auto* message = Messages().GetLastMessage();
+    EXPECT_EQ(message->GetArg(0), L"m1");
+    EXPECT_EQ(message->GetArg(2), L"Trace1");
+    EXPECT_EQ(message->GetArg(3), c.why) << c.value;
+  }
+  // Before its data comes, a curve has no extent to hold a marker to.
+  CurveBuildTestSource empty({}, {}, m_trace);
+  CurveKindManager::s_sources[m_trace] = &empty;
+  auto marker = AttachedMarker(L"m1", m_trace, 0);
+  marker->SetPrimarySweepValue(Value(1e300, Units::knone));
+  CPlotDataSourceValidator validator(m_mgr.get(), nullptr, m_mgr->GetCurveManager(), nullptr,
+                                     false);
+  marker->Accept(validator);
+  EXPECT_TRUE(validator.IsValid());
 }
 
 TEST_F(MarkerPlotTest, ValidatorComparesUnitsOnlyOfListsOfOneLength) {

@@ -58,6 +58,10 @@ class CurveKindManager : public FakeDisplayTypeManager {
     out = it == s_definitions.end() ? std::vector<long>() : it->second;
     return static_cast<unsigned>(out.size());
   }
+  const ICurveDataSource* GetCurveSource(long id) const override {
+    auto it = s_sources.find(id);
+    return it == s_sources.end() ? nullptr : it->second;
+  }
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override {
     names = s_coordinateNames;
     return static_cast<int>(names.size());
@@ -69,6 +73,8 @@ class CurveKindManager : public FakeDisplayTypeManager {
   // Curve source id to the views that show it; the plot's read-out fields.
   inline static std::map<long, std::vector<long>> s_definitions;
   inline static std::vector<CartesianCoordinateName> s_coordinateNames;
+  // Curve source id to the source whose sweep a marker is checked against.
+  inline static std::map<long, const ICurveDataSource*> s_sources;
 };
 
 class MarkerPlotTest : public PlotModuleTest {
@@ -81,6 +87,7 @@ class MarkerPlotTest : public PlotModuleTest {
     CurveKindManager::s_units.clear();
     CurveKindManager::s_definitions.clear();
     CurveKindManager::s_coordinateNames.clear();
+    CurveKindManager::s_sources.clear();
     const PlotKindMakers makers{
         [](IPlotDoc& doc, int type, DigitalHeirarchyMgr*) -> IDisplayTypeManager* {
           return new CurveKindManager(doc, type);

@@ -152,17 +152,26 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
   EXPECT_NE(window.find("internal checks: 0 new"), std::string::npos) << window;
 }
 
-// Values near both ends of the double range: a nice range whose span stays finite, ticks and
-// labels that are numbers, and the curve drawn; no internal check.
+// Values near both ends of the double range, whose span overflows: the axis holds all of them
+// with finite ends, its ticks are nice numbers, and the curve is drawn; no internal check.
 TEST_F(ViewScenarioTest, DataAtTheEndsOfTheDoubleRangeIsDrawnWithFiniteTicks) {
   const std::string out =
       Run("create R\ninit R 1 640 480\n"
-          "add-trace R 1 1 real Continuous gen 40 1e308\n"
+          "add-trace R 1 1 real Continuous gen 40 1.7e308\n"
           "refresh R\naxes R\ncurves R\nrender R big.png\nchecks\n");
   EXPECT_EQ(out.find("inf"), std::string::npos) << out;
   EXPECT_EQ(out.find("nan"), std::string::npos) << out;
   EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
   EXPECT_GT(DrawnPoints(out), 1) << out;
+  std::smatch m;
+  const std::regex y1(
+      R"(Y1: shown[^\n]*\n\s*data (\S+) \.\. (\S+), nice (\S+) \.\. (\S+), ticks (\S+))");
+  ASSERT_TRUE(std::regex_search(out, m, y1)) << out;
+  EXPECT_LE(std::stod(m[3]), std::stod(m[1])) << out;
+  EXPECT_GE(std::stod(m[4]), std::stod(m[2])) << out;
+  EXPECT_EQ(std::stod(m[5]), 5e307) << out;
+  EXPECT_NE(out.find("\"1.50E+308\""), std::string::npos) << out;
+  EXPECT_NE(out.find("\"0.00E+00\""), std::string::npos) << out;
 }
 
 // Notes added one after another without a place take the places the default layout gives the

@@ -49,7 +49,11 @@ class PLOT_API AxisDisplayPolicy {
   // Widens min and max to nice multiples and answers the number of major divisions. Without
   // maxDivisions the fewest divisions below 10 that do not widen the range beyond the best so
   // far; with it, at most that many (one more when not strict).
-  static int Ver6RecomputeAxisLimits(double& min, double& max, int* maxDivisions, bool strict);
+  // `step`, when given, receives the spacing of the divisions: (max - min) / count, or, for ends
+  // whose span overflows (data near both ends of the double range), the nice step whose
+  // multiples the ends are rounded to where that stays finite (the ends are kept otherwise).
+  static int Ver6RecomputeAxisLimits(double& min, double& max, int* maxDivisions, bool strict,
+                                     double* step = nullptr);
 
   // The SI tick spacing of the part of an axis a view shows, with labels at least
   // minTickSpacingPixels apart (half an inch of the screen when that is not a positive number).
@@ -91,6 +95,8 @@ class PLOT_API AxisDisplayPolicy {
                                       bool adjustMax);
 
  private:
+  // Ver6RecomputeAxisLimits for ends whose span is finite.
+  static int RecomputeAxisLimits(double& min, double& max, int* maxDivisions, bool strict);
   // Opens a zero or tiny range before nice values are computed.
   static void AdjustRangeForNiceAxisEndValues(double& min, double& max);
 };

@@ -313,7 +313,7 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
       CartesianCurveGroupUtil::GetTickSpacingForView(spacingSI, divisions, *m_pDoc, axis, *this,
                                                      view);
     const double spacingUN = Units::ConvertFromSI(spacingSI, det->m_dataFut);
-    double step = spacingUN / (det->m_dataMaxUN - det->m_dataMinUN);
+    double step = DataUtil::FractionOfSpan(spacingUN, det->m_dataMinUN, det->m_dataMaxUN);
     if (!(step > 0) || !std::isfinite(step)) return false;
     // Major ticks sit on whole multiples of the spacing, also where the axis starts between
     // two of them (a range the host set, a zoomed view's finer spacing).

@@ -10,6 +10,7 @@
 #include "cartesian/CartesianAxisOverride.h"
 #include "cartesian/CartesianGroupSyncData.h"
 #include "engine/BaseCurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
@@ -70,20 +71,6 @@ void PostMovedEnd(int id, double value) {
 }
 
 using Policy = AxisDisplayPolicy;
-
-// The widest span an axis range keeps: its nice ends, rounded outwards, and every span and
-// tick computed from them stay finite.
-constexpr double kWidestSpan = std::numeric_limits<double>::max() / 4;
-
-// A range of finite ends whose span overflows (data near both ends of the double range) has no
-// ticks and no normalised curve: it is narrowed about its centre (halves first, so that the
-// centre does not overflow) to the widest span.
-void ClampToFiniteSpan(double& lo, double& hi) {
-  if (!core::IsValid(lo) || !core::IsValid(hi) || std::fabs(hi - lo) <= kWidestSpan) return;
-  const double centre = lo / 2 + hi / 2;
-  lo = std::max(lo, centre - kWidestSpan / 2);
-  hi = std::min(hi, centre + kWidestSpan / 2);
-}
 
 // The ends of the logarithmic axis, whole decades in the data unit; answers whether they come
 // from populated data.
@@ -151,7 +138,7 @@ double LabelCount(const CartesianAxisDetails& det, bool logarithmic, double& lo,
     lo = first;
     hi = last;
   }
-  return std::trunc((hi - lo) / tick + 0.5) + 1;
+  return std::trunc(DataUtil::SpanPer(lo, hi, tick) + 0.5) + 1;
 }
 
 }  // namespace
@@ -284,7 +271,8 @@ void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool 
   }
   // Without a manual spacing the tick given is a placeholder (the nice spacing comes later),
   // so only a manual one can give too many ticks.
-  if (manualTick && (core::IsZero(tick, kZeroTol) || std::fabs(hi - lo) / tick > kMaxDivisions)) {
+  if (manualTick && (core::IsZero(tick, kZeroTol) ||
+                     std::fabs(DataUtil::SpanPer(lo, hi, tick)) > kMaxDivisions)) {
     forced = true;
     VelDebug(0, 0, L"Forcing autoTick spacing as manual spacing of %g generates too many ticks",
              tick);
@@ -298,11 +286,10 @@ double GetTickSpacingForVisibleWindow(const CartesianAxisDetails& details,
   const bool isX = details.m_axisType == AXIS_X;
   const double w0 = isX ? x0 : y0;
   const double w1 = isX ? x1 : y1;
-  const double span = details.m_dataMaxUN - details.m_dataMinUN;
-  const double visibleSIMin =
-      Units::ConvertToSI(details.m_dataMinUN + span * w0, details.m_dataFut);
-  const double visibleSIMax =
-      Units::ConvertToSI(details.m_dataMinUN + span * w1, details.m_dataFut);
+  const double visibleSIMin = Units::ConvertToSI(
+      DataUtil::ValueBetween(w0, details.m_dataMinUN, details.m_dataMaxUN), details.m_dataFut);
+  const double visibleSIMax = Units::ConvertToSI(
+      DataUtil::ValueBetween(w1, details.m_dataMinUN, details.m_dataMaxUN), details.m_dataFut);
   // Without a visible range the axis keeps the spacing it has.
   if (!KX_ASSERT(core::IsValid(visibleSIMin) && core::IsValid(visibleSIMax)))
     return details.m_tickSpacing;
@@ -350,8 +337,6 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
     lo = dataMinSI;
     hi = dataMaxSI;
   }
-
-  ClampToFiniteSpan(lo, hi);
 
   bool forced = false;
   MakeMinMaxTickSpacingSane(forced, lo, hi, manualTick, manualTickSI, unit, det);
@@ -404,8 +389,10 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
     Policy::GetLinearNiceAxisValues2(autoNice, unit, lo, hi, 1.0, automatic);
     labelLo = Units::ConvertFromSI(autoNice.min, autoNice.unit);
     labelHi = Units::ConvertFromSI(autoNice.max, autoNice.unit);
-    numTicks = std::trunc(
-        (labelHi - labelLo) / Units::ConvertFromSI(autoNice.tickSpacing, autoNice.unit) + 1);
+    numTicks =
+        std::trunc(DataUtil::SpanPer(labelLo, labelHi,
+                                     Units::ConvertFromSI(autoNice.tickSpacing, autoNice.unit)) +
+                   1);
     linear = true;
   }
   if (numTicks < kMaxExpectedNumTicksInNiceUnits)
@@ -512,13 +499,13 @@ void PrepareCurveBuilderForRange(CartesianAxisType axis, BaseCurveBuilder& build
     return;
   }
   builder.ResetScaling(yAxis);
-  double scale = details.m_dataMaxUN - details.m_dataMinUN;
-  if (scale == 0.0 || core::IsEqual(details.m_dataMaxUN, details.m_dataMinUN, 1e-14, 0.0)) {
+  double max = details.m_dataMaxUN;
+  if (max == details.m_dataMinUN || core::IsEqual(max, details.m_dataMinUN, 1e-14, 0.0)) {
     KX_FAIL("A zero axis range is built over a span of 1");
-    scale = 1.0;
+    max = details.m_dataMinUN + 1.0;
   }
-  KX_ASSERT(scale >= 0);
-  builder.SetNormalization(yAxis, details.m_dataMinUN, details.m_dataMinUN + scale);
+  KX_ASSERT(max >= details.m_dataMinUN);
+  builder.SetNormalization(yAxis, details.m_dataMinUN, max);
 }
 
 bool FindGroupLayoutAttribute(const CartesianCurveGroupLayoutAttribute*& out,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
@@ -45,9 +46,7 @@ Axis Resolve(const ICartesianCurveGroup& group, int axis, int& err) {
 // A zero current range cannot be normalised: NaN, like every value that cannot be computed
 // (dividing would hand infinities to cameras and ticks).
 double LinearToNormalized(double value, const CartesianAxisDetails& det) {
-  const double span = det.m_dataMaxUN - det.m_dataMinUN;
-  if (span == 0.0) return kNaN;
-  return (value - det.m_dataMinUN) / span;
+  return DataUtil::NormalizedBetween(value, det.m_dataMinUN, det.m_dataMaxUN);
 }
 
 double LogToNormalized(double value, const CartesianAxisDetails& det) {
@@ -62,7 +61,7 @@ double ValueToNormalized(double value, const Axis& a) {
 double NormalizedToValue(double n, const Axis& a) {
   const CartesianAxisDetails& d = *a.det;
   if (a.log) return d.m_logMin * std::pow(10.0, n * std::log10(d.m_logMax / d.m_logMin));
-  return d.m_dataMinUN + n * (d.m_dataMaxUN - d.m_dataMinUN);
+  return DataUtil::ValueBetween(n, d.m_dataMinUN, d.m_dataMaxUN);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "cartesian/ICartesianXMarkerLayoutDrawing.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/units/Units.h"
@@ -74,7 +75,7 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   ENumberFormat format = pAxDet->m_niceFormat;
   int width = pAxDet->m_fieldWidth;
   int precision = pAxDet->m_fieldPrecision;
-  const double count = std::trunc((b - a) / spacing + 0.5) + 1;
+  const double count = std::trunc(DataUtil::SpanPer(a, b, spacing) + 0.5) + 1;
   // A zero or non-finite spacing would make the count an undefined conversion.
   if (!(std::fabs(count) <= kMaxTickCount)) {
     KX_FAIL("the tick spacing divides the visible axis range");

@@ -18,6 +18,9 @@
 
 namespace {
 
+// A tick this small beside the largest tick of its axis is the tick at zero.
+constexpr double kZeroTickFraction = 1e-12;
+
 AString AxisSourceName(CartesianAxisType axis) {
   static const wchar_t* const kNames[] = {L"AxisX", L"AxisY1", L"AxisY2", L"AxisY3", L"AxisY4"};
   if (axis < AXIS_X || axis > AXIS_Y4) {
@@ -133,6 +136,13 @@ void CartesianLineAxisDataSource::GetTickLabels(const std::vector<double>& ticks
     for (double si : values) labels.push_back(DecadeLabel(si, GetAxisUnits()));
     return;
   }
+  // The tick at zero comes back from the normalised axis with the rounding of the whole span:
+  // it is labelled 0, not a tiny number of either sign.
+  double largest = 0;
+  for (double si : values)
+    if (std::isfinite(si)) largest = std::max(largest, std::fabs(si));
+  for (double& si : values)
+    if (std::fabs(si) <= largest * kZeroTickFraction) si = 0;
   const ENumberFormat nFormat = format;
   if (!KX_ASSERT(nFormat != FORMAT_AUTO)) format = FORMAT_DECIMAL;
   TickSequenceHelper::FormatTickLabels(labels, values, GetAxisUnits(), false,

@@ -20,6 +20,7 @@
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/Property.h"
+#include "kxpost/column/Column.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -54,6 +55,13 @@ AString UnitSuffix(Units::FullUnitType unit) {
   text += definition->GetUnitString();
   text += L"]";
   return text;
+}
+
+// An integer, character or enum signal of a digital trace.
+bool IsDigitalSignal(const ICurveDataSource& source) {
+  const Column* y = source.GetYColumn();
+  const val::ParameterType kind = y ? y->GetParameterType() : val::kUnknownParam;
+  return kind == val::kIntParam || kind == val::kCharParam || kind == val::kEnumParam;
 }
 
 // A column record of the table: the four layout fields are 0, known, 2, 0 or 0, 0, sortKind, 0.
@@ -227,12 +235,18 @@ void CDataTableDrawing::BuildCurveHeaderLines(std::vector<AString>& lines,
   const IPlotDoc* doc = GetPlotDoc();
   long traceID = 0;
   long curveID = 0;
-  if (!doc || !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, source.GetID()))
+  long subID = 0;
+  if (!doc ||
+      !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, source.GetID()))
     return;
   const CDataTableDisplayTypeAttribute& settings = GetSettings();
   if (settings.m_showTraceName) {
     const IPlotOwner* owner = doc->GetPlotOwner();
-    AString name = owner ? owner->GetTraceName(traceID) : AString();
+    // The signals of one digital trace share its name: each column names its own signal, as
+    // the digital legend names it.
+    AString name;
+    if (owner && IsDigitalSignal(source)) name = owner->GetSignalName(traceID, curveID, subID);
+    if (name.empty() && owner) name = owner->GetTraceName(traceID);
     name += UnitSuffix(GetColumnDisplayUnits(source));
     lines.push_back(name);
   }

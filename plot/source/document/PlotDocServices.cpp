@@ -191,7 +191,9 @@ static bool FindSweep(const PlotDoc& doc, IPlotOwner* owner, long sourceID, cons
                       long& start, long& count) {
   long traceID = id::invalidID;
   long curveID = id::invalidID;
-  if (!owner || !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID))
+  long subID = id::invalidID;
+  // The look-up with the sub-curve serves every plot type, digital signals included.
+  if (!owner || !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID))
     return false;
   col = owner->GetPrimarySweepColumn(traceID);
   if (!col) return false;
@@ -202,7 +204,8 @@ static bool FindSweep(const PlotDoc& doc, IPlotOwner* owner, long sourceID, cons
 AString PlotDoc::GetPrimarySweepName(long sourceID) const {
   long traceID = id::invalidID;
   long curveID = id::invalidID;
-  if (!m_pIPlotOwner || !GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID))
+  long subID = id::invalidID;
+  if (!m_pIPlotOwner || !GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID))
     return AString();
   return m_pIPlotOwner->GetPrimarySweepName(traceID);
 }

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxface/units/CUnitsDisplay.h"
@@ -163,7 +165,30 @@ void AxisDisplayPolicy::AdjustRangeForNiceAxisEndValues(double& min, double& max
 }
 
 int AxisDisplayPolicy::Ver6RecomputeAxisLimits(double& min, double& max, int* maxDivisions,
-                                               bool strict) {
+                                               bool strict, double* step) {
+  // Ends whose span overflows are ranged on their quarters, whose nice ends stay finite: four
+  // times that step, the ends rounded outwards to its multiples where those are finite.
+  if (core::IsValid(min) && core::IsValid(max) && !core::IsValid(max - min)) {
+    double quarterMin = min / 4;
+    double quarterMax = max / 4;
+    double quarterStep = 0;
+    const int count =
+        Ver6RecomputeAxisLimits(quarterMin, quarterMax, maxDivisions, strict, &quarterStep);
+    const double bigStep = quarterStep * 4;
+    const double lo = std::floor(min / bigStep) * bigStep;
+    const double hi = std::ceil(max / bigStep) * bigStep;
+    if (core::IsValid(lo) && lo <= min) min = lo;
+    if (core::IsValid(hi) && hi >= max) max = hi;
+    if (step) *step = bigStep;
+    return count;
+  }
+  const int count = RecomputeAxisLimits(min, max, maxDivisions, strict);
+  if (step) *step = count > 0 ? (max - min) / count : 0.0;
+  return count;
+}
+
+int AxisDisplayPolicy::RecomputeAxisLimits(double& min, double& max, int* maxDivisions,
+                                           bool strict) {
   AdjustRangeForNiceAxisEndValues(min, max);
   const double span = max - min;
   int count = 0;
@@ -183,6 +208,8 @@ int AxisDisplayPolicy::Ver6RecomputeAxisLimits(double& min, double& max, int* ma
       const double lo = FloorWithTolerance(min / step) * step;
       const double hi = CeilWithTolerance(max / step) * step;
       const double newSpan = std::fabs(hi - lo);
+      // Near the top of the double range a step or its rounded ends may not be finite.
+      if (!core::IsValid(newSpan) || !(newSpan > 0)) continue;
       const int n = static_cast<int>(CeilWithTolerance(newSpan / step));
       const bool take = maxDivisions == nullptr
                             ? count <= 1 || (bestSpan >= newSpan && n < 10)
@@ -214,10 +241,10 @@ void AxisDisplayPolicy::GetLinearNiceAxisValues2(NiceValues& out, Units::FullUni
   double maxInUnits = Units::ConvertFromSI(maxSI, out.unit);
   // Non-finite ends have no nice values: the answer stays as it stands.
   if (!KX_ASSERT(core::IsValid(minInUnits) && core::IsValid(maxInUnits))) return;
-  const int numMajorDivs = Ver6RecomputeAxisLimits(minInUnits, maxInUnits, nullptr, false);
+  double step = 0;
+  const int numMajorDivs = Ver6RecomputeAxisLimits(minInUnits, maxInUnits, nullptr, false, &step);
   if (!KX_ASSERT(numMajorDivs != 0)) return;
-  if (!flags.Has(MANUAL_TICK_SPACING))
-    out.tickSpacing = Units::ConvertToSI((maxInUnits - minInUnits) / numMajorDivs, out.unit);
+  if (!flags.Has(MANUAL_TICK_SPACING)) out.tickSpacing = Units::ConvertToSI(step, out.unit);
   if (!flags.Has(MANUAL_MIN)) out.min = Units::ConvertToSI(minInUnits, out.unit);
   if (!flags.Has(MANUAL_MAX)) out.max = Units::ConvertToSI(maxInUnits, out.unit);
 }
@@ -255,8 +282,7 @@ double AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
   while (true) {
     double copyLo = lo;
     double copyHi = hi;
-    const int n = Ver6RecomputeAxisLimits(copyLo, copyHi, &limit, useStrict);
-    spacing = (copyHi - copyLo) / n;
+    const int n = Ver6RecomputeAxisLimits(copyLo, copyHi, &limit, useStrict, &spacing);
     for (int i = 0; i <= n && !bHaveTicksInVisibleRange; ++i) {
       const double tick = copyLo + i * spacing;
       bHaveTicksInVisibleRange = tick >= lo && tick <= hi;
@@ -481,8 +507,10 @@ bool AxisDisplayPolicy::AdjustLogAxisEndValues2(double& minVal, bool adjustMin, 
     return false;
   }
   if (!adjustMin && !adjustMax) return true;
-  const double lo = std::floor(std::log10(minVal));
-  double hi = std::ceil(std::log10(maxVal));
+  // No decade above 1e308 is a finite double: the top decade holds the largest values.
+  constexpr double kTopDecade = std::numeric_limits<double>::max_exponent10;
+  const double lo = std::min(std::floor(std::log10(minVal)), kTopDecade - 1);
+  double hi = std::min(std::ceil(std::log10(maxVal)), kTopDecade);
   if (lo == hi) hi = hi + 1;
   if (adjustMin) minVal = std::pow(10.0, lo);
   if (adjustMax) maxVal = std::pow(10.0, hi);

@@ -1,12 +1,17 @@
 #include "engine/CPlotDataSourceValidator.h"
 
+#include <cmath>
 #include <vector>
 
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManagerStrings.h"
 #include "kxcore/message/VelmarMessage.h"
 #include "kxcore/names/VelmarNameServer.h"
+#include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/ICurveManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
@@ -40,13 +45,16 @@ CPlotDataSourceValidator::~CPlotDataSourceValidator() = default;
 
 void CPlotDataSourceValidator::Fail(int messageID, const AString& arg0, const AString& arg1,
                                     int numArgs) {
+  Fail(messageID, numArgs > 1 ? std::vector<AString>{arg0, arg1} : std::vector<AString>{arg0});
+}
+
+void CPlotDataSourceValidator::Fail(int messageID, const std::vector<AString>& args) {
   m_bValid = false;
   IMessageManager* manager = GetGlobalIMessageManager();
   if (!manager) return;
   VelmarMessage message(1, kPlotMessageGroup, messageID, -1, kPlotMessageKind,
                         MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  message.AddArg(0, arg0);
-  if (numArgs > 1) message.AddArg(1, arg1);
+  for (std::size_t i = 0; i < args.size(); ++i) message.AddArg(static_cast<int>(i), args[i]);
   manager->AddMessage(message);
 }
 
@@ -71,6 +79,44 @@ void CPlotDataSourceValidator::VisitMarker(IMarkerDataSource& source) {
   if (m_pDataMgr && !m_pDataMgr->GetManagedPlotDocs().empty() &&
       m_pDataMgr->GetManagedPlotDocs().front()->IsAccumulateCurve(source.GetCurveID()))
     Fail(45125, curve.empty() ? AString::Format(L"curve id %ld", source.GetCurveID()) : curve);
+  if (!curve.empty()) CheckSweepValue(source, curve);
+}
+
+// An attached marker stands at a value of its curve's sweep: a value of another unit family,
+// or one beyond the sweep's data, names no point of the curve and every read-out would say
+// N/A. A number without a unit is read in the sweep's own unit.
+void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
+                                               const AString& curve) {
+  const ICurveDataSource* source = m_pCurveManager->GetCurveSource(marker.GetCurveID());
+  if (!source) return;
+  const Value& sweep = marker.GetPrimarySweepValue();
+  const Units::FullUnitType xUnits = source->GetXUnits();
+  const Units::UnitType family = Units::ConvertToUnitType(sweep.GetUnits());
+  const Units::UnitType xFamily = Units::ConvertToUnitType(xUnits);
+  const auto unitless = [](Units::UnitType type) {
+    return type == Units::kNoneType || type == Units::kNumberType;
+  };
+  if (!unitless(family) && !unitless(xFamily) && family != xFamily) {
+    Fail(kMarkerValueNotOnSweep,
+         {marker.GetName(), sweep.GetValueText(), curve, Units::GetUnitTypeString(xFamily)});
+    return;
+  }
+  const DoubleColumn* x = source->GetXColumn();
+  if (!x) return;
+  double lo = 0.0;
+  double hi = 0.0;
+  {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*x);
+    // A curve whose data has not come yet (a plot just loaded) has no extent to hold to.
+    if (!x->GetRange(lo, hi)) return;
+  }
+  const double v = sweep.GetValue();
+  // Halves: the span of data at both ends of the double range stays finite.
+  const double slack = 1e-9 * (hi / 2 - lo / 2) * 2;
+  if (std::isfinite(v) && v >= lo - slack && v <= hi + slack) return;
+  Fail(kMarkerValueNotOnSweep,
+       {marker.GetName(), sweep.GetValueText(), curve,
+        Value(lo, xUnits).GetValueText() + L" to " + Value(hi, xUnits).GetValueText()});
 }
 
 void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) {

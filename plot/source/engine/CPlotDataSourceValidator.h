@@ -4,6 +4,8 @@
 // posts its message, with the names it is about, and clears the valid flag; checks go on after a
 // failure. A check whose
 // service (name server, curve manager, coordinate service) was not given is skipped.
+#include <vector>
+
 #include "kxcore/string/AString.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/PlotApi.h"
@@ -24,6 +26,11 @@ class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
 
   bool IsValid() const { return m_bValid; }
 
+  // An attached marker whose value is of another unit family than its curve's sweep, or lies
+  // beyond the sweep's data; arguments: the marker's name, its value, the curve, and the
+  // sweep's unit family or its data's extent.
+  static constexpr int kMarkerValueNotOnSweep = 45196;
+
   void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
   void VisitHeader(IPlotHeaderDataSource&) override {}
   void VisitMarkerLegend(IMarkerLegendDataSource&) override {}
@@ -37,6 +44,8 @@ class PLOT_API CPlotDataSourceValidator : public IPlotDataSourceVisitor {
  private:
   // Every message names what it is about: one argument, or two.
   void Fail(int messageID, const AString& arg0, const AString& arg1 = AString(), int numArgs = 1);
+  void Fail(int messageID, const std::vector<AString>& args);
+  void CheckSweepValue(const IMarkerDataSource& marker, const AString& curve);
   void CheckUnits(const IMarkerDataSource& first, const IMarkerDataSource& second);
 
   bool m_bValid = true;

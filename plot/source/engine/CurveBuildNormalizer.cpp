@@ -9,8 +9,8 @@ void CurveBuildNormalizer::Normalize(CurveBuildContext& ctx, long offset, std::s
                                      std::vector<double>& y) {
   const CurveBuildNormalizationConfig& n = ctx.m_normalization;
   if (n.m_enabled) {
-    DataUtil::NormalizeRange(x, s, e, n.m_xMin, n.m_xMax - n.m_xMin);
-    DataUtil::NormalizeRange(y, s, e, n.m_yMin, n.m_yMax - n.m_yMin);
+    DataUtil::NormalizeRangeBetween(x, s, e, n.m_xMin, n.m_xMax);
+    DataUtil::NormalizeRangeBetween(y, s, e, n.m_yMin, n.m_yMax);
   }
   CurveBuildScreenTransformer::Transform(ctx, offset, s, e, x, y);
 }

@@ -310,6 +310,43 @@ void GetMinMax(const std::vector<int>& values, int& min, int& minPositive, int& 
   }
 }
 
+double NormalizedBetween(double value, double min, double max) {
+  const double span = max - min;
+  if (std::isfinite(span))
+    return IsRangeZero(span) ? std::numeric_limits<double>::quiet_NaN() : (value - min) / span;
+  return (value / 2 - min / 2) / (max / 2 - min / 2);
+}
+
+double ValueBetween(double n, double min, double max) {
+  const double span = max - min;
+  if (std::isfinite(span)) return min + n * span;
+  const double half = n * (max / 2 - min / 2);
+  return min + half + half;
+}
+
+double FractionOfSpan(double length, double min, double max) {
+  const double span = max - min;
+  if (std::isfinite(span)) return length / span;
+  return (length / 2) / (max / 2 - min / 2);
+}
+
+double SpanPer(double min, double max, double divisions) {
+  const double span = max - min;
+  if (std::isfinite(span)) return span / divisions;
+  return (max / 2 - min / 2) / divisions * 2;
+}
+
+bool NormalizeRangeBetween(std::vector<double>& values, std::size_t first, std::size_t last,
+                           double min, double max) {
+  const double span = max - min;
+  if (std::isfinite(span) || !std::isfinite(min) || !std::isfinite(max))
+    return NormalizeRange(values, first, last, min, span);
+  if (last >= values.size()) return false;
+  const double halfSpan = max / 2 - min / 2;
+  for (std::size_t i = first; i <= last; ++i) values[i] = (values[i] / 2 - min / 2) / halfSpan;
+  return true;
+}
+
 bool NormalizeValue(double& value, double min, double range) {
   if (IsRangeZero(range) || !std::isfinite(value)) return false;
   value = (value - min) / range;

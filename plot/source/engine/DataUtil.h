@@ -56,6 +56,20 @@ PLOT_API void GetMinMax(const std::vector<double>& values, double& min, double& 
 // The largest int as minPositive when no value is positive.
 PLOT_API void GetMinMax(const std::vector<int>& values, int& min, int& minPositive, int& max);
 
+// Spans of data near both ends of the double range overflow: these work on halves of the ends,
+// which stay finite for any finite ends, and answer what the plain forms answer elsewhere.
+// (value - min) / (max - min); NaN for a zero span.
+PLOT_API double NormalizedBetween(double value, double min, double max);
+// min + n (max - min).
+PLOT_API double ValueBetween(double n, double min, double max);
+// length / (max - min).
+PLOT_API double FractionOfSpan(double length, double min, double max);
+// (max - min) / divisions, divisions at least 1.
+PLOT_API double SpanPer(double min, double max, double divisions);
+// NormalizeRange over [min, max].
+PLOT_API bool NormalizeRangeBetween(std::vector<double>& values, std::size_t first,
+                                    std::size_t last, double min, double max);
+
 PLOT_API bool NormalizeValue(double& value, double min, double range);
 PLOT_API bool NormalizeRange(std::vector<double>& values, std::size_t first, std::size_t last,
                              double min, double range);

@@ -16,6 +16,16 @@
 #include "plot/IPlotOwner.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
+namespace {
+
+// A script's function the library does not have; argument: its name.
+constexpr int kUnknownFunctionMessage = 45197;
+// A script's arguments that are not one per argument of the function; arguments: the function,
+// the number it takes, the number given.
+constexpr int kArgumentCountMessage = 45198;
+
+}  // namespace
+
 TraceCharacteristicsParameters::TraceCharacteristicsParameters() { ReadUndoableFromStorage(); }
 
 TraceCharacteristicsParameters::TraceCharacteristicsParameters(
@@ -86,15 +96,24 @@ io::ReadError TraceCharacteristicsParameters::SetFromScriptArguments(
   PropList catalogueArgs(1);
   const IPlotDisplayDataManager* displayMgr = mgr.GetDisplayDataManager();
   IPlotOwner* owner = displayMgr ? displayMgr->GetIPlotOwner() : nullptr;
-  if (IPlotFunctionCatalogue* catalogue = owner ? owner->GetFunctionCatalogue() : nullptr)
-    catalogue->GetFunctionArgs(m_functionName, catalogueArgs);
+  // A script names the function and its arguments as a user typed them: a function the
+  // library does not have, or another number of arguments than it takes, is refused by name.
+  if (IPlotFunctionCatalogue* catalogue = owner ? owner->GetFunctionCatalogue() : nullptr) {
+    if (!catalogue->GetFunctionArgs(m_functionName, catalogueArgs)) {
+      PlotUtils::PostMessage(1, kUnknownFunctionMessage, -1, {m_functionName}, owner);
+      return io::kReadFailed;
+    }
+  }
   std::vector<AString> texts;
   if (!args.GetData(texts)) {
     KX_FAIL("The script's function arguments are a list of texts");
     result += io::kReadNotFound;
   } else if (texts.size() != catalogueArgs.size()) {
-    KX_FAIL("The script gives one text per argument of the function");
-    result += io::kReadNotFound;
+    PlotUtils::PostMessage(1, kArgumentCountMessage, -1,
+                           {m_functionName, AString::Format(L"%zu", catalogueArgs.size()),
+                            AString::Format(L"%zu", texts.size())},
+                           owner);
+    return io::kReadFailed;
   } else {
     for (std::size_t i = 0; i < catalogueArgs.size(); ++i) {
       Property& arg = catalogueArgs[i];
