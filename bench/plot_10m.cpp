@@ -1,7 +1,7 @@
 // A 10,000,000-point trace on the real rectangular plot, driven as the host drives it: a
 // simulator's noisy band (a 50 kHz sine with uniform noise of +-0.1 and five single-sample
-// spikes, over 10 ms) handed over with the wrapper's AddTrace, UpdatePlot, and a paint of the
-// 1920 x 1080 view into a PNG file. Measured in the same run:
+// spikes, over 10 ms) handed over with the wrapper's AddTrace as storage the plot shares,
+// UpdatePlot, and a paint of the 1920 x 1080 view into a PNG file. Measured in the same run:
 // - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) and a repaint (UpdatePlot
 //   after UpdateTrace, the PNG), each against one min/max pass over the trace's X and Y values:
 //   at most 4 times; the PNG's size is printed beside them;
@@ -25,10 +25,12 @@
 #include <fstream>
 #include <list>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CsvColumns.h"
@@ -55,18 +57,28 @@ constexpr double kCsvLimit = 1.5;
 constexpr double kBandLimit = 0.03;
 constexpr long kTraceID = 1, kCurveID = 1;
 
-// The trace, made once before any timing.
-struct Trace {
-  Trace() : x(kPoints), y(kPoints) {
-    std::mt19937_64 random(5);
-    std::uniform_real_distribution<double> noise(-0.1, 0.1);
-    for (std::size_t i = 0; i < kPoints; ++i) {
-      x[i] = static_cast<double>(i) * 1e-9;  // 10 ms
-      y[i] = std::sin(x[i] * 2 * std::numbers::pi * 50e3) + noise(random);
-    }
-    for (std::size_t k = 0; k < 5; ++k) y[(2 * k + 1) * kPoints / 10 + 7] += k % 2 ? 3.0 : -3.0;
+// The trace, made once before any timing, as storage the host shares with the plot.
+std::pair<std::vector<double>, std::vector<double>> Samples() {
+  std::vector<double> x(kPoints), y(kPoints);
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> noise(-0.1, 0.1);
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    x[i] = static_cast<double>(i) * 1e-9;  // 10 ms
+    y[i] = std::sin(x[i] * 2 * std::numbers::pi * 50e3) + noise(random);
   }
-  std::vector<double> x, y;
+  for (std::size_t k = 0; k < 5; ++k) y[(2 * k + 1) * kPoints / 10 + 7] += k % 2 ? 3.0 : -3.0;
+  return {std::move(x), std::move(y)};
+}
+struct Trace {
+  Trace() : Trace(Samples()) {}
+  explicit Trace(std::pair<std::vector<double>, std::vector<double>> samples)
+      : xs(std::make_shared<const std::vector<double>>(std::move(samples.first))),
+        ys(std::make_shared<const std::vector<double>>(std::move(samples.second))),
+        x(*xs),
+        y(*ys) {}
+  IPlotWrapperV2::SharedReals xs, ys;
+  const std::vector<double>& x;
+  const std::vector<double>& y;
 };
 
 Trace& TheTrace() {
@@ -104,15 +116,13 @@ struct Host {
   // The trace handed to the plot: added the first time, updated after.
   bool Give(const Trace& t) {
     IPlotWrapperV2& w = Wrapper();
-    const auto n = static_cast<unsigned>(t.x.size());
     if (sourceID < 0) {
       host.Find("P")->report->owner.AddTrace(kTraceID, L"Trace 1");
-      sourceID = w.AddTrace(L"", L"y", L"", n, t.x.begin(), t.y.begin(), Units::knone, rep::kY1Axis,
+      sourceID = w.AddTrace(L"", L"y", L"", t.xs, t.ys, Units::knone, rep::kY1Axis,
                             TRACE_CONTINUOUS, 0, false, kTraceID, kCurveID, false, nullptr);
     } else {
-      w.UpdateTrace(sourceID, L"", L"y", L"", n, t.x.begin(), t.y.begin(), Units::knone,
-                    rep::kY1Axis, TRACE_CONTINUOUS, 0, false, false, kTraceID, kCurveID, false,
-                    nullptr);
+      w.UpdateTrace(sourceID, L"", L"y", L"", t.xs, t.ys, Units::knone, rep::kY1Axis,
+                    TRACE_CONTINUOUS, 0, false, false, kTraceID, kCurveID, false, nullptr);
     }
     return sourceID >= 0;
   }

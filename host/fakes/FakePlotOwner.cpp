@@ -106,8 +106,13 @@ void FakePlotOwner::SetPrimarySweepValues(long traceID, std::vector<double> valu
 }
 
 void FakePlotOwner::GiveCurveSweep(long traceID, long curveID, const std::vector<double>& x) {
+  GiveCurveSweep(traceID, curveID, std::make_shared<const std::vector<double>>(x));
+}
+
+void FakePlotOwner::GiveCurveSweep(long traceID, long curveID,
+                                   std::shared_ptr<const std::vector<double>> x) {
   Trace* trace = FindTrace(traceID);
-  if (!trace) return;
+  if (!trace || !x) return;
   std::vector<double> before;
   if (trace->ownPrimarySweep) {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*trace->ownPrimarySweep);
@@ -123,9 +128,21 @@ void FakePlotOwner::GiveCurveSweep(long traceID, long curveID, const std::vector
     ranges[id] = {static_cast<long>(all.size()), count};
     all.insert(all.end(), before.begin() + start, before.begin() + start + count);
   }
-  ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x.size())};
-  all.insert(all.end(), x.begin(), x.end());
-  SetPrimarySweepValues(traceID, std::move(all));
+  before = {};
+  ranges[curveID] = {static_cast<long>(all.size()), static_cast<long>(x->size())};
+  if (all.empty()) {
+    // The curve's sweep alone: the column shares the host's values, as the plot does.
+    auto column = std::make_shared<DoubleColumn>();
+    {
+      FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*column);
+      column->ShareValues(std::move(x));
+    }
+    trace->ownPrimarySweep = column;
+    trace->primarySweepColumn = column.get();
+  } else {
+    all.insert(all.end(), x->begin(), x->end());
+    SetPrimarySweepValues(traceID, std::move(all));
+  }
   trace->curveRanges = std::move(ranges);
 }
 

@@ -134,6 +134,8 @@ class FakePlotOwner : public IPlotOwner {
   // The trace's primary sweep as the host answers it: one column holding the x values of each
   // of its curves, each curve a range of it. A curve given again replaces its range.
   void GiveCurveSweep(long traceID, long curveID, const std::vector<double>& x);
+  // The same with the curve's x shared, not copied, where the trace has no other curve.
+  void GiveCurveSweep(long traceID, long curveID, std::shared_ptr<const std::vector<double>> x);
   // As the host deletes a trace; false for an unknown id.
   bool RemoveTrace(long traceID);
   Trace* FindTrace(long traceID);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -228,13 +229,17 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   const rep::YAxis y1 = yAxis;
   IPlotWrapperV2& w = *plot.wrapper;
   long id = -1;
-  if (form == "real")
-    id = update
-             ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.y.begin(), Units::knone,
-                             y1, type, 0, false, inPlace, traceID, curveID, false, nullptr)
-             : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.y.begin(), yUnit, y1, type, 0,
-                          false, traceID, curveID, false, nullptr);
-  else if (form == "complex")
+  // A real trace's columns are handed over: the plot and the report share them, and the host
+  // keeps no copy of its own.
+  IPlotWrapperV2::SharedReals sweep;
+  if (form == "real") {
+    sweep = std::make_shared<const std::vector<double>>(std::move(d.x));
+    auto y = std::make_shared<const std::vector<double>>(std::move(d.y));
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", sweep, std::move(y), Units::knone, y1,
+                                type, 0, false, inPlace, traceID, curveID, false, nullptr)
+                : w.AddTrace(L"", yName, L"", sweep, std::move(y), yUnit, y1, type, 0, false,
+                             traceID, curveID, false, nullptr);
+  } else if (form == "complex")
     id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
                                 Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
                                 nullptr)
@@ -251,7 +256,10 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     m_sourceIDs[key] = id;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.
     plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
-    plot.report->owner.GiveCurveSweep(traceID, curveID, d.x);
+    if (sweep)
+      plot.report->owner.GiveCurveSweep(traceID, curveID, std::move(sweep));
+    else
+      plot.report->owner.GiveCurveSweep(traceID, curveID, d.x);
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
         << kTraceTypeNames[type] << (yAxis != rep::kY1Axis ? " y" + std::to_string(yAxis) : "")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxpost/column/ArcColumn.h"
@@ -114,6 +116,34 @@ TEST_F(Columns, DoubleColumnRangeSkipsMissingValues) {
   EXPECT_EQ(hi, 8.5);
   EXPECT_TRUE(std::isfinite(DoubleColumn::kInvalidValue));
   EXPECT_EQ(col.GetValues()[0], DoubleColumn::kInvalidValue);
+}
+
+// A column holding shared values reads them where they lie; a change copies them first, so the
+// other holders never see it, and each change is a new revision.
+TEST_F(Columns, SharedValuesAreReadInPlaceAndCopiedBeforeAChange) {
+  DoubleColumn col;
+  Scope scope(col);
+  const auto host = std::make_shared<const std::vector<double>>(std::vector<double>{1, 2, 3});
+  const auto revision = col.GetRevision();
+  col.ShareValues(host);
+  EXPECT_NE(col.GetRevision(), revision);
+  EXPECT_EQ(col.GetValues().data(), host->data());
+  EXPECT_EQ(col.GetCount(), 3u);
+  EXPECT_EQ(col.SharedValues(), host);
+  col.Append(4.0);
+  EXPECT_EQ(col.GetValues(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(*host, (std::vector<double>{1, 2, 3}));
+  // Values of its own become shared when asked for, without a copy.
+  const double* own = col.GetValues().data();
+  const auto shared = col.SharedValues();
+  EXPECT_EQ(shared->data(), own);
+  EXPECT_EQ(col.GetValues().data(), own);
+  EXPECT_EQ(col.TakeValues(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(shared->size(), 4u);
+  col.ShareValues(host);
+  col.Clear();
+  EXPECT_EQ(col.GetCount(), 0u);
+  EXPECT_EQ(host->size(), 3u);
 }
 
 TEST_F(Columns, RecordAndTextKinds) {

@@ -159,6 +159,43 @@ TEST(Raster, FarAwayPointsAreClippedNotWrapped) {
   EXPECT_EQ(none.Pixel(50, Row(none, 50)), kWhite);
 }
 
+// Lines run through pixel centres, so a curve at its grid's top or right end lies on the row or
+// column just past the viewport's filled area, as one at its bottom or left end lies on the first.
+// Both ends are drawn whole, by a strip stroked from a few points and by a dense one (filled
+// column by column), and nothing beyond them.
+TEST(Raster, CurvesAtEveryEdgeOfTheirViewportAreDrawnWhole) {
+  const int vp[4] = {20, 10, 150, 60};
+  const float proj[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};  // 0..1
+  const float red[3] = {1, 0, 0};
+  for (const int points : {11, 1001}) {
+    auto strip = [&](float x0, float y0, float x1, float y1) {
+      std::vector<float> p;
+      for (int k = 0; k < points; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(points - 1);
+        p.insert(p.end(), {x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0});
+      }
+      return p;
+    };
+    vgl_CairoDrawFun img(200, 100);
+    img.SetFloat(vgl_DrawFun::kFloatProjection, proj);
+    img.SetInteger(vgl_DrawFun::kIntViewport, vp);
+    img.Color(red);
+    for (const auto& p :
+         {strip(0, 0, 1, 0), strip(0, 1, 1, 1), strip(0, 0, 0, 1), strip(1, 0, 1, 1)})
+      img.PolyLine(vgl_DrawFun::kLineStrip, points, reinterpret_cast<const float(*)[3]>(p.data()));
+    for (int x = vp[0]; x <= vp[0] + vp[2]; ++x)
+      for (int y : {vp[1], vp[1] + vp[3]})
+        ASSERT_TRUE(Reddish(img.Pixel(x, Row(img, y)))) << points << " " << x << " " << y;
+    for (int y = vp[1]; y <= vp[1] + vp[3]; ++y)
+      for (int x : {vp[0], vp[0] + vp[2]})
+        ASSERT_TRUE(Reddish(img.Pixel(x, Row(img, y)))) << points << " " << x << " " << y;
+    EXPECT_EQ(img.Pixel(vp[0] + vp[2] / 2, Row(img, vp[1] + vp[3] + 1)), kWhite) << points;
+    EXPECT_EQ(img.Pixel(vp[0] + vp[2] / 2, Row(img, vp[1] - 1)), kWhite) << points;
+    EXPECT_EQ(img.Pixel(vp[0] - 1, Row(img, vp[1] + vp[3] / 2)), kWhite) << points;
+    EXPECT_EQ(img.Pixel(vp[0] + vp[2] + 1, Row(img, vp[1] + vp[3] / 2)), kWhite) << points;
+  }
+}
+
 TEST(Raster, LineKindsStripLoopAndPairs) {
   const float red[3] = {1, 0, 0};
   const float tri[3][3] = {{10, 10, 0}, {90, 10, 0}, {90, 90, 0}};

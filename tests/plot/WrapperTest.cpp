@@ -1,5 +1,6 @@
 // The wrapper's plot set-up: plot type, the one display-type manager, unknown types, and
 // curves added before the type is set.
+#include <memory>
 #include <vector>
 
 #include "PlotTestFixture.h"
@@ -8,6 +9,9 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/Units.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
@@ -83,4 +87,44 @@ TEST_F(WrapperTest, EndingThePlotDeletesItsCurves) {
   ids.clear();
   EXPECT_EQ(Doc(*plot).GetActiveCurveDataSourceIDs(ids), 0);
   EXPECT_EQ(RecordingManager::s_last->m_unlinked, std::vector<long>{id});
+}
+
+// A real trace handed over as shared storage: the curve's columns hold the host's very values,
+// an update takes the new ones the same way, and columns missing or of two sizes are refused.
+TEST_F(WrapperTest, SharedRealTraceIsHeldWithoutACopy) {
+  ScopedRecordingKind rect(1);
+  auto plot = CreatePlot(&m_owner);
+  plot->SetPlotType(1);
+  auto shared = [](std::vector<double> v) {
+    return std::make_shared<const std::vector<double>>(std::move(v));
+  };
+  auto add = [&](IPlotWrapperV2::SharedReals x, IPlotWrapperV2::SharedReals y) {
+    return plot->AddTrace(L"", L"y", L"", std::move(x), std::move(y), Units::knone, rep::kY1Axis,
+                          TRACE_CONTINUOUS, 0, false, 7, 1, false, nullptr);
+  };
+  auto held = [&](long id, const IPlotWrapperV2::SharedReals& x,
+                  const IPlotWrapperV2::SharedReals& y) {
+    const ICurveDataSource* curve = Doc(*plot).GetCurveForID(id);
+    const auto* yColumn = curve ? dynamic_cast<const DoubleColumn*>(curve->GetYColumn()) : nullptr;
+    if (!yColumn) return false;
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve->GetXColumn(), *yColumn);
+    return curve->GetXColumn()->GetValues().data() == x->data() &&
+           yColumn->GetValues().data() == y->data();
+  };
+  EXPECT_EQ(add(shared(kX), shared({1, 2})), -1);
+  EXPECT_EQ(add(nullptr, shared(kY)), -1);
+  std::vector<long> ids;
+  EXPECT_EQ(Doc(*plot).GetActiveCurveDataSourceIDs(ids), 0);
+
+  const auto x = shared(kX), y = shared(kY);
+  const long id = add(x, y);
+  ASSERT_NE(id, -1);
+  EXPECT_TRUE(held(id, x, y));
+  const auto x2 = shared({4, 5}), y2 = shared({40, 50});
+  EXPECT_EQ(plot->UpdateTrace(id, L"", L"y", L"", x2, y2, Units::knone, rep::kY1Axis,
+                              TRACE_CONTINUOUS, 0, false, true, 7, 1, false, nullptr),
+            id);
+  EXPECT_TRUE(held(id, x2, y2));
+  EXPECT_EQ(*x, kX);  // the first values, unchanged, are the host's again alone
+  EXPECT_EQ(x.use_count(), 1);
 }

@@ -341,9 +341,14 @@ bool vgl_CairoDrawFun::Begin(bool lineLike) {
     m_cur = m_cr;
   }
   cairo_save(m_cur);
-  cairo_rectangle(m_cur, vp[0], m_height - (vp[1] + vp[3]), vp[2], vp[3]);
+  // Lines and points run through pixel centres, as on the screen: window place w is pixel w, so
+  // the viewport's far edges (x = vp[0] + vp[2], y = vp[1] + vp[3]) are the centres of the column
+  // and row just beyond the filled area, as its near edges are the centres of its first column
+  // and row. Their clip takes in that column and row: a curve along the top or right edge of its
+  // grid is drawn there, as one along the bottom or left edge is.
+  const int reach = lineLike ? 1 : 0;
+  cairo_rectangle(m_cur, vp[0], m_height - (vp[1] + vp[3]) - reach, vp[2] + reach, vp[3] + reach);
   cairo_clip(m_cur);
-  // Lines and points run through pixel centres, as on the screen.
   if (lineLike) cairo_translate(m_cur, 0.5, -0.5);
   return true;
 }

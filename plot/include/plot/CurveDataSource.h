@@ -3,6 +3,7 @@
 // Only the id is saved; the host refills the columns after a project is read.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "plot/ICurveDataSource.h"
 #include "plot/PlotApi.h"
@@ -72,6 +73,13 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
                     Units::FullUnitType xUnit, const RegionParam* y, const AString& yName,
                     Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
                     IProgressMonitor* monitor);
+  // Real Y with both columns taking the host's values as shared storage, not copies; x and y
+  // are of the same size (the Y column must be real; otherwise only the names, texts and tag
+  // change).
+  void ShareCurveData(std::shared_ptr<const std::vector<double>> x, const AString& xName,
+                      Units::FullUnitType xUnit, std::shared_ptr<const std::vector<double>> y,
+                      const AString& yName, Units::FullUnitType yUnit, const AString& text1,
+                      long tag, const AString& text2, IProgressMonitor* monitor);
   // Integer signals (kind 13) and, with SetEnumCurveData, enum signals (kind 15).
   void SetCurveData(unsigned count, const double* x, const AString& xName,
                     Units::FullUnitType xUnit, const std::int32_t* y, const AString& yName,
@@ -91,6 +99,11 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
 
  private:
   friend class ColumnTypeModifier;
+  // Takes the names, texts and tag; the Y column when it is a ColumnT of the kind (asserted
+  // otherwise: null).
+  template <class ColumnT>
+  ColumnT* TakeTexts(val::ParameterType kind, const AString& xName, const AString& yName,
+                     const AString& text1, long tag, const AString& text2);
   template <class ColumnT, class T>
   void DoSetCurveData(val::ParameterType kind, unsigned count, const double* x,
                       const AString& xName, Units::FullUnitType xUnit, const T* y,

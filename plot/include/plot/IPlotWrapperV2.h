@@ -1,6 +1,7 @@
 #pragma once
 // The host's interface to one plot: set-up, traces, axes, grids, menus and commands, updates
 // and saving. The operations are declared in the host's slot order.
+#include <memory>
 #include <vector>
 
 #include "kxcore/records/YAxis.h"
@@ -46,6 +47,9 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
   using CircleIter = std::vector<CircleParam>::const_iterator;
   using RegionIter = std::vector<RegionParam>::const_iterator;
   using ArcIter = std::vector<ArcParam>::const_iterator;
+  // Real values the host hands over as storage it shares with the plot, read only: the plot's
+  // columns hold them without a copy, and the host need keep none of its own.
+  using SharedReals = std::shared_ptr<const std::vector<double>>;
 
   // The plot's id: its view's id, id::invalidID without a view.
   virtual long GetWrapperID() const = 0;
@@ -109,6 +113,12 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
                         unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
                         rep::YAxis yAxis, TraceType type, long tag, bool flag, long traceID,
                         long curveID, bool refresh, IProgressMonitor* monitor) = 0;
+  // Real x and y shared with the host (see SharedReals), of one size; -1 when either is null or
+  // their sizes differ.
+  virtual long AddTrace(const AString& text1, const AString& yName, const AString& text2,
+                        SharedReals x, SharedReals y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                        TraceType type, long tag, bool flag, long traceID, long curveID,
+                        bool refresh, IProgressMonitor* monitor) = 0;
   virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
                            const AString& text2, unsigned count, ComplexIter x, CircleIter circles,
                            RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
@@ -136,6 +146,11 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
                            IProgressMonitor* monitor) = 0;
   virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
                            const AString& text2, unsigned count, RealIter x, RealIter y,
+                           Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+                           bool flag, bool inPlace, long traceID, long curveID, bool refresh,
+                           IProgressMonitor* monitor) = 0;
+  virtual long UpdateTrace(long sourceID, const AString& text1, const AString& yName,
+                           const AString& text2, SharedReals x, SharedReals y,
                            Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
                            bool flag, bool inPlace, long traceID, long curveID, bool refresh,
                            IProgressMonitor* monitor) = 0;

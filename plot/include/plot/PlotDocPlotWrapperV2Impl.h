@@ -122,6 +122,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                    unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
                    rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
                    long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, SharedReals x,
+                SharedReals y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   SharedReals x, SharedReals y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                   TraceType type, long tag, bool flag, bool inPlace, long traceID, long curveID,
+                   bool refresh, IProgressMonitor* monitor) override;
   long AddContourGraph(const AString& text1, const AString& yName, const AString& text2,
                        const std::vector<double>& x, const std::vector<double>& y,
                        const std::vector<double>& values, Units::FullUnitType yUnit,

@@ -103,12 +103,10 @@ io::ReadError CurveDataSource::DoDataExchange(io::CBlock& block, bool reading) {
   });
 }
 
-template <class ColumnT, class T>
-void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, const double* x,
-                                     const AString& xName, Units::FullUnitType xUnit, const T* y,
-                                     const AString& yName, Units::FullUnitType yUnit,
-                                     const AString& text1, long tag, const AString& text2,
-                                     IProgressMonitor* monitor) {
+template <class ColumnT>
+ColumnT* CurveDataSource::TakeTexts(val::ParameterType kind, const AString& xName,
+                                    const AString& yName, const AString& text1, long tag,
+                                    const AString& text2) {
   m_xName = xName;
   m_yName = yName;
   m_firstTraceText = text1;
@@ -117,8 +115,19 @@ void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, co
   auto* yCol = dynamic_cast<ColumnT*>(m_pYCol.get());
   if (!m_pXCol || !yCol || m_pYCol->GetParameterType() != kind) {
     KX_ASSERT(!"Incompatible types. Call ColumnTypeModifier::EnsureColumn...");
-    return;
+    return nullptr;
   }
+  return yCol;
+}
+
+template <class ColumnT, class T>
+void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, const double* x,
+                                     const AString& xName, Units::FullUnitType xUnit, const T* y,
+                                     const AString& yName, Units::FullUnitType yUnit,
+                                     const AString& text1, long tag, const AString& text2,
+                                     IProgressMonitor* monitor) {
+  auto* yCol = TakeTexts<ColumnT>(kind, xName, yName, text1, tag, text2);
+  if (!yCol) return;
   FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*m_pXCol, *m_pYCol, monitor);
   m_pXCol->Clear();
   m_pXCol->SetUnits(xUnit);
@@ -134,6 +143,22 @@ void CurveDataSource::SetCurveData(unsigned count, const double* x, const AStrin
                                    const AString& text2, IProgressMonitor* monitor) {
   DoSetCurveData<DoubleColumn>(val::kDoubleParam, count, x, xName, xUnit, y, yName, yUnit, text1,
                                tag, text2, monitor);
+}
+
+void CurveDataSource::ShareCurveData(std::shared_ptr<const std::vector<double>> x,
+                                     const AString& xName, Units::FullUnitType xUnit,
+                                     std::shared_ptr<const std::vector<double>> y,
+                                     const AString& yName, Units::FullUnitType yUnit,
+                                     const AString& text1, long tag, const AString& text2,
+                                     IProgressMonitor* monitor) {
+  auto* yCol = TakeTexts<DoubleColumn>(val::kDoubleParam, xName, yName, text1, tag, text2);
+  if (!yCol) return;
+  if (!KX_ASSERT(x && y && x->size() == y->size() && "shared columns of one size")) return;
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*m_pXCol, *m_pYCol, monitor);
+  m_pXCol->SetUnits(xUnit);
+  m_pXCol->ShareValues(std::move(x));
+  yCol->SetUnits(yUnit);
+  yCol->ShareValues(std::move(y));
 }
 
 void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,

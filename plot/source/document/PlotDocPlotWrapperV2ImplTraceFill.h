@@ -3,6 +3,7 @@
 // already reduced to its real parts) and the Y kind they fill. Every site fills it by name:
 // the texts, the pointers and the two ids sit beside others of their type, so a record filled
 // by position would still compile with two of them swapped.
+#include <memory>
 #include <vector>
 
 #include "kxcore/records/ParameterType.h"
@@ -21,6 +22,8 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
   // 1 real, 2 complex, 0 circle family (the trace type chooses circles, regions or arcs).
   val::ParameterType yKind = val::kUnknownParam;
   const double* yReal = nullptr;
+  // Real X and Y the host shares with the columns (x and yReal point into them), or null.
+  IPlotWrapperV2::SharedReals xShared = nullptr, yShared = nullptr;
   const AComplex<double>* yComplex = nullptr;
   const CircleParam* circles = nullptr;
   const RegionParam* regions = nullptr;
@@ -40,6 +43,14 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
     if (yKind == val::kDoubleParam) return DataKind::kReal;
     return yKind == val::kComplexParam ? DataKind::kComplex : DataKind::kGeometric;
   }
+
+  // The record of the shared real form; false (nothing to fill) when a column is missing, the
+  // two differ in size or are too long to count.
+  static bool OfShared(TraceFill& fill, const AString& text1, const AString& yName,
+                       const AString& text2, const IPlotWrapperV2::SharedReals& x,
+                       const IPlotWrapperV2::SharedReals& y, Units::FullUnitType yUnit,
+                       rep::YAxis yAxis, TraceType type, long tag, long traceID, long curveID,
+                       bool refresh, IProgressMonitor* monitor);
 
   // The three circle-family columns of a host form; the trace type picks the one it fills.
   struct CircleColumns {

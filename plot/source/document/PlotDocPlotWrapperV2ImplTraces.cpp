@@ -4,6 +4,7 @@
 // their columns and attributes, and the earlier curves kept in accumulate mode.
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <list>
 #include <memory>
 #include <type_traits>
@@ -227,8 +228,12 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
   const AString noName;
   switch (yKind) {
     case val::kDoubleParam:
-      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yReal, *fill.yName, fill.yUnit,
-                         *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      if (fill.xShared && fill.yShared)
+        curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.yName,
+                             fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      else
+        curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yReal, *fill.yName,
+                           fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
       break;
     case val::kComplexParam:
       curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yComplex, *fill.yName,
@@ -487,6 +492,45 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
                        TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
                                      traceID, curveID, refresh, monitor),
                        inPlace);
+}
+
+bool PlotDocPlotWrapperV2Impl::TraceFill::OfShared(
+    TraceFill& fill, const AString& text1, const AString& yName, const AString& text2,
+    const SharedReals& x, const SharedReals& y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+    TraceType type, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  if (!x || !y || x->size() != y->size() || x->size() > std::numeric_limits<unsigned>::max())
+    return false;
+  std::vector<double> xr;
+  fill = Of(xr, text1, yName, text2, static_cast<unsigned>(x->size()), x->begin(), y->begin(),
+            yUnit, yAxis, type, tag, traceID, curveID, refresh, monitor);
+  fill.xShared = x;
+  fill.yShared = y;
+  return true;
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, SharedReals x, SharedReals y,
+                                        Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                                        long tag, bool, long traceID, long curveID, bool refresh,
+                                        IProgressMonitor* monitor) {
+  TraceFill fill;
+  if (!TraceFill::OfShared(fill, text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
+                           curveID, refresh, monitor))
+    return -1;
+  return DoAddTrace(fill);
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           SharedReals x, SharedReals y, Units::FullUnitType yUnit,
+                                           rep::YAxis yAxis, TraceType type, long tag, bool,
+                                           bool inPlace, long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  TraceFill fill;
+  if (!TraceFill::OfShared(fill, text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
+                           curveID, refresh, monitor))
+    return -1;
+  return DoUpdateTrace(sourceID, fill, inPlace);
 }
 
 // --- Deleting traces
