@@ -409,8 +409,11 @@ TEST_F(CartesianContourPlotTest, LinesTakeTheTracesWidthWiderWhenSelected) {
   CContourDrawing* drawing = Drawing(source);
   ASSERT_NE(drawing, nullptr);
   bool created = false;
-  CContourCurveRenderAttribute* lines = nullptr;
-  ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &lines, source));
+  // The contour's lines are kept in the place of the curve render attribute they extend.
+  CurveRenderAttribute* curve = nullptr;
+  ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &curve, source));
+  auto* lines = dynamic_cast<CContourCurveRenderAttribute*>(curve);
+  ASSERT_NE(lines, nullptr);
   lines->GetLineRenderAttribForEdit().SetWidth(3);
   drawing->SetNeedsRebuild();
   auto firstWidth = [&] {

@@ -98,7 +98,7 @@ TEST_F(TraceCharPlotTest, ScriptedAdditionsAreValidatedBeforeAnyCommandRuns) {
       {{}, {L"X Markers"}, 514, {45129}, nullptr},  // one x-marker
       {{}, {L"Specified"}, 514, {}, nullptr},       // a range nobody asked for
       {{}, {L"0", L"1", L"2"}, 514, {}, nullptr},
-      {{L"1"}, {L"Full"}, 514, {}, nullptr},  // Maximum takes no argument
+      {{L"1"}, {L"Full"}, 514, {45198}, nullptr},  // Maximum takes no argument
       {{}, {L"3", L"3"}, 0, {}, nullptr},
       {{}, {L"full"}, 0, {}, nullptr},
   };
