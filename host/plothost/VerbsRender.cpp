@@ -5,18 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/device/CPdfPrinterDC.h"
+#include "kxscene/device/TempFile.h"
 #include "kxscene/view/CView3D.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "mfc/core/CRect.h"
@@ -47,24 +43,14 @@ std::string Suffix(const std::string& file) {
 // A private temporary file, removed when it goes.
 class TempFile {
  public:
-  TempFile() {
-    const char* dir = std::getenv("TMPDIR");
-    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/plothost-render-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw Error("cannot make a temporary file for the picture");
-    ::close(fd);
-    m_path = pattern;
+  TempFile() : m_path(kxscene_temp::MakeTempFile("")) {
+    if (m_path.empty()) throw Error("cannot make a temporary file for the picture");
   }
   ~TempFile() { ::unlink(m_path.c_str()); }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
   const std::string& Path() const { return m_path; }
-  std::string Bytes() const {
-    std::ifstream in(m_path, std::ios::binary);
-    std::ostringstream bytes;  // the stream buffer's bulk copy, not a character at a time
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-  }
+  std::string Bytes() const { return kxscene_temp::ReadFileBytes(m_path); }
 
  private:
   std::string m_path;
