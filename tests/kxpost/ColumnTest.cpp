@@ -118,6 +118,34 @@ TEST_F(Columns, DoubleColumnRangeSkipsMissingValues) {
   EXPECT_EQ(col.GetValues()[0], DoubleColumn::kInvalidValue);
 }
 
+// A long column is read many values at a time: one falling step or NaN anywhere, also at the
+// ends and where those reads meet, makes it not ascending; equal neighbours do not.
+TEST_F(Columns, DoubleColumnAscendsOnlyIfNoStepFalls) {
+  DoubleColumn col;
+  Scope scope(col);
+  constexpr std::size_t kCount = 3000;
+  std::vector<double> rising(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) rising[i] = static_cast<double>(i / 2);
+  col.SetValues(rising);
+  EXPECT_TRUE(col.IsAscending());
+  struct Case {
+    std::size_t at;
+    double value;
+  };
+  for (const Case c :
+       {Case{0, 5.0}, Case{1, 1e9}, Case{512, -1.0}, Case{513, 0.0}, Case{1024, std::nan("")},
+        Case{kCount - 1, 0.0}, Case{kCount - 1, std::nan("")}, Case{0, std::nan("")}}) {
+    std::vector<double> v = rising;
+    v[c.at] = c.value;
+    col.SetValues(v);
+    EXPECT_FALSE(col.IsAscending()) << c.at << " " << c.value;
+  }
+  col.SetValues({std::nan("")});
+  EXPECT_FALSE(col.IsAscending());
+  col.SetValues({1.0, 1.0});
+  EXPECT_TRUE(col.IsAscending());
+}
+
 // A column holding shared values reads them where they lie; a change copies them first, so the
 // other holders never see it, and each change is a new revision.
 TEST_F(Columns, SharedValuesAreReadInPlaceAndCopiedBeforeAChange) {

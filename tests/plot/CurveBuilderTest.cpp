@@ -242,6 +242,57 @@ TEST_F(CurveBuilderTest, BoundsSkipUndefinedValuesAndTellSmallestPositive) {
   EXPECT_EQ(d, 42);
 }
 
+// A long trace is measured many values at a time: the undefined and infinite values in it, and
+// the extremes next to them, must count as they do one value at a time.
+TEST_F(CurveBuilderTest, BoundsOfALongTraceSkipEveryNonFinitePoint) {
+  constexpr int kCount = 5000;
+  struct Case {
+    const char* what;
+    int at;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"clean", -1, 0, 0},
+      {"NaN in X beside the largest Y", 1200, kNaN, 0},
+      {"NaN in Y", 3001, 0, kNaN},
+      {"infinite Y", 700, 0, kInf},
+      {"negative infinite X", 4100, -kInf, 0},
+      {"in the short tail", kCount - 3, 0, kInf},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> x(kCount), y(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      x[i] = 0.5 * i - 20;
+      y[i] = std::sin(0.01 * i) + (i % 7 ? 0.0 : 1e-3 * i);
+    }
+    y[1201] = 50;    // the largest Y, in the block of the NaN X
+    y[1200] = 60;    // not a point when its X is undefined
+    y[4100] = -70;   // not a point: its X is infinite
+    x[40] = 1e-300;  // the smallest positive X
+    if (c.at >= 0) {
+      if (c.x != 0) x[c.at] = c.x;
+      if (c.y != 0) y[c.at] = c.y;
+    }
+    double want[6] = {kInf, kInf, -kInf, kInf, kInf, -kInf};
+    for (int i = 0; i < kCount; ++i) {
+      if (!std::isfinite(x[i]) || !std::isfinite(y[i])) continue;
+      const double v[2] = {x[i], y[i]};
+      for (int axis = 0; axis < 2; ++axis) {
+        double* w = want + 3 * axis;
+        w[0] = std::min(w[0], v[axis]);
+        if (v[axis] > 0) w[1] = std::min(w[1], v[axis]);
+        w[2] = std::max(w[2], v[axis]);
+      }
+    }
+    CurveBuildTestSource source(x, y);
+    CurveBuilder builder;
+    double got[6] = {};
+    ASSERT_TRUE(builder.GetMinMax(source, got[0], got[1], got[2], got[3], got[4], got[5], nullptr))
+        << c.what;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(got[k], want[k]) << c.what << ", bound " << k;
+  }
+}
+
 // Bounds are read from the columns value by value; they must be the extents of exactly the
 // values a build draws, whatever the components, units, clamping and gaps.
 TEST_F(CurveBuilderTest, BoundsAreTheExtentsOfWhatABuildDraws) {

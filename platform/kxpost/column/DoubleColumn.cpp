@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool DoubleColumn::Accept(Visitor& visitor) const { return visitor.VisitDoubleColumn(*this); }
 
@@ -24,14 +29,33 @@ bool DoubleColumn::GetRange(double& min, double& max) const {
   return any;
 }
 
+namespace {
+
+// Whether v[i] <= v[i + 1] for every i (a NaN anywhere fails it): two pairs at a time, with a
+// look at the flag every few hundred values so that a falling column is told early.
+bool NeverFalls(const double* v, std::size_t n) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  constexpr std::size_t kBlock = 512;
+  while (i + kBlock + 1 < n) {
+    __m128d falls = _mm_setzero_pd();
+    for (const std::size_t end = i + kBlock; i < end; i += 2)
+      falls = _mm_or_pd(falls, _mm_cmpnle_pd(_mm_loadu_pd(v + i), _mm_loadu_pd(v + i + 1)));
+    if (_mm_movemask_pd(falls) != 0) return false;
+  }
+#endif
+  for (; i + 1 < n; ++i)
+    if (!(v[i] <= v[i + 1])) return false;
+  return true;
+}
+
+}  // namespace
+
 bool DoubleColumn::IsAscending() const {
   if (!CheckLoaded()) return false;
   if (m_ascendingRevision != GetRevision()) {
     const std::vector<double>& v = GetValues();
-    // !(a <= b) also catches a NaN on either side.
-    m_ascending = std::adjacent_find(v.begin(), v.end(),
-                                     [](double a, double b) { return !(a <= b); }) == v.end() &&
-                  (v.empty() || !std::isnan(v.front()));
+    m_ascending = NeverFalls(v.data(), v.size()) && (v.empty() || !std::isnan(v.front()));
     m_ascendingRevision = GetRevision();
   }
   return m_ascending;

@@ -117,18 +117,34 @@ std::vector<T> ClipPolygon(const T* p, int n) {
   return poly;
 }
 
-// Writes the ARGB32 image as 8-bit RGBA at zlib's fastest level with run-length matching: the
-// default level costs several passes over the pixels, while a plot image of flat colours
-// compresses almost as well fast. Rows are converted one at a time into `row` (kept by the caller:
-// libpng's error exit jumps over this function's destructors), so no second image is made.
-// Cairo stores premultiplied alpha; PNG wants it straight.
+// Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
+// fastest level with run-length matching: the default level costs several passes over the
+// pixels, while a plot image of flat colours compresses almost as well fast. Each row is
+// filtered against the row above it: a plot is mostly rows that repeat the one above (the page,
+// the vertical grid lines and axes, a dense curve's band), which the filter turns into long
+// runs of zeros, the cheapest data to match and the smallest to store. An opaque image
+// (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
+// a quarter of the bytes to filter and compress. Rows are converted one at a time into `row`
+// (kept by the caller: libpng's error exit jumps over this function's destructors), so no
+// second image is made. Cairo stores premultiplied alpha; PNG wants it straight.
 bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigned char>& row) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   if (data == nullptr || width <= 0 || height <= 0) return false;
-  row.resize(static_cast<std::size_t>(width) * 4);
+  auto pixels = [&](int r) {
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
+  };
+  bool opaque = true;
+  for (int r = 0; r < height && opaque; ++r) {
+    const std::uint32_t* from = pixels(r);
+    std::uint32_t all = 0xFF000000u;
+    for (int c = 0; c < width; ++c) all &= from[c];
+    opaque = all == 0xFF000000u;
+  }
+  const int channels = opaque ? 3 : 4;
+  row.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(channels));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -138,28 +154,37 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigne
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 1);
   png_set_compression_strategy(png, Z_RLE);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_write_info(png, info);
   for (int r = 0; r < height; ++r) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
+    const std::uint32_t* from = pixels(r);
     unsigned char* to = row.data();
-    for (int c = 0; c < width; ++c, to += 4) {
-      const std::uint32_t p = from[c];
-      const unsigned a = p >> 24;
-      unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
-      if (a != 0xFF && a != 0) {
-        red = (red * 255 + a / 2) / a;
-        green = (green * 255 + a / 2) / a;
-        blue = (blue * 255 + a / 2) / a;
+    if (opaque) {
+      for (int c = 0; c < width; ++c, to += 3) {
+        const std::uint32_t p = from[c];
+        to[0] = static_cast<unsigned char>(p >> 16);
+        to[1] = static_cast<unsigned char>(p >> 8);
+        to[2] = static_cast<unsigned char>(p);
       }
-      to[0] = static_cast<unsigned char>(red);
-      to[1] = static_cast<unsigned char>(green);
-      to[2] = static_cast<unsigned char>(blue);
-      to[3] = static_cast<unsigned char>(a);
+    } else {
+      for (int c = 0; c < width; ++c, to += 4) {
+        const std::uint32_t p = from[c];
+        const unsigned a = p >> 24;
+        unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+        if (a != 0xFF && a != 0) {
+          red = (red * 255 + a / 2) / a;
+          green = (green * 255 + a / 2) / a;
+          blue = (blue * 255 + a / 2) / a;
+        }
+        to[0] = static_cast<unsigned char>(red);
+        to[1] = static_cast<unsigned char>(green);
+        to[2] = static_cast<unsigned char>(blue);
+        to[3] = static_cast<unsigned char>(a);
+      }
     }
     png_write_row(png, row.data());
   }

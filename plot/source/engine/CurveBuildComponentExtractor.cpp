@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/CurveBuildContext.h"
 #include "engine/DataUtil.h"
@@ -25,6 +31,31 @@ void ClampInfinities(double value, std::vector<double>& values) {
     else if (d == -HUGE_VAL)
       d = -v;
   }
+}
+
+// Copies n values from `from` to `to` (which may be the same place) and tells whether all are
+// finite, two at a time where the processor can.
+bool CopyFinite(const double* from, double* to, std::size_t n) {
+  std::size_t i = 0;
+  bool finite = true;
+#if defined(__SSE2__)
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
+  __m128d notFinite = _mm_setzero_pd();
+  for (; i + 2 <= n; i += 2) {
+    const __m128d v = _mm_loadu_pd(from + i);
+    _mm_storeu_pd(to + i, v);
+    // Not at most the largest finite magnitude: infinite, or not a number.
+    notFinite = _mm_or_pd(notFinite, _mm_cmpnle_pd(_mm_and_pd(v, magnitude), largest));
+  }
+  finite = _mm_movemask_pd(notFinite) == 0;
+#endif
+  for (; i < n; ++i) {
+    const double v = from[i];
+    to[i] = v;
+    finite &= std::isfinite(v);
+  }
+  return finite;
 }
 
 }  // namespace
@@ -58,20 +89,14 @@ bool CurveBuildComponentExtractor::Extract(const BaseCurveBuilder::ComponentSour
     }
     const std::size_t kept = std::min(out.size(), n);
     out.resize(kept);
-    bool finite = true;
-    double* to = out.data();
-    for (std::size_t i = 0; i < kept; ++i) {
-      const double v = from[i];
-      to[i] = v;
-      finite &= std::isfinite(v);
-    }
+    bool finite = CopyFinite(from, out.data(), kept);
     // The tail in pieces small enough to be checked while still in the cache.
     constexpr std::size_t kPiece = 4096;
     for (std::size_t i = kept; i < n; i += kPiece) {
       const std::size_t m = std::min(kPiece, n - i);
       out.insert(out.end(), from + i, from + i + m);
-      const double* added = out.data() + i;
-      for (std::size_t k = 0; k < m; ++k) finite &= std::isfinite(added[k]);
+      double* added = out.data() + i;
+      finite &= CopyFinite(added, added, m);
     }
     return finite;
   }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/CurveBuildComponentExtractor.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildCurveBuilder.h"
@@ -135,8 +139,8 @@ struct AxisBounds {
 };
 
 // The bounds of the points x[i], y[i] (i < n) whose values are both finite, without a branch
-// per point and in four independent lanes, which keeps the pass at the speed of memory.
-void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+// per point and in four independent lanes.
+void ExactBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
   constexpr std::size_t kLanes = 4;
   AxisBounds xl[kLanes], yl[kLanes];
   auto add = [](AxisBounds& b, double v, bool ok) {
@@ -163,6 +167,57 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
     yb.Merge(yl[l]);
   }
 }
+
+#if defined(__SSE2__)
+// The same bounds two values at a time. A block is first measured as if every value in it were
+// finite, which is a plain min/max; a block that turns out to hold a NaN or an infinity (its
+// flag, or a bound that is not finite) is measured again value by value. The result is the
+// same as ExactBounds's.
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+  constexpr std::size_t kBlock = 512;
+  const __m128d inf = _mm_set1_pd(HUGE_VAL), negInf = _mm_set1_pd(-HUGE_VAL);
+  const __m128d zero = _mm_setzero_pd();
+  // v where v > 0, else +inf.
+  auto positive = [&](__m128d v) {
+    const __m128d notPositive = _mm_cmple_pd(v, zero);
+    return _mm_or_pd(_mm_and_pd(notPositive, inf), _mm_andnot_pd(notPositive, v));
+  };
+  auto low = [](__m128d v) {
+    return std::min(_mm_cvtsd_f64(v), _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
+  };
+  auto high = [](__m128d v) {
+    return std::max(_mm_cvtsd_f64(v), _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
+  };
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    __m128d xMin = inf, xMax = negInf, xPos = inf, yMin = inf, yMax = negInf, yPos = inf;
+    __m128d nan = zero;
+    for (std::size_t k = i; k < i + kBlock; k += 2) {
+      const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
+      nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, b));
+      xMin = _mm_min_pd(a, xMin);
+      xMax = _mm_max_pd(a, xMax);
+      yMin = _mm_min_pd(b, yMin);
+      yMax = _mm_max_pd(b, yMax);
+      xPos = _mm_min_pd(positive(a), xPos);
+      yPos = _mm_min_pd(positive(b), yPos);
+    }
+    AxisBounds bx{low(xMin), low(xPos), high(xMax)}, by{low(yMin), low(yPos), high(yMax)};
+    if (_mm_movemask_pd(nan) != 0 || !std::isfinite(bx.m_min) || !std::isfinite(bx.m_max) ||
+        !std::isfinite(by.m_min) || !std::isfinite(by.m_max)) {
+      ExactBounds(x + i, y + i, kBlock, xb, yb);
+      continue;
+    }
+    xb.Merge(bx);
+    yb.Merge(by);
+  }
+  ExactBounds(x + i, y + i, n - i, xb, yb);
+}
+#else
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+  ExactBounds(x, y, n, xb, yb);
+}
+#endif
 
 }  // namespace
 

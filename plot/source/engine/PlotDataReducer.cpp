@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/DataReductionConfig.h"
 #include "engine/DataReductionResult.h"
@@ -104,6 +109,58 @@ class Walk {
   bool m_open = false;
 };
 
+#if defined(__SSE2__)
+// The first k in [from, to) with v[k] == value, which is there.
+std::size_t FirstEqual(const double* v, std::size_t from, std::size_t to, double value) {
+  const __m128d wanted = _mm_set1_pd(value);
+  std::size_t k = from;
+  for (; k + 2 <= to; k += 2) {
+    const int hits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(v + k), wanted));
+    if (hits != 0) return hits & 1 ? k : k + 1;
+  }
+  while (k + 1 < to && v[k] != value) ++k;
+  return k;
+}
+#endif
+
+// The first indices of the smallest and the largest of v[from..to) (values that are not a number
+// never count), starting from v[i] at i: what a loop keeping each strictly better value finds.
+// The extremes are found two values at a time, then their first places in a second look.
+void Extremes(const double* v, std::size_t i, std::size_t from, std::size_t to, std::size_t& min,
+              std::size_t& max) {
+  min = max = i;
+  double low = v[i], high = v[i];
+  std::size_t k = from;
+#if defined(__SSE2__)
+  if (!std::isnan(low) && to - from >= 8) {
+    // _mm_min_pd(a, b) is a < b ? a : b: a value that is not a number leaves b.
+    __m128d lo = _mm_set1_pd(low), hi = lo;
+    for (; k + 2 <= to; k += 2) {
+      const __m128d a = _mm_loadu_pd(v + k);
+      lo = _mm_min_pd(a, lo);
+      hi = _mm_max_pd(a, hi);
+    }
+    const double lows[2] = {_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo))};
+    const double highs[2] = {_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi))};
+    for (; k < to; ++k) {
+      if (v[k] < low) low = v[k];
+      if (v[k] > high) high = v[k];
+    }
+    low = std::min({low, lows[0], lows[1]});
+    high = std::max({high, highs[0], highs[1]});
+    // The first places of the extremes, unless v[i] is one.
+    if (low < v[i]) min = FirstEqual(v, from, to, low);
+    if (high > v[i]) max = FirstEqual(v, from, to, high);
+    return;
+  }
+#endif
+  for (; k < to; ++k) {
+    const double c = v[k];
+    if (c < low) low = c, min = k;
+    if (c > high) high = c, max = k;
+  }
+}
+
 // One bucket from i along `stride` of `along`: the indices of its extremes (cross coordinate
 // always, stride coordinate too when both; its first and last samples when on the grid), and
 // the first index after it.
@@ -126,11 +183,7 @@ std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& 
     }
   } else {
     j = PlotDataReducer::BucketEnd(along, i, last, origin, stride, true);
-    for (std::size_t k = i + 1; k < j; ++k) {
-      const double c = cross[k];
-      if (c < vMinC) vMinC = c, minC = k;
-      if (c > vMaxC) vMaxC = c, maxC = k;
-    }
+    Extremes(cross.data(), i, i + 1, j, minC, maxC);
   }
   kept = 0;
   keep[kept++] = minC;
@@ -163,6 +216,19 @@ std::size_t PlotDataReducer::BucketEnd(const std::vector<double>& along, std::si
         (std::fabs(low) + std::fabs(high) + std::fabs(origin) + std::fabs(stride)) * 1e-12;
     const double inLow = low + margin, inHigh = high - margin;
     for (; j <= last; ++j) {
+#if defined(__SSE2__)
+      // Two values at a time while both are well inside.
+      const __m128d lowest = _mm_set1_pd(inLow), highest = _mm_set1_pd(inHigh);
+      auto inside = [&](std::size_t k) {
+        const __m128d a = _mm_loadu_pd(along.data() + k);
+        return _mm_and_pd(_mm_cmpgt_pd(a, lowest), _mm_cmplt_pd(a, highest));
+      };
+      for (; j + 3 <= last; j += 4)
+        if (_mm_movemask_pd(_mm_and_pd(inside(j), inside(j + 2))) != 3) break;
+      for (; j + 1 <= last; j += 2)
+        if (_mm_movemask_pd(inside(j)) != 3) break;
+      if (j > last) break;
+#endif
       const double a = along[j];
       if (a > inLow && a < inHigh) continue;
       if (std::floor((a - origin) / stride + 0.5) != column) break;
