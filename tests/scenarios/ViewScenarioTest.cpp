@@ -5,6 +5,7 @@
 // boxes keep their places.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -37,7 +38,27 @@ class ViewScenarioTest : public ProcessStateTest {
     EXPECT_TRUE(runner.RunText("view.scn", text)) << log.str();
     return log.str();
   }
+  // Runs the lines as a scenario in the output folder, beside copies of the files of
+  // examples/ they read.
+  std::string RunBeside(const std::vector<std::string>& examples, const std::string& text) {
+    for (const std::string& file : examples) {
+      const std::filesystem::path from = std::filesystem::path(PLOT_SOURCE_DIR) / "examples" / file;
+      std::filesystem::copy_file(from, Out(from.filename().string()),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    std::ofstream(Out("view.scn"), std::ios::binary) << text;
+    std::ostringstream log;
+    ScenarioRunner runner(m_host, m_out.String(), log, log);
+    EXPECT_TRUE(runner.RunFile(Out("view.scn"))) << log.str();
+    return log.str();
+  }
   std::string Out(const std::string& file) const { return m_out.String() + "/" + file; }
+  // The bytes of a file the scenario wrote.
+  std::string Written(const std::string& file) const {
+    std::ostringstream text;
+    text << std::ifstream(Out(file), std::ios::binary).rdbuf();
+    return text.str();
+  }
   // The first number of drawn points that a `curves` listing in the output gives after `from`.
   static int DrawnPoints(const std::string& output, std::size_t from = 0) {
     static const std::regex drawn(R"(([0-9]+) drawn point\(s\))");
@@ -210,6 +231,64 @@ TEST_F(ViewScenarioTest, ALegendResizedBeforeItsFirstLayoutKeepsTheResizeForAfte
     EXPECT_GT(std::stoi(m[2]) - std::stoi(m[1]), 10) << dock << out;
     EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << dock << out;
   }
+}
+
+// Docking the legend keeps the floating place it had, narrowed to the docked width; the floating
+// place is laid out again when the undo shows it floating, and the redo gives back what the
+// docking left: the same file as before the undo.
+TEST_F(ViewScenarioTest, AnUndoAndARedoOfTheDockingGiveBackTheLegendsPlaces) {
+  const std::string data = "qpsk.csv";
+  const std::string out =
+      RunBeside({"data/qpsk.csv"},
+                "create C\ninit C 6 500 500\nadd-trace C 1 1 real Discrete csv " + data + " i q\n" +
+                    "legend-option C dock right\nsampling C 1 1 1e-9 0.5e-9 1 csv " + data +
+                    " time\n" + "render C docked.png\nsave C docked.blk report\nundo C\nredo C\n" +
+                    "save C again.blk report\nchecks\ndestroy C\n");
+  const std::string docked = Written("docked.blk");
+  ASSERT_NE(docked.find("\"Dock_0\""), std::string::npos) << docked;
+  EXPECT_EQ(Written("again.blk"), docked);
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+}
+
+// A zoomed Nyquist plot read from its file reduces its curves for the window it shows, though they
+// are built before its view has a camera: it paints what the saved plot painted.
+TEST_F(ViewScenarioTest, AZoomedPlotReadFromItsFileReducesItsCurvesForItsWindow) {
+  const std::string data = "nyquist.csv";
+  const auto traces = [&](const std::string& name) {
+    return "add-trace " + name + " 1 1 complex Continuous csv " + data + " w re3 im3\n" +
+           "add-trace " + name + " 2 1 complex Continuous csv " + data + " w re2 im2\n";
+  };
+  const std::string out =
+      RunBeside({data}, "create R\ninit R 23 800 600\n" + traces("R") +
+                            "refresh R\nzoom R 0.02 0.22 0.75 0.95\nrender R zoomed.png\n"
+                            "curves R\nsave R zoomed.blk report\n"
+                            "load L 23 800 600 zoomed.blk\n" +
+                            traces("L") + "render L loaded.png\ncurves L\nchecks\n");
+  const std::size_t loaded = out.find("curves L");
+  ASSERT_NE(loaded, std::string::npos) << out;
+  EXPECT_EQ(DrawnPoints(out, loaded), DrawnPoints(out, out.find("curves R"))) << out;
+  EXPECT_TRUE(Written("loaded.png") == Written("zoomed.png")) << "the pictures differ";
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+}
+
+// A Bode plot's gain switched between decibels and plain measures its characteristics afresh,
+// and the legend shows the new values: here the -3 dB point, which a plain gain never reaches.
+TEST_F(ViewScenarioTest, TheLegendShowsTheCharacteristicsMeasuredAfterTheGainChanged) {
+  const std::string data = "bode.csv";
+  const std::string out = RunBeside(
+      {data}, "create B\ninit B 20 1000 700\nadd-trace B 1 1 complex Continuous csv " + data +
+                  " f h1re h1im\nrefresh B\ntc-add B XAtValue -3.0103 1 full\nlegend B\n"
+                  "gain-db B off\nlegend B\ntcs B values\ngain-db B on\nlegend B\nchecks\n");
+  std::vector<std::string> rows;
+  static const std::regex row(R"re(row 0: "Trace 1" "([^"]*)")re");
+  for (std::sregex_iterator it(out.begin(), out.end(), row), end; it != end; ++it)
+    rows.push_back((*it)[1]);
+  ASSERT_EQ(rows.size(), 3u) << out;
+  EXPECT_FALSE(rows[0].empty()) << out;
+  EXPECT_EQ(rows[1], "") << out;
+  EXPECT_NE(out.find("\"XAtValue\": \"Trace 1\"=-"), std::string::npos) << out;
+  EXPECT_EQ(rows[2], rows[0]) << out;
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -391,7 +391,22 @@ IPlotSubViewRenderController* BaseDisplayTypeManager::GetOrCreateSubViewControll
       CreateSubViewController(subViewID, view);
   if (!KX_ASSERT(controller && "the plot kind makes a controller for its sub-views"))
     return nullptr;
-  return m_subViewControllers.emplace(key, std::move(controller)).first->second.get();
+  IPlotSubViewRenderController* made =
+      m_subViewControllers.emplace(key, std::move(controller)).first->second.get();
+  // Curves built before the view had a controller were reduced for the whole window. A
+  // controller that starts elsewhere (a camera read from a file) has them reduced again for
+  // the window it shows, as a zoom to that window would.
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
+  float fx0 = 0, fx1 = 1, fy0 = 0, fy1 = 1, fz0 = 0, fz1 = 1;
+  made->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  made->GetFitAllCameraSettings(fx0, fx1, fy0, fy1, fz0, fz1);
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(GetCurveMediatorForEdit());
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  if (mediator && context && (x0 != fx0 || x1 != fx1 || y0 != fy0 || y1 != fy1)) {
+    if (ICurveGroup* group = mediator->FindCurveGroupBySubViewID(subViewID))
+      group->OnCameraChanged(*context, 0);
+  }
+  return made;
 }
 
 void BaseDisplayTypeManager::GetSubViewControllersBySubView(

@@ -10,6 +10,7 @@
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "engine/DataUtil.h"
+#include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/VariableValues.h"
@@ -21,6 +22,7 @@
 #include "mfc/core/CRect.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -52,6 +54,8 @@ namespace {
 
 // The owner's change flag (its bit of value 8) that asks the legend to rebuild.
 constexpr std::size_t kLegendChangedBit = 3;
+// The owner's change flag of a new dock mode, which the legend's property page sets.
+constexpr std::size_t kDockModeChangedBit = 10;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
 
@@ -624,11 +628,33 @@ bool LegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
   IPlotDoc* doc = GetPlotDoc();
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
-  if (!record || !owner || !record->GetOwnerChangeFlags(owner->GetID()).test(kLegendChangedBit)) {
-    return false;
-  }
+  if (!record || !owner) return false;
+  const auto flags = record->GetOwnerChangeFlags(owner->GetID());
+  // A command that may dock or undock the legend keeps where each view placed it, for every
+  // dock mode: the next layout recomputes the place of the mode shown and carries its width
+  // over to the others, so an undo and a redo give back the places the legend had, the
+  // floating one kept while docked included.
+  if (command->IsDo() && (flags.test(kLegendChangedBit) || flags.test(kDockModeChangedBit)))
+    KeepPlacesForUndo(*command);
+  if (!flags.test(kLegendChangedBit)) return false;
   Synchronize();
   return true;
+}
+
+void LegendDrawing::KeepPlacesForUndo(IVelmarCommand& command) const {
+  IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return;
+  std::list<BasePlotView*> views;
+  doc->GetAllViewsForEdit(views);
+  for (BasePlotView* view : views) {
+    PlotAttributeServer* server = view ? view->GetViewAttrServer() : nullptr;
+    const DockableOverlayLayoutAttribute* placed = nullptr;
+    if (!server || !server->GetAttrib(&placed, GetDrawingID()) || !placed) continue;
+    bool created = false;
+    DockableOverlayLayoutAttribute* place = nullptr;
+    if (server->GetAttribForEdit(created, &place, GetDrawingID()) && place)
+      command.AddObjectToUndo(place);
+  }
 }
 
 int LegendDrawing::GetMaxRowHeight(const CTableLayout& layout, IPlotRefreshContext*,

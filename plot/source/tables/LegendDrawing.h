@@ -89,6 +89,8 @@ class PLOT_API LegendDrawing : public CTableDrawing {
                             const DockableLegendSyncLayoutAttribute& sync);
 
  private:
+  // Puts where each view placed the legend under the command's undo.
+  void KeepPlacesForUndo(IVelmarCommand& command) const;
   void GetCurves(std::vector<const ICurveDataSource*>& curves) const;
   void GetCharacteristics(std::vector<const ITraceCharacteristicsDataSource*>& sources) const;
   BaseCartesianCurveMediator* FindCartesianMediator() const;

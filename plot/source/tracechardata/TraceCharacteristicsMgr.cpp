@@ -16,6 +16,7 @@
 #include "kxface/prop/IPropServer.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IReportDefinitionCmdInfo.h"
 #include "plot/PlotCommandInfoLookup.h"
@@ -220,6 +221,7 @@ void TraceCharacteristicsMgr::UpdateForCommand(IVelmarCommand* command) {
 
 void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
   IPlotOwner* owner = m_pDisplayMgr ? m_pDisplayMgr->GetIPlotOwner() : nullptr;
+  bool measuredAfresh = false;
   if (command && m_pDisplayMgr) {
     const long ownerID = m_pDisplayMgr->GetOwnerID();
     const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
@@ -254,8 +256,10 @@ void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
     // A plot that now shows its curves' values otherwise (a Bode plot's gain switched between
     // decibels and plain, the owner change its setting raises) is measured afresh.
     constexpr std::size_t kShownValuesChangedBit = 14;
-    if (record && record->GetOwnerChangeFlags(ownerID).test(kShownValuesChangedBit))
+    if (record && record->GetOwnerChangeFlags(ownerID).test(kShownValuesChangedBit)) {
       for (const auto& [id, source] : m_sources) m_dataMgr.EraseCharacteristic(id);
+      measuredAfresh = !m_sources.empty();
+    }
     std::vector<long> editedXMarkers;
     if (record && record->GetEditedXMarkers(editedXMarkers, ownerID) > 0) {
       for (const auto& [id, source] : m_sources) {
@@ -269,6 +273,10 @@ void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
   }
   SyncPropServers();
   m_dataMgr.RegenerateValues();
+  // The legend's columns show the values: it is built again from the new ones (a value that
+  // no longer exists included), as it was built before they were measured.
+  if (measuredAfresh)
+    for (IPlotDoc* doc : m_pDisplayMgr->GetManagedPlotDocs()) doc->SynchronizeLegend();
 }
 
 void TraceCharacteristicsMgr::SyncPropServers() {
