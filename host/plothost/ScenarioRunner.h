@@ -396,7 +396,8 @@ class ScenarioRunner {
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
   void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
-  void PrintAxisDetails(const CartesianAxisDetails& d, bool log, const std::string& format);
+  void PrintAxisDetails(const CartesianAxisDetails& d, bool log, const std::string& format,
+                        double tickSpacing);
   // The label format an axis record holds, as "decimal W.P" or "scientific W.P".
   static std::string DetailsLabelFormat(const CartesianAxisDetails& d);
   std::vector<ICartesianCurveGroup*> CartesianGroupsOf(const std::string& name);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <string>
@@ -145,6 +146,19 @@ std::string LabelFormat(const ICartesianCurveGroup& group, CartesianAxisType axi
   return FormatText(format.format, format.width, format.precision);
 }
 
+// The spacing of the major ticks the view draws, in the axis's data unit: the axis's details
+// keep the spacing of their last refresh, which a zoom since has made finer or coarser.
+double DrawnTickSpacing(const std::vector<double>& valuesSI, const CartesianAxisDetails& d) {
+  if (valuesSI.size() < 2) return d.m_tickSpacing;
+  // Each end divided first: the span of ticks near both ends of the double range overflows.
+  const double gaps = static_cast<double>(valuesSI.size() - 1);
+  const double spacingSI = valuesSI.back() / gaps - valuesSI.front() / gaps;
+  // The ticks' values carry rounding of their own: the spacing to the digits a tick is set by.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", Units::ConvertFromSI(spacingSI, d.m_dataFut));
+  return std::strtod(text, nullptr);
+}
+
 }  // namespace
 
 void ScenarioRunner::AddCartesianVerbs() {
@@ -156,11 +170,11 @@ void ScenarioRunner::AddCartesianVerbs() {
 // One axis record: name and units, scale, data and nice ranges, ticks and label format,
 // logarithmic ends, the curves it shows and does not show.
 void ScenarioRunner::PrintAxisDetails(const CartesianAxisDetails& d, bool log,
-                                      const std::string& format) {
+                                      const std::string& format, double tickSpacing) {
   m_out << ", '" << d.m_name.ToUtf8() << "' unit " << d.m_dataFut << " nice unit " << d.m_niceFut
         << (log ? ", log" : ", linear") << "\n    data " << Number(d.m_dataMin) << " .. "
         << Number(d.m_dataMax) << ", nice " << Number(d.m_niceMin) << " .. " << Number(d.m_niceMax)
-        << ", ticks " << Number(d.m_tickSpacing) << ", format " << format << ", log ends "
+        << ", ticks " << Number(tickSpacing) << ", format " << format << ", log ends "
         << Number(d.m_logMin) << " .. " << Number(d.m_logMax)
         << (d.m_logRangeValid ? "" : " (no positive data)")
         << "\n    curves shown:" << CurveIDs(d.m_curvesShown)
@@ -200,11 +214,13 @@ void ScenarioRunner::PrintGroupAxes(const ICartesianCurveGroup& group,
       m_out << "\n";
       continue;
     }
-    PrintAxisDetails(*d, attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC,
-                     LabelFormat(group, axis, view, *d));
+    const bool log = attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC;
     std::vector<double> values;
     std::vector<AString> labels;
-    if (!shown || !view || !group.GetTickLabels(axis, *view, values, labels)) continue;
+    const bool labelled = shown && view && group.GetTickLabels(axis, *view, values, labels);
+    PrintAxisDetails(*d, log, LabelFormat(group, axis, view, *d),
+                     labelled && !log ? DrawnTickSpacing(values, *d) : d->m_tickSpacing);
+    if (!labelled) continue;
     m_out << "    labels:";
     for (std::size_t k = 0; k < labels.size() && k < values.size(); ++k)
       m_out << (k ? ", " : " ") << Number(values[k], 12) << " \"" << labels[k].ToUtf8() << "\"";

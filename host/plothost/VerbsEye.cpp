@@ -319,7 +319,7 @@ void ScenarioRunner::EyeData(const Args& a) {
       m_out << " none\n";
       continue;
     }
-    PrintAxisDetails(**details, false, DetailsLabelFormat(**details));
+    PrintAxisDetails(**details, false, DetailsLabelFormat(**details), (*details)->m_tickSpacing);
   }
 }
 

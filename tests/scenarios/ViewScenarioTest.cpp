@@ -195,6 +195,26 @@ TEST_F(ViewScenarioTest, DataAtTheEndsOfTheDoubleRangeIsDrawnWithFiniteTicks) {
   EXPECT_NE(out.find("\"0.00E+00\""), std::string::npos) << out;
 }
 
+// The tick spacing an axis lists is the one its view draws: after a zoom, before any refresh,
+// and on the plot read back from its file.
+TEST_F(ViewScenarioTest, AZoomedAxisListsTheSpacingOfTheTicksItDraws) {
+  const std::string out =
+      Run("create R\ninit R 1 800 600\nadd-trace R 1 1 real Continuous gen 50\n"
+          "zoom R 0.1 0.2 0.1 0.2\naxes R\nsave R r.blk report\n"
+          "load T 1 800 600 r.blk\nadd-trace T 1 1 real Continuous gen 50\naxes T\nchecks\n");
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+  const std::regex axis(R"((X|Y1): shown[^\n]*\n[^\n]*ticks (\S+),[^\n]*\n[^\n]*\n\s*labels: )"
+                        R"(([-0-9.e]+) "[^"]*", ([-0-9.e]+) ")");
+  int listed = 0;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), axis); it != std::sregex_iterator();
+       ++it, ++listed) {
+    const double spacing = std::stod((*it)[2]);
+    const double between = std::stod((*it)[4]) - std::stod((*it)[3]);
+    EXPECT_NEAR(spacing, between, 1e-9 * spacing) << (*it)[1] << " in\n" << out;
+  }
+  EXPECT_EQ(listed, 4) << out;  // X and Y1 of the zoomed plot and of the one read back
+}
+
 // Notes added one after another without a place take the places the default layout gives the
 // next note, not all the first one.
 TEST_F(ViewScenarioTest, NotesAddedWithoutAPlaceTakeTheNextDefaultPlace) {
