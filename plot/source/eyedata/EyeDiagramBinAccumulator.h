@@ -37,6 +37,9 @@ class PLOT_API EyeDiagramBinAccumulator {
     ++m_spans[yLow * rowStride + xInd];
     --m_spans[(yHigh + 1) * rowStride + xInd];
   }
+  // The span ends written by AddHits, row by row (numXBins to a row; row yHigh + 1 ends a
+  // span), for a fold that writes them itself; null where no spans are kept.
+  std::int16_t* SpanEnds() { return m_spans.empty() ? nullptr : m_spans.data(); }
   void EndFold() {
     if (++m_foldsInSpans == kMaxFoldsInSpans) AddSpansToCounts();
   }

@@ -475,18 +475,6 @@ bool EyeDiagramMeasurementsHelper::ComputeEyeOpeningWidth(double& emptyColumns, 
   return true;
 }
 
-int EyeDiagramMeasurementsHelper::LevelRowByProduct(double level, double perRow) const {
-  // The product differs from the quotient by a few units in its last place; a row found far
-  // more than that from either of its edges is the quotient's row.
-  constexpr double kRowSlack = 1e-12;
-  const double u = (level - m_yMin) * perRow;
-  if (u > 0 && u < m_params.m_numYBins) {
-    const int row = static_cast<int>(u);
-    if (std::abs(u - row - 0.5) < 0.5 - u * kRowSlack) return row;
-  }
-  return LevelRow(level);
-}
-
 int EyeDiagramMeasurementsHelper::LevelRow(double level) const {
   const double bin = (level - m_yMin) / m_yBinHeight;
   if (!(bin > 0)) return 0;

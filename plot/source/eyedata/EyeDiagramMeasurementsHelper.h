@@ -9,6 +9,7 @@
 // interval that is not a positive finite number, bin counts not above 0, a value span of the
 // finite samples that is 0 or not finite, more than kMaxFolds folds, or PMF probabilities that
 // are not |x| * |y|.
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,17 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   int LevelRow(double level) const;
   // LevelRow of a finite level found by multiplying with perRow (1 / m_yBinHeight), divided
   // only where the product lies within rounding distance of a row edge: the same row.
-  int LevelRowByProduct(double level, double perRow) const;
+  int LevelRowByProduct(double level, double perRow) const {
+    // The product differs from the quotient by a few units in its last place; a row found far
+    // more than that from either of its edges is the quotient's row.
+    constexpr double kRowSlack = 1e-12;
+    const double u = (level - m_yMin) * perRow;
+    if (u > 0 && u < m_params.m_numYBins) {
+      const int row = static_cast<int>(u);
+      if (std::abs(u - row - 0.5) < 0.5 - u * kRowSlack) return row;
+    }
+    return LevelRow(level);
+  }
   double NumFolds(double start) const;
 
   EyeTraceData m_data;
