@@ -1,8 +1,9 @@
 // plothost: the host simulator. It loads the plot module at run time and plays the desktop
 // application with scenario files.
 //
-//   plothost run [--module LIB] [--out DIR] FILE...
-//   plothost check [--module LIB] [--out DIR] [--round-trip] FILE...
+//   plothost run [--module LIB] [--out DIR] [--again DIR2] FILE...
+//   plothost check [--module LIB] [--out DIR] [--again DIR2] [--round-trip] FILE...
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,13 +21,15 @@
 namespace {
 
 int Usage(std::ostream& out, int code) {
-  out << "usage: plothost run [--module LIB] [--out DIR] FILE...\n"
-         "       plothost check [--module LIB] [--out DIR] [--round-trip] FILE...\n"
+  out << "usage: plothost run [--module LIB] [--out DIR] [--again DIR2] FILE...\n"
+         "       plothost check [--module LIB] [--out DIR] [--again DIR2] [--round-trip] FILE...\n"
          "  run           runs the scenarios in order in one host\n"
          "  check         runs them the same way and checks each against its '# expect:' lines\n"
          "  --module LIB  the plot module to load (default and only choice: the one plothost\n"
          "                is linked with; another copy is refused)\n"
          "  --out DIR     where scenarios write their files and the registry (default: .)\n"
+         "  --again DIR2  then runs them all once more in a new host of the same process,\n"
+         "                writing into DIR2 (and keeping its registry there)\n"
          "Scenario verbs (see host/README.md):\n";
   PlotHost host;
   ScenarioRunner runner(host, ".", out, out);
@@ -71,38 +74,10 @@ bool CheckAll(PlotHost& host, const std::string& outDir, const std::vector<std::
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h")
-    return Usage(std::cout, args.empty() ? 2 : 0);
-  if (args[0] != "run" && args[0] != "check") {
-    std::cerr << "plothost: unknown command '" << args[0] << "'\n";
-    return Usage(std::cerr, 2);
-  }
-  const bool check = args[0] == "check";
-  std::string modulePath = PLOT_MODULE_PATH;
-  std::string outDir = ".";
-  std::vector<std::string> files;
-  bool roundTrip = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (check && args[i] == "--round-trip") {
-      roundTrip = true;
-    } else if ((args[i] == "--module" || args[i] == "--out") && i + 1 < args.size()) {
-      (args[i] == "--module" ? modulePath : outDir) = args[i + 1];
-      ++i;
-    } else if (args[i].rfind("--", 0) == 0) {
-      std::cerr << "plothost: unknown or incomplete option '" << args[i] << "'\n";
-      return Usage(std::cerr, 2);
-    } else {
-      files.push_back(args[i]);
-    }
-  }
-  if (files.empty()) {
-    std::cerr << "plothost: no scenario files\n";
-    return Usage(std::cerr, 2);
-  }
+// Runs the scenarios in order in a new host that writes into `outDir` and keeps its registry
+// there; answers the exit code.
+int RunAll(const std::string& modulePath, const std::string& outDir,
+           const std::vector<std::string>& files, bool check, bool roundTrip) {
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (ec) {
@@ -134,4 +109,45 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h")
+    return Usage(std::cout, args.empty() ? 2 : 0);
+  if (args[0] != "run" && args[0] != "check") {
+    std::cerr << "plothost: unknown command '" << args[0] << "'\n";
+    return Usage(std::cerr, 2);
+  }
+  const bool check = args[0] == "check";
+  std::string modulePath = PLOT_MODULE_PATH;
+  std::string outDir = ".";
+  std::string againDir;
+  std::vector<std::string> files;
+  bool roundTrip = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (check && args[i] == "--round-trip") {
+      roundTrip = true;
+    } else if ((args[i] == "--module" || args[i] == "--out" || args[i] == "--again") &&
+               i + 1 < args.size()) {
+      (args[i] == "--module" ? modulePath : args[i] == "--out" ? outDir : againDir) = args[i + 1];
+      ++i;
+    } else if (args[i].rfind("--", 0) == 0) {
+      std::cerr << "plothost: unknown or incomplete option '" << args[i] << "'\n";
+      return Usage(std::cerr, 2);
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty()) {
+    std::cerr << "plothost: no scenario files\n";
+    return Usage(std::cerr, 2);
+  }
+  const int code = RunAll(modulePath, outDir, files, check, roundTrip);
+  // The second run starts as the first did but for what the first left in the process.
+  if (againDir.empty()) return code;
+  std::cout << "== again, into " << againDir << "\n";
+  return std::max(code, RunAll(modulePath, againDir, files, check, roundTrip));
 }

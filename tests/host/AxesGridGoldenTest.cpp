@@ -2,7 +2,7 @@
 // examples/ac-sweep.scn, examples/zoom.scn, examples/edit-axes.scn, examples/edit-digital.scn and
 // others, and the PNGs they write are compared with those in examples/ (scripts/update-golden
 // regenerates them when a change is meant); and every example that writes PNG images writes the
-// same ones in two processes.
+// same ones when it runs twice in one process and in another process.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -232,7 +232,9 @@ TEST(EditEyeExample, BothEyeDiagramsRenderAsTheirGoldenImages) {
     EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
 }
 
-// Every example that writes PNG images writes the same bytes in two processes.
+// Every example that writes PNG images writes the same bytes when it runs twice in one process
+// (nothing the first run leaves in the process changes a picture of the second) and in another
+// process.
 std::vector<std::string> ExamplesWithPictures() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(kExamples)) {
@@ -246,25 +248,29 @@ std::vector<std::string> ExamplesWithPictures() {
   return names;
 }
 
-class SamePicturesInTwoProcesses : public testing::TestWithParam<std::string> {};
+class SamePictures : public testing::TestWithParam<std::string> {};
 
-TEST_P(SamePicturesInTwoProcesses, ThePngFilesAreTheSame) {
+TEST_P(SamePictures, TwiceInOneProcessAndInAnother) {
   const fs::path scenario = kExamples / (GetParam() + ".scn");
-  TempDir first("same-1"), second("same-2");
-  ASSERT_EQ(RunScenario(first, scenario, PLOTHOST_FAST_PATH), 0) << first.ReadFile("stdout.txt");
-  ASSERT_EQ(RunScenario(second, scenario, PLOTHOST_FAST_PATH), 0) << second.ReadFile("stdout.txt");
+  TempDir first("same-1"), again("same-again"), other("same-2");
+  const PlothostResult twice = RunPlothost(
+      first, {"run", "--out", first.String(), "--again", again.String(), scenario.string()},
+      PLOTHOST_FAST_PATH);
+  ASSERT_EQ(twice.exit, 0) << twice.out << twice.err;
+  ASSERT_EQ(RunScenario(other, scenario, PLOTHOST_FAST_PATH), 0) << other.ReadFile("stdout.txt");
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(first.String())) {
     if (entry.path().extension() != ".png") continue;
     const std::string png = entry.path().filename().string();
-    EXPECT_EQ(first.ReadFile(png), second.ReadFile(png)) << png;
+    const std::string bytes = first.ReadFile(png);
+    EXPECT_TRUE(bytes == again.ReadFile(png)) << png << " differs when run again in one process";
+    EXPECT_TRUE(bytes == other.ReadFile(png)) << png << " differs in another process";
     ++compared;
   }
   EXPECT_GT(compared, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SamePicturesInTwoProcesses,
-                         testing::ValuesIn(ExamplesWithPictures()),
+INSTANTIATE_TEST_SUITE_P(Examples, SamePictures, testing::ValuesIn(ExamplesWithPictures()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return support::TestNameOf(info.param);
                          });

@@ -1,10 +1,9 @@
-// The same picture on every run: every example that writes PNG images writes the same bytes
-// when it runs twice in one process, and a scene of two x-markers whose label boxes stack is
-// drawn the same twenty times over, with allocations in between that move its drawings about in
-// memory.
+// The same picture on every run: a scene of two x-markers whose label boxes stack is drawn the
+// same twenty times over in one process, with allocations in between that move its drawings
+// about in memory. (Every example run twice in one process: the host tests' SamePictures, with
+// the optimised host.)
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,21 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
-
 std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
   text << std::ifstream(path, std::ios::binary).rdbuf();
   return text.str();
-}
-
-// The PNG files of a folder, by name.
-std::vector<std::string> Pngs(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class SamePictureTest : public ProcessStateTest {
@@ -57,27 +45,6 @@ class SamePictureTest : public ProcessStateTest {
 
   TempDir m_registry;
 };
-
-TEST_F(SamePictureTest, EveryExampleWritesTheSamePngFilesWhenRunTwiceInOneProcess) {
-  int compared = 0;
-  for (const auto& entry : fs::directory_iterator(kExamples)) {
-    const fs::path scenario = entry.path();
-    if (scenario.extension() != ".scn" || ReadFile(scenario).find(".png") == std::string::npos)
-      continue;
-    TempDir first, second;
-    RunIn(first.String(), scenario);
-    RunIn(second.String(), scenario);
-    const std::vector<std::string> pngs = Pngs(first.String());
-    EXPECT_FALSE(pngs.empty()) << scenario;
-    EXPECT_EQ(Pngs(second.String()), pngs) << scenario;
-    for (const std::string& png : pngs) {
-      EXPECT_EQ(ReadFile(fs::path(first.String()) / png), ReadFile(fs::path(second.String()) / png))
-          << scenario << ": " << png;
-      ++compared;
-    }
-  }
-  EXPECT_GT(compared, 10);
-}
 
 // Two x-markers close together: their label boxes stack in two rows, in the order of their ids.
 TEST_F(SamePictureTest, StackedXMarkerLabelsComeOutTheSameTwentyTimes) {

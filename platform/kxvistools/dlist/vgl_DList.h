@@ -1,6 +1,7 @@
 #pragma once
 // A display list: the calls made on the draw functions attached to it, replayed in recorded
 // order onto the draw function set as its object. Queries are not replayed.
+#include <cstddef>
 #include <vector>
 
 #include "kxvistools/draw/vgl_DrawCall.h"
@@ -27,6 +28,9 @@ class vgl_DList {
 
   const std::vector<vgl_DrawCall>& Calls() const { return m_calls; }
   void Append(vgl_DrawCall&& call);
+  // Makes room for `calls` more calls, so that a list recorded call by call is not moved
+  // about in memory as it grows.
+  void Reserve(std::size_t calls) { m_calls.reserve(m_calls.size() + calls); }
   void Attach(vgl_DrawFun* df);
   void Detach(vgl_DrawFun* df);
 

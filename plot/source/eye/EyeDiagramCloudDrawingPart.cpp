@@ -59,6 +59,11 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
 
   const int numX = grid.GetNumXBins();
   const int numY = grid.GetNumYBins();
+  // A large grid records hundreds of thousands of calls: room for them all is made at once.
+  std::size_t occupied = 0;
+  for (int e = 0; e < numX; ++e)
+    for (int j = 0; j < numY; ++j) occupied += grid.GetValue(e, j) > 0 ? 1 : 0;
+  m_dList->Reserve((uniform ? 1 : 2) * occupied + 1);
   for (int e = 0; e < numX; ++e) {
     const auto x0 = static_cast<float>(transform.NormalizedCellEdge(e, AXIS_X));
     const auto x1 = static_cast<float>(transform.NormalizedCellEdge(e + 1, AXIS_X));
