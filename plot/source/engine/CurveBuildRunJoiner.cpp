@@ -168,11 +168,14 @@ std::size_t CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vecto
     const std::size_t at = LastBucketStart(x, y, first, last);
     if (at <= last) cutAt = at;
   } else if (atLastBucket && lastBucket.start > first && lastBucket.start <= last) {
-    // One segment (the walk did not cut the curve to the view), whose points from the last
-    // bucket's on are dropped.
+    // One segment up to the last bucket (the walk did not cut the curve to the view before
+    // it), whose points from the last bucket's on are dropped.
     cutAt = lastBucket.start;
+    // Segments begun after it (where the walk cut the curve to the view further on) go too.
     result.m_x.resize(lastBucket.kept);
     result.m_y.resize(lastBucket.kept);
+    result.startIdxOfSegs.resize(1);
+    result.reducedToOrigIdxMaps.resize(1);
     DataReductionResult::IndexMap& map = result.reducedToOrigIdxMaps.front();
     map.erase(map.lower_bound(static_cast<unsigned>(lastBucket.kept)), map.end());
   }
