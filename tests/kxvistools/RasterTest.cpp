@@ -405,7 +405,8 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The PNG holds the image's pixels exactly, row by row.
+// The PNG holds the image's pixels exactly, row by row: an opaque image, and one with
+// translucent pixels (whose premultiplied values survive the round trip through straight alpha).
 TEST(Raster, PngHoldsTheImagesPixels) {
   const TempDir dir("kxvistools-png");
   vgl_CairoDrawFun img(130, 70);
@@ -416,22 +417,31 @@ TEST(Raster, PngHoldsTheImagesPixels) {
   img.Color(red);
   const float diag[2][3] = {{0, 0, 0}, {129, 69, 0}};
   img.PolyLine(vgl_DrawFun::kLineStrip, 2, diag);
-  const std::string path = (dir / "p.png").string();
-  ASSERT_TRUE(img.WritePNG(path)) << img.Error();
-  cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
-  ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
-  ASSERT_EQ(cairo_image_surface_get_width(read), 130);
-  ASSERT_EQ(cairo_image_surface_get_height(read), 70);
-  const unsigned char* d = cairo_image_surface_get_data(read);
-  const int stride = cairo_image_surface_get_stride(read);
-  int mismatches = 0;
-  for (int row = 0; row < 70; ++row)
-    for (int x = 0; x < 130; ++x)
-      if (reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * stride)[x] !=
-          img.Pixel(x, row))
-        ++mismatches;
-  cairo_surface_destroy(read);
-  EXPECT_EQ(mismatches, 0);
+  auto mismatches = [&](const std::string& name) {
+    const std::string path = (dir / name).string();
+    EXPECT_TRUE(img.WritePNG(path)) << img.Error();
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    EXPECT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(read), 130);
+    EXPECT_EQ(cairo_image_surface_get_height(read), 70);
+    const unsigned char* d = cairo_image_surface_get_data(read);
+    const int stride = cairo_image_surface_get_stride(read);
+    int differ = 0;
+    for (int row = 0; row < 70 && d != nullptr; ++row)
+      for (int x = 0; x < 130; ++x)
+        if (reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * stride)[x] !=
+            img.Pixel(x, row))
+          ++differ;
+    cairo_surface_destroy(read);
+    return differ;
+  };
+  EXPECT_EQ(mismatches("opaque.png"), 0);
+  // Half-covered and clear pixels in rows of their own and under opaque ones.
+  auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(img.Data()));
+  for (int row = 20; row < 24; ++row)
+    for (int x = 40; x < 46; ++x)
+      words[row * img.Stride() / 4 + x] = row % 2 ? 0x80402010u : x % 2 ? 0x00000000u : 0xFF0000FFu;
+  EXPECT_EQ(mismatches("translucent.png"), 0);
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as

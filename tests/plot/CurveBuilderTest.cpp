@@ -293,6 +293,43 @@ TEST_F(CurveBuilderTest, BoundsOfALongTraceSkipEveryNonFinitePoint) {
   }
 }
 
+// The bounds pass also tells the X column whether it ascends, which a build's search for the
+// samples of a zoomed window relies on: it must say what the column's own look says, wherever
+// the values fall and wherever a NaN is.
+TEST_F(CurveBuilderTest, TheBoundsPassTellsTheXColumnWhetherItAscends) {
+  constexpr int kCount = 3000;
+  struct Case {
+    const char* what;
+    int at;  // where X is changed, -1 for nowhere
+    double x;
+  };
+  const Case cases[] = {
+      {"ascending", -1, 0},
+      {"falls inside a block", 700, 0.0},
+      {"falls at the first value after a block", 1024, 0.0},
+      {"falls in the short tail", kCount - 2, 1e9},
+      {"NaN inside", 1500, kNaN},
+      {"NaN first", 0, kNaN},
+      {"equal neighbours", 900, 899.0},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> x(kCount), y(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      x[i] = i;
+      y[i] = std::sin(0.01 * i);
+    }
+    if (c.at >= 0) x[c.at] = c.x;
+    CurveBuildTestSource measured(x, y), fresh(x, y);
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(
+        {measured.GetXColumn(), fresh.GetXColumn()});
+    CurveBuilder builder;
+    double a = 0, b = 0, d = 0, e = 0;
+    ASSERT_TRUE(builder.GetMinMax(measured, a, b, d, e, nullptr)) << c.what;
+    EXPECT_EQ(measured.GetXColumn()->IsAscending(), fresh.GetXColumn()->IsAscending()) << c.what;
+    EXPECT_EQ(fresh.GetXColumn()->IsAscending(), c.at < 0 || c.x == 899.0) << c.what;
+  }
+}
+
 // Bounds are read from the columns value by value; they must be the extents of exactly the
 // values a build draws, whatever the components, units, clamping and gaps.
 TEST_F(CurveBuilderTest, BoundsAreTheExtentsOfWhatABuildDraws) {

@@ -60,3 +60,8 @@ bool DoubleColumn::IsAscending() const {
   }
   return m_ascending;
 }
+
+void DoubleColumn::NoteAscending(bool ascending) const {
+  m_ascending = ascending;
+  m_ascendingRevision = GetRevision();
+}

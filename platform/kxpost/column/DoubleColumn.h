@@ -20,6 +20,9 @@ class DoubleColumn : public TypedColumn_T<double> {
   // Whether the values never fall (and none is NaN), so that a value is found by binary search.
   // Looked at once per change of the values; false when not loaded.
   bool IsAscending() const;
+  // What a reader that passed over all the current values anyway found IsAscending to be,
+  // kept so that IsAscending needs no pass of its own.
+  void NoteAscending(bool ascending) const;
 
  private:
   mutable unsigned long long m_ascendingRevision = ~0ULL;

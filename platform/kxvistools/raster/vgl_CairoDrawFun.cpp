@@ -4,14 +4,15 @@
 #include <cairo-svg.h>
 #include <cairo-tee.h>
 #include <cairo.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "kxvistools/draw/vgl_Bitmap.h"
@@ -117,6 +118,21 @@ std::vector<T> ClipPolygon(const T* p, int n) {
   return poly;
 }
 
+// Appends a PNG chunk: its length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<unsigned char>& out, const char type[4], const unsigned char* data,
+                 std::size_t size) {
+  auto word = [&out](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<unsigned char>(v >> shift));
+  };
+  word(static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  word(static_cast<std::uint32_t>(
+      crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
 // Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
 // fastest level with run-length matching: the default level costs several passes over the
 // pixels, while a plot image of flat colours compresses almost as well fast. Each row is
@@ -124,10 +140,11 @@ std::vector<T> ClipPolygon(const T* p, int n) {
 // the vertical grid lines and axes, a dense curve's band), which the filter turns into long
 // runs of zeros, the cheapest data to match and the smallest to store. An opaque image
 // (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
-// a quarter of the bytes to filter and compress. Rows are converted one at a time into `row`
-// (kept by the caller: libpng's error exit jumps over this function's destructors), so no
-// second image is made. Cairo stores premultiplied alpha; PNG wants it straight.
-bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigned char>& row) {
+// a quarter of the bytes to filter and compress. Each row is converted and filtered in one
+// pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
+// handed to zlib straight; no second image is made. Cairo stores premultiplied alpha; PNG wants
+// it straight.
+bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -143,54 +160,87 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file, std::vector<unsigne
     for (int c = 0; c < width; ++c) all &= from[c];
     opaque = all == 0xFF000000u;
   }
-  const int channels = opaque ? 3 : 4;
-  row.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(channels));
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_write_info(png, info);
-  for (int r = 0; r < height; ++r) {
-    const std::uint32_t* from = pixels(r);
-    unsigned char* to = row.data();
-    if (opaque) {
-      for (int c = 0; c < width; ++c, to += 3) {
-        const std::uint32_t p = from[c];
-        to[0] = static_cast<unsigned char>(p >> 16);
-        to[1] = static_cast<unsigned char>(p >> 8);
-        to[2] = static_cast<unsigned char>(p);
-      }
-    } else {
-      for (int c = 0; c < width; ++c, to += 4) {
-        const std::uint32_t p = from[c];
-        const unsigned a = p >> 24;
-        unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
-        if (a != 0xFF && a != 0) {
-          red = (red * 255 + a / 2) / a;
-          green = (green * 255 + a / 2) / a;
-          blue = (blue * 255 + a / 2) / a;
-        }
-        to[0] = static_cast<unsigned char>(red);
-        to[1] = static_cast<unsigned char>(green);
-        to[2] = static_cast<unsigned char>(blue);
-        to[3] = static_cast<unsigned char>(a);
-      }
+  const std::size_t channels = opaque ? 3 : 4;
+  // The channels of a pixel as PNG stores them.
+  auto straight = [opaque](std::uint32_t p, unsigned char* to) {
+    unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+    to[0] = static_cast<unsigned char>(red);
+    to[1] = static_cast<unsigned char>(green);
+    to[2] = static_cast<unsigned char>(blue);
+    if (opaque) return;
+    const unsigned a = p >> 24;
+    if (a != 0xFF && a != 0) {
+      to[0] = static_cast<unsigned char>((red * 255 + a / 2) / a);
+      to[1] = static_cast<unsigned char>((green * 255 + a / 2) / a);
+      to[2] = static_cast<unsigned char>((blue * 255 + a / 2) / a);
     }
-    png_write_row(png, row.data());
+    to[3] = static_cast<unsigned char>(a);
+  };
+  std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
+  std::vector<unsigned char> out;
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+  std::vector<unsigned char> idat(
+      deflateBound(&z, static_cast<uLong>(row.size()) * static_cast<uLong>(height)));
+  z.next_out = idat.data();
+  z.avail_out = static_cast<uInt>(idat.size());
+  bool ok = true;
+  unsigned char here[4], above[4];
+  for (int r = 0; r < height && ok; ++r) {
+    const std::uint32_t* from = pixels(r);
+    const std::uint32_t* prior = r > 0 ? pixels(r - 1) : nullptr;
+    unsigned char* to = row.data() + 1;
+    row[0] = 2;  // the Up filter: each byte less the one above it (zero above the first row)
+    for (int c = 0; c < width;) {
+      if (prior != nullptr) {
+        // A run of pixels equal to those above, two at a time, is a run of zeros.
+        int end = c;
+        for (std::uint64_t a = 0, b = 0; end + 2 <= width; end += 2) {
+          std::memcpy(&a, from + end, sizeof a);
+          std::memcpy(&b, prior + end, sizeof b);
+          if (a != b) break;
+        }
+        while (end < width && from[end] == prior[end]) ++end;
+        if (end > c) {
+          std::memset(to + static_cast<std::size_t>(c) * channels, 0,
+                      static_cast<std::size_t>(end - c) * channels);
+          c = end;
+          continue;
+        }
+      }
+      unsigned char* at = to + static_cast<std::size_t>(c) * channels;
+      straight(from[c], here);
+      if (prior == nullptr) {
+        std::memcpy(at, here, channels);
+      } else {
+        straight(prior[c], above);
+        for (std::size_t k = 0; k < channels; ++k)
+          at[k] = static_cast<unsigned char>(here[k] - above[k]);
+      }
+      ++c;
+    }
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(row.size());
+    const bool last = r + 1 == height;
+    const int status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    ok = (last ? status == Z_STREAM_END : status == Z_OK) && z.avail_in == 0;
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  const std::size_t compressed = z.total_out;
+  deflateEnd(&z);
+  if (!ok) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.insert(out.end(), kSignature, kSignature + 8);
+  unsigned char header[13] = {};
+  for (int k = 0; k < 4; ++k) {
+    header[k] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * k));
+    header[4 + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * k));
+  }
+  header[8] = 8;               // bits per channel
+  header[9] = opaque ? 2 : 6;  // RGB, or RGB with alpha
+  AppendChunk(out, "IHDR", header, sizeof header);
+  AppendChunk(out, "IDAT", idat.data(), compressed);
+  AppendChunk(out, "IEND", nullptr, 0);
+  return std::fwrite(out.data(), 1, out.size(), file) == out.size();
 }
 
 }  // namespace
@@ -210,7 +260,12 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
   m_width = width;
   m_height = height;
   if (kind == Kind::Image) {
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    m_pixels.reset(stride > 0 ? new (std::nothrow) unsigned char[bytes] : nullptr);
+    m_surface = m_pixels ? cairo_image_surface_create_for_data(m_pixels.get(), CAIRO_FORMAT_ARGB32,
+                                                               width, height, stride)
+                         : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   } else {
     if (kind == Kind::PDF) {
       m_vector = cairo_pdf_surface_create(path.c_str(), width, height);
@@ -293,8 +348,7 @@ bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
               cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
     return false;
   }
-  std::vector<unsigned char> row;
-  const bool written = WriteFastPNG(m_surface, file, row);
+  const bool written = WriteFastPNG(m_surface, file);
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
     m_error = std::string("cannot write ") + path + ": " +

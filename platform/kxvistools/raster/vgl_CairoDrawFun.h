@@ -15,6 +15,7 @@
 // Depth buffering is not emulated: primitives cover each other in the order they are drawn.
 // Everything is clipped to the viewport.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "kxvistools/draw/vgl_DrawFun.h"
@@ -102,6 +103,9 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   int m_width = 0;
   int m_height = 0;
   double m_pixelScale = 1.0;
+  // The image's pixels, left unset where they are made: the image is painted white at once, and
+  // cairo would first fill its own with zeros, a pass over the whole image for nothing.
+  std::unique_ptr<unsigned char[]> m_pixels;
   _cairo_surface* m_surface = nullptr;  // drawn on: the image, or both of the two below
   _cairo_surface* m_vector = nullptr;   // SVG or PDF
   _cairo_surface* m_shadow = nullptr;   // the vector page as pixels, for XOR drawing

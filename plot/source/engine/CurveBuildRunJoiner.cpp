@@ -94,16 +94,13 @@ void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t f
   if ((m_x.empty() || (continues && m_onlyCut)) && last - first + 1 >= kDirectPoints) {
     ClearGathered();
     // A run that goes on in the next piece is cut where its last bucket starts.
-    if (sampleOf(last) == m_pieceEnd) {
-      const std::size_t cut = LastBucketStart(x, y, first, last);
-      if (cut <= last) {
-        Reduce(ctx, x, y, first, cut - 1, sampleOf, Cut::kBucket);
-        m_resume = sampleOf(cut);
-        return;
-      }
+    const std::size_t cut = Reduce(ctx, x, y, first, last, sampleOf,
+                                   IsInside(x[last], y[last]) ? Cut::kInside : Cut::kOutside,
+                                   sampleOf(last) == m_pieceEnd);
+    if (cut <= last) {
+      m_resume = sampleOf(cut);
+      return;
     }
-    Reduce(ctx, x, y, first, last, sampleOf,
-           IsInside(x[last], y[last]) ? Cut::kInside : Cut::kOutside);
     Gather(x[last], y[last], sampleOf(last));
     m_onlyCut = true;
     return;
@@ -153,14 +150,39 @@ void CurveBuildRunJoiner::Flush(CurveBuildContext& ctx, Cut cut) {
 }
 
 template <class Sample>
-void CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vector<double>& x,
-                                 const std::vector<double>& y, std::size_t first, std::size_t last,
-                                 Sample sample, Cut cut) {
+std::size_t CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vector<double>& x,
+                                        const std::vector<double>& y, std::size_t first,
+                                        std::size_t last, Sample sample, Cut cut,
+                                        bool atLastBucket) {
   DataReductionResult& result = m_result;
   result.Clear();
   ctx.Tick();
-  const bool reduced = PlotDataReducer::Reduce(result, 0, m_config, x, y, first, last, m_reducible);
+  // The whole run is reduced once: its points up to the last bucket are those that reducing
+  // the run only up to there would give.
+  PlotDataReducer::LastBucket lastBucket;
+  const bool reduced = PlotDataReducer::Reduce(result, 0, m_config, x, y, first, last, m_reducible,
+                                               atLastBucket && m_aligned ? &lastBucket : nullptr);
   ctx.Tick();
+  std::size_t cutAt = kNone;
+  if (atLastBucket && !reduced) {
+    const std::size_t at = LastBucketStart(x, y, first, last);
+    if (at <= last) cutAt = at;
+  } else if (atLastBucket && lastBucket.start > first && lastBucket.start <= last) {
+    // One segment up to the last bucket (the walk did not cut the curve to the view before
+    // it), whose points from the last bucket's on are dropped.
+    cutAt = lastBucket.start;
+    // Segments begun after it (where the walk cut the curve to the view further on) go too.
+    result.m_x.resize(lastBucket.kept);
+    result.m_y.resize(lastBucket.kept);
+    result.startIdxOfSegs.resize(1);
+    result.reducedToOrigIdxMaps.resize(1);
+    DataReductionResult::IndexMap& map = result.reducedToOrigIdxMaps.front();
+    map.erase(map.lower_bound(static_cast<unsigned>(lastBucket.kept)), map.end());
+  }
+  if (cutAt != kNone) {
+    last = cutAt - 1;
+    cut = Cut::kBucket;
+  }
   if (!reduced) {
     KX_FAIL("the run could not be reduced: it is drawn whole");
     result.Clear();
@@ -204,6 +226,7 @@ void CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vector<doubl
   // view, starts there.
   m_continues = (cut == Cut::kInside || cut == Cut::kBucket) && !m_openX.empty();
   if (!m_continues) Close(ctx);
+  return cutAt;
 }
 
 void CurveBuildRunJoiner::Close(CurveBuildContext& ctx) {

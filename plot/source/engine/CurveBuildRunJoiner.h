@@ -53,9 +53,13 @@ class PLOT_API CurveBuildRunJoiner {
   // Reduces x[first..last], y[first..last], whose samples `sample` gives, and hands its
   // segments to the drawing but, when the curve runs on inside the visible rectangle from its
   // last point, the last one, which the next stretch continues.
+  // With `atLastBucket`, the run is cut where the walk's last bucket along x starts, as
+  // LastBucketStart finds it, when there is one: the points from there on are left to the next
+  // piece. The answer is where it was cut, past `last` when it was not.
   template <class Sample>
-  void Reduce(CurveBuildContext& ctx, const std::vector<double>& x, const std::vector<double>& y,
-              std::size_t first, std::size_t last, Sample sample, Cut cut);
+  std::size_t Reduce(CurveBuildContext& ctx, const std::vector<double>& x,
+                     const std::vector<double>& y, std::size_t first, std::size_t last,
+                     Sample sample, Cut cut, bool atLastBucket = false);
   // Where the last bucket along x of the reducer's walk over x[first..last] starts, when the
   // walk reaches it without cutting the curve to the view; past `last` when there is none.
   std::size_t LastBucketStart(const std::vector<double>& x, const std::vector<double>& y,

@@ -168,62 +168,90 @@ void ExactBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
   }
 }
 
+// Whether x[i] <= x[i + 1] for every i < n - 1 (a NaN fails it).
+bool NeverFalls(const double* x, std::size_t n) {
+  bool falls = false;
+  for (std::size_t i = 0; i + 1 < n; ++i) falls |= !(x[i] <= x[i + 1]);
+  return !falls;
+}
+
 #if defined(__SSE2__)
-// The same bounds two values at a time. A block is first measured as if every value in it were
+// The smallest positive of n values known finite (+inf when none), two at a time.
+double MinPositive(const double* v, std::size_t n) {
+  const __m128d inf = _mm_set1_pd(HUGE_VAL), zero = _mm_setzero_pd();
+  __m128d low = inf;
+  std::size_t k = 0;
+  for (; k + 2 <= n; k += 2) {
+    const __m128d a = _mm_loadu_pd(v + k);
+    const __m128d notPositive = _mm_cmple_pd(a, zero);
+    low = _mm_min_pd(low, _mm_or_pd(_mm_and_pd(notPositive, inf), _mm_andnot_pd(notPositive, a)));
+  }
+  double out = std::min(_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)));
+  for (; k < n; ++k)
+    if (v[k] > 0) out = std::min(out, v[k]);
+  return out;
+}
+
+// The same bounds, and whether X ever falls (x[i] > x[i + 1], or a NaN) between the n values,
+// in one pass two values at a time. A block is first measured as if every value in it were
 // finite, which is a plain min/max; a block that turns out to hold a NaN or an infinity (its
-// flag, or a bound that is not finite) is measured again value by value. The result is the
-// same as ExactBounds's.
-void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+// flag, or a bound that is not finite) is measured again value by value. The smallest positive
+// value is the smallest value where that is positive, and none where the largest is not: only a
+// block that crosses zero is looked at again for it. The bounds are the same as ExactBounds's.
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
+                 bool& xFalls) {
   constexpr std::size_t kBlock = 512;
   const __m128d inf = _mm_set1_pd(HUGE_VAL), negInf = _mm_set1_pd(-HUGE_VAL);
-  const __m128d zero = _mm_setzero_pd();
-  // v where v > 0, else +inf.
-  auto positive = [&](__m128d v) {
-    const __m128d notPositive = _mm_cmple_pd(v, zero);
-    return _mm_or_pd(_mm_and_pd(notPositive, inf), _mm_andnot_pd(notPositive, v));
-  };
   auto low = [](__m128d v) {
     return std::min(_mm_cvtsd_f64(v), _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
   };
   auto high = [](__m128d v) {
     return std::max(_mm_cvtsd_f64(v), _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
   };
+  auto positive = [](const double* v, const AxisBounds& b) {
+    return b.m_min > 0 ? b.m_min : b.m_max > 0 ? MinPositive(v, kBlock) : HUGE_VAL;
+  };
   std::size_t i = 0;
-  for (; i + kBlock <= n; i += kBlock) {
-    __m128d xMin = inf, xMax = negInf, xPos = inf, yMin = inf, yMax = negInf, yPos = inf;
-    __m128d nan = zero;
+  __m128d falls = _mm_setzero_pd();
+  // Each block with the value after it, which the order of its last pair needs.
+  for (; i + kBlock < n; i += kBlock) {
+    __m128d xMin = inf, xMax = negInf, yMin = inf, yMax = negInf, nan = _mm_setzero_pd();
     for (std::size_t k = i; k < i + kBlock; k += 2) {
       const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
       nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, b));
-      xMin = _mm_min_pd(a, xMin);
-      xMax = _mm_max_pd(a, xMax);
-      yMin = _mm_min_pd(b, yMin);
-      yMax = _mm_max_pd(b, yMax);
-      xPos = _mm_min_pd(positive(a), xPos);
-      yPos = _mm_min_pd(positive(b), yPos);
+      falls = _mm_or_pd(falls, _mm_cmpnle_pd(a, _mm_loadu_pd(x + k + 1)));
+      xMin = _mm_min_pd(xMin, a);
+      xMax = _mm_max_pd(xMax, a);
+      yMin = _mm_min_pd(yMin, b);
+      yMax = _mm_max_pd(yMax, b);
     }
-    AxisBounds bx{low(xMin), low(xPos), high(xMax)}, by{low(yMin), low(yPos), high(yMax)};
+    AxisBounds bx{low(xMin), HUGE_VAL, high(xMax)}, by{low(yMin), HUGE_VAL, high(yMax)};
     if (_mm_movemask_pd(nan) != 0 || !std::isfinite(bx.m_min) || !std::isfinite(bx.m_max) ||
         !std::isfinite(by.m_min) || !std::isfinite(by.m_max)) {
       ExactBounds(x + i, y + i, kBlock, xb, yb);
       continue;
     }
+    bx.m_minPositive = positive(x + i, bx);
+    by.m_minPositive = positive(y + i, by);
     xb.Merge(bx);
     yb.Merge(by);
   }
+  xFalls = xFalls || _mm_movemask_pd(falls) != 0 || !NeverFalls(x + i, n - i);
   ExactBounds(x + i, y + i, n - i, xb, yb);
 }
 #else
-void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
+void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
+                 bool& xFalls) {
   ExactBounds(x, y, n, xb, yb);
+  xFalls = xFalls || !NeverFalls(x, n);
 }
 #endif
 
 }  // namespace
 
 template <class YValues>
-bool CurveBuilder::CollectBoundsInPlace(const std::vector<double>& xValues,
-                                        const YValues& yValues) {
+bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValues& yValues) {
+  const std::vector<double>& xValues = xColumn.GetValues();
   CurveBuildContext& ctx = *m_context;
   if (!ctx.m_clamp.m_split || m_xSource.m_component == 4 || m_ySource.m_component == 4)
     return false;
@@ -252,13 +280,17 @@ bool CurveBuilder::CollectBoundsInPlace(const std::vector<double>& xValues,
             m_ySource.m_column == 1 && xOf.m_unit == nullptr && yOf.m_unit == nullptr &&
             !xOf.m_clamp && !yOf.m_clamp;
   }
+  // The plain pass also tells whether X ever falls, which the column would otherwise learn in
+  // a pass of its own when the curve is built.
+  bool xFalls = false;
   constexpr std::size_t kTick = 1 << 20;
   for (std::size_t from = 0; from < n; from += kTick) {
     ctx.Tick();
     const std::size_t to = std::min(n, from + kTick);
     if constexpr (std::is_same_v<YValues, std::vector<double>>) {
       if (plain) {
-        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb);
+        xFalls = xFalls || (from > 0 && !(xValues[from - 1] <= xValues[from]));
+        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb, xFalls);
         continue;
       }
     }
@@ -272,6 +304,7 @@ bool CurveBuilder::CollectBoundsInPlace(const std::vector<double>& xValues,
       yb.Add(y);
     }
   }
+  if (plain) xColumn.NoteAscending(!xFalls && (n == 0 || !std::isnan(xValues.front())));
   ctx.WidenBounds(xb.Min(), xb.MinPositive(), xb.Max(), yb.Min(), yb.MinPositive(), yb.Max());
   return true;
 }
@@ -291,7 +324,7 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
     yComplex = &yValues;
   else
     yReal = &yValues;
-  if (ctx.m_boundsOnly && CollectBoundsInPlace(xValues, yValues)) return true;
+  if (ctx.m_boundsOnly && CollectBoundsInPlace(*xColumn, yValues)) return true;
   const bool split = ctx.m_clamp.m_split;
   // A long reduced curve is reduced across its runs; unless a component needs the values
   // before it (the continuous angle), it is also built in pieces, so that the build's vectors

@@ -51,7 +51,7 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   // nothing collected) when a component needs its neighbours (the continuous angle) or runs are
   // not split, which the copying path handles.
   template <class YValues>
-  bool CollectBoundsInPlace(const std::vector<double>& xValues, const YValues& yValues);
+  bool CollectBoundsInPlace(const DoubleColumn& xColumn, const YValues& yValues);
   template <class Records, class Normalize, class Hand>
   bool RunGeometricPath(const Records& records, Normalize normalize, Hand hand);
 

@@ -125,32 +125,37 @@ std::size_t FirstEqual(const double* v, std::size_t from, std::size_t to, double
 
 // The first indices of the smallest and the largest of v[from..to) (values that are not a number
 // never count), starting from v[i] at i: what a loop keeping each strictly better value finds.
-// The extremes are found two values at a time, then their first places in a second look.
+// The extremes are found two values at a time, block by block, noting the first block that
+// held each one so far; their first places are then looked for in that block alone.
 void Extremes(const double* v, std::size_t i, std::size_t from, std::size_t to, std::size_t& min,
               std::size_t& max) {
   min = max = i;
   double low = v[i], high = v[i];
   std::size_t k = from;
 #if defined(__SSE2__)
-  if (!std::isnan(low) && to - from >= 8) {
-    // _mm_min_pd(a, b) is a < b ? a : b: a value that is not a number leaves b.
-    __m128d lo = _mm_set1_pd(low), hi = lo;
-    for (; k + 2 <= to; k += 2) {
-      const __m128d a = _mm_loadu_pd(v + k);
-      lo = _mm_min_pd(a, lo);
-      hi = _mm_max_pd(a, hi);
+  constexpr std::size_t kBlock = 64;
+  if (!std::isnan(low) && to - from >= kBlock) {
+    std::size_t lowBlock = to, highBlock = to;  // none: v[i] is the extreme so far
+    for (; k + kBlock <= to; k += kBlock) {
+      // _mm_min_pd(a, b) is a < b ? a : b: a value that is not a number leaves b.
+      __m128d lo = _mm_set1_pd(low), hi = lo;
+      for (std::size_t m = k; m < k + kBlock; m += 2) {
+        const __m128d a = _mm_loadu_pd(v + m);
+        lo = _mm_min_pd(a, lo);
+        hi = _mm_max_pd(a, hi);
+      }
+      const double blockLow = std::min(_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo)));
+      const double blockHigh = std::max(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi)));
+      if (blockLow < low) low = blockLow, lowBlock = k;
+      if (blockHigh > high) high = blockHigh, highBlock = k;
     }
-    const double lows[2] = {_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo))};
-    const double highs[2] = {_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi))};
+    // The rest one at a time, as the plain loop does.
     for (; k < to; ++k) {
-      if (v[k] < low) low = v[k];
-      if (v[k] > high) high = v[k];
+      if (v[k] < low) low = v[k], min = k, lowBlock = to;
+      if (v[k] > high) high = v[k], max = k, highBlock = to;
     }
-    low = std::min({low, lows[0], lows[1]});
-    high = std::max({high, highs[0], highs[1]});
-    // The first places of the extremes, unless v[i] is one.
-    if (low < v[i]) min = FirstEqual(v, from, to, low);
-    if (high > v[i]) max = FirstEqual(v, from, to, high);
+    if (lowBlock < to) min = FirstEqual(v, lowBlock, lowBlock + kBlock, low);
+    if (highBlock < to) max = FirstEqual(v, highBlock, highBlock + kBlock, high);
     return;
   }
 #endif
@@ -260,8 +265,9 @@ int PlotDataReducer::GetScreenWidth(int channel) {
 bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
                              const DataReductionConfig& config, const std::vector<double>& x,
                              const std::vector<double>& y, std::size_t first, std::size_t last,
-                             bool reducible) {
+                             bool reducible, LastBucket* lastBucket) {
   result.Clear();
+  if (lastBucket != nullptr) *lastBucket = LastBucket{};
   if (!KX_ASSERT(last >= first && "the run ends after it starts")) return false;
   if (!KX_ASSERT(last + 1 <= x.size() && "the run ends inside its vectors")) return false;
   if (x.empty()) return false;
@@ -293,6 +299,7 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
   std::size_t i = first;
   std::size_t keep[4];
   int kept = 0;
+  bool allInside = lastBucket != nullptr;  // every bucket so far started inside
   for (;;) {
     const std::size_t clipStart = i;
     std::size_t stop = i;
@@ -317,6 +324,8 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
       i = stop;
     }
     if (i > last) break;
+    allInside = allInside && stop == clipStart && r.OutCode(x[i], y[i]) == 0;
+    if (allInside && alongX && i > first) *lastBucket = {i, result.m_x.size()};
     const std::size_t next = alongX
                                  ? Bucket(x, y, r.xMin, strideX, i, last, !reducible, keep, kept)
                                  : Bucket(y, x, r.yMin, strideY, i, last, !reducible, keep, kept);

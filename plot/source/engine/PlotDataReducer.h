@@ -32,9 +32,18 @@ class PLOT_API PlotDataReducer {
   // Reduces x[first..last], y[first..last]; sample indices are offset + index. False when the
   // run cannot be reduced (bad range, lengths, or a visible range that gives no positive
   // finite stride): the caller draws it unreduced.
+  // With `lastBucket`, also where the walk's last bucket along x after the first starts, when
+  // every bucket up to it starts inside the visible rectangle (the walk has not cut the curve to
+  // the view), and how many points the result held before that bucket's; its start stays past
+  // `last` when there is none. The points before it are what reducing x[first..start - 1]
+  // gives.
+  struct LastBucket {
+    std::size_t start = static_cast<std::size_t>(-1);
+    std::size_t kept = 0;
+  };
   static bool Reduce(DataReductionResult& result, long offset, const DataReductionConfig& config,
                      const std::vector<double>& x, const std::vector<double>& y, std::size_t first,
-                     std::size_t last, bool reducible);
+                     std::size_t last, bool reducible, LastBucket* lastBucket = nullptr);
   // The first index after the bucket along `along` that starts at i (at most last + 1): along
   // X alone (`grid`), the samples in the same column of the grid from `origin`; else those
   // within `stride` of the bucket's first.
