@@ -51,34 +51,10 @@ EyeDiagramLayoutManager::EyeDiagramLayoutManager(IPlotDoc& doc, IPlotRefreshCont
 
 EyeDiagramLayoutManager::~EyeDiagramLayoutManager() = default;
 
-void EyeDiagramLayoutManager::Invalidate() {
-  m_pBasicLayout->Invalidate();
-  if (m_pEyeLayout) m_pEyeLayout->Invalidate();
-  if (m_pCartPlotLayout) m_pCartPlotLayout->Invalidate();
-}
-
-void EyeDiagramLayoutManager::ResetKindLayout() {
-  m_pBasicLayout->ResetKindLayout();
-  if (m_pEyeLayout) m_pEyeLayout->ResetKindLayout();
-  if (m_pCartPlotLayout) m_pCartPlotLayout->ResetKindLayout();
-}
-
-void EyeDiagramLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_pBasicLayout->OnDrawingsChanged(sorted.basic);
-  if (m_pEyeLayout) m_pEyeLayout->OnDrawingsChanged(sorted.eye);
-  if (m_pCartPlotLayout) m_pCartPlotLayout->OnDrawingsChanged(sorted.cartesian);
-}
-
-bool EyeDiagramLayoutManager::IsSynchronized() const {
-  return m_pBasicLayout->IsSynchronized() && (!m_pEyeLayout || m_pEyeLayout->IsSynchronized()) &&
-         (!m_pCartPlotLayout || m_pCartPlotLayout->IsSynchronized());
-}
-
 bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (IsSynchronized()) return false;
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_pBasicLayout->Layout(device, sorted.basic);
+  const std::vector<DrawingList> sorted = SplitDrawings(drawings);
+  m_pBasicLayout->Layout(device, sorted[kCommonPart]);
   if (!m_pEyeLayout) return true;
 
   const PlotLayoutData& common = m_pBasicLayout->GetLayoutData();
@@ -94,9 +70,10 @@ bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& d
     m_pCartPlotLayout->SetLayoutRect(RECT{area.left, split, area.right, area.bottom});
 
   CartesianLayoutData eye, full;
-  if (!m_pEyeLayout->ComputeCartesianLayout(device, sorted.eye, eye)) return false;
+  if (!m_pEyeLayout->ComputeCartesianLayout(device, sorted[kEyePart], eye)) return false;
   if (m_pCartPlotLayout) {
-    if (!m_pCartPlotLayout->ComputeCartesianLayout(device, sorted.cartesian, full)) return false;
+    if (!m_pCartPlotLayout->ComputeCartesianLayout(device, sorted[kFullWavePart], full))
+      return false;
     std::map<long, CartesianLayoutData> records{{0, eye}, {1, full}};
     CartesianLayoutHelper::AlignGroupLayouts(records);
     eye = records[0];
@@ -107,26 +84,18 @@ bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& d
   return true;
 }
 
-void EyeDiagramLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_pBasicLayout->ApplyKindLayout(device, sorted.basic);
-  if (m_pEyeLayout) m_pEyeLayout->ApplyKindLayout(device, sorted.eye);
-  if (m_pCartPlotLayout) m_pCartPlotLayout->ApplyKindLayout(device, sorted.cartesian);
-}
-
 void EyeDiagramLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
-  const SortedDrawings sorted = SortDrawings(drawings);
-  // A manager whose layout failed stays invalid and places nothing until the next layout.
-  if (m_pBasicLayout->IsSynchronized()) m_pBasicLayout->ApplyLayout(device, sorted.basic);
-  if (m_pEyeLayout && m_pEyeLayout->IsSynchronized()) m_pEyeLayout->ApplyLayout(device, sorted.eye);
-  if (m_pCartPlotLayout && m_pCartPlotLayout->IsSynchronized())
-    m_pCartPlotLayout->ApplyLayout(device, sorted.cartesian);
+  ApplySynchronizedParts(device, drawings);
 }
 
-EyeDiagramLayoutManager::SortedDrawings EyeDiagramLayoutManager::SortDrawings(
+std::vector<IPlotDrawingLayoutManager*> EyeDiagramLayoutManager::GetParts() const {
+  return {m_pBasicLayout.get(), m_pEyeLayout.get(), m_pCartPlotLayout.get()};
+}
+
+std::vector<IPlotDrawingLayoutManager::DrawingList> EyeDiagramLayoutManager::SplitDrawings(
     const DrawingList& drawings) const {
-  SortedDrawings sorted;
+  std::vector<DrawingList> sorted(kPartCount);
   const PlotAttributeServer& server = m_doc.GetDocAttribServer();
   for (IPlotDrawing* drawing : drawings) {
     if (drawing == nullptr) continue;
@@ -136,15 +105,15 @@ EyeDiagramLayoutManager::SortedDrawings EyeDiagramLayoutManager::SortDrawings(
                              ? GetEyeSubPlot(server, source->GetID())
                              : own;
     if (own == kEyeSubPlotEye || bySource == kEyeSubPlotEye) {
-      sorted.eye.push_back(drawing);
+      sorted[kEyePart].push_back(drawing);
     } else if (own == kEyeSubPlotCartesian) {
       // Without the full-waveform sub-view it is laid out nowhere.
-      if (m_pCartPlotLayout) sorted.cartesian.push_back(drawing);
+      if (m_pCartPlotLayout) sorted[kFullWavePart].push_back(drawing);
     } else if (bySource == kEyeSubPlotCartesian) {
       if (KX_ASSERT_TEXT(m_pCartPlotLayout != nullptr, "m_pCartPlotLayout != 0"))
-        sorted.cartesian.push_back(drawing);
+        sorted[kFullWavePart].push_back(drawing);
     } else {
-      sorted.basic.push_back(drawing);
+      sorted[kCommonPart].push_back(drawing);
     }
   }
   return sorted;
