@@ -1,6 +1,7 @@
 #include "eye/EyeDiagramLayoutManager.h"
 
 #include <map>
+#include <utility>
 
 #include "cartesian/CartesianLayoutData.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -53,8 +54,8 @@ EyeDiagramLayoutManager::~EyeDiagramLayoutManager() = default;
 
 bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (IsSynchronized()) return false;
-  const std::vector<DrawingList> sorted = SplitDrawings(drawings);
-  m_pBasicLayout->Layout(device, sorted[kCommonPart]);
+  const SortedDrawings sorted = SortDrawings(drawings);
+  m_pBasicLayout->Layout(device, sorted.basic);
   if (!m_pEyeLayout) return true;
 
   const PlotLayoutData& common = m_pBasicLayout->GetLayoutData();
@@ -70,10 +71,9 @@ bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& d
     m_pCartPlotLayout->SetLayoutRect(RECT{area.left, split, area.right, area.bottom});
 
   CartesianLayoutData eye, full;
-  if (!m_pEyeLayout->ComputeCartesianLayout(device, sorted[kEyePart], eye)) return false;
+  if (!m_pEyeLayout->ComputeCartesianLayout(device, sorted.eye, eye)) return false;
   if (m_pCartPlotLayout) {
-    if (!m_pCartPlotLayout->ComputeCartesianLayout(device, sorted[kFullWavePart], full))
-      return false;
+    if (!m_pCartPlotLayout->ComputeCartesianLayout(device, sorted.cartesian, full)) return false;
     std::map<long, CartesianLayoutData> records{{0, eye}, {1, full}};
     CartesianLayoutHelper::AlignGroupLayouts(records);
     eye = records[0];
@@ -95,7 +95,13 @@ std::vector<IPlotDrawingLayoutManager*> EyeDiagramLayoutManager::GetParts() cons
 
 std::vector<IPlotDrawingLayoutManager::DrawingList> EyeDiagramLayoutManager::SplitDrawings(
     const DrawingList& drawings) const {
-  std::vector<DrawingList> sorted(kPartCount);
+  SortedDrawings sorted = SortDrawings(drawings);
+  return {std::move(sorted.basic), std::move(sorted.eye), std::move(sorted.cartesian)};
+}
+
+EyeDiagramLayoutManager::SortedDrawings EyeDiagramLayoutManager::SortDrawings(
+    const DrawingList& drawings) const {
+  SortedDrawings sorted;
   const PlotAttributeServer& server = m_doc.GetDocAttribServer();
   for (IPlotDrawing* drawing : drawings) {
     if (drawing == nullptr) continue;
@@ -105,15 +111,15 @@ std::vector<IPlotDrawingLayoutManager::DrawingList> EyeDiagramLayoutManager::Spl
                              ? GetEyeSubPlot(server, source->GetID())
                              : own;
     if (own == kEyeSubPlotEye || bySource == kEyeSubPlotEye) {
-      sorted[kEyePart].push_back(drawing);
+      sorted.eye.push_back(drawing);
     } else if (own == kEyeSubPlotCartesian) {
       // Without the full-waveform sub-view it is laid out nowhere.
-      if (m_pCartPlotLayout) sorted[kFullWavePart].push_back(drawing);
+      if (m_pCartPlotLayout) sorted.cartesian.push_back(drawing);
     } else if (bySource == kEyeSubPlotCartesian) {
       if (KX_ASSERT_TEXT(m_pCartPlotLayout != nullptr, "m_pCartPlotLayout != 0"))
-        sorted[kFullWavePart].push_back(drawing);
+        sorted.cartesian.push_back(drawing);
     } else {
-      sorted[kCommonPart].push_back(drawing);
+      sorted.basic.push_back(drawing);
     }
   }
   return sorted;

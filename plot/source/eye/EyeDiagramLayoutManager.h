@@ -22,6 +22,13 @@ class PLOT_API EyeDiagramLayoutManager : public PartsLayoutManager {
   // The eye's share of the plot area when the full waveform is shown below it.
   static constexpr double kEyeFractionWithFullWave = 0.7;
 
+  // The drawings of each manager.
+  struct SortedDrawings {
+    DrawingList basic;
+    DrawingList eye;
+    DrawingList cartesian;
+  };
+
   // The eye sub-view's manager is made when the plot's curve mediator holds the eye groups, the
   // full-waveform one on plot type 5 only.
   EyeDiagramLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context);
@@ -34,21 +41,22 @@ class PLOT_API EyeDiagramLayoutManager : public PartsLayoutManager {
   bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
+  // By the eye sub-plot tag of the drawing's id, else of its source's id: 0 the eye, 1 the full
+  // waveform, anything else the common items. A drawing tagged 1 itself while there is no
+  // full-waveform manager takes part in no layout.
+  SortedDrawings SortDrawings(const DrawingList& drawings) const;
+
   const BasicLayoutManager& GetBasicLayoutManager() const { return *m_pBasicLayout; }
   const EyeGroupLayoutManager* GetEyeGroupLayoutManager() const { return m_pEyeLayout.get(); }
   const CartesianLayoutManager* GetCartPlotLayoutManager() const { return m_pCartPlotLayout.get(); }
 
  protected:
-  // --- PartsLayoutManager: the common items, the eye and the full waveform, in that order. By
-  // the eye sub-plot tag of the drawing's id, else of its source's id: 0 the eye, 1 the full
-  // waveform, anything else the common items. A drawing tagged 1 itself while there is no
-  // full-waveform manager takes part in no layout.
+  // --- PartsLayoutManager: the common items, the eye and the full waveform, in that order, as
+  // SortDrawings sorts them.
   std::vector<IPlotDrawingLayoutManager*> GetParts() const override;
   std::vector<DrawingList> SplitDrawings(const DrawingList& drawings) const override;
 
  private:
-  enum Part { kCommonPart, kEyePart, kFullWavePart, kPartCount };
-
   IPlotRefreshContext& m_context;
   IPlotDoc& m_doc;
   std::unique_ptr<BasicLayoutManager> m_pBasicLayout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -37,8 +38,8 @@ BodeLayoutManager::~BodeLayoutManager() = default;
 
 bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (IsSynchronized()) return false;
-  const std::vector<DrawingList> sorted = SplitDrawings(drawings);
-  m_pBasicLayout->Layout(device, sorted[kCommonPart]);
+  const SortedDrawings sorted = SortDrawings(drawings);
+  m_pBasicLayout->Layout(device, sorted.basic);
   if (!m_pMagLayout || !m_pPhaseLayout) return true;
 
   const PlotLayoutData& common = m_pBasicLayout->GetLayoutData();
@@ -55,9 +56,8 @@ bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawing
   const bool fresh = !m_pMagLayout->IsLayoutDataInitialized();
 
   CartesianLayoutData phase, magnitude;
-  if (!m_pPhaseLayout->ComputeCartesianLayout(device, sorted[kPhasePart], phase)) return false;
-  if (!m_pMagLayout->ComputeCartesianLayout(device, sorted[kMagnitudePart], magnitude))
-    return false;
+  if (!m_pPhaseLayout->ComputeCartesianLayout(device, sorted.phase, phase)) return false;
+  if (!m_pMagLayout->ComputeCartesianLayout(device, sorted.magnitude, magnitude)) return false;
   if (fresh)
     AlignHalves(magnitude, phase);
   else
@@ -90,12 +90,18 @@ std::vector<IPlotDrawingLayoutManager*> BodeLayoutManager::GetParts() const {
 
 std::vector<IPlotDrawingLayoutManager::DrawingList> BodeLayoutManager::SplitDrawings(
     const DrawingList& drawings) const {
-  std::vector<DrawingList> sorted(kPartCount);
+  SortedDrawings sorted = SortDrawings(drawings);
+  return {std::move(sorted.basic), std::move(sorted.magnitude), std::move(sorted.phase)};
+}
+
+BodeLayoutManager::SortedDrawings BodeLayoutManager::SortDrawings(
+    const DrawingList& drawings) const {
+  SortedDrawings sorted;
   for (IPlotDrawing* drawing : drawings) {
     if (drawing == nullptr) continue;
     if (dynamic_cast<const CartesianXMarkerDrawing*>(drawing) != nullptr ||
         dynamic_cast<const CartesianHorizScrollerDrawing*>(drawing) != nullptr) {
-      sorted[kPhasePart].push_back(drawing);
+      sorted.phase.push_back(drawing);
       continue;
     }
     bool magnitude = false, phase = false;
@@ -104,11 +110,11 @@ std::vector<IPlotDrawingLayoutManager::DrawingList> BodeLayoutManager::SplitDraw
     if (!magnitude && !phase && source != nullptr)
       BodeSubplotTag::Read(m_doc, source->GetID(), magnitude, phase);
     if (magnitude)
-      sorted[kMagnitudePart].push_back(drawing);
+      sorted.magnitude.push_back(drawing);
     else if (phase)
-      sorted[kPhasePart].push_back(drawing);
+      sorted.phase.push_back(drawing);
     else
-      sorted[kCommonPart].push_back(drawing);
+      sorted.basic.push_back(drawing);
   }
   return sorted;
 }

@@ -18,6 +18,13 @@ class IPlotRefreshContext;
 
 class PLOT_API BodeLayoutManager : public PartsLayoutManager {
  public:
+  // The drawings of each manager.
+  struct SortedDrawings {
+    DrawingList basic;
+    DrawingList magnitude;
+    DrawingList phase;
+  };
+
   // Without a Bode display-type manager only the common items are laid out (reported).
   BodeLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context);
   ~BodeLayoutManager() override;
@@ -27,6 +34,9 @@ class PLOT_API BodeLayoutManager : public PartsLayoutManager {
   bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
+  // X-markers and the scroller go to the phase half; any other drawing to the half its role tag
+  // names (by drawing id, else by its source's id), untagged ones to the common items.
+  SortedDrawings SortDrawings(const DrawingList& drawings) const;
   // Gives both halves the same data height about the middle of the two, takes the X tick
   // layout from the phase half and the x-marker lines' top from the magnitude half.
   static void AlignHalves(CartesianLayoutData& magnitude, CartesianLayoutData& phase);
@@ -37,14 +47,11 @@ class PLOT_API BodeLayoutManager : public PartsLayoutManager {
 
  protected:
   // --- PartsLayoutManager: the common items, the magnitude half and the phase half, in that
-  // order. X-markers and the scroller go to the phase half; any other drawing to the half its
-  // role tag names (by drawing id, else by its source's id), untagged ones to the common items.
+  // order, as SortDrawings sorts them.
   std::vector<IPlotDrawingLayoutManager*> GetParts() const override;
   std::vector<DrawingList> SplitDrawings(const DrawingList& drawings) const override;
 
  private:
-  enum Part { kCommonPart, kMagnitudePart, kPhasePart, kPartCount };
-
   // The X tick layout from the phase half, the x-marker lines' top from the magnitude half.
   static void ShareAxisLayout(CartesianLayoutData& magnitude, CartesianLayoutData& phase);
 
