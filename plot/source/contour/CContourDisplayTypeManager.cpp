@@ -2,7 +2,6 @@
 
 #include "contour/CContourMediator.h"
 #include "engine/BaseDrawingSorter.h"
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -45,37 +44,45 @@ class NoContourSelectionPolicy : public IMultiSelectionPolicy {
 
 }  // namespace
 
-template class MediatorDisplayTypeManager<CContourMediator>;
-
 CContourDisplayTypeManager::CContourDisplayTypeManager(IPlotDoc& doc, int plotType)
-    : MediatorDisplayTypeManager(doc), m_nPlotType(plotType) {}
+    : BaseDisplayTypeManager(doc), m_nPlotType(plotType) {}
 
 CContourDisplayTypeManager::~CContourDisplayTypeManager() {
   UnlinkAllDataSources();
-  m_mediator.reset();
-  m_linkVisitor.reset();
-  m_policy.reset();
-  m_sorter.reset();
+  m_pMediator.reset();
+  m_pLinkVisitor.reset();
+  m_pMultiSelectionPolicy.reset();
+  m_pDrawingSorter.reset();
 }
 
 void CContourDisplayTypeManager::SetMediator(std::unique_ptr<CContourMediator> mediator) {
-  m_mediator = std::move(mediator);
+  m_pMediator = std::move(mediator);
 }
 
 void CContourDisplayTypeManager::SetLinkVisitor(std::unique_ptr<IPlotDataSourceVisitor> visitor) {
-  m_linkVisitor = std::move(visitor);
+  m_pLinkVisitor = std::move(visitor);
 }
 
 void CContourDisplayTypeManager::SetMultiSelectionPolicy(
     std::unique_ptr<IMultiSelectionPolicy> policy) {
-  m_policy = std::move(policy);
+  m_pMultiSelectionPolicy = std::move(policy);
 }
 
 void CContourDisplayTypeManager::SetDrawingSorter(std::unique_ptr<BaseDrawingSorter> sorter) {
-  m_sorter = std::move(sorter);
+  m_pDrawingSorter = std::move(sorter);
 }
 
 void CContourDisplayTypeManager::Accept(IDisplayTypeManagerVisitor&) {}
+
+bool CContourDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (m_pMediator) m_pMediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool CContourDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (m_pMediator) m_pMediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
 
 bool CContourDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   long traceID = 0, curveID = 0;
@@ -88,23 +95,39 @@ bool CContourDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
 
 void CContourDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
                                               const IPlotDrawing* front) const {
-  if (m_sorter) m_sorter->SortDrawings(drawings, front);
+  if (m_pDrawingSorter) m_pDrawingSorter->SortDrawings(drawings, front);
+}
+
+const ICurveDrawingMapper* CContourDisplayTypeManager::GetCurveDrawingMapper() const {
+  return m_pMediator.get();
 }
 
 IPlotDataSourceVisitor& CContourDisplayTypeManager::GetLinkVisitor() {
-  if (m_linkVisitor) return *m_linkVisitor;
+  if (m_pLinkVisitor) return *m_pLinkVisitor;
   static NoContourLinkVisitor none;
   return none;
 }
 
 const IMultiSelectionPolicy& CContourDisplayTypeManager::GetMultiSelectionPolicy() const {
-  if (m_policy) return *m_policy;
+  if (m_pMultiSelectionPolicy) return *m_pMultiSelectionPolicy;
   static const NoContourSelectionPolicy none;
   return none;
 }
 
+const ICurveMediator* CContourDisplayTypeManager::GetCurveMediator() const {
+  return m_pMediator.get();
+}
+
+ICurveMediator* CContourDisplayTypeManager::GetCurveMediatorForEdit() { return m_pMediator.get(); }
+
+const ICurveMediator* CContourDisplayTypeManager::GetCurveContainer() const {
+  return m_pMediator.get();
+}
+
+ICurveMediator* CContourDisplayTypeManager::GetCurveContainerForEdit() { return m_pMediator.get(); }
+
 long CContourDisplayTypeManager::GetGraphSubViewID() const {
-  return m_mediator ? m_mediator->GetGraphSubViewID() : id::invalidID;
+  return m_pMediator ? m_pMediator->GetGraphSubViewID() : id::invalidID;
 }
 
 // --- IPlotCoordinate
@@ -115,13 +138,19 @@ int CContourDisplayTypeManager::GetCoordinateKind() const {
 
 // --- Drawings and sub-views
 
+void CContourDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  if (!m_pMediator) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    m_pMediator->RemoveCurveDrawing(*curve);
+}
+
 std::unique_ptr<IPlotSubViewRenderController> CContourDisplayTypeManager::CreateSubViewController(
     long subViewID, IPlotView& view) {
   auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_mediator || !context) return nullptr;
-  return m_mediator->CreateSubViewController(subViewID, *context);
+  if (!m_pMediator || !context) return nullptr;
+  return m_pMediator->CreateSubViewController(subViewID, *context);
 }
 
 const IPlotCoordinate* CContourDisplayTypeManager::GetCoordinateSource() const {
-  return m_mediator.get();
+  return m_pMediator.get();
 }

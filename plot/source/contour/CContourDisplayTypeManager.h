@@ -7,17 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/MediatorDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class CContourMediator;
 class IMultiSelectionPolicy;
 class BaseDrawingSorter;
 
-// Instantiated in the source, where the mediator is complete.
-extern template class MediatorDisplayTypeManager<CContourMediator>;
-
-class PLOT_API CContourDisplayTypeManager : public MediatorDisplayTypeManager<CContourMediator> {
+class PLOT_API CContourDisplayTypeManager : public BaseDisplayTypeManager {
  public:
   CContourDisplayTypeManager(IPlotDoc& doc, int plotType);
   // The drawings go first (curve drawings leave the mediator), then the mediator, the link
@@ -27,23 +24,32 @@ class PLOT_API CContourDisplayTypeManager : public MediatorDisplayTypeManager<CC
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_nPlotType; }
+  // The mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   bool SupportsDataReduction() const override { return false; }
   // Whether the owner's two texts of the curve's trace agree, ignoring case.
   bool IsCurveReducible(long curveSourceID) const override;
 
-  // --- The kind's parts; before the kind made them: no sorting, nothing linked, every
-  // drawing selected alone.
+  // --- IPlotDrawingSorter: the kind's sorter.
   void SortDrawings(std::list<const IPlotDrawing*>& drawings,
                     const IPlotDrawing* front) const override;
+
+  // --- BaseDisplayTypeManager: the kind's parts
+  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   IPlotDataSourceVisitor& GetLinkVisitor() override;
   const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+  const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IPlotCoordinate: the mediator's answers (through the base); the read-out is Cartesian for
   // plot type 7 and the Smith chart's otherwise.
   int GetCoordinateKind() const override;
 
-  const CContourMediator* GetMediator() const { return m_mediator.get(); }
-  CContourMediator* GetMediatorForEdit() { return m_mediator.get(); }
+  const CContourMediator* GetMediator() const { return m_pMediator.get(); }
+  CContourMediator* GetMediatorForEdit() { return m_pMediator.get(); }
   // The mediator's graph sub-view; id::invalidID without a mediator.
   long GetGraphSubViewID() const;
 
@@ -53,6 +59,8 @@ class PLOT_API CContourDisplayTypeManager : public MediatorDisplayTypeManager<CC
   void SetMultiSelectionPolicy(std::unique_ptr<IMultiSelectionPolicy> policy);
   void SetDrawingSorter(std::unique_ptr<BaseDrawingSorter> sorter);
 
+  // A curve drawing that leaves the document leaves the mediator.
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 
@@ -61,4 +69,8 @@ class PLOT_API CContourDisplayTypeManager : public MediatorDisplayTypeManager<CC
   const IPlotCoordinate* GetCoordinateSource() const override;
 
   int m_nPlotType;
+  std::unique_ptr<CContourMediator> m_pMediator;
+  std::unique_ptr<IPlotDataSourceVisitor> m_pLinkVisitor;
+  std::unique_ptr<IMultiSelectionPolicy> m_pMultiSelectionPolicy;
+  std::unique_ptr<BaseDrawingSorter> m_pDrawingSorter;
 };
