@@ -7,13 +7,17 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "engine/PlotSubViewContext.h"
 #include "engine/PlotUtils.h"
+#include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/render/VKIRenderContext.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/Plot2DProbe.h"
 #include "probes/ProbeDrawingHit.h"
@@ -114,6 +118,43 @@ bool CartesianAxisDrawing::BeginDraw(IDraw3DDevice* device, IPlotRefreshContext*
   setup.probe->Clear();
   setup.group->GetViewWindow(setup.x0, setup.x1, setup.y0, setup.y1, *context);
   return true;
+}
+
+void CartesianAxisDrawing::DrawLineAndTicks(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                            const DrawSetup& setup,
+                                            const std::vector<double>& minors,
+                                            const std::vector<double>& majors, const AxisLine& axis,
+                                            const RECT* clip) {
+  namespace util = CartesianAxisDrawUtil;
+  const util::DeviceMap map = util::GetDeviceMap(*context, device);
+  const float depth = GetDepth();
+  const bool selected = IsSelected();
+  vgl_DrawFun* df = setup.df;
+  PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clip);
+  VKIRenderContext rc(df);
+  LineRenderAttribute line;
+  line.SetColor(setup.lara->GetColor());
+  line.SetWidth(1);
+  line.SetStyle(LINESTYLE_SOLID);
+  VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, GetPlotDoc(), context, line, selected,
+                                             selected);
+  std::vector<VKIDrawUtil::PickSegment> picks;
+  VKIDrawUtil::DrawTickMarks(df, minors, axis.ax, axis.ay, axis.bx, axis.by,
+                             axis.dx * kMinorTickLength, axis.dy * kMinorTickLength, depth, axis.v0,
+                             axis.v1, &picks);
+  util::AddPicks(*setup.probe, map, kLinePart, picks);
+  VKIDrawUtil::DrawLine(df, axis.ax, axis.ay, axis.bx, axis.by, depth, false);
+  util::AddLine(*setup.probe, map, kLinePart, axis.ax, axis.ay, axis.bx, axis.by);
+  VKIDrawUtil::DrawTickMarks(df, majors, axis.ax, axis.ay, axis.bx, axis.by,
+                             axis.dx * kMajorTickLength, axis.dy * kMajorTickLength, depth, axis.v0,
+                             axis.v1, &picks);
+  util::AddPicks(*setup.probe, map, kLinePart, picks);
+}
+
+float CartesianAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
+  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
+  if (!KX_ASSERT(pCALA) || context == nullptr) return 0.0f;
+  return GetAxisPositionIn(*context, pCALA->GetGridRect(), pCALA->GetAxisRect());
 }
 
 std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts(

@@ -53,6 +53,12 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   const ICartesianAxisValueService* GetAxisValueService() const override;
 
   CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
+  // Where the axis line lies across the axis in drawing units, for the drawing's layout
+  // attribute in the view.
+  float GetAxisPosition(IPlotRefreshContext* context) const;
+  // The same for the grid and the axis strip given (logical units).
+  virtual float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                  const RECT& strip) const = 0;
 
   // A text the axis drew, a tick label or its title, with its box in device pixels (y up).
   struct DrawnText {
@@ -88,6 +94,18 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   // the axis runs).
   bool BeginDraw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass,
                  bool horizontal, DrawSetup& setup);
+  // The axis line from (ax, ay) to (bx, by) in drawing units, with the ticks of the visible
+  // range v0..v1 pointing along (dx, dy) times their length.
+  struct AxisLine {
+    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
+    float dx = 0.0f, dy = 0.0f;
+    float v0 = 0.0f, v1 = 1.0f;
+  };
+  // Draws the line with its minor and major ticks, within `clip` when given; the line and the
+  // ticks join the probe's line part.
+  void DrawLineAndTicks(IDraw3DDevice* device, IPlotRefreshContext* context, const DrawSetup& setup,
+                        const std::vector<double>& minors, const std::vector<double>& majors,
+                        const AxisLine& line, const RECT* clip);
   // The axis type of the source; `fallback` without one.
   CartesianAxisType GetSourceAxisType(CartesianAxisType fallback) const;
   // The axis's render attribute in the view; null without one.

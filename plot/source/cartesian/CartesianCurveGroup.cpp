@@ -308,9 +308,14 @@ const CartesianAxisDetails* CartesianCurveGroup::GetShownAxisDetails(CartesianAx
 
 namespace {
 
-// The group's value-service answer of a transform: 0 (reported) where it fails.
-double Checked(double value, int err) {
-  if (err == CartesianDataTransform::NO_TRANSFORM_ERROR) return value;
+// The group's value-service answer of one conversion of the group's transform: 0 (reported)
+// where it fails.
+double Converted(const CartesianCurveGroup& group,
+                 double (CartesianDataTransform::*convert)(double, int, int&) const,
+                 CartesianAxisType axis, double value) {
+  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  const double v = (CartesianDataTransform(group).*convert)(value, axis, err);
+  if (err == CartesianDataTransform::NO_TRANSFORM_ERROR) return v;
   KX_FAIL("The axis cannot convert the value");
   return 0.0;
 }
@@ -319,30 +324,22 @@ double Checked(double value, int err) {
 
 double CartesianCurveGroup::NormalizedToSI(CartesianAxisType axis, double n) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid());
-  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
-  const double v = CartesianDataTransform(*this).NormalizedToSI(n, axis, err);
-  return Checked(v, err);
+  return Converted(*this, &CartesianDataTransform::NormalizedToSI, axis, n);
 }
 
 double CartesianCurveGroup::NormalizedToAxis(CartesianAxisType axis, double n) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid());
-  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
-  const double v = CartesianDataTransform(*this).NormalizedToAxis(n, axis, err);
-  return Checked(v, err);
+  return Converted(*this, &CartesianDataTransform::NormalizedToAxis, axis, n);
 }
 
 double CartesianCurveGroup::SIToNormalized(CartesianAxisType axis, double si) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid());
-  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
-  const double v = CartesianDataTransform(*this).SIToNormalized(si, axis, err);
-  return Checked(v, err);
+  return Converted(*this, &CartesianDataTransform::SIToNormalized, axis, si);
 }
 
 double CartesianCurveGroup::AxisToNormalized(CartesianAxisType axis, double value) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid());
-  int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
-  const double v = CartesianDataTransform(*this).AxisToNormalized(value, axis, err);
-  return Checked(v, err);
+  return Converted(*this, &CartesianDataTransform::AxisToNormalized, axis, value);
 }
 
 int CartesianCurveGroup::CollectXValues(std::set<double>& out) const {

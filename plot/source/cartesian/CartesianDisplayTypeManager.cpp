@@ -27,28 +27,20 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 
-template class MediatorDisplayTypeManager<CartesianCurveMediator>;
-
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
-    : MediatorDisplayTypeManager(doc), m_plotType(plotType) {
+    : CartesianMediatorDisplayTypeManager(doc), m_plotType(plotType) {
   // The order matters: the link visitor and the property server need the mediator.
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_mediator = std::make_unique<CartesianCurveMediator>(this, this, &doc, plotType);
   m_linkVisitor = std::make_unique<CartesianDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  if (auto make = CartesianPropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&doc, m_mediator.get());
+  MakeDisplayTypeProperty();
 }
 
 CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
   // The drawings go first: curve drawings unregister from the mediator as they leave.
   UnlinkAllDataSources();
   m_displayTypeProperty.reset();
-  m_xMarkerIntersectionDS.reset();
-  m_policy.reset();
-  m_mediator.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
+  ReleaseXMarkerIntersectionSource();
+  ReleaseParts();
 }
 
 void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -57,17 +49,6 @@ void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 
 bool CartesianDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
-}
-
-void* CartesianDisplayTypeManager::GetInterface(const std::type_info& type) {
-  if (type == typeid(ICartesianAxisGridController*))
-    return m_mediator ? m_mediator->GetAxisGridController() : nullptr;
-  if (type == typeid(ICartesianServiceProvider*))
-    return m_mediator ? static_cast<ICartesianServiceProvider*>(m_mediator.get()) : nullptr;
-  if (type == typeid(CartesianCurveMediator*)) return m_mediator.get();
-  if (type == typeid(BaseCartesianCurveMediator*))
-    return m_mediator ? static_cast<BaseCartesianCurveMediator*>(m_mediator.get()) : nullptr;
-  return nullptr;
 }
 
 bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -98,16 +79,6 @@ bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, c
   return true;
 }
 
-int CartesianDisplayTypeManager::GetCoordinateKind() const {
-  return m_mediator ? GetCoordinateSource()->GetCoordinateKind() : 0;
-}
-
-bool CartesianDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x,
-                                                            int y,
-                                                            const IPlotRefreshContext& view) const {
-  return m_mediator && GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
-}
-
 int CartesianDisplayTypeManager::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
   if (m_mediator) return GetCoordinateSource()->GetCoordinateNames(names);
@@ -132,22 +103,9 @@ bool CartesianDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Val
   return false;
 }
 
-const IPlotCoordinate* CartesianDisplayTypeManager::GetCoordinateSource() const {
-  return static_cast<const IPlotCoordinate*>(m_mediator.get());
-}
-
 AString CartesianDisplayTypeManager::GetCartesianCurveGroupName() const { return AString(); }
 
 void CartesianDisplayTypeManager::DoCreateStockSources() {
-  if (m_mediator) m_mediator->CreateStockSources();
-  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_mediator.get());
-  LinkDataSource(*m_xMarkerIntersectionDS);
-}
-
-std::unique_ptr<IPlotSubViewRenderController> CartesianDisplayTypeManager::CreateSubViewController(
-    long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_mediator || !context) return nullptr;
-  return m_mediator->CreateSubViewRenderController(subViewID, *context);
+  CartesianMediatorDisplayTypeManager::DoCreateStockSources();
+  MakeXMarkerIntersectionSource(*this, m_mediator.get());
 }

@@ -5,22 +5,18 @@
 // intersection source. Coordinate, curve-container and Cartesian service queries go to the
 // mediator.
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
-#include "engine/MediatorDisplayTypeManager.h"
+#include "cartesian/CartesianMediatorDisplayTypeManager.h"
+#include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 
 class CartesianCurveMediator;
-class CartesianXMarkerPlotAnnotationDataSource;
 
-// Instantiated in the source, where the mediator is complete.
-extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
-
-class PLOT_API CartesianDisplayTypeManager
-    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
+class PLOT_API CartesianDisplayTypeManager : public CartesianMediatorDisplayTypeManager,
+                                             public XMarkerIntersectionSourceOwner {
  public:
   CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType);
   ~CartesianDisplayTypeManager() override;
@@ -31,18 +27,10 @@ class PLOT_API CartesianDisplayTypeManager
   // Whether the curve's trace texts agree, ignoring case (the owner's two texts of the trace).
   bool IsCurveReducible(long curveSourceID) const override;
 
-  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
-  // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
-  // BaseCartesianCurveMediator* (the mediator); null for any other type.
-  void* GetInterface(const std::type_info& type) override;
-
   // --- IPlotCoordinate: the mediator's answer, unless it gives a NaN y; then x and y are read
   // from the curve's columns at the data index of the sweep value.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveID) const override;
-  int GetCoordinateKind() const override;
-  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
-                                 const IPlotRefreshContext& view) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
   bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
@@ -51,22 +39,10 @@ class PLOT_API CartesianDisplayTypeManager
   // The name of the plot's curve group: empty.
   AString GetCartesianCurveGroupName() const;
 
-  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
-  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
-    return m_xMarkerIntersectionDS.get();
-  }
-
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
   void DoCreateStockSources() override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
 
  private:
-  // The mediator's coordinate face; only with a mediator.
-  // The mediator answers the coordinate services.
-  const IPlotCoordinate* GetCoordinateSource() const override;
-
   PlotType m_plotType;
-  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

@@ -50,12 +50,6 @@ void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
 
 CartesianAxisType CartesianXAxisDrawing::GetAxisType() const { return GetSourceAxisType(AXIS_X); }
 
-float CartesianXAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA) || context == nullptr) return 0.0f;
-  return GetAxisPositionIn(*context, pCALA->GetGridRect(), pCALA->GetAxisRect());
-}
-
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
   float y = 10000.0f - static_cast<float>(strip.top);
@@ -91,7 +85,6 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   auto& [group, source, df, lara, cala, axisPixels, probe, x0, x1, y0, y1] = setup;
   const float depth = GetDepth();
   const bool selected = IsSelected();
-  const util::DeviceMap map = util::GetDeviceMap(*context, device);
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
@@ -118,27 +111,10 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
                  static_cast<double>(gridPixels.Width()), H, startLength);
   }
 
-  {
-    PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, nullptr);
-    VKIRenderContext rc(df);
-    LineRenderAttribute line;
-    line.SetColor(lara->GetColor());
-    line.SetWidth(1);
-    line.SetStyle(LINESTYLE_SOLID);
-    VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, GetPlotDoc(), context, line, selected,
-                                               selected);
-    const auto left = static_cast<float>(gridRect.left);
-    const auto right = static_cast<float>(gridRect.right);
-    std::vector<VKIDrawUtil::PickSegment> picks;
-    VKIDrawUtil::DrawTickMarks(df, ticks.minors, left, y, right, y, 0.0f, -kMinorTickLength, depth,
-                               x0, x1, &picks);
-    util::AddPicks(*probe, map, kLinePart, picks);
-    VKIDrawUtil::DrawLine(df, left, y, right, y, depth, false);
-    util::AddLine(*probe, map, kLinePart, left, y, right, y);
-    VKIDrawUtil::DrawTickMarks(df, ticks.majors, left, y, right, y, 0.0f, -kMajorTickLength, depth,
-                               x0, x1, &picks);
-    util::AddPicks(*probe, map, kLinePart, picks);
-  }
+  DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
+                   {static_cast<float>(gridRect.left), y, static_cast<float>(gridRect.right), y,
+                    0.0f, -1.0f, x0, x1},
+                   nullptr);
 
   // Labels and title, in the device's pixels.
   PlotSubViewContext pixelSpace(device, nullptr);

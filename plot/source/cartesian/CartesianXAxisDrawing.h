@@ -40,13 +40,10 @@ class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
   bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
                        RECT& labels) const override;
 
-  // --- Own operations
-  // The y of the axis line in drawing units: the top of the axis strip, or Y1's origin in a
-  // constellation plot. Needs the drawing's layout attribute.
-  float GetAxisPosition(IPlotRefreshContext* context) const;
-  // The same for the grid and the axis strip given (logical units).
-  virtual float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
-                                  const RECT& strip) const;
+  // --- CartesianAxisDrawing: the y of the axis line, the top of the axis strip, or Y1's origin in
+  // a constellation plot.
+  float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                          const RECT& strip) const override;
 
   // Adds the labels of the visible range's ends to the major values (in order) when the grid
   // has room for them: W is the grid's pixel width, H the widest label's length.

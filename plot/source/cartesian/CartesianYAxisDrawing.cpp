@@ -67,12 +67,6 @@ bool CartesianYAxisDrawing::IsRightAxis() const {
   }
 }
 
-float CartesianYAxisDrawing::GetAxisPosition(IPlotRefreshContext* context) const {
-  const CartesianAxisLayoutAttribute* pCALA = GetLayoutAttribute(context);
-  if (!KX_ASSERT(pCALA) || context == nullptr) return 0.0f;
-  return GetAxisPositionIn(*context, pCALA->GetGridRect(), pCALA->GetAxisRect());
-}
-
 float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
   float x = static_cast<float>(IsRightAxis() ? strip.left : strip.right);
@@ -113,7 +107,6 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const bool clipped = GetGroupClip(*context, clip);
   const bool selected = IsSelected();
   const bool right = IsRightAxis();
-  const util::DeviceMap map = util::GetDeviceMap(*context, device);
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
@@ -138,25 +131,8 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
                  static_cast<double>(plainFont.GetCharHeight(scale)));
   }
 
-  {
-    PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clipped ? &clip : nullptr);
-    VKIRenderContext rc(df);
-    LineRenderAttribute line;
-    line.SetColor(lara->GetColor());
-    line.SetWidth(1);
-    line.SetStyle(LINESTYLE_SOLID);
-    VKIDrawUtil::ApplyHighlightedLineAttribute(rc, device, GetPlotDoc(), context, line, selected,
-                                               selected);
-    std::vector<VKIDrawUtil::PickSegment> picks;
-    VKIDrawUtil::DrawTickMarks(df, ticks.minors, x, bottom, x, top, d * kMinorTickLength, 0.0f,
-                               depth, y0, y1, &picks);
-    util::AddPicks(*probe, map, kLinePart, picks);
-    VKIDrawUtil::DrawLine(df, x, bottom, x, top, depth, false);
-    util::AddLine(*probe, map, kLinePart, x, bottom, x, top);
-    VKIDrawUtil::DrawTickMarks(df, ticks.majors, x, bottom, x, top, d * kMajorTickLength, 0.0f,
-                               depth, y0, y1, &picks);
-    util::AddPicks(*probe, map, kLinePart, picks);
-  }
+  DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
+                   {x, bottom, x, top, d, 0.0f, y0, y1}, clipped ? &clip : nullptr);
 
   // Labels and title, in the device's pixels, without the clip.
   PlotSubViewContext pixelSpace(device, nullptr);

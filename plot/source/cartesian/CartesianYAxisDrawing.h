@@ -43,13 +43,10 @@ class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
   bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
                        RECT& labels) const override;
 
-  // --- Own operations
-  // The x of the axis line in drawing units: the strip edge touching the grid, or the X
-  // axis's origin in a constellation plot. Needs the drawing's layout attribute.
-  float GetAxisPosition(IPlotRefreshContext* context) const;
-  // The same for the grid and the axis strip given (logical units).
-  virtual float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
-                                  const RECT& strip) const;
+  // --- CartesianAxisDrawing: the x of the axis line, the strip edge touching the grid, or the X
+  // axis's origin in a constellation plot.
+  float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                          const RECT& strip) const override;
   // Y1 and Y3 stand left of the grid, Y2 and Y4 right.
   bool IsRightAxis() const;
 

@@ -10,8 +10,7 @@
 
 CCartesianContourDataSourceLinkVisitor::CCartesianContourDataSourceLinkVisitor(
     IPlotDoc& doc, ISourceVisitorManipulator& manipulator, CContourMediator* mediator)
-    : BaseCartesianDataSourceLinkVisitor(doc, manipulator, mediator, nullptr),
-      m_pContourMediator(mediator) {}
+    : ContourLinkVisitor(mediator, doc, manipulator, mediator, nullptr) {}
 
 CCartesianContourDataSourceLinkVisitor::~CCartesianContourDataSourceLinkVisitor() = default;
 
@@ -19,18 +18,6 @@ ICurveGroup* CCartesianContourDataSourceLinkVisitor::GetCurveGroupForSource(
     const IPlotDataSource&) {
   ICurveGroup* group = m_pContourMediator ? m_pContourMediator->GetContourGroup() : nullptr;
   return dynamic_cast<ICartesianCurveGroup*>(group) != nullptr ? group : nullptr;
-}
-
-void CCartesianContourDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
-  if (auto* contour = dynamic_cast<IContourDataSource*>(&source)) {
-    contour->Accept(static_cast<IContourDataSourceVisitor&>(*this));
-    return;
-  }
-  BaseCartesianDataSourceVisitor::VisitOther(source);
-}
-
-void CCartesianContourDataSourceLinkVisitor::VisitContour(IContourDataSource& source) {
-  Link(source, [&] { return CreateContourDrawing(source, GetPlotDoc()); });
 }
 
 std::unique_ptr<IPlotDrawing> CCartesianContourDataSourceLinkVisitor::CreateContourDrawing(

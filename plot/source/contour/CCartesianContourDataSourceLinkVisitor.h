@@ -5,14 +5,15 @@
 #include <memory>
 
 #include "cartesian/BaseCartesianDataSourceLinkVisitor.h"
-#include "plot/IContourDataSourceVisitor.h"
+#include "contour/ContourLinkVisitor.h"
 #include "plot/PlotApi.h"
 
 class CContourMediator;
 class IContourDataSource;
 
-class PLOT_API CCartesianContourDataSourceLinkVisitor : public BaseCartesianDataSourceLinkVisitor,
-                                                        public IContourDataSourceVisitor {
+class PLOT_API CCartesianContourDataSourceLinkVisitor
+    : public ContourLinkVisitor<BaseCartesianDataSourceLinkVisitor,
+                                BaseCartesianDataSourceVisitor> {
  public:
   CCartesianContourDataSourceLinkVisitor(IPlotDoc& doc, ISourceVisitorManipulator& manipulator,
                                          CContourMediator* mediator);
@@ -20,16 +21,7 @@ class PLOT_API CCartesianContourDataSourceLinkVisitor : public BaseCartesianData
 
   // The mediator's contour group, for every source; null without one.
   ICurveGroup* GetCurveGroupForSource(const IPlotDataSource& source) override;
-  // A contour source goes to its contour visit; any other curve source gets no drawing.
-  void VisitCurve(ICurveDataSource& source) override;
-  // A contour drawing, unless the source has one.
-  void VisitContour(IContourDataSource& source) override;
-
-  // A contour drawing in the contour group, handed to the mediator; null (reported) without a
-  // Cartesian contour group.
-  virtual std::unique_ptr<IPlotDrawing> CreateContourDrawing(IContourDataSource& source,
-                                                             IPlotDoc& doc);
-
- private:
-  CContourMediator* m_pContourMediator;
+  // A contour drawing; null (reported) without a Cartesian contour group.
+  std::unique_ptr<IPlotDrawing> CreateContourDrawing(IContourDataSource& source,
+                                                     IPlotDoc& doc) override;
 };

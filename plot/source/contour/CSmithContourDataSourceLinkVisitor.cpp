@@ -10,7 +10,7 @@
 
 CSmithContourDataSourceLinkVisitor::CSmithContourDataSourceLinkVisitor(
     IPlotDoc& doc, ISourceVisitorManipulator& manipulator, CContourMediator* mediator)
-    : CBasePolarDataSourceLinkVisitor(doc, manipulator, mediator), m_pContourMediator(mediator) {}
+    : ContourLinkVisitor(mediator, doc, manipulator, mediator) {}
 
 CSmithContourDataSourceLinkVisitor::~CSmithContourDataSourceLinkVisitor() = default;
 
@@ -21,18 +21,6 @@ ICurveGroup* CSmithContourDataSourceLinkVisitor::GetCurveGroupForSource(const IP
 PolarCurveGroup* CSmithContourDataSourceLinkVisitor::GetPolarCurveGroupForSource(
     const IPlotDataSource& source) {
   return dynamic_cast<CSmithContourGroup*>(GetCurveGroupForSource(source));
-}
-
-void CSmithContourDataSourceLinkVisitor::VisitCurve(ICurveDataSource& source) {
-  if (auto* contour = dynamic_cast<IContourDataSource*>(&source)) {
-    contour->Accept(static_cast<IContourDataSourceVisitor&>(*this));
-    return;
-  }
-  BasePolarDataSourceVisitor::VisitOther(source);
-}
-
-void CSmithContourDataSourceLinkVisitor::VisitContour(IContourDataSource& source) {
-  Link(source, [&] { return CreateContourDrawing(source, GetPlotDoc()); });
 }
 
 std::unique_ptr<IPlotDrawing> CSmithContourDataSourceLinkVisitor::CreateContourDrawing(

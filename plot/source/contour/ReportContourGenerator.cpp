@@ -153,6 +153,16 @@ bool Curvilinear(vgl_DrawFun& drawFun, const ReportContourParams& params,
   return true;
 }
 
+// A grid with a depth of its own for each node; fewer depths than values draw nothing.
+bool WithNodeDepths(bool curvilinear, vgl_DrawFun& drawFun, const ReportContourParams& params,
+                    const std::vector<float>& x, const std::vector<float>& y,
+                    const std::vector<float>& nodeZ, const std::vector<float>& values) {
+  if (nodeZ.size() < values.size()) return false;
+  const auto depth = [&nodeZ](std::size_t k) { return nodeZ[k]; };
+  if (curvilinear) return Curvilinear(drawFun, params, x, y, depth, values);
+  return Rectilinear(drawFun, params, x, y, depth, values);
+}
+
 }  // namespace
 
 bool ReportContourGenerator::GenerateContours(vgl_DrawFun& drawFun,
@@ -175,9 +185,7 @@ bool ReportContourGenerator::GenerateContoursOnGrid(vgl_DrawFun& drawFun,
                                                     const std::vector<float>& y,
                                                     const std::vector<float>& nodeZ,
                                                     const std::vector<float>& values) {
-  if (nodeZ.size() < values.size()) return false;
-  return Rectilinear(
-      drawFun, params, x, y, [&nodeZ](std::size_t k) { return nodeZ[k]; }, values);
+  return WithNodeDepths(false, drawFun, params, x, y, nodeZ, values);
 }
 
 bool ReportContourGenerator::GenerateContoursOnCurvilinearGrid(vgl_DrawFun& drawFun,
@@ -186,7 +194,5 @@ bool ReportContourGenerator::GenerateContoursOnCurvilinearGrid(vgl_DrawFun& draw
                                                                const std::vector<float>& y,
                                                                const std::vector<float>& nodeZ,
                                                                const std::vector<float>& values) {
-  if (nodeZ.size() < values.size()) return false;
-  return Curvilinear(
-      drawFun, params, x, y, [&nodeZ](std::size_t k) { return nodeZ[k]; }, values);
+  return WithNodeDepths(true, drawFun, params, x, y, nodeZ, values);
 }

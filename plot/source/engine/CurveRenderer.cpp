@@ -35,46 +35,32 @@ class Batch {
   std::vector<float> m_values;
 };
 
-// A strip of many points as connected strips of at most a batch each.
-class StripSender {
+// Points sent to the draw function a batch at a time: a strip of many points as connected
+// strips of at most a batch each (each batch starts at the last point of the one before), or
+// separate lines (points taken two by two) in batches of whole pairs.
+class BatchSender {
  public:
-  StripSender(vgl_DrawFun* df, std::size_t expected) : m_df(df), m_batch(expected) {}
+  BatchSender(vgl_DrawFun* df, std::size_t expected, int lineKind)
+      : m_df(df), m_batch(expected), m_lineKind(lineKind) {}
   void Add(double x, double y, double z) {
     m_batch.Add(x, y, z);
-    if (m_batch.Full()) {
-      m_df->PolyLine(vgl_DrawFun::kLineStrip, m_batch.Size(), m_batch.Points());
+    if (!m_batch.Full()) return;
+    m_df->PolyLine(m_lineKind, m_batch.Size(), m_batch.Points());
+    if (m_lineKind == vgl_DrawFun::kLineStrip)
       m_batch.CarryLast();
-    }
+    else
+      m_batch.Clear();
   }
   // Sends what is left; a batch of one point (a carried point alone) draws nothing.
   void Finish() {
-    if (m_batch.Size() > 1)
-      m_df->PolyLine(vgl_DrawFun::kLineStrip, m_batch.Size(), m_batch.Points());
+    if (m_batch.Size() > 1) m_df->PolyLine(m_lineKind, m_batch.Size(), m_batch.Points());
     m_batch.Clear();
   }
 
  private:
   vgl_DrawFun* m_df;
   Batch m_batch;
-};
-
-// Separate lines (points taken two by two) in batches of whole pairs.
-class PairSender {
- public:
-  PairSender(vgl_DrawFun* df, std::size_t expected) : m_df(df), m_batch(expected) {}
-  void Add(double x, double y, double z) {
-    m_batch.Add(x, y, z);
-    if (m_batch.Full()) Flush();
-  }
-  void Flush() {
-    if (m_batch.Size() > 1)
-      m_df->PolyLine(vgl_DrawFun::kLineSegments, m_batch.Size(), m_batch.Points());
-    m_batch.Clear();
-  }
-
- private:
-  vgl_DrawFun* m_df;
-  Batch m_batch;
+  int m_lineKind;
 };
 
 // The run's points as curve points of the probe: edges and vertices, or vertices only.
@@ -121,7 +107,7 @@ void CurveRenderer::RenderPolyline(vgl_DrawFun* df, const std::vector<double>& x
     KX_ASSERT(!"Equal sized vectors segments needed!!");
     return;
   }
-  StripSender strip(df, xVals.size());
+  BatchSender strip(df, xVals.size(), vgl_DrawFun::kLineStrip);
   for (std::size_t i = 0; i < xVals.size(); ++i) strip.Add(xVals[i], yVals[i], depth);
   strip.Finish();
 }
@@ -211,7 +197,7 @@ void CurveRenderer::RenderSticksFrom(vgl_DrawFun* df, CurveProbe* probe, long pa
     const CurveSegmentRenderData& segment = segments[s];
     if (!SameCounts(segment)) continue;
     if (record) RegisterPoints(probe, partID, s, segment, depth, true);
-    PairSender lines(df, 2 * segment.m_xVec.size());
+    BatchSender lines(df, 2 * segment.m_xVec.size(), vgl_DrawFun::kLineSegments);
     for (std::size_t i = 0; i < segment.m_xVec.size(); ++i) {
       const double x = segment.m_xVec[i], y = segment.m_yVec[i];
       const double x0 = startAtOrigin ? 0.0 : x;
@@ -220,7 +206,7 @@ void CurveRenderer::RenderSticksFrom(vgl_DrawFun* df, CurveProbe* probe, long pa
       lines.Add(x, y, depth);
       if (record && probe) probe->AddCurveSegments(partID, {x0, x}, {y0, y}, depth, false);
     }
-    lines.Flush();
+    lines.Finish();
   }
 }
 
@@ -250,7 +236,7 @@ void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
   std::vector<double> xs, ys, probeX, probeY;
   std::size_t expected = 0;
   for (const CurveSegmentRenderData& segment : segments) expected += 2 * segment.m_xVec.size();
-  PairSender lines(df, expected);
+  BatchSender lines(df, expected, vgl_DrawFun::kLineSegments);
   for (unsigned s = 0; s < segments.size(); ++s) {
     const CurveSegmentRenderData& segment = segments[s];
     if (!SameCounts(segment) || segment.m_xVec.empty()) continue;
@@ -266,7 +252,7 @@ void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
       probeY.insert(probeY.end(), ys.begin(), ys.end());
     }
   }
-  lines.Flush();
+  lines.Finish();
   if (record && probe && !probeX.empty())
     probe->AddCurveSegments(partID, probeX, probeY, depth, false);
 }
@@ -283,7 +269,7 @@ void CurveRenderer::RenderStairs(vgl_DrawFun* df, CurveProbe* probe, long partID
     }
     if (record) RegisterPoints(probe, partID, s, segment, depth, true);
     BuildStepSequence(segment, xs, ys);
-    StripSender strip(df, xs.size());
+    BatchSender strip(df, xs.size(), vgl_DrawFun::kLineStrip);
     for (std::size_t i = 0; i < xs.size(); ++i) strip.Add(xs[i], ys[i], depth);
     strip.Finish();
     if (record) {

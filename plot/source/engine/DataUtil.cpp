@@ -251,8 +251,12 @@ double ExtractComplexComponent(int code, const Complex& v) {
   }
 }
 
-void ExtractRealComponent(int code, const std::vector<double>& values, std::size_t first,
-                          std::size_t last, std::vector<double>& out) {
+namespace {
+
+// The component of each value in [first, last]; the unwrapped phase (code 4) across the range.
+template <class T, class PerValue>
+void ExtractComponentRange(int code, const std::vector<T>& values, std::size_t first,
+                           std::size_t last, std::vector<double>& out, PerValue perValue) {
   out.clear();
   if (!KX_ASSERT(RangeInside(values, first, last) && "component range inside the values")) return;
   if (code == 4) {
@@ -260,21 +264,21 @@ void ExtractRealComponent(int code, const std::vector<double>& values, std::size
     return;
   }
   out.reserve(last - first + 1);
-  for (std::size_t i = first; i <= last; ++i) out.push_back(ExtractRealComponent(code, values[i]));
+  for (std::size_t i = first; i <= last; ++i) out.push_back(perValue(code, values[i]));
+}
+
+}  // namespace
+
+void ExtractRealComponent(int code, const std::vector<double>& values, std::size_t first,
+                          std::size_t last, std::vector<double>& out) {
+  ExtractComponentRange(code, values, first, last, out,
+                        [](int c, double v) { return ExtractRealComponent(c, v); });
 }
 
 void ExtractComplexComponent(int code, const std::vector<Complex>& values, std::size_t first,
                              std::size_t last, std::vector<double>& out) {
-  out.clear();
-  if (!KX_ASSERT(RangeInside(values, first, last) && "component range inside the values")) return;
-  if (code == 4) {
-    core::Cang(values, first, last, out);
-    return;
-  }
-  out.reserve(last - first + 1);
-  for (std::size_t i = first; i <= last; ++i) {
-    out.push_back(ExtractComplexComponent(code, values[i]));
-  }
+  ExtractComponentRange(code, values, first, last, out,
+                        [](int c, const Complex& v) { return ExtractComplexComponent(c, v); });
 }
 
 void GetMinMaxRange(const std::vector<double>& values, std::size_t first, std::size_t last,

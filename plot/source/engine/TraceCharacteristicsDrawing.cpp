@@ -6,14 +6,13 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
-#include "plot/IPlotProbeHit.h"
 #include "tracechardata/ITraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 TraceCharacteristicsDrawing::TraceCharacteristicsDrawing(long drawingID,
                                                          ITraceCharacteristicsDataSource* source,
                                                          IPlotDoc* doc)
-    : BasePlotDrawing(drawingID, doc, nullptr), m_pSource(source) {}
+    : UnpaintedPlotDrawing(drawingID, doc), m_pSource(source) {}
 
 TraceCharacteristicsDrawing::~TraceCharacteristicsDrawing() = default;
 
@@ -44,10 +43,4 @@ int TraceCharacteristicsDrawing::ForwardToPropertyServer(PropServerTabs& servers
                                    kPropTabType, PropTabFlags(), PropTypeFlags::GetBasePropTypes(),
                                    PropFlags(), AString())});
   return static_cast<int>(servers.size());
-}
-
-std::unique_ptr<IPlotProbeHit> TraceCharacteristicsDrawing::ProbeForScreen(int, int,
-                                                                           CScreen3DDevice*,
-                                                                           IPlotRefreshContext&) {
-  return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "eye/EyeDiagramLayoutManager.h"
 
 #include <map>
+#include <utility>
 
 #include "cartesian/CartesianLayoutData.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -51,30 +52,6 @@ EyeDiagramLayoutManager::EyeDiagramLayoutManager(IPlotDoc& doc, IPlotRefreshCont
 
 EyeDiagramLayoutManager::~EyeDiagramLayoutManager() = default;
 
-void EyeDiagramLayoutManager::Invalidate() {
-  m_pBasicLayout->Invalidate();
-  if (m_pEyeLayout) m_pEyeLayout->Invalidate();
-  if (m_pCartPlotLayout) m_pCartPlotLayout->Invalidate();
-}
-
-void EyeDiagramLayoutManager::ResetKindLayout() {
-  m_pBasicLayout->ResetKindLayout();
-  if (m_pEyeLayout) m_pEyeLayout->ResetKindLayout();
-  if (m_pCartPlotLayout) m_pCartPlotLayout->ResetKindLayout();
-}
-
-void EyeDiagramLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_pBasicLayout->OnDrawingsChanged(sorted.basic);
-  if (m_pEyeLayout) m_pEyeLayout->OnDrawingsChanged(sorted.eye);
-  if (m_pCartPlotLayout) m_pCartPlotLayout->OnDrawingsChanged(sorted.cartesian);
-}
-
-bool EyeDiagramLayoutManager::IsSynchronized() const {
-  return m_pBasicLayout->IsSynchronized() && (!m_pEyeLayout || m_pEyeLayout->IsSynchronized()) &&
-         (!m_pCartPlotLayout || m_pCartPlotLayout->IsSynchronized());
-}
-
 bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (IsSynchronized()) return false;
   const SortedDrawings sorted = SortDrawings(drawings);
@@ -107,21 +84,19 @@ bool EyeDiagramLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& d
   return true;
 }
 
-void EyeDiagramLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_pBasicLayout->ApplyKindLayout(device, sorted.basic);
-  if (m_pEyeLayout) m_pEyeLayout->ApplyKindLayout(device, sorted.eye);
-  if (m_pCartPlotLayout) m_pCartPlotLayout->ApplyKindLayout(device, sorted.cartesian);
-}
-
 void EyeDiagramLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
-  const SortedDrawings sorted = SortDrawings(drawings);
-  // A manager whose layout failed stays invalid and places nothing until the next layout.
-  if (m_pBasicLayout->IsSynchronized()) m_pBasicLayout->ApplyLayout(device, sorted.basic);
-  if (m_pEyeLayout && m_pEyeLayout->IsSynchronized()) m_pEyeLayout->ApplyLayout(device, sorted.eye);
-  if (m_pCartPlotLayout && m_pCartPlotLayout->IsSynchronized())
-    m_pCartPlotLayout->ApplyLayout(device, sorted.cartesian);
+  ApplySynchronizedParts(device, drawings);
+}
+
+std::vector<IPlotDrawingLayoutManager*> EyeDiagramLayoutManager::GetParts() const {
+  return {m_pBasicLayout.get(), m_pEyeLayout.get(), m_pCartPlotLayout.get()};
+}
+
+std::vector<IPlotDrawingLayoutManager::DrawingList> EyeDiagramLayoutManager::SplitDrawings(
+    const DrawingList& drawings) const {
+  SortedDrawings sorted = SortDrawings(drawings);
+  return {std::move(sorted.basic), std::move(sorted.eye), std::move(sorted.cartesian)};
 }
 
 EyeDiagramLayoutManager::SortedDrawings EyeDiagramLayoutManager::SortDrawings(

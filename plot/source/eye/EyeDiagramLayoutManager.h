@@ -6,8 +6,9 @@
 // upper 70 % when the full waveform is shown) and the rest to the full waveform, with the two
 // sub-views' plot edges lined up.
 #include <memory>
+#include <vector>
 
-#include "plot/IPlotDrawingLayoutManager.h"
+#include "engine/PartsLayoutManager.h"
 #include "plot/PlotApi.h"
 
 class BasicLayoutManager;
@@ -16,7 +17,7 @@ class EyeGroupLayoutManager;
 class IPlotDoc;
 class IPlotRefreshContext;
 
-class PLOT_API EyeDiagramLayoutManager : public IPlotDrawingLayoutManager {
+class PLOT_API EyeDiagramLayoutManager : public PartsLayoutManager {
  public:
   // The eye's share of the plot area when the full waveform is shown below it.
   static constexpr double kEyeFractionWithFullWave = 0.7;
@@ -33,15 +34,11 @@ class PLOT_API EyeDiagramLayoutManager : public IPlotDrawingLayoutManager {
   EyeDiagramLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context);
   ~EyeDiagramLayoutManager() override;
 
-  // --- IPlotDrawingLayoutManager: each manager present, with its own drawings.
-  void Invalidate() override;
-  void ResetKindLayout() override;
-  void OnDrawingsChanged(const DrawingList& drawings) override;
-  bool IsSynchronized() const override;
+  // --- IPlotDrawingLayoutManager: the parts are the common items' manager, the eye's and the
+  // full waveform's, each present with its own drawings.
   // The common items, then the split of the plot area, then the two sub-views; false when it
   // was valid or a sub-view's layout failed.
   bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
-  void ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
   // By the eye sub-plot tag of the drawing's id, else of its source's id: 0 the eye, 1 the full
@@ -52,6 +49,12 @@ class PLOT_API EyeDiagramLayoutManager : public IPlotDrawingLayoutManager {
   const BasicLayoutManager& GetBasicLayoutManager() const { return *m_pBasicLayout; }
   const EyeGroupLayoutManager* GetEyeGroupLayoutManager() const { return m_pEyeLayout.get(); }
   const CartesianLayoutManager* GetCartPlotLayoutManager() const { return m_pCartPlotLayout.get(); }
+
+ protected:
+  // --- PartsLayoutManager: the common items, the eye and the full waveform, in that order, as
+  // SortDrawings sorts them.
+  std::vector<IPlotDrawingLayoutManager*> GetParts() const override;
+  std::vector<DrawingList> SplitDrawings(const DrawingList& drawings) const override;
 
  private:
   IPlotRefreshContext& m_context;

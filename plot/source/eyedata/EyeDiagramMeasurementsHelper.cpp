@@ -253,6 +253,19 @@ void EyeDiagramMeasurementsHelper::FoldAndCheck(EyeMeasurementData& data,
                                                 EyeDiagramBinAccumulator& accumulator,
                                                 bool populateBins, bool computeViolations,
                                                 double start, long numFolds, double delay) {
+  ForEachFold(start, numFolds, [&](long k, const core::XBinCharacteristics& folded) {
+    if (populateBins) {
+      AddHitsBetween(accumulator, folded.m_minY, folded.m_maxY);
+      accumulator.EndFold();
+    }
+    if (computeViolations)
+      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
+                          delay, folded.m_maxY);
+  });
+}
+
+template <class Visit>
+void EyeDiagramMeasurementsHelper::ForEachFold(double start, long numFolds, Visit&& visit) const {
   const unsigned numXBins = static_cast<unsigned>(m_params.m_numXBins);
   const double ui = m_params.m_unitInterval;
   core::XBinCharacteristics folded;
@@ -263,13 +276,7 @@ void EyeDiagramMeasurementsHelper::FoldAndCheck(EyeMeasurementData& data,
         folded, m_data.m_xValues, m_data.m_yValues, *m_data.m_pOrders, foldStart, foldStart + ui,
         numXBins, cursor);
     KX_ASSERT(numXMinMaxVals == numXBins);
-    if (populateBins) {
-      AddHitsBetween(accumulator, folded.m_minY, folded.m_maxY);
-      accumulator.EndFold();
-    }
-    if (computeViolations)
-      CheckMaskViolations(data.GetMaskViolationsForEdit(), folded.m_minY, static_cast<int>(k), data,
-                          delay, folded.m_maxY);
+    visit(k, folded);
   }
 }
 
@@ -320,7 +327,10 @@ bool EyeDiagramMeasurementsHelper::SetEyeSegmentYValuesAndLbIndices(EyeMeasureme
   return true;
 }
 
-void EyeDiagramMeasurementsHelper::CrossingBand(int& row, double& fraction) const {
+void EyeDiagramMeasurementsHelper::GetCrossingBandProfile(const EyeDiagramBinData& binData,
+                                                          std::vector<double>& profile) const {
+  int row = 0;
+  double fraction = 0;
   if (m_params.m_autoCrossingAmplitude) {
     row = m_params.m_numYBins / 2;
     fraction = 0.1;
@@ -328,15 +338,13 @@ void EyeDiagramMeasurementsHelper::CrossingBand(int& row, double& fraction) cons
     row = static_cast<int>(YValueToBin(m_params.m_crossingAmplitude));
     fraction = 0.01;
   }
+  binData.GetRowBandProfile(profile, row, fraction);
 }
 
 bool EyeDiagramMeasurementsHelper::ComputeAutoDelay(const EyeDiagramBinData& binData,
                                                     double& shift) const {
-  int row = 0;
-  double fraction = 0;
-  CrossingBand(row, fraction);
   std::vector<double> profile;
-  binData.GetRowBandProfile(profile, row, fraction);
+  GetCrossingBandProfile(binData, profile);
   const int n = m_params.m_numXBins;
   const int minRun = static_cast<int>(n * 0.06);
   int first = 0, end = 0;
@@ -350,11 +358,8 @@ bool EyeDiagramMeasurementsHelper::ComputeAutoDelay(const EyeDiagramBinData& bin
 
 bool EyeDiagramMeasurementsHelper::FindCrossings(const EyeDiagramBinData& binData, double& c1,
                                                  double& c2) const {
-  int row = 0;
-  double fraction = 0;
-  CrossingBand(row, fraction);
   std::vector<double> profile;
-  binData.GetRowBandProfile(profile, row, fraction);
+  GetCrossingBandProfile(binData, profile);
   const int n = m_params.m_numXBins;
   if (!ComputeCentroid(profile, 0, n, c1)) return false;
   KX_ASSERT(binData.IsBinDataForTwiceUI());
@@ -491,20 +496,11 @@ bool EyeDiagramMeasurementsHelper::PopulateRiseFallBins(EyeDiagramBinAccumulator
   const int n = m_params.m_numXBins;
   rising.Initialize(n, m_params.m_numYBins);
   falling.Initialize(n, m_params.m_numYBins);
-  const double ui = m_params.m_unitInterval;
   const double start = m_params.m_startX + delay;
   const long numFolds = static_cast<long>(NumFolds(start));
   if (!KX_ASSERT(m_data.m_pOrders != 0)) return false;
-  core::XBinCharacteristics folded;
-  unsigned cursor = 0;
   const int half = n / 2;
-  const unsigned numXBins = static_cast<unsigned>(n);
-  for (long k = 0; k < numFolds; ++k) {
-    const double foldStart = start + k * ui;
-    const unsigned numXMinMaxVals = core::ComputeXBinCharacteristics(
-        folded, m_data.m_xValues, m_data.m_yValues, *m_data.m_pOrders, foldStart, foldStart + ui,
-        numXBins, cursor);
-    KX_ASSERT(numXMinMaxVals == numXBins);
+  ForEachFold(start, numFolds, [&](long, const core::XBinCharacteristics& folded) {
     const std::vector<double>& lo = folded.m_minY;
     const std::vector<double>& hi = folded.m_maxY;
     auto anyIn = [](const std::vector<double>& v, int from, int to, auto pass) {
@@ -519,7 +515,7 @@ bool EyeDiagramMeasurementsHelper::PopulateRiseFallBins(EyeDiagramBinAccumulator
       AddHitsBetween(rising, lo, hi);
     else if (anyIn(hi, 0, half, above) && anyIn(lo, half, n, below))
       AddHitsBetween(falling, lo, hi);
-  }
+  });
   return true;
 }
 

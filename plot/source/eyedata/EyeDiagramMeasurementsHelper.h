@@ -82,10 +82,17 @@ class PLOT_API EyeDiagramMeasurementsHelper {
   // per-fold value arrays (false, with the accumulator partly filled, where times fall back);
   // and through each fold's column extremes, which the mask check reads.
   bool FoldHitRows(EyeDiagramBinAccumulator& accumulator, double start, long numFolds) const;
+  // Folds the trace from `start` into numFolds unit intervals and gives `visit` each fold's
+  // number and its Y extremes per X bin.
+  template <class Visit>
+  void ForEachFold(double start, long numFolds, Visit&& visit) const;
   void FoldAndCheck(EyeMeasurementData& data, EyeDiagramBinAccumulator& accumulator,
                     bool populateBins, bool computeViolations, double start, long numFolds,
                     double delay);
-  void CrossingBand(int& row, double& fraction) const;
+  // The bins' profile along X in the band where the crossings are looked for: the middle row
+  // (a tenth of the height) with an automatic crossing amplitude, else the amplitude's row (a
+  // hundredth).
+  void GetCrossingBandProfile(const EyeDiagramBinData& binData, std::vector<double>& profile) const;
   bool ComputeAutoDelay(const EyeDiagramBinData& binData, double& shift) const;
   bool SetEyeSegmentYValuesAndLbIndices(EyeMeasurementData& data, double delay);
   bool FindCrossings(const EyeDiagramBinData& binData, double& c1, double& c2) const;

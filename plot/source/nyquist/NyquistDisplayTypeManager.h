@@ -3,20 +3,10 @@
 // Nyquist curve group (imaginary against real part), with the Nyquist link visitor and no
 // x-markers. Coordinate, curve-container and Cartesian service queries go to the mediator; the
 // read-out is of kind 3.
-#include <memory>
-#include <typeinfo>
-#include <vector>
-
-#include "engine/MediatorDisplayTypeManager.h"
+#include "cartesian/CartesianMediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-class CartesianCurveMediator;
-
-// Instantiated with the rectangular plot's manager, whose mediator Nyquist plots share.
-extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
-
-class PLOT_API NyquistDisplayTypeManager
-    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
+class PLOT_API NyquistDisplayTypeManager : public CartesianMediatorDisplayTypeManager {
  public:
   static constexpr int kNyquistPlotType = 23;
   // The read-out kind of Nyquist plots (real, imaginary, angle, magnitude).
@@ -31,26 +21,7 @@ class PLOT_API NyquistDisplayTypeManager
   // No Nyquist curve is reduced by its trace texts.
   bool IsCurveReducible(long) const override { return false; }
 
-  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
-  // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
-  // BaseCartesianCurveMediator* (the mediator); null for any other type.
-  void* GetInterface(const std::type_info& type) override;
-
   // --- IPlotCoordinate: the mediator's answers (through the base); the read-out kind is the
-  // manager's own.
+  // manager's own. No x-marker source among the stock sources.
   int GetCoordinateKind() const override { return kNyquistCoordinateKind; }
-  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
-                                 const IPlotRefreshContext& view) const override;
-
-  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
-
- protected:
-  // The mediator's stock sources; no x-marker source.
-  void DoCreateStockSources() override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
-
- private:
-  // The mediator answers the coordinate services.
-  const IPlotCoordinate* GetCoordinateSource() const override;
 };

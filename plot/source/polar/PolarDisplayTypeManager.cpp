@@ -66,39 +66,13 @@ bool PolarDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const
   return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
-bool PolarDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                 unsigned& component, long curveDrawingID) const {
-  points.clear();
-  return m_mediator && m_mediator->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool PolarDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
-                                                        const std::vector<Value>& values,
-                                                        long curveDrawingID,
-                                                        const IPlotRefreshContext& view) const {
-  return m_mediator && m_mediator->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
 int PolarDisplayTypeManager::GetCoordinateKind() const { return m_plotType == 4 ? 2 : 1; }
-
-bool PolarDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                    const IPlotRefreshContext& view,
-                                                    bool allowOutside) const {
-  return m_mediator && m_mediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int PolarDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  return m_mediator ? m_mediator->GetCoordinateNames(names) : 0;
-}
-
-int PolarDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                          long curveDrawingID) const {
-  indices.clear();
-  return m_mediator ? m_mediator->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
 
 bool PolarDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                         const IPlotRefreshContext& view) const {
   return m_mediator && m_mediator->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
+const IPlotCoordinate* PolarDisplayTypeManager::GetCoordinateSource() const {
+  return static_cast<const IPlotCoordinate*>(m_mediator.get());
 }

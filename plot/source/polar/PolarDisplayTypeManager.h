@@ -25,21 +25,13 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
   long GetPlotType() const override { return m_plotType; }
   bool IsCurveReducible(long) const override { return false; }
 
-  // --- IPlotCoordinate: the mediator's answers.
+  // --- IPlotCoordinate: the mediator's answers (through the base); the values at a sweep are
+  // emptied first and the read-out kind is the manager's own.
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
+  int GetCoordinateKind() const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
-  int GetCoordinateKind() const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's no-ops),
   // PolarCurveMediator* and IPolarCurveMediator* (the mediator); null for any other type.
@@ -54,5 +46,8 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
                                                                         IPlotView& view) override;
 
  private:
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+
   int m_plotType;
 };

@@ -1,5 +1,9 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
+#include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianMediatorFaces.h"
+#include "cartesian/CartesianMultiSelectionPolicy.h"
+#include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/EDockMode.h"
 #include "plot/IPlotRefreshContext.h"
@@ -8,7 +12,11 @@
 #include "stacked/BaseStackedCurveMediator.h"
 
 BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
-    : OwnedPartsDisplayTypeManager<BaseDisplayTypeManager>(doc) {}
+    : OwnedPartsDisplayTypeManager<BaseDisplayTypeManager>(doc) {
+  // The kind makes its mediator next, then the link visitor and the property server over it.
+  m_sorter = std::make_unique<CartesianDrawingSorter>();
+  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+}
 
 BaseStackedDisplayTypeManager::~BaseStackedDisplayTypeManager() = default;
 
@@ -31,6 +39,36 @@ long BaseStackedDisplayTypeManager::GetStackSubViewID(long stackID) const {
 const ICurveDrawingMapper* BaseStackedDisplayTypeManager::GetCurveDrawingMapper() const {
   return GetStackMediator();
 }
+
+bool BaseStackedDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (BaseStackedCurveMediator* mediator = GetStackMediator())
+    mediator->SynchronizeForCommand(command);
+  return BaseDisplayTypeManager::BroadcastToDrawings(command);
+}
+
+bool BaseStackedDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (BaseStackedCurveMediator* mediator = GetStackMediator()) mediator->Synchronize(command);
+  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+}
+
+const ICurveMediator* BaseStackedDisplayTypeManager::GetCurveMediator() const {
+  KX_ASSERT_TEXT(GetStackMediator(), "m_pCurveMediator");
+  return GetStackMediator();
+}
+
+ICurveMediator* BaseStackedDisplayTypeManager::GetCurveMediatorForEdit() {
+  KX_ASSERT_TEXT(GetStackMediator(), "m_pCurveMediator");
+  return GetStackMediator();
+}
+
+void* BaseStackedDisplayTypeManager::GetInterface(const std::type_info& type) {
+  BaseStackedCurveMediator* mediator = GetStackMediator();
+  if (mediator != nullptr && type == typeid(IStackedRows*))
+    return static_cast<IStackedRows*>(mediator);
+  return GetCartesianMediatorFace(mediator, type);
+}
+
+void BaseStackedDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
 
 const ICurveMediator* BaseStackedDisplayTypeManager::GetCurveContainer() const {
   return GetStackMediator();

@@ -1,10 +1,12 @@
 #pragma once
 // What the display-type managers of the stack-type plots (stacked and digital) share beyond the
 // engine's manager: the sub-view of a stack, by which the per-stack layouts find their
-// sub-views, and the faces they answer with their stacked mediator (curve container, curve
-// drawing mapper, coordinates, sub-view controllers).
+// sub-views, the Cartesian sorter and selection policy, and the faces they answer with their
+// stacked mediator (curve container and mediator, curve drawing mapper, coordinates, sub-view
+// controllers, the Cartesian interfaces, the commands it sees before the drawings).
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/BaseDisplayTypeManager.h"
@@ -28,12 +30,25 @@ class PLOT_API BaseStackedDisplayTypeManager
   void GetDisallowedLegendDockModes(std::set<int>& modes) const override;
   bool IsLegendTransposed(const ILegendDataSource& legend) const override;
 
+  // --- IDisplayTypeManager: the mediator sees the command first, then the drawings.
+  bool BroadcastToDrawings(IVelmarCommand* command) override;
+  bool SynchronizeTraceStates(IVelmarCommand* command) override;
+
   // --- BaseDisplayTypeManager: the mediator's faces.
   const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
+  const ICurveMediator* GetCurveMediator() const override;
+  ICurveMediator* GetCurveMediatorForEdit() override;
+
+  // --- IInterfaceQueriable: ICartesianAxisGridController*, ICartesianServiceProvider* and
+  // IStackedRows* (the mediator's faces), BaseCartesianCurveMediator* (the mediator); null for
+  // any other type and while there is no mediator.
+  void* GetInterface(const std::type_info& type) override;
 
  protected:
+  // A curve drawing leaves its stack and the legend as it is destroyed.
+  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
   // The kind's mediator; null while it is being made or destroyed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianMediatorFaces.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
@@ -38,7 +39,7 @@ BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : MediatorDisplayT
 BodeDisplayTypeManager::~BodeDisplayTypeManager() {
   // The drawings go first: curve drawings unregister from the mediator as they leave.
   UnlinkAllDataSources();
-  m_xMarkerIntersectionDS.reset();
+  ReleaseXMarkerIntersectionSource();
   m_mediator.reset();
   m_policy.reset();
   m_sorter.reset();
@@ -70,23 +71,13 @@ void BodeDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>&
 }
 
 void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
-  BodeCurveMediator* mediator = m_mediator.get();
-  if (mediator == nullptr) return nullptr;
-  if (type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(mediator);
-  if (type == typeid(ICartesianServiceProvider*))
-    return static_cast<ICartesianServiceProvider*>(mediator);
-  if (type == typeid(BaseCartesianCurveMediator*))
-    return static_cast<BaseCartesianCurveMediator*>(mediator);
-  return nullptr;
+  return GetCartesianMediatorFace(m_mediator.get(), type);
 }
 
 void BodeDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT(m_mediator && "m_mediator")) return;
   m_mediator->CreateStockSources();
-  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_mediator.get());
-  LinkDataSource(*m_xMarkerIntersectionDS);
+  MakeXMarkerIntersectionSource(*this, m_mediator.get());
 }
 
 std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubViewController(

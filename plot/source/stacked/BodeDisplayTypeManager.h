@@ -7,16 +7,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BodeCurveMediator;
-class CartesianXMarkerPlotAnnotationDataSource;
 
 // Instantiated in the source, where the mediator is complete.
 extern template class MediatorDisplayTypeManager<BodeCurveMediator>;
 
-class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCurveMediator> {
+class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCurveMediator>,
+                                        public XMarkerIntersectionSourceOwner {
  public:
   static constexpr int kBodePlotType = 20;
   // The read-out kind of Bode plots.
@@ -43,9 +44,6 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
   int GetCoordinateKind() const override { return kBodeCoordinateKind; }
 
   BodeCurveMediator* GetBodeMediator() const { return m_mediator.get(); }
-  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
-    return m_xMarkerIntersectionDS.get();
-  }
 
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
@@ -56,6 +54,4 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
  private:
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
-
-  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

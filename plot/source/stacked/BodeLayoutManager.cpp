@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/CartesianLayoutHelper.h"
@@ -20,7 +21,7 @@ constexpr int kBodeLogicalSpan = 10000;
 }  // namespace
 
 BodeLayoutManager::BodeLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
-    : m_doc(doc), m_basic(&doc, &context) {
+    : m_doc(doc), m_pBasicLayout(std::make_unique<BasicLayoutManager>(&doc, &context)) {
   auto* manager = dynamic_cast<BodeDisplayTypeManager*>(doc.GetDisplayTypeManager());
   const BodeCurveMediator* mediator = manager != nullptr ? manager->GetBodeMediator() : nullptr;
   if (mediator == nullptr) {
@@ -35,37 +36,13 @@ BodeLayoutManager::BodeLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context
 
 BodeLayoutManager::~BodeLayoutManager() = default;
 
-void BodeLayoutManager::Invalidate() {
-  m_basic.Invalidate();
-  if (m_pMagLayout) m_pMagLayout->Invalidate();
-  if (m_pPhaseLayout) m_pPhaseLayout->Invalidate();
-}
-
-void BodeLayoutManager::ResetKindLayout() {
-  m_basic.ResetKindLayout();
-  if (m_pMagLayout) m_pMagLayout->ResetKindLayout();
-  if (m_pPhaseLayout) m_pPhaseLayout->ResetKindLayout();
-}
-
-void BodeLayoutManager::OnDrawingsChanged(const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_basic.OnDrawingsChanged(sorted.basic);
-  if (m_pMagLayout) m_pMagLayout->OnDrawingsChanged(sorted.magnitude);
-  if (m_pPhaseLayout) m_pPhaseLayout->OnDrawingsChanged(sorted.phase);
-}
-
-bool BodeLayoutManager::IsSynchronized() const {
-  return m_basic.IsSynchronized() && (!m_pMagLayout || m_pMagLayout->IsSynchronized()) &&
-         (!m_pPhaseLayout || m_pPhaseLayout->IsSynchronized());
-}
-
 bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (IsSynchronized()) return false;
   const SortedDrawings sorted = SortDrawings(drawings);
-  m_basic.Layout(device, sorted.basic);
+  m_pBasicLayout->Layout(device, sorted.basic);
   if (!m_pMagLayout || !m_pPhaseLayout) return true;
 
-  const PlotLayoutData& common = m_basic.GetLayoutData();
+  const PlotLayoutData& common = m_pBasicLayout->GetLayoutData();
   const RECT area =
       common.m_valid != 0 ? common.m_workingRect : RECT{0, 0, kBodeLogicalSpan, kBodeLogicalSpan};
   const int middle = area.top + (area.bottom - area.top) / 2;
@@ -92,32 +69,29 @@ bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawing
   return true;
 }
 
-void BodeLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
-  const SortedDrawings sorted = SortDrawings(drawings);
-  m_basic.ApplyKindLayout(device, sorted.basic);
-  if (m_pMagLayout) m_pMagLayout->ApplyKindLayout(device, sorted.magnitude);
-  if (m_pPhaseLayout) m_pPhaseLayout->ApplyKindLayout(device, sorted.phase);
-}
-
 void BodeLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
-  const SortedDrawings sorted = SortDrawings(drawings);
   // The floating legend and tables take their places inside the axes of both halves.
   RECT magnitude{}, phase{};
   if (m_pMagLayout && m_pPhaseLayout && m_pMagLayout->GetFloatingBoxArea(magnitude) &&
       m_pPhaseLayout->GetFloatingBoxArea(phase)) {
     const RECT both{std::max(magnitude.left, phase.left), magnitude.top,
                     std::min(magnitude.right, phase.right), phase.bottom};
-    m_basic.SetFloatingBoxArea(&both);
+    m_pBasicLayout->SetFloatingBoxArea(&both);
   } else {
-    m_basic.SetFloatingBoxArea(nullptr);
+    m_pBasicLayout->SetFloatingBoxArea(nullptr);
   }
-  // A half whose layout failed stays invalid and places nothing until the next layout.
-  if (m_basic.IsSynchronized()) m_basic.ApplyLayout(device, sorted.basic);
-  if (m_pMagLayout && m_pMagLayout->IsSynchronized())
-    m_pMagLayout->ApplyLayout(device, sorted.magnitude);
-  if (m_pPhaseLayout && m_pPhaseLayout->IsSynchronized())
-    m_pPhaseLayout->ApplyLayout(device, sorted.phase);
+  ApplySynchronizedParts(device, drawings);
+}
+
+std::vector<IPlotDrawingLayoutManager*> BodeLayoutManager::GetParts() const {
+  return {m_pBasicLayout.get(), m_pMagLayout.get(), m_pPhaseLayout.get()};
+}
+
+std::vector<IPlotDrawingLayoutManager::DrawingList> BodeLayoutManager::SplitDrawings(
+    const DrawingList& drawings) const {
+  SortedDrawings sorted = SortDrawings(drawings);
+  return {std::move(sorted.basic), std::move(sorted.magnitude), std::move(sorted.phase)};
 }
 
 BodeLayoutManager::SortedDrawings BodeLayoutManager::SortDrawings(

@@ -5,17 +5,18 @@
 // about the middle of the area, their plot edges and Y axis strips line up, and the X axis, the
 // scroller and the x-marker lines belong to the phase half.
 #include <memory>
+#include <vector>
 
 #include "cartesian/CartesianLayoutData.h"
 #include "engine/BasicLayoutManager.h"
-#include "plot/IPlotDrawingLayoutManager.h"
+#include "engine/PartsLayoutManager.h"
 #include "plot/PlotApi.h"
 
 class CartesianLayoutManager;
 class IPlotDoc;
 class IPlotRefreshContext;
 
-class PLOT_API BodeLayoutManager : public IPlotDrawingLayoutManager {
+class PLOT_API BodeLayoutManager : public PartsLayoutManager {
  public:
   // The drawings of each manager.
   struct SortedDrawings {
@@ -28,14 +29,9 @@ class PLOT_API BodeLayoutManager : public IPlotDrawingLayoutManager {
   BodeLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context);
   ~BodeLayoutManager() override;
 
-  // --- IPlotDrawingLayoutManager: the common items' manager, then the magnitude and the phase
-  // half's, each with its own drawings.
-  void Invalidate() override;
-  void ResetKindLayout() override;
-  void OnDrawingsChanged(const DrawingList& drawings) override;
-  bool IsSynchronized() const override;
+  // --- IPlotDrawingLayoutManager: the parts are the common items' manager, then the magnitude
+  // and the phase half's, each with its own drawings.
   bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
-  void ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
   // X-markers and the scroller go to the phase half; any other drawing to the half its role tag
@@ -45,16 +41,22 @@ class PLOT_API BodeLayoutManager : public IPlotDrawingLayoutManager {
   // layout from the phase half and the x-marker lines' top from the magnitude half.
   static void AlignHalves(CartesianLayoutData& magnitude, CartesianLayoutData& phase);
 
-  const BasicLayoutManager& GetBasicLayoutManager() const { return m_basic; }
+  const BasicLayoutManager& GetBasicLayoutManager() const { return *m_pBasicLayout; }
   const CartesianLayoutManager* GetMagLayoutManager() const { return m_pMagLayout.get(); }
   const CartesianLayoutManager* GetPhaseLayoutManager() const { return m_pPhaseLayout.get(); }
+
+ protected:
+  // --- PartsLayoutManager: the common items, the magnitude half and the phase half, in that
+  // order, as SortDrawings sorts them.
+  std::vector<IPlotDrawingLayoutManager*> GetParts() const override;
+  std::vector<DrawingList> SplitDrawings(const DrawingList& drawings) const override;
 
  private:
   // The X tick layout from the phase half, the x-marker lines' top from the magnitude half.
   static void ShareAxisLayout(CartesianLayoutData& magnitude, CartesianLayoutData& phase);
 
   IPlotDoc& m_doc;
-  BasicLayoutManager m_basic;
+  std::unique_ptr<BasicLayoutManager> m_pBasicLayout;
   std::unique_ptr<CartesianLayoutManager> m_pMagLayout;
   std::unique_ptr<CartesianLayoutManager> m_pPhaseLayout;
 };

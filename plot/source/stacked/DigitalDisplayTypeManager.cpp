@@ -23,8 +23,6 @@
 DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy)
     : BaseStackedDisplayTypeManager(doc), m_pHierarchy(hierarchy) {
   // The order matters: the link visitor and the property server need the mediator.
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
   m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
   m_linkVisitor =
@@ -38,7 +36,7 @@ DigitalDisplayTypeManager::~DigitalDisplayTypeManager() {
   // as they go.
   UnlinkAllDataSources();
   m_pGridDS.reset();
-  m_xMarkerIntersectionDS.reset();
+  ReleaseXMarkerIntersectionSource();
   m_policy.reset();
   m_sorter.reset();
   m_linkVisitor.reset();
@@ -51,43 +49,16 @@ void DigitalDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitDigital(*this);
 }
 
-bool DigitalDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool DigitalDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
 bool DigitalDisplayTypeManager::IsCurveReducible(long) const { return true; }
-
-const ICurveMediator* DigitalDisplayTypeManager::GetCurveMediator() const {
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* DigitalDisplayTypeManager::GetCurveMediatorForEdit() {
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
-  return m_pCurveMediator.get();
-}
 
 void* DigitalDisplayTypeManager::GetInterface(const std::type_info& type) {
   DigitalCurveMediator* mediator = m_pCurveMediator.get();
   if (mediator == nullptr) return nullptr;
-  if (type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(mediator);
-  if (type == typeid(ICartesianServiceProvider*))
-    return static_cast<ICartesianServiceProvider*>(mediator);
   if (type == typeid(IXCursorIntersectionValue*))
     return static_cast<IXCursorIntersectionValue*>(mediator);
-  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
   if (type == typeid(ITreeStateCoordinator*))
     return static_cast<ITreeStateCoordinator*>(m_pTreeStateMediator.get());
-  if (type == typeid(BaseCartesianCurveMediator*))
-    return static_cast<BaseCartesianCurveMediator*>(mediator);
-  return nullptr;
+  return BaseStackedDisplayTypeManager::GetInterface(type);
 }
 
 IPlotDataSource* DigitalDisplayTypeManager::GetGridDataSource() const { return m_pGridDS.get(); }
@@ -103,17 +74,12 @@ void DigitalDisplayTypeManager::DoCreateStockSources() {
   m_pGridDS = std::make_unique<DigitalGridDataSource>(doc.GetIDForStockSource(kGridStockName), &doc,
                                                       m_pCurveMediator.get());
   LinkDataSource(*m_pGridDS);
-  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      doc.GetDocIDServer().GetNewID(), &doc, m_pCurveMediator.get());
-  LinkDataSource(*m_xMarkerIntersectionDS);
+  MakeXMarkerIntersectionSource(*this, m_pCurveMediator.get());
   IXMarkerMgr& xMarkers = doc.GetDataModel().GetXMarkerMgrForEdit();
   IXMarkerMgr::XMarkerList all;
   xMarkers.GetAllXMarkers(all);
   if (all.empty()) xMarkers.AddDefaultXMarker();
 }
-
-// A curve drawing leaves its row and the legend as it is destroyed.
-void DigitalDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
 
 BaseStackedCurveMediator* DigitalDisplayTypeManager::GetStackMediator() const {
   return m_pCurveMediator.get();

@@ -7,11 +7,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "plot/PlotApi.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/IDigitalDisplayTypeManager.h"
 
-class CartesianXMarkerPlotAnnotationDataSource;
 class DigitalCurveMediator;
 class DigitalGridDataSource;
 class DigitalHeirarchyMgr;
@@ -19,7 +19,8 @@ class DigitalTreeStateMediator;
 class ITreeStateCoordinator;
 
 class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
-                                           public IDigitalDisplayTypeManager {
+                                           public IDigitalDisplayTypeManager,
+                                           public XMarkerIntersectionSourceOwner {
  public:
   static constexpr int kDigitalPlotType = 24;
   // The stock name of the grid, after the "Digital::" prefix.
@@ -31,20 +32,12 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kDigitalPlotType; }
-  // The mediator sees the command first, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
   // Every curve of a digital plot may be reduced.
   bool IsCurveReducible(long curveSourceID) const override;
 
-  // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-
-  // --- IInterfaceQueriable: ICartesianAxisGridController*, ICartesianServiceProvider*,
-  // IXCursorIntersectionValue* and IStackedRows* (the mediator's faces),
-  // BaseCartesianCurveMediator* (the mediator), ITreeStateCoordinator* (the records' tree
-  // state); null for any other type.
+  // --- IInterfaceQueriable: the base's, IXCursorIntersectionValue* (the mediator's face) and
+  // ITreeStateCoordinator* (the records' tree state); null for any other type and while there
+  // is no mediator.
   void* GetInterface(const std::type_info& type) override;
 
   // --- IDigitalDisplayTypeManager
@@ -56,15 +49,11 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
     return m_pTreeStateMediator.get();
   }
   DigitalHeirarchyMgr* GetHierarchyManager() const { return m_pHierarchy; }
-  CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
-    return m_xMarkerIntersectionDS.get();
-  }
 
  protected:
   // The mediator's stock sources, the shared grid, the x-marker intersection source, and the
   // first x-marker when the plot has none.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
   BaseStackedCurveMediator* GetStackMediator() const override;
 
  private:
@@ -72,5 +61,4 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
   std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
   std::unique_ptr<DigitalGridDataSource> m_pGridDS;
-  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
 };

@@ -24,8 +24,6 @@
 StackedDisplayTypeManager::StackedDisplayTypeManager(IPlotDoc& doc)
     : BaseStackedDisplayTypeManager(doc) {
   // The order matters: the link visitor and the property server need the mediator.
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_pCurveMediator = std::make_unique<StackedCurveMediator>(this, this, &doc);
   m_linkVisitor =
       std::make_unique<StackedDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
@@ -36,7 +34,7 @@ StackedDisplayTypeManager::StackedDisplayTypeManager(IPlotDoc& doc)
 StackedDisplayTypeManager::~StackedDisplayTypeManager() {
   // The drawings go first: curve drawings leave their stacks as they go.
   UnlinkAllDataSources();
-  m_xMarkerIntersectionDS.reset();
+  ReleaseXMarkerIntersectionSource();
   m_pCurveMediator.reset();
   m_policy.reset();
   m_sorter.reset();
@@ -48,53 +46,15 @@ void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitStacked(*this);
 }
 
-bool StackedDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool StackedDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
 bool StackedDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
-}
-
-const ICurveMediator* StackedDisplayTypeManager::GetCurveMediator() const {
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* StackedDisplayTypeManager::GetCurveMediatorForEdit() {
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
-  return m_pCurveMediator.get();
-}
-
-void* StackedDisplayTypeManager::GetInterface(const std::type_info& type) {
-  StackedCurveMediator* mediator = m_pCurveMediator.get();
-  if (mediator == nullptr) return nullptr;
-  if (type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(mediator);
-  if (type == typeid(ICartesianServiceProvider*))
-    return static_cast<ICartesianServiceProvider*>(mediator);
-  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
-  if (type == typeid(BaseCartesianCurveMediator*))
-    return static_cast<BaseCartesianCurveMediator*>(mediator);
-  return nullptr;
 }
 
 void StackedDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
   m_pCurveMediator->CreateStockSources();
-  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      GetPlotDoc().GetDocIDServer().GetNewID(), &GetPlotDoc(), m_pCurveMediator.get());
-  LinkDataSource(*m_xMarkerIntersectionDS);
+  MakeXMarkerIntersectionSource(*this, m_pCurveMediator.get());
 }
-
-// A curve drawing leaves its stack and the legend as it is destroyed.
-void StackedDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
 
 BaseStackedCurveMediator* StackedDisplayTypeManager::GetStackMediator() const {
   return m_pCurveMediator.get();

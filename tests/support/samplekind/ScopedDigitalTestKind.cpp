@@ -61,8 +61,6 @@ void DigitalTestLinkVisitor::VisitCurve(ICurveDataSource& source) {
 
 DigitalTestDisplayTypeManager::DigitalTestDisplayTypeManager(IPlotDoc& doc)
     : BaseStackedDisplayTypeManager(doc) {
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
   m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
   m_linkVisitor = std::make_unique<DigitalTestLinkVisitor>(doc, *this, m_pCurveMediator.get());
   m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
@@ -73,71 +71,19 @@ DigitalTestDisplayTypeManager::~DigitalTestDisplayTypeManager() {
   m_pCurveMediator.reset();
 }
 
-bool DigitalTestDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  m_pCurveMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
-bool DigitalTestDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  m_pCurveMediator->Synchronize(command);
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
-}
-
-void DigitalTestDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                                 const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-const ICurveDrawingMapper* DigitalTestDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pCurveMediator.get();
-}
-
-IPlotDataSourceVisitor& DigitalTestDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& DigitalTestDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
-}
-
-const ICurveMediator* DigitalTestDisplayTypeManager::GetCurveMediator() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* DigitalTestDisplayTypeManager::GetCurveMediatorForEdit() {
-  return m_pCurveMediator.get();
-}
-
-const ICurveMediator* DigitalTestDisplayTypeManager::GetCurveContainer() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* DigitalTestDisplayTypeManager::GetCurveContainerForEdit() {
-  return m_pCurveMediator.get();
-}
-
 void* DigitalTestDisplayTypeManager::GetInterface(const std::type_info& type) {
   DigitalCurveMediator* mediator = m_pCurveMediator.get();
-  if (type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(mediator);
-  if (type == typeid(ICartesianServiceProvider*))
-    return static_cast<ICartesianServiceProvider*>(mediator);
-  if (type == typeid(IStackedRows*)) return static_cast<IStackedRows*>(mediator);
   if (type == typeid(ITreeStateCoordinator*))
     return static_cast<ITreeStateCoordinator*>(m_pTreeStateMediator.get());
   if (type == typeid(IXCursorIntersectionValue*))
     return static_cast<IXCursorIntersectionValue*>(mediator);
-  if (type == typeid(BaseCartesianCurveMediator*))
-    return static_cast<BaseCartesianCurveMediator*>(mediator);
-  return nullptr;
+  return BaseStackedDisplayTypeManager::GetInterface(type);
 }
 
 bool DigitalTestDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                           const IPlotRefreshContext& view,
                                                           bool allowOutside) const {
   return m_pCurveMediator->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-long DigitalTestDisplayTypeManager::GetStackSubViewID(long stackID) const {
-  return m_pCurveMediator->GetStackSubViewID(stackID);
 }
 
 IPlotDataSource* DigitalTestDisplayTypeManager::GetGridDataSource() const {
@@ -156,13 +102,6 @@ BaseStackedCurveMediator* DigitalTestDisplayTypeManager::GetStackMediator() cons
 
 void DigitalTestDisplayTypeManager::DoCreateStockSources() {
   m_pCurveMediator->CreateStockSources();
-}
-
-std::unique_ptr<IPlotSubViewRenderController>
-DigitalTestDisplayTypeManager::CreateSubViewController(long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (context == nullptr) return nullptr;
-  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
 }
 
 namespace {

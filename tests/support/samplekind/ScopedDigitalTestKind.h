@@ -12,8 +12,6 @@
 #include "stacked/IDigitalDisplayTypeManager.h"
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
-class CartesianDrawingSorter;
-class CartesianMultiSelectionPolicy;
 class DigitalCurveMediator;
 class DigitalGridDataSource;
 class DigitalTreeStateMediator;
@@ -38,24 +36,13 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   void Accept(IDisplayTypeManagerVisitor&) override {}
   long GetPlotType() const override { return 24; }
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
-  bool SynchronizeTraceStates(IVelmarCommand* command) override;
-  IPlotPropertyServer* GetDisplayTypeProperty() override { return nullptr; }
   bool IsCurveReducible(long) const override { return false; }
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
 
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
+  // The base's, ITreeStateCoordinator* (the records' tree state) and IXCursorIntersectionValue*
+  // (the mediator's face).
   void* GetInterface(const std::type_info& type) override;
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
-  long GetStackSubViewID(long stackID) const override;
 
   DigitalCurveMediator& GetDigitalMediator() const { return *m_pCurveMediator; }
   // The grid the rows share.
@@ -63,16 +50,10 @@ class DigitalTestDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
  protected:
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing&) override {}
   BaseStackedCurveMediator* GetStackMediator() const override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
 
  private:
   std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
-  std::unique_ptr<CartesianDrawingSorter> m_sorter;
-  std::unique_ptr<DigitalTestLinkVisitor> m_linkVisitor;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
   std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
   mutable std::unique_ptr<DigitalGridDataSource> m_pGridDS;
 };

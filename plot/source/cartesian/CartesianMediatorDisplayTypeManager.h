@@ -1,0 +1,51 @@
+#pragma once
+// The base of the display-type managers whose curves live in one Cartesian curve mediator
+// (rectangular and Nyquist plots): the Cartesian sorter and selection policy, the plot-wide
+// property server over the mediator, the mediator's sub-view controllers and stock sources,
+// and the interfaces and coordinate services it answers.
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/MediatorDisplayTypeManager.h"
+#include "plot/PlotApi.h"
+
+class CartesianCurveMediator;
+
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+
+class PLOT_API CartesianMediatorDisplayTypeManager
+    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
+ public:
+  // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
+  // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
+  // BaseCartesianCurveMediator* (the mediator); null for any other type.
+  void* GetInterface(const std::type_info& type) override;
+
+  // --- IPlotCoordinate: the mediator's read-out kind and screen answers.
+  int GetCoordinateKind() const override;
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+
+  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
+
+ protected:
+  // With the Cartesian sorter and selection policy; the kind makes the mediator, then its link
+  // visitor, then MakeDisplayTypeProperty.
+  explicit CartesianMediatorDisplayTypeManager(IPlotDoc& doc);
+  ~CartesianMediatorDisplayTypeManager() override;
+
+  // The plot-wide property server over the mediator, from the installed maker.
+  void MakeDisplayTypeProperty();
+  // Lets the parts go in the order they need: the property server, the policy, the mediator,
+  // the sorter, the link visitor. The kind's destructor calls it once its drawings are gone.
+  void ReleaseParts();
+
+  // The mediator's stock sources.
+  void DoCreateStockSources() override;
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+};
