@@ -1,5 +1,6 @@
 // The document's menus, its accelerator table and the status texts of its commands.
 #include "mfc/dlg/CEdit.h"
+#include "res/PlotResDialog.h"
 #include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
 #include "win32/WinMessages.h"
@@ -79,69 +80,54 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45307, "The plot has no curve \"%1\"");
 
   // The "Add Note" dialog: a resizable multi-line text; Return makes a new line.
-  ResDialog note;
-  note.caption = "Add Note";
-  note.width = 186;
-  note.height = 95;
-  note.controls = {{0xFFFF, "STATIC", "Note text:"},
-                   {45201, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN},
-                   {IDOK, "BUTTON", "OK"},
-                   {IDCANCEL, "BUTTON", "Cancel"}};
-  res.AddDialog(45200, note);
+  res.AddDialog(45200,
+                PlotResDialog("Add Note", 186, 95,
+                              {{0xFFFF, "STATIC", "Note text:"},
+                               {45201, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN},
+                               {IDOK, "BUTTON", "OK"},
+                               {IDCANCEL, "BUTTON", "Cancel"}}));
 
   // The eye mask editor: the polygon's points in a read-only grid, the limit lines in the Y
   // display unit, and the mask file buttons.
-  ResDialog mask;
-  mask.caption = "Edit eye mask";
-  mask.width = 228;
-  mask.height = 238;
   ResControl points{45208, "GRID", ""};
   points.gridColumns = {{0, "X", ""}, {0, "Y", ""}};
-  mask.controls = {{45206, "BUTTON", "Import mask from file..."},
-                   {0xFFFF, "GROUPBOX", "Mask polygon points"},
-                   points,
-                   {45209, "BUTTON", "Edit..."},
-                   {45210, "CHECKBOX", "Add upper/lower limits"},
-                   {45540, "STATIC", "[mV]"},
-                   {0xFFFF, "STATIC", "Upper limit"},
-                   {45211, "EDIT", ""},
-                   {0xFFFF, "STATIC", "Lower limit"},
-                   {45212, "EDIT", ""},
-                   {IDOK, "BUTTON", "OK"},
-                   {IDCANCEL, "BUTTON", "Cancel"},
-                   {45213, "BUTTON", "Export mask to file..."}};
-  res.AddDialog(45304, mask);
+  res.AddDialog(45304, PlotResDialog("Edit eye mask", 228, 238,
+                                     {{45206, "BUTTON", "Import mask from file..."},
+                                      {0xFFFF, "GROUPBOX", "Mask polygon points"},
+                                      points,
+                                      {45209, "BUTTON", "Edit..."},
+                                      {45210, "CHECKBOX", "Add upper/lower limits"},
+                                      {45540, "STATIC", "[mV]"},
+                                      {0xFFFF, "STATIC", "Upper limit"},
+                                      {45211, "EDIT", ""},
+                                      {0xFFFF, "STATIC", "Lower limit"},
+                                      {45212, "EDIT", ""},
+                                      {IDOK, "BUTTON", "OK"},
+                                      {IDCANCEL, "BUTTON", "Cancel"},
+                                      {45213, "BUTTON", "Export mask to file..."}}));
 
   // The data table's "Goto Page" dialog: its pages with their sweep ranges in a read-only grid.
-  ResDialog gotoPage;
-  gotoPage.caption = "Goto Page";
-  gotoPage.width = 220;
-  gotoPage.height = 160;
   ResControl pages{45573, "GRID", ""};
   pages.gridColumns = {{0, "Page Number", ""}, {0, "Page Description", ""}};
-  gotoPage.controls = {pages, {IDOK, "BUTTON", "OK"}, {IDCANCEL, "BUTTON", "Cancel"}};
-  res.AddDialog(45569, gotoPage);
+  res.AddDialog(45569,
+                PlotResDialog("Goto Page", 220, 160,
+                              {pages, {IDOK, "BUTTON", "OK"}, {IDCANCEL, "BUTTON", "Cancel"}}));
 
   // The data table's modeless "Find" dialog: the column to search, a value (or a complex
   // value's two components, shown as "Real:"/"Imag:" or "Mag:"/"Angle:" in the same places).
-  ResDialog find;
-  find.caption = "Find";
-  find.width = 178;
-  find.height = 130;
-  find.fontName = "MS Shell Dlg";
-  find.fontSize = 8;
-  find.controls = {{0xFFFF, "STATIC", "Look in:"},
-                   {45566, "COMBOBOX", ""},
-                   {45567, "CHECKBOX", "Include all pages"},
-                   {0xFFFF, "STATIC", "Find value:"},
-                   {45572, "COMBOBOX", ""},
-                   {45568, "CHECKBOX", "Real:"},
-                   {45570, "CHECKBOX", "Mag:"},
-                   {45564, "COMBOBOX", ""},
-                   {45569, "CHECKBOX", "Imag:"},
-                   {45571, "CHECKBOX", "Angle:"},
-                   {45565, "COMBOBOX", ""},
-                   {IDOK, "BUTTON", "Find Next"},
-                   {IDCANCEL, "BUTTON", "Close"}};
-  res.AddDialog(45571, find);
+  res.AddDialog(45571, PlotResDialog("Find", 178, 130,
+                                     {{0xFFFF, "STATIC", "Look in:"},
+                                      {45566, "COMBOBOX", ""},
+                                      {45567, "CHECKBOX", "Include all pages"},
+                                      {0xFFFF, "STATIC", "Find value:"},
+                                      {45572, "COMBOBOX", ""},
+                                      {45568, "CHECKBOX", "Real:"},
+                                      {45570, "CHECKBOX", "Mag:"},
+                                      {45564, "COMBOBOX", ""},
+                                      {45569, "CHECKBOX", "Imag:"},
+                                      {45571, "CHECKBOX", "Angle:"},
+                                      {45565, "COMBOBOX", ""},
+                                      {IDOK, "BUTTON", "Find Next"},
+                                      {IDCANCEL, "BUTTON", "Close"}},
+                                     "MS Shell Dlg", 8));
 }

@@ -1,5 +1,6 @@
 // The plot view's menus and the status texts of its commands.
 #include "mfc/dlg/CEdit.h"
+#include "res/PlotResDialog.h"
 #include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
 
@@ -35,41 +36,51 @@ void AddViewResources(ResourceModule& res) {
   res.AddString(45513, "Clear all trace characterstics");
   // "Add Trace Characteristics": a function by category, its purpose, its argument and range
   // rows in the host's grid, and the buttons along the bottom.
-  ResDialog traceCharsDlg;
-  traceCharsDlg.caption = "Dialog";
-  traceCharsDlg.width = 366;
-  traceCharsDlg.height = 202;
-  traceCharsDlg.controls = {
-      {.id = 0xFFFF, .kind = "STATIC", .text = "Category:", .x = 7, .y = 9, .cx = 40, .cy = 8},
-      {.id = 45507, .kind = "COMBOBOX", .text = "", .x = 50, .y = 7, .cx = 309, .cy = 100},
-      {.id = 0xFFFF, .kind = "STATIC", .text = "Function:", .x = 7, .y = 26, .cx = 40, .cy = 8},
-      {.id = 45508, .kind = "COMBOBOX", .text = "", .x = 50, .y = 24, .cx = 309, .cy = 100},
-      {.id = 0xFFFF, .kind = "STATIC", .text = "Purpose:", .x = 7, .y = 43, .cx = 40, .cy = 8},
-      {.id = 45524,
-       .kind = "EDIT",
-       .text = "",
-       .style = ES_MULTILINE,
-       .x = 50,
-       .y = 41,
-       .cx = 309,
-       .cy = 28},
-      {.id = 45509,
-       .kind = "GRID",
-       .text = "{AAA70DD0-10B7-11D2-9591-3C800CC14908}",
-       .x = 5,
-       .y = 77,
-       .cx = 356,
-       .cy = 98},
-      {.id = 45521, .kind = "BUTTON", .text = "Add", .x = 142, .y = 181, .cx = 50, .cy = 14},
-      {.id = 45522,
-       .kind = "BUTTON",
-       .text = "Save As Default",
-       .x = 198,
-       .y = 181,
-       .cx = 70,
-       .cy = 14},
-      {.id = IDOK, .kind = "BUTTON", .text = "Done", .x = 309, .y = 181, .cx = 50, .cy = 14}};
-  res.AddDialog(45530, traceCharsDlg);
+  res.AddDialog(
+      45530,
+      PlotResDialog(
+          "Dialog", 366, 202,
+          {{.id = 0xFFFF, .kind = "STATIC", .text = "Category:", .x = 7, .y = 9, .cx = 40, .cy = 8},
+           {.id = 45507, .kind = "COMBOBOX", .text = "", .x = 50, .y = 7, .cx = 309, .cy = 100},
+           {.id = 0xFFFF,
+            .kind = "STATIC",
+            .text = "Function:",
+            .x = 7,
+            .y = 26,
+            .cx = 40,
+            .cy = 8},
+           {.id = 45508, .kind = "COMBOBOX", .text = "", .x = 50, .y = 24, .cx = 309, .cy = 100},
+           {.id = 0xFFFF, .kind = "STATIC", .text = "Purpose:", .x = 7, .y = 43, .cx = 40, .cy = 8},
+           {.id = 45524,
+            .kind = "EDIT",
+            .text = "",
+            .style = ES_MULTILINE,
+            .x = 50,
+            .y = 41,
+            .cx = 309,
+            .cy = 28},
+           {.id = 45509,
+            .kind = "GRID",
+            .text = "{AAA70DD0-10B7-11D2-9591-3C800CC14908}",
+            .x = 5,
+            .y = 77,
+            .cx = 356,
+            .cy = 98},
+           {.id = 45521, .kind = "BUTTON", .text = "Add", .x = 142, .y = 181, .cx = 50, .cy = 14},
+           {.id = 45522,
+            .kind = "BUTTON",
+            .text = "Save As Default",
+            .x = 198,
+            .y = 181,
+            .cx = 70,
+            .cy = 14},
+           {.id = IDOK,
+            .kind = "BUTTON",
+            .text = "Done",
+            .x = 309,
+            .y = 181,
+            .cx = 50,
+            .cy = 14}}));
   // The Cartesian views' items, put next to the host's item in its context menu.
   res.AddMenu(45568, Menu("Fit Window", {Item(45573, "Fit X &Window\tCtrl+W")}));
   res.AddMenu(45574, Menu("Best Visual Representation", {Item(45597, "Best Vertical Fit")}));

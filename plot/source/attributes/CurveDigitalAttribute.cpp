@@ -52,6 +52,31 @@ bool YParameterType(const ICurveDrawing& drawing, val::ParameterType& type) {
   return YParameterType(*source, type);
 }
 
+// The map's value for the type; the fallback when it holds none.
+template <class Map>
+typename Map::mapped_type ValueOf(const Map& map, val::ParameterType type,
+                                  typename Map::mapped_type fallback) {
+  const auto it = map.find(type);
+  return it == map.end() ? fallback : it->second;
+}
+
+// The map's value for the Y parameter type of a source or drawing; the fallback when it has
+// none (reported) or the map holds none for it.
+template <class Map, class Item>
+typename Map::mapped_type ValueOfYType(const Map& map, const Item& item,
+                                       typename Map::mapped_type fallback) {
+  val::ParameterType type = val::kUnknownParam;
+  return YParameterType(item, type) ? ValueOf(map, type, fallback) : fallback;
+}
+
+// Sets the map's value for the Y parameter type of a source or drawing; nothing when it has
+// none (reported).
+template <class Map, class Item>
+void SetForYType(Map& map, const Item& item, typename Map::mapped_type value) {
+  val::ParameterType type = val::kUnknownParam;
+  if (YParameterType(item, type)) map[type] = value;
+}
+
 template <class Map>
 void WritePairs(io::CBlock& parent, const wchar_t* blockName, const wchar_t* itemName,
                 const Map& map) {
@@ -105,8 +130,7 @@ void CurveDigitalAttribute::LoadDRTMapWithDefaults() {
 }
 
 DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(val::ParameterType type) const {
-  auto it = m_dttMap.find(type);
-  return it == m_dttMap.end() ? kDTT_LITERAL : it->second;
+  return ValueOf(m_dttMap, type, kDTT_LITERAL);
 }
 
 void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
@@ -115,42 +139,35 @@ void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
 }
 
 DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(const ICurveDataSource& source) const {
-  val::ParameterType type = val::kUnknownParam;
-  return YParameterType(source, type) ? GetDigitalTraceType(type) : kDTT_LITERAL;
+  return ValueOfYType(m_dttMap, source, kDTT_LITERAL);
 }
 
 void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
                                                 const ICurveDataSource& source) {
-  val::ParameterType type = val::kUnknownParam;
-  if (YParameterType(source, type)) SetDigitalTraceType(traceType, type);
+  SetForYType(m_dttMap, source, traceType);
 }
 
 DigitalTraceType CurveDigitalAttribute::GetDigitalTraceType(const ICurveDrawing& drawing) const {
-  val::ParameterType type = val::kUnknownParam;
-  return YParameterType(drawing, type) ? GetDigitalTraceType(type) : kDTT_LITERAL;
+  return ValueOfYType(m_dttMap, drawing, kDTT_LITERAL);
 }
 
 void CurveDigitalAttribute::SetDigitalTraceType(DigitalTraceType traceType,
                                                 const ICurveDrawing& drawing) {
-  val::ParameterType type = val::kUnknownParam;
-  if (YParameterType(drawing, type)) SetDigitalTraceType(traceType, type);
+  SetForYType(m_dttMap, drawing, traceType);
 }
 
 DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(
     const ICurveDrawing& drawing) const {
-  val::ParameterType type = val::kUnknownParam;
-  return YParameterType(drawing, type) ? GetDataRepresentation(type) : kDRT_DEFAULT;
+  return ValueOfYType(m_drtMap, drawing, kDRT_DEFAULT);
 }
 
 void CurveDigitalAttribute::SetDataRepresentation(DataRepresentationType representation,
                                                   const ICurveDrawing& drawing) {
-  val::ParameterType type = val::kUnknownParam;
-  if (YParameterType(drawing, type)) SetDataRepresentation(representation, type);
+  SetForYType(m_drtMap, drawing, representation);
 }
 
 DataRepresentationType CurveDigitalAttribute::GetDataRepresentation(val::ParameterType type) const {
-  auto it = m_drtMap.find(type);
-  return it == m_drtMap.end() ? kDRT_DEFAULT : it->second;
+  return ValueOf(m_drtMap, type, kDRT_DEFAULT);
 }
 
 void CurveDigitalAttribute::SetDataRepresentation(DataRepresentationType representation,

@@ -49,18 +49,8 @@ EyeMaskDefinition::EyeMaskDefinition(const EyeMaskDefinition& other)
   ReadUndoableFromStorage();
 }
 
-EyeMaskDefinition& EyeMaskDefinition::operator=(const EyeMaskDefinition& other) {
-  if (this == &other) return *this;
-  MUndoableObject::operator=(other);
-  io::CStreamio_block_object::operator=(other);
-  m_xUnits = other.m_xUnits;
-  m_yUnits = other.m_yUnits;
-  m_showLimits = other.m_showLimits;
-  m_upperLimit = other.m_upperLimit;
-  m_lowerLimit = other.m_lowerLimit;
-  m_maskPoints = other.m_maskPoints;
-  return *this;
-}
+// Every base and field as it stands in the other, in order.
+EyeMaskDefinition& EyeMaskDefinition::operator=(const EyeMaskDefinition& other) = default;
 
 EyeMaskDefinition::~EyeMaskDefinition() = default;
 

@@ -59,21 +59,22 @@ io::ReadError PolarGridAttribute::DoDataExchangeFields(io::CBlock& block, bool r
   err += ExchangeOptionalSubBlock(block, reading, L"AngleGrid", [&](io::CBlock& sub) {
     return m_angleLine.DoDataExchange(sub, reading);
   });
-  err += ExchangeOptionalSubBlock(block, reading, L"ImpedanceGrid", [&](io::CBlock& sub) {
-    io::CReadError e;
-    e += ExchangeOptionalSubBlock(sub, reading, L"ImpedanceRGrid",
-                                  fontAndLine(m_impedanceRFont, m_impedanceRLine));
-    e += ExchangeOptionalSubBlock(sub, reading, L"ImpedanceXGrid",
-                                  fontAndLine(m_impedanceXFont, m_impedanceXLine));
-    return static_cast<io::ReadError>(e);
-  });
-  err += ExchangeOptionalSubBlock(block, reading, L"AdimittanceGrid", [&](io::CBlock& sub) {
-    io::CReadError e;
-    e += ExchangeOptionalSubBlock(sub, reading, L"AdimittanceGGrid",
-                                  fontAndLine(m_admittanceGFont, m_admittanceGLine));
-    e += ExchangeOptionalSubBlock(sub, reading, L"AdimittanceBGrid",
-                                  fontAndLine(m_admittanceBFont, m_admittanceBLine));
-    return static_cast<io::ReadError>(e);
-  });
+  // A Smith grid's pair of line families, each in a sub-block of its own.
+  auto pair = [&](const wchar_t* first, FontAttribute& firstFont, LineRenderAttribute& firstLine,
+                  const wchar_t* second, FontAttribute& secondFont,
+                  LineRenderAttribute& secondLine) {
+    return [&, first, second](io::CBlock& sub) {
+      io::CReadError e;
+      e += ExchangeOptionalSubBlock(sub, reading, first, fontAndLine(firstFont, firstLine));
+      e += ExchangeOptionalSubBlock(sub, reading, second, fontAndLine(secondFont, secondLine));
+      return static_cast<io::ReadError>(e);
+    };
+  };
+  err += ExchangeOptionalSubBlock(block, reading, L"ImpedanceGrid",
+                                  pair(L"ImpedanceRGrid", m_impedanceRFont, m_impedanceRLine,
+                                       L"ImpedanceXGrid", m_impedanceXFont, m_impedanceXLine));
+  err += ExchangeOptionalSubBlock(block, reading, L"AdimittanceGrid",
+                                  pair(L"AdimittanceGGrid", m_admittanceGFont, m_admittanceGLine,
+                                       L"AdimittanceBGrid", m_admittanceBFont, m_admittanceBLine));
   return err;
 }

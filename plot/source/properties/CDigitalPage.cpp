@@ -2,8 +2,6 @@
 
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CDigitalPage, CPropertyListPage)
 
@@ -44,23 +42,8 @@ const std::vector<PropertyListBinding<DigitalRecord>>& DigitalBindings() {
 
 }  // namespace
 
-CDigitalPage::CDigitalPage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CDigitalPage::GetRows() const {
-  static const std::vector<Row> rows =
-      PropertyListBinding<DigitalRecord>::RowsOf(DigitalBindings());
-  return rows;
-}
-
-void CDigitalPage::ReadStored(Values& values) const {
-  PropertyListBinding<DigitalRecord>::ReadStored(&PlotV2Registry::ReadDigitalDefaults,
-                                                 DigitalBindings(), values);
-}
-
-void CDigitalPage::WriteStored(const Values& values) const {
-  PropertyListBinding<DigitalRecord>::WriteStored(&PlotV2Registry::ReadDigitalDefaults,
-                                                  &PlotV2Registry::WriteDigitalDefaults,
-                                                  DigitalBindings(), values);
-}
-
-void CDigitalPage::RestoreStored() const { PlotV2Registry::Instance().RestoreDigitalDefaults(); }
+CDigitalPage::CDigitalPage()
+    : StoredRecordPage(IDD, kGridID, DigitalBindings(),
+                       {&PlotV2Registry::ReadDigitalDefaults, &PlotV2Registry::WriteDigitalDefaults,
+                        &PlotV2Registry::RestoreDigitalDefaults},
+                       PageFit::kAfterLoadingAndColorEdit) {}

@@ -4,8 +4,6 @@
 #include "mfc/cmd/EventSink.h"
 #include "properties/GeneralPlotDefaults.h"
 #include "properties/PlotEnumNames.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CGeneralPage, CPropertyListPage)
 
@@ -65,23 +63,8 @@ const std::vector<PropertyListBinding<GeneralRecord>>& GeneralBindings() {
 
 }  // namespace
 
-CGeneralPage::CGeneralPage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CGeneralPage::GetRows() const {
-  static const std::vector<Row> rows =
-      PropertyListBinding<GeneralRecord>::RowsOf(GeneralBindings());
-  return rows;
-}
-
-void CGeneralPage::ReadStored(Values& values) const {
-  PropertyListBinding<GeneralRecord>::ReadStored(&PlotV2Registry::ReadGeneralDefaults,
-                                                 GeneralBindings(), values);
-}
-
-void CGeneralPage::WriteStored(const Values& values) const {
-  PropertyListBinding<GeneralRecord>::WriteStored(&PlotV2Registry::ReadGeneralDefaults,
-                                                  &PlotV2Registry::WriteGeneralDefaults,
-                                                  GeneralBindings(), values);
-}
-
-void CGeneralPage::RestoreStored() const { PlotV2Registry::Instance().RestoreGeneralDefaults(); }
+CGeneralPage::CGeneralPage()
+    : StoredRecordPage(IDD, kGridID, GeneralBindings(),
+                       {&PlotV2Registry::ReadGeneralDefaults, &PlotV2Registry::WriteGeneralDefaults,
+                        &PlotV2Registry::RestoreGeneralDefaults},
+                       PageFit::kAfterLoadingAndColorEdit) {}

@@ -2,8 +2,6 @@
 
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CHeaderPage, CPropertyListPage)
 
@@ -39,22 +37,7 @@ const std::vector<PropertyListBinding<HeaderRecord>>& HeaderBindings() {
 
 }  // namespace
 
-CHeaderPage::CHeaderPage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CHeaderPage::GetRows() const {
-  static const std::vector<Row> rows = PropertyListBinding<HeaderRecord>::RowsOf(HeaderBindings());
-  return rows;
-}
-
-void CHeaderPage::ReadStored(Values& values) const {
-  PropertyListBinding<HeaderRecord>::ReadStored(&PlotV2Registry::ReadHeaderDefaults,
-                                                HeaderBindings(), values);
-}
-
-void CHeaderPage::WriteStored(const Values& values) const {
-  PropertyListBinding<HeaderRecord>::WriteStored(&PlotV2Registry::ReadHeaderDefaults,
-                                                 &PlotV2Registry::WriteHeaderDefaults,
-                                                 HeaderBindings(), values);
-}
-
-void CHeaderPage::RestoreStored() const { PlotV2Registry::Instance().RestoreHeaderDefaults(); }
+CHeaderPage::CHeaderPage()
+    : StoredRecordPage(IDD, kGridID, HeaderBindings(),
+                       {&PlotV2Registry::ReadHeaderDefaults, &PlotV2Registry::WriteHeaderDefaults,
+                        &PlotV2Registry::RestoreHeaderDefaults}) {}

@@ -1,8 +1,8 @@
 #pragma once
 // The page of the defaults sheet for the stored defaults of legends: one property per row.
-#include "properties/CPropertyListPage.h"
+#include "properties/StoredRecordPage.h"
 
-class PLOT_API CLegendPage : public CPropertyListPage {
+class PLOT_API CLegendPage : public StoredRecordPage<PlotV2Registry::LegendDefaults> {
   DECLARE_DYNAMIC(CLegendPage)
   DECLARE_MESSAGE_MAP()
   DECLARE_EVENTSINK_MAP()
@@ -10,10 +10,4 @@ class PLOT_API CLegendPage : public CPropertyListPage {
  public:
   enum { IDD = 45425, kGridID = 45439, kRestoreID = 45440 };
   CLegendPage();
-
- protected:
-  const std::vector<Row>& GetRows() const override;
-  void ReadStored(Values& values) const override;
-  void WriteStored(const Values& values) const override;
-  void RestoreStored() const override;
 };

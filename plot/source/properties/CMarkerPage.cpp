@@ -3,8 +3,6 @@
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 #include "properties/PlotEnumNames.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CMarkerPage, CPropertyListPage)
 
@@ -50,22 +48,7 @@ const std::vector<PropertyListBinding<MarkerRecord>>& MarkerBindings() {
 
 }  // namespace
 
-CMarkerPage::CMarkerPage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CMarkerPage::GetRows() const {
-  static const std::vector<Row> rows = PropertyListBinding<MarkerRecord>::RowsOf(MarkerBindings());
-  return rows;
-}
-
-void CMarkerPage::ReadStored(Values& values) const {
-  PropertyListBinding<MarkerRecord>::ReadStored(&PlotV2Registry::ReadMarkerDefaults,
-                                                MarkerBindings(), values);
-}
-
-void CMarkerPage::WriteStored(const Values& values) const {
-  PropertyListBinding<MarkerRecord>::WriteStored(&PlotV2Registry::ReadMarkerDefaults,
-                                                 &PlotV2Registry::WriteMarkerDefaults,
-                                                 MarkerBindings(), values);
-}
-
-void CMarkerPage::RestoreStored() const { PlotV2Registry::Instance().RestoreMarkerDefaults(); }
+CMarkerPage::CMarkerPage()
+    : StoredRecordPage(IDD, kGridID, MarkerBindings(),
+                       {&PlotV2Registry::ReadMarkerDefaults, &PlotV2Registry::WriteMarkerDefaults,
+                        &PlotV2Registry::RestoreMarkerDefaults}) {}

@@ -1,9 +1,9 @@
 #pragma once
 // The page of the defaults sheet for the stored defaults of markers and x-markers: one property per
 // row.
-#include "properties/CPropertyListPage.h"
+#include "properties/StoredRecordPage.h"
 
-class PLOT_API CMarkerPage : public CPropertyListPage {
+class PLOT_API CMarkerPage : public StoredRecordPage<PlotV2Registry::MarkerDefaults> {
   DECLARE_DYNAMIC(CMarkerPage)
   DECLARE_MESSAGE_MAP()
   DECLARE_EVENTSINK_MAP()
@@ -11,10 +11,4 @@ class PLOT_API CMarkerPage : public CPropertyListPage {
  public:
   enum { IDD = 45426, kGridID = 45441, kRestoreID = 45442 };
   CMarkerPage();
-
- protected:
-  const std::vector<Row>& GetRows() const override;
-  void ReadStored(Values& values) const override;
-  void WriteStored(const Values& values) const override;
-  void RestoreStored() const override;
 };

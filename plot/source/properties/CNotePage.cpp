@@ -2,8 +2,6 @@
 
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CNotePage, CPropertyListPage)
 
@@ -43,22 +41,7 @@ const std::vector<PropertyListBinding<NoteRecord>>& NoteBindings() {
 
 }  // namespace
 
-CNotePage::CNotePage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CNotePage::GetRows() const {
-  static const std::vector<Row> rows = PropertyListBinding<NoteRecord>::RowsOf(NoteBindings());
-  return rows;
-}
-
-void CNotePage::ReadStored(Values& values) const {
-  PropertyListBinding<NoteRecord>::ReadStored(&PlotV2Registry::ReadNoteDefaults, NoteBindings(),
-                                              values);
-}
-
-void CNotePage::WriteStored(const Values& values) const {
-  PropertyListBinding<NoteRecord>::WriteStored(&PlotV2Registry::ReadNoteDefaults,
-                                               &PlotV2Registry::WriteNoteDefaults, NoteBindings(),
-                                               values);
-}
-
-void CNotePage::RestoreStored() const { PlotV2Registry::Instance().RestoreNoteDefaults(); }
+CNotePage::CNotePage()
+    : StoredRecordPage(IDD, kGridID, NoteBindings(),
+                       {&PlotV2Registry::ReadNoteDefaults, &PlotV2Registry::WriteNoteDefaults,
+                        &PlotV2Registry::RestoreNoteDefaults}) {}

@@ -1,8 +1,8 @@
 #pragma once
 // The page of the defaults sheet for the stored defaults of notes: one property per row.
-#include "properties/CPropertyListPage.h"
+#include "properties/StoredRecordPage.h"
 
-class PLOT_API CNotePage : public CPropertyListPage {
+class PLOT_API CNotePage : public StoredRecordPage<PlotV2Registry::NoteDefaults> {
   DECLARE_DYNAMIC(CNotePage)
   DECLARE_MESSAGE_MAP()
   DECLARE_EVENTSINK_MAP()
@@ -10,10 +10,4 @@ class PLOT_API CNotePage : public CPropertyListPage {
  public:
   enum { IDD = 45424, kGridID = 45437, kRestoreID = 45438 };
   CNotePage();
-
- protected:
-  const std::vector<Row>& GetRows() const override;
-  void ReadStored(Values& values) const override;
-  void WriteStored(const Values& values) const override;
-  void RestoreStored() const override;
 };

@@ -2,8 +2,6 @@
 
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
-#include "properties/PlotV2Registry.h"
-#include "properties/PropertyListBinding.h"
 
 IMPLEMENT_DYNAMIC(CTablePage, CPropertyListPage)
 
@@ -64,22 +62,8 @@ const std::vector<PropertyListBinding<TableRecord>>& TableBindings() {
 
 }  // namespace
 
-CTablePage::CTablePage() : CPropertyListPage(IDD, kGridID) {}
-
-const std::vector<CPropertyListPage::Row>& CTablePage::GetRows() const {
-  static const std::vector<Row> rows = PropertyListBinding<TableRecord>::RowsOf(TableBindings());
-  return rows;
-}
-
-void CTablePage::ReadStored(Values& values) const {
-  PropertyListBinding<TableRecord>::ReadStored(&PlotV2Registry::ReadTableDefaults, TableBindings(),
-                                               values);
-}
-
-void CTablePage::WriteStored(const Values& values) const {
-  PropertyListBinding<TableRecord>::WriteStored(&PlotV2Registry::ReadTableDefaults,
-                                                &PlotV2Registry::WriteTableDefaults,
-                                                TableBindings(), values);
-}
-
-void CTablePage::RestoreStored() const { PlotV2Registry::Instance().RestoreTableDefaults(); }
+CTablePage::CTablePage()
+    : StoredRecordPage(IDD, kGridID, TableBindings(),
+                       {&PlotV2Registry::ReadTableDefaults, &PlotV2Registry::WriteTableDefaults,
+                        &PlotV2Registry::RestoreTableDefaults},
+                       PageFit::kAfterLoading) {}

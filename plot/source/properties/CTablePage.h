@@ -1,8 +1,8 @@
 #pragma once
 // The page of the defaults sheet for the stored defaults of data tables: one property per row.
-#include "properties/CPropertyListPage.h"
+#include "properties/StoredRecordPage.h"
 
-class PLOT_API CTablePage : public CPropertyListPage {
+class PLOT_API CTablePage : public StoredRecordPage<PlotV2Registry::TableDefaults> {
   DECLARE_DYNAMIC(CTablePage)
   DECLARE_MESSAGE_MAP()
   DECLARE_EVENTSINK_MAP()
@@ -10,11 +10,4 @@ class PLOT_API CTablePage : public CPropertyListPage {
  public:
   enum { IDD = 45447, kGridID = 45448, kRestoreID = 45449 };
   CTablePage();
-
- protected:
-  const std::vector<Row>& GetRows() const override;
-  void ReadStored(Values& values) const override;
-  void WriteStored(const Values& values) const override;
-  void RestoreStored() const override;
-  bool FitsAfterLoading() const override { return true; }
 };

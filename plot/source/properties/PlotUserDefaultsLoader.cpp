@@ -44,6 +44,21 @@ void ApplyFont(FontAttribute& font, COLORREF color, const LOGFONTA& logFont) {
   font.SetColor(color);
 }
 
+// A category's stored record, read afresh.
+template <class R>
+R StoredRecord(void (PlotV2Registry::*read)(R&) const) {
+  R record;
+  (PlotV2Registry::Instance().*read)(record);
+  return record;
+}
+
+// The body and title fonts of a table with their colours, from a legend or marker table record.
+template <class R>
+void ApplyTableFonts(CTableRenderAttribute& table, const R& record) {
+  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
+  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_textTitleColor, record.m_textTitleFont);
+}
+
 // A grid line record: its style (by name) and colour.
 void ApplyGridLine(LineRenderAttribute& line, const AString& gridName) {
   PlotV2Registry::GridDefaults record;
@@ -59,22 +74,19 @@ void LoadMarkerTable(PlotUserAttributeManager& users,
                      const PlotV2Registry::MarkerTableDefaults& record) {
   T* marker = T::GetDefault()->CloneAttribute();
   CTableRenderAttribute& table = marker->GetTableAttributeForEdit();
-  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
-  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_textTitleColor, record.m_textTitleFont);
+  ApplyTableFonts(table, record);
   users.SetAttrib(marker, id::invalidID);
 }
 
 // The stored General highlight colour, read afresh for every PlotRenderAttribute that asks.
 COLORREF ReadStoredHighlightColor() {
-  GeneralPlotDefaults general;
-  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  const GeneralPlotDefaults general = StoredRecord(&PlotV2Registry::ReadGeneralDefaults);
   return general.m_highlightColor;
 }
 
 // The stored tooltip switches, read afresh for every curve tooltip.
 CurveUtil::TooltipOptions ReadStoredTooltipOptions() {
-  GeneralPlotDefaults general;
-  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  const GeneralPlotDefaults general = StoredRecord(&PlotV2Registry::ReadGeneralDefaults);
   return {.showTraceName = general.m_tooltipShowTraceName,
           .showVariationKey = general.m_tooltipShowVariationKey,
           .showSolutionName = general.m_tooltipShowSolutionName};
@@ -82,21 +94,18 @@ CurveUtil::TooltipOptions ReadStoredTooltipOptions() {
 
 // The stored background choice of copied plot pictures, read afresh for every copy.
 AString ReadStoredClipboardBackground() {
-  GeneralPlotDefaults general;
-  PlotV2Registry::Instance().ReadGeneralDefaults(general);
+  const GeneralPlotDefaults general = StoredRecord(&PlotV2Registry::ReadGeneralDefaults);
   return general.m_clipBoardCaptureOptionBGColor;
 }
 
 // The stored legend switch of the hover highlight of curve legend entries.
 bool ReadStoredHighlightCurveOnHover() {
-  PlotV2Registry::LegendDefaults legend;
-  PlotV2Registry::Instance().ReadLegendDefaults(legend);
+  const PlotV2Registry::LegendDefaults legend = StoredRecord(&PlotV2Registry::ReadLegendDefaults);
   return legend.m_highlightCurveOnHover;
 }
 
 CDataTableDrawing::StoredDefaults ReadStoredTableDefaults() {
-  PlotV2Registry::TableDefaults table;
-  PlotV2Registry::Instance().ReadTableDefaults(table);
+  const PlotV2Registry::TableDefaults table = StoredRecord(&PlotV2Registry::ReadTableDefaults);
   return CDataTableDrawing::StoredDefaults{.pagelink = table.m_pagelinkColor,
                                            .arrow = table.m_arrowColor,
                                            .copyWithHeader = table.m_copyToClipboardWithHeader,
@@ -193,8 +202,7 @@ void PlotUserDefaultsLoader::LoadGrids(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {
-  PlotV2Registry::MarkerDefaults record;
-  PlotV2Registry::Instance().ReadMarkerDefaults(record);
+  const PlotV2Registry::MarkerDefaults record = StoredRecord(&PlotV2Registry::ReadMarkerDefaults);
   // The marker text font is the user default of FontAttribute.
   FontAttribute* font = FontAttribute::GetDefault()->CloneAttribute();
   ApplyFont(*font, record.m_textColor, record.m_textFont);
@@ -212,8 +220,7 @@ void PlotUserDefaultsLoader::LoadMarker(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadHeader(PlotUserAttributeManager& users) {
-  PlotV2Registry::HeaderDefaults record;
-  PlotV2Registry::Instance().ReadHeaderDefaults(record);
+  const PlotV2Registry::HeaderDefaults record = StoredRecord(&PlotV2Registry::ReadHeaderDefaults);
   HeaderRenderAttribute* header = HeaderRenderAttribute::GetDefault()->CloneAttribute();
   ApplyFont(header->GetTitleFontAttributeForEdit(), record.m_titleColor, record.m_titleFont);
   ApplyFont(header->GetSubtitleFontAttributeForEdit(), record.m_subtitleColor,
@@ -222,8 +229,7 @@ void PlotUserDefaultsLoader::LoadHeader(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadNote(PlotUserAttributeManager& users) {
-  PlotV2Registry::NoteDefaults record;
-  PlotV2Registry::Instance().ReadNoteDefaults(record);
+  const PlotV2Registry::NoteDefaults record = StoredRecord(&PlotV2Registry::ReadNoteDefaults);
   NoteRenderAttribute* note = NoteRenderAttribute::GetDefault()->CloneAttribute();
   ApplyFont(note->GetFontAttributeForEdit(), record.m_noteColor, record.m_noteFont);
   OverlayRenderAttribute& box = note->GetOverlayAttributeForEdit();
@@ -236,15 +242,13 @@ void PlotUserDefaultsLoader::LoadNote(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadLegend(PlotUserAttributeManager& users) {
-  PlotV2Registry::LegendDefaults record;
-  PlotV2Registry::Instance().ReadLegendDefaults(record);
+  const PlotV2Registry::LegendDefaults record = StoredRecord(&PlotV2Registry::ReadLegendDefaults);
   LegendRenderAttribute* legend = LegendRenderAttribute::GetDefault()->CloneAttribute();
   legend->SetShowTraceName(record.m_showTraceName);
   legend->SetShowSolutionName(record.m_showSolutionName);
   legend->SetShowVariationKey(record.m_showVariationKey);
   CTableRenderAttribute& table = legend->GetTableAttributeForEdit();
-  ApplyFont(table.GetFontAttributeForEdit(), record.m_textColor, record.m_textFont);
-  ApplyFont(table.GetTitleFontAttributeForEdit(), record.m_textTitleColor, record.m_textTitleFont);
+  ApplyTableFonts(table, record);
   table.SetBackgroundColor(record.m_bgColor);
   table.SetBorderLineColor(record.m_borderLineColor);
   table.SetBorderLineWidth(record.m_borderLineWidth);
@@ -253,8 +257,8 @@ void PlotUserDefaultsLoader::LoadLegend(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadMarkerTables(PlotUserAttributeManager& users) {
-  PlotV2Registry::MarkerTableDefaults record;
-  PlotV2Registry::Instance().ReadMarkerTableDefaults(record);
+  const PlotV2Registry::MarkerTableDefaults record =
+      StoredRecord(&PlotV2Registry::ReadMarkerTableDefaults);
   LoadMarkerTable<CCartesianMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CBodeMarkerRenderAttribute>(users, record);
   LoadMarkerTable<CNyquistMarkerRenderAttribute>(users, record);
@@ -268,8 +272,7 @@ void PlotUserDefaultsLoader::LoadMarkerTables(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadDataTable(PlotUserAttributeManager& users) {
-  PlotV2Registry::TableDefaults record;
-  PlotV2Registry::Instance().ReadTableDefaults(record);
+  const PlotV2Registry::TableDefaults record = StoredRecord(&PlotV2Registry::ReadTableDefaults);
   CDataTableDisplayTypeAttribute* display =
       CDataTableDisplayTypeAttribute::GetDefault()->CloneAttribute();
   display->m_numDataPerPage = record.m_numRowsPerPage;
@@ -292,8 +295,7 @@ void PlotUserDefaultsLoader::LoadDataTable(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadDigital(PlotUserAttributeManager& users) {
-  PlotV2Registry::DigitalDefaults record;
-  PlotV2Registry::Instance().ReadDigitalDefaults(record);
+  const PlotV2Registry::DigitalDefaults record = StoredRecord(&PlotV2Registry::ReadDigitalDefaults);
   DigitalDisplayTypeAttribute* display =
       DigitalDisplayTypeAttribute::GetDefault()->CloneAttribute();
   display->SetLiteralFGColor(record.m_digitalLiteralColor);
@@ -308,8 +310,7 @@ void PlotUserDefaultsLoader::LoadDigital(PlotUserAttributeManager& users) {
 }
 
 void PlotUserDefaultsLoader::LoadGeneral(PlotUserAttributeManager& users) {
-  GeneralPlotDefaults record;
-  PlotV2Registry::Instance().ReadGeneralDefaults(record);
+  const GeneralPlotDefaults record = StoredRecord(&PlotV2Registry::ReadGeneralDefaults);
   PlotRenderAttribute* plot = PlotRenderAttribute::GetDefault()->CloneAttribute();
   plot->SetBackgroundColor(record.m_bgColor);
   plot->SetContrastColor(record.m_plotAreaColor);

@@ -158,14 +158,7 @@ int CLegendSymbolTextCell::FitLines(std::vector<AString>& out, const RECT& conte
       line.left += static_cast<long>(font.GetLength(L"a", static_cast<float>(s))) +
                    static_cast<long>(24 * s);
     }
-    // The line box is one character height high; a font whose measured text is a little
-    // higher still fits when the rest of the cell has room for it.
-    RECT room = line;
-    room.bottom = std::max(line.bottom, screen.bottom);
-    const AString fitted = FitText(room, lines[i], font, context, table, L"...");
-    if (fitted != lines[i]) m_bTruncated = true;
-    if (fitted.IsEmpty()) break;
-    out.push_back(fitted);
+    if (!FitLine(out, m_bTruncated, line, screen.bottom, lines[i], font, context, table)) break;
   }
   return static_cast<int>(out.size());
 }

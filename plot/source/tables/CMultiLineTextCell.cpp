@@ -77,14 +77,7 @@ int CMultiLineTextCell::FitLines(std::vector<AString>& out, const RECT& cell, ID
       m_bTruncated = true;
       break;
     }
-    // The line box is one character height high; a font whose measured text is a little
-    // higher still fits when the rest of the cell has room for it.
-    RECT room = line;
-    room.bottom = std::max(line.bottom, screen.bottom);
-    const AString fitted = FitText(room, lines[i], font, context, table, L"...");
-    if (fitted != lines[i]) m_bTruncated = true;
-    if (fitted.IsEmpty()) break;
-    out.push_back(fitted);
+    if (!FitLine(out, m_bTruncated, line, screen.bottom, lines[i], font, context, table)) break;
   }
   return static_cast<int>(out.size());
 }

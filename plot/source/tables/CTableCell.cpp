@@ -1,5 +1,7 @@
 #include "tables/CTableCell.h"
 
+#include <algorithm>
+
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -100,6 +102,18 @@ AString CTableCell::FitText(const RECT& screenRect, const AString& text, const V
   AString out = text.Left(kept);
   out += suffix;
   return out;
+}
+
+bool CTableCell::FitLine(std::vector<AString>& out, bool& truncated, const RECT& line,
+                         long screenBottom, const AString& text, const VKIFont& font,
+                         IPlotRefreshContext* context, CTableDrawing& table) {
+  RECT room = line;
+  room.bottom = std::max(line.bottom, screenBottom);
+  const AString fitted = FitText(room, text, font, context, table, L"...");
+  if (fitted != text) truncated = true;
+  if (fitted.IsEmpty()) return false;
+  out.push_back(fitted);
+  return true;
 }
 
 void CTableCell::DrawHighlightBackground(int firstRow, int firstColumn, IDraw3DDevice* device,

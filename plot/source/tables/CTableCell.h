@@ -3,6 +3,7 @@
 // the rectangle the table's layout gives it, and whether its text had to be shortened. Sizes
 // are device pixels; s is the plot's scale factor and f the device's pixel factor.
 #include <typeinfo>
+#include <vector>
 
 #include "kxcore/string/AString.h"
 #include "plot/IInterfaceQueriable.h"
@@ -58,6 +59,13 @@ class PLOT_API CTableCell : public IInterfaceQueriable {
   // empty when not even its first character and the suffix fit, or the text is too high.
   static AString FitText(const RECT& screenRect, const AString& text, const VKIFont& font,
                          IPlotRefreshContext* context, CTableDrawing& table, const AString& suffix);
+  // One line of a multi-line cell fitted to its line box and shortened with "..." where it must
+  // be, then appended to out; truncated is set when the text was shortened. The box is one
+  // character height high: a font whose measured text is a little higher still fits when the
+  // cell has room down to screenBottom. False (no more lines) when nothing of the text fits.
+  static bool FitLine(std::vector<AString>& out, bool& truncated, const RECT& line,
+                      long screenBottom, const AString& text, const VKIFont& font,
+                      IPlotRefreshContext* context, CTableDrawing& table);
   void DrawHighlightBackground(int firstRow, int firstColumn, IDraw3DDevice* device,
                                IPlotRefreshContext* context, CTableDrawing& table) const;
 

@@ -351,6 +351,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
 
  private:
   void RowsScrolled();
+  // Down by one row, or by the rows the view shows (a page); false at the last page.
+  bool ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefreshContext* context);
   void DeleteAllCells();
   void DeleteAllHeaderCells();
   std::unique_ptr<CTableHeaderCell> MakeHeaderCell(const TableColumnDescription& description,

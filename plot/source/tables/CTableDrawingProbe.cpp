@@ -282,16 +282,20 @@ bool CTableDrawing::ScrollUpOneRow(IDraw3DDevice* device, IPlotRefreshContext* c
   return true;
 }
 
-bool CTableDrawing::ScrollDownOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
+bool CTableDrawing::ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefreshContext* context) {
   CTableLayout layout;
   if (!GetScreenLayout(layout, device, context)) return false;
   const int r = m_pRowScroll->GetTopRowIdx();
   const int n = GetNumRowsFitting(layout, r, true);
   if (r >= GetNumShownRows(layout) - n) return false;
-  m_pRowScroll->ScrollDown(1);
+  m_pRowScroll->ScrollDown(page ? n : 1);
   RefreshScrolled(*this, layout, device, context);
   RowsScrolled();
   return true;
+}
+
+bool CTableDrawing::ScrollDownOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  return ScrollRowsDown(false, device, context);
 }
 
 bool CTableDrawing::ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* context) {
@@ -307,15 +311,7 @@ bool CTableDrawing::ScrollPageUp(IDraw3DDevice* device, IPlotRefreshContext* con
 }
 
 bool CTableDrawing::ScrollPageDown(IDraw3DDevice* device, IPlotRefreshContext* context) {
-  CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return false;
-  const int r = m_pRowScroll->GetTopRowIdx();
-  const int n = GetNumRowsFitting(layout, r, true);
-  if (r >= GetNumShownRows(layout) - n) return false;
-  m_pRowScroll->ScrollDown(n);
-  RefreshScrolled(*this, layout, device, context);
-  RowsScrolled();
-  return true;
+  return ScrollRowsDown(true, device, context);
 }
 
 bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefreshContext* context) {
