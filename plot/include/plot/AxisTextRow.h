@@ -11,13 +11,15 @@ class IPlotDoc;
 class IPlotRefreshContext;
 
 struct PLOT_API AxisTextRow {
-  // 0 X, 1 to 4 Y1 to Y4.
+  // 0 X, 1 to 4 Y1 to Y4; 5 the angle axis of a polar chart (PolarChartListing.h).
   int axis = 0;
   AString text;
   // Device pixels, y up: top is the larger y.
   RECT box{0, 0, 0, 0};
   // The axis title rather than a tick label.
   bool title = false;
+  // A tick label of an axis line that runs inside the grid (through the origin).
+  bool inGrid = false;
 };
 
 // The texts the plot's axes drew in the view's last paint, axis by axis (X first), each axis's

@@ -23,7 +23,8 @@ std::vector<AxisTextRow> ListAxisTexts(const IPlotDoc& doc, const IPlotRefreshCo
         rows.push_back({.axis = source->GetAxisType(),
                         .text = text.text,
                         .box = text.box,
-                        .title = text.title});
+                        .title = text.title,
+                        .inGrid = text.inGrid});
     }
   }
   // Axis by axis; each axis keeps its drawing order.

@@ -123,9 +123,10 @@ std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts
 }
 
 void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
-                                        const AString& text, const RECT& box, bool title) {
+                                        const AString& text, const RECT& box, bool title,
+                                        bool inGrid) {
   probe.AddRectReturnID(kTextPart, CRect(box));
-  m_drawnTexts[context.GetViewID()].push_back({text, box, title});
+  m_drawnTexts[context.GetViewID()].push_back({text, box, title, inGrid});
 }
 
 void CartesianAxisDrawing::AddRangeEndLabels(std::vector<double>& majors,
