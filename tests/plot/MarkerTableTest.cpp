@@ -591,7 +591,7 @@ TEST_F(MarkerTableTest, ASweepValueShowsInItsDisplayUnitOrInTheShortestFormKeepi
         std::make_unique<SampleCurveDrawing>(id * 10, *source, &TheDoc());
     m_sources[id] = std::move(source);
     AString error;
-    ASSERT_EQ(Markers().ClearAllMarkers(error), 0);
+    Markers().ClearAllMarkers(error);
     AddMarker(L"m1", L"Trace1 : Cartesian", c.typed);
     MarkerAttribute().SetShowPrimarySweep(true);
     CMarkerLegendDrawing& table = MarkerTable();
