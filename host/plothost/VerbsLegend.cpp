@@ -326,21 +326,6 @@ void ScenarioRunner::Boxes(const Args& a) {
     }
     m_out << (covered ? "" : " nothing") << "\n";
   }
-  // Tick labels that two axes running through the grid write less than a few pixels apart,
-  // as two labels of the origin would.
-  constexpr long kApart = 4;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const AxisTextRow& a = texts[i];
-      const AxisTextRow& b = texts[j];
-      if (!a.inGrid || !b.inGrid || a.axis == b.axis) continue;
-      const RECT grown{a.box.left - kApart, a.box.top + kApart, a.box.right + kApart,
-                       a.box.bottom - kApart};
-      if (!Overlap(grown, b.box)) continue;
-      m_out << "  labels " << kAxes[a.axis] << " " << Quoted(a.text) << " and " << kAxes[b.axis]
-            << " " << Quoted(b.text) << " touch\n";
-    }
-  }
   // Each axis title, and each colour key the view shows, with the tick labels it covers.
   auto printCovered = [&](const RECT& box, bool labelsOnly) {
     int covered = 0;

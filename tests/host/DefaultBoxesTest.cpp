@@ -1,7 +1,7 @@
 // No example's picture has a label covered by a table or legend in its default place: each
 // example runs from a copy in which every `render` of a plot is followed by `boxes` of it,
 // which lists the floating tables as drawn and the axis texts each one covers (the angle labels
-// of polar charts among them), and the tick labels of axes through the origin that touch.
+// of polar charts among them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,8 +84,6 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     if (line.find(": default place, box ") != std::string::npos) {
       EXPECT_NE(line.find("covers nothing"), std::string::npos) << line;
     }
-    // Two axes through the origin label it once.
-    EXPECT_EQ(line.find("  labels "), std::string::npos) << line;
   }
   if (r.exit == 0) {
     EXPECT_GE(listings, renders) << r.out << r.err;

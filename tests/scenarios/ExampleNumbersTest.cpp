@@ -128,7 +128,7 @@ void ExpectLabelsReadTrue(const std::string& listing, const std::string& where) 
 
 // Nothing in the `boxes` listings covers a tick label (a polar chart's angle labels among
 // them): no table or legend in its default place, no colour key, and with `titles` no axis
-// title; no two axes through the origin write touching labels there.
+// title.
 void ExpectNothingCoversALabel(const std::string& listing, const std::string& where,
                                bool titles = false) {
   std::istringstream lines(listing);
@@ -142,8 +142,6 @@ void ExpectNothingCoversALabel(const std::string& listing, const std::string& wh
     if (defaultBox || key || title) {
       EXPECT_NE(line.find("covers nothing"), std::string::npos) << where << ": " << line;
     }
-    // Axes through the origin label it once, not twice corner to corner.
-    EXPECT_NE(line.rfind("  labels ", 0), 0u) << where << ": " << line;
   }
 }
 

@@ -18,8 +18,6 @@ struct PLOT_API AxisTextRow {
   RECT box{0, 0, 0, 0};
   // The axis title rather than a tick label.
   bool title = false;
-  // A tick label of an axis line that runs inside the grid (through the origin).
-  bool inGrid = false;
 };
 
 // The texts the plot's axes drew in the view's last paint, axis by axis (X first), each axis's

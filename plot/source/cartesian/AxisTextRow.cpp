@@ -23,8 +23,7 @@ std::vector<AxisTextRow> ListAxisTexts(const IPlotDoc& doc, const IPlotRefreshCo
         rows.push_back({.axis = source->GetAxisType(),
                         .text = text.text,
                         .box = text.box,
-                        .title = text.title,
-                        .inGrid = text.inGrid});
+                        .title = text.title});
     }
   }
   // Axis by axis; each axis keeps its drawing order.

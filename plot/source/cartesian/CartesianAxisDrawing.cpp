@@ -123,10 +123,9 @@ std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts
 }
 
 void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
-                                        const AString& text, const RECT& box, bool title,
-                                        bool inGrid) {
+                                        const AString& text, const RECT& box, bool title) {
   probe.AddRectReturnID(kTextPart, CRect(box));
-  m_drawnTexts[context.GetViewID()].push_back({text, box, title, inGrid});
+  m_drawnTexts[context.GetViewID()].push_back({text, box, title});
 }
 
 void CartesianAxisDrawing::AddRangeEndLabels(std::vector<double>& majors,

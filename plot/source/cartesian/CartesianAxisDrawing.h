@@ -59,8 +59,6 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
     AString text;
     RECT box{0, 0, 0, 0};
     bool title = false;
-    // A tick label of a line that runs inside the grid.
-    bool inGrid = false;
   };
   // The texts of the axis's last paint in the view, in drawing order; none before one.
   std::vector<DrawnText> GetDrawnTexts(long viewID) const;
@@ -97,9 +95,8 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   // The drawing's layout attribute in the view; null without one.
   const CartesianAxisLayoutAttribute* GetLayoutAttribute(const IPlotRefreshContext* context) const;
   // A text drawn in the view: its box joins the probe's texts and the view's drawn texts.
-  // inGrid: a tick label of an axis line that runs inside the grid (through the origin).
   void AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe, const AString& text,
-                    const RECT& box, bool title = false, bool inGrid = false);
+                    const RECT& box, bool title = false);
 
  private:
   CartesianLineAxisDataSource* m_pAxisDataSource;

@@ -173,9 +173,6 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       centres.push_back(static_cast<long>(t * (movedBand.right - movedBand.left) + movedBand.left));
       texts.push_back(&ticks.labels[i]);
     }
-    // A line through the origin, inside the grid, writes its labels there.
-    const bool inGrid = y > 10000.0f - static_cast<float>(gridRect.bottom) &&
-                        y < 10000.0f - static_cast<float>(gridRect.top);
     long gl = 0;
     for (std::size_t i = 0; i < centres.size(); ++i) {
       const long c = centres[i];
@@ -187,7 +184,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
                                                       VKIFont::kAlignHCenter, df, scale, &drawn));
-      AddDrawnText(*context, *probe, *texts[i], drawn, false, inGrid);
+      AddDrawnText(*context, *probe, *texts[i], drawn);
     }
   }
 

@@ -211,7 +211,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
                 right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
-      AddDrawnText(*context, *probe, ticks.labels[i], drawn, false, inGrid);
+      AddDrawnText(*context, *probe, ticks.labels[i], drawn);
     }
   }
 
