@@ -26,6 +26,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PolarChartListing.h"
 #include "plot/TableDrawingAccess.h"
 
 namespace {
@@ -283,7 +284,7 @@ void ScenarioRunner::Tooltip(const Args& a) {
 }
 
 void ScenarioRunner::Boxes(const Args& a) {
-  static const char* const kAxes[] = {"X", "Y1", "Y2", "Y3", "Y4"};
+  static const char* const kAxes[] = {"X", "Y1", "Y2", "Y3", "Y4", "angle"};
   BasePlotView& view = NeedPlotView(a[0]);
   auto* doc = dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get());
   if (!doc) throw Error("'" + a[0] + "' is no plot of this module");
@@ -293,7 +294,9 @@ void ScenarioRunner::Boxes(const Args& a) {
   // The picture first: the boxes and texts are those it draws.
   view.DrawBackground(screen);
   view.RefreshTo(screen);
-  const std::vector<AxisTextRow> texts = ListAxisTexts(*doc, context);
+  std::vector<AxisTextRow> texts = ListAxisTexts(*doc, context);
+  for (PolarChartLabel& label : ListPolarAngleLabels(*doc, context))
+    texts.push_back({.axis = 5, .text = std::move(label.text), .box = label.box});
   // The tables by the words of the `table` verb.
   std::vector<std::pair<std::string, IPlotDrawing*>> tables;
   std::list<IPlotDrawing*> legends;

@@ -159,6 +159,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
 
   TraceData d;
   const std::string origin = a[next++];
+  const std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
   // Circle records: centre and radius; regions add the inside flag, arcs the start and stop
   // angles.
   const std::size_t yColumns = form == "real"           ? 1
@@ -255,7 +256,11 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   if (id != -1) {
     m_sourceIDs[key] = id;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.
-    plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+    FakePlotOwner::Trace& trace =
+        plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+    // A sweep read from a file is named by its column, as a simulator names its sweep variable.
+    if (origin == "csv" && trace.primarySweepName.empty())
+      trace.primarySweepName = AString::FromUtf8(sweepColumn);
     if (sweep)
       plot.report->owner.GiveCurveSweep(traceID, curveID, std::move(sweep));
     else

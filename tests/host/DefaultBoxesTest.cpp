@@ -1,6 +1,7 @@
 // No example's picture has a label covered by a table or legend in its default place: each
 // example runs from a copy in which every `render` of a plot is followed by `boxes` of it,
-// which lists the floating tables as drawn and the axis texts each one covers.
+// which lists the floating tables as drawn and the axis texts each one covers (the angle labels
+// of polar charts among them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,14 +72,12 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
     std::smatch found;
     if (std::regex_search(line, found, listing)) {
       ++listings;
-      // Every other example draws rectangular plots: their axes have texts to cover. The angle
-      // labels of polar, radiation pattern, Smith and Smith contour charts are no rectangular
-      // axis's texts and are not listed; a data table has no axes.
-      static const std::set<std::string> kNoRectangularAxes = {
-          "polar",       "first-polar",      "first-radiation-pattern", "smith",
-          "first-smith", "smith-contour",    "first-smith-contour",     "edit-polar-contour",
-          "datatable",   "first-data-table", "edit-data-table"};
-      if (!kNoRectangularAxes.contains(GetParam())) {
+      // Every other example draws plots with axes that have texts to cover: rectangular axes,
+      // or the angle labels round a polar, radiation pattern or Smith chart; a data table has
+      // no axes.
+      static const std::set<std::string> kNoAxes = {"datatable", "first-data-table",
+                                                    "edit-data-table"};
+      if (!kNoAxes.contains(GetParam())) {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }

@@ -137,7 +137,8 @@ TEST_F(ColorKeyFixture, TitleLabelCountAndFonts) {
   key.labels = 10;
   const Seen s = Record();
   ASSERT_EQ(s.texts.size(), 10u);  // every second level
-  EXPECT_EQ(s.texts.front(), "1.00 [V]");
+  // Levels about 0.105 apart: one decimal tells them apart.
+  EXPECT_EQ(s.texts.front(), "1.0 [V]");
   EXPECT_EQ(s.fills.size(), 22u);
   // Without fonts of the key's own: Arial of 8 points (11 pixels) for the labels, doubled on a
   // device of twice the resolution.
@@ -172,6 +173,36 @@ TEST(ColorKeyLabels, ValuesWithPrecisionUnitAndScale) {
   for (const Case& c : cases)
     EXPECT_EQ(ColorKeyPainter::FormatLabel(c.value, c.precision, c.log, c.unit), AString(c.want))
         << c.value;
+}
+
+// The labels of a key's levels read as an axis's tick labels: as many digits as tell
+// neighbours apart (more where they make a level exact), no exponent where the decimal form is
+// as short, no non-zero level as zero.
+TEST(ColorKeyLabels, LevelsAreToldApartInTheShorterExactForm) {
+  struct Case {
+    std::vector<double> levels;
+    const wchar_t* unit;
+    std::vector<std::wstring> want;
+  };
+  const auto floats = [](std::initializer_list<float> values) {
+    return std::vector<double>(values.begin(), values.end());
+  };
+  const Case cases[] = {
+      {floats({-1.0f, -0.714286f, -0.428571f, -0.142857f, 0.142857f, 1.0f}),
+       L"",
+       {L"-1.0", L"-0.7", L"-0.4", L"-0.1", L"0.1", L"1.0"}},
+      {floats({0.1f, 0.2f, 0.3f}), L"", {L"0.1", L"0.2", L"0.3"}},
+      {{0.25, 0.5, 0.75}, L"", {L"0.25", L"0.50", L"0.75"}},
+      {{1e-9, 2e-9, 3e-9}, L"", {L"1.0e-09", L"2.0e-09", L"3.0e-09"}},
+      {{1000, 2000, 3000}, L" [V] ", {L"1000 [V]", L"2000 [V]", L"3000 [V]"}},
+      {{0, 0.001, 1}, L"", {L"0.000", L"0.001", L"1.000"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AString> texts = ColorKeyPainter::FormatLabels(c.levels, 1, false, c.unit);
+    ASSERT_EQ(texts.size(), c.want.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(texts[i].str(), c.want[i]) << c.levels[i];
+  }
 }
 
 TEST_F(ColorKeyFixture, ScreenShowsTheCellsAndClicksOnTheBarReachTheKey) {

@@ -564,6 +564,42 @@ TEST_F(MarkerTableTest, SweepColumnsFollowTheCurvesInAscendingIdWhenShown) {
   EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"Freq", L"X", L"Y"}));
 }
 
+// A sweep value reads as a number an engineer reads: in the display unit of its own unit or,
+// typed without one, of the curve's sweep; without a unit in the shorter of the fixed and
+// scientific forms that still reads the value the fixed form shows.
+TEST_F(MarkerTableTest, ASweepValueShowsInItsDisplayUnitOrInTheShortestFormKeepingItsDigits) {
+  NumberFormat(1, 4);
+  struct Case {
+    const wchar_t* typed;
+    Units::FullUnitType sweepUnit;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {L"1.6e9", Units::kHertz, L"1.6000GHz"},
+      {L"1.6GHz", Units::knone, L"1.6000GHz"},
+      {L"1.6e9", Units::knone, L"1.6000E+09"},
+      {L"1234567890.5", Units::knone, L"1234567890.5000"},
+      {L"0.00002", Units::knone, L"2.0000E-05"},
+      {L"2.5", Units::knone, L"2.5000"},
+  };
+  const long id = m_curves.at(L"Trace1");
+  for (const Case& c : cases) {
+    auto source = std::make_unique<CurveBuildTestSource>(std::vector<double>{0, 5e9},
+                                                         std::vector<double>{0, 1}, id);
+    source->m_x.SetUnits(c.sweepUnit);
+    TableKindManager::s_drawings[id * 10] =
+        std::make_unique<SampleCurveDrawing>(id * 10, *source, &TheDoc());
+    m_sources[id] = std::move(source);
+    AString error;
+    Markers().ClearAllMarkers(error);
+    AddMarker(L"m1", L"Trace1 : Cartesian", c.typed);
+    MarkerAttribute().SetShowPrimarySweep(true);
+    CMarkerLegendDrawing& table = MarkerTable();
+    ASSERT_EQ(Headers(table)[1], L"Freq");
+    EXPECT_EQ(Row(table, 0)[1], c.shown) << AString(c.typed).ToUtf8();
+  }
+}
+
 TEST_F(MarkerTableTest, ACartesianTableShowsTheFirstNameAndYWhateverAxesAreUsed) {
   NumberFormat(4, 2);
   TableKindManager::s_indices[m_curves[L"Trace1"] * 10] = {0, 2};

@@ -333,8 +333,8 @@ TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
       {L"1ns", true, L""},
       {L"2e-9", true, L""},  // the last point, no unit
       {L"0", true, L""},     // the first point
-      {L"1e300", false, L"0s to 2e-09s"},
-      {L"-1ps", false, L"0s to 2e-09s"},
+      {L"1e300", false, L"0s to 2ns"},
+      {L"-1ps", false, L"0s to 2ns"},
       {L"0.1Hz", false, L"Time"},
   };
   for (const Case& c : cases) {

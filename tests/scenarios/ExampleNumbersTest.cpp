@@ -126,8 +126,9 @@ void ExpectLabelsReadTrue(const std::string& listing, const std::string& where) 
   }
 }
 
-// Nothing in the `boxes` listings covers a tick label: no table or legend in its default place,
-// no colour key, and with `titles` no axis title.
+// Nothing in the `boxes` listings covers a tick label (a polar chart's angle labels among
+// them): no table or legend in its default place, no colour key, and with `titles` no axis
+// title.
 void ExpectNothingCoversALabel(const std::string& listing, const std::string& where,
                                bool titles = false) {
   std::istringstream lines(listing);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "kxcore/string/NumberText.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -56,6 +57,67 @@ AString ColorKeyPainter::FormatLabel(double value, int precision, bool logScale,
   return text;
 }
 
+std::vector<AString> ColorKeyPainter::FormatLabels(const std::vector<double>& values, int precision,
+                                                   bool logScale, const AString& unit) {
+  std::vector<AString> texts;
+  // Neighbours to tell apart: the smallest difference and relative difference between them.
+  double minDiff = std::numeric_limits<double>::infinity();
+  double minRel = minDiff;
+  double maxAbs = 0.0;
+  double minNonZero = std::numeric_limits<double>::infinity();
+  bool finite = true;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    finite = finite && std::isfinite(values[i]);
+    maxAbs = std::max(maxAbs, std::fabs(values[i]));
+    if (values[i] != 0.0) minNonZero = std::min(minNonZero, std::fabs(values[i]));
+    if (i == 0) continue;
+    const double d = std::fabs(values[i] - values[i - 1]);
+    if (d == 0.0) continue;
+    minDiff = std::min(minDiff, d);
+    minRel = std::min(minRel, d / std::max(std::fabs(values[i]), std::fabs(values[i - 1])));
+  }
+  if (!finite || !std::isfinite(minDiff) || maxAbs == 0.0) {
+    for (double v : values) texts.push_back(FormatLabel(v, precision, logScale, unit));
+    return texts;
+  }
+  // As an axis labels its ticks: the decimal form with the digits of the smallest difference
+  // (and those that keep the smallest level from reading as zero) unless the scientific form
+  // with those of the smallest relative difference is shorter; then, within three digits more,
+  // the least precision that shows every level exactly.
+  // The levels are floats: a step of 0.1 may come a few units in the last place short.
+  const auto digits = [](double d) { return std::ceil(-std::log10(d) - 1e-6); };
+  const double decimalDigits = std::max(digits(minDiff), digits(minNonZero));
+  const int decimal = static_cast<int>(std::clamp(decimalDigits, 0.0, double{kMaxPrecision}));
+  const int scientific = static_cast<int>(std::clamp(digits(minRel), 0.0, double{kMaxPrecision}));
+  const int decimalWidth = std::max(0, static_cast<int>(std::floor(std::log10(maxAbs)))) + 1 +
+                           (decimal > 0 ? decimal + 1 : 0);
+  const int scientificWidth = scientific + (scientific > 0 ? 1 : 0) + 5;
+  const bool exponent = scientificWidth < decimalWidth;
+  const auto text = [&](double v, int p) {
+    return AString(NumberText::FormatDouble(v, exponent ? L'e' : L'f', L"", 0, p));
+  };
+  const int rule = exponent ? scientific : decimal;
+  int chosen = rule;
+  for (int p = rule; p <= std::min(rule + 3, kMaxPrecision); ++p) {
+    const bool exact = std::all_of(values.begin(), values.end(), [&](double v) {
+      double read = 0.0;
+      return NumberText::FromText(text(v, p).str(), read) &&
+             std::fabs(read - v) <= 1e-6 * std::max(std::fabs(v), minDiff);
+    });
+    if (exact) {
+      chosen = p;
+      break;
+    }
+  }
+  for (double v : values) {
+    AString label = text(v, chosen);
+    label += unit;
+    label.TrimRight();
+    texts.push_back(std::move(label));
+  }
+  return texts;
+}
+
 ColorKeyPainter::Content ColorKeyPainter::Gather(IColorKey& key) {
   Content c;
   c.showTitle = key.ShowTitle();
@@ -81,14 +143,17 @@ ColorKeyPainter::Content ColorKeyPainter::Gather(IColorKey& key) {
   key.GetUnitText(unit);
   const int precision = key.GetLabelPrecision();
   const bool log = key.IsLogScale();
+  std::vector<double> values;
   for (int i = 1; i <= n; i += step) {
     Label l;
     levels.GetValue(i, &l.value);
     const double at = colors > 0 ? (i - (n + 1 - colors) / 2.0) / colors : (i - 0.5) / n;
     l.position = static_cast<float>(std::clamp(at, 0.0, 1.0));
-    l.text = FormatLabel(l.value, precision, log, unit);
+    values.push_back(l.value);
     c.labels.push_back(std::move(l));
   }
+  const std::vector<AString> texts = FormatLabels(values, precision, log, unit);
+  for (std::size_t i = 0; i < texts.size(); ++i) c.labels[i].text = texts[i];
   return c;
 }
 

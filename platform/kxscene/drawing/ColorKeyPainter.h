@@ -11,10 +11,13 @@
 // first, k = ceil(n / count).
 //
 // A label is the level value followed by the key's unit text, trailing blanks removed. The
-// value has GetLabelPrecision digits after the point (0 to 10); on a logarithmic key, and for
-// values of a million or more or too small to show a digit, it is written with an exponent
-// ("1.5e+03"). The title is shown above the bar when ShowTitle. The fonts are the key's
-// GetFonts, else Arial of 9 points (title) and 8 points (labels), at 96 pixels per inch.
+// labels are written as an axis writes its ticks: with the digits that tell neighbouring
+// levels apart (more, up to three, where they show a level exactly), in the decimal form
+// unless the exponent form ("1.5e+03") is shorter. A single label has GetLabelPrecision digits
+// after the point (0 to 10) and an exponent on a logarithmic key, for values of a million or
+// more, or for those too small to show a digit. The title is shown above the bar when ShowTitle.
+// The fonts are the key's GetFonts, else Arial of 9 points (title) and 8 points (labels), at 96
+// pixels per inch.
 #include <array>
 #include <vector>
 
@@ -42,6 +45,11 @@ class ColorKeyPainter {
 
   static Content Gather(IColorKey& key);
   static AString FormatLabel(double value, int precision, bool logScale, const AString& unit);
+  // The labels of the levels shown, as an axis labels its ticks: neighbours told apart in the
+  // shorter of the decimal and the exponent form, each level exactly where at most three more
+  // digits show it; FormatLabel's texts for a single level or values it cannot compare.
+  static std::vector<AString> FormatLabels(const std::vector<double>& values, int precision,
+                                           bool logScale, const AString& unit);
   // Draws the key in a rectangle of device pixels (y up, so top > bottom).
   static void Draw(IColorKey& key, const RECT& rect, IDraw3DDevice* device);
 };

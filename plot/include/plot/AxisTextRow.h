@@ -11,7 +11,7 @@ class IPlotDoc;
 class IPlotRefreshContext;
 
 struct PLOT_API AxisTextRow {
-  // 0 X, 1 to 4 Y1 to Y4.
+  // 0 X, 1 to 4 Y1 to Y4; 5 the angle axis of a polar chart (PolarChartListing.h).
   int axis = 0;
   AString text;
   // Device pixels, y up: top is the larger y.

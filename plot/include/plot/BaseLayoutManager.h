@@ -53,6 +53,9 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   // marker table at its top left, the delta-marker table at its bottom left, the legend at its
   // top right. False (the base): the places are taken in the working rect and the view.
   virtual bool GetFloatingBoxArea(RECT& area) const;
+  // The area where the two marker tables take their default places; the base: that of
+  // GetFloatingBoxArea.
+  virtual bool GetMarkerTableArea(RECT& area) const;
 
   void SetLayoutRect(const RECT& rect);
   void SetLayout(const PlotLayoutData& record);

@@ -7,8 +7,11 @@
 
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
+#include "win32/WinTypes.h"
 
 class IDisplayTypeManager;
+class IPlotDoc;
+class IPlotRefreshContext;
 
 struct PolarChartCurveRanges {
   long drawingID = 0;
@@ -31,3 +34,15 @@ struct PolarChartListing {
 
 // False, with the listing empty, when the manager is not a polar chart's.
 PLOT_API bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out);
+
+// An angle label the chart's circle axis drew: its text and its box as drawn (device pixels,
+// y up: top is the larger y).
+struct PolarChartLabel {
+  AString text;
+  RECT box{0, 0, 0, 0};
+};
+
+// The angle labels of the view's last paint, in drawing order; none for a plot that is no
+// polar chart or before a paint.
+PLOT_API std::vector<PolarChartLabel> ListPolarAngleLabels(const IPlotDoc& doc,
+                                                           const IPlotRefreshContext& view);

@@ -79,6 +79,10 @@ float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
   return x;
 }
 
+bool CartesianYAxisDrawing::CrossesXAxisAtOrigin() const {
+  return util::IsConstellationPlot(GetPlotDoc());
+}
+
 bool CartesianYAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
                                             const RECT& strip, RECT& labels) const {
   // The labels stand beside the line, on the strip's side, as wide as the strip.
@@ -159,9 +163,20 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     const double e = 1e-6 * std::max(std::fabs(y0), std::fabs(y1));
     CRect clipDevice;
     if (clipped) clipDevice = util::LogicalToDeviceRect(*context, device, clip);
+    // Two labels of the origin would stand corner to corner: the X axis's names it.
+    const bool inGrid =
+        x > static_cast<float>(gridRect.left) && x < static_cast<float>(gridRect.right);
+    float originY = 0.0f;
+    const bool sharedOrigin =
+        source->GetAxisType() == AXIS_Y1 && CrossesXAxisAtOrigin() && inGrid &&
+        ConstellationAxisPositioner(group, group->GetSubViewRenderController(*context), gridRect)
+            .GetXAxisY(originY) &&
+        originY > bottom && originY < top;
     for (std::size_t i = 0; i < ticks.majors.size() && i < ticks.labels.size(); ++i) {
       const double t = (ticks.majors[i] - y0) / (y1 - y0);
       if (t < -e || t > 1.0 + e) continue;
+      if (sharedOrigin && std::fabs(bottom + t * (top - bottom) - originY) < 1e-3 * (top - bottom))
+        continue;
       const int py = static_cast<int>(t * (band.top - band.bottom) + band.bottom);
       if (clipped && (py < clipDevice.bottom || py > clipDevice.top)) continue;
       int w = 0, h = 0;

@@ -49,6 +49,9 @@ class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
                           const RECT& strip) const override;
   // Y1 and Y3 stand left of the grid, Y2 and Y4 right.
   bool IsRightAxis() const;
+  // Whether the line runs through the X axis's origin with the X axis through Y's zero (a
+  // constellation plot): where both stand inside the grid the X axis labels the origin alone.
+  virtual bool CrossesXAxisAtOrigin() const;
 
   // Adds the end labels of the visible range y0..y1 when the grid's pixel height has room for
   // three character heights beside the nearest major.

@@ -323,6 +323,8 @@ void BaseLayoutManager::VisitPlotHeaderDrawing(const IPlotDrawing& drawing) {
 
 bool BaseLayoutManager::GetFloatingBoxArea(RECT&) const { return false; }
 
+bool BaseLayoutManager::GetMarkerTableArea(RECT& area) const { return GetFloatingBoxArea(area); }
+
 POINT BaseLayoutManager::ShadowExtent() const {
   // A floating table casts its shadow ceil(6 s) pixels right and down; a pixel more keeps it
   // clear of the area's edge whichever way the conversion rounds.
@@ -339,7 +341,7 @@ POINT BaseLayoutManager::ShadowExtent() const {
 
 void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
   RECT area;
-  const bool framed = GetFloatingBoxArea(area);
+  const bool framed = GetMarkerTableArea(area);
   const RECT& w = framed ? area : m_layoutData.m_workingRect;
   const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
   const RECT place = Offset(rect, kOverlayOffset, -kOverlayOffset);
@@ -349,7 +351,7 @@ void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawin
 
 void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
   RECT area;
-  const bool framed = GetFloatingBoxArea(area);
+  const bool framed = GetMarkerTableArea(area);
   const POINT corner = framed ? POINT{area.left, area.top} : POINT{0, 0};
   const RECT rect{corner.x, corner.y, corner.x + kMarkerLegendSize, corner.y + kMarkerLegendSize};
   const RECT place = Offset(rect, kOverlayOffset, kOverlayOffset);

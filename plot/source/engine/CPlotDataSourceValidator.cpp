@@ -114,9 +114,13 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
   // Halves: the span of data at both ends of the double range stays finite.
   const double slack = 1e-9 * (hi / 2 - lo / 2) * 2;
   if (std::isfinite(v) && v >= lo - slack && v <= hi + slack) return;
+  // Each end in its display unit ("0s to 2ns"), as the tables show values.
+  const auto shown = [xUnits](double si) {
+    const bool scaled = Units::UsesStandardMetricQualifier(xUnits);
+    return Value(si, scaled ? Units::GetScaleUnits(xUnits, si, si) : xUnits).GetValueText();
+  };
   Fail(kMarkerValueNotOnSweep,
-       {marker.GetName(), sweep.GetValueText(), curve,
-        Value(lo, xUnits).GetValueText() + L" to " + Value(hi, xUnits).GetValueText()});
+       {marker.GetName(), sweep.GetValueText(), curve, shown(lo) + L" to " + shown(hi)});
 }
 
 void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) {

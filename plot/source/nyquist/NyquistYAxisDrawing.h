@@ -15,6 +15,8 @@ class PLOT_API NyquistYAxisDrawing : public CartesianYAxisDrawing {
   // the group cannot place it.
   float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                           const RECT& strip) const override;
+  // Always: the real axis runs through Im = 0.
+  bool CrossesXAxisAtOrigin() const override { return true; }
   // The Cartesian axis, then the labels of the data's extents on it.
   using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;

@@ -126,19 +126,20 @@ void PolarBaseDrawing::AddPicksToProbe(Plot2DProbe& probe, long partID,
   ProbeUtil::AddLineSegmentsToProbe(probe, partID, edges);
 }
 
-void PolarBaseDrawing::DrawLabel(IDraw3DDevice* device, const PolarLabel& label,
+RECT PolarBaseDrawing::DrawLabel(IDraw3DDevice* device, const PolarLabel& label,
                                  const VKIFont& font, Plot2DProbe& probe) const {
-  DrawLabelAt(device, label, font, GetDepth() * 1.01f,
-              static_cast<float>(GetGlobalPlotScaleFactor()), probe);
+  return DrawLabelAt(device, label, font, GetDepth() * 1.01f,
+                     static_cast<float>(GetGlobalPlotScaleFactor()), probe);
 }
 
-void PolarBaseDrawing::DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label,
+RECT PolarBaseDrawing::DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label,
                                    const VKIFont& font, float textDepth, float scale,
                                    Plot2DProbe& probe) {
   RECT drawn{};
   font.Draw(label.text, ToRect(label.rect), textDepth, label.vertAlign, label.horizAlign,
             device->GetDrawFun(), scale, &drawn);
   probe.AddRectReturnID(kLabelPart, CRect(drawn.left, drawn.top, drawn.right, drawn.bottom));
+  return drawn;
 }
 
 void PolarBaseDrawing::DrawLabelsInArea(IDraw3DDevice* device,

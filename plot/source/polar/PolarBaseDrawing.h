@@ -90,11 +90,11 @@ class PLOT_API PolarBaseDrawing : public BaseCurveGroupDrawing,
   Plot2DProbe* BeginTransparentDraw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                     bool opaquePass);
   // The label in its box at the text depth (the drawing's depth x 1.01) in the current colour,
-  // its drawn rectangle registered under the label part.
-  void DrawLabel(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
+  // its drawn rectangle registered under the label part; answers that rectangle.
+  RECT DrawLabel(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
                  Plot2DProbe& probe) const;
   // The same at a given text depth and scale.
-  static void DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
+  static RECT DrawLabelAt(IDraw3DDevice* device, const PolarLabel& label, const VKIFont& font,
                           float textDepth, float scale, Plot2DProbe& probe);
   // In the colour, each label whose box overlaps the area; the others are left out.
   void DrawLabelsInArea(IDraw3DDevice* device, const std::vector<PolarLabel>& labels,

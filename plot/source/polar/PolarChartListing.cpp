@@ -3,8 +3,11 @@
 #include "engine/BaseDisplayTypeManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotRefreshContext.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "polar/PolarCircleAxisDataSource.h"
+#include "polar/PolarCircleAxisDrawing.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarCurveMediator.h"
 #include "polar/PolarDisplayTypeManager.h"
@@ -35,4 +38,22 @@ bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out) 
                           .yMax = details.m_yMax});
   }
   return true;
+}
+
+std::vector<PolarChartLabel> ListPolarAngleLabels(const IPlotDoc& doc,
+                                                  const IPlotRefreshContext& view) {
+  std::vector<PolarChartLabel> labels;
+  const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  if (!manager) return labels;
+  ISourceDrawingMapper::DrawingMap bySource;
+  manager->GetAllDrawings(bySource);
+  for (const auto& [id, drawings] : bySource) {
+    for (const IPlotDrawing* drawing : drawings) {
+      const auto* axis = dynamic_cast<const PolarCircleAxisDrawing*>(drawing);
+      if (!axis) continue;
+      for (const PolarCircleAxisDrawing::DrawnLabel& label : axis->GetDrawnLabels(view.GetViewID()))
+        labels.push_back({label.text, label.box});
+    }
+  }
+  return labels;
 }

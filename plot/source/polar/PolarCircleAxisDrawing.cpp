@@ -113,9 +113,17 @@ void PolarCircleAxisDrawing::DrawFrame(IDraw3DDevice* device, IPlotRefreshContex
   VKIDrawUtil::DrawRectFromRect(df, GrownBy(plotArea, 1), GetDepth(), 1, false);
 }
 
+std::vector<PolarCircleAxisDrawing::DrawnLabel> PolarCircleAxisDrawing::GetDrawnLabels(
+    long viewID) const {
+  const auto it = m_drawnLabels.find(viewID);
+  return it == m_drawnLabels.end() ? std::vector<DrawnLabel>{} : it->second;
+}
+
 void PolarCircleAxisDrawing::DrawLabels(IDraw3DDevice* device, IPlotRefreshContext& context,
                                         const RECT& window, const RECT& plotArea,
-                                        Plot2DProbe& probe) const {
+                                        Plot2DProbe& probe) {
+  std::vector<DrawnLabel>& drawn = m_drawnLabels[context.GetViewID()];
+  drawn.clear();
   const PolarCircleAxisAttribute* pPCAA = FindSourceAttribute<PolarCircleAxisAttribute>();
   if (!KX_ASSERT(pPCAA)) return;
   const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
@@ -134,10 +142,10 @@ void PolarCircleAxisDrawing::DrawLabels(IDraw3DDevice* device, IPlotRefreshConte
   rc.SetColor(pPCAA->GetFontAttribute().GetColor());
   for (const PolarLabel& label : labels) {
     if (RectsOverlap(ToRect(label.rect), visible)) {
-      DrawLabel(device, label, font, probe);
+      drawn.push_back({label.text, DrawLabel(device, label, font, probe)});
     } else if (m_source.GetPlotType() != 4) {
       for (const PolarLabel& moved : MoveOntoBorder(label, window, plotArea))
-        DrawLabel(device, moved, font, probe);
+        drawn.push_back({moved.text, DrawLabel(device, moved, font, probe)});
     }
   }
 }

@@ -3,6 +3,7 @@
 // labels around it (moved onto the plot area's border when a zoom puts them outside, except on
 // a Smith chart) and a frame round the plot area while the chart is zoomed or its radial range
 // cuts off data. Drawn in the transparent pass only.
+#include <map>
 #include <vector>
 
 #include "plot/PlotApi.h"
@@ -31,10 +32,20 @@ class PLOT_API PolarCircleAxisDrawing : public PolarSourceDrawing<PolarCircleAxi
   static std::vector<PolarLabel> MoveOntoBorder(const PolarLabel& label, const RECT& window,
                                                 const RECT& plotArea);
 
+  // An angle label of the view's last paint: its text and its box as drawn, in device pixels
+  // (y up); in drawing order, none before a paint.
+  struct DrawnLabel {
+    AString text;
+    RECT box{0, 0, 0, 0};
+  };
+  std::vector<DrawnLabel> GetDrawnLabels(long viewID) const;
+
  private:
   void DrawTicksAndCircle(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& chart,
                           Plot2DProbe& probe) const;
   void DrawFrame(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& plotArea) const;
   void DrawLabels(IDraw3DDevice* device, IPlotRefreshContext& context, const RECT& window,
-                  const RECT& plotArea, Plot2DProbe& probe) const;
+                  const RECT& plotArea, Plot2DProbe& probe);
+
+  std::map<long, std::vector<DrawnLabel>> m_drawnLabels;
 };

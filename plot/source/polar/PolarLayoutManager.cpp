@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/BaseDrawingStats.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/device/IDraw3DDevice.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotRefreshContext.h"
@@ -55,8 +57,32 @@ bool PolarLayoutManager::ComputePolarLayout(IDraw3DDevice* device, const Drawing
   square.bottom = static_cast<long>(std::trunc(cy - e));
   square.top = square.bottom + (square.right - square.left);
   m_layout.SetPolarCircleRect(square);
+  // The circle is drawn in the square's largest square of pixels; the square inside the
+  // circle, back in layout units.
+  m_markerTableArea = RECT{0, 0, 0, 0};
+  long width = 0, height = 0;
+  if (device && device->GetDeviceSize(width, height) && width > 0 && height > 0) {
+    const double radius = std::min(width * (square.right - square.left) / 10000.0,
+                                   height * (square.top - square.bottom) / 10000.0) /
+                          2.0;
+    const double half = radius / std::numbers::sqrt2;
+    const double hx = half * 10000.0 / static_cast<double>(width);
+    const double hy = half * 10000.0 / static_cast<double>(height);
+    const double down = 10000.0 - (square.top + square.bottom) / 2.0;
+    const double across = (square.left + square.right) / 2.0;
+    m_markerTableArea =
+        RECT{static_cast<long>(std::ceil(across - hx)), static_cast<long>(std::ceil(down - hy)),
+             static_cast<long>(std::floor(across + hx)), static_cast<long>(std::floor(down + hy))};
+  }
   m_bLayoutDataInitialized = true;
   PostLayoutRect();
+  return true;
+}
+
+bool PolarLayoutManager::GetMarkerTableArea(RECT& area) const {
+  const RECT& a = m_markerTableArea;
+  if (!m_bLayoutDataInitialized || a.right <= a.left || a.bottom <= a.top) return false;
+  area = a;
   return true;
 }
 

@@ -29,6 +29,10 @@ class PLOT_API PolarLayoutManager : public BaseLayoutManager, public BasePolarDr
   void OnInvalidate() override { ResetLayoutData(); }
   bool IsKindLayoutValid() const override { return true; }
   void OnLayoutValid() override {}
+  // The largest square inside the chart's circle: the angle labels stand round the circle and
+  // the header above it, so the marker tables stand over the chart as they stand over a
+  // Cartesian grid. False before the square is computed.
+  bool GetMarkerTableArea(RECT& area) const override;
 
   // The square in the plot area (layout units, y down: top < bottom), unless it is already
   // computed; true.
@@ -51,5 +55,7 @@ class PLOT_API PolarLayoutManager : public BaseLayoutManager, public BasePolarDr
   IPlotRefreshContext& m_view;
   long m_postID;
   PolarLayoutAttribute m_layout;
+  // Layout units, y down; empty when the device gave no size.
+  RECT m_markerTableArea{0, 0, 0, 0};
   bool m_bLayoutDataInitialized = false;
 };

@@ -1,10 +1,14 @@
 #include "tables/CBaseLegendDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cartesian/BaseCartesianCurveMediator.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/Units.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -152,8 +156,8 @@ void CBaseLegendDrawing::MakeCenteredNotAvailable(AString& text) const {
 }
 
 AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
-  AString text;
   if (!value) {
+    AString text;
     MakeCenteredNotAvailable(text);
     return text;
   }
@@ -164,8 +168,32 @@ AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
   if (value->GetParameterType() == 1 && Units::UsesStandardMetricQualifier(unit)) {
     const double si = value->GetValue();
     shown.SetExplicitUnits(Units::GetScaleUnits(unit, si, si));
+    return shown.GetValueText();
   }
-  return shown.GetValueText();
+  AString text = shown.GetValueText();
+  if (value->GetParameterType() != 1) return text;
+  // Without a prefix to bring it near 1, a large number ("1600000000.0000") or a small one
+  // ("0.0000") takes the scientific form of the same precision where that is shorter and
+  // reads the value the fixed form shows, or the fixed form shows a non-zero value as zero.
+  const PlotRenderAttribute* render = nullptr;
+  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
+  if (!render || render->GetUseScientificNotation()) return text;
+  AString scientific;
+  {
+    const DefaultDoubleFormatScope format(
+        DataUtil::MakeFloatFormat(true, render->GetFieldWidth(), render->GetPrecision()));
+    scientific = shown.GetValueText();
+  }
+  const double si = value->GetValue();
+  if (si != 0 && std::isfinite(si) && DataUtil::ShowsOnlyZeros(AString(text).Trim()))
+    return scientific;
+  double fixedRead = 0.0, scientificRead = 0.0;
+  const AString fixedTrimmed = AString(text).Trim();
+  const AString scientificTrimmed = AString(scientific).Trim();
+  const bool same = NumberText::Parse(fixedTrimmed.str(), fixedRead) > 0 &&
+                    NumberText::Parse(scientificTrimmed.str(), scientificRead) > 0 &&
+                    fixedRead == scientificRead;
+  return same && scientificTrimmed.size() < fixedTrimmed.size() ? scientific : text;
 }
 
 void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id) {

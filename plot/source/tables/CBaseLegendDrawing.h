@@ -54,8 +54,9 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // plot's number format (none when not positive).
   void MakeCenteredNotAvailable(AString& text) const;
   // The text of a value cell under the plot's number format: the value with its unit, in the
-  // unit of its family that keeps its number in 1 .. 1000 (5.0119kHz, not 0.0050 in MHz);
-  // the centred "N/A" without a value.
+  // unit of its family that keeps its number in 1 .. 1000 (5.0119kHz, not 0.0050 in MHz); a
+  // number without such a unit in the shorter of the fixed and scientific forms that reads the
+  // same value (1.6000E+09); the centred "N/A" without a value.
   AString ValueCellText(const Value* value) const;
   // A text cell of ValueCellText that exports the value itself (none: "not available").
   void AddValueTextCell(int column, int row, const Value* value, long id);

@@ -10,6 +10,7 @@
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BasePlotView.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerHighlightData.h"
@@ -203,7 +204,10 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
   const long id = marker.GetID();
   AddCell(0, row, std::make_unique<CMarkerNameCell>(row, 0, &marker));
   if (attribute.GetShowPrimarySweep()) {
-    const Value sweep = marker.GetPrimarySweepValue();
+    // A number typed without a unit stands in the unit of the curve's sweep.
+    Value sweep = marker.GetPrimarySweepValue();
+    const ICurveDataSource* source = curve->GetCurveDataSource();
+    if (sweep.GetUnits() == Units::knone && source) sweep.SetExplicitUnits(source->GetXUnits());
     PutValue(GetSweepColumn(marker.GetCurveID()), row, &sweep, id);
   }
   const IPlotCoordinate& coordinate = *GetPlotDoc()->GetPlotCoordinate();
