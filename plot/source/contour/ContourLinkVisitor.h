@@ -8,6 +8,7 @@
 
 #include "plot/IContourDataSource.h"
 #include "plot/IContourDataSourceVisitor.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/ICurveDataSource.h"
 
 class CContourMediator;
