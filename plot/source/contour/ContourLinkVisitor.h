@@ -8,8 +8,8 @@
 
 #include "plot/IContourDataSource.h"
 #include "plot/IContourDataSourceVisitor.h"
-#include "plot/IPlotDrawing.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IPlotDrawing.h"
 
 class CContourMediator;
 
