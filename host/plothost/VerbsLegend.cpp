@@ -306,12 +306,17 @@ void ScenarioRunner::Boxes(const Args& a) {
   if (IPlotDrawing* table = FindMarkerTable(*doc, false)) tables.emplace_back("markers", table);
   if (IPlotDrawing* table = FindMarkerTable(*doc, true)) tables.emplace_back("deltas", table);
   std::vector<std::pair<std::string, TableDrawingAccess::Listing>> boxes;
+  std::vector<std::pair<std::string, RECT>> docked;  // what a floating table must leave clear
   for (const auto& [kind, table] : tables) {
     TableDrawingAccess::Listing listing;
     const RECT& d = listing.drawn;
-    if (TableDrawingAccess::List(*table, context, listing) && listing.dockMode == DM_NONE &&
-        d.right > d.left && d.top > d.bottom)
+    if (!TableDrawingAccess::List(*table, context, listing) || d.right <= d.left ||
+        d.top <= d.bottom)
+      continue;
+    if (listing.dockMode == DM_NONE)
       boxes.emplace_back(kind, listing);
+    else
+      docked.emplace_back(kind, d);
   }
   m_out << "boxes " << a[0] << ": " << boxes.size() << " floating table(s), " << texts.size()
         << " axis text(s)\n";
@@ -323,6 +328,9 @@ void ScenarioRunner::Boxes(const Args& a) {
     for (const AxisTextRow& text : texts) {
       if (!Overlap(d, text.box)) continue;
       m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
+    }
+    for (const auto& [dockedKind, box] : docked) {
+      if (Overlap(d, box)) m_out << (covered++ ? ", " : " ") << "docked " << dockedKind;
     }
     m_out << (covered ? "" : " nothing") << "\n";
   }
