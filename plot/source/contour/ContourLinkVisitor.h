@@ -11,6 +11,8 @@
 #include "plot/ICurveDataSource.h"
 
 class CContourMediator;
+class IPlotDoc;
+class IPlotDrawing;
 
 template <class FamilyLinkVisitor, class FamilyVisitor>
 class ContourLinkVisitor : public FamilyLinkVisitor, public IContourDataSourceVisitor {
