@@ -1,6 +1,8 @@
 #include "cartesian/BaseCartesianCurveMediator.h"
 
 #include <list>
+#include <utility>
+#include <vector>
 
 #include "cartesian/CartesianCamSetting.h"
 #include "cartesian/CartesianCurveGroup.h"
@@ -299,4 +301,24 @@ void BaseCartesianCurveMediator::EndScrollDrag(const IPlotRefreshContext& view) 
   BasePlotView* pView = doc != nullptr ? doc->GetViewForEdit(view.GetViewID()) : nullptr;
   if (!KX_ASSERT(pView)) return;
   pView->EndInteractiveDrag(GetScrollController(*pView));
+}
+
+// --- Coordinates of a Cartesian group
+
+bool BaseCartesianCurveMediator::GetScreenYOfZeroIn(const CartesianCurveGroup* group, double& y,
+                                                    long curveDrawingID) {
+  double x = 0.0, n = 0.0;
+  if (group == nullptr || !group->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
+  y = n;
+  return true;
+}
+
+int BaseCartesianCurveMediator::GetCoordinateNamesOf(const CartesianCurveGroup* group,
+                                                     std::vector<CartesianCoordinateName>& names) {
+  names.clear();
+  if (group == nullptr) return 0;
+  std::vector<AString> texts;
+  group->GetCoordinateNames(texts);
+  for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
+  return static_cast<int>(names.size());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cartesian/IHorizontalScrollTarget.h"
+#include "engine/PlotCoordinateForwarder.h"
 #include "kxcore/string/AString.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/IPlotCoordinate.h"
@@ -19,6 +20,7 @@
 
 class BasePlotView;
 class CartesianCamSetting;
+class CartesianCurveGroup;
 class CartesianGroupSyncData;
 class ICartesianCurveGroup;
 class CartesianHorizScrollerDataSource;
@@ -36,10 +38,11 @@ struct CartesianSyncOptions {
   int m_option = 0;
 };
 
-// Probing and snapping (the mediator's faces) go through its curve groups its own way.
+// Probing and snapping (the mediator's faces) go through its curve groups its own way; the
+// coordinate services of a curve go to the group that holds it.
 class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
                                             public IHorizontalScrollTarget,
-                                            public IPlotCoordinate {
+                                            public PlotCoordinateForwarder<IPlotCoordinate> {
  public:
   // The document's owner flag raised when the scroller's render attribute changed.
   static constexpr unsigned kScrollerChangedFlag = 0x200;
@@ -111,6 +114,12 @@ class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
   // window moves to the window over the group's new X details, Y 0 to 1.
   void FollowViewWindow(const CartesianCamSetting& camSetting, ICartesianCurveGroup& group,
                         BasePlotView& view, const CartesianGroupSyncData& groupData);
+  // A Cartesian group answers these two its own way: the y of the curve's origin in the
+  // group's normalised square, and its read-out names, each a field of one unit's width. No
+  // group, no answer.
+  static bool GetScreenYOfZeroIn(const CartesianCurveGroup* group, double& y, long curveDrawingID);
+  static int GetCoordinateNamesOf(const CartesianCurveGroup* group,
+                                  std::vector<CartesianCoordinateName>& names);
 
  private:
   long m_scrollerLayoutID;

@@ -42,14 +42,13 @@ bool IsAxis(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }
 CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                          IViewSubViewProvider* subViewOwner, long subViewID,
                                          int groupTag, const AString& name)
-    : m_name(name),
+    : SingleSubViewCurveGroup(subViewID, subViewOwner),
+      m_name(name),
       m_pDoc(doc),
       m_pManager(manager),
       m_pProbe(std::make_unique<CurveProbe>()),
       m_ownedBuilder(std::make_unique<CurveBuilder>()),
       m_pCurveBuilder(m_ownedBuilder.get()),
-      m_subViewID(subViewID),
-      m_pSubViewOwner(subViewOwner),
       m_groupTag(groupTag),
       m_data(this, this, doc) {
   // Cartesian curves plot the real part of the X column against the real part of the Y column.
@@ -63,26 +62,19 @@ CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotD
                                          BaseCurveBuilder& builder,
                                          IViewSubViewProvider* subViewOwner, long subViewID,
                                          int groupTag, const AString& name)
-    : m_name(name),
+    : SingleSubViewCurveGroup(subViewID, subViewOwner),
+      m_name(name),
       m_pDoc(doc),
       m_pManager(manager),
       m_pProbe(std::make_unique<CurveProbe>()),
       m_pCurveBuilder(&builder),
-      m_subViewID(subViewID),
-      m_pSubViewOwner(subViewOwner),
       m_groupTag(groupTag),
       m_data(this, this, doc) {}
 
 CartesianCurveGroup::~CartesianCurveGroup() {
-  // Unlinked before deleted, so the manager drops their drawings first.
-  auto release = [this](auto& source) {
-    if (!source) return;
-    if (m_pManager != nullptr) m_pManager->UnlinkDataSource(*source);
-    source.reset();
-  };
-  for (auto& axisSource : m_axisDs) release(axisSource);
-  release(m_pGridDS);
-  release(m_pRangeMaskDS);
+  for (auto& axisSource : m_axisDs) ReleaseStockSource(m_pManager, axisSource);
+  ReleaseStockSource(m_pManager, m_pGridDS);
+  ReleaseStockSource(m_pManager, m_pRangeMaskDS);
   m_pProbe.reset();
   KX_ASSERT(m_pCurveBuilder);
   m_ownedBuilder.reset();
@@ -244,28 +236,6 @@ const CurveProbe* CartesianCurveGroup::GetCurveProbe() const {
 CurveProbe* CartesianCurveGroup::GetCurveProbeForEdit() {
   KX_ASSERT(m_pProbe);
   return m_pProbe.get();
-}
-
-IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController(
-    const IPlotRefreshContext& view) const {
-  return CartesianCurveGroupUtil::FindSubViewController(m_pSubViewOwner, m_subViewID, view);
-}
-
-IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController() const {
-  return CartesianCurveGroupUtil::FindOnlySubViewController(m_pSubViewOwner, m_subViewID);
-}
-
-void CartesianCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
-                                        const IPlotRefreshContext& view) const {
-  x0 = 0.0f;
-  x1 = 1.0f;
-  y0 = 0.0f;
-  y1 = 1.0f;
-  // A view that has not been painted yet has no controller: it shows the whole range.
-  IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
-  if (controller == nullptr) return;
-  float z0 = 0.0f, z1 = 1.0f;
-  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
 }
 
 void CartesianCurveGroup::InitializeSubViewController(IPlotSubViewRenderController& controller) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cartesian/CartesianCurveGroupData.h"
-#include "cartesian/ICartesianCurveGroupImpl.h"
 #include "cartesian/ICartesianGroupDisplayPolicy.h"
+#include "cartesian/SingleSubViewCurveGroup.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/string/AString.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -35,7 +35,7 @@ class IPlotDoc;
 class IViewSubViewProvider;
 class Value;
 
-class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
+class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
                                      public ICartesianAxisGridController,
                                      public ICartesianYAxisOverrider,
                                      public ICartesianGroupDisplayPolicy {
@@ -57,9 +57,6 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   CartesianCurveGroup& operator=(const CartesianCurveGroup&) = delete;
 
   // --- ICurveGroup
-  long GetSubViewID() const override { return m_subViewID; }
-  IPlotSubViewRenderController* GetSubViewRenderController(
-      const IPlotRefreshContext& view) const override;
   const CurveProbe* GetCurveProbe() const override;
   CurveProbe* GetCurveProbeForEdit() override;
   bool Synchronize(IVelmarCommand* command) override;
@@ -75,8 +72,6 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
-  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
-                     const IPlotRefreshContext& view) const override;
   bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
                       const IDraw3DDevice* device) const override;
   void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
@@ -117,12 +112,6 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
   void RebuildCurves(CurvesByAxis& curves) override;
-
-  // --- ICartesianCurveGroupImpl
-  void AdjustAxisRange(double&, double&) override {}
-  void AdjustAxisDetails(CartesianAxisDetails&) override {}
-  IPlotSubViewRenderController* GetSubViewRenderController() const override;
-  using ICartesianCurveGroupImpl::GetSubViewRenderController;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
@@ -299,8 +288,6 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroupImpl,
   std::unique_ptr<CartesianGridDataSource> m_pGridDS;
   std::array<std::unique_ptr<CartesianLineAxisDataSource>, kNumAxes> m_axisDs;
   std::unique_ptr<CartesianRangeMaskDataSource> m_pRangeMaskDS;
-  long m_subViewID;
-  IViewSubViewProvider* m_pSubViewOwner;
   Validity m_validity;
   int m_groupTag;
   CartesianCurveGroupData m_data;

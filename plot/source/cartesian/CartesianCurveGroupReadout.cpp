@@ -293,10 +293,8 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
                                         std::vector<double>& minors,
                                         std::vector<double>& majors) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
-  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
-  GetViewWindow(x0, x1, y0, y1, view);
-  const double w0 = axis == AXIS_X ? x0 : y0;
-  const double w1 = axis == AXIS_X ? x1 : y1;
+  double w0 = 0.0, w1 = 1.0;
+  GetAxisViewWindow(axis, view, w0, w1);
   minors.clear();
   majors.clear();
   if (!IsAxisIndex(axis)) return KX_FAIL("Ticks are given for axes X to Y4");

@@ -61,23 +61,8 @@ CPlotSnappedData CartesianCurveMediator::SnapToXInScreenCoords(int x, int y,
   return m_pCurveGrp ? m_pCurveGrp->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
 }
 
-bool CartesianCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                              long curveDrawingID) const {
-  return m_pCurveGrp && m_pCurveGrp->GetCurveValuesAtSweepValue(values, sweep, curveDrawingID);
-}
-
 bool CartesianCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  double x = 0.0, n = 0.0;
-  if (!m_pCurveGrp || !m_pCurveGrp->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
-  y = n;
-  return true;
-}
-
-bool CartesianCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,
-                                                       const std::vector<Value>& values,
-                                                       long curveDrawingID,
-                                                       const IPlotRefreshContext& view) const {
-  return m_pCurveGrp && m_pCurveGrp->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return GetScreenYOfZeroIn(m_pCurveGrp.get(), y, curveDrawingID);
 }
 
 bool CartesianCurveMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
@@ -85,36 +70,12 @@ bool CartesianCurveMediator::GetPlotCoordinateByScreen(std::vector<Value>& value
   return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
-bool CartesianCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                                   const IPlotRefreshContext& view,
-                                                   bool allowOutside) const {
-  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
 int CartesianCurveMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  if (!m_pCurveGrp) return 0;
-  std::vector<AString> texts;
-  m_pCurveGrp->GetCoordinateNames(texts);
-  for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
-  return static_cast<int>(names.size());
+  return GetCoordinateNamesOf(m_pCurveGrp.get(), names);
 }
 
-int CartesianCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                         long curveDrawingID) const {
-  indices.clear();
-  return m_pCurveGrp ? m_pCurveGrp->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
-
-bool CartesianCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                unsigned& component, long curveDrawingID) const {
-  points.clear();
-  return m_pCurveGrp && m_pCurveGrp->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool CartesianCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                  const std::vector<Value>& point) const {
-  return m_pCurveGrp && m_pCurveGrp->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+const IPlotCoordinate* CartesianCurveMediator::GetCoordinateSource() const {
+  return m_pCurveGrp.get();
 }
 
 // --- ICurveMediator

@@ -35,24 +35,11 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
   // --- IPlotSnapEngine: the group's.
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
   CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
-  // --- IPlotCoordinate: the group's.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
+  // --- IPlotCoordinate: the group's (the base forwards the others to it).
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  // The group's names, each a field of one unit's width.
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;
@@ -102,6 +89,9 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
   ICartesianAxisGridController* GetAxisGridController() const;
   CartesianCurveGroup* GetCurveGroup() const { return m_pCurveGrp.get(); }
   long GetGraphSubViewID() const { return m_graphSubViewID; }
+
+ protected:
+  const IPlotCoordinate* GetCoordinateSource() const override;
 
  private:
   long m_graphSubViewID;

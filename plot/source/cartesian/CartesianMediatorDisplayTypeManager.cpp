@@ -3,10 +3,10 @@
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ICartesianServiceProvider.h"
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotRefreshContext.h"
@@ -14,9 +14,10 @@
 #include "plot/IPlotView.h"
 
 template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+template class CartesianFamilyDisplayTypeManager<CartesianCurveMediator>;
 
 CartesianMediatorDisplayTypeManager::CartesianMediatorDisplayTypeManager(IPlotDoc& doc)
-    : MediatorDisplayTypeManager(doc) {
+    : CartesianFamilyDisplayTypeManager(doc) {
   m_sorter = std::make_unique<CartesianDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
 }
@@ -56,17 +57,6 @@ bool CartesianMediatorDisplayTypeManager::GetPlotCoordinateByScreen(
   return m_mediator && GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
-const IPlotCoordinate* CartesianMediatorDisplayTypeManager::GetCoordinateSource() const {
-  return static_cast<const IPlotCoordinate*>(m_mediator.get());
-}
-
 void CartesianMediatorDisplayTypeManager::DoCreateStockSources() {
   if (m_mediator) m_mediator->CreateStockSources();
-}
-
-std::unique_ptr<IPlotSubViewRenderController>
-CartesianMediatorDisplayTypeManager::CreateSubViewController(long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_mediator || !context) return nullptr;
-  return m_mediator->CreateSubViewRenderController(subViewID, *context);
 }

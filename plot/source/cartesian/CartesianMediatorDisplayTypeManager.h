@@ -7,16 +7,17 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/MediatorDisplayTypeManager.h"
+#include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class CartesianCurveMediator;
 
 // Instantiated in the source, where the mediator is complete.
 extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
+extern template class CartesianFamilyDisplayTypeManager<CartesianCurveMediator>;
 
 class PLOT_API CartesianMediatorDisplayTypeManager
-    : public MediatorDisplayTypeManager<CartesianCurveMediator> {
+    : public CartesianFamilyDisplayTypeManager<CartesianCurveMediator> {
  public:
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -44,8 +45,4 @@ class PLOT_API CartesianMediatorDisplayTypeManager
 
   // The mediator's stock sources.
   void DoCreateStockSources() override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
-  // The mediator answers the coordinate services.
-  const IPlotCoordinate* GetCoordinateSource() const override;
 };

@@ -93,55 +93,8 @@ const IPlotCoordinate* CoordinatesOf(const ICurveGroup* group) {
 
 }  // namespace
 
-bool CContourMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                        long curveDrawingID) const {
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool CContourMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                          unsigned& component, long curveDrawingID) const {
-  points.clear();
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool CContourMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                            const std::vector<Value>& point) const {
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetSweepValueAtPoint(sweep, curveDrawingID, point);
-}
-
-bool CContourMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetScreenYOfZero(y, curveDrawingID);
-}
-
-bool CContourMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                                 long curveDrawingID,
-                                                 const IPlotRefreshContext& view) const {
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
-}
-
-bool CContourMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                                             const IPlotRefreshContext& view,
-                                             bool allowOutside) const {
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c && c->GetPlotCoordinateText(texts, x, y, view, allowOutside);
-}
-
-int CContourMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c ? c->GetCoordinateNames(names) : 0;
-}
-
-int CContourMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                   long curveDrawingID) const {
-  indices.clear();
-  const IPlotCoordinate* c = CoordinatesOf(GetContourGroup());
-  return c ? c->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
+const IPlotCoordinate* CContourMediator::GetCoordinateSource() const {
+  return CoordinatesOf(GetContourGroup());
 }
 
 // --- ICurveMediator

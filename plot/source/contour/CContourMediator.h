@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PlotCoordinateForwarder.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/ICurveDrawingMapper.h"
 #include "plot/IPlotCoordinate.h"
@@ -17,8 +18,9 @@ class IContourGroup;
 class IPlotPropertyServer;
 class IViewSubViewProvider;
 
+// The coordinate services are the group's (neutral answers without a group).
 class PLOT_API CContourMediator : public BaseCurveMediator,
-                                  public IPlotCoordinate,
+                                  public PlotCoordinateForwarder<IPlotCoordinate>,
                                   public ICurveDrawingMapper {
  public:
   CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc,
@@ -30,22 +32,6 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
                                                 IPlotRefreshContext& context) override;
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
   CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
-
-  // --- IPlotCoordinate: the group's (neutral answers without a group).
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
 
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;
@@ -79,6 +65,7 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
   IViewSubViewProvider* GetSubViewProvider() const { return m_pSubViewProvider; }
 
  protected:
+  const IPlotCoordinate* GetCoordinateSource() const override;
   // The derived mediators make their kind's group and set it here.
   virtual void CreateContourGroup() = 0;
   void SetContourGroup(std::unique_ptr<IContourGroup> group);

@@ -12,6 +12,8 @@
 #include "plot/IPlotDrawing.h"
 
 class CContourMediator;
+class IPlotDoc;
+class IPlotDrawing;
 
 template <class FamilyLinkVisitor, class FamilyVisitor>
 class ContourLinkVisitor : public FamilyLinkVisitor, public IContourDataSourceVisitor {

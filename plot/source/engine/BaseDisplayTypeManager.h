@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ISourceVisitorManipulator.h"
+#include "engine/PlotCoordinateForwarder.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
@@ -18,7 +19,8 @@ class ICurveDataSource;
 class IPlotDataSourceVisitor;
 class IPlotDoc;
 
-class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
+// The coordinate services go to the kind's coordinate source (its mediator), when it has one.
+class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayTypeManager>,
                                         public virtual ISourceVisitorManipulator {
  public:
   using SourceMap = std::map<long, const IPlotDataSource*>;
@@ -81,23 +83,6 @@ class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
-  // IPlotCoordinate, answered by the kind's coordinate source (its mediator); without one, as
-  // the interface answers: nothing. A kind with answers of its own overrides them.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
-  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
-                             const IPlotRefreshContext& view, bool allowOutside) const override;
-  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
-
   // ICurveManager
   const ICurveMediator* GetCurveContainer() const override;
   const ICurveDrawing* FindCurveDrawing(long id) const override;
@@ -132,8 +117,6 @@ class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
   const SourceMap& GetSourceMap() const { return m_idSrcMap; }
 
  protected:
-  // The part that answers the coordinate services above; none here.
-  virtual const IPlotCoordinate* GetCoordinateSource() const;
   virtual void DoCreateStockSources() = 0;
   virtual void OnUnlinkDataSource(const IPlotDataSource& source);
   // Told about every drawing just before it leaves the document.

@@ -231,12 +231,11 @@ void CurveRenderer::RenderHistogram(vgl_DrawFun* df, CurveProbe* probe, long par
   }
 }
 
-void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
-                                const Segments& segments, double depth, bool record) const {
-  std::vector<double> xs, ys, probeX, probeY;
-  std::size_t expected = 0;
-  for (const CurveSegmentRenderData& segment : segments) expected += 2 * segment.m_xVec.size();
-  BatchSender lines(df, expected, vgl_DrawFun::kLineSegments);
+template <class DrawSequence>
+void CurveRenderer::ForEachStepSequence(vgl_DrawFun* df, CurveProbe* probe, long partID,
+                                        const Segments& segments, double depth, bool record,
+                                        DrawSequence&& draw) const {
+  std::vector<double> xs, ys;
   for (unsigned s = 0; s < segments.size(); ++s) {
     const CurveSegmentRenderData& segment = segments[s];
     if (!SameCounts(segment) || segment.m_xVec.empty()) continue;
@@ -246,12 +245,24 @@ void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
     }
     if (record) RegisterPoints(probe, partID, s, segment, depth, true);
     BuildStepSequence(segment, xs, ys);
-    for (std::size_t i = 0; i < xs.size(); ++i) lines.Add(xs[i], ys[i], depth);
-    if (record) {
-      probeX.insert(probeX.end(), xs.begin(), xs.end());
-      probeY.insert(probeY.end(), ys.begin(), ys.end());
-    }
+    draw(xs, ys);
   }
+}
+
+void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
+                                const Segments& segments, double depth, bool record) const {
+  std::vector<double> probeX, probeY;
+  std::size_t expected = 0;
+  for (const CurveSegmentRenderData& segment : segments) expected += 2 * segment.m_xVec.size();
+  BatchSender lines(df, expected, vgl_DrawFun::kLineSegments);
+  ForEachStepSequence(df, probe, partID, segments, depth, record,
+                      [&](const std::vector<double>& xs, const std::vector<double>& ys) {
+                        for (std::size_t i = 0; i < xs.size(); ++i) lines.Add(xs[i], ys[i], depth);
+                        if (record) {
+                          probeX.insert(probeX.end(), xs.begin(), xs.end());
+                          probeY.insert(probeY.end(), ys.begin(), ys.end());
+                        }
+                      });
   lines.Finish();
   if (record && probe && !probeX.empty())
     probe->AddCurveSegments(partID, probeX, probeY, depth, false);
@@ -259,27 +270,19 @@ void CurveRenderer::RenderSteps(vgl_DrawFun* df, CurveProbe* probe, long partID,
 
 void CurveRenderer::RenderStairs(vgl_DrawFun* df, CurveProbe* probe, long partID,
                                  const Segments& segments, double depth, bool record) const {
-  std::vector<double> xs, ys, probeX, probeY;
-  for (unsigned s = 0; s < segments.size(); ++s) {
-    const CurveSegmentRenderData& segment = segments[s];
-    if (!SameCounts(segment) || segment.m_xVec.empty()) continue;
-    if (segment.m_xVec.size() == 1) {
-      RenderPoints(df, probe, partID, s, segment, depth, record);
-      continue;
-    }
-    if (record) RegisterPoints(probe, partID, s, segment, depth, true);
-    BuildStepSequence(segment, xs, ys);
-    BatchSender strip(df, xs.size(), vgl_DrawFun::kLineStrip);
-    for (std::size_t i = 0; i < xs.size(); ++i) strip.Add(xs[i], ys[i], depth);
-    strip.Finish();
-    if (record) {
-      // Treads and risers: every consecutive pair of the strip.
-      for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        probeX.insert(probeX.end(), {xs[i], xs[i + 1]});
-        probeY.insert(probeY.end(), {ys[i], ys[i + 1]});
-      }
-    }
-  }
+  std::vector<double> probeX, probeY;
+  ForEachStepSequence(df, probe, partID, segments, depth, record,
+                      [&](const std::vector<double>& xs, const std::vector<double>& ys) {
+                        BatchSender strip(df, xs.size(), vgl_DrawFun::kLineStrip);
+                        for (std::size_t i = 0; i < xs.size(); ++i) strip.Add(xs[i], ys[i], depth);
+                        strip.Finish();
+                        if (!record) return;
+                        // Treads and risers: every consecutive pair of the strip.
+                        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                          probeX.insert(probeX.end(), {xs[i], xs[i + 1]});
+                          probeY.insert(probeY.end(), {ys[i], ys[i + 1]});
+                        }
+                      });
   if (record && probe && !probeX.empty())
     probe->AddCurveSegments(partID, probeX, probeY, depth, false);
 }

@@ -51,4 +51,12 @@ class PLOT_API CurveRenderer {
   // registered as two triangles, an open one as its four edges.
   void RenderBox(vgl_DrawFun* df, CurveProbe* probe, long partID, const double corners[4][2],
                  bool filled, double depth, bool record) const;
+
+ private:
+  // Hands every segment's step sequence to `draw`; a segment of one point is drawn as a point.
+  // RenderSteps and RenderStairs differ only in how they draw a sequence.
+  template <class DrawSequence>
+  void ForEachStepSequence(vgl_DrawFun* df, CurveProbe* probe, long partID,
+                           const Segments& segments, double depth, bool record,
+                           DrawSequence&& draw) const;
 };

@@ -337,33 +337,16 @@ ICartesianCurveGroup* EyeDiagramCurveMediator::GetScrollCurveGroup() const {
 
 // --- IPlotCoordinate
 
-bool EyeDiagramCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                               long curveDrawingID) const {
-  const ICurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
-bool EyeDiagramCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                 unsigned& component, long curveDrawingID) const {
-  points.clear();
-  const ICurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool EyeDiagramCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                   const std::vector<Value>& point) const {
-  const ICurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+const IPlotCoordinate* EyeDiagramCurveMediator::GetCoordinateSourceOfCurve(
+    long curveDrawingID) const {
+  return GetGroupOfCurve(curveDrawingID);
 }
 
 bool EyeDiagramCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
   const ICurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  if (group == nullptr) return false;
-  if (group != m_pCartesianGroup.get()) return group->GetScreenYOfZero(y, curveDrawingID);
-  double x = 0.0, n = 0.0;
-  if (!m_pCartesianGroup->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
-  y = n;
-  return true;
+  if (group != nullptr && group == m_pCartesianGroup.get())
+    return GetScreenYOfZeroIn(m_pCartesianGroup.get(), y, curveDrawingID);
+  return group != nullptr && group->GetScreenYOfZero(y, curveDrawingID);
 }
 
 bool EyeDiagramCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,

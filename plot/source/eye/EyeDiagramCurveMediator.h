@@ -112,15 +112,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   // --- IHorizontalScrollTarget: the full-waveform group (none on a statistical eye plot).
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
 
-  // --- IPlotCoordinate: the group that holds the curve (the full-waveform group first), or
-  // for a point in a view the full-waveform group when it shows there and answers, else the
-  // eye group.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
+  // --- IPlotCoordinate: the group that holds the curve (the full-waveform group first; the
+  // base forwards the others to it), or for a point in a view the full-waveform group when it
+  // shows there and answers, else the eye group.
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
                                  long curveDrawingID,
@@ -161,6 +155,7 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   ICurveGroup* GetGroupOfKind(int kind) const;
   // The full-waveform group when it holds the curve, else the eye group when it does, else null.
   ICurveGroup* GetGroupOfCurve(long curveDrawingID) const;
+  const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
   // The full-waveform group when it exists and shows in the view.
   CartesianCurveGroup* GetCartesianGroupShownIn(const IPlotRefreshContext& view) const;
   // A setting passed to the eye group, then to the full-waveform group.

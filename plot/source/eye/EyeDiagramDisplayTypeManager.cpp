@@ -1,5 +1,6 @@
 #include "eye/EyeDiagramDisplayTypeManager.h"
 
+#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "engine/PlotUtils.h"
 #include "eye/EyeDiagramCurveMediator.h"
@@ -26,22 +27,24 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotType.h"
 
+template class MediatorDisplayTypeManager<EyeDiagramCurveMediator>;
+template class CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator>;
+
 EyeDiagramDisplayTypeManager::EyeDiagramDisplayTypeManager(IPlotDoc& doc)
-    : BaseDisplayTypeManager(doc) {
+    : CartesianFamilyDisplayTypeManager(doc) {
   // The order matters: the link visitor and the property server need the mediator.
   m_sorter = std::make_unique<EyeDiagramDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
-  m_pCurveMediator = std::make_unique<EyeDiagramCurveMediator>(this, this, &doc);
-  m_linkVisitor =
-      std::make_unique<EyeDiagramDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  m_mediator = std::make_unique<EyeDiagramCurveMediator>(this, this, &doc);
+  m_linkVisitor = std::make_unique<EyeDiagramDataSourceLinkVisitor>(doc, *this, m_mediator.get());
   if (auto make = EyePropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+    m_displayTypeProperty = make(&doc, m_mediator.get());
 }
 
 EyeDiagramDisplayTypeManager::~EyeDiagramDisplayTypeManager() {
   // The drawings go first: curve drawings leave the mediator's groups as they go.
   UnlinkAllDataSources();
-  m_pCurveMediator.reset();
+  m_mediator.reset();
   m_policy.reset();
   m_sorter.reset();
   m_linkVisitor.reset();
@@ -80,13 +83,8 @@ bool EyeDiagramDisplayTypeManager::ShowDrawingInViews(const IPlotDrawing& drawin
 
 // --- Host commands
 
-bool EyeDiagramDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->SynchronizeForCommand(command);
-  return BaseDisplayTypeManager::BroadcastToDrawings(command);
-}
-
 bool EyeDiagramDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_pCurveMediator) m_pCurveMediator->Synchronize(command);
+  if (m_mediator) m_mediator->Synchronize(command);
   IPlotOwner* owner = GetPlotDoc().GetDataModel().GetIPlotOwner();
   const CPlotVelmarCommandInfo* record =
       owner != nullptr ? GetPlotVelmarCommandInfo(command, owner) : nullptr;
@@ -148,73 +146,20 @@ bool EyeDiagramDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
   return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
-IPlotPropertyServer* EyeDiagramDisplayTypeManager::GetDisplayTypeProperty() {
-  return m_displayTypeProperty.get();
-}
-
-void EyeDiagramDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                                                const IPlotDrawing* front) const {
-  m_sorter->SortDrawings(drawings, front);
-}
-
-const ICurveDrawingMapper* EyeDiagramDisplayTypeManager::GetCurveDrawingMapper() const {
-  return m_pCurveMediator.get();
-}
-
-IPlotDataSourceVisitor& EyeDiagramDisplayTypeManager::GetLinkVisitor() { return *m_linkVisitor; }
-
-const IMultiSelectionPolicy& EyeDiagramDisplayTypeManager::GetMultiSelectionPolicy() const {
-  return *m_policy;
-}
-
-const ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveMediator() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveMediatorForEdit() {
-  return m_pCurveMediator.get();
-}
-
-const ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveContainer() const {
-  return m_pCurveMediator.get();
-}
-
-ICurveMediator* EyeDiagramDisplayTypeManager::GetCurveContainerForEdit() {
-  return m_pCurveMediator.get();
-}
-
 void* EyeDiagramDisplayTypeManager::GetInterface(const std::type_info& type) {
-  if (m_pCurveMediator && type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(m_pCurveMediator.get());
+  if (m_mediator && type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(m_mediator.get());
   return nullptr;
 }
 
 void EyeDiagramDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT(m_pCurveMediator && "m_pCurveMediator")) return;
-  m_pCurveMediator->CreateStockSources();
-}
-
-// A curve drawing that leaves the document leaves its group and the legend.
-void EyeDiagramDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
-  if (!m_pCurveMediator) return;
-  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
-    m_pCurveMediator->RemoveCurveDrawing(*curve);
-}
-
-std::unique_ptr<IPlotSubViewRenderController> EyeDiagramDisplayTypeManager::CreateSubViewController(
-    long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_pCurveMediator || !context) return nullptr;
-  return m_pCurveMediator->CreateSubViewRenderController(subViewID, *context);
+  if (!KX_ASSERT(m_mediator && "m_mediator")) return;
+  m_mediator->CreateStockSources();
 }
 
 // --- IPlotCoordinate
 
 bool EyeDiagramDisplayTypeManager::GetPlotCoordinateByScreen(
     std::vector<Value>& values, int x, int y, const IPlotRefreshContext& view) const {
-  return m_pCurveMediator && m_pCurveMediator->GetPlotCoordinateByScreen(values, x, y, view);
-}
-
-const IPlotCoordinate* EyeDiagramDisplayTypeManager::GetCoordinateSource() const {
-  return m_pCurveMediator.get();
+  return m_mediator && m_mediator->GetPlotCoordinateByScreen(values, x, y, view);
 }

@@ -9,15 +9,17 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/BaseDisplayTypeManager.h"
+#include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-class CartesianMultiSelectionPolicy;
 class EyeDiagramCurveMediator;
-class EyeDiagramDataSourceLinkVisitor;
-class EyeDiagramDrawingSorter;
 
-class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
+// Instantiated in the source, where the mediator is complete.
+extern template class MediatorDisplayTypeManager<EyeDiagramCurveMediator>;
+extern template class CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator>;
+
+class PLOT_API EyeDiagramDisplayTypeManager
+    : public CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator> {
  public:
   // The document's owner flag raised when "ShowFullWave" changed.
   static constexpr unsigned long kFullWaveChangedFlag = 0x1000;
@@ -34,28 +36,12 @@ class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   // The plot owner's plot type (5 or 26).
   long GetPlotType() const override;
-  // The mediator's host-command synchronisation, then the drawings.
-  bool BroadcastToDrawings(IVelmarCommand* command) override;
   // The mediator, then the full waveform shown or hidden in every view when it was switched.
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
-  IPlotPropertyServer* GetDisplayTypeProperty() override;
   // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
   bool IsCurveReducible(long curveSourceID) const override;
   // False for a full-waveform drawing while "ShowFullWave" is off.
   bool ShowDrawingInViews(const IPlotDrawing& drawing) const override;
-
-  // --- IPlotDrawingSorter
-  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
-                    const IPlotDrawing* front) const override;
-
-  // --- BaseDisplayTypeManager: the kind's parts
-  const ICurveDrawingMapper* GetCurveDrawingMapper() const override;
-  IPlotDataSourceVisitor& GetLinkVisitor() override;
-  const IMultiSelectionPolicy& GetMultiSelectionPolicy() const override;
-  const ICurveMediator* GetCurveMediator() const override;
-  ICurveMediator* GetCurveMediatorForEdit() override;
-  const ICurveMediator* GetCurveContainer() const override;
-  ICurveMediator* GetCurveContainerForEdit() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the mediator's face); null for any
   // other type.
@@ -65,25 +51,13 @@ class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
 
-  EyeDiagramCurveMediator* GetEyeMediator() const { return m_pCurveMediator.get(); }
+  EyeDiagramCurveMediator* GetEyeMediator() const { return m_mediator.get(); }
 
  protected:
   // The mediator makes the stock sources, with its curve groups.
   void DoCreateStockSources() override;
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
 
  private:
-  // The mediator answers the coordinate services.
-  const IPlotCoordinate* GetCoordinateSource() const override;
-
   // Shows or hides the full-waveform drawings in every view as "ShowFullWave" says.
   void ApplyFullWave(bool show);
-
-  std::unique_ptr<EyeDiagramDrawingSorter> m_sorter;
-  std::unique_ptr<CartesianMultiSelectionPolicy> m_policy;
-  std::unique_ptr<EyeDiagramCurveMediator> m_pCurveMediator;
-  std::unique_ptr<EyeDiagramDataSourceLinkVisitor> m_linkVisitor;
-  std::unique_ptr<IPlotPropertyServer> m_displayTypeProperty;
 };

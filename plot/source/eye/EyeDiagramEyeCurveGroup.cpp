@@ -62,24 +62,17 @@ AString EyeStockName(const AString& item) {
 EyeDiagramEyeCurveGroup::EyeDiagramEyeCurveGroup(IDisplayTypeManager* manager,
                                                  IViewSubViewProvider* subViews, IPlotDoc* doc,
                                                  long subViewID)
-    : m_subViewID(subViewID),
+    : SingleSubViewCurveGroup(subViewID, subViews),
       m_pDoc(doc),
       m_pManager(manager),
-      m_pSubViews(subViews),
       m_pProbe(std::make_unique<CurveProbe>()),
       m_data(this, doc) {}
 
 EyeDiagramEyeCurveGroup::~EyeDiagramEyeCurveGroup() {
-  // Unlinked before deleted, so the manager drops their drawings first.
-  auto release = [this](auto& source) {
-    if (!source) return;
-    if (m_pManager != nullptr) m_pManager->UnlinkDataSource(*source);
-    source.reset();
-  };
-  for (auto& axisSource : m_axisDs) release(axisSource);
-  release(m_pGridDS);
-  release(m_pHistDS);
-  release(m_pMaskDS);
+  for (auto& axisSource : m_axisDs) ReleaseStockSource(m_pManager, axisSource);
+  ReleaseStockSource(m_pManager, m_pGridDS);
+  ReleaseStockSource(m_pManager, m_pHistDS);
+  ReleaseStockSource(m_pManager, m_pMaskDS);
   m_pCompositeDS.reset();
   m_pProbe.reset();
 }
@@ -327,28 +320,6 @@ bool EyeDiagramEyeCurveGroup::GetCurveDataForSource(long sourceID,
   return m_data.GetCurveDataRangeForSource(sourceID, out);
 }
 
-// --- Sub-view and camera
-
-IPlotSubViewRenderController* EyeDiagramEyeCurveGroup::GetSubViewRenderController(
-    const IPlotRefreshContext& view) const {
-  return CartesianCurveGroupUtil::FindSubViewController(m_pSubViews, m_subViewID, view);
-}
-
-IPlotSubViewRenderController* EyeDiagramEyeCurveGroup::GetSubViewRenderController() const {
-  return CartesianCurveGroupUtil::FindOnlySubViewController(m_pSubViews, m_subViewID);
-}
-
-void EyeDiagramEyeCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
-                                            const IPlotRefreshContext& view) const {
-  x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
-  // A view laid out before its first paint has no controller yet: it shows the whole square,
-  // as a Cartesian group's view does.
-  IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
-  if (controller == nullptr) return;
-  float z0 = 0.0f, z1 = 1.0f;
-  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
-}
-
 // --- Grid rectangle and screen mapping
 
 void EyeDiagramEyeCurveGroup::GetGroupLayoutRect(CRect& rect,
@@ -528,10 +499,8 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   if (!KX_ASSERT(pDs != 0)) return false;
   const BasePlotView* pView = m_pDoc != nullptr ? m_pDoc->GetView(view.GetViewID()) : nullptr;
   KX_ASSERT(pView);
-  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
-  GetViewWindow(x0, x1, y0, y1, view);
-  const double w0 = axis == AXIS_X ? x0 : y0;
-  const double w1 = axis == AXIS_X ? x1 : y1;
+  double w0 = 0.0, w1 = 1.0;
+  GetAxisViewWindow(axis, view, w0, w1);
   minors.clear();
   majors.clear();
   const double origin = SIToNormalized(AXIS_X == axis ? AXIS_X : AXIS_Y1,

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/ICartesianCurveGroupImpl.h"
+#include "cartesian/SingleSubViewCurveGroup.h"
 #include "eye/EyeCurveGroupData.h"
 #include "mfc/core/CRect.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -33,7 +33,7 @@ class IProgressMonitor;
 class IViewSubViewProvider;
 class Value;
 
-class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
+class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
                                          public ICartesianAxisGridController {
  public:
   static constexpr int kNumAxes = 5;
@@ -58,9 +58,6 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   void Invalidate();
 
   // --- ICurveGroup
-  long GetSubViewID() const override { return m_subViewID; }
-  IPlotSubViewRenderController* GetSubViewRenderController(
-      const IPlotRefreshContext& view) const override;
   const CurveProbe* GetCurveProbe() const override { return m_pProbe.get(); }
   CurveProbe* GetCurveProbeForEdit() override { return m_pProbe.get(); }
   // Invalidating change flags, the unit-interval mode of the measurements, then the curves.
@@ -79,8 +76,6 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   // Markers are not placed on eye curves.
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
-  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
-                     const IPlotRefreshContext& view) const override;
   bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
                       const IDraw3DDevice* device) const override;
   void BeginInteractiveDrag(const IPlotRefreshContext&) override {}
@@ -109,12 +104,6 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   int GetCurveYAxis(const ICurveDrawing&) const override { return AXIS_Y1; }
   const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
-
-  // --- ICartesianCurveGroupImpl
-  void AdjustAxisRange(double&, double&) override {}
-  void AdjustAxisDetails(CartesianAxisDetails&) override {}
-  IPlotSubViewRenderController* GetSubViewRenderController() const override;
-  using ICartesianCurveGroupImpl::GetSubViewRenderController;
 
   // --- ICartesianAxisValueService (each checks that the axis details are synchronised)
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
@@ -196,10 +185,8 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroupImpl,
   bool GenerateTicks(double origin, double step, int positions, std::vector<double>& minors,
                      std::vector<double>& majors, double w0, double w1) const;
 
-  long m_subViewID;
   IPlotDoc* m_pDoc;
   IDisplayTypeManager* m_pManager;
-  IViewSubViewProvider* m_pSubViews;
   bool m_bAxisSynchronized = false;
   std::unique_ptr<CurveProbe> m_pProbe;
   EyeCurveGroupData m_data;

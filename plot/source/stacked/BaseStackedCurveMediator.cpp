@@ -408,27 +408,13 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
 
 // --- IPlotCoordinate
 
-bool BaseStackedCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                                long curveDrawingID) const {
-  values.clear();
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  return group != nullptr && group->GetCurveValuesAtSweepValue(values, sweep, curveDrawingID);
+const IPlotCoordinate* BaseStackedCurveMediator::GetCoordinateSourceOfCurve(
+    long curveDrawingID) const {
+  return GetStackOfCurve(curveDrawingID);
 }
 
 bool BaseStackedCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  double x = 0.0, n = 0.0;
-  if (group == nullptr || !group->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
-  y = n;
-  return true;
-}
-
-bool BaseStackedCurveMediator::GetScreenCoordinateByPlot(int& x, int& y,
-                                                         const std::vector<Value>& values,
-                                                         long curveDrawingID,
-                                                         const IPlotRefreshContext& view) const {
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  return group != nullptr && group->GetScreenCoordinateByPlot(x, y, values, curveDrawingID, view);
+  return GetScreenYOfZeroIn(GetStackOfCurve(curveDrawingID), y, curveDrawingID);
 }
 
 bool BaseStackedCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
@@ -441,33 +427,7 @@ bool BaseStackedCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts
 
 int BaseStackedCurveMediator::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
-  names.clear();
-  const StackedCurveGroup* group = GetFirstDataStackGroup();
-  if (group == nullptr) return 0;
-  std::vector<AString> texts;
-  group->GetCoordinateNames(texts);
-  for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
-  return static_cast<int>(names.size());
-}
-
-int BaseStackedCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
-                                                           long curveDrawingID) const {
-  indices.clear();
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  return group != nullptr ? group->GetCoordinateIndicesForCurve(indices, curveDrawingID) : 0;
-}
-
-bool BaseStackedCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                                  unsigned& component, long curveDrawingID) const {
-  points.clear();
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  return group != nullptr && group->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool BaseStackedCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                                    const std::vector<Value>& point) const {
-  const StackedCurveGroup* group = GetStackOfCurve(curveDrawingID);
-  return group != nullptr && group->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+  return GetCoordinateNamesOf(GetFirstDataStackGroup(), names);
 }
 
 // --- Scroll target and x-markers
@@ -543,11 +503,12 @@ void BaseStackedCurveMediator::CrossSyncXAxis(IVelmarCommand* command,
 
 // --- ICartesianAxisGridController
 
-template <class Setting>
-void BaseStackedCurveMediator::ForEveryStack(Setting&& setting, bool refresh) {
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) setting(*group);
-  if (refresh) SynchronizeCurveData(nullptr);
+std::vector<ICartesianAxisGridController*> BaseStackedCurveMediator::GetAxisGridGroups() const {
+  const std::vector<StackedCurveGroup*>& stacks = m_pStackGrpMgr->GetStacks();
+  return {stacks.begin(), stacks.end()};
 }
+
+void BaseStackedCurveMediator::RefreshAxisGrid() { SynchronizeCurveData(nullptr); }
 
 void BaseStackedCurveMediator::SetAxisTitle(CartesianAxisType axis, const AString& title,
                                             bool refresh) {
@@ -556,25 +517,11 @@ void BaseStackedCurveMediator::SetAxisTitle(CartesianAxisType axis, const AStrin
     return;
   }
   if (title.empty()) return;
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisTitle(axis, title, false); }, false);
+  ForEveryAxisGridGroup(
+      [&](ICartesianAxisGridController& g) { g.SetAxisTitle(axis, title, false); }, false);
   m_xAxisSettings.m_bTitleSet = true;
   m_xAxisSettings.m_title = title;
-  if (refresh) SynchronizeCurveData(nullptr);
-}
-
-void BaseStackedCurveMediator::SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale,
-                                            bool refresh) {
-  if (axis != AXIS_X) return;
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisScale(axis, scale, false); }, refresh);
-}
-
-void BaseStackedCurveMediator::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
-                                                   bool refresh) {
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisNumberFormat(axis, format, false); }, refresh);
-}
-
-void BaseStackedCurveMediator::SetAxisAutoUnits(CartesianAxisType axis, bool refresh) {
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisAutoUnits(axis, false); }, refresh);
+  if (refresh) RefreshAxisGrid();
 }
 
 void BaseStackedCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
@@ -583,32 +530,21 @@ void BaseStackedCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullU
     KX_ASSERT(!ACHAR("Allowing SetAxisUnits only for X via plotWrapper"));
     return;
   }
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisUnits(axis, unit, false); }, false);
+  ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisUnits(axis, unit, false); },
+                        false);
   m_xAxisSettings.m_bUnitSet = true;
   m_xAxisSettings.m_unit = unit;
-  if (refresh) SynchronizeCurveData(nullptr);
-}
-
-void BaseStackedCurveMediator::SetAxisNumberFormatFields(CartesianAxisType axis, int width,
-                                                         int precision, bool refresh) {
-  ForEveryStack(
-      [&](StackedCurveGroup& g) { g.SetAxisNumberFormatFields(axis, width, precision, false); },
-      refresh);
+  if (refresh) RefreshAxisGrid();
 }
 
 void BaseStackedCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool) {
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetAxisAutoRange(axis, false); }, false);
+  ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisAutoRange(axis, false); },
+                        false);
 }
 
 void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
   KX_ASSERT_TEXT(false, "0");
 }
-
-void BaseStackedCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double width) {
-  ForEveryStack([&](StackedCurveGroup& g) { g.SetXAxisViewWindow(mode, width); }, false);
-}
-
-void BaseStackedCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {}
 
 // --- IStackedRows
 

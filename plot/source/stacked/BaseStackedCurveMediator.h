@@ -12,11 +12,11 @@
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "engine/VerticalRowScrollCoordinator.h"
-#include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawingMapper.h"
 #include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
+#include "stacked/EveryGroupAxisGridController.h"
 #include "stacked/StackedGroupManager.h"
 
 class BaseDisplayTypeManager;
@@ -31,7 +31,7 @@ inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
 class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
                                           public BaseCartesianXMarkerMediator,
                                           public ICurveDrawingMapper,
-                                          public ICartesianAxisGridController,
+                                          public EveryGroupAxisGridController,
                                           public IStackedRows {
  public:
   BaseStackedCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
@@ -77,21 +77,12 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
       long subViewID, const IPlotRefreshContext& viewContext) override;
 
-  // --- IPlotCoordinate
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
+  // --- IPlotCoordinate: the stack holding the curve answers for it (the base forwards the
+  // others to it); the probed stacks for a screen point, the first data stack's names.
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
-  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
-                                 long curveDrawingID,
-                                 const IPlotRefreshContext& view) const override;
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
-  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   // --- IHorizontalScrollTarget, ICartesianServiceProvider: the first data stack.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
@@ -107,19 +98,13 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
-  // --- ICartesianAxisGridController: every stack. Titles and units name the X axis only (and
-  // stay for stacks made later); a manual range is refused; divisions do nothing.
+  // --- ICartesianAxisGridController: every stack (the base passes the others on). Titles and
+  // units stay for stacks made later; the automatic range is set without a refresh; a manual
+  // range is refused.
   void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
-  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
-  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
-  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
   void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
-  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
-                                 bool refresh) override;
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
-  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
-  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
   // --- IStackedRows
   void GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const override;
@@ -169,6 +154,9 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   PlotType GetStackPlotType() const;
 
  protected:
+  std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
+  void RefreshAxisGrid() override;
+  const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
   // The stacks that answer probes, snaps and read-outs: every data stack, or the X-axis stack
   // while it is alone.
   std::vector<StackedCurveGroup*> GetProbedStacks() const;
@@ -180,8 +168,6 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   void OrderLegendByRows();
   // Merges the X axis details of the data stacks' entries and scales them once.
   void MergeXAxes(CartesianMediatorSyncData& syncData) const;
-  template <class Setting>
-  void ForEveryStack(Setting&& setting, bool refresh);
 
   VerticalRowScrollCoordinator m_rowScrollCoordinator;
   IViewSubViewProvider* m_pSubViewProvider;

@@ -287,11 +287,7 @@ bool BodeCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value
 }
 
 bool BodeCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  double x = 0.0, n = 0.0;
-  if (group == nullptr || !group->GetNormalizedOrigin(x, n, curveDrawingID)) return false;
-  y = n;
-  return true;
+  return GetScreenYOfZeroIn(GetGroupOfCurve(curveDrawingID), y, curveDrawingID);
 }
 
 bool BodeCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
@@ -326,17 +322,8 @@ int BodeCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices, l
   return static_cast<int>(indices.size());
 }
 
-bool BodeCurveMediator::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
-                                           unsigned& component, long curveDrawingID) const {
-  points.clear();
-  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetCurveDataPoints(points, component, curveDrawingID);
-}
-
-bool BodeCurveMediator::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                                             const std::vector<Value>& point) const {
-  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr && group->GetSweepValueAtPoint(sweep, curveDrawingID, point);
+const IPlotCoordinate* BodeCurveMediator::GetCoordinateSourceOfCurve(long curveDrawingID) const {
+  return GetGroupOfCurve(curveDrawingID);
 }
 
 // --- Scroll target and x-markers: the phase half, which carries the X axis.
@@ -386,56 +373,20 @@ long BodeCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDefiniti
 
 // --- ICartesianAxisGridController
 
-template <class Setting>
-void BodeCurveMediator::ForBothGroups(Setting&& setting, bool refresh) {
+std::vector<ICartesianAxisGridController*> BodeCurveMediator::GetAxisGridGroups() const {
+  std::vector<ICartesianAxisGridController*> groups;
   for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
-    if (group != nullptr) setting(*group);
-  if (refresh) SynchronizeCurveData(nullptr);
+    if (group != nullptr) groups.push_back(group);
+  return groups;
 }
 
-void BodeCurveMediator::SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) {
-  if (axis != AXIS_X) return;
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisTitle(axis, title, false); }, refresh);
-}
-
-void BodeCurveMediator::SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale,
-                                     bool refresh) {
-  if (axis != AXIS_X) return;
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisScale(axis, scale, false); }, refresh);
-}
-
-void BodeCurveMediator::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
-                                            bool refresh) {
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisNumberFormat(axis, format, false); }, refresh);
-}
-
-void BodeCurveMediator::SetAxisAutoUnits(CartesianAxisType axis, bool refresh) {
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisAutoUnits(axis, false); }, refresh);
-}
-
-void BodeCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
-                                     bool refresh) {
-  if (axis != AXIS_X) return;
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisUnits(axis, unit, false); }, refresh);
-}
-
-void BodeCurveMediator::SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
-                                                  bool refresh) {
-  ForBothGroups(
-      [&](BodeCurveGroup& g) { g.SetAxisNumberFormatFields(axis, width, precision, false); },
-      refresh);
-}
+void BodeCurveMediator::RefreshAxisGrid() { SynchronizeCurveData(nullptr); }
 
 void BodeCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refresh) {
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetAxisAutoRange(axis, refresh); }, false);
+  ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisAutoRange(axis, refresh); },
+                        false);
 }
 
 void BodeCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
   KX_FAIL("A Bode plot's axes take no manual range from the host");
 }
-
-void BodeCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double width) {
-  ForBothGroups([&](BodeCurveGroup& g) { g.SetXAxisViewWindow(mode, width); }, false);
-}
-
-void BodeCurveMediator::SetAxisDivisions(CartesianAxisType, long, long) {}

@@ -9,9 +9,9 @@
 
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "cartesian/BaseCartesianXMarkerMediator.h"
-#include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawingMapper.h"
 #include "plot/PlotApi.h"
+#include "stacked/EveryGroupAxisGridController.h"
 
 class BaseDisplayTypeManager;
 class BodeCurveGroup;
@@ -20,7 +20,7 @@ class IViewSubViewProvider;
 class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
                                    public BaseCartesianXMarkerMediator,
                                    public ICurveDrawingMapper,
-                                   public ICartesianAxisGridController {
+                                   public EveryGroupAxisGridController {
  public:
   BodeCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc);
   ~BodeCurveMediator() override;
@@ -58,7 +58,8 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
       long subViewID, const IPlotRefreshContext& viewContext) override;
 
-  // --- IPlotCoordinate
+  // --- IPlotCoordinate: the half holding the curve answers for it (the base forwards the others
+  // to it).
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveDrawingID) const override;
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
@@ -72,10 +73,6 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
   // 0, 1 and 2 for every curve.
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
-  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
-                          long curveDrawingID) const override;
-  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
-                            const std::vector<Value>& point) const override;
 
   // --- IHorizontalScrollTarget, ICartesianServiceProvider: the phase half.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
@@ -91,19 +88,10 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
-  // --- ICartesianAxisGridController: both halves, the magnitude half first. Titles, scales and
-  // units name the X axis only; a manual range is refused and divisions do nothing.
-  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
-  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
-  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
-  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
-  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
-  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
-                                 bool refresh) override;
+  // --- ICartesianAxisGridController: both halves, the magnitude half first (the base passes
+  // the others on). The automatic range is set with the refresh flag; a manual range is refused.
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
-  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
-  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
   BodeCurveGroup* GetMagnitudeGroup() const { return m_pMagGrp.get(); }
   BodeCurveGroup* GetPhaseGroup() const { return m_pPhaseGrp.get(); }
@@ -115,13 +103,13 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
   BodeCurveGroup* GetGroupOfCurve(long curveDrawingID) const;
 
  private:
+  const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
   // The half the drawing's role tag names; null for an untagged drawing.
   BodeCurveGroup* GetGroupOfTag(const ICurveDrawing& curve) const;
   // Whether both halves measured one X data range (true while either has no X record).
   bool HalvesShareXRange() const;
-  // The setting passed to both halves, then the curve data synchronised when asked.
-  template <class Setting>
-  void ForBothGroups(Setting&& setting, bool refresh);
+  std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
+  void RefreshAxisGrid() override;
 
   long m_magSubViewID;
   long m_phaseSubViewID;

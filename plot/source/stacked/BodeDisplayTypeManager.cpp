@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMediatorFaces.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
@@ -25,8 +25,10 @@
 #include "stacked/StackedPropertyServers.h"
 
 template class MediatorDisplayTypeManager<BodeCurveMediator>;
+template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
 
-BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : MediatorDisplayTypeManager(doc) {
+BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc)
+    : CartesianFamilyDisplayTypeManager(doc) {
   // The order matters: the link visitor and the property server need the mediator.
   m_sorter = std::make_unique<CartesianDrawingSorter>();
   m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
@@ -78,15 +80,4 @@ void BodeDisplayTypeManager::DoCreateStockSources() {
   if (!KX_ASSERT(m_mediator && "m_mediator")) return;
   m_mediator->CreateStockSources();
   MakeXMarkerIntersectionSource(*this, m_mediator.get());
-}
-
-std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubViewController(
-    long subViewID, IPlotView& view) {
-  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
-  if (!m_mediator || !context) return nullptr;
-  return m_mediator->CreateSubViewRenderController(subViewID, *context);
-}
-
-const IPlotCoordinate* BodeDisplayTypeManager::GetCoordinateSource() const {
-  return m_mediator.get();
 }

@@ -7,16 +7,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
-#include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BodeCurveMediator;
 
 // Instantiated in the source, where the mediator is complete.
 extern template class MediatorDisplayTypeManager<BodeCurveMediator>;
+extern template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
 
-class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCurveMediator>,
+class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager<BodeCurveMediator>,
                                         public XMarkerIntersectionSourceOwner {
  public:
   static constexpr int kBodePlotType = 20;
@@ -48,10 +49,4 @@ class PLOT_API BodeDisplayTypeManager : public MediatorDisplayTypeManager<BodeCu
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
   void DoCreateStockSources() override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
-                                                                        IPlotView& view) override;
-
- private:
-  // The mediator answers the coordinate services.
-  const IPlotCoordinate* GetCoordinateSource() const override;
 };
