@@ -3,7 +3,6 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "kxcore/io/SubBlockExchange.h"
 
 CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute() : m_showDeltaPrimarySweep(false) {
   // Registered by the base already; a second registration leaves it registered once.
@@ -11,8 +10,7 @@ CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute() : m_showDeltaPrimaryS
 }
 
 CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute(const CDeltaMarkerRenderAttribute& other)
-    : BasePlotDocAttribute(other),
-      m_table(other.m_table),
+    : MarkerTableLookAttribute(other),
       m_deltaColumns(other.m_deltaColumns),
       m_slopeColumns(other.m_slopeColumns),
       m_invertSlopeColumns(other.m_invertSlopeColumns),
@@ -20,8 +18,7 @@ CDeltaMarkerRenderAttribute::CDeltaMarkerRenderAttribute(const CDeltaMarkerRende
 
 CDeltaMarkerRenderAttribute& CDeltaMarkerRenderAttribute::operator=(
     const CDeltaMarkerRenderAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
-  m_table = other.m_table;
+  MarkerTableLookAttribute::operator=(other);
   if (&other != this) {
     m_deltaColumns = other.m_deltaColumns;
     m_slopeColumns = other.m_slopeColumns;
@@ -63,9 +60,7 @@ void CDeltaMarkerRenderAttribute::Assign(const MUndoableObject* source) {
 
 io::ReadError CDeltaMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeSubBlock(block, reading, AString(L"TableAttrib"), [&](io::CBlock& sub) {
-    return m_table.DoDataExchange(sub, reading);
-  });
+  err += DoDataExchangeTableLook(block, reading);
   err += io::DoDataExchange(block, reading, L"ShowDeltaPrimarySweep", m_showDeltaPrimarySweep);
   err += DoDataExchangeBoolMap(block, reading, L"ShowDeltaCoords", m_deltaColumns, 0);
   err += DoDataExchangeBoolMap(block, reading, L"ShowSlope", m_slopeColumns, 0);

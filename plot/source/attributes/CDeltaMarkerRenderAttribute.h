@@ -6,17 +6,12 @@
 // from one of another. Saved in the family's block with the sub-block "TableAttrib",
 // "ShowDeltaPrimarySweep" and the maps "ShowDeltaCoords", "ShowSlope" and "ShowInvertSlope".
 #include "attributes/ColumnShownMap.h"
-#include "plot/BasePlotDocAttribute.h"
-#include "plot/CTableRenderAttribute.h"
+#include "attributes/MarkerTableLookAttribute.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CDeltaMarkerRenderAttribute : public BasePlotDocAttribute {
+class PLOT_API CDeltaMarkerRenderAttribute : public MarkerTableLookAttribute {
  public:
   ~CDeltaMarkerRenderAttribute() override;
-
-  const CTableRenderAttribute& GetTableAttribute() const { return m_table; }
-  CTableRenderAttribute& GetTableAttributeForEdit() { return m_table; }
-  void SetTableAttribute(const CTableRenderAttribute& table) { m_table = table; }
 
   // Each map's value for the column; true for a column the map does not name.
   bool IsDeltaColumnShown(const AString& column) const;
@@ -48,7 +43,6 @@ class PLOT_API CDeltaMarkerRenderAttribute : public BasePlotDocAttribute {
   virtual io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading);
 
  private:
-  CTableRenderAttribute m_table;
   ColumnShownMap m_deltaColumns;
   ColumnShownMap m_slopeColumns;
   ColumnShownMap m_invertSlopeColumns;

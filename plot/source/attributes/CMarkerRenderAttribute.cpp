@@ -3,7 +3,6 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "kxcore/io/SubBlockExchange.h"
 
 CMarkerRenderAttribute::CMarkerRenderAttribute() : m_showPrimarySweep(false) {
   // Registered by the base already; a second registration leaves it registered once.
@@ -11,14 +10,12 @@ CMarkerRenderAttribute::CMarkerRenderAttribute() : m_showPrimarySweep(false) {
 }
 
 CMarkerRenderAttribute::CMarkerRenderAttribute(const CMarkerRenderAttribute& other)
-    : BasePlotDocAttribute(other),
-      m_table(other.m_table),
+    : MarkerTableLookAttribute(other),
       m_coordColumns(other.m_coordColumns),
       m_showPrimarySweep(other.m_showPrimarySweep) {}
 
 CMarkerRenderAttribute& CMarkerRenderAttribute::operator=(const CMarkerRenderAttribute& other) {
-  BasePlotDocAttribute::operator=(other);
-  m_table = other.m_table;
+  MarkerTableLookAttribute::operator=(other);
   if (&other != this) m_coordColumns = other.m_coordColumns;
   m_showPrimarySweep = other.m_showPrimarySweep;
   return *this;
@@ -38,13 +35,11 @@ void CMarkerRenderAttribute::Assign(const MUndoableObject* source) {
   AssignAttribute(*this, source);
 }
 
-bool CMarkerRenderAttribute::IsValid() const { return m_table.IsValid(); }
+bool CMarkerRenderAttribute::IsValid() const { return GetTableAttribute().IsValid(); }
 
 io::ReadError CMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeSubBlock(block, reading, AString(L"TableAttrib"), [&](io::CBlock& sub) {
-    return m_table.DoDataExchange(sub, reading);
-  });
+  err += DoDataExchangeTableLook(block, reading);
   err += DoDataExchangeBoolMap(block, reading, L"ShowCoords", m_coordColumns, 0);
   // Older blocks lack the switch: it keeps its value, and the block still reads as complete.
   const io::ReadError sweep =

@@ -7,17 +7,12 @@
 // "ShowPrimarySweep"; a block without "ShowPrimarySweep" (older plots) keeps the switch as it
 // was and still reads as complete.
 #include "attributes/ColumnShownMap.h"
-#include "plot/BasePlotDocAttribute.h"
-#include "plot/CTableRenderAttribute.h"
+#include "attributes/MarkerTableLookAttribute.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CMarkerRenderAttribute : public BasePlotDocAttribute {
+class PLOT_API CMarkerRenderAttribute : public MarkerTableLookAttribute {
  public:
   ~CMarkerRenderAttribute() override;
-
-  const CTableRenderAttribute& GetTableAttribute() const { return m_table; }
-  CTableRenderAttribute& GetTableAttributeForEdit() { return m_table; }
-  void SetTableAttribute(const CTableRenderAttribute& table) { m_table = table; }
 
   // The map's value for the column; true for a column it does not name.
   bool IsColumnShown(const AString& column) const;
@@ -45,7 +40,6 @@ class PLOT_API CMarkerRenderAttribute : public BasePlotDocAttribute {
   virtual io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading);
 
  private:
-  CTableRenderAttribute m_table;
   ColumnShownMap m_coordColumns;
   bool m_showPrimarySweep;
 };

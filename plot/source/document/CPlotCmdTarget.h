@@ -26,39 +26,15 @@ class PLOT_API CPlotCmdTarget : public CCmdTarget {
   afx_msg void OnUpdatePlotCntxt1Addnote(CCmdUI* cmdUI);
   afx_msg void OnPlotCntxt1Accumulate();
   afx_msg void OnUpdatePlotCntxt1Accumulate(CCmdUI* cmdUI);
-  afx_msg void OnPlotCntxt1Properties();
-  afx_msg void OnUpdatePlotCntxt1Properties(CCmdUI* cmdUI);
-  afx_msg void OnPlotCntxt1SelectAllCurves();
-  afx_msg void OnEditClear();
-  afx_msg void OnUpdateEditClear(CCmdUI* cmdUI);
-  afx_msg void OnPlotcntxt1Markermode();
-  afx_msg void OnPlotcntxt1Endmarkermode();
-  afx_msg void OnPlotcntxt1Deltamarkermode();
-  afx_msg void OnMarkerNextpeak();
-  afx_msg void OnUpdateMarkerNextpeak(CCmdUI* cmdUI);
-  afx_msg void OnMarkerNextminimum();
-  afx_msg void OnUpdateMarkerNextminimum(CCmdUI* cmdUI);
-  afx_msg void OnMarkerPrevisouspeak();
-  afx_msg void OnUpdateMarkerPrevisouspeak(CCmdUI* cmdUI);
-  afx_msg void OnMarkerPreviousminimum();
-  afx_msg void OnUpdateMarkerPreviousminimum(CCmdUI* cmdUI);
-  afx_msg void OnMarkerAddmaximum();
-  afx_msg void OnUpdateMarkerAddmaximum(CCmdUI* cmdUI);
-  afx_msg void OnMarkerAddminimum();
-  afx_msg void OnUpdateMarkerAddminimum(CCmdUI* cmdUI);
-  afx_msg void OnMarkerNextdatapoint();
-  afx_msg void OnUpdateMarkerNextdatapoint(CCmdUI* cmdUI);
-  afx_msg void OnMarkerPreviousdatapoint();
-  afx_msg void OnUpdateMarkerNextcurve(CCmdUI* cmdUI);
-  afx_msg void OnUpdateMarkerPreviousdatapoint(CCmdUI* cmdUI);
-  afx_msg void OnMarkerNextcurve();
-  afx_msg void OnMarkerPreviouscurve();
-  afx_msg void OnUpdateMarkerPreviouscurve(CCmdUI* cmdUI);
-  afx_msg void OnMarkerClearall();
-  afx_msg void OnUpdateMarkerClearall(CCmdUI* cmdUI);
-  afx_msg void OnExportMarkerTable();
-  afx_msg void OnExportDeltaMarkerTable();
-  afx_msg void OnExportLegendTable();
+  // The rest pass on to the document's handler of the same name, when there is a document.
+  template <void (PlotDoc::*Handler)()>
+  void ForwardCommand() {
+    if (m_pPlotDoc) (m_pPlotDoc->*Handler)();
+  }
+  template <void (PlotDoc::*Handler)(CCmdUI*)>
+  void ForwardUpdate(CCmdUI* cmdUI) {
+    if (m_pPlotDoc) (m_pPlotDoc->*Handler)(cmdUI);
+  }
 
   DECLARE_MESSAGE_MAP()
 

@@ -6,6 +6,7 @@
 #include "datamodel/PlotItemNames.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotBlockIOUtil.h"
+#include "document/PlotSourceStats.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BaseDataSourceStats.h"
@@ -62,32 +63,23 @@ IMarkerLegendDataSource* MarkerMgr::GetDeltaMarkerLegend() const {
 }
 
 AString MarkerMgr::GetMarkerNameByID(long id) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.GetMarkerSourceName(id);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).GetMarkerSourceName(id);
 }
 
 IMarkerDataSource* MarkerMgr::GetMarkerDataSourceByID(long id) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.FindMarkerSourceByID(id);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).FindMarkerSourceByID(id);
 }
 
 long MarkerMgr::GetMarkerIDByName(const AString& name) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.GetMarkerSourceIDByName(name);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).GetMarkerSourceIDByName(name);
 }
 
 int MarkerMgr::GetMarkers(std::vector<AString>& names) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.GetMarkerNames(names);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).GetMarkerNames(names);
 }
 
 int MarkerMgr::GetMarkersOnCurve(std::vector<long>& ids, long curveID) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<BaseDataSourceStats> stats(m_dataMgr);
   ids.clear();
   for (const IMarkerDataSource* marker : stats.GetMarkerSourceList()) {
     if (marker->IsAttachedToDrawing() && marker->GetCurveID() == curveID)
@@ -97,23 +89,18 @@ int MarkerMgr::GetMarkersOnCurve(std::vector<long>& ids, long curveID) const {
 }
 
 IMarkerDataSource* MarkerMgr::DoesMarkerAlreadyExist(const IMarkerDataSource& marker) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.FindEqualMarkerSource(&marker);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).FindEqualMarkerSource(&marker);
 }
 
 IDeltaMarkerDataSource* MarkerMgr::DoesDeltaMarkerAlreadyExist(
     const IDeltaMarkerDataSource& delta) const {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.FindEqualDeltaMarkerSource(&delta);
+  return PlotSourceStats<BaseDataSourceStats>(m_dataMgr).FindEqualDeltaMarkerSource(&delta);
 }
 
 // --- Edits and synchronisation
 
 bool MarkerMgr::OnDeleteAllMarkers(VelmarCommand* command) {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<BaseDataSourceStats> stats(m_dataMgr);
   std::vector<long> ids;
   for (const IMarkerDataSource* marker : stats.GetMarkerSourceList())
     ids.push_back(marker->GetID());
@@ -123,8 +110,7 @@ bool MarkerMgr::OnDeleteAllMarkers(VelmarCommand* command) {
 }
 
 void MarkerMgr::SynchronizeMarkerLegend(IPlotVelmarCommandInfo* record) {
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<BaseDataSourceStats> stats(m_dataMgr);
   const long owner = m_dataMgr.GetOwnerID();
 
   auto half = [&](std::unique_ptr<CMarkerLegendDataSource>& legend, int kind, int item,
@@ -165,8 +151,7 @@ void MarkerMgr::SynchronizeMarkerLegend(IPlotVelmarCommandInfo* record) {
 
 void MarkerMgr::SynchronizeMarkersAndMarkerTables() {
   SynchronizeMarkerLegend(nullptr);
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<BaseDataSourceStats> stats(m_dataMgr);
   std::vector<IPlotDataSource*> sources;
   for (IMarkerDataSource* marker : stats.GetMarkerSourceList()) sources.push_back(marker);
   for (IDeltaMarkerDataSource* delta : stats.GetDeltaMarkerSourceList()) sources.push_back(delta);
@@ -176,8 +161,7 @@ void MarkerMgr::SynchronizeMarkersAndMarkerTables() {
 void MarkerMgr::RefreshOutput(IPlotDoc& doc) {
   if (m_pMarkerLegend) doc.RefreshOutput(*m_pMarkerLegend, false);
   if (m_pDeltaMarkerLegend) doc.RefreshOutput(*m_pDeltaMarkerLegend, false);
-  BaseDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<BaseDataSourceStats> stats(m_dataMgr);
   for (IMarkerDataSource* marker : stats.GetMarkerSourceList()) doc.RefreshOutput(*marker, false);
   for (IDeltaMarkerDataSource* delta : stats.GetDeltaMarkerSourceList())
     doc.RefreshOutput(*delta, false);

@@ -10,6 +10,7 @@
 #include "document/CCurveOperation.h"
 #include "document/CMarkerDataSource.h"
 #include "document/CPlotCmdExecManager.h"
+#include "document/PlotMenuCommandIds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/records/LongFileName.h"
@@ -35,33 +36,6 @@
 
 namespace {
 
-constexpr UINT kCmdProperties = 45103;
-constexpr UINT kCmdMarkerMode = 45106;
-constexpr UINT kCmdEndMarkerMode = 45107;
-constexpr UINT kCmdDeltaMarkerMode = 45108;
-constexpr UINT kCmdNextPeak = 45112;
-constexpr UINT kCmdNextMinimum = 45113;
-constexpr UINT kCmdPreviousPeak = 45114;
-constexpr UINT kCmdPreviousMinimum = 45116;
-constexpr UINT kCmdAddMaximum = 45117;
-constexpr UINT kCmdAddMinimum = 45118;
-constexpr UINT kCmdNextDataPoint = 45159;
-constexpr UINT kCmdPreviousDataPoint = 45160;
-constexpr UINT kCmdNextCurve = 45161;
-constexpr UINT kCmdPreviousCurve = 45162;
-constexpr UINT kCmdClearAll = 45163;
-constexpr UINT kCmdGotoStart = 45559;
-constexpr UINT kCmdGotoEnd = 45563;
-constexpr UINT kCmdExportEyeMaskViolation = 45565;
-constexpr UINT kCmdExportLegend = 45701;
-constexpr UINT kCmdExportMarkerTable = 45702;
-constexpr UINT kCmdExportDeltaMarkerTable = 45703;
-constexpr UINT kCmdEditClear = 57632;
-constexpr UINT kCmdSelectAll = 57642;
-// The host's hide-selection commands, which the 3D view library's document also handles.
-constexpr UINT kCmdHideSelectionActiveView = 41072;
-constexpr UINT kCmdHideSelectionAllViews = 41071;
-
 // Menu resources of the edit menu.
 constexpr UINT kMenuEdit = 45169;
 constexpr UINT kMenuSeparator = 45535;
@@ -82,49 +56,49 @@ constexpr int kLegendTable = 2;
 
 // In the order the document has always listed them; the 3D view library's document follows.
 BEGIN_MESSAGE_MAP(PlotDoc, Basic3DDoc)
-ON_COMMAND(kCmdProperties, OnPlotCntxt1Properties)
-ON_UPDATE_COMMAND_UI(kCmdProperties, OnUpdatePlotCntxt1Properties)
-ON_COMMAND(kCmdSelectAll, OnPlotCntxt1SelectAllCurves)
-ON_COMMAND(kCmdMarkerMode, OnPlotcntxt1Markermode)
-ON_COMMAND(kCmdEndMarkerMode, OnPlotcntxt1Endmarkermode)
-ON_COMMAND(kCmdDeltaMarkerMode, OnPlotcntxt1Deltamarkermode)
-ON_COMMAND(kCmdNextPeak, OnMarkerNextpeak)
-ON_UPDATE_COMMAND_UI(kCmdNextPeak, OnUpdateMarkerNextpeak)
-ON_COMMAND(kCmdNextMinimum, OnMarkerNextminimum)
-ON_UPDATE_COMMAND_UI(kCmdNextMinimum, OnUpdateMarkerNextminimum)
-ON_COMMAND(kCmdPreviousPeak, OnMarkerPrevisouspeak)
-ON_UPDATE_COMMAND_UI(kCmdPreviousPeak, OnUpdateMarkerPrevisouspeak)
-ON_COMMAND(kCmdPreviousMinimum, OnMarkerPreviousminimum)
-ON_UPDATE_COMMAND_UI(kCmdPreviousMinimum, OnUpdateMarkerPreviousminimum)
-ON_COMMAND(kCmdAddMaximum, OnMarkerAddmaximum)
-ON_UPDATE_COMMAND_UI(kCmdAddMaximum, OnUpdateMarkerAddmaximum)
-ON_COMMAND(kCmdAddMinimum, OnMarkerAddminimum)
-ON_UPDATE_COMMAND_UI(kCmdAddMinimum, OnUpdateMarkerAddminimum)
-ON_COMMAND(kCmdEditClear, OnEditClear)
-ON_UPDATE_COMMAND_UI(kCmdEditClear, OnUpdateEditClear)
-ON_COMMAND(kCmdNextDataPoint, OnMarkerNextdatapoint)
-ON_UPDATE_COMMAND_UI(kCmdNextDataPoint, OnUpdateMarkerNextdatapoint)
-ON_COMMAND(kCmdPreviousDataPoint, OnMarkerPreviousdatapoint)
-ON_UPDATE_COMMAND_UI(kCmdNextCurve, OnUpdateMarkerNextcurve)
-ON_UPDATE_COMMAND_UI(kCmdPreviousDataPoint, OnUpdateMarkerPreviousdatapoint)
-ON_COMMAND(kCmdNextCurve, OnMarkerNextcurve)
-ON_COMMAND(kCmdPreviousCurve, OnMarkerPreviouscurve)
-ON_UPDATE_COMMAND_UI(kCmdPreviousCurve, OnUpdateMarkerPreviouscurve)
-ON_COMMAND(kCmdClearAll, OnMarkerClearall)
-ON_UPDATE_COMMAND_UI(kCmdClearAll, OnUpdateMarkerClearall)
-ON_COMMAND(kCmdHideSelectionActiveView, OnHideSelectionActiveView)
-ON_COMMAND(kCmdHideSelectionAllViews, OnHideSelectionAllViews)
-ON_COMMAND(kCmdExportEyeMaskViolation, OnExportEyeMaskViolation)
-ON_UPDATE_COMMAND_UI(kCmdExportEyeMaskViolation, OnUpdateExportEyeMaskViolation)
-ON_COMMAND(kCmdGotoStart, OnMarkerGotoStart)
-ON_UPDATE_COMMAND_UI(kCmdGotoStart, OnUpdateMarkerGotoStart)
-ON_COMMAND(kCmdGotoEnd, OnMarkerGotoEnd)
-ON_UPDATE_COMMAND_UI(kCmdGotoEnd, OnUpdateMarkerGotoEnd)
-ON_UPDATE_COMMAND_UI(kCmdMarkerMode, OnUpdatePlotcntxt1Markermode)
-ON_UPDATE_COMMAND_UI(kCmdDeltaMarkerMode, OnUpdatePlotcntxt1Deltamarkermode)
-ON_COMMAND(kCmdExportMarkerTable, OnExportMarkerTable)
-ON_COMMAND(kCmdExportDeltaMarkerTable, OnExportDeltaMarkerTable)
-ON_COMMAND(kCmdExportLegend, OnExportLegendTable)
+ON_COMMAND(plotcmd::kProperties, OnPlotCntxt1Properties)
+ON_UPDATE_COMMAND_UI(plotcmd::kProperties, OnUpdatePlotCntxt1Properties)
+ON_COMMAND(plotcmd::kSelectAll, OnPlotCntxt1SelectAllCurves)
+ON_COMMAND(plotcmd::kMarkerMode, OnPlotcntxt1Markermode)
+ON_COMMAND(plotcmd::kEndMarkerMode, OnPlotcntxt1Endmarkermode)
+ON_COMMAND(plotcmd::kDeltaMarkerMode, OnPlotcntxt1Deltamarkermode)
+ON_COMMAND(plotcmd::kNextPeak, OnMarkerNextpeak)
+ON_UPDATE_COMMAND_UI(plotcmd::kNextPeak, OnUpdateMarkerNextpeak)
+ON_COMMAND(plotcmd::kNextMinimum, OnMarkerNextminimum)
+ON_UPDATE_COMMAND_UI(plotcmd::kNextMinimum, OnUpdateMarkerNextminimum)
+ON_COMMAND(plotcmd::kPreviousPeak, OnMarkerPrevisouspeak)
+ON_UPDATE_COMMAND_UI(plotcmd::kPreviousPeak, OnUpdateMarkerPrevisouspeak)
+ON_COMMAND(plotcmd::kPreviousMinimum, OnMarkerPreviousminimum)
+ON_UPDATE_COMMAND_UI(plotcmd::kPreviousMinimum, OnUpdateMarkerPreviousminimum)
+ON_COMMAND(plotcmd::kAddMaximum, OnMarkerAddmaximum)
+ON_UPDATE_COMMAND_UI(plotcmd::kAddMaximum, OnUpdateMarkerAddmaximum)
+ON_COMMAND(plotcmd::kAddMinimum, OnMarkerAddminimum)
+ON_UPDATE_COMMAND_UI(plotcmd::kAddMinimum, OnUpdateMarkerAddminimum)
+ON_COMMAND(plotcmd::kEditClear, OnEditClear)
+ON_UPDATE_COMMAND_UI(plotcmd::kEditClear, OnUpdateEditClear)
+ON_COMMAND(plotcmd::kNextDataPoint, OnMarkerNextdatapoint)
+ON_UPDATE_COMMAND_UI(plotcmd::kNextDataPoint, OnUpdateMarkerNextdatapoint)
+ON_COMMAND(plotcmd::kPreviousDataPoint, OnMarkerPreviousdatapoint)
+ON_UPDATE_COMMAND_UI(plotcmd::kNextCurve, OnUpdateMarkerNextcurve)
+ON_UPDATE_COMMAND_UI(plotcmd::kPreviousDataPoint, OnUpdateMarkerPreviousdatapoint)
+ON_COMMAND(plotcmd::kNextCurve, OnMarkerNextcurve)
+ON_COMMAND(plotcmd::kPreviousCurve, OnMarkerPreviouscurve)
+ON_UPDATE_COMMAND_UI(plotcmd::kPreviousCurve, OnUpdateMarkerPreviouscurve)
+ON_COMMAND(plotcmd::kClearAll, OnMarkerClearall)
+ON_UPDATE_COMMAND_UI(plotcmd::kClearAll, OnUpdateMarkerClearall)
+ON_COMMAND(plotcmd::kHideSelectionActiveView, OnHideSelectionActiveView)
+ON_COMMAND(plotcmd::kHideSelectionAllViews, OnHideSelectionAllViews)
+ON_COMMAND(plotcmd::kExportEyeMaskViolation, OnExportEyeMaskViolation)
+ON_UPDATE_COMMAND_UI(plotcmd::kExportEyeMaskViolation, OnUpdateExportEyeMaskViolation)
+ON_COMMAND(plotcmd::kGotoStart, OnMarkerGotoStart)
+ON_UPDATE_COMMAND_UI(plotcmd::kGotoStart, OnUpdateMarkerGotoStart)
+ON_COMMAND(plotcmd::kGotoEnd, OnMarkerGotoEnd)
+ON_UPDATE_COMMAND_UI(plotcmd::kGotoEnd, OnUpdateMarkerGotoEnd)
+ON_UPDATE_COMMAND_UI(plotcmd::kMarkerMode, OnUpdatePlotcntxt1Markermode)
+ON_UPDATE_COMMAND_UI(plotcmd::kDeltaMarkerMode, OnUpdatePlotcntxt1Deltamarkermode)
+ON_COMMAND(plotcmd::kExportMarkerTable, OnExportMarkerTable)
+ON_COMMAND(plotcmd::kExportDeltaMarkerTable, OnExportDeltaMarkerTable)
+ON_COMMAND(plotcmd::kExportLegend, OnExportLegendTable)
 END_MESSAGE_MAP()
 
 // --- Marker-function bits and the shared update rules

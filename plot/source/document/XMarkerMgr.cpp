@@ -5,6 +5,7 @@
 
 #include "cartesian/CCartesianDataSourceStats.h"
 #include "document/CPlotCmdExecManager.h"
+#include "document/PlotSourceStats.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommand.h"
@@ -48,8 +49,7 @@ XMarkerMgr::XMarkerMgr(const XMarkerMgr& other)
 XMarkerMgr::~XMarkerMgr() = default;
 
 void XMarkerMgr::CollectXMarkers(std::list<CartesianXMarkerDataSource*>& xMarkers) const {
-  CCartesianDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
+  PlotSourceStats<CCartesianDataSourceStats> stats(m_dataMgr);
   stats.GetXMarkerDataSources(xMarkers);
 }
 
@@ -132,15 +132,11 @@ const CartesianXMarkerDataSource* XMarkerMgr::GetCurrentXMarkerDataSource() cons
 }
 
 AString XMarkerMgr::GetXMarkerNameByID(long id) const {
-  CCartesianDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.GetXMarkerNameByID(id);
+  return PlotSourceStats<CCartesianDataSourceStats>(m_dataMgr).GetXMarkerNameByID(id);
 }
 
 long XMarkerMgr::GetXMarkerIDByName(const AString& name) const {
-  CCartesianDataSourceStats stats;
-  stats.CollectStats(m_dataMgr.GetSourceList());
-  return stats.GetXMarkerIDByName(name);
+  return PlotSourceStats<CCartesianDataSourceStats>(m_dataMgr).GetXMarkerIDByName(name);
 }
 
 bool XMarkerMgr::CanDeleteXMarker(const CartesianXMarkerDataSource&) const {

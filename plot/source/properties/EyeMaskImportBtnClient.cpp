@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kxcore/diag/Assert.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxface/desktop/IDesktop.h"
 #include "mfc/app/ModuleState.h"
@@ -31,18 +30,6 @@ IButtonPropClient* EyeMaskImportBtnClient::OnClickButton(ButtonProp&) {
 }
 
 AString EyeMaskImportBtnClient::GetButtonText(ButtonProp&) { return L"Import Mask..."; }
-
-IButtonPropClient* EyeMaskImportBtnClient::CloneData() const {
-  auto* clone = new EyeMaskImportBtnClient;
-  clone->m_maskDefinition = m_maskDefinition;
-  return clone;
-}
-
-void EyeMaskImportBtnClient::AssignData(const IButtonPropClient& other) {
-  const auto* pClient = dynamic_cast<const EyeMaskImportBtnClient*>(&other);
-  if (!KX_ASSERT(pClient)) return;
-  m_maskDefinition = pClient->m_maskDefinition;
-}
 
 void EyeMaskImportBtnClient::GetScriptArguments(const ButtonProp&, ScriptArgInfo& args) const {
   m_maskDefinition.GetScriptArgInfo(args);

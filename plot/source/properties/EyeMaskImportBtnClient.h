@@ -1,11 +1,12 @@
 #pragma once
 // The client of an "Import Mask..." button: it reads a "*.mask" file the user picks into its
-// own mask. Scripts carry the mask's own arguments both ways.
-#include "kxface/prop/IButtonPropClient.h"
+// own mask. The read mask goes with a copy of the row (the editor applies a copy of the pressed
+// row). Scripts carry the mask's own arguments both ways.
 #include "plot/EyeMaskDefinition.h"
 #include "plot/PlotApi.h"
+#include "properties/CopiedButtonPropClient.h"
 
-class PLOT_API EyeMaskImportBtnClient : public IButtonPropClient {
+class PLOT_API EyeMaskImportBtnClient : public CopiedButtonPropClient<EyeMaskImportBtnClient> {
  public:
   EyeMaskImportBtnClient();
   ~EyeMaskImportBtnClient() override;
@@ -16,9 +17,6 @@ class PLOT_API EyeMaskImportBtnClient : public IButtonPropClient {
   IButtonPropClient* OnClickButton(ButtonProp& prop) override;
   // "Import Mask...".
   AString GetButtonText(ButtonProp& prop) override;
-  // The read mask goes with a copy of the row: the editor applies a copy of the pressed row.
-  IButtonPropClient* CloneData() const override;
-  void AssignData(const IButtonPropClient& other) override;
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "attributes/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
@@ -97,19 +98,29 @@ LOGFONTA DefaultFont(int points) {
   return font;
 }
 
+// The built-in look of the legend and the marker tables, which differ in the grid colour.
+PlotV2Registry::TableLookDefaults TableLook(COLORREF gridColor) {
+  return {.m_textColor = 0,
+          .m_textFont = DefaultFont(8),
+          .m_textTitleColor = 0,
+          .m_textTitleFont = DefaultFont(8),
+          .m_bgColor = 0xFFFFFF,
+          .m_borderLineColor = 0,
+          .m_borderLineWidth = 1,
+          .m_gridColor = gridColor};
+}
+
 // The built-in records: what a reader gives for missing values and what restore writes.
 struct BuiltIns {
   PlotV2Registry::CurveDefaults curves[PlotV2Registry::kNumCurveRows];
   PlotV2Registry::AxisDefaults axes[kNumAxes];
   PlotV2Registry::GridDefaults grids[kNumGrids];
-  PlotV2Registry::HeaderDefaults header;
-  PlotV2Registry::NoteDefaults note;
-  PlotV2Registry::LegendDefaults legend;
-  PlotV2Registry::MarkerDefaults marker;
-  PlotV2Registry::MarkerTableDefaults markerTable;
-  GeneralPlotDefaults general;
-  PlotV2Registry::DigitalDefaults digital;
-  PlotV2Registry::TableDefaults table;
+  // The categories of one record each, found by their record type.
+  std::tuple<PlotV2Registry::HeaderDefaults, PlotV2Registry::NoteDefaults,
+             PlotV2Registry::LegendDefaults, PlotV2Registry::MarkerDefaults,
+             PlotV2Registry::MarkerTableDefaults, GeneralPlotDefaults,
+             PlotV2Registry::DigitalDefaults, PlotV2Registry::TableDefaults>
+      singles;
 };
 
 BuiltIns MakeBuiltIns() {
@@ -142,91 +153,87 @@ BuiltIns MakeBuiltIns() {
                                  : PlotNameTables::LineStyleNames()[LINESTYLE_SOLID];
     b.grids[i].m_lineColor = gridColors[i];
   }
-  b.header = {.m_titleColor = 0,
-              .m_titleFont = DefaultFont(14),
-              .m_subtitleColor = 0,
-              .m_subtitleFont = DefaultFont(10)};
-  b.note = {.m_noteColor = 0,
-            .m_noteFont = DefaultFont(8),
-            .m_bgColor = 0x00FFFF,
-            .m_bgVisibility = true,
-            .m_borderLineColor = 0,
-            .m_borderVisibility = true,
-            .m_borderLineWidth = 1};
-  b.legend = {.m_showTraceName = true,
-              .m_showSolutionName = true,
-              .m_showVariationKey = true,
-              .m_highlightCurveOnHover = true,
-              .m_textColor = 0,
-              .m_textFont = DefaultFont(8),
-              .m_textTitleColor = 0,
-              .m_textTitleFont = DefaultFont(8),
-              .m_bgColor = 0xFFFFFF,
-              .m_borderLineColor = 0,
-              .m_borderLineWidth = 1,
-              .m_gridColor = 0xC0C0C0};
-  b.marker = {.m_textColor = 0,
-              .m_textFont = DefaultFont(8),
-              .m_xMarkerShowIntersection = true,
-              .m_xMarkerBoxBGColor = 0x00FFFF,
-              .m_xMarkerTextColor = 0,
-              .m_xMarkerTextFont = DefaultFont(9),
-              .m_xMarkerLineColor = 0,
-              .m_xMarkerLineStyle = PlotNameTables::LineStyleNames()[LINESTYLE_SOLID],
-              .m_xMarkerLineWidth = 1};
-  b.markerTable = {.m_textColor = 0,
-                   .m_textFont = DefaultFont(8),
-                   .m_textTitleColor = 0,
-                   .m_textTitleFont = DefaultFont(8),
-                   .m_bgColor = 0xFFFFFF,
-                   .m_borderLineColor = 0,
-                   .m_borderLineWidth = 1,
-                   .m_gridColor = 0,
-                   .m_gridLineWidth = 1};
-  b.general = {.m_bgColor = 0xFFFFFF,
-               .m_plotAreaColor = 0xFFFFFF,
-               .m_highlightColor = 0x00FF00,
-               .m_selectionColor = 0x8000FF,
-               .m_accumulateDepth = 4,
-               .m_tooltipShowCurveName = true,
-               .m_tooltipShowTraceName = true,
-               .m_tooltipShowVariationKey = true,
-               .m_tooltipShowSolutionName = true,
-               .m_clipBoardCaptureOptionAspectRatio = PlotNameTables::ClipboardAspectNames()[0],
-               .m_clipBoardCaptureOptionBGColor = PlotNameTables::ClipboardBackgroundNames()[0],
-               .m_fieldWidth = 4,
-               .m_precision = 4,
-               .m_scientificNotation = false};
-  b.digital = {.m_digitalLiteralColor = 0x208010,
-               .m_analogStackHeight = 40,
-               .m_digitalStackHeight = 30,
-               .m_enumStackHeight = 30,
-               .m_eventStackHeight = 20,
-               .m_literalStackHeight = 25};
-  b.table = {.m_numRowsPerPage = 2500,
-             .m_textFont = DefaultFont(8),
-             .m_textColor = 0,
-             .m_titleTextFont = DefaultFont(8),
-             .m_titleTextColor = 0,
-             .m_borderWidth = 2,
-             .m_borderColor = 0,
-             .m_gridWidth = 1,
-             .m_gridColor = 0xCDCDCD,
-             .m_headerBackColor = 0xDBDBDB,
-             .m_backColor = 0xFFFFFF,
-             .m_pagelinkColor = 0,
-             .m_arrowColor = 0xB91900,
-             .m_fieldWidth = 8,
-             .m_precision = 6,
-             .m_scientificNotation = false,
-             .m_copyToClipboardWithHeader = true,
-             .m_copyToClipboardWithTabs = true};
+  std::get<PlotV2Registry::HeaderDefaults>(b.singles) = {.m_titleColor = 0,
+                                                         .m_titleFont = DefaultFont(14),
+                                                         .m_subtitleColor = 0,
+                                                         .m_subtitleFont = DefaultFont(10)};
+  std::get<PlotV2Registry::NoteDefaults>(b.singles) = {.m_noteColor = 0,
+                                                       .m_noteFont = DefaultFont(8),
+                                                       .m_bgColor = 0x00FFFF,
+                                                       .m_bgVisibility = true,
+                                                       .m_borderLineColor = 0,
+                                                       .m_borderVisibility = true,
+                                                       .m_borderLineWidth = 1};
+  PlotV2Registry::LegendDefaults& legend = std::get<PlotV2Registry::LegendDefaults>(b.singles);
+  static_cast<PlotV2Registry::TableLookDefaults&>(legend) = TableLook(0xC0C0C0);
+  legend.m_showTraceName = true;
+  legend.m_showSolutionName = true;
+  legend.m_showVariationKey = true;
+  legend.m_highlightCurveOnHover = true;
+  std::get<PlotV2Registry::MarkerDefaults>(b.singles) = {
+      .m_textColor = 0,
+      .m_textFont = DefaultFont(8),
+      .m_xMarkerShowIntersection = true,
+      .m_xMarkerBoxBGColor = 0x00FFFF,
+      .m_xMarkerTextColor = 0,
+      .m_xMarkerTextFont = DefaultFont(9),
+      .m_xMarkerLineColor = 0,
+      .m_xMarkerLineStyle = PlotNameTables::LineStyleNames()[LINESTYLE_SOLID],
+      .m_xMarkerLineWidth = 1};
+  PlotV2Registry::MarkerTableDefaults& markerTable =
+      std::get<PlotV2Registry::MarkerTableDefaults>(b.singles);
+  static_cast<PlotV2Registry::TableLookDefaults&>(markerTable) = TableLook(0);
+  markerTable.m_gridLineWidth = 1;
+  std::get<GeneralPlotDefaults>(b.singles) = {
+      .m_bgColor = 0xFFFFFF,
+      .m_plotAreaColor = 0xFFFFFF,
+      .m_highlightColor = 0x00FF00,
+      .m_selectionColor = 0x8000FF,
+      .m_accumulateDepth = 4,
+      .m_tooltipShowCurveName = true,
+      .m_tooltipShowTraceName = true,
+      .m_tooltipShowVariationKey = true,
+      .m_tooltipShowSolutionName = true,
+      .m_clipBoardCaptureOptionAspectRatio = PlotNameTables::ClipboardAspectNames()[0],
+      .m_clipBoardCaptureOptionBGColor = PlotNameTables::ClipboardBackgroundNames()[0],
+      .m_fieldWidth = 4,
+      .m_precision = 4,
+      .m_scientificNotation = false};
+  std::get<PlotV2Registry::DigitalDefaults>(b.singles) = {.m_digitalLiteralColor = 0x208010,
+                                                          .m_analogStackHeight = 40,
+                                                          .m_digitalStackHeight = 30,
+                                                          .m_enumStackHeight = 30,
+                                                          .m_eventStackHeight = 20,
+                                                          .m_literalStackHeight = 25};
+  std::get<PlotV2Registry::TableDefaults>(b.singles) = {.m_numRowsPerPage = 2500,
+                                                        .m_textFont = DefaultFont(8),
+                                                        .m_textColor = 0,
+                                                        .m_titleTextFont = DefaultFont(8),
+                                                        .m_titleTextColor = 0,
+                                                        .m_borderWidth = 2,
+                                                        .m_borderColor = 0,
+                                                        .m_gridWidth = 1,
+                                                        .m_gridColor = 0xCDCDCD,
+                                                        .m_headerBackColor = 0xDBDBDB,
+                                                        .m_backColor = 0xFFFFFF,
+                                                        .m_pagelinkColor = 0,
+                                                        .m_arrowColor = 0xB91900,
+                                                        .m_fieldWidth = 8,
+                                                        .m_precision = 6,
+                                                        .m_scientificNotation = false,
+                                                        .m_copyToClipboardWithHeader = true,
+                                                        .m_copyToClipboardWithTabs = true};
   return b;
 }
 
 const BuiltIns& BuiltIn() {
   static const BuiltIns builtIns = MakeBuiltIns();
   return builtIns;
+}
+
+template <class R>
+const R& BuiltInOf() {
+  return std::get<R>(BuiltIn().singles);
 }
 
 // One pass over a record, reading it (missing values from the defaults record) or writing it.
@@ -359,19 +366,26 @@ void Pass(Exchange<Note>& ex) {
   ex.Int(kNote, L"BorderLineWidth", &Note::m_borderLineWidth, kLineWidth);
 }
 
+// The table look under the category's key, for the legend and the marker tables.
+template <class R>
+void PassTableLook(Exchange<R>& ex, const AString& key) {
+  using Look = PlotV2Registry::TableLookDefaults;
+  ex.Color(key, L"TextColor", &Look::m_textColor);
+  ex.Font(key, L"TextFont", &Look::m_textFont);
+  ex.Color(key, L"TextTitleColor", &Look::m_textTitleColor);
+  ex.Font(key, L"TextTitleFont", &Look::m_textTitleFont);
+  ex.Color(key, L"BGColor", &Look::m_bgColor);
+  ex.Color(key, L"BorderLineColor", &Look::m_borderLineColor);
+  ex.Int(key, L"BorderLineWidth", &Look::m_borderLineWidth, kLineWidth);
+  ex.Color(key, L"GridColor", &Look::m_gridColor);
+}
+
 void Pass(Exchange<Legend>& ex) {
   ex.Bool(kLegend, L"ShowTraceName", &Legend::m_showTraceName);
   ex.Bool(kLegend, L"ShowSolutionName", &Legend::m_showSolutionName);
   ex.Bool(kLegend, L"ShowVariationKey", &Legend::m_showVariationKey);
   ex.Bool(kLegend, L"HighlightCurveOnHover", &Legend::m_highlightCurveOnHover);
-  ex.Color(kLegend, L"TextColor", &Legend::m_textColor);
-  ex.Font(kLegend, L"TextFont", &Legend::m_textFont);
-  ex.Color(kLegend, L"TextTitleColor", &Legend::m_textTitleColor);
-  ex.Font(kLegend, L"TextTitleFont", &Legend::m_textTitleFont);
-  ex.Color(kLegend, L"BGColor", &Legend::m_bgColor);
-  ex.Color(kLegend, L"BorderLineColor", &Legend::m_borderLineColor);
-  ex.Int(kLegend, L"BorderLineWidth", &Legend::m_borderLineWidth, kLineWidth);
-  ex.Color(kLegend, L"GridColor", &Legend::m_gridColor);
+  PassTableLook(ex, kLegend);
 }
 
 void Pass(Exchange<Marker>& ex) {
@@ -387,14 +401,7 @@ void Pass(Exchange<Marker>& ex) {
 }
 
 void Pass(Exchange<MarkerTable>& ex) {
-  ex.Color(kMarkerTable, L"TextColor", &MarkerTable::m_textColor);
-  ex.Font(kMarkerTable, L"TextFont", &MarkerTable::m_textFont);
-  ex.Color(kMarkerTable, L"TextTitleColor", &MarkerTable::m_textTitleColor);
-  ex.Font(kMarkerTable, L"TextTitleFont", &MarkerTable::m_textTitleFont);
-  ex.Color(kMarkerTable, L"BGColor", &MarkerTable::m_bgColor);
-  ex.Color(kMarkerTable, L"BorderLineColor", &MarkerTable::m_borderLineColor);
-  ex.Int(kMarkerTable, L"BorderLineWidth", &MarkerTable::m_borderLineWidth, kLineWidth);
-  ex.Color(kMarkerTable, L"GridColor", &MarkerTable::m_gridColor);
+  PassTableLook(ex, kMarkerTable);
   ex.Int(kMarkerTable, L"GridLineWidth", &MarkerTable::m_gridLineWidth, kLineWidth);
 }
 
@@ -457,11 +464,34 @@ void ReadRecord(const PlotV2Registry& reg, R& record, const R& def, Args&&... ar
   record = std::move(result);
 }
 
+// A single-record category: missing values from its built-in record.
+template <class R>
+void ReadSingle(const PlotV2Registry& reg, R& record) {
+  ReadRecord(reg, record, BuiltInOf<R>());
+}
+
 template <class R, class... Args>
 bool WriteRecord(PlotV2Registry& reg, const R& record, Args&&... args) {
   Exchange<R> ex(reg, record);
   Pass(ex, args...);
   return ex.Ok();
+}
+
+// A named category (axes, grids): false, and the record left, for a name that is no built-in one.
+template <class R, std::size_t N>
+bool ReadNamed(const PlotV2Registry& reg, R& record, const R (&builtIns)[N], int index) {
+  if (index < 0) return false;
+  ReadRecord(reg, record, builtIns[index], record.m_name);
+  return true;
+}
+
+// Writes each record with the category's writer; a failed one does not stop the rest.
+template <class R, std::size_t N>
+bool WriteEach(PlotV2Registry& reg, const R (&records)[N],
+               bool (PlotV2Registry::*write)(const R&)) {
+  bool ok = true;
+  for (const R& record : records) ok = (reg.*write)(record) && ok;
+  return ok;
 }
 
 bool IsCurveRow(int row) { return row >= 0 && row < PlotV2Registry::kNumCurveRows; }
@@ -539,13 +569,9 @@ bool PlotV2Registry::RestoreCurveDefaults() {
 // Axes and grids.
 
 void PlotV2Registry::ReadAxisDefaults(AxisDefaults& record) const {
-  const int i = FindAxisIndex(record.m_name);
-  if (i < 0) {
-    KX_FAIL("No stored defaults of an unknown axis name");
-    return;
-  }
   // The font's default is the 9 pt default font, as in the built-in table.
-  ReadRecord(*this, record, BuiltIn().axes[i], record.m_name);
+  if (!ReadNamed(*this, record, BuiltIn().axes, FindAxisIndex(record.m_name)))
+    KX_FAIL("No stored defaults of an unknown axis name");
 }
 
 bool PlotV2Registry::WriteAxisDefaults(const AxisDefaults& record) {
@@ -555,18 +581,12 @@ bool PlotV2Registry::WriteAxisDefaults(const AxisDefaults& record) {
 }
 
 bool PlotV2Registry::RestoreAxisDefaults() {
-  bool ok = true;
-  for (const AxisDefaults& axis : BuiltIn().axes) ok = WriteAxisDefaults(axis) && ok;
-  return ok;
+  return WriteEach(*this, BuiltIn().axes, &PlotV2Registry::WriteAxisDefaults);
 }
 
 void PlotV2Registry::ReadGridDefaults(GridDefaults& record) const {
-  const int i = FindGridIndex(record.m_name);
-  if (i < 0) {
+  if (!ReadNamed(*this, record, BuiltIn().grids, FindGridIndex(record.m_name)))
     KX_FAIL("No stored defaults of an unknown grid name");
-    return;
-  }
-  ReadRecord(*this, record, BuiltIn().grids[i], record.m_name);
 }
 
 bool PlotV2Registry::WriteGridDefaults(const GridDefaults& record) {
@@ -576,96 +596,56 @@ bool PlotV2Registry::WriteGridDefaults(const GridDefaults& record) {
 }
 
 bool PlotV2Registry::RestoreGridDefaults() {
-  bool ok = true;
-  for (const GridDefaults& grid : BuiltIn().grids) ok = WriteGridDefaults(grid) && ok;
-  return ok;
+  return WriteEach(*this, BuiltIn().grids, &PlotV2Registry::WriteGridDefaults);
 }
 
-// The single-record categories.
+// The single-record categories: each reads and writes its record through the shared passes,
+// and restores by writing its built-in record.
 
-void PlotV2Registry::ReadHeaderDefaults(HeaderDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().header);
-}
-
-bool PlotV2Registry::WriteHeaderDefaults(const HeaderDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreHeaderDefaults() { return WriteHeaderDefaults(BuiltIn().header); }
-
-void PlotV2Registry::ReadNoteDefaults(NoteDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().note);
-}
-
-bool PlotV2Registry::WriteNoteDefaults(const NoteDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreNoteDefaults() { return WriteNoteDefaults(BuiltIn().note); }
-
-void PlotV2Registry::ReadLegendDefaults(LegendDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().legend);
-}
-
-bool PlotV2Registry::WriteLegendDefaults(const LegendDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreLegendDefaults() { return WriteLegendDefaults(BuiltIn().legend); }
-
-void PlotV2Registry::ReadMarkerDefaults(MarkerDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().marker);
-}
-
-bool PlotV2Registry::WriteMarkerDefaults(const MarkerDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreMarkerDefaults() { return WriteMarkerDefaults(BuiltIn().marker); }
-
+void PlotV2Registry::ReadHeaderDefaults(HeaderDefaults& record) const { ReadSingle(*this, record); }
+void PlotV2Registry::ReadNoteDefaults(NoteDefaults& record) const { ReadSingle(*this, record); }
+void PlotV2Registry::ReadLegendDefaults(LegendDefaults& record) const { ReadSingle(*this, record); }
+void PlotV2Registry::ReadMarkerDefaults(MarkerDefaults& record) const { ReadSingle(*this, record); }
 void PlotV2Registry::ReadMarkerTableDefaults(MarkerTableDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().markerTable);
+  ReadSingle(*this, record);
 }
-
-bool PlotV2Registry::WriteMarkerTableDefaults(const MarkerTableDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreMarkerTableDefaults() {
-  return WriteMarkerTableDefaults(BuiltIn().markerTable);
-}
-
 void PlotV2Registry::ReadGeneralDefaults(GeneralPlotDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().general);
+  ReadSingle(*this, record);
 }
+void PlotV2Registry::ReadDigitalDefaults(DigitalDefaults& record) const {
+  ReadSingle(*this, record);
+}
+void PlotV2Registry::ReadTableDefaults(TableDefaults& record) const { ReadSingle(*this, record); }
 
+bool PlotV2Registry::WriteHeaderDefaults(const HeaderDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteNoteDefaults(const NoteDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteLegendDefaults(const LegendDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteMarkerDefaults(const MarkerDefaults& r) { return WriteRecord(*this, r); }
+bool PlotV2Registry::WriteMarkerTableDefaults(const MarkerTableDefaults& r) {
+  return WriteRecord(*this, r);
+}
 bool PlotV2Registry::WriteGeneralDefaults(const GeneralPlotDefaults& record) {
   const bool written = WriteRecord(*this, record);
   UpdateHighlightCursor(record);
   return written;
 }
-
-bool PlotV2Registry::RestoreGeneralDefaults() { return WriteGeneralDefaults(BuiltIn().general); }
-
-void PlotV2Registry::ReadDigitalDefaults(DigitalDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().digital);
+bool PlotV2Registry::WriteDigitalDefaults(const DigitalDefaults& r) {
+  return WriteRecord(*this, r);
 }
+bool PlotV2Registry::WriteTableDefaults(const TableDefaults& r) { return WriteRecord(*this, r); }
 
-bool PlotV2Registry::WriteDigitalDefaults(const DigitalDefaults& record) {
-  return WriteRecord(*this, record);
+bool PlotV2Registry::RestoreHeaderDefaults() { return WriteHeaderDefaults(BuiltInOf<Header>()); }
+bool PlotV2Registry::RestoreNoteDefaults() { return WriteNoteDefaults(BuiltInOf<Note>()); }
+bool PlotV2Registry::RestoreLegendDefaults() { return WriteLegendDefaults(BuiltInOf<Legend>()); }
+bool PlotV2Registry::RestoreMarkerDefaults() { return WriteMarkerDefaults(BuiltInOf<Marker>()); }
+bool PlotV2Registry::RestoreMarkerTableDefaults() {
+  return WriteMarkerTableDefaults(BuiltInOf<MarkerTable>());
 }
-
-bool PlotV2Registry::RestoreDigitalDefaults() { return WriteDigitalDefaults(BuiltIn().digital); }
-
-void PlotV2Registry::ReadTableDefaults(TableDefaults& record) const {
-  ReadRecord(*this, record, BuiltIn().table);
+bool PlotV2Registry::RestoreGeneralDefaults() {
+  return WriteGeneralDefaults(BuiltInOf<GeneralPlotDefaults>());
 }
-
-bool PlotV2Registry::WriteTableDefaults(const TableDefaults& record) {
-  return WriteRecord(*this, record);
-}
-
-bool PlotV2Registry::RestoreTableDefaults() { return WriteTableDefaults(BuiltIn().table); }
+bool PlotV2Registry::RestoreDigitalDefaults() { return WriteDigitalDefaults(BuiltInOf<Digital>()); }
+bool PlotV2Registry::RestoreTableDefaults() { return WriteTableDefaults(BuiltInOf<Table>()); }
 
 // Single values.
 

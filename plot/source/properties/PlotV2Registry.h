@@ -66,11 +66,8 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
     int m_borderLineWidth = 0;
   };
 
-  struct LegendDefaults {
-    bool m_showTraceName = false;
-    bool m_showSolutionName = false;
-    bool m_showVariationKey = false;
-    bool m_highlightCurveOnHover = false;
+  // The look of a table, shared by the legend and the marker tables.
+  struct TableLookDefaults {
     COLORREF m_textColor = 0;
     LOGFONTA m_textFont;
     COLORREF m_textTitleColor = 0;
@@ -79,6 +76,13 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
     COLORREF m_borderLineColor = 0;
     int m_borderLineWidth = 0;
     COLORREF m_gridColor = 0;
+  };
+
+  struct LegendDefaults : TableLookDefaults {
+    bool m_showTraceName = false;
+    bool m_showSolutionName = false;
+    bool m_showVariationKey = false;
+    bool m_highlightCurveOnHover = false;
   };
 
   // Markers and x-markers.
@@ -94,15 +98,7 @@ class PLOT_API PlotV2Registry : public RegistryAccess {
     int m_xMarkerLineWidth = 0;
   };
 
-  struct MarkerTableDefaults {
-    COLORREF m_textColor = 0;
-    LOGFONTA m_textFont;
-    COLORREF m_textTitleColor = 0;
-    LOGFONTA m_textTitleFont;
-    COLORREF m_bgColor = 0;
-    COLORREF m_borderLineColor = 0;
-    int m_borderLineWidth = 0;
-    COLORREF m_gridColor = 0;
+  struct MarkerTableDefaults : TableLookDefaults {
     int m_gridLineWidth = 0;
   };
 

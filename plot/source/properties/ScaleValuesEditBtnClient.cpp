@@ -1,7 +1,6 @@
 #include "properties/ScaleValuesEditBtnClient.h"
 
 #include "kxcore/command/ScriptArgInfo.h"
-#include "kxcore/diag/Assert.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxvolplot/dialogs/ScaleValuesEditor.h"
@@ -34,17 +33,6 @@ IButtonPropClient* ScaleValuesEditBtnClient::OnClickButton(ButtonProp&) {
 }
 
 AString ScaleValuesEditBtnClient::GetButtonText(ButtonProp&) { return L"Edit..."; }
-
-IButtonPropClient* ScaleValuesEditBtnClient::CloneData() const {
-  return new ScaleValuesEditBtnClient(m_scaleValues, m_units);
-}
-
-void ScaleValuesEditBtnClient::AssignData(const IButtonPropClient& other) {
-  const auto* pClient = dynamic_cast<const ScaleValuesEditBtnClient*>(&other);
-  if (!KX_ASSERT(pClient)) return;
-  m_units = pClient->m_units;
-  m_scaleValues = pClient->m_scaleValues;
-}
 
 void ScaleValuesEditBtnClient::GetScriptArguments(const ButtonProp&, ScriptArgInfo& args) const {
   args.AddElement(ScriptArgInfo(m_scaleValues));

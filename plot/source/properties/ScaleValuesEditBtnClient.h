@@ -1,13 +1,14 @@
 #pragma once
 // The client of a contour's "Values" button row: the host's scale-values editor edits the level
-// values, shown in the client's unit and kept in SI. Scripts carry the SI list and "Units".
+// values, shown in the client's unit and kept in SI. A copied row carries a copy of the values
+// and unit; scripts carry the SI list and "Units".
 #include <vector>
 
 #include "kxcore/units/Units.h"
-#include "kxface/prop/IButtonPropClient.h"
 #include "plot/PlotApi.h"
+#include "properties/CopiedButtonPropClient.h"
 
-class PLOT_API ScaleValuesEditBtnClient : public IButtonPropClient {
+class PLOT_API ScaleValuesEditBtnClient : public CopiedButtonPropClient<ScaleValuesEditBtnClient> {
  public:
   ScaleValuesEditBtnClient(const std::vector<double>& valuesSI, Units::FullUnitType unit);
   ~ScaleValuesEditBtnClient() override;
@@ -17,9 +18,6 @@ class PLOT_API ScaleValuesEditBtnClient : public IButtonPropClient {
   IButtonPropClient* OnClickButton(ButtonProp& prop) override;
   // "Edit...".
   AString GetButtonText(ButtonProp& prop) override;
-  // A copy of the values and unit travels with a copied row.
-  IButtonPropClient* CloneData() const override;
-  void AssignData(const IButtonPropClient& other) override;
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
   // False, nothing changed, without a list of numbers.
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;

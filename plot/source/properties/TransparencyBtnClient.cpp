@@ -1,7 +1,6 @@
 #include "properties/TransparencyBtnClient.h"
 
 #include "kxcore/command/ScriptArgInfo.h"
-#include "kxcore/diag/Assert.h"
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
 #include "win32/WinTypes.h"
 
@@ -22,16 +21,6 @@ IButtonPropClient* TransparencyBtnClient::OnClickButton(ButtonProp&) {
 
 AString TransparencyBtnClient::GetButtonText(ButtonProp&) {
   return AString::Format(L"%.5G", m_transparency);
-}
-
-IButtonPropClient* TransparencyBtnClient::CloneData() const {
-  return new TransparencyBtnClient(m_transparency);
-}
-
-void TransparencyBtnClient::AssignData(const IButtonPropClient& other) {
-  const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(&other);
-  if (!KX_ASSERT(pClient)) return;
-  m_transparency = pClient->m_transparency;
 }
 
 void TransparencyBtnClient::GetScriptArguments(const ButtonProp&, ScriptArgInfo& args) const {

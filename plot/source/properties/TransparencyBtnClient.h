@@ -2,10 +2,10 @@
 // The client of a transparency button row: the toolkit's transparency chooser edits its copy
 // of the value, which the item server reads back when the row is applied. The button shows the
 // value; scripts carry it as "Transparency".
-#include "kxface/prop/IButtonPropClient.h"
 #include "plot/PlotApi.h"
+#include "properties/CopiedButtonPropClient.h"
 
-class PLOT_API TransparencyBtnClient : public IButtonPropClient {
+class PLOT_API TransparencyBtnClient : public CopiedButtonPropClient<TransparencyBtnClient> {
  public:
   explicit TransparencyBtnClient(double transparency);
   ~TransparencyBtnClient() override;
@@ -15,8 +15,6 @@ class PLOT_API TransparencyBtnClient : public IButtonPropClient {
   // The value in "%.5G".
   AString GetButtonText(ButtonProp& prop) override;
   bool SupportsUndoRedo() const override { return true; }
-  IButtonPropClient* CloneData() const override;
-  void AssignData(const IButtonPropClient& other) override;
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
   // False, nothing changed, without a "Transparency" number.
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;

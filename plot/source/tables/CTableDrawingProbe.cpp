@@ -66,6 +66,13 @@ int ScrollBarPartOf(int kind) {
   }
 }
 
+// The whole steps over a range of the given size that a thumb dragged d pixels along a trough
+// of k pixels (k > 0) stands for; a drag longer than the trough counts as the whole trough.
+int ThumbDragSteps(long d, long k, int range) {
+  const long limited = std::clamp<long>(d, -k, k);
+  return static_cast<int>(static_cast<double>(limited) / k * range);
+}
+
 }  // namespace
 
 void CTableDrawing::ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) {
@@ -320,9 +327,8 @@ bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefres
   if (!GetScreenLayout(layout, device, context)) return false;
   const long k = layout.m_rect.top - 2L * layout.m_scrollBarThickness - layout.m_rect.bottom;
   if (k <= 0) return false;
-  const long limited = std::clamp<long>(dy, -k, k);
   const int shown = GetNumShownRows(layout);
-  const int n = static_cast<int>(static_cast<double>(limited) / k * shown);
+  const int n = ThumbDragSteps(dy, k, shown);
   if (n == 0) return false;
   if (n > 0) {
     m_pRowScroll->ScrollDown(n);
@@ -395,8 +401,7 @@ bool CTableDrawing::DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefr
   if (!GetScreenLayout(layout, device, context)) return false;
   const long k = layout.m_rect.right - 2L * layout.m_scrollBarThickness - layout.m_rect.left;
   if (k <= 0) return false;
-  const long limited = std::clamp<long>(dx, -k, k);
-  const int n = static_cast<int>(static_cast<double>(limited) / k * (C - 1));
+  const int n = ThumbDragSteps(dx, k, C - 1);
   if (n == 0) return false;
   if (n > 0) {
     m_pColumnScroll->ScrollColumnsRight(n);
