@@ -298,8 +298,18 @@ void ExpectSameColumns(const std::vector<int>& drawn, const std::vector<int>& re
       << differ << " of " << band << " curve pixels differ";
 }
 
+// The case's curve of 100,000 samples reduced (for the views of `cameras`, when given) and drawn
+// on an image `columns` wide, against the same curve stroked from every sample.
+void ExpectReducedAsEverySample(const RasterCase& c, int columns,
+                                IViewSubViewProvider* cameras = nullptr) {
+  SCOPED_TRACE(c.name);
+  const auto [x, y] = Samples(c, 100000);
+  const std::vector<int> drawn = ReducedInk(x, y, true, columns, c.height, c.yMin, c.yMax, cameras);
+  const std::vector<int> reference = ReferenceInk(x, y, columns, c.height, c.yMin, c.yMax);
+  ExpectSameColumns(drawn, reference, columns, c.height);
+}
+
 TEST_F(CurveBandTest, ReducedCurvesCoverTheColumnsOfEverySample) {
-  constexpr std::size_t kSamples = 100000;
   constexpr int kColumns = 800;
   const RasterCase cases[] = {
       {"nearly flat line", NearlyFlat, -2, 2, 300},
@@ -310,20 +320,13 @@ TEST_F(CurveBandTest, ReducedCurvesCoverTheColumnsOfEverySample) {
       {"stacked row", SettledStep, -0.2, 2.0, 40},
   };
   ScreenAsWideAs screen(kColumns);
-  for (const RasterCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto [x, y] = Samples(c, kSamples);
-    const std::vector<int> drawn = ReducedInk(x, y, true, kColumns, c.height, c.yMin, c.yMax);
-    const std::vector<int> reference = ReferenceInk(x, y, kColumns, c.height, c.yMin, c.yMax);
-    ExpectSameColumns(drawn, reference, kColumns, c.height);
-  }
+  for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns);
 }
 
 // On a plot narrower than the screen the view's own pixel columns set the grid: with buckets a
 // little narrower than the columns, a column straddling two would miss the extremes of the parts
 // beyond it and be drawn short.
 TEST_F(CurveBandTest, ReducedCurvesOnAPlotNarrowerThanTheScreenKeepEachColumn) {
-  constexpr std::size_t kSamples = 100000;
   constexpr int kColumns = 800;
   const RasterCase cases[] = {
       {"noisy band with spikes", NoisyBand, -4.5, 4.5, 300},
@@ -333,12 +336,5 @@ TEST_F(CurveBandTest, ReducedCurvesOnAPlotNarrowerThanTheScreenKeepEachColumn) {
   ScreenAsWideAs screen(900);
   SampleCameras view;
   view.m_controllers = {SampleCameraController(0, 1, 0, 1, kColumns)};
-  for (const RasterCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto [x, y] = Samples(c, kSamples);
-    const std::vector<int> drawn =
-        ReducedInk(x, y, true, kColumns, c.height, c.yMin, c.yMax, &view);
-    const std::vector<int> reference = ReferenceInk(x, y, kColumns, c.height, c.yMin, c.yMax);
-    ExpectSameColumns(drawn, reference, kColumns, c.height);
-  }
+  for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns, &view);
 }
