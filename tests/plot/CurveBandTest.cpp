@@ -31,6 +31,7 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
 #include "support/ProcessStateTest.h"
+#include "support/samplekind/SampleCameras.h"
 #include "support/samplekind/SampleCurveGroup.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
 #include "support/samplekind/SampleNoCameras.h"
@@ -118,9 +119,11 @@ class ScreenAsWideAs {
 // `reducible`, as a rectangular plot reduces it; else along X and Y in turn), drawn on an image of
 // the given size over Y from yMin to yMax (X over its whole range): how far each pixel is from
 // white.
+// With `cameras`, the views and viewports the build reduces for (else none: the unit square).
 std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<double>& y,
                             bool reducible = false, int width = kWidth, int height = kHeight,
-                            double yMin = kYMin, double yMax = kYMax) {
+                            double yMin = kYMin, double yMax = kYMax,
+                            IViewSubViewProvider* cameras = nullptr) {
   CurveBuildTestSource source(x, y, kSourceID);
   ScopedSamplePlotKind kind(1);
   FakePlotOwner owner;
@@ -144,7 +147,7 @@ std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<doub
   builder.SetNormalization(false, x.front(), x.back());
   builder.SetNormalization(true, yMin, yMax);
   SampleNoCameras none;
-  builder.SetupDataReduction(none, 1);
+  builder.SetupDataReduction(cameras != nullptr ? *cameras : none, 1);
   CurveDrawing curve(1, nullptr, &group, &source, 30.0f, doc);
   EXPECT_TRUE(builder.Build(curve, nullptr, nullptr));
   EXPECT_LT(curve.GetNumPoints(), x.size() / 20) << "the curve is reduced";
@@ -234,8 +237,79 @@ double NoisyBand(double t, std::size_t i) {
   return v;
 }
 
+// The case's samples at x = 0, 1, 2, ...
+std::pair<std::vector<double>, std::vector<double>> Samples(const RasterCase& c, std::size_t n) {
+  std::vector<double> x(n), y(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = static_cast<double>(i);
+    y[i] = c.value(x[i] / static_cast<double>(n - 1), i);
+  }
+  return {std::move(x), std::move(y)};
+}
+
+// The drawn curve against every sample stroked: each column the reference covers is covered,
+// its extent within a pixel but for a few columns (one in 50), none beyond two,
+// and at most 1% of the curve's pixels differ.
+void ExpectSameColumns(const std::vector<int>& drawn, const std::vector<int>& reference,
+                       int columns, int height) {
+  ASSERT_EQ(drawn.size(), reference.size());
+  // Each column's first and last inked row, -1 where it has none.
+  auto extents = [&](const std::vector<int>& ink, int threshold) {
+    std::vector<std::pair<int, int>> out(columns, {-1, -1});
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < columns; ++col) {
+        if (ink[static_cast<std::size_t>(row) * columns + col] < threshold) continue;
+        auto& [top, bottom] = out[static_cast<std::size_t>(col)];
+        if (top < 0) top = row;
+        bottom = row;
+      }
+    return out;
+  };
+  const auto got = extents(drawn, 128), want = extents(reference, 128);
+  int missing = 0, off = 0, farOff = 0, covered = 0;
+  for (int col = 0; col < columns; ++col) {
+    const auto [gotTop, gotBottom] = got[static_cast<std::size_t>(col)];
+    const auto [wantTop, wantBottom] = want[static_cast<std::size_t>(col)];
+    if (wantTop < 0) continue;
+    ++covered;
+    if (gotTop < 0) {
+      ++missing;
+    } else {
+      const int by = std::max(std::abs(gotTop - wantTop), std::abs(gotBottom - wantBottom));
+      off += by > 1;
+      if (by > 2 && ++farOff <= 5)
+        ADD_FAILURE() << "column " << col << ": rows " << gotTop << " to " << gotBottom
+                      << ", every sample " << wantTop << " to " << wantBottom;
+    }
+  }
+  EXPECT_GT(covered, columns - 3) << "the curve crosses the image";
+  EXPECT_EQ(missing, 0) << "columns of the curve left empty";
+  // A sample within float precision of a column's edge may be drawn in the column beside it:
+  // a few columns of a noisy band may be a pixel further off.
+  EXPECT_LE(off, covered / 50) << "columns more than a pixel off";
+  EXPECT_EQ(farOff, 0) << "columns more than two pixels off";
+  std::size_t band = 0, differ = 0;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const bool a = drawn[k] >= 128, b = reference[k] >= 128;
+    band += a || b;
+    differ += a != b;
+  }
+  EXPECT_LE(static_cast<double>(differ), 0.01 * static_cast<double>(band))
+      << differ << " of " << band << " curve pixels differ";
+}
+
+// The case's curve of 100,000 samples reduced (for the views of `cameras`, when given) and drawn
+// on an image `columns` wide, against the same curve stroked from every sample.
+void ExpectReducedAsEverySample(const RasterCase& c, int columns,
+                                IViewSubViewProvider* cameras = nullptr) {
+  SCOPED_TRACE(c.name);
+  const auto [x, y] = Samples(c, 100000);
+  const std::vector<int> drawn = ReducedInk(x, y, true, columns, c.height, c.yMin, c.yMax, cameras);
+  const std::vector<int> reference = ReferenceInk(x, y, columns, c.height, c.yMin, c.yMax);
+  ExpectSameColumns(drawn, reference, columns, c.height);
+}
+
 TEST_F(CurveBandTest, ReducedCurvesCoverTheColumnsOfEverySample) {
-  constexpr std::size_t kSamples = 100000;
   constexpr int kColumns = 800;
   const RasterCase cases[] = {
       {"nearly flat line", NearlyFlat, -2, 2, 300},
@@ -246,58 +320,21 @@ TEST_F(CurveBandTest, ReducedCurvesCoverTheColumnsOfEverySample) {
       {"stacked row", SettledStep, -0.2, 2.0, 40},
   };
   ScreenAsWideAs screen(kColumns);
-  for (const RasterCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<double> x(kSamples), y(kSamples);
-    for (std::size_t i = 0; i < kSamples; ++i) {
-      x[i] = static_cast<double>(i);
-      y[i] = c.value(x[i] / (kSamples - 1), i);
-    }
-    const std::vector<int> drawn = ReducedInk(x, y, true, kColumns, c.height, c.yMin, c.yMax);
-    const std::vector<int> reference = ReferenceInk(x, y, kColumns, c.height, c.yMin, c.yMax);
-    ASSERT_EQ(drawn.size(), reference.size());
-    // Each column's first and last inked row, -1 where it has none.
-    auto extents = [&](const std::vector<int>& ink, int threshold) {
-      std::vector<std::pair<int, int>> out(kColumns, {-1, -1});
-      for (int row = 0; row < c.height; ++row)
-        for (int col = 0; col < kColumns; ++col) {
-          if (ink[static_cast<std::size_t>(row) * kColumns + col] < threshold) continue;
-          auto& [top, bottom] = out[static_cast<std::size_t>(col)];
-          if (top < 0) top = row;
-          bottom = row;
-        }
-      return out;
-    };
-    const auto got = extents(drawn, 128), want = extents(reference, 128);
-    int missing = 0, off = 0, farOff = 0, covered = 0;
-    for (int col = 0; col < kColumns; ++col) {
-      const auto [gotTop, gotBottom] = got[static_cast<std::size_t>(col)];
-      const auto [wantTop, wantBottom] = want[static_cast<std::size_t>(col)];
-      if (wantTop < 0) continue;
-      ++covered;
-      if (gotTop < 0) {
-        ++missing;
-      } else {
-        const int by = std::max(std::abs(gotTop - wantTop), std::abs(gotBottom - wantBottom));
-        off += by > 1;
-        if (by > 2 && ++farOff <= 5)
-          ADD_FAILURE() << "column " << col << ": rows " << gotTop << " to " << gotBottom
-                        << ", every sample " << wantTop << " to " << wantBottom;
-      }
-    }
-    EXPECT_GT(covered, kColumns - 3) << "the curve crosses the image";
-    EXPECT_EQ(missing, 0) << "columns of the curve left empty";
-    // A sample within float precision of a column's edge may be drawn in the column beside it:
-    // a few columns of a noisy band may be a pixel further off.
-    EXPECT_LE(off, covered / 50) << "columns more than a pixel off";
-    EXPECT_EQ(farOff, 0) << "columns more than two pixels off";
-    std::size_t band = 0, differ = 0;
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-      const bool a = drawn[k] >= 128, b = reference[k] >= 128;
-      band += a || b;
-      differ += a != b;
-    }
-    EXPECT_LE(static_cast<double>(differ), 0.01 * static_cast<double>(band))
-        << differ << " of " << band << " curve pixels differ";
-  }
+  for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns);
+}
+
+// On a plot narrower than the screen the view's own pixel columns set the grid: with buckets a
+// little narrower than the columns, a column straddling two would miss the extremes of the parts
+// beyond it and be drawn short.
+TEST_F(CurveBandTest, ReducedCurvesOnAPlotNarrowerThanTheScreenKeepEachColumn) {
+  constexpr int kColumns = 800;
+  const RasterCase cases[] = {
+      {"noisy band with spikes", NoisyBand, -4.5, 4.5, 300},
+      {"slow sine", SlowSine, -1.5, 1.5, 300},
+      {"square wave", Square, -1.5, 1.5, 300},
+  };
+  ScreenAsWideAs screen(900);
+  SampleCameras view;
+  view.m_controllers = {SampleCameraController(0, 1, 0, 1, kColumns)};
+  for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns, &view);
 }

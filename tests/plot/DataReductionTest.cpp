@@ -20,9 +20,8 @@
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/desktop/IDesktop.h"
-#include "plot/IPlotSubViewRenderController.h"
-#include "plot/IViewSubViewProvider.h"
 #include "support/ProcessStateTest.h"
+#include "support/samplekind/SampleCameras.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "win32/WinSystem.h"
 
@@ -32,54 +31,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const wchar_t kRegressionLine[] =
     L"Using fixed size screen resolution of 2000 for regression testing in PlotDataReducer\n";
 
-// A controller whose current camera the test sets.
-class CameraController : public IPlotSubViewRenderController {
- public:
-  CameraController(float x0, float x1, float y0, float y1)
-      : m_x0(x0), m_x1(x1), m_y0(y0), m_y1(y1) {}
-  void* GetInterface(const std::type_info&) override { return nullptr; }
-  long GetControllerViewID() const override { return 0; }
-  long GetSubViewID() const override { return 1; }
-  IVelContext* SetupDrawFun(IDraw3DDevice*) override { return nullptr; }
-  void GetFitAllCameraSettings(float&, float&, float&, float&, float&, float&) const override {}
-  void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float&,
-                                float&) const override {
-    x0 = m_x0, x1 = m_x1, y0 = m_y0, y1 = m_y1;
-  }
-  bool GetViewportOfSubView(CRect&, IDraw3DDevice*) const override { return false; }
-  bool MaintainProjectionAspectRatioWhileInteracting() const override { return false; }
-  bool IsInteractionEnabled() const override { return true; }
-  void WriteCamera(io::CBlock_func&) const override {}
-  void ReadCamera(io::CBlock_func&) override {}
-  void SetFitAllCameraSettings(float, float, float, float, bool) override {}
-  void SetCurrentCameraSettings(float, float, float, float, float, float, bool) override {}
-  void ResetToFitAll() override {}
-  IPlotView* GetView() const override { return nullptr; }
-  bool GetClipRect(RECT&) const override { return false; }
-
-  float m_x0, m_x1, m_y0, m_y1;
-};
-
-// The controllers of sub-view 1, one per view.
-class Provider : public IViewSubViewProvider {
- public:
-  IPlotSubViewRenderController* GetOrCreateSubViewController(IPlotView&, long) override {
-    return nullptr;
-  }
-  void GetSubViewControllersBySubView(std::map<long, IPlotSubViewRenderController*>& out,
-                                      long subViewID) override {
-    out.clear();
-    if (subViewID != 1) return;
-    long view = 0;
-    for (CameraController& c : m_controllers) out[++view] = &c;
-  }
-  void GetSubViewControllerList(std::list<IPlotSubViewRenderController*>&, long) const override {}
-  void GetSubViewControllersOfView(std::map<long, IPlotSubViewRenderController*>&, long) override {}
-  void GetSubViewControllersOfView(std::map<long, const IPlotSubViewRenderController*>&,
-                                   long) const override {}
-
-  std::vector<CameraController> m_controllers;
-};
+using CameraController = SampleCameraController;
+using Provider = SampleCameras;
 
 class DataReductionTest : public ProcessStateTest {
  protected:
@@ -371,6 +324,59 @@ TEST_F(DataReductionTest, RatioFollowsTheMostZoomedView) {
   c.Compute(p, 1);
   EXPECT_FALSE(c.m_enabled);
   EXPECT_TRUE(diag::AssertSink::Has("std::fabs(minDelX) >= DBL_MIN && \"camera width not zero\""));
+}
+
+// Views that tell their viewports give the pixel columns of the densest one across the visible
+// width; a curve reduced along X alone then takes that many buckets, never more than the
+// screen gives, and one reduced along both axes keeps the screen's count.
+TEST_F(DataReductionTest, PixelColumnsOfTheViewsSetTheGridAlongX) {
+  Provider p;
+  DataReductionConfig c;
+  struct Case {
+    std::vector<CameraController> views;
+    double columns;
+  };
+  const Case cases[] = {
+      {{}, 0.0},
+      {{CameraController(0, 1, 0, 1)}, 0.0},  // no viewport
+      {{CameraController(0, 1, 0, 1, 800)}, 800.0},
+      {{CameraController(0, 1, 0, 1, 800), CameraController(0, 1, 0, 1)}, 0.0},
+      // Zoomed ten times on 500 pixels: 5000 columns across the whole width.
+      {{CameraController(0, 1, 0, 1, 800), CameraController(0.2f, 0.3f, 0, 1, 500)}, 5000.0},
+  };
+  for (const Case& k : cases) {
+    p.m_controllers = k.views;
+    c.Compute(p, 1);
+    EXPECT_NEAR(c.m_pixelColumns, k.columns, 1e-3) << k.views.size() << " views";
+  }
+
+  RegressionMode();  // 2000 pixels
+  const int n = 100000;
+  std::vector<double> x = Ramp(n), y(n);
+  for (int i = 0; i < n; ++i) y[i] = std::sin(i * 0.01);
+  // Buckets along X alone keep a sample in every column: count the columns that kept one.
+  auto columnsKept = [&](const DataReductionResult& r, double buckets) {
+    std::set<long> columns;
+    for (double v : r.m_x) columns.insert(std::lround(v * buckets));
+    return columns.size();
+  };
+  struct Grid {
+    double pixelColumns, ratio;
+    bool reducible;
+    double buckets;
+  };
+  const Grid grids[] = {{0, 1, true, 2000},    {700, 1, true, 700},   {700.0000001, 1, true, 700},
+                        {3000, 1, true, 2000}, {3000, 2, true, 3000}, {700, 1, false, 2000}};
+  for (const Grid& g : grids) {
+    DataReductionConfig v = Visible(0, 1, -1, 1, g.ratio);
+    v.m_pixelColumns = g.pixelColumns;
+    EXPECT_EQ(PlotDataReducer::BucketCount(v, 2000, g.reducible), g.buckets) << g.pixelColumns;
+    if (!g.reducible) continue;
+    DataReductionResult r;
+    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, v, x, y, 0, n - 1, true));
+    EXPECT_EQ(columnsKept(r, g.buckets), static_cast<std::size_t>(g.buckets) + 1)
+        << g.pixelColumns << ": one bucket per column, centred on each multiple of the stride";
+  }
 }
 
 TEST_F(DataReductionTest, RunsThatCannotBeReducedAreDrawnWholeNotHung) {

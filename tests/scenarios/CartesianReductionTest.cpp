@@ -1,8 +1,8 @@
 // Data reduction measured on a curve of the rectangular plot (the Cartesian kind), as the host
 // feeds it: a reducible curve of a million points reaches the rasteriser with at most four points
-// per pixel column of the screen (a column, centred on its pixel, is one of the reducer's buckets
+// per pixel column of the graph (a column, centred on its pixel, is one of the reducer's buckets
 // along x, which keeps its first and last samples and its least and greatest y), on a 1920-pixel
-// screen and on a narrower one.
+// screen; on a screen narrower than the graph, per column of a grid as wide as the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "InProcessRectangularTest.h"
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianCurveMediator.h"
+#include "engine/DataReductionConfig.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
 #include "plot/CurveDrawing.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IViewSubViewProvider.h"
 #include "plot/PlotDoc.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -36,6 +40,17 @@ class CartesianReductionTest : public InProcessRectangularTest {
     Doc().GetDrawings(curves.front()->GetID(), drawings);
     EXPECT_EQ(drawings.size(), 1u);
     return *dynamic_cast<const CurveDrawing*>(drawings.front());
+  }
+  // The device pixel columns of the graph, as its curve was last reduced for them.
+  int GraphColumns() {
+    IDisplayTypeManager* manager = Doc().GetDisplayTypeManager();
+    auto* mediator = dynamic_cast<CartesianCurveMediator*>(manager->GetCurveContainerForEdit());
+    auto* provider = dynamic_cast<IViewSubViewProvider*>(manager);
+    EXPECT_TRUE(mediator && provider);
+    if (!mediator || !provider) return 0;
+    DataReductionConfig config;
+    config.Compute(*provider, mediator->GetCurveGroup()->GetSubViewID());
+    return static_cast<int>(std::lround(config.m_pixelColumns));
   }
   // The points of the curve's strips by pixel column of a screen `width` wide over the view
   // (the strips are in the graph's normalised coordinates, 0 .. 1 across the view; column c is
@@ -81,20 +96,22 @@ TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPoin
     Doc().GetAllCurveDataSources(curves);
     ASSERT_EQ(curves.size(), 1u);
     ASSERT_TRUE(Doc().GetDisplayTypeManager()->IsCurveReducible(curves.front()->GetID()));
+    const int columns = std::min(screen.width, GraphColumns());
+    ASSERT_GT(columns, 400) << "the graph of a 640-pixel plot";
     int onEdges = 0;
-    const std::vector<int> perColumn = PointsPerColumn(screen.width, onEdges);
+    const std::vector<int> perColumn = PointsPerColumn(columns, onEdges);
     int total = onEdges;
     for (int n : perColumn) total += n;
     // At most the first and the last sample of each bucket lie on its edges.
-    EXPECT_LE(onEdges, 2 * (screen.width + 1)) << screen.width;
+    EXPECT_LE(onEdges, 2 * (columns + 1)) << columns;
     // Thinned: far fewer points than the million, and each column of the screen holds some (the
     // sine is fast: a column holds its top and its bottom).
-    EXPECT_LT(total, 5 * screen.width) << screen.width;
-    EXPECT_GT(total, screen.width) << screen.width;
-    EXPECT_LE(*std::max_element(perColumn.begin(), perColumn.end()), 4) << screen.width;
+    EXPECT_LT(total, 5 * columns) << columns;
+    EXPECT_GT(total, columns) << columns;
+    EXPECT_LE(*std::max_element(perColumn.begin(), perColumn.end()), 4) << columns;
     EXPECT_GE(std::count_if(perColumn.begin(), perColumn.end(), [](int n) { return n > 0; }),
-              screen.width * 9 / 10)
-        << screen.width;
+              columns * 9 / 10)
+        << columns;
     ASSERT_TRUE(Run("destroy Rect\n")) << m_log.str();
   }
 }

@@ -93,7 +93,9 @@ TEST_F(ViewScenarioTest, EveryCameraChangeReducesTheCurvesAgainForTheNewView) {
       {"command R 41004\n", false},  // Fit All
   };
   for (const Case& c : cases) {
-    const std::string out = Run(std::string(c.change) + "curves R\nrender R view.png\n");
+    // Counted as drawn: the picture's layout may move the graph's edges, and the curve is
+    // reduced again for the pixel columns it then has.
+    const std::string out = Run(std::string(c.change) + "render R view.png\ncurves R\n");
     const int drawn = DrawnPoints(out);
     // 100 samples in the window: drawn whole; the whole range again: the full-view reduction.
     if (c.zoomedIn)

@@ -92,6 +92,9 @@ class PLOT_API ICurveGroup : public IPlotCoordinate,
   // pan); with a flag, only when it is set.
   virtual void RefreshCurvesForView(const IPlotRefreshContext& /*view*/) {}
   virtual void RefreshCurvesForView(const IPlotRefreshContext& /*view*/, const bool* /*changed*/) {}
+  // The view laid its sub-views out: curves reduced on pixel columns are reduced again when the
+  // columns the view now draws differ from those they were reduced on.
+  virtual void OnViewLayoutChanged(const IPlotRefreshContext& /*view*/) {}
   // Drops the visual Y scaling of every curve and rebuilds the curves it affected.
   virtual void ResetVisualScaling() {}
 };

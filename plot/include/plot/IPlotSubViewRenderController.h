@@ -24,6 +24,8 @@ class PLOT_API IPlotSubViewRenderController : public ISubViewRenderController {
   virtual void ResetToFitAll() = 0;
   // The plot view that owns the controller.
   virtual IPlotView* GetView() const = 0;
+  // Whether the sub-view has been laid out, so that it has a viewport to tell.
+  virtual bool HasLayout() const { return true; }
   // The area drawing is clipped to; false (and an empty rectangle) when it is not clipped.
   virtual bool GetClipRect(RECT& out) const = 0;
   // The window against which the density of major ticks is limited; false when the controller

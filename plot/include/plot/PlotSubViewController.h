@@ -30,6 +30,7 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
                                 float& z1) const override;
   bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override;
+  bool HasLayout() const override;
   bool MaintainProjectionAspectRatioWhileInteracting() const override {
     return m_bMaintainAspectRatio;
   }

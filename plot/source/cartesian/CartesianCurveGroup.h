@@ -83,6 +83,7 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   }
   void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
   void RefreshCurvesForView(const IPlotRefreshContext& view) override;
+  void OnViewLayoutChanged(const IPlotRefreshContext& view) override;
   void RefreshCurvesForView(const IPlotRefreshContext& view, const bool* changed) override;
   void ResetVisualScaling() override;
 

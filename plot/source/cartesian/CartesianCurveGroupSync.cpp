@@ -10,6 +10,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "engine/BaseCurveBuilder.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/DataReductionConfig.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxpost/column/CharColumn.h"
@@ -287,6 +288,15 @@ void CartesianCurveGroup::CollectViewDependentCurves(CurvesByAxis& curves) const
 
 void CartesianCurveGroup::RefreshCurvesForView(const IPlotRefreshContext& view) {
   RefreshCurvesForView(view, nullptr);
+}
+
+void CartesianCurveGroup::OnViewLayoutChanged(const IPlotRefreshContext& view) {
+  if (m_pManager == nullptr || !m_pManager->SupportsDataReduction() || m_pSubViewOwner == nullptr)
+    return;
+  DataReductionConfig now;
+  now.Compute(*m_pSubViewOwner, m_subViewID);
+  if (now.m_pixelColumns == m_pCurveBuilder->GetDataReductionConfig().m_pixelColumns) return;
+  RefreshCurvesForView(view);
 }
 
 void CartesianCurveGroup::RefreshCurvesForView(const IPlotRefreshContext& view,

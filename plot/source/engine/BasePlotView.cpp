@@ -22,9 +22,11 @@
 #include "kxscene/view/IVelContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/wnd/CFrameWnd.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/ICurveGroup.h"
 #include "plot/ICurveManager.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IHighlightManager.h"
@@ -217,6 +219,19 @@ std::list<IPlotDrawing*> BasePlotView::VisiblePlotDrawings() const {
   return PlotDrawingsOf(shown);
 }
 
+namespace {
+
+// After a layout the sub-views may draw other pixel columns than their curves were reduced on.
+void TellCurveGroupsOfLayout(ICurveMediator* curves, const IPlotRefreshContext& view) {
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(curves);
+  if (mediator == nullptr) return;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (ICurveGroup* group : groups) group->OnViewLayoutChanged(view);
+}
+
+}  // namespace
+
 void BasePlotView::UpdateLayout(bool) {
   IDraw3DDevice* device = GetSafeHwnd() ? CView3D::GetScreenDevice() : nullptr;
   if (!device) return;
@@ -227,11 +242,13 @@ void BasePlotView::UpdateLayout(bool) {
     if (layout.Layout(device, drawings)) {
       layout.ApplyLayout(device, drawings);
       NotifyOnSubviewScreenLayoutChange();
+      TellCurveGroupsOfLayout(Mediator(), *this);
     }
     m_relayout.clear();
   } else if (!m_relayout.empty()) {
     layout.ApplyLayout(device, m_relayout);
     m_relayout.clear();
+    TellCurveGroupsOfLayout(Mediator(), *this);
   }
 }
 

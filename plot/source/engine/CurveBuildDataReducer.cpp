@@ -82,11 +82,12 @@ bool CurveBuildDataReducer::StartJoining(CurveBuildContext& ctx, CurveBuildRunJo
   if (points <= static_cast<std::size_t>(std::max(width, 0)) || InterpolatesWholeCurve(ctx))
     return false;
   // A visible rectangle that gives no buckets leaves each run to the reducer, which refuses it.
-  const double buckets = std::ceil(width * cfg.m_ratio);
+  const bool reducible = IsReducible(ctx);
+  const double buckets = PlotDataReducer::BucketCount(cfg, width, reducible);
   if (!(cfg.m_visibleXMax > cfg.m_visibleXMin && cfg.m_visibleYMax > cfg.m_visibleYMin &&
         buckets >= 1 && std::isfinite(buckets)))
     return false;
-  joiner.Start(cfg, buckets, IsReducible(ctx));
+  joiner.Start(cfg, buckets, reducible);
   ctx.m_joiner = &joiner;
   return true;
 }

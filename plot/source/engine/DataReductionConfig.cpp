@@ -6,11 +6,24 @@
 #include <map>
 
 #include "kxcore/diag/Assert.h"
+#include "kxscene/view/CView3D.h"
+#include "mfc/core/CRect.h"
 #include "plot/IPlotSubViewRenderController.h"
+#include "plot/IPlotView.h"
 #include "plot/IViewSubViewProvider.h"
+
+double DataReductionConfig::ViewportWidth(const IPlotSubViewRenderController& controller) {
+  auto* view = dynamic_cast<CView3D*>(controller.GetView());
+  CRect viewport;
+  if (!controller.HasLayout() ||
+      !controller.GetViewportOfSubView(viewport, view ? view->GetScreenDevice() : nullptr))
+    return 0.0;
+  return std::max(0.0, static_cast<double>(viewport.right - viewport.left));
+}
 
 void DataReductionConfig::Compute(IViewSubViewProvider& provider, long subViewID) {
   Clear();
+  m_pixelColumns = 0.0;
   std::map<long, IPlotSubViewRenderController*> controllers;
   provider.GetSubViewControllersBySubView(controllers, subViewID);
   if (controllers.empty()) {
@@ -21,11 +34,17 @@ void DataReductionConfig::Compute(IViewSubViewProvider& provider, long subViewID
     return;
   }
   bool first = true;
+  // The densest view's device pixels per unit of X; 0 once a view cannot tell.
+  double pixelsPerX = 0.0;
+  bool viewportsKnown = true;
   float minDelX = 0, minDelY = 0, bbXMin = 0, bbXMax = 0, bbYMin = 0, bbYMax = 0;
   for (const auto& [viewID, controller] : controllers) {
     if (controller == nullptr) continue;
     float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
     controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+    const double pixels = ViewportWidth(*controller);
+    viewportsKnown = viewportsKnown && pixels > 0.0 && x1 > x0;
+    if (viewportsKnown) pixelsPerX = std::max(pixelsPerX, pixels / (double{x1} - double{x0}));
     if (first) {
       minDelX = x1 - x0, minDelY = y1 - y0;
       bbXMin = x0, bbXMax = x1, bbYMin = y0, bbYMax = y1;
@@ -52,4 +71,5 @@ void DataReductionConfig::Compute(IViewSubViewProvider& provider, long subViewID
   m_visibleYMax = bbYMax;
   const float ratioX = bbWidth / minDelX, ratioY = bbHeight / minDelY;
   m_ratio = std::max(ratioX, ratioY);
+  if (viewportsKnown) m_pixelColumns = pixelsPerX * (double{bbXMax} - double{bbXMin});
 }

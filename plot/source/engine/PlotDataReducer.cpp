@@ -262,6 +262,14 @@ int PlotDataReducer::GetScreenWidth(int channel) {
   return GetDeviceCaps(nullptr, HORZRES);
 }
 
+double PlotDataReducer::BucketCount(const DataReductionConfig& config, int screenWidth,
+                                    bool reducible) {
+  const double screen = std::ceil(screenWidth * config.m_ratio);
+  if (!reducible || !(config.m_pixelColumns >= 1.0)) return screen;
+  // A count a rounding away from a whole number of columns is that number.
+  return std::min(screen, std::ceil(config.m_pixelColumns * (1.0 - 1e-9)));
+}
+
 bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
                              const DataReductionConfig& config, const std::vector<double>& x,
                              const std::vector<double>& y, std::size_t first, std::size_t last,
@@ -276,7 +284,7 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
   Rect r{config.m_visibleXMin, config.m_visibleXMax, config.m_visibleYMin, config.m_visibleYMax};
   Widen(r.xMin, r.xMax);
   Widen(r.yMin, r.yMax);
-  const double buckets = std::ceil(GetScreenWidth(kPlotDataReducerChannel) * config.m_ratio);
+  const double buckets = BucketCount(config, GetScreenWidth(kPlotDataReducerChannel), reducible);
   const double strideX = (r.xMax - r.xMin) / buckets;
   const double strideY = (r.yMax - r.yMin) / buckets;
   // A stride that is not positive and finite (an inverted or NaN camera, a ratio that is not

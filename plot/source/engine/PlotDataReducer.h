@@ -9,6 +9,8 @@
 // centred on their pixels; a bucket keeps its first and last samples besides its least and
 // greatest, so the lines between buckets are the curve's own lines and, where the grid falls
 // on the screen's pixel columns, each column shows exactly the heights the curve takes in it.
+// When the config knows how many device pixel columns the view draws across the visible width,
+// the grid takes that many buckets (never more than the screen gives), so that it falls on them.
 #include <cstddef>
 #include <vector>
 
@@ -28,6 +30,9 @@ class PLOT_API PlotDataReducer {
   // the debug output on the given channel at level 2.
   static int GetScreenWidth(int channel);
   static bool IsRegressionTestMode();
+  // ceil(screen width x zoom ratio) buckets across the visible width; along X alone, no more
+  // than the config's pixel columns when it knows them.
+  static double BucketCount(const DataReductionConfig& config, int screenWidth, bool reducible);
 
   // Reduces x[first..last], y[first..last]; sample indices are offset + index. False when the
   // run cannot be reduced (bad range, lengths, or a visible range that gives no positive

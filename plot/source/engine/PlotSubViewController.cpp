@@ -67,6 +67,8 @@ void PlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, float
   z1 = 1.0f;
 }
 
+bool PlotSubViewController::HasLayout() const { return GetLayoutAttribute() != nullptr; }
+
 bool PlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
   const BasicLayoutAttribute* layout = GetLayoutAttribute();
   if (!KX_ASSERT(layout != nullptr && "the sub-view has a layout attribute")) return false;

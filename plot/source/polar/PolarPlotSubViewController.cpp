@@ -61,6 +61,12 @@ void PolarPlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, 
   }
 }
 
+bool PolarPlotSubViewController::HasLayout() const {
+  const BasicLayoutAttribute* layout = nullptr;
+  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
+  return layout != nullptr;
+}
+
 bool PolarPlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
   const BasicLayoutAttribute* pBLA = nullptr;
   if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&pBLA, m_subViewID);

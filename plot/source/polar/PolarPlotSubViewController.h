@@ -27,6 +27,7 @@ class PLOT_API PolarPlotSubViewController : public IPlotSubViewRenderController 
   void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
                                 float& z1) const override;
   bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override;
+  bool HasLayout() const override;
   bool MaintainProjectionAspectRatioWhileInteracting() const override { return true; }
   bool IsInteractionEnabled() const override { return true; }
   void WriteCamera(io::CBlock_func& cam) const override;
