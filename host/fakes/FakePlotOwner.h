@@ -27,7 +27,14 @@ class FakePlotOwner : public IPlotOwner {
   struct Trace {
     AString name;
     AString primarySweepName;
-    std::map<int, AString> interpolationSweepNames;     // by component
+    std::map<int, AString> interpolationSweepNames;  // by component
+    // Names the primary sweep; a trace over that one sweep is interpolated along it, so the
+    // first component's interpolation sweep takes the name too unless it was named apart.
+    void NameSweep(const AString& sweep) {
+      AString& interpolated = interpolationSweepNames[0];
+      if (interpolated.empty() || interpolated == primarySweepName) interpolated = sweep;
+      primarySweepName = sweep;
+    }
     Column* primarySweepColumn = nullptr;               // not owned
     std::shared_ptr<Column> ownPrimarySweep;            // set by SetPrimarySweepValues
     std::map<long, std::pair<long, long>> curveRanges;  // curve id -> start, count

@@ -122,7 +122,7 @@ void ScenarioRunner::SweepName(const Args& a) {
   FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
   if (!trace) throw Error("the report has no trace " + a[1]);
   if (a[2].empty()) throw Error("a sweep is named by a text that is not empty");
-  trace->primarySweepName = AString::FromUtf8(a[2]);
+  trace->NameSweep(AString::FromUtf8(a[2]));
   m_out << "sweep-name " << a[0] << " " << traceID << ": \"" << a[2] << "\"\n";
 }
 
@@ -260,7 +260,7 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
         plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
     // A sweep read from a file is named by its column, as a simulator names its sweep variable.
     if (origin == "csv" && trace.primarySweepName.empty())
-      trace.primarySweepName = AString::FromUtf8(sweepColumn);
+      trace.NameSweep(AString::FromUtf8(sweepColumn));
     if (sweep)
       plot.report->owner.GiveCurveSweep(traceID, curveID, std::move(sweep));
     else
