@@ -242,6 +242,29 @@ TEST_F(EyeMeasure, LongerTimesThanValuesFoldTheCommonLength) {
   EXPECT_EQ(data.GetMeasurements().eyeWidth, expected.GetMeasurements().eyeWidth);
 }
 
+// Both folds of a wave, counting alone and through each fold's column extremes, fill every cell
+// alike.
+void ExpectBothFoldsCountAlike(const Wave& wave, double delay) {
+  const EyeMeasurementParams params = Params(wave, false, delay);
+  Helper helper(wave.x, wave.y, wave.orders, params);
+  EyeMeasurementData counted, checked;
+  ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(counted, true, false, delay));
+  ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(checked, true, true, delay));
+  const EyeDiagramBinData& a = counted.GetBinData();
+  const EyeDiagramBinData& b = checked.GetBinData();
+  ASSERT_EQ(a.GetNumXBins(), kBins);
+  ASSERT_EQ(b.GetNumXBins(), kBins);
+  int differing = 0;
+  double hits = 0;
+  for (int x = 0; x < kBins; ++x)
+    for (int y = 0; y < kBins; ++y) {
+      differing += a.GetValue(x, y) != b.GetValue(x, y);
+      hits += a.GetValue(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(hits, 0.0);
+}
+
 // Counting hits alone (no mask to check) takes a faster fold than the one through each fold's
 // column extremes; both count every cell alike, on noisy and clean eyes at several sample
 // densities, values on row edges, a manual delay, far-off times and unusable samples.
@@ -270,24 +293,30 @@ TEST_F(EyeMeasure, HitCountingFoldCountsWhatTheCheckingFoldCounts) {
   cases.push_back({"unusable and repeated samples", holes, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const EyeMeasurementParams params = Params(c.wave, false, c.delay);
-    Helper helper(c.wave.x, c.wave.y, c.wave.orders, params);
-    EyeMeasurementData counted, checked;
-    ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(counted, true, false, c.delay));
-    ASSERT_TRUE(helper.PopulateBinsAndComputeMaskViolations(checked, true, true, c.delay));
-    const EyeDiagramBinData& a = counted.GetBinData();
-    const EyeDiagramBinData& b = checked.GetBinData();
-    ASSERT_EQ(a.GetNumXBins(), kBins);
-    ASSERT_EQ(b.GetNumXBins(), kBins);
-    int differing = 0;
-    double hits = 0;
-    for (int x = 0; x < kBins; ++x)
-      for (int y = 0; y < kBins; ++y) {
-        differing += a.GetValue(x, y) != b.GetValue(x, y);
-        hits += a.GetValue(x, y);
-      }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(hits, 0.0);
+    ExpectBothFoldsCountAlike(c.wave, c.delay);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// With more samples than columns the counting fold takes most samples, and the edges between
+// them, in one loop: samples on column edges (1000 and 500 a unit interval into 500 columns),
+// unusable samples between them, and a unit interval whose samples all lie in one row.
+TEST_F(EyeMeasure, HitCountingFoldCountsDenseSamplesAsTheCheckingFold) {
+  struct Case {
+    const char* name;
+    Wave wave;
+  };
+  std::vector<Case> cases = {{"noisy, 1000 a unit interval", Prbs(40, 1000, 0.02, 0.01)},
+                             {"clean, 500", Prbs(60, 500, 0, 0)},
+                             {"noisy, 2000", Prbs(20, 2000, 0.05, 0.02)}};
+  Wave holes = Prbs(30, 1000, 0.02, 0.01);
+  for (std::size_t i = 7; i < holes.x.size(); i += 331) holes.y[i] = std::nan("");
+  for (std::size_t i = 13; i < holes.x.size(); i += 197) holes.orders[i] = 0;
+  for (std::size_t i = 19; i < holes.x.size(); i += 263) holes.y[i] = INFINITY;
+  cases.push_back({"unusable samples", holes});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectBothFoldsCountAlike(c.wave, 0);
   }
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }

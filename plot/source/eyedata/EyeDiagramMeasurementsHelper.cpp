@@ -229,12 +229,8 @@ bool EyeDiagramMeasurementsHelper::PopulateBinsAndComputeMaskViolations(EyeMeasu
   const double start = m_params.m_startX + delay;
   const long numFolds = static_cast<long>(NumFolds(start));
   if (!KX_ASSERT(m_data.m_pOrders != 0)) return false;
-  // Counting alone takes a fold without per-fold value arrays where that is faster: where a
-  // unit interval has fewer than half as many samples as columns, so that most columns lie
-  // inside segments.
-  const bool countOnly = populateBins && !computeViolations &&
-                         2 * static_cast<double>(m_data.GetNumSamples()) <
-                             static_cast<double>(numFolds) * m_params.m_numXBins;
+  // Counting alone takes a fold that keeps rows, not values, and no per-fold value arrays.
+  const bool countOnly = populateBins && !computeViolations;
   if (!countOnly || !FoldHitRows(accumulator, start, numFolds)) {
     if (countOnly) {  // times that fall back: counted again as the check counts them
       accumulator.Initialize(m_params.m_numXBins, m_params.m_numYBins);

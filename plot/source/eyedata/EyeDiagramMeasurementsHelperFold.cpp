@@ -5,10 +5,9 @@
 // the values being the column's samples and the waveform's interpolated values at its two
 // edges. A row is a non-decreasing function of the value, so the row of a column's lowest value
 // is the lowest row of its values, and a column can collect rows in place of values. The fold
-// passes the samples and the column edges in time order and counts each column as soon as
-// nothing more can reach it, with no per-fold arrays: with fewer samples than columns most
-// columns lie inside one segment between two samples, span the rows of their two edges alone
-// and are counted in a loop that keeps nothing else.
+// passes the samples and the column edges in time order, keeping the row of each edge and the
+// lowest and highest row of each column's samples, and counts every column's span when the fold
+// ends; no value array is filled per fold.
 //
 // Rows are found by multiplying: along a segment u(e) = u0 + e * du rows at edge e, a sample's
 // as its value's distance from the lowest one times rows per value. Only a row within rounding
@@ -19,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -129,111 +129,343 @@ struct Segment {
   [[gnu::noinline]] int DividedRowAt(unsigned edge) const {
     return rows.Of(At(xs, ys, p, q, EdgeTime(edge)));
   }
-};
-
-// The columns of one fold as its edges are passed in time order: the column before the last
-// edge passed is complete but for a sample whose time rounds into it, the one after it still
-// open, the one after that holds samples whose times round into it before its edge is passed.
-template <class RowOf>
-struct FoldColumns {
-  EyeDiagramBinAccumulator& accumulator;
-  const RowOf& rows;
-  int numXBins;
-  unsigned edge = 0;          // the next edge to pass
-  Rows closing, open, early;  // columns edge - 2, edge - 1 and edge
-
-  FoldColumns(EyeDiagramBinAccumulator& accumulator_, const RowOf& rows_, int numXBins_)
-      : accumulator(accumulator_), rows(rows_), numXBins(numXBins_) {}
-  void Count(int column, const Rows& span) {
-    if (column >= 0 && column < numXBins && span.hi != INT_MIN && span.hi < kOutOfFold)
-      accumulator.AddHits(column, span.lo, span.hi);
-  }
-  void PassEdge(int row) {
-    Count(static_cast<int>(edge) - 2, closing);
-    closing = open;
-    closing.Add(row);
-    open = early;
-    open.Add(row);
-    early = Rows{};
-    ++edge;
-  }
-  // PassEdge where no sample came since the last edge passed.
-  void PassInnerEdge(int row) {
-    Count(static_cast<int>(edge) - 2, closing);
-    closing = open;
-    closing.Add(row);
-    open = Rows{};
-    open.Add(row);
-    ++edge;
-  }
-  // PassInnerEdge for the edges before `end` of one segment. A column whose two edges both lie
-  // inside the segment holds no sample and spans the rows of its edges alone: from the third
-  // edge on, while every row is a row of the grid, the loop keeps only those rows and counts
-  // each column as the edge after its own closing edge is passed.
-  void PassInnerEdges(unsigned end, const Segment<RowOf>& segment) {
-    for (int k = 0; k < 2 && edge < end; ++k) PassInnerEdge(segment.RowAt(edge));
-    std::int16_t* spans = accumulator.SpanEnds();
-    const int numRows = rows.numRows;
-    const auto inGrid = [numRows](int row) {
-      return static_cast<unsigned>(row) < static_cast<unsigned>(numRows);
-    };
-    // Rows rise or fall along the segment: with its first and last within the grid, so is
-    // every stepped row between them.
-    const auto stepsInGrid = [&](double u) { return u > 0 && u < numRows; };
-    if (edge < end && spans && segment.stepped && stepsInGrid(segment.u0 + edge * segment.du) &&
-        stepsInGrid(segment.u0 + (end - 1) * segment.du) && inGrid(closing.lo) &&
-        inGrid(closing.hi) && inGrid(open.lo) && open.lo == open.hi) {
-      // The rows of the last two edges passed, and the closing column's span ends and the last
-      // edge's row as offsets into the span ends (a row being numXBins of them).
-      int before = closing.lo == open.lo ? closing.hi : closing.lo, last = open.lo;
-      const std::ptrdiff_t stride = numXBins;
-      std::ptrdiff_t lo = closing.lo * stride, hi = closing.hi * stride, at = last * stride;
-      const double u0 = segment.u0, du = segment.du;
-      const double low = segment.margin, high = 1 - segment.margin;
-      unsigned e = edge;
-      for (; e < end; ++e) {
-        const double u = u0 + e * du;
-        int row = static_cast<int>(u);
-        const double inside = u - row;
-        if (!(inside > low && inside < high)) {
-          row = segment.DividedRowAt(e);
-          if (!inGrid(row)) break;
-        }
-        std::int16_t* column = spans + (e - 2);
-        ++column[lo];
-        --column[hi + stride];
-        const std::ptrdiff_t next = row * stride;
-        lo = std::min(at, next);
-        hi = std::max(at, next);
-        at = next;
-        before = last;
-        last = row;
+  // The rows of edges `from` .. end - 1 into out[from] .. out[end - 1]; false where one of
+  // them is not a row of the grid. Rows rise or fall along the segment: with its first and last
+  // stepped rows within the grid, so is every one between.
+  bool EdgeRows(int* out, unsigned from, unsigned end) const {
+    const auto inGrid = [this](double u) { return u > 0 && u < rows.numRows; };
+    bool allInGrid = true;
+    if (!(stepped && inGrid(u0 + from * du) && inGrid(u0 + (end - 1) * du))) {
+      for (unsigned e = from; e < end; ++e) {
+        out[e] = RowAt(e);
+        allInGrid = allInGrid && InGrid(out[e]);
       }
-      closing.lo = std::min(before, last), closing.hi = std::max(before, last);
-      open.lo = open.hi = last;
-      edge = e;
+      return allInGrid;
     }
-    while (edge < end) PassInnerEdge(segment.RowAt(edge));
+    const double low = margin, high = 1 - margin;
+    double at = from;  // e as a double, stepped exactly
+    for (unsigned e = from; e < end; ++e, at += 1) {
+      const double u = u0 + at * du;
+      const int row = static_cast<int>(u);
+      const double inside = u - row;
+      if (inside > low && inside < high) {
+        out[e] = row;
+      } else {
+        out[e] = DividedRowAt(e);
+        allInGrid = allInGrid && InGrid(out[e]);
+      }
+    }
+    return allInGrid;
   }
-  // False for a column more than one away from the open one (times not rising).
-  bool AddSample(int column, int row) {
-    const int openColumn = static_cast<int>(edge) - 1;
-    if (column == openColumn)
-      open.Add(row);
-    else if (column == openColumn - 1)
-      closing.Add(row);
-    else if (column == openColumn + 1)
-      early.Add(row);
-    else
-      return false;
+  // EdgeRows where every row is stepped, with no call: false, leaving some rows written, where
+  // one of them is not.
+  bool StepRows(int* out, unsigned from, unsigned end) const {
+    const auto inGrid = [this](double u) { return u > 0 && u < rows.numRows; };
+    if (!(stepped && inGrid(u0 + from * du) && inGrid(u0 + (end - 1) * du))) return false;
+    const double low = margin, high = 1 - margin;
+    double at = from;
+    for (unsigned e = from; e < end; ++e, at += 1) {
+      const double u = u0 + at * du;
+      const int row = static_cast<int>(u);
+      const double inside = u - row;
+      if (!(inside > low && inside < high)) return false;
+      out[e] = row;
+    }
     return true;
   }
-  void Finish() {
-    const int column = static_cast<int>(edge);
-    Count(column - 2, closing);
-    Count(column - 1, open);
-    Count(column, early);
+  bool InGrid(int row) const {
+    return static_cast<unsigned>(row) < static_cast<unsigned>(rows.numRows);
   }
+};
+
+// Folds the samples into the accumulator's span ends one fold after another. While a fold's
+// samples are passed it keeps the row of each column edge the waveform reaches (kNoRow where it
+// reaches none) and per column the lowest and highest row of its samples (INT_MAX and INT_MIN
+// where it has none); when they have been passed it counts each column's span. A sample's column
+// is the one its time multiplies out to, whichever edges have been passed, so a time that rounds
+// across an edge lands where the per-column path puts it.
+template <class RowOf>
+class HitRowFold {
+ public:
+  HitRowFold(const double* xs, const double* ys, const char* orders, std::size_t numOrders,
+             std::size_t count, const RowOf& rows, unsigned numXBins)
+      : m_xs(xs),
+        m_ys(ys),
+        m_orders(orders),
+        m_numOrders(numOrders),
+        m_count(count),
+        m_rows(rows),
+        m_numXBins(numXBins),
+        m_numRows(static_cast<unsigned>(rows.numRows)),
+        m_edgeRows(numXBins + 1, kNoRow),
+        m_sampleRows(numXBins),
+        // Every sample flagged: then the loop over a fold's samples reads no flags.
+        m_allFlagged(numOrders >= count && std::memchr(orders, 0, count) == nullptr) {}
+
+  // Counts the fold [foldStart, foldEnd) into the accumulator's span ends; false, with some
+  // columns counted, where a usable sample's time falls back.
+  bool Fold(EyeDiagramBinAccumulator& accumulator, double foldStart, double foldEnd) {
+    return m_allFlagged ? FoldSamples<true>(accumulator, foldStart, foldEnd)
+                        : FoldSamples<false>(accumulator, foldStart, foldEnd);
+  }
+
+ private:
+  // The edges of one fold: `edge` is the next one to pass, at `edgeAt`.
+  struct Edges {
+    double foldStart, foldEnd, width, perTime;
+    unsigned edge;
+    double edgeAt;
+
+    double Time(unsigned e) const { return foldStart + e * width; }
+  };
+
+  bool Usable(std::size_t i) const {
+    return std::isfinite(m_xs[i]) && std::isfinite(m_ys[i]) &&
+           (i >= m_numOrders || m_orders[i] != 0);
+  }
+  [[gnu::noinline]] int DividedRow(double value) const { return m_rows.Of(value); }
+  int Row(double value) const {
+    const double u = (value - m_rows.yMin) * m_rows.perRow;
+    if (u > 0 && u < m_rows.numRows) {
+      const int row = static_cast<int>(u);
+      if (std::abs(u - row - 0.5) < 0.5 - m_rows.slack) return row;
+    }
+    return DividedRow(value);
+  }
+
+  // Passes the edges up to time xs[i] (not before the next edge's), sample i being usable and
+  // `prev` the usable sample before it in the fold or the last before the fold (kNone: none).
+  [[gnu::noinline]] void PassEdges(Edges& edges, std::size_t prev, std::size_t i) {
+    const double* xs = m_xs;
+    const double* ys = m_ys;
+    const unsigned numXBins = m_numXBins;
+    int* edgeRows = m_edgeRows.data();
+    const double t = xs[i];
+    unsigned edge = edges.edge;
+    if (prev == kNone) {
+      // Before the first usable sample only an edge on it has a value.
+      for (; edge <= numXBins && edges.Time(edge) <= t; ++edge)
+        edgeRows[edge] = edges.Time(edge) == t ? Row(ys[i]) : kNoRow;
+      m_offGrid = true;
+    } else if (edge == numXBins || edges.Time(edge + 1) > t) {
+      // One edge in the segment, the usual case with more samples than columns.
+      edgeRows[edge] = Row(At(xs, ys, prev, i, edges.edgeAt));
+      m_offGrid = m_offGrid || static_cast<unsigned>(edgeRows[edge]) >= m_numRows;
+      ++edge;
+    } else {
+      // Many edges: count them first (their times rise), then step along the segment.
+      const double estimate = (t - edges.foldStart) * edges.perTime + 1;
+      unsigned end = edge + 2;
+      if (estimate > end) end = static_cast<unsigned>(std::min<double>(estimate, numXBins + 1));
+      while (end <= numXBins && edges.Time(end) <= t) ++end;
+      while (end > edge + 2 && edges.Time(end - 1) > t) --end;
+      const Segment<RowOf> segment(xs, ys, prev, i, edges.foldStart, edges.width, m_rows);
+      if (!segment.EdgeRows(edgeRows, edge, end)) m_offGrid = true;
+      edge = end;
+    }
+    edges.edge = edge;
+    edges.edgeAt = edges.Time(edge);
+  }
+
+  // Where the sample loop of a fold stands: the next sample, the last usable one and its time,
+  // the time from which a sample passes an edge or ends the fold, and the next edge.
+  struct Run {
+    std::size_t i, prev;
+    double prevTime, until;
+    unsigned edge;
+    double edgeAt;
+  };
+
+  // Takes usable samples whose rows lie well within a row of the grid, and the edges up to them
+  // where the line from the sample before has such rows: with more samples than columns, or
+  // fewer, nearly all of them. It stops at a sample it leaves to FoldSamples. It makes no call,
+  // so that it keeps every term in a register.
+  template <bool kAllFlagged>
+  [[gnu::noinline]] void TakeSamples(Run& run, const Edges& edges) {
+    const double* xs = m_xs;
+    const double* ys = m_ys;
+    const std::size_t count = m_count;
+    const unsigned numXBins = m_numXBins;
+    const int lastColumn = static_cast<int>(numXBins) - 1;
+    int* edgeRows = m_edgeRows.data();
+    ColumnRows* sampleRows = m_sampleRows.data();
+    const double yMin = m_rows.yMin, perRow = m_rows.perRow, rowsEnd = m_rows.numRows;
+    const double low = m_rows.slack, high = 1 - m_rows.slack;
+    const double foldStart = edges.foldStart, foldEnd = edges.foldEnd;
+    const double width = edges.width, perTime = edges.perTime;
+    std::size_t i = run.i, prev = run.prev;
+    double prevTime = run.prevTime, until = run.until, edgeAt = run.edgeAt;
+    unsigned edge = run.edge;
+    for (; i < count; ++i) {
+      const double t = xs[i];
+      if (!(t >= prevTime)) break;
+      if (!kAllFlagged && i < m_numOrders && m_orders[i] == 0) break;
+      const double y = ys[i];
+      const double u = (y - yMin) * perRow;
+      if (!(u > 0 && u < rowsEnd)) break;
+      const int row = static_cast<int>(u);
+      if (!(u - row > low && u - row < high)) break;
+      if (!(t < until)) {
+        if (!(t < foldEnd && prev != kNone && edge < numXBins)) break;
+        const double nextAt = foldStart + (edge + 1) * width;
+        if (nextAt > t) {
+          // One edge in the segment, the usual case with more samples than columns.
+          const double x0 = xs[prev];
+          const double y0 = ys[prev];
+          const double v = x0 == t ? y : y0 + (y - y0) * ((edgeAt - x0) / (t - x0));
+          const double ue = (v - yMin) * perRow;
+          if (!(ue > 0 && ue < rowsEnd)) break;
+          const int edgeRow = static_cast<int>(ue);
+          if (!(ue - edgeRow > low && ue - edgeRow < high)) break;
+          edgeRows[edge++] = edgeRow;
+          edgeAt = nextAt;
+        } else {
+          // Many edges: count them first (their times rise), then step along the segment.
+          const double estimate = (t - foldStart) * perTime + 1;
+          unsigned end = edge + 2;
+          if (estimate > end) end = static_cast<unsigned>(std::min<double>(estimate, numXBins + 1));
+          while (end <= numXBins && foldStart + end * width <= t) ++end;
+          while (end > edge + 2 && foldStart + (end - 1) * width > t) --end;
+          const Segment<RowOf> segment(xs, ys, prev, i, foldStart, width, m_rows);
+          if (!segment.StepRows(edgeRows, edge, end)) break;
+          edge = end;
+          edgeAt = foldStart + edge * width;
+        }
+        until = edge <= numXBins ? std::min(edgeAt, foldEnd) : foldEnd;
+      }
+      sampleRows[std::min(static_cast<int>((t - foldStart) * perTime), lastColumn)].Add(row);
+      prev = i;
+      prevTime = t;
+    }
+    run = Run{i, prev, prevTime, until, edge, edgeAt};
+  }
+
+  template <bool kAllFlagged>
+  bool FoldSamples(EyeDiagramBinAccumulator& accumulator, double foldStart, double foldEnd) {
+    const double* xs = m_xs;
+    const double* ys = m_ys;
+    const std::size_t count = m_count;
+    const unsigned numXBins = m_numXBins;
+    const int lastColumn = static_cast<int>(numXBins) - 1;
+    ColumnRows* sampleRows = m_sampleRows.data();
+    const double perTime = numXBins / (foldEnd - foldStart);
+    Edges edges{foldStart, foldEnd, (foldEnd - foldStart) / numXBins, perTime, 0, foldStart};
+    std::size_t i = m_cursor;
+    std::size_t prev = kNone;
+    // The last usable sample before the fold gives the waveform at the first edge.
+    for (; i < count && !(xs[i] >= foldStart); ++i)
+      if (Usable(i)) prev = i;
+    // The samples in the fold do not fall back before its start or their predecessor.
+    double prevTime = foldStart;
+    // A sample from prevTime and before `until` passes no edge and does not end the fold.
+    double until = std::min(edges.edgeAt, foldEnd);
+    Run run{i, prev, prevTime, until, 0, edges.edgeAt};
+    for (;;) {
+      TakeSamples<kAllFlagged>(run, edges);
+      i = run.i;
+      prev = run.prev;
+      prevTime = run.prevTime;
+      edges.edge = run.edge;
+      edges.edgeAt = run.edgeAt;
+      if (i == count) break;
+      // Any other sample: not usable, falling back, passing edges, ending the fold, or with a
+      // row to divide out.
+      const double t = xs[i];
+      if (!Usable(i)) {
+        ++run.i;
+        continue;
+      }
+      if (t < prevTime) return false;
+      if (edges.edge <= numXBins && edges.edgeAt <= t) PassEdges(edges, prev, i);
+      if (t >= foldEnd) break;
+      const int row = Row(ys[i]);
+      sampleRows[std::min(static_cast<int>((t - foldStart) * perTime), lastColumn)].Add(row);
+      run = Run{i + 1,      i,
+                t,          edges.edge <= numXBins ? std::min(edges.edgeAt, foldEnd) : foldEnd,
+                edges.edge, edges.edgeAt};
+    }
+    // The next fold starts from the last usable sample before its start.
+    const std::size_t next = prev != kNone ? prev : i;
+    if (next > m_cursor) m_cursor = std::min(next, count);
+    // A fold that the samples pass reaches every column; one where they end, the columns up to
+    // its last edge passed or its last sample, whichever is later.
+    unsigned reach = numXBins;
+    if (i == count) {
+      reach = std::min(edges.edge, numXBins);
+      if (prev != kNone && xs[prev] >= foldStart) {
+        const int column = std::min(static_cast<int>((xs[prev] - foldStart) * perTime), lastColumn);
+        reach = std::max(reach, static_cast<unsigned>(column + 1));
+      }
+    }
+    for (unsigned e = edges.edge; e <= reach; ++e) {
+      m_edgeRows[e] = kNoRow;
+      m_offGrid = true;
+    }
+    Count(accumulator, reach);
+    return true;
+  }
+
+  // Counts columns 0 .. reach - 1 and leaves every column empty for the next fold.
+  void Count(EyeDiagramBinAccumulator& accumulator, unsigned reach) {
+    const int* edgeRows = m_edgeRows.data();
+    ColumnRows* sampleRows = m_sampleRows.data();
+    std::int16_t* spans = accumulator.SpanEnds();
+    const bool offGrid = m_offGrid;
+    m_offGrid = false;
+    if (!offGrid && spans) {
+      // Every edge has a row of the grid: a column spans its edges' rows and its samples'.
+      const std::ptrdiff_t stride = m_numXBins;
+      int right = edgeRows[0];
+      for (unsigned c = 0; c < reach; ++c) {
+        const int left = right;
+        right = edgeRows[c + 1];
+        const int lo = std::min(std::min(left, right), sampleRows[c].lo);
+        const int hi = std::max(std::max(left, right), sampleRows[c].hi);
+        ++spans[lo * stride + c];
+        --spans[(hi + 1) * stride + c];
+        sampleRows[c] = ColumnRows{};
+      }
+      return;
+    }
+    // An edge without a row, or out of the fold: its columns are counted as rows are added.
+    for (unsigned c = 0; c < reach; ++c) {
+      Rows span;
+      span.Add(edgeRows[c]);
+      span.Add(edgeRows[c + 1]);
+      if (sampleRows[c].hi != INT_MIN) {
+        span.Add(sampleRows[c].lo);
+        span.Add(sampleRows[c].hi);
+      }
+      if (span.hi != INT_MIN && span.hi < kOutOfFold)
+        accumulator.AddHits(static_cast<int>(c), span.lo, span.hi);
+      sampleRows[c] = ColumnRows{};
+    }
+  }
+
+  // The rows of a column's samples: none while hi is INT_MIN.
+  struct ColumnRows {
+    int lo = INT_MAX;
+    int hi = INT_MIN;
+
+    void Add(int row) {
+      lo = std::min(lo, row);
+      hi = std::max(hi, row);
+    }
+  };
+
+  const double* m_xs;
+  const double* m_ys;
+  const char* m_orders;
+  std::size_t m_numOrders;
+  std::size_t m_count;
+  const RowOf& m_rows;
+  unsigned m_numXBins;
+  unsigned m_numRows;
+  std::vector<int> m_edgeRows;
+  std::vector<ColumnRows> m_sampleRows;
+  bool m_allFlagged;
+  bool m_offGrid = false;    // an edge of the fold has no row of the grid
+  std::size_t m_cursor = 0;  // the last usable sample before the next fold, or its first
 };
 
 }  // namespace
@@ -242,77 +474,20 @@ bool EyeDiagramMeasurementsHelper::FoldHitRows(EyeDiagramBinAccumulator& accumul
                                                long numFolds) const {
   const unsigned numXBins = static_cast<unsigned>(accumulator.GetNumXBins());
   if (numXBins == 0) return true;
-  const double* xs = m_data.m_xValues.data();
-  const double* ys = m_data.m_yValues.data();
-  const char* orders = m_data.m_pOrders->data();
-  const std::size_t numOrders = m_data.m_pOrders->size();
-  const std::size_t count = std::min(m_data.m_xValues.size(), m_data.m_yValues.size());
-  auto usable = [&](std::size_t i) {
-    return std::isfinite(xs[i]) && std::isfinite(ys[i]) && (i >= numOrders || orders[i] != 0);
-  };
   const int numRows = m_params.GetNumYBins();
   auto exact = [this](double value) { return LevelRow(value); };
   using RowOf = RowFinder<decltype(exact)>;
   const RowOf rows{m_yMin, 1 / m_yBinHeight, kRowSlack * (numRows + 1), numRows, exact};
+  HitRowFold<RowOf> fold(m_data.m_xValues.data(), m_data.m_yValues.data(), m_data.m_pOrders->data(),
+                         m_data.m_pOrders->size(),
+                         std::min(m_data.m_xValues.size(), m_data.m_yValues.size()), rows,
+                         numXBins);
   const double ui = m_params.m_unitInterval;
-  const int lastColumn = static_cast<int>(numXBins) - 1;
-  unsigned cursor = 0;
   for (long k = 0; k < numFolds; ++k) {
     const double foldStart = start + k * ui;
     const double foldEnd = foldStart + ui;
     if (!(std::isfinite(foldStart) && std::isfinite(foldEnd) && foldEnd > foldStart)) continue;
-    const double width = (foldEnd - foldStart) / numXBins;
-    const double perTime = numXBins / (foldEnd - foldStart);
-    auto edgeTime = [&](unsigned edge) { return foldStart + edge * width; };
-    std::size_t i = cursor;
-    std::size_t prev = kNone;
-    // The last usable sample before the fold gives the waveform at the first edge.
-    for (; i < count && !(xs[i] >= foldStart); ++i)
-      if (usable(i)) prev = i;
-    double prevTime = prev != kNone ? xs[prev] : -kInf;
-    FoldColumns<RowOf> fold(accumulator, rows, static_cast<int>(numXBins));
-    // A sample before `until` passes no edge and does not end the fold.
-    double until = std::min(edgeTime(0), foldEnd);
-    for (; i < count; ++i) {
-      const double t = xs[i];
-      const double y = ys[i];
-      if (!usable(i)) continue;
-      if (t < prevTime) return false;
-      if (t >= until) {
-        if (fold.edge <= numXBins && edgeTime(fold.edge) <= t) {
-          if (prev == kNone) {
-            // Before the first usable sample only an edge on it has a value.
-            for (; fold.edge <= numXBins && edgeTime(fold.edge) <= t;)
-              fold.PassEdge(edgeTime(fold.edge) == t ? rows.Of(y) : kNoRow);
-          } else if (fold.edge == numXBins || edgeTime(fold.edge + 1) > t) {
-            // One edge in the segment, the usual case with more samples than columns.
-            fold.PassEdge(rows.Of(At(xs, ys, prev, i, edgeTime(fold.edge))));
-          } else {
-            // Many edges: count them first (their times rise), then pass them with no sample
-            // between them.
-            const double estimate = (t - foldStart) * perTime + 1;
-            unsigned end = fold.edge + 2;
-            if (estimate > end)
-              end = static_cast<unsigned>(std::min<double>(estimate, numXBins + 1));
-            while (end <= numXBins && edgeTime(end) <= t) ++end;
-            while (end > fold.edge + 2 && edgeTime(end - 1) > t) --end;
-            const Segment<RowOf> segment(xs, ys, prev, i, foldStart, width, rows);
-            fold.PassEdge(segment.RowAt(fold.edge));
-            fold.PassInnerEdges(end, segment);
-          }
-        }
-        if (t >= foldEnd) break;
-        until = fold.edge <= numXBins ? std::min(edgeTime(fold.edge), foldEnd) : foldEnd;
-      }
-      const int column = std::min(static_cast<int>((t - foldStart) * perTime), lastColumn);
-      if (!fold.AddSample(column, rows.Of(y))) return false;
-      prev = i;
-      prevTime = t;
-    }
-    // The next fold starts from the last usable sample before its start.
-    const std::size_t next = prev != kNone ? prev : i;
-    if (next > cursor) cursor = static_cast<unsigned>(std::min<std::size_t>(next, count));
-    fold.Finish();
+    if (!fold.Fold(accumulator, foldStart, foldEnd)) return false;
     accumulator.EndFold();
   }
   return true;
