@@ -87,12 +87,20 @@ PulseHost& TheHost() {
   return *g_host;
 }
 
+// PREFIX followed by the number; appended, as "literal" + std::to_string(...) makes GCC 12 warn
+// falsely of an overlapping copy (-Wrestrict) at -O2.
+std::string Named(const char* prefix, long number) {
+  std::string name = prefix;
+  name += std::to_string(number);
+  return name;
+}
+
 // A rectangular plot with one noisy pulse train of `points` samples and every function of the
 // set as a characteristic over the whole curve.
 struct PulsePlot {
   explicit PulsePlot(long points) {
     PulseHost& h = TheHost();
-    const std::string name = "P" + std::to_string(points);
+    const std::string name = Named("P", points);
     if (!h.loaded ||
         !h.runner.RunText("set-up", "create " + name + "\ninit " + name + " 1 800 600\n"))
       return;
@@ -219,7 +227,7 @@ std::string FunctionName(std::size_t index) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (long points : kSizes) {
-    const std::string size = "_" + std::to_string(points);
+    const std::string size = Named("_", points);
     for (Baseline kind : {kReadY, kReadXY, kReadXYTwice})
       benchmark::RegisterBenchmark(
           (BaselineName(kind) + size).c_str(),
@@ -240,7 +248,7 @@ int main(int argc, char** argv) {
   bool ok = g_valuesComputed;
   if (!g_valuesComputed) std::printf("a characteristic computed no value\n");
   for (long points : kSizes) {
-    const std::string size = "_" + std::to_string(points);
+    const std::string size = Named("_", points);
     for (std::size_t i = 0; i < Functions().size(); ++i)
       ok = reporter.CheckRatio(FunctionName(i) + size, BaselineName(Functions()[i].baseline) + size,
                                kLimit) &&
