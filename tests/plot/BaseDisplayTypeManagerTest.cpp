@@ -20,6 +20,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
+#include "support/samplekind/SampleCameras.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SampleCurveMediator.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"
@@ -71,32 +72,6 @@ class OtherLinkVisitor : public BaseDataSourceLinkVisitor {
   int& m_deleted;
 };
 
-// A controller that answers its ids and nothing else.
-class StubController : public IPlotSubViewRenderController {
- public:
-  StubController(long viewID, long subViewID) : m_viewID(viewID), m_subViewID(subViewID) {}
-  void* GetInterface(const std::type_info&) override { return nullptr; }
-  long GetControllerViewID() const override { return m_viewID; }
-  long GetSubViewID() const override { return m_subViewID; }
-  IVelContext* SetupDrawFun(IDraw3DDevice*) override { return nullptr; }
-  void GetFitAllCameraSettings(float&, float&, float&, float&, float&, float&) const override {}
-  void GetCurrentCameraSettings(float&, float&, float&, float&, float&, float&) const override {}
-  bool GetViewportOfSubView(CRect&, IDraw3DDevice*) const override { return false; }
-  bool MaintainProjectionAspectRatioWhileInteracting() const override { return false; }
-  bool IsInteractionEnabled() const override { return true; }
-  void WriteCamera(io::CBlock_func&) const override {}
-  void ReadCamera(io::CBlock_func&) override {}
-  void SetFitAllCameraSettings(float, float, float, float, bool) override {}
-  void SetCurrentCameraSettings(float, float, float, float, float, float, bool) override {}
-  void ResetToFitAll() override {}
-  IPlotView* GetView() const override { return nullptr; }
-  bool GetClipRect(RECT&) const override { return false; }
-
- private:
-  long m_viewID;
-  long m_subViewID;
-};
-
 // A mediator that counts the camera blocks it reads.
 class CameraCountingMediator : public SampleCurveMediator {
  public:
@@ -123,7 +98,10 @@ class TestManager : public SampleDisplayTypeManager {
                                                                         IPlotView& view) override {
     ++m_controllersAsked;
     if (!m_makeControllers) return nullptr;
-    return std::make_unique<StubController>(view.GetViewID(), subViewID);
+    auto controller = std::make_unique<SampleCameraController>(0.0F, 1.0F, 0.0F, 1.0F);
+    controller->m_viewID = view.GetViewID();
+    controller->m_subViewID = subViewID;
+    return controller;
   }
 
   void DoCreateStockSources() override { ++m_stockRuns; }

@@ -1,7 +1,8 @@
 #pragma once
 // Sub-view 1's controllers, one per view, each with a current camera the test sets and, when
 // given one, a viewport as wide as the test says (on any device); a curve build computes its
-// visible window, zoom ratio and pixel columns from them.
+// visible window, zoom ratio and pixel columns from them. A controller of another view or
+// sub-view takes their ids in m_viewID and m_subViewID.
 #include <list>
 #include <map>
 #include <vector>
@@ -15,8 +16,8 @@ class SampleCameraController : public IPlotSubViewRenderController {
   SampleCameraController(float x0, float x1, float y0, float y1, long viewportWidth = 0)
       : m_x0(x0), m_x1(x1), m_y0(y0), m_y1(y1), m_viewportWidth(viewportWidth) {}
   void* GetInterface(const std::type_info&) override { return nullptr; }
-  long GetControllerViewID() const override { return 0; }
-  long GetSubViewID() const override { return 1; }
+  long GetControllerViewID() const override { return m_viewID; }
+  long GetSubViewID() const override { return m_subViewID; }
   IVelContext* SetupDrawFun(IDraw3DDevice*) override { return nullptr; }
   void GetFitAllCameraSettings(float&, float&, float&, float&, float&, float&) const override {}
   void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float&,
@@ -40,6 +41,8 @@ class SampleCameraController : public IPlotSubViewRenderController {
 
   float m_x0, m_x1, m_y0, m_y1;
   long m_viewportWidth;
+  long m_viewID = 0;
+  long m_subViewID = 1;
 };
 
 class SampleCameras : public IViewSubViewProvider {
