@@ -147,6 +147,20 @@ bool CartesianLayoutManager::GetFloatingBoxArea(RECT& area) const {
   return true;
 }
 
+bool CartesianLayoutManager::GetCommonFloatingBoxArea(
+    const std::vector<const CartesianLayoutManager*>& groups, RECT& area) {
+  bool any = false;
+  for (const CartesianLayoutManager* group : groups) {
+    RECT own{};
+    if (group == nullptr || !group->GetFloatingBoxArea(own)) continue;
+    area = any ? RECT{std::max(area.left, own.left), std::min(area.top, own.top),
+                      std::min(area.right, own.right), std::max(area.bottom, own.bottom)}
+               : own;
+    any = true;
+  }
+  return any && area.left < area.right && area.top < area.bottom;
+}
+
 bool CartesianLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
                                                     const DrawingList& drawings,
                                                     CartesianLayoutData& layout) {

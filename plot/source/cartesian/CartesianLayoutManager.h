@@ -5,6 +5,7 @@
 // format, and publishes them as layout attributes of the view, where the axis, grid, scroller
 // and x-marker drawings read them. A change of curve data recomputes the tick formats only.
 #include <set>
+#include <vector>
 
 #include "cartesian/BaseCartesianDrawingVisitor.h"
 #include "cartesian/CartesianLayoutData.h"
@@ -43,6 +44,11 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   // The group's data area: inside the axes, clear of their labels, also of those an axis
   // through the origin writes inside it.
   bool GetFloatingBoxArea(RECT& area) const override;
+  // The area floating boxes share over groups laid out one above another: between the
+  // innermost sides and from the highest top to the lowest bottom of the groups that have one;
+  // false when none has one or nothing is left between them.
+  static bool GetCommonFloatingBoxArea(const std::vector<const CartesianLayoutManager*>& groups,
+                                       RECT& area);
 
   // --- ICartesianLayoutManager
   bool ComputeCartesianLayout(IDraw3DDevice* device, const DrawingList& drawings,

@@ -132,22 +132,17 @@ void BaseStackedLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingL
   SplitDrawings(nonStack, stackDrawings, drawings);
   // The floating legend and tables take their places inside the rows' axes, clear of the header
   // and of a docked legend: the rows' plot areas together, as far as the view shows them.
+  std::vector<const CartesianLayoutManager*> laidOut;
+  for (const auto& [stackID, manager] : m_layoutMgrMap)
+    if (manager->IsSynchronized()) laidOut.push_back(manager.get());
   RECT rows{};
-  bool anyRow = false;
-  for (const auto& [stackID, manager] : m_layoutMgrMap) {
-    RECT row{};
-    if (!manager->IsSynchronized() || !manager->GetFloatingBoxArea(row)) continue;
-    rows = anyRow ? RECT{std::max(rows.left, row.left), std::min(rows.top, row.top),
-                         std::min(rows.right, row.right), std::max(rows.bottom, row.bottom)}
-                  : row;
-    anyRow = true;
-  }
-  const RECT& shown = m_basic.GetLayoutData().m_workingRect;
-  if (anyRow) {
+  bool usable = CartesianLayoutManager::GetCommonFloatingBoxArea(laidOut, rows);
+  if (usable) {
+    const RECT& shown = m_basic.GetLayoutData().m_workingRect;
     rows.top = std::max(rows.top, shown.top);
     rows.bottom = std::min(rows.bottom, shown.bottom);
+    usable = rows.top < rows.bottom;
   }
-  const bool usable = anyRow && rows.left < rows.right && rows.top < rows.bottom;
   m_basic.SetFloatingBoxArea(usable ? &rows : nullptr);
   // A part whose layout failed stays invalid and places nothing until the next layout.
   if (m_basic.IsSynchronized()) m_basic.ApplyLayout(device, nonStack);

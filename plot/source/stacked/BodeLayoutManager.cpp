@@ -72,15 +72,10 @@ bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawing
 void BodeLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
   // The floating legend and tables take their places inside the axes of both halves.
-  RECT magnitude{}, phase{};
-  if (m_pMagLayout && m_pPhaseLayout && m_pMagLayout->GetFloatingBoxArea(magnitude) &&
-      m_pPhaseLayout->GetFloatingBoxArea(phase)) {
-    const RECT both{std::max(magnitude.left, phase.left), magnitude.top,
-                    std::min(magnitude.right, phase.right), phase.bottom};
-    m_pBasicLayout->SetFloatingBoxArea(&both);
-  } else {
-    m_pBasicLayout->SetFloatingBoxArea(nullptr);
-  }
+  RECT both{};
+  const bool framed = CartesianLayoutManager::GetCommonFloatingBoxArea(
+      {m_pMagLayout.get(), m_pPhaseLayout.get()}, both);
+  m_pBasicLayout->SetFloatingBoxArea(framed ? &both : nullptr);
   ApplySynchronizedParts(device, drawings);
 }
 
