@@ -3,6 +3,7 @@
 // Only the id is saved; the host refills the columns after a project is read.
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "plot/ICurveDataSource.h"
@@ -51,26 +52,16 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
 
   const AString& GetYName() const { return m_yName; }
 
-  // Fill the columns. The Y column must already be of the member's kind
+  // The Y values of one fill: one pointer, of the Y column's kind (real, complex, circle, arc,
+  // region, integer or character; enum signals go through SetEnumCurveData).
+  using YValues =
+      std::variant<const double*, const AComplex<double>*, const CircleParam*, const ArcParam*,
+                   const RegionParam*, const std::int32_t*, const char*>;
+
+  // Fill the columns. The Y column must already be of the values' kind
   // (ColumnTypeModifier::EnsureColumn); otherwise only the names, texts and tag change.
   void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const double* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const AComplex<double>* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const CircleParam* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const ArcParam* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const RegionParam* y, const AString& yName,
+                    Units::FullUnitType xUnit, YValues y, const AString& yName,
                     Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
                     IProgressMonitor* monitor);
   // Real Y with both columns taking the host's values as shared storage, not copies; x and y
@@ -80,15 +71,7 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
                       Units::FullUnitType xUnit, std::shared_ptr<const std::vector<double>> y,
                       const AString& yName, Units::FullUnitType yUnit, const AString& text1,
                       long tag, const AString& text2, IProgressMonitor* monitor);
-  // Integer signals (kind 13) and, with SetEnumCurveData, enum signals (kind 15).
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const std::int32_t* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
-  void SetCurveData(unsigned count, const double* x, const AString& xName,
-                    Units::FullUnitType xUnit, const char* y, const AString& yName,
-                    Units::FullUnitType yUnit, const AString& text1, long tag, const AString& text2,
-                    IProgressMonitor* monitor);
+  // Enum signals (kind 15): integer values and the name of their enum.
   void SetEnumCurveData(unsigned count, const double* x, const AString& xName,
                         Units::FullUnitType xUnit, const std::int32_t* y, const AString& yName,
                         Units::FullUnitType yUnit, const AString& text1, const AString& enumName,
@@ -104,7 +87,7 @@ class PLOT_API CurveDataSource : public ICurveDataSource {
   template <class ColumnT>
   ColumnT* TakeTexts(val::ParameterType kind, const AString& xName, const AString& yName,
                      const AString& text1, long tag, const AString& text2);
-  template <class ColumnT, class T>
+  template <class T>
   void DoSetCurveData(val::ParameterType kind, unsigned count, const double* x,
                       const AString& xName, Units::FullUnitType xUnit, const T* y,
                       const AString& yName, Units::FullUnitType yUnit, const AString& text1,

@@ -1,6 +1,8 @@
 #include "plot/CurveDataSource.h"
 
 #include <algorithm>
+#include <array>
+#include <variant>
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -11,15 +13,11 @@
 #include "kxcore/records/CircleParam.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/records/RegionParam.h"
-#include "kxpost/column/ArcColumn.h"
 #include "kxpost/column/CharColumn.h"
-#include "kxpost/column/CircleColumn.h"
-#include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/column/FileColumnManager.h"
-#include "kxpost/column/IntColumn.h"
-#include "kxpost/column/RegionColumn.h"
+#include "kxpost/column/TypedColumn_T.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -41,6 +39,11 @@ namespace {
 std::unique_ptr<Column> NewColumn(val::ParameterType kind) {
   return Column::CreateColumn2(kind, Units::knone, nullptr, AString(), AString(), true, true);
 }
+
+// The kind of Y column for each alternative of CurveDataSource::YValues, in its order.
+constexpr std::array<val::ParameterType, std::variant_size_v<CurveDataSource::YValues>>
+    kYValueKinds{val::kDoubleParam, val::kComplexParam, val::kCircleParam, val::kArcParam,
+                 val::kRegionParam, val::kIntParam,     val::kCharParam};
 
 template <class ColumnT>
 std::unique_ptr<ColumnT> NewTypedColumn(val::ParameterType kind) {
@@ -120,13 +123,13 @@ ColumnT* CurveDataSource::TakeTexts(val::ParameterType kind, const AString& xNam
   return yCol;
 }
 
-template <class ColumnT, class T>
+template <class T>
 void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, const double* x,
                                      const AString& xName, Units::FullUnitType xUnit, const T* y,
                                      const AString& yName, Units::FullUnitType yUnit,
                                      const AString& text1, long tag, const AString& text2,
                                      IProgressMonitor* monitor) {
-  auto* yCol = TakeTexts<ColumnT>(kind, xName, yName, text1, tag, text2);
+  auto* yCol = TakeTexts<TypedColumn_T<T>>(kind, xName, yName, text1, tag, text2);
   if (!yCol) return;
   FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*m_pXCol, *m_pYCol, monitor);
   m_pXCol->Clear();
@@ -138,11 +141,16 @@ void CurveDataSource::DoSetCurveData(val::ParameterType kind, unsigned count, co
 }
 
 void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const double* y, const AString& yName,
+                                   Units::FullUnitType xUnit, YValues y, const AString& yName,
                                    Units::FullUnitType yUnit, const AString& text1, long tag,
                                    const AString& text2, IProgressMonitor* monitor) {
-  DoSetCurveData<DoubleColumn>(val::kDoubleParam, count, x, xName, xUnit, y, yName, yUnit, text1,
-                               tag, text2, monitor);
+  const val::ParameterType kind = kYValueKinds[y.index()];
+  std::visit(
+      [&](const auto* values) {
+        DoSetCurveData(kind, count, x, xName, xUnit, values, yName, yUnit, text1, tag, text2,
+                       monitor);
+      },
+      y);
 }
 
 void CurveDataSource::ShareCurveData(std::shared_ptr<const std::vector<double>> x,
@@ -161,67 +169,14 @@ void CurveDataSource::ShareCurveData(std::shared_ptr<const std::vector<double>> 
   yCol->ShareValues(std::move(y));
 }
 
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const AComplex<double>* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
-  DoSetCurveData<ComplexColumn>(val::kComplexParam, count, x, xName, xUnit, y, yName, yUnit, text1,
-                                tag, text2, monitor);
-}
-
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const CircleParam* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
-  DoSetCurveData<CircleColumn>(val::kCircleParam, count, x, xName, xUnit, y, yName, yUnit, text1,
-                               tag, text2, monitor);
-}
-
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const ArcParam* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
-  DoSetCurveData<ArcColumn>(val::kArcParam, count, x, xName, xUnit, y, yName, yUnit, text1, tag,
-                            text2, monitor);
-}
-
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const RegionParam* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
-  DoSetCurveData<RegionColumn>(val::kRegionParam, count, x, xName, xUnit, y, yName, yUnit, text1,
-                               tag, text2, monitor);
-}
-
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const std::int32_t* y,
-                                   const AString& yName, Units::FullUnitType yUnit,
-                                   const AString& text1, long tag, const AString& text2,
-                                   IProgressMonitor* monitor) {
-  DoSetCurveData<IntColumn>(val::kIntParam, count, x, xName, xUnit, y, yName, yUnit, text1, tag,
-                            text2, monitor);
-}
-
-void CurveDataSource::SetCurveData(unsigned count, const double* x, const AString& xName,
-                                   Units::FullUnitType xUnit, const char* y, const AString& yName,
-                                   Units::FullUnitType yUnit, const AString& text1, long tag,
-                                   const AString& text2, IProgressMonitor* monitor) {
-  DoSetCurveData<CharColumn>(val::kCharParam, count, x, xName, xUnit, y, yName, yUnit, text1, tag,
-                             text2, monitor);
-}
-
 void CurveDataSource::SetEnumCurveData(unsigned count, const double* x, const AString& xName,
                                        Units::FullUnitType xUnit, const std::int32_t* y,
                                        const AString& yName, Units::FullUnitType yUnit,
                                        const AString& text1, const AString& enumName, long tag,
                                        const AString& text2, IProgressMonitor* monitor) {
   KX_ASSERT(enumName.length() > 0);
-  DoSetCurveData<EnumColumn>(val::kEnumParam, count, x, xName, xUnit, y, yName, yUnit, text1, tag,
-                             text2, monitor);
+  DoSetCurveData(val::kEnumParam, count, x, xName, xUnit, y, yName, yUnit, text1, tag, text2,
+                 monitor);
   auto* pEnumCol = dynamic_cast<EnumColumn*>(m_pYCol.get());
   if (!KX_ASSERT(pEnumCol)) return;
   pEnumCol->InitializeEnumName(enumName);

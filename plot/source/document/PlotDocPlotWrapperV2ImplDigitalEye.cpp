@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "attributes/DefaultCurveStyle.h"
@@ -54,9 +54,9 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
   const AString* text2 = nullptr;
   unsigned count = 0;
   const double* x = nullptr;
-  const std::int32_t* ints = nullptr;  // integer and enum signals
-  const char* chars = nullptr;         // character signals
-  const AString* enumName = nullptr;   // enum signals added; updates take the column's
+  // Integers for integer and enum signals, characters for character signals.
+  CurveDataSource::YValues values;
+  const AString* enumName = nullptr;  // enum signals added; updates take the column's
   long traceID = id::invalidID;
   long variationIdx = id::invalidID;
   long itemID = id::invalidID;
@@ -78,6 +78,7 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
                            .text2 = &text2,
                            .count = count,
                            .x = FirstOf(x, count),
+                           .values = FirstOf(values, count),
                            .traceID = traceID,
                            .variationIdx = variationIdx,
                            .itemID = itemID,
@@ -85,11 +86,6 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
                            .tag = tag,
                            .refresh = refresh,
                            .monitor = monitor};
-    if constexpr (std::is_same_v<ValueIt, CharIter>) {
-      fill.chars = FirstOf(values, count);
-    } else {
-      fill.ints = FirstOf(values, count);
-    }
     return fill;
   }
 };
@@ -395,20 +391,13 @@ void PlotDocPlotWrapperV2Impl::FillDigitalSignal(CurveDataSource& curve,
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
                                                          fill.monitor);
     const AString noName;
-    switch (fill.kind) {
-      case val::kIntParam:
-        curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.ints, *fill.yName,
-                           Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-        break;
-      case val::kCharParam:
-        curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.chars, *fill.yName,
-                           Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-        break;
-      default:
-        curve.SetEnumCurveData(fill.count, fill.x, noName, Units::knone, fill.ints, *fill.yName,
-                               Units::knone, *fill.text1, enumName, fill.tag, *fill.text2,
-                               fill.monitor);
-        break;
+    if (fill.kind == val::kEnumParam) {
+      curve.SetEnumCurveData(fill.count, fill.x, noName, Units::knone,
+                             std::get<const std::int32_t*>(fill.values), *fill.yName, Units::knone,
+                             *fill.text1, enumName, fill.tag, *fill.text2, fill.monitor);
+    } else {
+      curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.values, *fill.yName,
+                         Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
     }
   }
   UpdateCurveAttribs(curve, TRACE_DIGITAL, kDigitalYAxis, false);

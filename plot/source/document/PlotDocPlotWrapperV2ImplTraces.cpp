@@ -226,33 +226,32 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
   FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
                                                        fill.monitor);
   const AString noName;
-  switch (yKind) {
-    case val::kDoubleParam:
-      if (fill.xShared && fill.yShared)
-        curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.yName,
-                             fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      else
-        curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yReal, *fill.yName,
-                           fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      break;
-    case val::kComplexParam:
-      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.yComplex, *fill.yName,
-                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      break;
-    case val::kCircleParam:
-      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.circles, *fill.yName,
-                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      break;
-    case val::kRegionParam:
-      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.regions, *fill.yName,
-                         fill.yUnit, *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      break;
-    case val::kArcParam:
-      curve.SetCurveData(nCount, fill.x, noName, Units::knone, fill.arcs, *fill.yName, fill.yUnit,
+  if (yKind == val::kDoubleParam && fill.xShared && fill.yShared) {
+    curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.yName, fill.yUnit,
                          *fill.text1, fill.tag, *fill.text2, fill.monitor);
-      break;
-    default:
-      return false;
+  } else {
+    CurveDataSource::YValues y;
+    switch (yKind) {
+      case val::kDoubleParam:
+        y = fill.yReal;
+        break;
+      case val::kComplexParam:
+        y = fill.yComplex;
+        break;
+      case val::kCircleParam:
+        y = fill.circles;
+        break;
+      case val::kRegionParam:
+        y = fill.regions;
+        break;
+      case val::kArcParam:
+        y = fill.arcs;
+        break;
+      default:
+        return false;
+    }
+    curve.SetCurveData(nCount, fill.x, noName, Units::knone, y, *fill.yName, fill.yUnit,
+                       *fill.text1, fill.tag, *fill.text2, fill.monitor);
   }
   UpdateCurveAttribs(curve, type, fill.yAxis, false);
   return true;
