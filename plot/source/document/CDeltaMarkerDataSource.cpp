@@ -19,7 +19,9 @@
 #include "plot/PlotDisplayDataManager.h"
 
 CDeltaMarkerDataSource::CDeltaMarkerDataSource(const long& id, PlotDisplayDataManager* owner)
-    : m_id(id), m_firstMarkerID(id::invalidID), m_secondMarkerID(id::invalidID), m_owner(owner) {
+    : MarkerDataSourceBase(id, owner),
+      m_firstMarkerID(id::invalidID),
+      m_secondMarkerID(id::invalidID) {
   ReadUndoableFromStorage();
 }
 
@@ -45,8 +47,6 @@ bool CDeltaMarkerDataSource::IsSame(const IBaseMarkerDataSource* other) const {
   return delta && delta->m_firstMarkerID == m_firstMarkerID &&
          delta->m_secondMarkerID == m_secondMarkerID;
 }
-
-MUndoableObject* CDeltaMarkerDataSource::Clone() const { return new CDeltaMarkerDataSource(*this); }
 
 void CDeltaMarkerDataSource::Assign(const MUndoableObject* source) {
   const auto* other = dynamic_cast<const CDeltaMarkerDataSource*>(source);

@@ -1,11 +1,13 @@
 #pragma once
 // A delta marker: joins two markers by their ids. It has no name of its own: it is named after
 // its markers, "d(m1,m2)", so it follows their renaming.
+#include "document/MarkerDataSourceBase.h"
 #include "plot/IDeltaMarkerDataSource.h"
 
 class PlotDisplayDataManager;
 
-class PLOT_API CDeltaMarkerDataSource : public IDeltaMarkerDataSource {
+class PLOT_API CDeltaMarkerDataSource
+    : public MarkerDataSourceBase<CDeltaMarkerDataSource, IDeltaMarkerDataSource> {
  public:
   // The owner may be null (then both marker names are empty).
   CDeltaMarkerDataSource(const long& id, PlotDisplayDataManager* owner);
@@ -19,15 +21,12 @@ class PLOT_API CDeltaMarkerDataSource : public IDeltaMarkerDataSource {
 
   // --- IBaseMarkerDataSource and MUndoableObject
   bool IsSame(const IBaseMarkerDataSource* other) const override;
-  MUndoableObject* Clone() const override;
   void Assign(const MUndoableObject* source) override;
 
   // --- IPlotDataSource
   AString GetItemName() const override;
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
   void Accept(IPlotDataSourceVisitor& visitor) override;
-  long GetID() const override { return m_id; }
-  void SetID(long id) override { m_id = id; }
   void UpdateReferredIDs(IPlotTracePasteContext* context) override;
   AString GetName() const override;
   bool UpdateForCommand(IVelmarCommand* command) override;
@@ -35,8 +34,6 @@ class PLOT_API CDeltaMarkerDataSource : public IDeltaMarkerDataSource {
  private:
   AString MarkerName(long id) const;
 
-  long m_id;
   long m_firstMarkerID;
   long m_secondMarkerID;
-  PlotDisplayDataManager* m_owner;
 };

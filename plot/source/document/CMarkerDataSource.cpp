@@ -39,10 +39,9 @@ AString CMarkerDataSource::GetCurveDefinitionName(int definition) {
 }
 
 CMarkerDataSource::CMarkerDataSource(const long& id, PlotDisplayDataManager* owner)
-    : m_id(id),
+    : MarkerDataSourceBase(id, owner),
       m_curveID(id::invalidID),
       m_primarySweepValue(0.0, kNoUnit),
-      m_owner(owner),
       m_secondarySweepValue(0.0, kNoUnit) {
   ReadUndoableFromStorage();
 }
@@ -67,8 +66,6 @@ bool CMarkerDataSource::IsSame(const IBaseMarkerDataSource* other) const {
     return marker->m_curveID == m_curveID && marker->m_curveDefinition == m_curveDefinition;
   return marker->m_secondarySweepValue == m_secondarySweepValue;
 }
-
-MUndoableObject* CMarkerDataSource::Clone() const { return new CMarkerDataSource(*this); }
 
 void CMarkerDataSource::Assign(const MUndoableObject* source) {
   const auto* other = dynamic_cast<const CMarkerDataSource*>(source);

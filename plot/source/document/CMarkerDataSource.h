@@ -2,12 +2,14 @@
 // A point marker: attached to a curve (at a primary sweep value of one view of it) or free (at a
 // primary and a secondary sweep value of the plot area). Undone by snapshot; equality of
 // content (IsSame) ignores names and ids.
+#include "document/MarkerDataSourceBase.h"
 #include "kxcore/units/Value.h"
 #include "plot/IMarkerDataSource.h"
 
 class PlotDisplayDataManager;
 
-class PLOT_API CMarkerDataSource : public IMarkerDataSource {
+class PLOT_API CMarkerDataSource
+    : public MarkerDataSourceBase<CMarkerDataSource, IMarkerDataSource> {
  public:
   // The curve definitions, by number: 0 "Cartesian" .. 6 "Invalid".
   static constexpr int kNumCurveDefinitions = 7;
@@ -34,34 +36,27 @@ class PLOT_API CMarkerDataSource : public IMarkerDataSource {
 
   // --- IBaseMarkerDataSource and MUndoableObject
   bool IsSame(const IBaseMarkerDataSource* other) const override;
-  MUndoableObject* Clone() const override;
   void Assign(const MUndoableObject* source) override;
 
   // --- IPlotDataSource
   AString GetItemName() const override;
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
   void Accept(IPlotDataSourceVisitor& visitor) override;
-  long GetID() const override { return m_id; }
-  void SetID(long id) override { m_id = id; }
   void ReAssignName(UtilVelmarNameServer& nameServer, IPlotTracePasteContext* context) override;
   void UpdateReferredIDs(IPlotTracePasteContext* context) override;
   AString GetName() const override { return m_name; }
   void SetName(const AString& name) override { m_name = name; }
   bool UpdateForCommand(IVelmarCommand* command) override;
 
-  PlotDisplayDataManager* GetOwner() const { return m_owner; }
-
  private:
   // Brings the curve definition into line with the owner's plot type, as an edit under the
   // command.
   void AlignCurveDefinition(int plotType, IVelmarCommand* command);
 
-  long m_id;
   long m_curveID;
   int m_curveDefinition = kDefaultCurveDefinition;
   Value m_primarySweepValue;
   AString m_name;
-  PlotDisplayDataManager* m_owner;
   Value m_secondarySweepValue;
   bool m_bAttached = false;
 };
