@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "datamodel/PlotItemNames.h"
-#include "plot/IPlotDataSourceVisitor.h"
-
-CDataTableDataSource::CDataTableDataSource(long id)
-    : BasePlotDataSource(id, GetDataTableItemName(0)) {}
+CDataTableDataSource::CDataTableDataSource(long id) : CDataTableStockSource(id, 0) {}
 
 CDataTableDataSource::~CDataTableDataSource() = default;
-
-void CDataTableDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitOther(*this); }
 
 void CDataTableDataSource::AddColumn(IPlotDataSource* source) {
   if (!source) return;

@@ -6,19 +6,15 @@
 #include <map>
 #include <vector>
 
-#include "plot/BasePlotDataSource.h"
+#include "datatable/CDataTableStockSource.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CDataTableDataSource : public BasePlotDataSource {
+class PLOT_API CDataTableDataSource : public CDataTableStockSource<CDataTableDataSource> {
  public:
   static constexpr const wchar_t* kItemName = L"DataTableDataSource";
 
   explicit CDataTableDataSource(long id);
   ~CDataTableDataSource() override;
-
-  AString GetItemName() const override { return kItemName; }
-  // The visit of other sources: the data table's link visitor knows this kind.
-  void Accept(IPlotDataSourceVisitor& visitor) override;
 
   // Appends the curve source; it takes the position after the largest one (0 for the first).
   void AddColumn(IPlotDataSource* source);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datamodel/PlotItemNames.h"
 #include "datatable/CDataTableCurveDrawing.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/DataTableColumnUtil.h"
@@ -15,7 +14,6 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
-#include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 
@@ -35,15 +33,11 @@ bool AreSameComplexSweeps(const std::vector<Complex>& a, const std::vector<Compl
 }  // namespace
 
 CDataTablePrimarySweepDataSource::CDataTablePrimarySweepDataSource(long id)
-    : BasePlotDataSource(id, GetDataTableItemName(1)) {
+    : CDataTableStockSource(id, 1) {
   MakeColumns(true);
 }
 
 CDataTablePrimarySweepDataSource::~CDataTablePrimarySweepDataSource() = default;
-
-void CDataTablePrimarySweepDataSource::Accept(IPlotDataSourceVisitor& visitor) {
-  visitor.VisitOther(*this);
-}
 
 void CDataTablePrimarySweepDataSource::MakeColumns(bool real) {
   if (real) {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "datatable/CDataTableStockSource.h"
 #include "kxcore/units/Units.h"
-#include "plot/BasePlotDataSource.h"
 #include "plot/PlotApi.h"
 
 class CDataTableCurveMediator;
@@ -16,16 +16,13 @@ class Column;
 class ICurveDrawing;
 class IPlotDoc;
 
-class PLOT_API CDataTablePrimarySweepDataSource : public BasePlotDataSource {
+class PLOT_API CDataTablePrimarySweepDataSource
+    : public CDataTableStockSource<CDataTablePrimarySweepDataSource> {
  public:
   static constexpr const wchar_t* kItemName = L"DataTablePrimarySweepDataSource";
 
   explicit CDataTablePrimarySweepDataSource(long id);
   ~CDataTablePrimarySweepDataSource() override;
-
-  AString GetItemName() const override { return kItemName; }
-  // The visit of other sources: the data table's link visitor knows this kind.
-  void Accept(IPlotDataSourceVisitor& visitor) override;
 
   // Registers the column drawing's trace; a trace whose X column is of the other kind (real or
   // complex) makes the merge of that kind, empty.
