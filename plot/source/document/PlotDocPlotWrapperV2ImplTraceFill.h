@@ -10,6 +10,7 @@
 #include "kxcore/records/YAxis.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
+#include "plot/CurveDataSource.h"
 #include "plot/PlotDocPlotWrapperV2Impl.h"
 #include "plot/TraceType.h"
 
@@ -21,10 +22,10 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
   const double* x = nullptr;
   // 1 real, 2 complex, 0 circle family (the trace type chooses circles, regions or arcs).
   val::ParameterType yKind = val::kUnknownParam;
-  const double* yReal = nullptr;
-  // Real X and Y the host shares with the columns (x and yReal point into them), or null.
+  // The real or complex Y values; a circle-family request leaves it null.
+  CurveDataSource::YValues y{};
+  // Real X and Y the host shares with the columns (x and y point into them), or null.
   IPlotWrapperV2::SharedReals xShared = nullptr, yShared = nullptr;
-  const AComplex<double>* yComplex = nullptr;
   const CircleParam* circles = nullptr;
   const RegionParam* regions = nullptr;
   const ArcParam* arcs = nullptr;

@@ -230,26 +230,11 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
     curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.yName, fill.yUnit,
                          *fill.text1, fill.tag, *fill.text2, fill.monitor);
   } else {
-    CurveDataSource::YValues y;
-    switch (yKind) {
-      case val::kDoubleParam:
-        y = fill.yReal;
-        break;
-      case val::kComplexParam:
-        y = fill.yComplex;
-        break;
-      case val::kCircleParam:
-        y = fill.circles;
-        break;
-      case val::kRegionParam:
-        y = fill.regions;
-        break;
-      case val::kArcParam:
-        y = fill.arcs;
-        break;
-      default:
-        return false;
-    }
+    // A circle-family trace takes the column of the kind its trace type chose.
+    CurveDataSource::YValues y = fill.y;
+    if (yKind == val::kCircleParam) y = fill.circles;
+    if (yKind == val::kRegionParam) y = fill.regions;
+    if (yKind == val::kArcParam) y = fill.arcs;
     curve.SetCurveData(nCount, fill.x, noName, Units::knone, y, *fill.yName, fill.yUnit,
                        *fill.text1, fill.tag, *fill.text2, fill.monitor);
   }
@@ -340,11 +325,11 @@ PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::TraceFill::Of(
   }
   if constexpr (std::is_same_v<YIt, RealIter>) {
     fill.yKind = val::kDoubleParam;
-    fill.yReal = FirstOf(y, count);
+    fill.y = FirstOf(y, count);
     fill.loadInterpolation = realX;
   } else if constexpr (std::is_same_v<YIt, ComplexIter>) {
     fill.yKind = val::kComplexParam;
-    fill.yComplex = FirstOf(y, count);
+    fill.y = FirstOf(y, count);
   } else {
     fill.yKind = val::kUnknownParam;
     fill.circles = FirstOf(y.circles, count);
