@@ -19,7 +19,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
-#include "properties/UnservedCheck.h"
 
 namespace {
 
@@ -78,19 +77,9 @@ struct DataColumnLimit {
 
 CDataTableDataProperty::CDataTableDataProperty(IPlotDoc* doc, IPlotDataSource* source,
                                                const IPlotDrawing* drawing)
-    : CPlotPropertyServer(doc, source, DrawingOf(drawing)) {}
+    : DataTableTabProperty(doc, source, DrawingOf(drawing), kDataFilterTab) {}
 
 CDataTableDataProperty::~CDataTableDataProperty() = default;
-
-void CDataTableDataProperty::GetProps(PropList& list, IDesignEditorInstance* context, int tabType,
-                                      bool listAll) {
-  KX_ASSERT_TEXT(list.size() == 0, "theList.size() == 0");
-  if (tabType != kDataFilterTab) {
-    PLOT_REPORT_UNSERVED();
-    return;
-  }
-  ListProps(list, context, listAll);
-}
 
 AString CDataTableDataProperty::GetDisplayName() const {
   AString name = GetOwnerName();
@@ -187,11 +176,10 @@ void CDataTableDataProperty::ListProps(PropList& list, IDesignEditorInstance*, b
                        Units::knone, kEditable);
 }
 
-bool CDataTableDataProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
-                                                              IPlotAttribute& clone,
-                                                              const Props& props,
-                                                              CPlotVelmarCommandInfo* record,
-                                                              long ownerID, int) {
+bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotAttribute& clone,
+                                                         const Props& props,
+                                                         CPlotVelmarCommandInfo* record,
+                                                         long ownerID) {
   const bool announceFormats = MustAnnounceFormatEdits();
   auto* attribute = dynamic_cast<CDataTableDataAttribute*>(&clone);
   if (!KX_ASSERT_TEXT(attribute, "pDDTA")) return false;
@@ -313,9 +301,4 @@ int CDataTableDataProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& 
   CDataTableDataAttribute* attribute = GetAttributeForEdit();
   if (KX_ASSERT_TEXT(attribute, "pDDTA")) attributes.push_back(attribute);
   return static_cast<int>(attributes.size());
-}
-
-int CDataTableDataProperty::CollectTabTypes(std::vector<int>& tabTypes) {
-  tabTypes.assign(1, kDataFilterTab);
-  return 1;
 }

@@ -6,21 +6,14 @@
 // real columns the value range and pare-to rule that select and mark the table's rows.
 #include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
-#include "properties/CPlotPropertyServer.h"
+#include "properties/DataTableTabProperty.h"
 
 class CDataTableDataAttribute;
 
-class PLOT_API CDataTableDataProperty : public CPlotPropertyServer {
+class PLOT_API CDataTableDataProperty : public DataTableTabProperty {
  public:
   // The "Data Filter" tab.
   static constexpr int kDataFilterTab = 45130;
-
-  // What the table's readers follow: the rows to re-link (15), the column formats (16), the
-  // paging (17) and the row filter (18).
-  static constexpr std::size_t kTableChangedFlag = 15;
-  static constexpr std::size_t kFormatChangedFlag = 16;
-  static constexpr std::size_t kPagingChangedFlag = 17;
-  static constexpr std::size_t kRowFilterChangedFlag = 18;
 
   // What the rows need to know of the column, worked out at every use.
   struct ColumnFacts {
@@ -39,17 +32,14 @@ class PLOT_API CDataTableDataProperty : public CPlotPropertyServer {
   CDataTableDataProperty(IPlotDoc* doc, IPlotDataSource* source, const IPlotDrawing* drawing);
   ~CDataTableDataProperty() override;
 
-  using CPlotPropertyServer::GetProps;
-  void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
   // The owner name, a colon and the column drawing's name.
   AString GetDisplayName() const override;
-  bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
-                                        const Props& props, CPlotVelmarCommandInfo* record,
-                                        long ownerID, int tabType) override;
+  bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
+                                   const Props& props, CPlotVelmarCommandInfo* record,
+                                   long ownerID) override;
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
   // The column's attribute, for edit.
   int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
-  int CollectTabTypes(std::vector<int>& tabTypes) override;
 
   ColumnFacts GetColumnFacts(const CDataTableDataAttribute& attribute) const;
 

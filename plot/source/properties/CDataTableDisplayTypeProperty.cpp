@@ -13,22 +13,11 @@
 #include "properties/CGotoPageButtonClient.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TablePropUtil.h"
-#include "properties/UnservedCheck.h"
 
 CDataTableDisplayTypeProperty::CDataTableDisplayTypeProperty(IPlotDoc* doc)
-    : CPlotPropertyServer(doc, nullptr, nullptr) {}
+    : DataTableTabProperty(doc, nullptr, nullptr, kDataTableTab) {}
 
 CDataTableDisplayTypeProperty::~CDataTableDisplayTypeProperty() = default;
-
-void CDataTableDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance* context,
-                                             int tabType, bool listAll) {
-  KX_ASSERT_TEXT(list.size() == 0, "theList.size() == 0");
-  if (tabType != kDataTableTab) {
-    PLOT_REPORT_UNSERVED();
-    return;
-  }
-  ListProps(list, context, listAll);
-}
 
 AString CDataTableDisplayTypeProperty::GetDisplayName() const {
   AString name = GetOwnerName();
@@ -68,11 +57,11 @@ void CDataTableDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInsta
   TablePropUtil::AddTableLookProps(list, attribute->m_tableRenderAttribute, true);
 }
 
-bool CDataTableDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
-                                                                     IPlotAttribute& clone,
-                                                                     const Props& props,
-                                                                     CPlotVelmarCommandInfo* record,
-                                                                     long ownerID, int) {
+bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
+                                                                IPlotAttribute& clone,
+                                                                const Props& props,
+                                                                CPlotVelmarCommandInfo* record,
+                                                                long ownerID) {
   auto* attribute = dynamic_cast<CDataTableDisplayTypeAttribute*>(&clone);
   if (!KX_ASSERT_TEXT(attribute, "pDDTA")) return false;
   bool result = TablePropUtil::ApplyTableLookProps(props, attribute->m_tableRenderAttribute);
@@ -133,9 +122,4 @@ int CDataTableDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObj
   if (doc) doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, -1);
   if (KX_ASSERT_TEXT(attribute, "pDDTA")) attributes.push_back(attribute);
   return static_cast<int>(attributes.size());
-}
-
-int CDataTableDisplayTypeProperty::CollectTabTypes(std::vector<int>& tabTypes) {
-  tabTypes.assign(1, kDataTableTab);
-  return 1;
 }

@@ -142,7 +142,7 @@ bool ApplyGridRenderRows(CartesianGridRenderAttribute& render,
 
 DigitalDisplayTypeProperty::DigitalDisplayTypeProperty(IPlotDoc* doc,
                                                        DigitalCurveMediator* mediator)
-    : CPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+    : MediatorProperty(doc, mediator, L"DigitalDisplayTypeProperty") {}
 
 DigitalDisplayTypeProperty::~DigitalDisplayTypeProperty() = default;
 
@@ -158,12 +158,6 @@ void DigitalDisplayTypeProperty::GetProps(PropList& list, IDesignEditorInstance*
     default:
       PLOT_REPORT_UNSERVED();
   }
-}
-
-AString DigitalDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":DigitalDisplayTypeProperty";
-  return name;
 }
 
 bool DigitalDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
@@ -185,7 +179,7 @@ void DigitalDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance
 
 int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   if (CDigitalLayoutModeAttribute* layout =
-          DigitalLayoutForEdit(LayoutDoc(m_pMediator, GetPlotDoc()));
+          DigitalLayoutForEdit(LayoutDoc(GetMediator(), GetPlotDoc()));
       KX_ASSERT_TEXT(layout, "pDLMA"))
     attributes.push_back(layout);
   if (IPlotDoc* doc = GetPlotDoc()) {
@@ -195,7 +189,7 @@ int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject
     if (KX_ASSERT_TEXT(digital, "pDDTA")) attributes.push_back(digital);
   }
   if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
     attributes.push_back(scroller);
   if (const IPlotDataSource* grid = GridSource()) {
     PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
@@ -233,7 +227,7 @@ bool DigitalDisplayTypeProperty::ApplyToDigitalTabAttribute(IVelmarCommand* comm
   if (auto* layout = dynamic_cast<CDigitalLayoutModeAttribute*>(&clone))
     applied = ApplyDigitalLayoutRows(*layout, props, record, ownerID) || applied;
   const bool scroller =
-      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+      ScrollerProps::ApplyScrollerProps(command, GetMediator(), clone, props, record, ownerID);
   return applied || scroller;
 }
 
@@ -256,10 +250,10 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
       list.AddColorProp(L"Literal Forground", static_cast<long>(digital->GetLiteralFGColor()),
                         kEditable);
   }
-  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+  ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
   // Read as the plot inherits it: listing makes no attribute of the plot's own.
   const CDigitalLayoutModeAttribute* layout = nullptr;
-  if (const IPlotDoc* doc = LayoutDoc(m_pMediator, GetPlotDoc()))
+  if (const IPlotDoc* doc = LayoutDoc(GetMediator(), GetPlotDoc()))
     doc->GetDocAttribServer().GetAttribute(&layout, -1);
   if (layout == nullptr) return;
   list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);

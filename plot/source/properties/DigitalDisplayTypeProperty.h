@@ -5,11 +5,13 @@
 // (the lines and border of the grid the rows share).
 #include "plot/PlotApi.h"
 #include "properties/CPlotPropertyServer.h"
+#include "properties/MediatorProperty.h"
 
 class IPlotDataSource;
 class DigitalCurveMediator;
 
-class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
+class PLOT_API DigitalDisplayTypeProperty
+    : public MediatorProperty<DigitalCurveMediator, CPlotPropertyServer> {
  public:
   static constexpr int kDigitalTab = 45120;
   static constexpr int kGridTab = 45103;
@@ -23,8 +25,6 @@ class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
   using CPlotPropertyServer::GetProps;
   // The "Digital" or the "Grid" rows; any other tab is reported and lists nothing.
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
-  // The owner name, a colon and "DigitalDisplayTypeProperty".
-  AString GetDisplayName() const override;
   bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                         const Props& props, CPlotVelmarCommandInfo* record,
                                         long ownerID, int tabType) override;
@@ -41,14 +41,10 @@ class PLOT_API DigitalDisplayTypeProperty : public CPlotPropertyServer {
                                        const Props& props, CPlotVelmarCommandInfo* record,
                                        long ownerID);
 
-  DigitalCurveMediator* GetMediator() const { return m_pMediator; }
-
  private:
   void ListDigitalRows(PropList& list, IDesignEditorInstance* context, bool listAll);
   void ListGridRows(PropList& list);
   // The grid source of the document's digital manager; null (nothing to edit) for another
   // manager, reported ("pGridDS") when the digital manager has none.
   IPlotDataSource* GridSource() const;
-
-  DigitalCurveMediator* m_pMediator;
 };

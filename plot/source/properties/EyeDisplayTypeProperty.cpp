@@ -112,21 +112,14 @@ bool ApplyColor(const Property& row, COLORREF current, Set set) {
 }  // namespace
 
 EyeDisplayTypeProperty::EyeDisplayTypeProperty(IPlotDoc* doc, EyeDiagramCurveMediator* mediator)
-    : CPlotPropertyServer(doc, nullptr, nullptr),
+    : MediatorProperty(doc, mediator, L"EyeDisplayTypeProperty"),
       m_bPMF(doc != nullptr && doc->GetPlotOwner() != nullptr &&
-             doc->GetPlotOwner()->GetPlotType() == kPTPMFEyeDiagramPlot),
-      m_pMediator(mediator) {}
+             doc->GetPlotOwner()->GetPlotType() == kPTPMFEyeDiagramPlot) {}
 
 EyeDisplayTypeProperty::~EyeDisplayTypeProperty() = default;
 
 EyeDiagramEyeCurveGroup* EyeDisplayTypeProperty::EyeGroup() const {
-  return m_pMediator != nullptr ? m_pMediator->GetEyeCurveGroup() : nullptr;
-}
-
-AString EyeDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":EyeDisplayTypeProperty";
-  return name;
+  return GetMediator() != nullptr ? GetMediator()->GetEyeCurveGroup() : nullptr;
 }
 
 void EyeDisplayTypeProperty::GetShownMaskOffsets(const EyeMaskAttribute& mask, Value& x,
@@ -136,11 +129,11 @@ void EyeDisplayTypeProperty::GetShownMaskOffsets(const EyeMaskAttribute& mask, V
   // Without an eye group the offsets keep their own units.
   if (EyeGroup() == nullptr) return;
   if (IsZero(x.GetValue()))
-    if (const CartesianAxisDetails* axis = m_pMediator->GetEyeAxisDetails(AXIS_X))
+    if (const CartesianAxisDetails* axis = GetMediator()->GetEyeAxisDetails(AXIS_X))
       x = Value(0.0, axis->m_dataFut);
   if (IsZero(y.GetValue()))
     for (int a = AXIS_Y1; a < EyeDiagramCurveMediator::kNumEyeAxes; ++a)
-      if (const CartesianAxisDetails* axis = m_pMediator->GetEyeAxisDetails(a)) {
+      if (const CartesianAxisDetails* axis = GetMediator()->GetEyeAxisDetails(a)) {
         y = Value(0.0, axis->m_dataFut);
         break;
       }
@@ -200,7 +193,7 @@ void EyeDisplayTypeProperty::ListEyeRows(PropList& list, const EyeDisplayTypeAtt
   list.AddProp(11, L"Overlay", AString(), kHeading);
   list.AddColorProp(L"CutShift Clr", static_cast<long>(eye.GetUISepLineColor()), kEditable);
   AddIntNumberProp(list, eye.GetOverlayUICount(), L"Max CutShift count", kEditable);
-  if (rectangular) ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+  if (rectangular) ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
 }
 
 void EyeDisplayTypeProperty::ListHistogramRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
@@ -214,7 +207,7 @@ void EyeDisplayTypeProperty::ListHistogramRows(PropList& list, const EyeDisplayT
   list.AddProp(11, L"Histogram Sampling", AString(), kEditableReadOnly);
   Units::FullUnitType unit = Units::knone;
   if (EyeGroup() != nullptr) {
-    const CartesianAxisDetails* pAxDet = m_pMediator->GetEyeAxisDetails(AXIS_Y1);
+    const CartesianAxisDetails* pAxDet = GetMediator()->GetEyeAxisDetails(AXIS_Y1);
     if (KX_ASSERT_TEXT(pAxDet, "pAxDet")) unit = pAxDet->m_dataFut;
   }
   list.AddNumberProp(L"Y Value", histogram.GetSamplerYValue(), false, unit, kEditable);
@@ -237,8 +230,8 @@ void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAt
   if (KX_ASSERT_TEXT(context, "pIDesignEditorInstance")) {
     EyeMaskDefinition definition(mask.GetMaskDefinition());
     if (definition.GetMaskPoints().empty() && EyeGroup() != nullptr) {
-      const CartesianAxisDetails* pXDet = m_pMediator->GetEyeAxisDetails(AXIS_X);
-      const CartesianAxisDetails* pYDet = m_pMediator->GetEyeAxisDetails(AXIS_Y1);
+      const CartesianAxisDetails* pXDet = GetMediator()->GetEyeAxisDetails(AXIS_X);
+      const CartesianAxisDetails* pYDet = GetMediator()->GetEyeAxisDetails(AXIS_Y1);
       if (KX_ASSERT_TEXT(pXDet != 0 && pYDet != 0, "pXDet != 0 && pYDet != 0"))
         definition.SetUnits(pXDet->m_dataFut, pYDet->m_dataFut);
     }
@@ -266,7 +259,7 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayT
   const ICurveDrawing* curve = nullptr;
   bool hasAxis = false;
   int axis = 0;
-  if (!m_pMediator->GetFilteredCurveDrawingID(condition, function, value, curve, hasAxis, axis) ||
+  if (!GetMediator()->GetFilteredCurveDrawingID(condition, function, value, curve, hasAxis, axis) ||
       curve == nullptr)
     return;
   list.AddProp(11, L"Filtered Curve", AString(), kHeading);
@@ -277,7 +270,7 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayT
     label = CurveUtil::GetCurveLabel(GetPlotDoc(), *source);
   list.AddTextProp(L"Variation", label + L"[ " + variation + L" ]", kReadOnly);
   const AString shown =
-      hasAxis ? m_pMediator->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
+      hasAxis ? GetMediator()->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
   list.AddTextProp(L"Value", shown, kReadOnly);
 }
 
@@ -347,7 +340,7 @@ bool EyeDisplayTypeProperty::ApplyEyeRows(IVelmarCommand* command, IPlotAttribut
                                               record, ownerID);
   }
   const bool scroller =
-      ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+      ScrollerProps::ApplyScrollerProps(command, GetMediator(), clone, props, record, ownerID);
   return rows || cloud || scroller;
 }
 
@@ -471,7 +464,7 @@ bool EyeDisplayTypeProperty::ApplyEyeFilterRows(EyeDisplayTypeAttribute& eye, co
 int EyeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   if (EyeDisplayTypeAttribute* eye = EyeSettingsForEdit(GetPlotDoc())) attributes.push_back(eye);
   if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
+          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
     attributes.push_back(scroller);
   return static_cast<int>(attributes.size());
 }

@@ -7,6 +7,7 @@
 // diagram, "Eye Filter" (the curve an eye measurement picks).
 #include "plot/PlotApi.h"
 #include "properties/CPlotPropertyServer.h"
+#include "properties/MediatorProperty.h"
 
 class EyeDiagramCurveMediator;
 class EyeDiagramEyeCurveGroup;
@@ -14,7 +15,8 @@ class EyeDisplayTypeAttribute;
 class EyeMaskAttribute;
 class Value;
 
-class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
+class PLOT_API EyeDisplayTypeProperty
+    : public MediatorProperty<EyeDiagramCurveMediator, CPlotPropertyServer> {
  public:
   static constexpr int kHistogramTab = 45124;
   static constexpr int kMaskTab = 45125;
@@ -34,8 +36,6 @@ class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
   using CPlotPropertyServer::GetProps;
   // Gives zero mask offsets the eye axes' units first, outside any command.
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
-  // The owner name, a colon and "EyeDisplayTypeProperty".
-  AString GetDisplayName() const override;
   bool ApplyToAttributeOfTabWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                         const Props& props, CPlotVelmarCommandInfo* record,
                                         long ownerID, int tabType) override;
@@ -48,7 +48,6 @@ class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
   int CollectTabTypes(std::vector<int>& tabTypes) override;
 
   bool IsPMFEyeDiagram() const { return m_bPMF; }
-  EyeDiagramCurveMediator* GetMediator() const { return m_pMediator; }
 
  private:
   EyeDiagramEyeCurveGroup* EyeGroup() const;
@@ -71,5 +70,4 @@ class PLOT_API EyeDisplayTypeProperty : public CPlotPropertyServer {
                           CPlotVelmarCommandInfo* record, long ownerID);
 
   bool m_bPMF;
-  EyeDiagramCurveMediator* m_pMediator;
 };

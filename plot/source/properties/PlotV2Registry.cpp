@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <variant>
+#include <vector>
 
 #include "attributes/DefaultCurveStyle.h"
 #include "kxcore/diag/Assert.h"
@@ -20,19 +22,6 @@ namespace {
 constexpr RegKeyTree kTree = 0;
 constexpr int kNumAxes = PlotNameTables::kNumAxisNames;
 constexpr int kNumGrids = PlotNameTables::kNumGridNames;
-
-// Category keys below the root.
-const wchar_t* const kCurve = L"Curve";
-const wchar_t* const kAxis = L"Axis";
-const wchar_t* const kGrid = L"Grid";
-const wchar_t* const kHeader = L"Header";
-const wchar_t* const kNote = L"Note";
-const wchar_t* const kLegend = L"Legend";
-const wchar_t* const kMarker = L"Marker";
-const wchar_t* const kMarkerTable = L"MarkerTable";
-const wchar_t* const kGeneral = L"General";
-const wchar_t* const kDigital = L"Digital";
-const wchar_t* const kTable = L"Table";
 
 std::unique_ptr<PlotV2Registry>& Holder() {
   static std::unique_ptr<PlotV2Registry> holder;
@@ -236,8 +225,180 @@ const R& BuiltInOf() {
   return std::get<R>(BuiltIn().singles);
 }
 
+// One stored value of a category: its value name, the record's field, for numbers the range
+// they must keep, the subkey it lives under (none: the record's own key), and whether it is
+// only read.
+template <class R>
+struct Entry {
+  using Field = std::variant<int R::*, COLORREF R::*, bool R::*, AString R::*, LOGFONTA R::*>;
+  const wchar_t* name;
+  Field field;
+  Range range{};
+  const wchar_t* subKey = nullptr;
+  bool readOnly = false;
+};
+
+// A category: its key below the root and its values, in the order they are read and written.
+template <class R>
+struct Category {
+  const wchar_t* key;
+  std::vector<Entry<R>> entries;
+};
+
+using Curve = PlotV2Registry::CurveDefaults;
+using Axis = PlotV2Registry::AxisDefaults;
+using Grid = PlotV2Registry::GridDefaults;
+using Header = PlotV2Registry::HeaderDefaults;
+using Note = PlotV2Registry::NoteDefaults;
+using Legend = PlotV2Registry::LegendDefaults;
+using Marker = PlotV2Registry::MarkerDefaults;
+using MarkerTable = PlotV2Registry::MarkerTableDefaults;
+using General = GeneralPlotDefaults;
+using Digital = PlotV2Registry::DigitalDefaults;
+using Table = PlotV2Registry::TableDefaults;
+
+// The table look, shared by the legend and the marker tables.
+template <class R>
+std::vector<Entry<R>> TableLookEntries() {
+  using Look = PlotV2Registry::TableLookDefaults;
+  return {{L"TextColor", &Look::m_textColor},
+          {L"TextFont", &Look::m_textFont},
+          {L"TextTitleColor", &Look::m_textTitleColor},
+          {L"TextTitleFont", &Look::m_textTitleFont},
+          {L"BGColor", &Look::m_bgColor},
+          {L"BorderLineColor", &Look::m_borderLineColor},
+          {L"BorderLineWidth", &Look::m_borderLineWidth, kLineWidth},
+          {L"GridColor", &Look::m_gridColor}};
+}
+
+template <class R>
+std::vector<Entry<R>> Joined(std::vector<Entry<R>> first, const std::vector<Entry<R>>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+using Categories =
+    std::tuple<Category<Curve>, Category<Axis>, Category<Grid>, Category<Header>, Category<Note>,
+               Category<Legend>, Category<Marker>, Category<MarkerTable>, Category<General>,
+               Category<Digital>, Category<Table>>;
+
+Categories MakeCategories() {
+  return {
+      {L"Curve",
+       {{L"LineStyle", &Curve::m_lineStyle},
+        {L"LineColor", &Curve::m_lineColor},
+        {L"LineWidth", &Curve::m_lineWidth, kLineWidth},
+        {L"TraceType", &Curve::m_traceType},
+        {L"ShowArrows", &Curve::m_showArrows},
+        {L"ShowSymbol", &Curve::m_showSymbol},
+        {L"SymFreq", &Curve::m_symFreq, kSymbolFrequency},
+        {L"SymStyle", &Curve::m_symStyle},
+        {L"FillSymbol", &Curve::m_fillSymbol},
+        {L"SymColor", &Curve::m_symColor}}},
+      {L"Axis",
+       {{L"AxisColor", &Axis::m_axisColor},
+        {L"TextColor", &Axis::m_textColor},
+        {L"TextFont", &Axis::m_textFont}}},
+      {L"Grid", {{L"LineStyle", &Grid::m_lineStyle}, {L"LineColor", &Grid::m_lineColor}}},
+      {L"Header",
+       {{L"TitleColor", &Header::m_titleColor},
+        {L"TitleFont", &Header::m_titleFont},
+        {L"SubtitleColor", &Header::m_subtitleColor},
+        {L"subtitleFont", &Header::m_subtitleFont}}},
+      {L"Note",
+       {{L"NoteColor", &Note::m_noteColor},
+        {L"NoteFont", &Note::m_noteFont},
+        {L"BGColor", &Note::m_bgColor},
+        {L"BGVisibility", &Note::m_bgVisibility},
+        {L"BorderLineColor", &Note::m_borderLineColor},
+        {L"BorderVisibility", &Note::m_borderVisibility},
+        {L"BorderLineWidth", &Note::m_borderLineWidth, kLineWidth}}},
+      {L"Legend", Joined<Legend>({{L"ShowTraceName", &Legend::m_showTraceName},
+                                  {L"ShowSolutionName", &Legend::m_showSolutionName},
+                                  {L"ShowVariationKey", &Legend::m_showVariationKey},
+                                  {L"HighlightCurveOnHover", &Legend::m_highlightCurveOnHover}},
+                                 TableLookEntries<Legend>())},
+      {L"Marker",
+       {{L"TextColor", &Marker::m_textColor},
+        {L"TextFont", &Marker::m_textFont},
+        {L"XMarkerShowIntersection", &Marker::m_xMarkerShowIntersection},
+        {L"XMarkerBoxBGColor", &Marker::m_xMarkerBoxBGColor},
+        {L"XMarkerTextColor", &Marker::m_xMarkerTextColor},
+        {L"XMarkerTextFont", &Marker::m_xMarkerTextFont},
+        {L"XMarkerLineColor", &Marker::m_xMarkerLineColor},
+        {L"XMarkerLineStyle", &Marker::m_xMarkerLineStyle},
+        {L"XMarkerLineWidth", &Marker::m_xMarkerLineWidth, kLineWidth}}},
+      {L"MarkerTable", Joined(TableLookEntries<MarkerTable>(),
+                              {{L"GridLineWidth", &MarkerTable::m_gridLineWidth, kLineWidth}})},
+      {L"General",
+       {{L"BGColor", &General::m_bgColor},
+        {L"PlotAreaColor", &General::m_plotAreaColor},
+        {L"HighlightColor", &General::m_highlightColor},
+        {L"SelectionColor", &General::m_selectionColor},
+        {L"AccumulateDepth", &General::m_accumulateDepth, kAccumulateDepth},
+        {.name = L"TooltipShowCurveName",
+         .field = &General::m_tooltipShowCurveName,
+         .readOnly = true},
+        {L"TooltipShowTraceName", &General::m_tooltipShowTraceName},
+        {L"TooltipShowVariationKey", &General::m_tooltipShowVariationKey},
+        {L"TooltipShowSolutionName", &General::m_tooltipShowSolutionName},
+        {L"ClipBoardCaptureOptionAspectRatio", &General::m_clipBoardCaptureOptionAspectRatio},
+        {L"ClipBoardCaptureOptionBGColor", &General::m_clipBoardCaptureOptionBGColor},
+        {L"FieldWidth", &General::m_fieldWidth, kFieldWidth},
+        {L"Precision", &General::m_precision, kPrecision},
+        {L"ScientificNotation", &General::m_scientificNotation}}},
+      {L"Digital",
+       {{L"DigitalLiteralColor", &Digital::m_digitalLiteralColor},
+        {L"AnalogStackHeight", &Digital::m_analogStackHeight, kStackHeight},
+        {L"DigitalStackHeight", &Digital::m_digitalStackHeight, kStackHeight},
+        {L"EnumStackHeight", &Digital::m_enumStackHeight, kStackHeight},
+        {L"EventStackHeight", &Digital::m_eventStackHeight, kStackHeight},
+        {L"LiteralStackHeight", &Digital::m_literalStackHeight, kStackHeight}}},
+      // The text colours live in the keys of their fonts, the number format in its own subkey.
+      {L"Table",
+       {{L"NumRowsPerPage", &Table::m_numRowsPerPage, kRowsPerPage},
+        {L"TextFont", &Table::m_textFont},
+        {.name = L"TextColor", .field = &Table::m_textColor, .subKey = L"TextFont"},
+        {L"TitleTextFont", &Table::m_titleTextFont},
+        {.name = L"TitleTextColor", .field = &Table::m_titleTextColor, .subKey = L"TitleTextFont"},
+        {L"BorderWidth", &Table::m_borderWidth, kTableLineWidth},
+        {L"BorderColor", &Table::m_borderColor},
+        {L"GridWidth", &Table::m_gridWidth, kTableLineWidth},
+        {L"GridColor", &Table::m_gridColor},
+        {L"HeaderBackColor", &Table::m_headerBackColor},
+        {L"BackColor", &Table::m_backColor},
+        {L"PagelinkColor", &Table::m_pagelinkColor},
+        {L"ArrowColor", &Table::m_arrowColor},
+        {L"FieldWidth", &Table::m_fieldWidth, kFieldWidth, L"Format"},
+        {L"Precision", &Table::m_precision, kPrecision, L"Format"},
+        {L"ScientificNotation", &Table::m_scientificNotation, {}, L"Format"},
+        {L"CopyToClipboardWithHeader", &Table::m_copyToClipboardWithHeader},
+        {L"CopyToClipboardWithTabs", &Table::m_copyToClipboardWithTabs}}}};
+}
+
+template <class R>
+const Category<R>& CategoryOf() {
+  static const Categories categories = MakeCategories();
+  return std::get<Category<R>>(categories);
+}
+
+// The key of a record: the category's own, a curve row's, or a named axis's or grid's (built
+// from the name as the record holds it).
+template <class R>
+AString RecordKey() {
+  return CategoryOf<R>().key;
+}
+template <class R>
+AString RecordKey(int row) {
+  return AString::Format(L"%s\\Curve%d", CategoryOf<R>().key, row);
+}
+template <class R>
+AString RecordKey(const AString& name) {
+  return SubKey(CategoryOf<R>().key, name.c_str());
+}
+
 // One pass over a record, reading it (missing values from the defaults record) or writing it.
-// Readers and writers share these passes so that both use the same keys and value names.
+// Readers and writers walk the same category table so that both use the same keys and names.
 template <class R>
 class Exchange {
  public:
@@ -249,44 +410,52 @@ class Exchange {
 
   bool Ok() const { return m_ok; }
 
-  // A number read outside its range takes the built-in value.
-  void Int(const AString& key, const wchar_t* name, int R::*field, Range range) {
-    if (m_reader) {
-      const int value = m_reader->GetRegistryInt(kTree, Full(key), name, m_in.*field);
-      m_out->*field = InRange(value, range, m_in.*field, key, name);
-    } else {
-      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, m_in.*field));
+  void Pass(const AString& recordKey) {
+    for (const Entry<R>& entry : CategoryOf<R>().entries) {
+      if (entry.readOnly && !m_reader) continue;
+      const AString key = entry.subKey ? SubKey(recordKey, entry.subKey) : recordKey;
+      std::visit([&](auto field) { Value(key, entry, field); }, entry.field);
     }
   }
-  void Color(const AString& key, const wchar_t* name, COLORREF R::*field) {
+
+ private:
+  // A number read outside its range takes the built-in value.
+  void Value(const AString& key, const Entry<R>& entry, int R::*field) {
     if (m_reader) {
-      m_out->*field = static_cast<COLORREF>(
-          m_reader->GetRegistryInt(kTree, Full(key), name, static_cast<int>(m_in.*field)));
+      const int value = m_reader->GetRegistryInt(kTree, Full(key), entry.name, m_in.*field);
+      m_out->*field = InRange(value, entry.range, m_in.*field, key, entry.name);
     } else {
-      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, static_cast<int>(m_in.*field)));
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), entry.name, m_in.*field));
+    }
+  }
+  void Value(const AString& key, const Entry<R>& entry, COLORREF R::*field) {
+    const int stored = static_cast<int>(m_in.*field);
+    if (m_reader) {
+      m_out->*field =
+          static_cast<COLORREF>(m_reader->GetRegistryInt(kTree, Full(key), entry.name, stored));
+    } else {
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), entry.name, stored));
     }
   }
   // Stored as 0 or 1; anything but exactly 1 reads as false.
-  void Bool(const AString& key, const wchar_t* name, bool R::*field) {
+  void Value(const AString& key, const Entry<R>& entry, bool R::*field) {
+    const int stored = (m_in.*field) ? 1 : 0;
     if (m_reader) {
-      m_out->*field = m_reader->GetRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0) == 1;
+      m_out->*field = m_reader->GetRegistryInt(kTree, Full(key), entry.name, stored) == 1;
     } else {
-      Note(m_writer->WriteRegistryInt(kTree, Full(key), name, (m_in.*field) ? 1 : 0));
+      Note(m_writer->WriteRegistryInt(kTree, Full(key), entry.name, stored));
     }
   }
-  void ReadOnlyBool(const AString& key, const wchar_t* name, bool R::*field) {
-    if (m_reader) Bool(key, name, field);
-  }
-  void Text(const AString& key, const wchar_t* name, AString R::*field) {
+  void Value(const AString& key, const Entry<R>& entry, AString R::*field) {
     if (m_reader) {
-      m_out->*field = m_reader->ReadText(key, name, m_in.*field);
+      m_out->*field = m_reader->ReadText(key, entry.name, m_in.*field);
     } else {
-      Note(m_writer->WriteText(key, name, m_in.*field));
+      Note(m_writer->WriteText(key, entry.name, m_in.*field));
     }
   }
   // The font's own key is the given key and the font's name.
-  void Font(const AString& key, const wchar_t* name, LOGFONTA R::*field) {
-    const AString fontKey = SubKey(key, name);
+  void Value(const AString& key, const Entry<R>& entry, LOGFONTA R::*field) {
+    const AString fontKey = SubKey(key, entry.name);
     if (m_reader) {
       m_reader->ReadLogFont(fontKey, m_out->*field, m_in.*field);
     } else {
@@ -294,7 +463,6 @@ class Exchange {
     }
   }
 
- private:
   AString Full(const AString& key) const {
     return m_reader ? m_reader->FullKey(key) : m_writer->FullKey(key);
   }
@@ -308,159 +476,12 @@ class Exchange {
   bool m_ok = true;
 };
 
-using Curve = PlotV2Registry::CurveDefaults;
-using Axis = PlotV2Registry::AxisDefaults;
-using Grid = PlotV2Registry::GridDefaults;
-using Header = PlotV2Registry::HeaderDefaults;
-using Note = PlotV2Registry::NoteDefaults;
-using Legend = PlotV2Registry::LegendDefaults;
-using Marker = PlotV2Registry::MarkerDefaults;
-using MarkerTable = PlotV2Registry::MarkerTableDefaults;
-using Digital = PlotV2Registry::DigitalDefaults;
-using Table = PlotV2Registry::TableDefaults;
-
-AString CurveKey(int row) { return AString::Format(L"%s\\Curve%d", kCurve, row); }
-
-void Pass(Exchange<Curve>& ex, int row) {
-  const AString key = CurveKey(row);
-  ex.Text(key, L"LineStyle", &Curve::m_lineStyle);
-  ex.Color(key, L"LineColor", &Curve::m_lineColor);
-  ex.Int(key, L"LineWidth", &Curve::m_lineWidth, kLineWidth);
-  ex.Text(key, L"TraceType", &Curve::m_traceType);
-  ex.Bool(key, L"ShowArrows", &Curve::m_showArrows);
-  ex.Bool(key, L"ShowSymbol", &Curve::m_showSymbol);
-  ex.Int(key, L"SymFreq", &Curve::m_symFreq, kSymbolFrequency);
-  ex.Text(key, L"SymStyle", &Curve::m_symStyle);
-  ex.Bool(key, L"FillSymbol", &Curve::m_fillSymbol);
-  ex.Color(key, L"SymColor", &Curve::m_symColor);
-}
-
-// The key is built from the name as the record holds it.
-void Pass(Exchange<Axis>& ex, const AString& name) {
-  const AString key = SubKey(kAxis, name.c_str());
-  ex.Color(key, L"AxisColor", &Axis::m_axisColor);
-  ex.Color(key, L"TextColor", &Axis::m_textColor);
-  ex.Font(key, L"TextFont", &Axis::m_textFont);
-}
-
-void Pass(Exchange<Grid>& ex, const AString& name) {
-  const AString key = SubKey(kGrid, name.c_str());
-  ex.Text(key, L"LineStyle", &Grid::m_lineStyle);
-  ex.Color(key, L"LineColor", &Grid::m_lineColor);
-}
-
-void Pass(Exchange<Header>& ex) {
-  ex.Color(kHeader, L"TitleColor", &Header::m_titleColor);
-  ex.Font(kHeader, L"TitleFont", &Header::m_titleFont);
-  ex.Color(kHeader, L"SubtitleColor", &Header::m_subtitleColor);
-  ex.Font(kHeader, L"subtitleFont", &Header::m_subtitleFont);
-}
-
-void Pass(Exchange<Note>& ex) {
-  ex.Color(kNote, L"NoteColor", &Note::m_noteColor);
-  ex.Font(kNote, L"NoteFont", &Note::m_noteFont);
-  ex.Color(kNote, L"BGColor", &Note::m_bgColor);
-  ex.Bool(kNote, L"BGVisibility", &Note::m_bgVisibility);
-  ex.Color(kNote, L"BorderLineColor", &Note::m_borderLineColor);
-  ex.Bool(kNote, L"BorderVisibility", &Note::m_borderVisibility);
-  ex.Int(kNote, L"BorderLineWidth", &Note::m_borderLineWidth, kLineWidth);
-}
-
-// The table look under the category's key, for the legend and the marker tables.
-template <class R>
-void PassTableLook(Exchange<R>& ex, const AString& key) {
-  using Look = PlotV2Registry::TableLookDefaults;
-  ex.Color(key, L"TextColor", &Look::m_textColor);
-  ex.Font(key, L"TextFont", &Look::m_textFont);
-  ex.Color(key, L"TextTitleColor", &Look::m_textTitleColor);
-  ex.Font(key, L"TextTitleFont", &Look::m_textTitleFont);
-  ex.Color(key, L"BGColor", &Look::m_bgColor);
-  ex.Color(key, L"BorderLineColor", &Look::m_borderLineColor);
-  ex.Int(key, L"BorderLineWidth", &Look::m_borderLineWidth, kLineWidth);
-  ex.Color(key, L"GridColor", &Look::m_gridColor);
-}
-
-void Pass(Exchange<Legend>& ex) {
-  ex.Bool(kLegend, L"ShowTraceName", &Legend::m_showTraceName);
-  ex.Bool(kLegend, L"ShowSolutionName", &Legend::m_showSolutionName);
-  ex.Bool(kLegend, L"ShowVariationKey", &Legend::m_showVariationKey);
-  ex.Bool(kLegend, L"HighlightCurveOnHover", &Legend::m_highlightCurveOnHover);
-  PassTableLook(ex, kLegend);
-}
-
-void Pass(Exchange<Marker>& ex) {
-  ex.Color(kMarker, L"TextColor", &Marker::m_textColor);
-  ex.Font(kMarker, L"TextFont", &Marker::m_textFont);
-  ex.Bool(kMarker, L"XMarkerShowIntersection", &Marker::m_xMarkerShowIntersection);
-  ex.Color(kMarker, L"XMarkerBoxBGColor", &Marker::m_xMarkerBoxBGColor);
-  ex.Color(kMarker, L"XMarkerTextColor", &Marker::m_xMarkerTextColor);
-  ex.Font(kMarker, L"XMarkerTextFont", &Marker::m_xMarkerTextFont);
-  ex.Color(kMarker, L"XMarkerLineColor", &Marker::m_xMarkerLineColor);
-  ex.Text(kMarker, L"XMarkerLineStyle", &Marker::m_xMarkerLineStyle);
-  ex.Int(kMarker, L"XMarkerLineWidth", &Marker::m_xMarkerLineWidth, kLineWidth);
-}
-
-void Pass(Exchange<MarkerTable>& ex) {
-  PassTableLook(ex, kMarkerTable);
-  ex.Int(kMarkerTable, L"GridLineWidth", &MarkerTable::m_gridLineWidth, kLineWidth);
-}
-
-void Pass(Exchange<GeneralPlotDefaults>& ex) {
-  using G = GeneralPlotDefaults;
-  ex.Color(kGeneral, L"BGColor", &G::m_bgColor);
-  ex.Color(kGeneral, L"PlotAreaColor", &G::m_plotAreaColor);
-  ex.Color(kGeneral, L"HighlightColor", &G::m_highlightColor);
-  ex.Color(kGeneral, L"SelectionColor", &G::m_selectionColor);
-  ex.Int(kGeneral, L"AccumulateDepth", &G::m_accumulateDepth, kAccumulateDepth);
-  ex.ReadOnlyBool(kGeneral, L"TooltipShowCurveName", &G::m_tooltipShowCurveName);
-  ex.Bool(kGeneral, L"TooltipShowTraceName", &G::m_tooltipShowTraceName);
-  ex.Bool(kGeneral, L"TooltipShowVariationKey", &G::m_tooltipShowVariationKey);
-  ex.Bool(kGeneral, L"TooltipShowSolutionName", &G::m_tooltipShowSolutionName);
-  ex.Text(kGeneral, L"ClipBoardCaptureOptionAspectRatio", &G::m_clipBoardCaptureOptionAspectRatio);
-  ex.Text(kGeneral, L"ClipBoardCaptureOptionBGColor", &G::m_clipBoardCaptureOptionBGColor);
-  ex.Int(kGeneral, L"FieldWidth", &G::m_fieldWidth, kFieldWidth);
-  ex.Int(kGeneral, L"Precision", &G::m_precision, kPrecision);
-  ex.Bool(kGeneral, L"ScientificNotation", &G::m_scientificNotation);
-}
-
-void Pass(Exchange<Digital>& ex) {
-  ex.Color(kDigital, L"DigitalLiteralColor", &Digital::m_digitalLiteralColor);
-  ex.Int(kDigital, L"AnalogStackHeight", &Digital::m_analogStackHeight, kStackHeight);
-  ex.Int(kDigital, L"DigitalStackHeight", &Digital::m_digitalStackHeight, kStackHeight);
-  ex.Int(kDigital, L"EnumStackHeight", &Digital::m_enumStackHeight, kStackHeight);
-  ex.Int(kDigital, L"EventStackHeight", &Digital::m_eventStackHeight, kStackHeight);
-  ex.Int(kDigital, L"LiteralStackHeight", &Digital::m_literalStackHeight, kStackHeight);
-}
-
-void Pass(Exchange<Table>& ex) {
-  const AString textKey = SubKey(kTable, L"TextFont");
-  const AString titleKey = SubKey(kTable, L"TitleTextFont");
-  const AString formatKey = SubKey(kTable, L"Format");
-  ex.Int(kTable, L"NumRowsPerPage", &Table::m_numRowsPerPage, kRowsPerPage);
-  ex.Font(kTable, L"TextFont", &Table::m_textFont);
-  ex.Color(textKey, L"TextColor", &Table::m_textColor);
-  ex.Font(kTable, L"TitleTextFont", &Table::m_titleTextFont);
-  ex.Color(titleKey, L"TitleTextColor", &Table::m_titleTextColor);
-  ex.Int(kTable, L"BorderWidth", &Table::m_borderWidth, kTableLineWidth);
-  ex.Color(kTable, L"BorderColor", &Table::m_borderColor);
-  ex.Int(kTable, L"GridWidth", &Table::m_gridWidth, kTableLineWidth);
-  ex.Color(kTable, L"GridColor", &Table::m_gridColor);
-  ex.Color(kTable, L"HeaderBackColor", &Table::m_headerBackColor);
-  ex.Color(kTable, L"BackColor", &Table::m_backColor);
-  ex.Color(kTable, L"PagelinkColor", &Table::m_pagelinkColor);
-  ex.Color(kTable, L"ArrowColor", &Table::m_arrowColor);
-  ex.Int(formatKey, L"FieldWidth", &Table::m_fieldWidth, kFieldWidth);
-  ex.Int(formatKey, L"Precision", &Table::m_precision, kPrecision);
-  ex.Bool(formatKey, L"ScientificNotation", &Table::m_scientificNotation);
-  ex.Bool(kTable, L"CopyToClipboardWithHeader", &Table::m_copyToClipboardWithHeader);
-  ex.Bool(kTable, L"CopyToClipboardWithTabs", &Table::m_copyToClipboardWithTabs);
-}
-
+// The record's key is picked by the arguments: none, a curve row, or an axis or grid name.
 template <class R, class... Args>
-void ReadRecord(const PlotV2Registry& reg, R& record, const R& def, Args&&... args) {
+void ReadRecord(const PlotV2Registry& reg, R& record, const R& def, const Args&... args) {
   R result = record;
   Exchange<R> ex(reg, result, def);
-  Pass(ex, args...);
+  ex.Pass(RecordKey<R>(args...));
   record = std::move(result);
 }
 
@@ -471,9 +492,9 @@ void ReadSingle(const PlotV2Registry& reg, R& record) {
 }
 
 template <class R, class... Args>
-bool WriteRecord(PlotV2Registry& reg, const R& record, Args&&... args) {
+bool WriteRecord(PlotV2Registry& reg, const R& record, const Args&... args) {
   Exchange<R> ex(reg, record);
-  Pass(ex, args...);
+  ex.Pass(RecordKey<R>(args...));
   return ex.Ok();
 }
 

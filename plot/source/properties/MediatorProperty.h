@@ -1,0 +1,28 @@
+#pragma once
+// A plot-wide property server over a kind's curve mediator: made by the kind's display-type
+// manager with the document and the mediator, and owned by it. Its name is the owner name, a
+// colon and the server's name; the kind serves its tabs (through the server base it picks) and
+// lists and applies its rows.
+#include "kxcore/string/AString.h"
+
+class IPlotDoc;
+
+template <class Mediator, class Server>
+class MediatorProperty : public Server {
+ public:
+  AString GetDisplayName() const override {
+    AString name = this->GetOwnerName();
+    name += L":";
+    name += m_serverName;
+    return name;
+  }
+  Mediator* GetMediator() const { return m_pMediator; }
+
+ protected:
+  MediatorProperty(IPlotDoc* doc, Mediator* mediator, const wchar_t* serverName)
+      : Server(doc, nullptr, nullptr), m_pMediator(mediator), m_serverName(serverName) {}
+
+ private:
+  Mediator* const m_pMediator;
+  const wchar_t* const m_serverName;
+};
