@@ -1,6 +1,7 @@
 #include "cartesian/BaseCartesianDataSourceLinkVisitor.h"
 
 #include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianGridDrawing.h"
 #include "cartesian/CartesianHorizScrollerDataSource.h"
