@@ -1,6 +1,7 @@
 #include "cartesian/BaseCartesianDataSourceLinkVisitor.h"
 
 #include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianGridDrawing.h"
 #include "cartesian/CartesianHorizScrollerDataSource.h"
@@ -27,11 +28,8 @@ constexpr float kLinkCurveDepth = 100.0f * 0.3f;
 constexpr float kLinkDepthMax = 100.0f;
 
 CartesianLineAxisDataSource* AxisSourceOfDrawing(const IPlotDrawing& drawing) {
-  if (const auto* x = dynamic_cast<const CartesianXAxisDrawing*>(&drawing))
-    return x->GetAxisDataSource();
-  if (const auto* y = dynamic_cast<const CartesianYAxisDrawing*>(&drawing))
-    return y->GetAxisDataSource();
-  return nullptr;
+  const auto* axis = dynamic_cast<const CartesianAxisDrawing*>(&drawing);
+  return axis != nullptr ? axis->GetAxisDataSource() : nullptr;
 }
 }  // namespace
 

@@ -7,12 +7,14 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/ConstellationAxisPositioner.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/PlotUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
+#include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotRefreshContext.h"
@@ -198,4 +200,24 @@ void CartesianAxisDrawing::AddRangeEndLabels(std::vector<double>& majors,
     majors.push_back(v1);
     labels.push_back(endLabels[1]);
   }
+}
+
+VKIFont CartesianAxisDrawing::MakeLabelFont(IDraw3DDevice* device, const DrawSetup& setup) const {
+  LOGFONTA lf;
+  VKIDrawUtil::MakeHighlightFont(lf, setup.lara->GetFontAttribute().GetLogFont(), IsSelected(),
+                                 true, false);
+  VKIDrawUtil::SetDrawFunColor(setup.df, setup.lara->GetFontAttribute().GetColor());
+  return VKIFont(lf, device, true);
+}
+
+float CartesianAxisDrawing::FollowConstellationOrigin(
+    IPlotRefreshContext& context, const RECT& grid, float position,
+    bool (ConstellationAxisPositioner::*place)(float&) const) const {
+  ICartesianCurveGroup* group = GetCartesianCurveGroup();
+  if (group != nullptr && CartesianAxisDrawUtil::IsConstellationPlot(GetPlotDoc())) {
+    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(context),
+                                                 grid);
+    (positioner.*place)(position);
+  }
+  return position;
 }

@@ -13,9 +13,11 @@
 #include "plot/PlotApi.h"
 
 class CartesianAxisLayoutAttribute;
+class ConstellationAxisPositioner;
 class CartesianLineAxisDataSource;
 class LineAxisRenderAttribute;
 class Plot2DProbe;
+class VKIFont;
 class vgl_DrawFun;
 
 class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
@@ -112,6 +114,14 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   const LineAxisRenderAttribute* GetRenderAttribute(const IPlotRefreshContext& context) const;
   // The drawing's layout attribute in the view; null without one.
   const CartesianAxisLayoutAttribute* GetLayoutAttribute(const IPlotRefreshContext* context) const;
+  // The labels' and title's font: the attribute's, highlighted while the axis is selected; the
+  // draw function takes the font's colour.
+  VKIFont MakeLabelFont(IDraw3DDevice* device, const DrawSetup& setup) const;
+  // `position` (drawing units across the axis) moved onto the data origin by the positioner's
+  // operation for this axis in a constellation plot; unchanged in any other plot or without a
+  // group.
+  float FollowConstellationOrigin(IPlotRefreshContext& context, const RECT& grid, float position,
+                                  bool (ConstellationAxisPositioner::*place)(float&) const) const;
   // A text drawn in the view: its box joins the probe's texts and the view's drawn texts.
   void AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe, const AString& text,
                     const RECT& box, bool title = false);

@@ -28,8 +28,7 @@ long SourceIDOf(const ICurveDrawing& curve) {
 CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
                                                IViewSubViewProvider* subViews, IPlotDoc* doc,
                                                PlotType plotType)
-    : BaseCartesianCurveMediator(manager, doc),
-      BaseCartesianXMarkerMediator(doc, this),
+    : CartesianXMarkerCurveMediator(manager, doc),
       m_graphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(plotType, id::invalidID)
                                       : id::invalidID) {
   m_pCurveGrp =
@@ -38,8 +37,7 @@ CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
 
 CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                                std::unique_ptr<CartesianCurveGroup> group)
-    : BaseCartesianCurveMediator(manager, doc),
-      BaseCartesianXMarkerMediator(doc, this),
+    : CartesianXMarkerCurveMediator(manager, doc),
       m_graphSubViewID(group != nullptr ? group->GetSubViewID() : id::invalidID),
       m_pCurveGrp(std::move(group)) {}
 
@@ -186,40 +184,18 @@ ICartesianCurveGroup* CartesianCurveMediator::GetScrollCurveGroup() const {
   return m_pCurveGrp.get();
 }
 
-ICartesianCurveGroup* CartesianCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
-  return m_pCurveGrp.get();
-}
-
-ICartesianCurveGroup* CartesianCurveMediator::GetCurveGroupForXMarker2(const IPlotDrawing*) const {
-  return m_pCurveGrp.get();
-}
-
 void CartesianCurveMediator::DrawKindXMarkerIntersections(
     IDraw3DDevice* device, IPlotRefreshContext& view,
     const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
   if (m_pCurveGrp) m_pCurveGrp->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
 }
 
-// --- ICurveDrawingMapper
+// --- GroupCurveDrawingMapper
 
-unsigned CartesianCurveMediator::GetCurveDefinitions(std::vector<long>& out,
-                                                     long curveSourceID) const {
-  out.clear();
-  if (m_pCurveGrp && m_pCurveGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
-    out.push_back(0);
-  return static_cast<unsigned>(out.size());
-}
-
-long CartesianCurveMediator::CheckCurve(long curveDrawingID) const {
-  return m_pCurveGrp && m_pCurveGrp->GetCurveDrawing(curveDrawingID) != nullptr
-             ? 0
-             : kNoCurveDefinition;
-}
-
-long CartesianCurveMediator::GetCurveDrawingID(long curveSourceID, long /*definition*/) const {
-  const ICurveDrawing* curve =
-      m_pCurveGrp ? m_pCurveGrp->GetCurveDrawingForSource(curveSourceID) : nullptr;
-  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+std::vector<GroupCurveDrawingMapper::DefinedGroup> CartesianCurveMediator::GetDefinedGroups()
+    const {
+  if (!m_pCurveGrp) return {};
+  return {{0, m_pCurveGrp.get(), /*anyDefinition=*/true}};
 }
 
 Units::FullUnitType CartesianCurveMediator::GetXAxisUnit() const {

@@ -6,9 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/BaseCartesianCurveMediator.h"
-#include "cartesian/BaseCartesianXMarkerMediator.h"
-#include "plot/ICurveDrawingMapper.h"
+#include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 
@@ -17,9 +15,7 @@ class CartesianCurveGroup;
 class ICartesianAxisGridController;
 class IViewSubViewProvider;
 
-class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
-                                        public BaseCartesianXMarkerMediator,
-                                        public ICurveDrawingMapper {
+class PLOT_API CartesianCurveMediator : public CartesianXMarkerCurveMediator {
  public:
   // With a group of its own for the graph sub-view of the plot type.
   CartesianCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
@@ -67,21 +63,13 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
       long subViewID, const IPlotRefreshContext& viewContext) override;
 
-  // --- IHorizontalScrollTarget
+  // --- IHorizontalScrollTarget (and so the x-markers' group): the one group.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
 
-  // --- ICartesianServiceProvider: the one group, whatever the x-marker.
-  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
-  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
   // --- BaseCartesianXMarkerMediator
   void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
                                     const std::list<const IPlotDrawing*>& xMarkers,
                                     Plot2DProbe* probe) override;
-
-  // --- ICurveDrawingMapper
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // The nice unit of the group's X axis; 90 (reported) without X axis details.
   Units::FullUnitType GetXAxisUnit() const;
@@ -92,6 +80,8 @@ class PLOT_API CartesianCurveMediator : public BaseCartesianCurveMediator,
 
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
+  // --- GroupCurveDrawingMapper: the one group, curve definition 0, whatever definition asked.
+  std::vector<DefinedGroup> GetDefinedGroups() const override;
 
  private:
   long m_graphSubViewID;

@@ -13,14 +13,9 @@
 
 CartesianDataSourceLinkVisitor::CartesianDataSourceLinkVisitor(
     IPlotDoc& doc, ISourceVisitorManipulator& manipulator, CartesianCurveMediator* mediator)
-    : BaseCartesianDataSourceLinkVisitor(doc, manipulator, mediator, mediator),
-      m_pCartesianMediator(mediator) {}
+    : CartesianMediatorDataSourceLinkVisitor(doc, manipulator, mediator, /*xMarkers=*/true) {}
 
 CartesianDataSourceLinkVisitor::~CartesianDataSourceLinkVisitor() = default;
-
-ICurveGroup* CartesianDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDataSource&) {
-  return m_pCartesianMediator ? m_pCartesianMediator->GetCurveGroup() : nullptr;
-}
 
 std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
@@ -31,7 +26,7 @@ std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateCurveDrawing
     return nullptr;
   const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
   if (manager == nullptr || manager->GetPlotType() != 6)
-    return BaseCartesianDataSourceLinkVisitor::CreateCurveDrawing(source, doc);
+    return CartesianMediatorDataSourceLinkVisitor::CreateCurveDrawing(source, doc);
   ICurveGroup* group = GetCurveGroupForSource(source);
   if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;
   auto curve = std::make_unique<ConstellationCurveDrawing>(

@@ -7,12 +7,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-class CartesianCurveMediator;
-
-// Instantiated in the source, where the mediator is complete.
+// Instantiated in the source. The mediator is complete here: the instantiations take their
+// (exported) visibility from it, whichever file a unity batch starts with.
 extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
 extern template class CartesianFamilyDisplayTypeManager<CartesianCurveMediator>;
 

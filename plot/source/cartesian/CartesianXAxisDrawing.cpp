@@ -26,21 +26,7 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group,
-                                             IPlotPropServerFactory& factory)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (doc != nullptr) SetPropertyServer(factory.CreateXAxisPropertyServer(*doc, AXIS_X, *this));
-}
-
-CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (auto make = CartesianPropertyServers::Installed().makeXAxis)
-    SetPropertyServer(make(doc, source, this));
-}
+template class CartesianAxisDrawingOf<CartesianXAxisDrawing>;
 
 CartesianXAxisDrawing::~CartesianXAxisDrawing() = default;
 
@@ -48,18 +34,10 @@ void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
   visitor.VisitXAxisDrawing(*this);
 }
 
-CartesianAxisType CartesianXAxisDrawing::GetAxisType() const { return GetSourceAxisType(AXIS_X); }
-
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
-  float y = 10000.0f - static_cast<float>(strip.top);
-  ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  if (group != nullptr && util::IsConstellationPlot(GetPlotDoc())) {
-    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(context),
-                                                 grid);
-    positioner.GetXAxisY(y);
-  }
-  return y;
+  return FollowConstellationOrigin(context, grid, 10000.0f - static_cast<float>(strip.top),
+                                   &ConstellationAxisPositioner::GetXAxisY);
 }
 
 bool CartesianXAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
@@ -84,7 +62,6 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   if (!BeginDraw(device, context, opaquePass, /*horizontal=*/true, setup)) return true;
   auto& [group, source, df, lara, cala, axisPixels, probe, x0, x1, y0, y1] = setup;
   const float depth = GetDepth();
-  const bool selected = IsSelected();
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
@@ -131,10 +108,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   movedBand.top += offsetPixels;
   movedBand.bottom += offsetPixels;
 
-  LOGFONTA lf;
-  VKIDrawUtil::MakeHighlightFont(lf, lara->GetFontAttribute().GetLogFont(), selected, true, false);
-  const VKIFont font(lf, device, true);
-  VKIDrawUtil::SetDrawFunColor(df, lara->GetFontAttribute().GetColor());
+  const VKIFont font = MakeLabelFont(device, setup);
 
   int labelsHeight = 0;
   if (x1 <= x0) {

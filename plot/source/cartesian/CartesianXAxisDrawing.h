@@ -6,20 +6,25 @@
 // in a constellation plot follows the data origin of Y1.
 #include <vector>
 
-#include "cartesian/CartesianAxisDrawing.h"
+#include "cartesian/CartesianAxisDrawingOf.h"
+#include "cartesian/CartesianPropertyServers.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "plot/PlotApi.h"
 
-class IPlotPropServerFactory;
+// Exported here already: the instantiation takes its visibility from it. Instantiated in the
+// source.
+class PLOT_API CartesianXAxisDrawing;
+extern template class CartesianAxisDrawingOf<CartesianXAxisDrawing>;
 
-class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
+class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawingOf<CartesianXAxisDrawing> {
  public:
-  // The property server comes from the factory's X-axis operation.
-  CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
-                        IPlotDoc* doc, ICartesianCurveGroup* group,
-                        IPlotPropServerFactory& factory);
-  // Makes its CCartesianAxisProperty (X-axis flag set) through the installed makers.
-  CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
-                        IPlotDoc* doc, ICartesianCurveGroup* group);
+  // The kind's parts of how it is made: an X axis without a source, the factory's X-axis
+  // operation and the maker of a CCartesianAxisProperty with the X-axis flag set.
+  static constexpr CartesianAxisType kFallbackAxis = AXIS_X;
+  static constexpr auto kCreateServer = &IPlotPropServerFactory::CreateXAxisPropertyServer;
+  static constexpr auto kServerMaker = &CartesianPropertyServers::makeXAxis;
+
+  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
   ~CartesianXAxisDrawing() override;
 
   AString GetTypeName() const override { return L"X Axis"; }
@@ -31,7 +36,6 @@ class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
   using BaseCartesianGraphDrawing::Accept;
 
   // --- ICartesianAxisLayoutDrawing
-  CartesianAxisType GetAxisType() const override;
   // size: the strip height (logical); labelWidth: the widest major label (pixels); overhang:
   // how far labels reach beyond the grid's sides (logical). True when the title is shown.
   bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,

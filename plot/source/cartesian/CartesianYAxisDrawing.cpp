@@ -28,30 +28,13 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group,
-                                             IPlotPropServerFactory& factory)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (doc != nullptr)
-    SetPropertyServer(factory.CreateYAxisPropertyServer(*doc, GetAxisType(), *this));
-}
-
-CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (auto make = CartesianPropertyServers::Installed().makeYAxis)
-    SetPropertyServer(make(doc, source, this));
-}
+template class CartesianAxisDrawingOf<CartesianYAxisDrawing>;
 
 CartesianYAxisDrawing::~CartesianYAxisDrawing() = default;
 
 void CartesianYAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
   visitor.VisitYAxisDrawing(*this);
 }
-
-CartesianAxisType CartesianYAxisDrawing::GetAxisType() const { return GetSourceAxisType(AXIS_Y1); }
 
 bool CartesianYAxisDrawing::IsRightAxis() const {
   switch (GetAxisType()) {
@@ -69,14 +52,9 @@ bool CartesianYAxisDrawing::IsRightAxis() const {
 
 float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
-  float x = static_cast<float>(IsRightAxis() ? strip.left : strip.right);
-  ICartesianCurveGroup* group = GetCartesianCurveGroup();
-  if (group != nullptr && util::IsConstellationPlot(GetPlotDoc())) {
-    const ConstellationAxisPositioner positioner(group, group->GetSubViewRenderController(context),
-                                                 grid);
-    positioner.GetYAxisX(x);
-  }
-  return x;
+  return FollowConstellationOrigin(context, grid,
+                                   static_cast<float>(IsRightAxis() ? strip.left : strip.right),
+                                   &ConstellationAxisPositioner::GetYAxisX);
 }
 
 bool CartesianYAxisDrawing::CrossesXAxisAtOrigin() const {
@@ -109,7 +87,6 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const float depth = GetDepth();
   RECT clip{};
   const bool clipped = GetGroupClip(*context, clip);
-  const bool selected = IsSelected();
   const bool right = IsRightAxis();
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
@@ -151,10 +128,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const CRect gridDevice = util::LogicalToDeviceRect(*context, device, gridRect);
   const CRect band(axisDevice.left, gridDevice.top, axisDevice.right, gridDevice.bottom);
 
-  LOGFONTA lf;
-  VKIDrawUtil::MakeHighlightFont(lf, lara->GetFontAttribute().GetLogFont(), selected, true, false);
-  const VKIFont font(lf, device, true);
-  VKIDrawUtil::SetDrawFunColor(df, lara->GetFontAttribute().GetColor());
+  const VKIFont font = MakeLabelFont(device, setup);
 
   int widest = 0;
   if (y1 <= y0) {

@@ -6,20 +6,25 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/CartesianAxisDrawing.h"
+#include "cartesian/CartesianAxisDrawingOf.h"
+#include "cartesian/CartesianPropertyServers.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "plot/PlotApi.h"
 
-class IPlotPropServerFactory;
+// Exported here already: the instantiation takes its visibility from it. Instantiated in the
+// source.
+class PLOT_API CartesianYAxisDrawing;
+extern template class CartesianAxisDrawingOf<CartesianYAxisDrawing>;
 
-class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
+class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawingOf<CartesianYAxisDrawing> {
  public:
-  // The property server comes from the factory's Y-axis operation.
-  CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
-                        IPlotDoc* doc, ICartesianCurveGroup* group,
-                        IPlotPropServerFactory& factory);
-  // Makes its CCartesianAxisProperty (X-axis flag cleared) through the installed makers.
-  CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
-                        IPlotDoc* doc, ICartesianCurveGroup* group);
+  // The kind's parts of how it is made: a Y1 axis without a source, the factory's Y-axis
+  // operation and the maker of a CCartesianAxisProperty with the X-axis flag cleared.
+  static constexpr CartesianAxisType kFallbackAxis = AXIS_Y1;
+  static constexpr auto kCreateServer = &IPlotPropServerFactory::CreateYAxisPropertyServer;
+  static constexpr auto kServerMaker = &CartesianPropertyServers::makeYAxis;
+
+  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
   ~CartesianYAxisDrawing() override;
 
   AString GetTypeName() const override { return L"Y Axis"; }
@@ -35,7 +40,6 @@ class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
                                                 IPlotRefreshContext& context) override;
 
   // --- ICartesianAxisLayoutDrawing
-  CartesianAxisType GetAxisType() const override;
   // size: the strip width; labelWidth: the widest label; overhang: half the larger of the
   // first and last label heights (all logical). True when the title is shown.
   bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,

@@ -17,17 +17,6 @@ namespace {
 constexpr int kSampledOncePerPeriod = 1;
 }  // namespace
 
-ConstellationCurveDrawing::ConstellationCurveDrawing(long drawingID, ICurveMediator* mediator,
-                                                     ICurveGroup* group, ICurveDataSource* source,
-                                                     float depth, IPlotDoc* doc)
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc) {}
-
-ConstellationCurveDrawing::ConstellationCurveDrawing(long drawingID, ICurveMediator* mediator,
-                                                     ICurveGroup* group, ICurveDataSource* source,
-                                                     float depth, IPlotDoc* doc,
-                                                     std::unique_ptr<IPlotPropertyServer> server)
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc, std::move(server)) {}
-
 ConstellationCurveDrawing::~ConstellationCurveDrawing() = default;
 
 void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,

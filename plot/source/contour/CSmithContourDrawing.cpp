@@ -2,7 +2,6 @@
 
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/view/IVelContext.h"
-#include "plot/IPlotPropertyServer.h"
 #include "polar/PolarCurveGroup.h"
 
 namespace {
@@ -17,17 +16,6 @@ std::unique_ptr<IVelContext> SmithChartContext(const ICurveGroup* group, IDraw3D
 }
 
 }  // namespace
-
-CSmithContourDrawing::CSmithContourDrawing(long drawingID, ICurveMediator* mediator,
-                                           ICurveGroup* group, ICurveDataSource* source,
-                                           float depth, IPlotDoc* doc,
-                                           std::unique_ptr<IPlotPropertyServer> server)
-    : CContourDrawing(drawingID, mediator, group, source, depth, doc, std::move(server)) {}
-
-CSmithContourDrawing::CSmithContourDrawing(long drawingID, ICurveMediator* mediator,
-                                           ICurveGroup* group, ICurveDataSource* source,
-                                           float depth, IPlotDoc* doc)
-    : CContourDrawing(drawingID, mediator, group, source, depth, doc) {}
 
 CSmithContourDrawing::~CSmithContourDrawing() = default;
 

@@ -1,18 +1,14 @@
 #pragma once
 // The drawing of one contour trace on a Smith chart: the contour drawing's level lines, drawn in
 // the chart's units under the polar group's sub-view context, and no mask overlay.
-#include <memory>
 
 #include "contour/CContourDrawing.h"
 #include "plot/PlotApi.h"
 
 class PLOT_API CSmithContourDrawing : public CContourDrawing {
  public:
-  CSmithContourDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
-                       ICurveDataSource* source, float depth, IPlotDoc* doc,
-                       std::unique_ptr<IPlotPropertyServer> server);
-  CSmithContourDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
-                       ICurveDataSource* source, float depth, IPlotDoc* doc);
+  // As the contour drawing: with the given property server or a contour one of its own.
+  using CContourDrawing::CContourDrawing;
   ~CSmithContourDrawing() override;
 
   // The level lines under the chart's context; without one (no laid-out grid) they draw

@@ -10,8 +10,11 @@
 
 BaseEyeCurveDrawing::BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediator,
                                          EyeDiagramEyeCurveGroup* group, ICurveDataSource* source,
-                                         float lineDepth, IPlotDoc* doc)
+                                         float cloudDepth, float lineDepth, IPlotDoc* doc,
+                                         long cloudChangeID, CurveProbe* cloudProbe)
     : BaseCurveGroupDrawing(drawingID, doc, group, nullptr),
+      m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, drawingID, cloudChangeID,
+              cloudProbe),
       m_pMediator(mediator),
       m_pGroup(group),
       m_pDataSource(source),
@@ -20,6 +23,14 @@ BaseEyeCurveDrawing::BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediato
 BaseEyeCurveDrawing::~BaseEyeCurveDrawing() {
   if (m_pMediator != nullptr) m_pMediator->RemoveCurveDrawing(*this);
 }
+
+bool BaseEyeCurveDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
+  m_cloud.SynchronizeWithCommand(command);
+  SynchronizeDLists();
+  return true;
+}
+
+void BaseEyeCurveDrawing::ClearRenderData() { m_cloud.EndDList(); }
 
 bool BaseEyeCurveDrawing::GetBoundingBox(double min[3], double max[3]) const {
   min[0] = min[1] = 0.0;

@@ -3,11 +3,13 @@
 // sub-view: drawn in the sub-view's unit square at its line depth, listed in the legend, probed
 // through itself, told to the curve mediator when it changes or goes. The curve build pipeline's
 // segment face is not theirs: the eye data of the curve group replaces it.
+#include "eye/EyeDiagramCloudDrawingPart.h"
 #include "eye/IEyeCurveDrawing.h"
 #include "plot/BaseCurveGroupDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
+class CurveProbe;
 class EyeDiagramEyeCurveGroup;
 class EyeMeasurementData;
 class ICurveMediator;
@@ -16,9 +18,12 @@ class PLOT_API BaseEyeCurveDrawing : public BaseCurveGroupDrawing,
                                      public IEyeCurveDrawing,
                                      public IProbeHitProvider {
  public:
-  // Neither the mediator, the group nor the source is owned.
+  // Neither the mediator, the group nor the source is owned. The curve's density cloud lies at
+  // cloudDepth, is dropped by the changes flagged for cloudChangeID and registers its pick
+  // rectangles in cloudProbe (none when null).
   BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediator, EyeDiagramEyeCurveGroup* group,
-                      ICurveDataSource* source, float lineDepth, IPlotDoc* doc);
+                      ICurveDataSource* source, float cloudDepth, float lineDepth, IPlotDoc* doc,
+                      long cloudChangeID, CurveProbe* cloudProbe);
   // Removes the curve from the mediator.
   ~BaseEyeCurveDrawing() override;
 
@@ -40,6 +45,10 @@ class PLOT_API BaseEyeCurveDrawing : public BaseCurveGroupDrawing,
   void Accept(IPlotDrawingVisitor& visitor) const override;
   IProbeHitProvider* GetProbeHitProvider() override { return this; }
   bool OnUpdateCommand(IVelmarCommand*) override { return true; }
+  // Drops the cloud when the command flags its change id, then rebuilds the lists.
+  bool NeedsUpdateForCommand(IVelmarCommand* command) override;
+  // Drops the cloud and its pick rectangles.
+  void ClearRenderData() override;
 
   // --- ICurveDrawing: the segment operations are not supported (reported).
   ICurveDataSource* GetCurveDataSource() const override { return m_pDataSource; }
@@ -63,12 +72,15 @@ class PLOT_API BaseEyeCurveDrawing : public BaseCurveGroupDrawing,
 
   EyeDiagramEyeCurveGroup* GetEyeGroup() const { return m_pGroup; }
   ICurveMediator* GetMediator() const { return m_pMediator; }
+  const EyeDiagramCloudDrawingPart& GetCloudPart() const { return m_cloud; }
 
  protected:
   // The curve's label followed by the suffix.
   AString GetLabelWithSuffix(const wchar_t* suffix) const;
   // The measurement the group keeps for this drawing; null without one.
   const EyeMeasurementData* GetEyeData() const;
+
+  EyeDiagramCloudDrawingPart m_cloud;
 
  private:
   ICurveMediator* m_pMediator;

@@ -54,9 +54,8 @@ std::size_t UnitIntervalIndex(double t, double t0, double ui, std::size_t limit)
 EyeCurveDrawing::EyeCurveDrawing(long drawingID, ICurveMediator* mediator,
                                  EyeDiagramEyeCurveGroup* group, ICurveDataSource* source,
                                  float cloudDepth, float lineDepth, IPlotDoc* doc)
-    : BaseEyeCurveDrawing(drawingID, mediator, group, source, lineDepth, doc),
-      m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, drawingID, drawingID,
-              group != nullptr ? group->GetCurveProbeForEdit() : nullptr) {
+    : BaseEyeCurveDrawing(drawingID, mediator, group, source, cloudDepth, lineDepth, doc, drawingID,
+                          group != nullptr ? group->GetCurveProbeForEdit() : nullptr) {
   if (auto make = EyePropertyServers::Installed().makeEyeCurve)
     SetPropertyServer(make(doc, source, this));
 }
@@ -66,8 +65,6 @@ EyeCurveDrawing::~EyeCurveDrawing() = default;
 AString EyeCurveDrawing::GetName() const { return GetLabelWithSuffix(L":Eye"); }
 
 void EyeCurveDrawing::AcceptEye(IEyeDrawingVisitor& visitor) { visitor.VisitEyeCurve(*this); }
-
-void EyeCurveDrawing::ClearRenderData() { m_cloud.EndDList(); }
 
 void EyeCurveDrawing::SynchronizeDLists() {
   if (m_cloud.HasDList()) return;
@@ -81,12 +78,6 @@ void EyeCurveDrawing::SynchronizeDLists() {
   const EyeCurveTransform transform(*GetEyeGroup(), *this);
   m_cloud.BuildCloud(transform, pECA->GetCloudRenderAttribute(), pEDTA->GetFrontPanelEye(),
                      data->GetBinData());
-}
-
-bool EyeCurveDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
-  m_cloud.SynchronizeWithCommand(command);
-  SynchronizeDLists();
-  return true;
 }
 
 bool EyeCurveDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) {

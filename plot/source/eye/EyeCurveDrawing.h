@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "eye/BaseEyeCurveDrawing.h"
-#include "eye/EyeDiagramCloudDrawingPart.h"
 #include "plot/PlotApi.h"
 
 class EyeDisplayTypeAttribute;
@@ -28,11 +27,7 @@ class PLOT_API EyeCurveDrawing : public BaseEyeCurveDrawing {
   AString GetName() const override;
   AString GetTypeName() const override { return L"Eye Diagram Curve"; }
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
-  // Drops the cloud when the command flags this drawing, then rebuilds it.
-  bool NeedsUpdateForCommand(IVelmarCommand* command) override;
 
-  // Drops the cloud and its pick rectangles.
-  void ClearRenderData() override;
   void SynchronizeDLists() override;
   void AcceptEye(IEyeDrawingVisitor& visitor) override;
 
@@ -41,14 +36,10 @@ class PLOT_API EyeCurveDrawing : public BaseEyeCurveDrawing {
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
                                                 IPlotRefreshContext& view) override;
 
-  const EyeDiagramCloudDrawingPart& GetCloudPart() const { return m_cloud; }
-
  private:
   // The folded waveform's polylines in the opaque pass.
   void DrawLines(vgl_DrawFun* df, const EyeMeasurementData& data,
                  const EyeDisplayTypeAttribute& eye, IPlotRefreshContext* context) const;
   // The full-signal sub-view's X window, normalised; 0 and 1 without one.
   void GetZoomWindow(float& x0, float& x1, const IPlotRefreshContext* view) const;
-
-  EyeDiagramCloudDrawingPart m_cloud;
 };

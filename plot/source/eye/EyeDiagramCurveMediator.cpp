@@ -473,29 +473,12 @@ void EyeDiagramCurveMediator::SetAxisDivisions(CartesianAxisType axis, long firs
       [&](ICartesianAxisGridController& c) { c.SetAxisDivisions(axis, first, second); });
 }
 
-// --- ICurveDrawingMapper
+// --- GroupCurveDrawingMapper
 
-unsigned EyeDiagramCurveMediator::GetCurveDefinitions(std::vector<long>& out,
-                                                      long curveSourceID) const {
-  out.clear();
-  if (m_pCartesianGroup && m_pCartesianGroup->GetCurveDrawingForSource(curveSourceID) != nullptr)
-    out.push_back(kCartesianSubViewKey);
-  if (m_pEyeGroup->GetCurveDrawingForSource(curveSourceID) != nullptr)
-    out.push_back(kEyeSubViewKey);
-  return static_cast<unsigned>(out.size());
-}
-
-long EyeDiagramCurveMediator::CheckCurve(long curveDrawingID) const {
-  const ICurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  if (group == nullptr) return kNoCurveDefinition;
-  return group == m_pEyeGroup.get() ? kEyeSubViewKey : kCartesianSubViewKey;
-}
-
-long EyeDiagramCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDefinition) const {
-  const ICurveGroup* group = nullptr;
-  if (curveDefinition == kEyeSubViewKey) group = m_pEyeGroup.get();
-  if (curveDefinition == kCartesianSubViewKey) group = m_pCartesianGroup.get();
-  const ICurveDrawing* curve =
-      group != nullptr ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
-  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+std::vector<GroupCurveDrawingMapper::DefinedGroup> EyeDiagramCurveMediator::GetDefinedGroups()
+    const {
+  std::vector<DefinedGroup> groups;
+  if (m_pCartesianGroup) groups.push_back({kCartesianSubViewKey, m_pCartesianGroup.get()});
+  groups.push_back({kEyeSubViewKey, m_pEyeGroup.get()});
+  return groups;
 }

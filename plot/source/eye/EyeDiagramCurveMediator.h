@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/GroupCurveDrawingMapper.h"
 #include "eye/IEyeCurveGroupHolder.h"
 #include "kxcore/string/AString.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/ICartesianAxisGridController.h"
-#include "plot/ICurveDrawingMapper.h"
 #include "plot/PlotApi.h"
 
 class CartesianAxisDetails;
@@ -27,7 +27,7 @@ class IViewSubViewProvider;
 
 class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
                                          public ICartesianAxisGridController,
-                                         public ICurveDrawingMapper,
+                                         public GroupCurveDrawingMapper,
                                          public IEyeCurveGroupHolder {
  public:
   // The data manager's keys of the two sub-views, under plot type 5 whatever the plot type;
@@ -142,12 +142,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
-  // --- ICurveDrawingMapper: 0 the full-waveform group, 4 the eye group, 5 neither.
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
-
  private:
+  // --- GroupCurveDrawingMapper: the full-waveform group (0), then the eye group (4).
+  std::vector<DefinedGroup> GetDefinedGroups() const override;
   // The eye sub-plot kind recorded for the drawing (0 eye, 1 full waveform, 2 none).
   int GetSubPlotKind(const ICurveDrawing& curve) const;
   // The group of a sub-plot kind; null for kind 1 without the full-waveform group and for any

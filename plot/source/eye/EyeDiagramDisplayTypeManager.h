@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cartesian/CartesianFamilyDisplayTypeManager.h"
+#include "eye/EyeDiagramCurveMediator.h"
 #include "plot/PlotApi.h"
 
-class EyeDiagramCurveMediator;
-
-// Instantiated in the source, where the mediator is complete.
+// Instantiated in the source. The mediator is complete here: the instantiations take their
+// (exported) visibility from it, whichever file a unity batch starts with.
 extern template class MediatorDisplayTypeManager<EyeDiagramCurveMediator>;
 extern template class CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator>;
 

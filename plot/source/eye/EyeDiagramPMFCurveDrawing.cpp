@@ -32,10 +32,10 @@ EyeDiagramPMFCurveDrawing::EyeDiagramPMFCurveDrawing(long drawingID, ICurveMedia
                                                      EyeDiagramPMFDataSource* source,
                                                      float cloudDepth, float lineDepth,
                                                      IPlotDoc* doc)
-    : BaseEyeCurveDrawing(drawingID, mediator, group, source, lineDepth, doc),
-      m_pPMFSource(source),
-      // The plot-level settings hold the cloud's look: its change flags are those of id -1.
-      m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, drawingID, -1, nullptr) {
+    // The plot-level settings hold the cloud's look: its change flags are those of id -1.
+    : BaseEyeCurveDrawing(drawingID, mediator, group, source, cloudDepth, lineDepth, doc, -1,
+                          nullptr),
+      m_pPMFSource(source) {
   if (auto make = EyePropertyServers::Installed().makeEyeCurve)
     SetPropertyServer(make(doc, source, this));
 }
@@ -51,16 +51,10 @@ void EyeDiagramPMFCurveDrawing::AcceptEye(IEyeDrawingVisitor& visitor) {
 }
 
 void EyeDiagramPMFCurveDrawing::ClearRenderData() {
-  m_cloud.EndDList();
+  BaseEyeCurveDrawing::ClearRenderData();
   m_innerEyeList.reset();
   if (EyeDiagramEyeCurveGroup* group = GetEyeGroup())
     group->GetCurveProbeForEdit()->RemoveProbeDataForPart(GetDrawingID());
-}
-
-bool EyeDiagramPMFCurveDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
-  m_cloud.SynchronizeWithCommand(command);
-  SynchronizeDLists();
-  return true;
 }
 
 void EyeDiagramPMFCurveDrawing::SynchronizeDLists() {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "eye/BaseEyeCurveDrawing.h"
-#include "eye/EyeDiagramCloudDrawingPart.h"
 #include "plot/PlotApi.h"
 
 class EyeDiagramPMFDataSource;
@@ -23,10 +22,8 @@ class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing {
   AString GetTypeName() const override { return L"PMF Eye Cloud and Inner Eye Curve"; }
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
-  // Drops the cloud when the command flags the plot's settings, then rebuilds.
-  bool NeedsUpdateForCommand(IVelmarCommand* command) override;
 
-  // Drops both lists and the inner eye's probe geometry.
+  // Drops the cloud, the inner eye's list and its probe geometry.
   void ClearRenderData() override;
   // Records the inner eye and the cloud when there is no inner-eye list.
   void SynchronizeDLists() override;
@@ -37,7 +34,6 @@ class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing {
                                                 IPlotRefreshContext& view) override;
 
   EyeDiagramPMFDataSource* GetPMFDataSource() const { return m_pPMFSource; }
-  const EyeDiagramCloudDrawingPart& GetCloudPart() const { return m_cloud; }
   bool HasInnerEyeList() const { return m_innerEyeList != nullptr; }
 
  private:
@@ -46,6 +42,5 @@ class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing {
                     bool opaquePass);
 
   EyeDiagramPMFDataSource* m_pPMFSource;
-  EyeDiagramCloudDrawingPart m_cloud;
   std::unique_ptr<vgl_DList> m_innerEyeList;
 };

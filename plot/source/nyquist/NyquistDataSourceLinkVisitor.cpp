@@ -22,14 +22,9 @@ constexpr float kNyquistAxisDepth = 20.0f;
 NyquistDataSourceLinkVisitor::NyquistDataSourceLinkVisitor(IPlotDoc& doc,
                                                            ISourceVisitorManipulator& manipulator,
                                                            CartesianCurveMediator* mediator)
-    : BaseCartesianDataSourceLinkVisitor(doc, manipulator, mediator, nullptr),
-      m_pMediator(mediator) {}
+    : CartesianMediatorDataSourceLinkVisitor(doc, manipulator, mediator, /*xMarkers=*/false) {}
 
 NyquistDataSourceLinkVisitor::~NyquistDataSourceLinkVisitor() = default;
-
-ICurveGroup* NyquistDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDataSource&) {
-  return m_pMediator != nullptr ? m_pMediator->GetCurveGroup() : nullptr;
-}
 
 std::unique_ptr<IPlotDrawing> NyquistDataSourceLinkVisitor::CreateAxisDrawing(
     BaseCartesianPlotDataSource& source, IPlotDoc& doc) {

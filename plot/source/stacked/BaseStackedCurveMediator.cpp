@@ -45,8 +45,7 @@ long StackCurveSourceID(const ICurveDrawing& curve) {
 
 BaseStackedCurveMediator::BaseStackedCurveMediator(BaseDisplayTypeManager* manager,
                                                    IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : BaseCartesianCurveMediator(manager, doc),
-      BaseCartesianXMarkerMediator(doc, this),
+    : CartesianXMarkerCurveMediator(manager, doc),
       m_rowScrollCoordinator(*this),
       m_pSubViewProvider(subViews),
       m_pStackGrpMgr(std::make_unique<StackedGroupManager>(*this)) {}
@@ -436,15 +435,6 @@ ICartesianCurveGroup* BaseStackedCurveMediator::GetScrollCurveGroup() const {
   return GetFirstDataStackGroup();
 }
 
-ICartesianCurveGroup* BaseStackedCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
-  return GetFirstDataStackGroup();
-}
-
-ICartesianCurveGroup* BaseStackedCurveMediator::GetCurveGroupForXMarker2(
-    const IPlotDrawing*) const {
-  return GetFirstDataStackGroup();
-}
-
 void BaseStackedCurveMediator::DrawKindXMarkerIntersections(
     IDraw3DDevice* device, IPlotRefreshContext& view,
     const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
@@ -453,28 +443,14 @@ void BaseStackedCurveMediator::DrawKindXMarkerIntersections(
       group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
 }
 
-// --- ICurveDrawingMapper
+// --- GroupCurveDrawingMapper
 
-unsigned BaseStackedCurveMediator::GetCurveDefinitions(std::vector<long>& out,
-                                                       long curveSourceID) const {
-  out.clear();
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) {
-    if (group->GetCurveDrawingForSource(curveSourceID) == nullptr) continue;
-    out.push_back(0);
-    break;
-  }
-  return static_cast<unsigned>(out.size());
-}
-
-long BaseStackedCurveMediator::CheckCurve(long curveDrawingID) const {
-  return GetStackOfCurve(curveDrawingID) != nullptr ? 0 : kNoCurveDefinition;
-}
-
-long BaseStackedCurveMediator::GetCurveDrawingID(long curveSourceID, long) const {
+std::vector<GroupCurveDrawingMapper::DefinedGroup> BaseStackedCurveMediator::GetDefinedGroups()
+    const {
+  std::vector<DefinedGroup> groups;
   for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
-    if (const ICurveDrawing* curve = group->GetCurveDrawingForSource(curveSourceID))
-      return curve->GetDrawingID();
-  return id::invalidID;
+    groups.push_back({0, group, /*anyDefinition=*/true});
+  return groups;
 }
 
 // --- Keeping one X axis

@@ -9,10 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/BaseCartesianCurveMediator.h"
-#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "engine/VerticalRowScrollCoordinator.h"
-#include "plot/ICurveDrawingMapper.h"
 #include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
@@ -28,9 +26,7 @@ class StackedCurveGroup;
 inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
 inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
 
-class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
-                                          public BaseCartesianXMarkerMediator,
-                                          public ICurveDrawingMapper,
+class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
                                           public EveryGroupAxisGridController,
                                           public IStackedRows {
  public:
@@ -84,19 +80,12 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
 
-  // --- IHorizontalScrollTarget, ICartesianServiceProvider: the first data stack.
+  // --- IHorizontalScrollTarget (and so the x-markers' group): the first data stack.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
-  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
-  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
   // --- BaseCartesianXMarkerMediator: every data stack draws its own tags.
   void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
                                     const std::list<const IPlotDrawing*>& xMarkers,
                                     Plot2DProbe* probe) override;
-
-  // --- ICurveDrawingMapper: curve definition 0 for a curve some stack holds.
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // --- ICartesianAxisGridController: every stack (the base passes the others on). Titles and
   // units stay for stacks made later; the automatic range is set without a refresh; a manual
@@ -154,6 +143,8 @@ class PLOT_API BaseStackedCurveMediator : public BaseCartesianCurveMediator,
   PlotType GetStackPlotType() const;
 
  protected:
+  // --- GroupCurveDrawingMapper: every stack, curve definition 0, whatever definition asked.
+  std::vector<DefinedGroup> GetDefinedGroups() const override;
   std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
   void RefreshAxisGrid() override;
   const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;

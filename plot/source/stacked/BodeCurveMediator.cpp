@@ -45,8 +45,7 @@ long SubViewIDOf(IPlotDoc* doc, int kind) {
 
 BodeCurveMediator::BodeCurveMediator(BaseDisplayTypeManager* manager,
                                      IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : BaseCartesianCurveMediator(manager, doc),
-      BaseCartesianXMarkerMediator(doc, this),
+    : CartesianXMarkerCurveMediator(manager, doc),
       m_magSubViewID(SubViewIDOf(doc, BodeCurveGroup::kMagnitudeKind)),
       m_phaseSubViewID(SubViewIDOf(doc, BodeCurveGroup::kPhaseKind)) {
   m_pMagGrp = std::make_unique<BodeCurveGroup>(manager, doc, true, this, subViews, m_magSubViewID);
@@ -330,14 +329,6 @@ const IPlotCoordinate* BodeCurveMediator::GetCoordinateSourceOfCurve(long curveD
 
 ICartesianCurveGroup* BodeCurveMediator::GetScrollCurveGroup() const { return m_pPhaseGrp.get(); }
 
-ICartesianCurveGroup* BodeCurveMediator::GetCurveGroupForXMarker(const IPlotDrawing*) const {
-  return m_pPhaseGrp.get();
-}
-
-ICartesianCurveGroup* BodeCurveMediator::GetCurveGroupForXMarker2(const IPlotDrawing*) const {
-  return m_pPhaseGrp.get();
-}
-
 void BodeCurveMediator::DrawKindXMarkerIntersections(IDraw3DDevice* device,
                                                      IPlotRefreshContext& view,
                                                      const std::list<const IPlotDrawing*>& xMarkers,
@@ -346,29 +337,13 @@ void BodeCurveMediator::DrawKindXMarkerIntersections(IDraw3DDevice* device,
     if (group != nullptr) group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
 }
 
-// --- ICurveDrawingMapper
+// --- GroupCurveDrawingMapper
 
-unsigned BodeCurveMediator::GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const {
-  out.clear();
-  if (m_pMagGrp && m_pMagGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
-    out.push_back(BodeCurveGroup::kMagnitudeKind);
-  if (m_pPhaseGrp && m_pPhaseGrp->GetCurveDrawingForSource(curveSourceID) != nullptr)
-    out.push_back(BodeCurveGroup::kPhaseKind);
-  return static_cast<unsigned>(out.size());
-}
-
-long BodeCurveMediator::CheckCurve(long curveDrawingID) const {
-  const BodeCurveGroup* group = GetGroupOfCurve(curveDrawingID);
-  return group != nullptr ? group->GetSubPlotKind() : kNoCurveDefinition;
-}
-
-long BodeCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDefinition) const {
-  const BodeCurveGroup* group = nullptr;
-  if (curveDefinition == BodeCurveGroup::kMagnitudeKind) group = m_pMagGrp.get();
-  if (curveDefinition == BodeCurveGroup::kPhaseKind) group = m_pPhaseGrp.get();
-  const ICurveDrawing* curve =
-      group != nullptr ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
-  return curve != nullptr ? curve->GetDrawingID() : id::invalidID;
+std::vector<GroupCurveDrawingMapper::DefinedGroup> BodeCurveMediator::GetDefinedGroups() const {
+  std::vector<DefinedGroup> groups;
+  if (m_pMagGrp) groups.push_back({BodeCurveGroup::kMagnitudeKind, m_pMagGrp.get()});
+  if (m_pPhaseGrp) groups.push_back({BodeCurveGroup::kPhaseKind, m_pPhaseGrp.get()});
+  return groups;
 }
 
 // --- ICartesianAxisGridController

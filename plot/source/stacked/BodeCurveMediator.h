@@ -7,9 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/BaseCartesianCurveMediator.h"
-#include "cartesian/BaseCartesianXMarkerMediator.h"
-#include "plot/ICurveDrawingMapper.h"
+#include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "plot/PlotApi.h"
 #include "stacked/EveryGroupAxisGridController.h"
 
@@ -17,9 +15,7 @@ class BaseDisplayTypeManager;
 class BodeCurveGroup;
 class IViewSubViewProvider;
 
-class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
-                                   public BaseCartesianXMarkerMediator,
-                                   public ICurveDrawingMapper,
+class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
                                    public EveryGroupAxisGridController {
  public:
   BodeCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc);
@@ -74,19 +70,12 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
   // 0, 1 and 2 for every curve.
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
 
-  // --- IHorizontalScrollTarget, ICartesianServiceProvider: the phase half.
+  // --- IHorizontalScrollTarget (and so the x-markers' group): the phase half.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
-  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
-  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
   // --- BaseCartesianXMarkerMediator: the x-marker values on the curves of both halves.
   void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
                                     const std::list<const IPlotDrawing*>& xMarkers,
                                     Plot2DProbe* probe) override;
-
-  // --- ICurveDrawingMapper: curve definitions are the halves' kinds, 2 and 3.
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // --- ICartesianAxisGridController: both halves, the magnitude half first (the base passes
   // the others on). The automatic range is set with the refresh flag; a manual range is refused.
@@ -104,6 +93,9 @@ class PLOT_API BodeCurveMediator : public BaseCartesianCurveMediator,
 
  private:
   const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
+  // --- GroupCurveDrawingMapper: the magnitude half, then the phase half, under their kinds (2
+  // and 3).
+  std::vector<DefinedGroup> GetDefinedGroups() const override;
   // The half the drawing's role tag names; null for an untagged drawing.
   BodeCurveGroup* GetGroupOfTag(const ICurveDrawing& curve) const;
   // Whether both halves measured one X data range (true while either has no X record).

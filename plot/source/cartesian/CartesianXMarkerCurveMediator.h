@@ -1,0 +1,25 @@
+#pragma once
+// The base of the Cartesian-family mediators that carry x-markers (rectangular, Bode and
+// stack-type plots): the Cartesian mediator with its x-marker face and the curve-definition map
+// of its curve groups. An x-marker shows in the group the scroller moves.
+#include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/BaseCartesianXMarkerMediator.h"
+#include "cartesian/GroupCurveDrawingMapper.h"
+#include "plot/PlotApi.h"
+
+class IDisplayTypeManager;
+class IPlotDoc;
+class IPlotDrawing;
+
+class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator,
+                                               public BaseCartesianXMarkerMediator,
+                                               public GroupCurveDrawingMapper {
+ public:
+  // --- ICartesianServiceProvider: the scroller's group, whatever the x-marker.
+  ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
+  ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
+
+ protected:
+  CartesianXMarkerCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
+  ~CartesianXMarkerCurveMediator() override;
+};
