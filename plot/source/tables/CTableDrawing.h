@@ -348,6 +348,10 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void RowsScrolled();
   // Down by one row, or by the rows the view shows (a page); false at the last page.
   bool ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The screen layout for a scroll of the columns; false when every column is fixed or there is
+  // no layout.
+  bool GetColumnScrollLayout(CTableLayout& layout, IDraw3DDevice* device,
+                             IPlotRefreshContext* context);
   void DeleteAllCells();
   void DeleteAllHeaderCells();
   std::unique_ptr<CTableHeaderCell> MakeHeaderCell(const TableColumnDescription& description,
