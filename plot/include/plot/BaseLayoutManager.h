@@ -7,7 +7,7 @@
 #include <map>
 
 #include "plot/IPlotDrawingLayoutManager.h"
-#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IgnoringPlotDrawingVisitor.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotLayoutData.h"
 #include "win32/WinTypes.h"
@@ -17,7 +17,7 @@ class IPlotRefreshContext;
 class PlotAttributeServer;
 
 class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
-                                   public virtual IPlotDrawingVisitor {
+                                   public IgnoringPlotDrawingVisitor {
  public:
   static constexpr int kMargin = 75;
   static constexpr int kMinDockedLegendWidth = 500;
@@ -68,13 +68,10 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   IPlotDoc* GetPlotDoc() const { return m_pDoc; }
 
   // --- The default places (IPlotDrawingVisitor); a kind visits curves and its own drawings.
-  void VisitTraceCharacteristicsDrawing(const IPlotDrawing& drawing) override;
-  void VisitDeltaMarkerDrawing(const IPlotDrawing& drawing) override;
-  void VisitMarkerDrawing(const IPlotDrawing& drawing) override;
+  // Markers, delta markers, trace characteristics and stages get no place here.
   void VisitPlotHeaderDrawing(const IPlotDrawing& drawing) override;
   void VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) override;
   void VisitMarkerLegendDrawing(const IPlotDrawing& drawing) override;
-  void VisitStageDrawing(const IPlotDrawing& drawing) override;
   void VisitLegendDrawing(const IPlotDrawing& drawing) override;
   void VisitNoteDrawing(const IPlotDrawing& drawing) override;
 

@@ -75,6 +75,9 @@ class PLOT_API CurveProbe {
   };
   template <class Infos>
   bool Translate(const Infos& infos, std::list<Result>& out) const;
+  // Clears `out`, lets the probe fill in the geometry hits, and translates them.
+  template <class Probe>
+  bool CollectHits(std::list<Result>& out, Probe probe) const;
 
   std::map<long, std::vector<Record>> m_parts;
   std::unique_ptr<Plot3DProbe> m_probe;

@@ -308,11 +308,6 @@ void BaseLayoutManager::StoreOverlayPlace(long drawingID, const RECT& rect) {
   server->SetAttrib(place.release(), drawingID);
 }
 
-void BaseLayoutManager::VisitTraceCharacteristicsDrawing(const IPlotDrawing&) {}
-void BaseLayoutManager::VisitDeltaMarkerDrawing(const IPlotDrawing&) {}
-void BaseLayoutManager::VisitMarkerDrawing(const IPlotDrawing&) {}
-void BaseLayoutManager::VisitStageDrawing(const IPlotDrawing&) {}
-
 void BaseLayoutManager::VisitPlotHeaderDrawing(const IPlotDrawing& drawing) {
   PlotAttributeServer* server = GetViewAttrServer();
   if (!server) return;

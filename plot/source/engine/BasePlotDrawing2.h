@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -31,9 +32,16 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   ~BasePlotDrawing2() override = default;
 
   // --- What the drawing supplies.
-  // A drawing context that stays alive while a probe is answered.
+  // A drawing context that stays alive while a probe is answered: a sub-view context of the
+  // device; none (reported) without a device.
   virtual std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
-                                                         IPlotRefreshContext* context) = 0;
+                                                         IPlotRefreshContext*) {
+    if (!device) {
+      KX_ASSERT(!ACHAR("3DDevice is not available"));
+      return nullptr;
+    }
+    return std::make_unique<PlotSubViewContext>(device, nullptr);
+  }
   // Measures and fills the layout; it starts as the view's previous layout, when there is one.
   virtual bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                              TLayout& layout) = 0;
@@ -44,9 +52,10 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   virtual std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                                       const std::list<ProbeInfo>& hits,
                                                       IPlotRefreshContext* context) = 0;
-  // The opaque and transparent passes.
-  virtual bool DrawWithLayout(IDraw3DDevice* device, const TLayout& layout,
-                              IPlotRefreshContext* context, bool opaquePass) = 0;
+  // The opaque and transparent passes: nothing, these drawings draw in the overlay pass.
+  virtual bool DrawWithLayout(IDraw3DDevice*, const TLayout&, IPlotRefreshContext*, bool) {
+    return true;
+  }
   // The overlay pass, where these drawings do their drawing.
   virtual bool DrawOverlayWithLayout(IDraw3DDevice* device, const TLayout& layout,
                                      IPlotRefreshContext* context) = 0;

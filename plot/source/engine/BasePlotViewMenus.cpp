@@ -79,6 +79,19 @@ void AppendResource(CMenu* target, UINT id) {
   InsertResource(target, id, pos);
 }
 
+// What the kind supports, in both plot menus: the trace-characteristics items second, and no
+// accumulate item (nor the separators it leaves) where the kind cannot accumulate.
+void AddKindSupportItems(const BasePlotView& view, CMenu* popup) {
+  if (view.SupportsTraceCharacteristics()) {
+    int pos = 1;
+    InsertResource(popup, kMenuTraceCharacteristics, pos);
+  }
+  if (!view.SupportsAccumulateMode()) {
+    popup->DeleteMenu(kCmdAccumulate, MF_BYCOMMAND);
+    CleanupSeparators(popup);
+  }
+}
+
 }  // namespace
 
 void BasePlotView::SetClipboardBackgroundReader(ClipboardBackgroundReader reader) {
@@ -140,14 +153,7 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   }
   CMenu* pPopup = context.GetSubMenu(0);
   if (!KX_ASSERT(pPopup)) return;
-  if (SupportsTraceCharacteristics()) {
-    int pos = 1;
-    InsertResource(pPopup, kMenuTraceCharacteristics, pos);
-  }
-  if (!SupportsAccumulateMode()) {
-    pPopup->DeleteMenu(kCmdAccumulate, MF_BYCOMMAND);
-    CleanupSeparators(pPopup);
-  }
+  AddKindSupportItems(*this, pPopup);
   if (CMenu* marker = FindMenuContainingID(pPopup, kMarkerPlaceHolder)) {
     InsertMarkerMenu(marker, GetSupportedMarkerFuncs(point));
     CleanupSeparators(marker);
@@ -194,14 +200,7 @@ bool BasePlotView::BuildMainMenu(CMenu& menu) {
   }
   GetUIController().AddContextMenuItems(pPopup);
   DoUpdatePlotContextMenu(pPopup);
-  if (SupportsTraceCharacteristics()) {
-    int pos = 1;
-    InsertResource(pPopup, kMenuTraceCharacteristics, pos);
-  }
-  if (!SupportsAccumulateMode()) {
-    pPopup->DeleteMenu(kCmdAccumulate, MF_BYCOMMAND);
-    CleanupSeparators(pPopup);
-  }
+  AddKindSupportItems(*this, pPopup);
   if (SupportsLegendExport()) AppendResource(pPopup, kMenuExportLegend);
   return true;
 }

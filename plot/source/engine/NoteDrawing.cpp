@@ -61,15 +61,6 @@ void NoteDrawing::Accept(IPlotDrawingVisitor& visitor) const { visitor.VisitNote
 
 // --- Layout
 
-std::unique_ptr<IVelContext> NoteDrawing::CreateDrawContext(IDraw3DDevice* device,
-                                                            IPlotRefreshContext*) {
-  if (!device) {
-    KX_ASSERT(!ACHAR("3DDevice is not available"));
-    return nullptr;
-  }
-  return std::make_unique<PlotSubViewContext>(device, nullptr);
-}
-
 bool NoteDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                                 NoteViewLayoutData& layout) {
   layout.m_valid = false;
@@ -153,11 +144,6 @@ std::unique_ptr<IPlotProbeHit> NoteDrawing::MakeProbeHit(int x, int y, IDraw3DDe
 }
 
 // --- Drawing
-
-bool NoteDrawing::DrawWithLayout(IDraw3DDevice*, const NoteViewLayoutData&, IPlotRefreshContext*,
-                                 bool) {
-  return true;
-}
 
 bool NoteDrawing::DrawOverlayWithLayout(IDraw3DDevice* device, const NoteViewLayoutData& layout,
                                         IPlotRefreshContext* context) {

@@ -27,16 +27,12 @@ class PLOT_API NoteDrawing : public BasePlotDrawing2<NoteViewLayoutData>,
   ~NoteDrawing() override;
 
   // --- BasePlotDrawing2
-  std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
-                                                 IPlotRefreshContext* context) override;
   bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                      NoteViewLayoutData& layout) override;
   void ApplyLayout(const NoteViewLayoutData& layout, Plot2DProbe* probe) override;
   std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                               const std::list<ProbeInfo>& hits,
                                               IPlotRefreshContext* context) override;
-  bool DrawWithLayout(IDraw3DDevice* device, const NoteViewLayoutData& layout,
-                      IPlotRefreshContext* context, bool opaquePass) override;
   bool DrawOverlayWithLayout(IDraw3DDevice* device, const NoteViewLayoutData& layout,
                              IPlotRefreshContext* context) override;
 

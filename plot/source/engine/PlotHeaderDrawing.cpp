@@ -72,15 +72,6 @@ AString PlotHeaderDrawing::GetDesignName() const {
   return design ? design->GetName() : AString();
 }
 
-std::unique_ptr<IVelContext> PlotHeaderDrawing::CreateDrawContext(IDraw3DDevice* device,
-                                                                  IPlotRefreshContext*) {
-  if (!device) {
-    KX_ASSERT(!ACHAR("3DDevice is not available"));
-    return nullptr;
-  }
-  return std::make_unique<PlotSubViewContext>(device, nullptr);
-}
-
 bool PlotHeaderDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                                       HeaderViewLayoutData& layout) {
   PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
@@ -145,11 +136,6 @@ std::unique_ptr<IPlotProbeHit> PlotHeaderDrawing::MakeProbeHit(int, int, IDraw3D
     return nullptr;
   }
   return std::make_unique<ProbeHeaderHit>(this);
-}
-
-bool PlotHeaderDrawing::DrawWithLayout(IDraw3DDevice*, const HeaderViewLayoutData&,
-                                       IPlotRefreshContext*, bool) {
-  return true;
 }
 
 HeaderViewLayoutData PlotHeaderDrawing::ResolveOverlaps(const HeaderViewLayoutData& layout) {

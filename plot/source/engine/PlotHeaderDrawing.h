@@ -14,16 +14,12 @@ class PLOT_API PlotHeaderDrawing : public BasePlotDrawing2<HeaderViewLayoutData>
   ~PlotHeaderDrawing() override;
 
   // --- BasePlotDrawing2
-  std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
-                                                 IPlotRefreshContext* context) override;
   bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                      HeaderViewLayoutData& layout) override;
   void ApplyLayout(const HeaderViewLayoutData& layout, Plot2DProbe* probe) override;
   std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                               const std::list<ProbeInfo>& hits,
                                               IPlotRefreshContext* context) override;
-  bool DrawWithLayout(IDraw3DDevice* device, const HeaderViewLayoutData& layout,
-                      IPlotRefreshContext* context, bool opaquePass) override;
   bool DrawOverlayWithLayout(IDraw3DDevice* device, const HeaderViewLayoutData& layout,
                              IPlotRefreshContext* context) override;
   // The layout manager's row for the header (its layout attribute in the view).

@@ -101,28 +101,33 @@ void CurveProbe::GetCurvePoints(long partID, std::vector<CPos3D_T<double>>& out)
 
 bool CurveProbe::ProbeScreenPoint(std::list<Result>& out, IDraw3DDevice* device, int x, int y,
                                   int tolerance) {
-  out.clear();
-  std::list<ProbeInfo> infos;
-  m_probe->ProbeScreenCoordinates(device, x, y, tolerance, infos);
-  return Translate(infos, out);
+  return CollectHits(out, [&](std::list<ProbeInfo>& infos) {
+    m_probe->ProbeScreenCoordinates(device, x, y, tolerance, infos);
+  });
 }
 
 bool CurveProbe::ProbeScreenVerticalLine(std::list<Result>& out, IDraw3DDevice* device, int x,
                                          int tolerance) {
-  out.clear();
-  long width = 0, height = 0;
-  if (device != nullptr) device->GetDeviceSize(width, height);
-  std::list<ProbeInfo> infos;
-  m_probe->RayProbeScreenCoordinates(device, x, 0.0, x, static_cast<double>(height), tolerance,
-                                     infos);
-  return Translate(infos, out);
+  return CollectHits(out, [&](std::list<ProbeInfo>& infos) {
+    long width = 0, height = 0;
+    if (device != nullptr) device->GetDeviceSize(width, height);
+    m_probe->RayProbeScreenCoordinates(device, x, 0.0, x, static_cast<double>(height), tolerance,
+                                       infos);
+  });
 }
 
 bool CurveProbe::ProbeVertical(std::list<Result>& out, IDraw3DDevice* device, double x, double z,
                                double tolerance) {
+  return CollectHits(out, [&](std::list<ProbeInfo>& infos) {
+    m_probe->VerticalRayInterrogate(device, x, z, tolerance, infos);
+  });
+}
+
+template <class Probe>
+bool CurveProbe::CollectHits(std::list<Result>& out, Probe probe) const {
   out.clear();
   std::list<ProbeInfo> infos;
-  m_probe->VerticalRayInterrogate(device, x, z, tolerance, infos);
+  probe(infos);
   return Translate(infos, out);
 }
 

@@ -5,6 +5,17 @@
 #include "probes/ProbeRepositionHit.h"
 #include "probes/ProbeResizeHit.h"
 
+namespace {
+
+// Along one axis: 1 within the band at the low edge, 3 within the band at the high edge, 2 in
+// between; the low edge wins where the bands overlap.
+int GetBandZone(long p, long low, long high, int band) {
+  if (p <= low + band) return 1;
+  return p <= high - band ? 2 : 3;
+}
+
+}  // namespace
+
 namespace ProbeHitUtil {
 
 const std::set<int>& GetAllHandles() {
@@ -34,18 +45,8 @@ void GetRectZones(const RECT& drawRect, int handleThickness, const POINT& point,
   const bool inside = drawRect.left <= point.x && point.x < drawRect.right &&
                       drawRect.top <= point.y && point.y < drawRect.bottom;
   if (!inside) return;
-  if (point.y <= drawRect.top + handleThickness)
-    verticalZone = 1;
-  else if (point.y <= drawRect.bottom - handleThickness)
-    verticalZone = 2;
-  else
-    verticalZone = 3;
-  if (point.x <= drawRect.left + handleThickness)
-    horizontalZone = 1;
-  else if (point.x <= drawRect.right - handleThickness)
-    horizontalZone = 2;
-  else
-    horizontalZone = 3;
+  verticalZone = GetBandZone(point.y, drawRect.top, drawRect.bottom, handleThickness);
+  horizontalZone = GetBandZone(point.x, drawRect.left, drawRect.right, handleThickness);
 }
 
 int GetHandleFromZones(int verticalZone, int horizontalZone) {

@@ -32,6 +32,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotRenderAttribute.h"
+#include "probes/RectSizeConstraints.h"
 #include "tables/CProbeLegendMarkerHit.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableTextCell.h"
@@ -42,6 +43,9 @@ namespace {
 // what the marker tables show.
 constexpr std::size_t kSourceRebuildBits[] = {7, 4, 1};
 constexpr std::size_t kOwnerRebuildBits[] = {3, 2, 14};
+// The size limits of both tables, logical units.
+constexpr int kMaxSize = 4000;
+constexpr int kMinSize = 1000;
 
 }  // namespace
 
@@ -243,6 +247,36 @@ bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
   if (!rebuild()) return false;
   Synchronize();
   return true;
+}
+
+bool CBaseLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  const CTableCell* cell = GetCell(0, row);
+  if (!cell || cell->GetID() == id::invalidID) return false;
+  const std::vector<long> markers = GetRowMarkerIDs(cell->GetID());
+  return !markers.empty() && std::all_of(markers.begin(), markers.end(), [&shown](long id) {
+    const auto it = shown.find(id);
+    return it != shown.end() && it->second;
+  });
+}
+
+void CBaseLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
+                                            IDraw3DDevice*, IPlotRefreshContext*) {
+  constraints.ClearAll();
+  constraints.SetMaxX(kMaxSize, true);
+  constraints.SetMaxY(kMaxSize, true);
+  constraints.SetMinX(kMinSize, true);
+  constraints.SetMinY(kMinSize, true);
+}
+
+int CBaseLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
+  names.clear();
+  const IPlotDoc* doc = GetPlotDoc();
+  if (!doc) return 0;
+  for (long curve : GetSweepCurveIDs()) {
+    const AString name = doc->GetPrimarySweepName(curve);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return static_cast<int>(names.size());
 }
 
 bool CBaseLegendDrawing::DrawMarkerHighlight(IDraw3DDevice*, IPlotRefreshContext*,

@@ -6,6 +6,7 @@
 // which host commands rebuild the table. The curve legend is a separate branch of the table.
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kxcore/string/AString.h"
@@ -36,12 +37,18 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   bool IsCellDimmed(int row, int column) const override;
   // A marker row's hit for the listed item with the id; none for any other id.
   std::unique_ptr<IPlotProbeHit> CreateCellHit(long id) override;
+  // Shown when the view lists a drawing of every marker the row's item stands for.
+  bool IsRowShown(int row, const VisibilityMap& shown) const override;
+  // Both tables keep to the same size limits.
+  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
+                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
 
   // --- The legend's own operations.
   // The index-th listed item (marker or delta marker); null, with a failed check, past the end.
   virtual const IBaseMarkerDataSource* GetMarker(int index) const;
-  // Fills the names of the sweep columns; answers their number.
-  virtual int GetSweepNames(std::vector<AString>& names) const = 0;
+  // Fills the names of the sweep columns, the primary sweep names of the curves the markers sit
+  // on, in ascending curve id, without repeats; answers their number.
+  virtual int GetSweepNames(std::vector<AString>& names) const;
   // Draws the frames of the markers the highlight data names; true when nothing is owed (the
   // base draws nothing).
   virtual bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
@@ -62,6 +69,8 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   void AddValueTextCell(int column, int row, const Value* value, long id);
 
   // --- The named drawing.
+  AString GetName() const override { return L"MarkerLegend"; }
+  AString GetTypeName() const override { return L"MarkerLegend"; }
   bool GetBoundingBox(double[3], double[3]) const override { return false; }
   bool HasLegendFlag() const override { return true; }
   const IPlotDataSource* GetDataSource() const override;
@@ -81,6 +90,11 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   IMarkerLegendDataSource* GetMarkerLegendSource() const { return m_pMarkerLegendSource; }
 
  protected:
+  // The markers whose drawings the row of the item with the id stands for; none when no such
+  // item is listed.
+  virtual std::vector<long> GetRowMarkerIDs(long itemID) const = 0;
+  // The curves whose primary sweep names head the sweep columns.
+  virtual std::set<long> GetSweepCurveIDs() const = 0;
   // What the table's marker render attribute is looked up by: the view's attribute server
   // (the document's without a view or when the view has none), the plot's coordinate kind and
   // this table's source id; false when one of them is missing.

@@ -30,15 +30,11 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "probes/RectSizeConstraints.h"
 #include "tables/CDeltaMarkerNameCell.h"
 #include "tables/CMarkerLegendDrawing.h"
 #include "tables/TablePropertyServers.h"
 
 namespace {
-
-constexpr int kMaxSize = 4000;
-constexpr int kMinSize = 1000;
 
 template <class T>
 const CDeltaMarkerRenderAttribute* Lookup(const PlotAttributeServer& server, long id) {
@@ -243,10 +239,7 @@ void CDeltaMarkerLegendDrawing::CollectPairs(std::vector<Pair>& pairs) const {
   }
 }
 
-int CDeltaMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
-  names.clear();
-  const IPlotDoc* doc = GetPlotDoc();
-  if (!doc) return 0;
+std::set<long> CDeltaMarkerLegendDrawing::GetSweepCurveIDs() const {
   std::vector<Pair> pairs;
   CollectPairs(pairs);
   std::set<long> curves;
@@ -255,11 +248,7 @@ int CDeltaMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const 
     curves.insert(pair.first->GetCurveID());
     curves.insert(pair.second->GetCurveID());
   }
-  for (long curve : curves) {
-    const AString name = doc->GetPrimarySweepName(curve);
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  return static_cast<int>(names.size());
+  return curves;
 }
 
 void CDeltaMarkerLegendDrawing::RebuildContents() {
@@ -424,34 +413,18 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
 
 // --- Views, commands, highlight
 
-bool CDeltaMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
-  const CTableCell* cell = GetCell(0, row);
-  if (!cell || cell->GetID() == id::invalidID) return false;
+std::vector<long> CDeltaMarkerLegendDrawing::GetRowMarkerIDs(long itemID) const {
   std::vector<const IBaseMarkerDataSource*> items;
   GetListedItems(items);
   for (const IBaseMarkerDataSource* item : items) {
     const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item);
-    if (!delta || delta->GetID() != cell->GetID()) continue;
+    if (!delta || delta->GetID() != itemID) continue;
     long first = id::invalidID;
     long second = id::invalidID;
     delta->GetMarkerIDs(first, second);
-    const auto listed = [&shown](long id) {
-      const auto it = shown.find(id);
-      return it != shown.end() && it->second;
-    };
-    return listed(first) && listed(second);
+    return {first, second};
   }
-  return false;
-}
-
-void CDeltaMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints,
-                                                   const CTableLayout&, IDraw3DDevice*,
-                                                   IPlotRefreshContext*) {
-  constraints.ClearAll();
-  constraints.SetMaxX(kMaxSize, true);
-  constraints.SetMaxY(kMaxSize, true);
-  constraints.SetMinX(kMinSize, true);
-  constraints.SetMinY(kMinSize, true);
+  return {};
 }
 
 bool CDeltaMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {

@@ -51,23 +51,20 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CBaseLegendDrawing {
   // --- Table hooks.
   const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const override;
   void RebuildContents() override;
-  // Shown when the view lists drawings of both markers of the row's delta marker.
-  bool IsRowShown(int row, const VisibilityMap& shown) const override;
-  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  // The primary sweep names of the curves of both markers of every attached pair, in ascending
-  // curve id, without repeats.
-  int GetSweepNames(std::vector<AString>& names) const override;
   // Each row's name cell frames its highlighted markers; true when any cell drew.
   bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
                            IInterfaceQueriable* highlightData) override;
 
-  // --- The named drawing.
-  AString GetName() const override { return L"MarkerLegend"; }
-  AString GetTypeName() const override { return L"MarkerLegend"; }
+  // --- The drawing visit.
   void Accept(IPlotDrawingVisitor& visitor) const override;
   // A command listing a delta marker rebuilds the table; otherwise the base decides.
   bool OnUpdateCommand(IVelmarCommand* command) override;
+
+ protected:
+  // Both markers of the row's delta marker.
+  std::vector<long> GetRowMarkerIDs(long itemID) const override;
+  // The curves of both markers of every pair whose markers are both attached.
+  std::set<long> GetSweepCurveIDs() const override;
 
  private:
   struct Pair {

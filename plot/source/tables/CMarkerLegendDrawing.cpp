@@ -20,15 +20,11 @@
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
-#include "probes/RectSizeConstraints.h"
 #include "tables/CDeltaMarkerLegendDrawing.h"
 #include "tables/CMarkerNameCell.h"
 #include "tables/TablePropertyServers.h"
 
 namespace {
-
-constexpr int kMaxSize = 4000;
-constexpr int kMinSize = 1000;
 
 template <class T>
 const CMarkerRenderAttribute* Lookup(const PlotAttributeServer& server, long id) {
@@ -134,10 +130,7 @@ void CMarkerLegendDrawing::CollectMarkers(std::vector<const IMarkerDataSource*>&
   }
 }
 
-int CMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
-  names.clear();
-  const IPlotDoc* doc = GetPlotDoc();
-  if (!doc) return 0;
+std::set<long> CMarkerLegendDrawing::GetSweepCurveIDs() const {
   std::vector<const IBaseMarkerDataSource*> items;
   GetListedItems(items);
   std::set<long> curves;
@@ -145,11 +138,7 @@ int CMarkerLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
     const auto* marker = dynamic_cast<const IMarkerDataSource*>(item);
     if (marker && marker->IsAttachedToDrawing()) curves.insert(marker->GetCurveID());
   }
-  for (long curve : curves) {
-    const AString name = doc->GetPrimarySweepName(curve);
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  return static_cast<int>(names.size());
+  return curves;
 }
 
 void CMarkerLegendDrawing::RebuildContents() {
@@ -288,21 +277,7 @@ bool CMarkerLegendDrawing::MapThroughActiveView(std::vector<Value>& out, const I
 
 // --- Views
 
-bool CMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
-  const CTableCell* cell = GetCell(0, row);
-  if (!cell || cell->GetID() == id::invalidID) return false;
-  const auto it = shown.find(cell->GetID());
-  return it != shown.end() && it->second;
-}
-
-void CMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
-                                              IDraw3DDevice*, IPlotRefreshContext*) {
-  constraints.ClearAll();
-  constraints.SetMaxX(kMaxSize, true);
-  constraints.SetMaxY(kMaxSize, true);
-  constraints.SetMinX(kMinSize, true);
-  constraints.SetMinY(kMinSize, true);
-}
+std::vector<long> CMarkerLegendDrawing::GetRowMarkerIDs(long itemID) const { return {itemID}; }
 
 bool CMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
                                                IInterfaceQueriable* highlightData) {

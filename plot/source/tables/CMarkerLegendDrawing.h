@@ -26,20 +26,11 @@ class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
   // --- Table hooks.
   const CTableRenderAttribute* GetTableRenderAttribute(IPlotRefreshContext* context) const override;
   void RebuildContents() override;
-  // Shown when the view lists a drawing of the row's marker.
-  bool IsRowShown(int row, const VisibilityMap& shown) const override;
-  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  // The primary sweep names of the curves carrying markers, in ascending curve id, without
-  // repeats.
-  int GetSweepNames(std::vector<AString>& names) const override;
   // Frames the name cell of each highlighted marker; true when a frame was drawn.
   bool DrawMarkerHighlight(IDraw3DDevice* device, IPlotRefreshContext* context,
                            IInterfaceQueriable* highlightData) override;
 
-  // --- The named drawing.
-  AString GetName() const override { return L"MarkerLegend"; }
-  AString GetTypeName() const override { return L"MarkerLegend"; }
+  // --- The drawing visit.
   void Accept(IPlotDrawingVisitor& visitor) const override;
 
   // A free marker's stored pair on a Smith chart mapped to the document's active view and read
@@ -47,6 +38,12 @@ class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
   // place the pair.
   static bool MapThroughActiveView(std::vector<Value>& out, const IPlotDoc& doc, const Value& x,
                                    const Value& y);
+
+ protected:
+  // The row's marker itself.
+  std::vector<long> GetRowMarkerIDs(long itemID) const override;
+  // The curves of the attached markers.
+  std::set<long> GetSweepCurveIDs() const override;
 
  private:
   // The render attribute of the table's kind (through the view's server when given).

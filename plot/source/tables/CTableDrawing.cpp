@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "attributes/CTableColumnAttribute.h"
-#include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/VelmarNameServerCompare.h"
@@ -53,20 +52,6 @@ CTableDrawing::CTableDrawing(long drawingID, IPlotDoc* doc,
 }
 
 CTableDrawing::~CTableDrawing() = default;
-
-std::unique_ptr<IVelContext> CTableDrawing::CreateDrawContext(IDraw3DDevice* device,
-                                                              IPlotRefreshContext*) {
-  if (!device) {
-    KX_ASSERT(!ACHAR("3DDevice is not available"));
-    return nullptr;
-  }
-  return std::make_unique<PlotSubViewContext>(device, nullptr);
-}
-
-bool CTableDrawing::DrawWithLayout(IDraw3DDevice*, const CTableLayout&, IPlotRefreshContext*,
-                                   bool) {
-  return true;  // tables draw in the overlay pass only
-}
 
 bool CTableDrawing::DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
                                           IPlotRefreshContext* context) {

@@ -54,9 +54,6 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   ~CTableDrawing() override;
 
   // --- The per-view layout cache.
-  // A sub-view context for the device; none without a device.
-  std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
-                                                 IPlotRefreshContext* context) override;
   bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
                      CTableLayout& layout) override;
   // The base's layout, then the column resizes asked for before the table had one.
@@ -67,8 +64,6 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                               const std::list<ProbeInfo>& hits,
                                               IPlotRefreshContext* context) override;
-  bool DrawWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
-                      IPlotRefreshContext* context, bool opaquePass) override;
   bool DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
                              IPlotRefreshContext* context) override;
   virtual bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
@@ -353,6 +348,10 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   void RowsScrolled();
   // Down by one row, or by the rows the view shows (a page); false at the last page.
   bool ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefreshContext* context);
+  // The screen layout for a scroll of the columns; false when every column is fixed or there is
+  // no layout.
+  bool GetColumnScrollLayout(CTableLayout& layout, IDraw3DDevice* device,
+                             IPlotRefreshContext* context);
   void DeleteAllCells();
   void DeleteAllHeaderCells();
   std::unique_ptr<CTableHeaderCell> MakeHeaderCell(const TableColumnDescription& description,

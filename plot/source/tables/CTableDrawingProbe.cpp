@@ -73,6 +73,18 @@ int ThumbDragSteps(long d, long k, int range) {
   return static_cast<int>(static_cast<double>(limited) / k * range);
 }
 
+// Scrolls by the steps of a thumb drag: `forward` by a positive count, `back` by the count of a
+// negative one; false when there is none.
+template <class Forward, class Back>
+bool ScrollBySteps(int steps, Forward forward, Back back) {
+  if (steps == 0) return false;
+  if (steps > 0)
+    forward(steps);
+  else
+    back(-steps);
+  return true;
+}
+
 }  // namespace
 
 void CTableDrawing::ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) {
@@ -328,13 +340,9 @@ bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefres
   const long k = layout.m_rect.top - 2L * layout.m_scrollBarThickness - layout.m_rect.bottom;
   if (k <= 0) return false;
   const int shown = GetNumShownRows(layout);
-  const int n = ThumbDragSteps(dy, k, shown);
-  if (n == 0) return false;
-  if (n > 0) {
-    m_pRowScroll->ScrollDown(n);
-  } else {
-    m_pRowScroll->ScrollUp(-n);
-  }
+  const auto down = [this](int n) { m_pRowScroll->ScrollDown(n); };
+  const auto up = [this](int n) { m_pRowScroll->ScrollUp(n); };
+  if (!ScrollBySteps(ThumbDragSteps(dy, k, shown), down, up)) return false;
   if (m_pRowScroll->GetTopRowIdx() < 0) m_pRowScroll->SetTopRow(0);
   const int lastPage = std::max(0, shown - GetNumRowsFitting(layout, shown, false));
   if (m_pRowScroll->GetTopRowIdx() >= lastPage) m_pRowScroll->SetTopRow(lastPage);
@@ -351,12 +359,18 @@ bool CTableDrawing::ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshConte
   return true;
 }
 
-bool CTableDrawing::ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context,
-                                         long) {
+bool CTableDrawing::GetColumnScrollLayout(CTableLayout& layout, IDraw3DDevice* device,
+                                          IPlotRefreshContext* context) {
   const int C = static_cast<int>(GetNumColumns());
   if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
+  return GetScreenLayout(layout, device, context);
+}
+
+bool CTableDrawing::ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                         long) {
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return false;
+  if (!GetColumnScrollLayout(layout, device, context)) return false;
+  const int C = static_cast<int>(GetNumColumns());
   const int c = m_pColumnScroll->GetFirstVisibleColumn();
   const int n = layout.GetNumColumnsFitting(c, true);
   bool scrolled = false;
@@ -380,10 +394,9 @@ bool CTableDrawing::ScrollPageLeft(IDraw3DDevice* device, IPlotRefreshContext* c
 }
 
 bool CTableDrawing::ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* context, long) {
-  const int C = static_cast<int>(GetNumColumns());
-  if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return false;
+  if (!GetColumnScrollLayout(layout, device, context)) return false;
+  const int C = static_cast<int>(GetNumColumns());
   const int c = m_pColumnScroll->GetFirstVisibleColumn();
   const int n = layout.GetNumColumnsFitting(c, true);
   if (c >= C - n) return false;
@@ -395,19 +408,14 @@ bool CTableDrawing::ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* 
 bool CTableDrawing::DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefreshContext* context,
                                         long) {
   if (std::abs(dx) <= 1) return false;
-  const int C = static_cast<int>(GetNumColumns());
-  if (C - static_cast<int>(GetNumFixedColumns()) <= 0) return false;
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context)) return false;
+  if (!GetColumnScrollLayout(layout, device, context)) return false;
+  const int C = static_cast<int>(GetNumColumns());
   const long k = layout.m_rect.right - 2L * layout.m_scrollBarThickness - layout.m_rect.left;
   if (k <= 0) return false;
-  const int n = ThumbDragSteps(dx, k, C - 1);
-  if (n == 0) return false;
-  if (n > 0) {
-    m_pColumnScroll->ScrollColumnsRight(n);
-  } else {
-    m_pColumnScroll->ScrollColumnsLeft(-n);
-  }
+  const auto right = [this](int n) { m_pColumnScroll->ScrollColumnsRight(n); };
+  const auto left = [this](int n) { m_pColumnScroll->ScrollColumnsLeft(n); };
+  if (!ScrollBySteps(ThumbDragSteps(dx, k, C - 1), right, left)) return false;
   if (m_pColumnScroll->GetFirstVisibleColumn() < 1) m_pColumnScroll->SetFirstVisibleColumn(1);
   const int lastPage = std::max(1, C - layout.GetNumColumnsFitting(C, false));
   if (m_pColumnScroll->GetFirstVisibleColumn() >= lastPage) {
