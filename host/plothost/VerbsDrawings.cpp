@@ -8,7 +8,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDrawing.h"
-#include "plot/IPlotDrawingVisitor.h"
+#include "plot/IgnoringPlotDrawingVisitor.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 
@@ -16,19 +16,11 @@ namespace {
 
 // A trace characteristic's drawing is listed among the drawings but belongs to no category: it
 // is not asked for one.
-class TraceCharacteristicFinder : public IPlotDrawingVisitor {
+class TraceCharacteristicFinder : public IgnoringPlotDrawingVisitor {
  public:
   bool found = false;
   void VisitTraceCharacteristicsDrawing(const IPlotDrawing&) override { found = true; }
-  void VisitDeltaMarkerDrawing(const IPlotDrawing&) override {}
-  void VisitMarkerDrawing(const IPlotDrawing&) override {}
-  void VisitPlotHeaderDrawing(const IPlotDrawing&) override {}
-  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing&) override {}
-  void VisitMarkerLegendDrawing(const IPlotDrawing&) override {}
-  void VisitStageDrawing(const IPlotDrawing&) override {}
-  void VisitLegendDrawing(const IPlotDrawing&) override {}
   void VisitCurveDrawing(const ICurveDrawing&) override {}
-  void VisitNoteDrawing(const IPlotDrawing&) override {}
   void VisitDrawing(const IPlotDrawing&) override {}
 };
 

@@ -12,6 +12,7 @@
 #include "plot/BasePlotDrawing.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/IgnoringPlotDrawingVisitor.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotRenderAttribute.h"
 #include "support/TempDir.h"
@@ -114,17 +115,9 @@ TEST_F(BasePlotDrawingTest, StageDrawingsAreGraphDrawingsWithoutExtent) {
   double hi[3];
   EXPECT_FALSE(stage.GetBoundingBox(lo, hi));
   EXPECT_EQ(AString(L"Graph Drawings"), stage.GetCategoryName());
-  struct Visitor : IPlotDrawingVisitor {
-    void VisitTraceCharacteristicsDrawing(const IPlotDrawing&) override {}
-    void VisitDeltaMarkerDrawing(const IPlotDrawing&) override {}
-    void VisitMarkerDrawing(const IPlotDrawing&) override {}
-    void VisitPlotHeaderDrawing(const IPlotDrawing&) override {}
-    void VisitDeltaMarkerLegendDrawing(const IPlotDrawing&) override {}
-    void VisitMarkerLegendDrawing(const IPlotDrawing&) override {}
+  struct Visitor : IgnoringPlotDrawingVisitor {
     void VisitStageDrawing(const IPlotDrawing&) override { ++stages; }
-    void VisitLegendDrawing(const IPlotDrawing&) override {}
     void VisitCurveDrawing(const ICurveDrawing&) override {}
-    void VisitNoteDrawing(const IPlotDrawing&) override {}
     void VisitDrawing(const IPlotDrawing&) override {}
     int stages = 0;
   } visitor;
