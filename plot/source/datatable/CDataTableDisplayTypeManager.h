@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "datatable/CDataTableCurveMediator.h"
 #include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-class CDataTableCurveMediator;
 struct DataTableComplexFormats;
 
-// Instantiated in the source, where the mediator is complete.
+// Instantiated in the source. The mediator is complete here: the instantiations take their
+// (exported) visibility from it, whichever file a unity batch starts with.
 extern template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
 
 class PLOT_API CDataTableDisplayTypeManager

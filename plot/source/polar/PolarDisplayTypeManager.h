@@ -8,11 +8,12 @@
 
 #include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
+#include "polar/PolarCurveMediator.h"
 
-class PolarCurveMediator;
 class PolarCurveGroup;
 
-// Instantiated in the source, where the mediator is complete.
+// Instantiated in the source. The mediator is complete here: the instantiations take their
+// (exported) visibility from it, whichever file a unity batch starts with.
 extern template class MediatorDisplayTypeManager<PolarCurveMediator>;
 
 class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<PolarCurveMediator> {

@@ -10,10 +10,10 @@
 #include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "plot/PlotApi.h"
+#include "stacked/BodeCurveMediator.h"
 
-class BodeCurveMediator;
-
-// Instantiated in the source, where the mediator is complete.
+// Instantiated in the source. The mediator is complete here: the instantiations take their
+// (exported) visibility from it, whichever file a unity batch starts with.
 extern template class MediatorDisplayTypeManager<BodeCurveMediator>;
 extern template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
 
