@@ -4,12 +4,11 @@
 #include "contour/CCartesianContourCurveBuilder.h"
 #include "contour/CCartesianContourGroup.h"
 #include "engine/BaseDisplayTypeManager.h"
-#include "kxcore/id/Ids.h"
-#include "plot/ICurveDrawing.h"
 
 CCartesianContourMediator::CCartesianContourMediator(BaseDisplayTypeManager* manager,
                                                      IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CContourMediator(manager, subViews, doc, kCartesianContourPlotType) {
+    : CContourMediator(manager, subViews, doc, kCartesianContourPlotType,
+                       kCartesianContourCurveDefinition) {
   CreateContourGroup();
 }
 
@@ -37,17 +36,4 @@ void CCartesianContourMediator::DoSynchronizeCurveData(IProgressMonitor*) {
   CartesianGroupSyncData syncData;
   group->GetSyncData(syncData, true, 0);
   group->ApplySyncData(syncData, true, 0);
-}
-
-unsigned CCartesianContourMediator::GetCurveDefinitions(std::vector<long>& out, long) const {
-  out.push_back(0);
-  return static_cast<unsigned>(out.size());
-}
-
-long CCartesianContourMediator::CheckCurve(long) const { return 0; }
-
-long CCartesianContourMediator::GetCurveDrawingID(long curveSourceID, long) const {
-  const CCartesianContourGroup* group = GetCartesianContourGroup();
-  const ICurveDrawing* curve = group ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
-  return curve ? curve->GetDrawingID() : id::invalidID;
 }

@@ -9,6 +9,8 @@ class CCartesianContourGroup;
 class PLOT_API CCartesianContourMediator : public CContourMediator {
  public:
   static constexpr int kCartesianContourPlotType = 7;
+  // The curve definition of every contour curve.
+  static constexpr long kCartesianContourCurveDefinition = 0;
 
   CCartesianContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                             IPlotDoc* doc);
@@ -16,13 +18,6 @@ class PLOT_API CCartesianContourMediator : public CContourMediator {
 
   // --- ICurveMediator: the data unit of the curve's Y axis.
   Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
-
-  // --- ICurveDrawingMapper
-  // Appends 0 (without emptying the list) and answers the list's length.
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  // The group's first curve drawing of the source, or id::invalidID.
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // The group as a Cartesian contour group; null without one.
   CCartesianContourGroup* GetCartesianContourGroup() const;

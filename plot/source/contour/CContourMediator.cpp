@@ -29,11 +29,12 @@ long ContourSourceIDOf(const ICurveDrawing& curve) {
 }  // namespace
 
 CContourMediator::CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
-                                   IPlotDoc* doc, int plotType)
+                                   IPlotDoc* doc, int plotType, long curveDefinition)
     : BaseCurveMediator(manager, doc),
       m_nGraphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(
                                              static_cast<PlotType>(plotType), id::invalidID)
                                        : id::invalidID),
+      m_curveDefinition(curveDefinition),
       m_pSubViewProvider(subViews) {}
 
 CContourMediator::~CContourMediator() {
@@ -144,6 +145,21 @@ void CContourMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
 
 void CContourMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
   if (ICurveGroup* group = GetContourGroup()) group->AddCurveToData(&curve);
+}
+
+// --- ICurveDrawingMapper
+
+unsigned CContourMediator::GetCurveDefinitions(std::vector<long>& out, long) const {
+  out.push_back(m_curveDefinition);
+  return static_cast<unsigned>(out.size());
+}
+
+long CContourMediator::CheckCurve(long) const { return m_curveDefinition; }
+
+long CContourMediator::GetCurveDrawingID(long curveSourceID, long) const {
+  const ICurveGroup* group = GetContourGroup();
+  const ICurveDrawing* curve = group ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
+  return curve ? curve->GetDrawingID() : id::invalidID;
 }
 
 // --- BaseCurveMediator

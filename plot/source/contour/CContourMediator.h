@@ -2,7 +2,8 @@
 // The curve mediator of the contour plots: one contour group in one graph sub-view, no legend
 // (the group's stock sources take its place), and one contour property server per contour
 // trace, made with the trace's first curve drawing and dropped with its last. Probing, snapping
-// and coordinates go to the group.
+// and coordinates go to the group. Every contour curve maps to the one curve definition of the
+// kind.
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,7 +25,7 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
                                   public ICurveDrawingMapper {
  public:
   CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc,
-                   int plotType);
+                   int plotType, long curveDefinition);
   ~CContourMediator() override;
 
   // --- IProbeHitProvider, IPlotSnapEngine: the group's (nothing without a group).
@@ -48,6 +49,13 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
   // No linked groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
+
+  // --- ICurveDrawingMapper
+  // Appends the kind's definition (without emptying the list) and answers the list's length.
+  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
+  long CheckCurve(long curveDrawingID) const override;
+  // The group's first curve drawing of the source, or id::invalidID.
+  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // In place of the legend of other plot kinds: the group's stock sources.
   void CreateStockSources();
@@ -75,6 +83,7 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
  private:
   std::unique_ptr<IContourGroup> m_pContourGroup;
   long m_nGraphSubViewID;
+  long m_curveDefinition;
   IViewSubViewProvider* m_pSubViewProvider;
   std::map<long, std::unique_ptr<IPlotPropertyServer>> m_contourProperties;
 };

@@ -4,15 +4,14 @@
 #include "contour/CSmithContourGroup.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/id/Ids.h"
-#include "plot/ICurveDrawing.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
 #include "polar/PolarPlotSubViewController.h"
 
 CSmithContourMediator::CSmithContourMediator(BaseDisplayTypeManager* manager,
                                              IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CContourMediator(manager, subViews, doc, kSmithContourPlotType) {
+    : CContourMediator(manager, subViews, doc, kSmithContourPlotType,
+                       kSmithContourCurveDefinition) {
   CreateContourGroup();
 }
 
@@ -51,17 +50,4 @@ std::unique_ptr<IPlotSubViewRenderController> CSmithContourMediator::CreateSubVi
   if (auto* view = dynamic_cast<const IPlotView*>(&viewContext))
     ApplySavedCamera(*controller, *view, subViewID);
   return controller;
-}
-
-unsigned CSmithContourMediator::GetCurveDefinitions(std::vector<long>& out, long) const {
-  out.push_back(1);
-  return static_cast<unsigned>(out.size());
-}
-
-long CSmithContourMediator::CheckCurve(long) const { return 1; }
-
-long CSmithContourMediator::GetCurveDrawingID(long curveSourceID, long) const {
-  const CSmithContourGroup* group = GetSmithContourGroup();
-  const ICurveDrawing* curve = group ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
-  return curve ? curve->GetDrawingID() : id::invalidID;
 }

@@ -12,6 +12,8 @@ class CSmithContourGroup;
 class PLOT_API CSmithContourMediator : public CContourMediator, public IPolarCurveMediator {
  public:
   static constexpr int kSmithContourPlotType = 8;
+  // The curve definition of every contour curve.
+  static constexpr long kSmithContourCurveDefinition = 1;
 
   CSmithContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                         IPlotDoc* doc);
@@ -24,13 +26,6 @@ class PLOT_API CSmithContourMediator : public CContourMediator, public IPolarCur
   // sub-view. Without a saved camera no fit is asked.
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
       long subViewID, const IPlotRefreshContext& viewContext) override;
-
-  // --- ICurveDrawingMapper
-  // Appends 1 (without emptying the list) and answers the list's length.
-  unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
-  long CheckCurve(long curveDrawingID) const override;
-  // The group's first curve drawing of the source, or id::invalidID.
-  long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
   // --- IPolarCurveMediator: the contour group.
   PolarCurveGroup* GetPolarCurveGroup() const override;
