@@ -78,6 +78,21 @@ const LineAxisRenderAttribute* CartesianAxisDrawing::GetRenderAttribute(
   return lara;
 }
 
+std::optional<CartesianAxisDrawing::LayoutTicks> CartesianAxisDrawing::BeginLayoutSize(
+    IDraw3DDevice* device, const IPlotRefreshContext& view,
+    const LineAxisRenderAttribute* attribute, int& size, int& labelWidth, int& overhang) const {
+  size = 0;
+  labelWidth = 0;
+  overhang = 0;
+  const ICartesianCurveGroup* group = GetCartesianCurveGroup();
+  if (attribute == nullptr || group == nullptr) return std::nullopt;
+  LayoutTicks layout{VKIFont(attribute->GetFontAttribute().GetLogFont(), device, true),
+                     GetGlobalPlotScaleFactor(),
+                     {}};
+  CartesianAxisDrawUtil::ReadTicks(*m_pAxisDataSource, *group, view, layout.ticks);
+  return layout;
+}
+
 const CartesianAxisLayoutAttribute* CartesianAxisDrawing::GetLayoutAttribute(
     const IPlotRefreshContext* context) const {
   const CartesianAxisLayoutAttribute* cala = nullptr;

@@ -5,10 +5,13 @@
 // ticks and texts that selects the whole axis.
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cartesian/BaseCartesianGraphDrawing.h"
+#include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
+#include "kxscene/font/VKIFont.h"
 #include "mfc/core/CRect.h"
 #include "plot/PlotApi.h"
 
@@ -17,7 +20,6 @@ class ConstellationAxisPositioner;
 class CartesianLineAxisDataSource;
 class LineAxisRenderAttribute;
 class Plot2DProbe;
-class VKIFont;
 class vgl_DrawFun;
 
 class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
@@ -108,6 +110,18 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   void DrawLineAndTicks(IDraw3DDevice* device, IPlotRefreshContext* context, const DrawSetup& setup,
                         const std::vector<double>& minors, const std::vector<double>& majors,
                         const AxisLine& line, const RECT* clip);
+  // What an axis measures its layout strip with in the view: the attribute's plain font, the
+  // plot's scale and the group's ticks with their labels.
+  struct LayoutTicks {
+    VKIFont font;
+    double scale = 1.0;
+    CartesianAxisDrawUtil::AxisTicks ticks;
+  };
+  // Empties the strip's three measures and reads what they are measured with; nothing without
+  // the attribute or the group.
+  std::optional<LayoutTicks> BeginLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view,
+                                             const LineAxisRenderAttribute* attribute, int& size,
+                                             int& labelWidth, int& overhang) const;
   // The axis type of the source; `fallback` without one.
   CartesianAxisType GetSourceAxisType(CartesianAxisType fallback) const;
   // The axis's render attribute in the view; null without one.

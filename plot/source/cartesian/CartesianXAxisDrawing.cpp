@@ -155,18 +155,11 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
 bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
                                                   const IPlotRefreshContext& view, int& size,
                                                   int& labelWidth, int& overhang) {
-  size = 0;
-  labelWidth = 0;
-  overhang = 0;
   const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
   KX_ASSERT(pLARA);
-  ICartesianCurveGroup* group = GetCartesianCurveGroup();
   const bool showTitle = pLARA != nullptr && pLARA->GetShowAxisTitle();
-  if (pLARA != nullptr && group != nullptr) {
-    const VKIFont font(pLARA->GetFontAttribute().GetLogFont(), device, true);
-    const double scale = GetGlobalPlotScaleFactor();
-    util::AxisTicks ticks;
-    util::ReadTicks(*GetAxisDataSource(), *group, view, ticks);
+  if (const auto layout = BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
+    const auto& [font, scale, ticks] = *layout;
     for (const AString& label : ticks.labels) {
       int w = 0, h = 0;
       TextUtils::MeasureText(w, h, label, font, scale);
