@@ -28,7 +28,7 @@ long SourceIDOf(const ICurveDrawing& curve) {
 CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
                                                IViewSubViewProvider* subViews, IPlotDoc* doc,
                                                PlotType plotType)
-    : CartesianXMarkerCurveMediator(manager, doc),
+    : SingleGroupCurveMediator(manager, doc),
       m_graphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(plotType, id::invalidID)
                                       : id::invalidID) {
   m_pCurveGrp =
@@ -37,27 +37,13 @@ CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
 
 CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                                std::unique_ptr<CartesianCurveGroup> group)
-    : CartesianXMarkerCurveMediator(manager, doc),
+    : SingleGroupCurveMediator(manager, doc),
       m_graphSubViewID(group != nullptr ? group->GetSubViewID() : id::invalidID),
       m_pCurveGrp(std::move(group)) {}
 
 CartesianCurveMediator::~CartesianCurveMediator() { m_pCurveGrp.reset(); }
 
 // --- Faces forwarded to the group
-
-std::unique_ptr<IPlotProbeHit> CartesianCurveMediator::ProbeForScreen(
-    int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
-  return m_pCurveGrp ? m_pCurveGrp->ProbeForScreen(x, y, device, context) : nullptr;
-}
-
-CPlotSnappedData CartesianCurveMediator::Snap(int x, int y, IPlotRefreshContext& context) {
-  return m_pCurveGrp ? m_pCurveGrp->Snap(x, y, context) : CPlotSnappedData();
-}
-
-CPlotSnappedData CartesianCurveMediator::SnapToXInScreenCoords(int x, int y,
-                                                               IPlotRefreshContext& context) {
-  return m_pCurveGrp ? m_pCurveGrp->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
-}
 
 bool CartesianCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
   return GetScreenYOfZeroIn(m_pCurveGrp.get(), y, curveDrawingID);
@@ -83,10 +69,6 @@ bool CartesianCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
   return m_pCurveGrp ? m_pCurveGrp->UpdateForDisplayType(command) : false;
 }
 
-bool CartesianCurveMediator::IsCurveValid(const ICurveDrawing& curve) const {
-  return m_pCurveGrp && m_pCurveGrp->IsCurveValid(curve);
-}
-
 bool CartesianCurveMediator::IsItemValid(const IPlotDataSource& item) const {
   const auto* marker = dynamic_cast<const IMarkerDataSource*>(&item);
   if (marker == nullptr || !m_pCurveGrp) return false;
@@ -110,15 +92,9 @@ void CartesianCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
   if (m_pCurveGrp) m_pCurveGrp->RemoveCurve(&curve);
 }
 
-void CartesianCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
-  if (m_pCurveGrp) m_pCurveGrp->AddCurveToData(&curve);
-}
-
 // --- BaseCurveMediator
 
-void CartesianCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
-  if (m_pCurveGrp) out.push_back(m_pCurveGrp.get());
-}
+ICurveGroup* CartesianCurveMediator::GetMediatedGroup() const { return m_pCurveGrp.get(); }
 
 void CartesianCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
                                              bool& linkY, ICurveGroup& group,

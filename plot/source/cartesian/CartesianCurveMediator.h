@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cartesian/CartesianXMarkerCurveMediator.h"
+#include "cartesian/SingleGroupCurveMediator.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 
@@ -15,7 +16,8 @@ class CartesianCurveGroup;
 class ICartesianAxisGridController;
 class IViewSubViewProvider;
 
-class PLOT_API CartesianCurveMediator : public CartesianXMarkerCurveMediator {
+class PLOT_API CartesianCurveMediator
+    : public SingleGroupCurveMediator<CartesianXMarkerCurveMediator> {
  public:
   // With a group of its own for the graph sub-view of the plot type.
   CartesianCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
@@ -25,12 +27,6 @@ class PLOT_API CartesianCurveMediator : public CartesianXMarkerCurveMediator {
                          std::unique_ptr<CartesianCurveGroup> group);
   ~CartesianCurveMediator() override;
 
-  // --- IProbeHitProvider: the group's probe.
-  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
-                                                IPlotRefreshContext& context) override;
-  // --- IPlotSnapEngine: the group's.
-  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
-  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
   // --- IPlotCoordinate: the group's (the base forwards the others to it).
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
@@ -39,15 +35,12 @@ class PLOT_API CartesianCurveMediator : public CartesianXMarkerCurveMediator {
 
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;
-  bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
   void AddCurveDrawing(ICurveDrawing& curve) override;
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
-  void UpdateCurveDrawing(ICurveDrawing& curve) override;
 
   // --- BaseCurveMediator
-  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
   // No other groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
@@ -80,6 +73,7 @@ class PLOT_API CartesianCurveMediator : public CartesianXMarkerCurveMediator {
 
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
+  ICurveGroup* GetMediatedGroup() const override;
   // --- GroupCurveDrawingMapper: the one group, curve definition 0, whatever definition asked.
   std::vector<DefinedGroup> GetDefinedGroups() const override;
 

@@ -30,7 +30,7 @@ long ContourSourceIDOf(const ICurveDrawing& curve) {
 
 CContourMediator::CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                                    IPlotDoc* doc, int plotType, long curveDefinition)
-    : BaseCurveMediator(manager, doc),
+    : SingleGroupCurveMediator(manager, doc),
       m_nGraphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(
                                              static_cast<PlotType>(plotType), id::invalidID)
                                        : id::invalidID),
@@ -66,25 +66,7 @@ IPlotPropertyServer* CContourMediator::GetContourProperty(long curveSourceID) co
   return it != m_contourProperties.end() ? it->second.get() : nullptr;
 }
 
-// --- Probing, snapping and coordinates: the group's faces
-
-std::unique_ptr<IPlotProbeHit> CContourMediator::ProbeForScreen(int x, int y,
-                                                                CScreen3DDevice* device,
-                                                                IPlotRefreshContext& context) {
-  auto* provider = dynamic_cast<IProbeHitProvider*>(GetContourGroup());
-  return provider ? provider->ProbeForScreen(x, y, device, context) : nullptr;
-}
-
-CPlotSnappedData CContourMediator::Snap(int x, int y, IPlotRefreshContext& context) {
-  auto* engine = dynamic_cast<IPlotSnapEngine*>(GetContourGroup());
-  return engine ? engine->Snap(x, y, context) : CPlotSnappedData();
-}
-
-CPlotSnappedData CContourMediator::SnapToXInScreenCoords(int x, int y,
-                                                         IPlotRefreshContext& context) {
-  auto* engine = dynamic_cast<IPlotSnapEngine*>(GetContourGroup());
-  return engine ? engine->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
-}
+// --- Coordinates: the group's face
 
 namespace {
 
@@ -103,11 +85,6 @@ const IPlotCoordinate* CContourMediator::GetCoordinateSource() const {
 bool CContourMediator::SynchronizeForCommand(IVelmarCommand* command) {
   ICurveGroup* group = GetContourGroup();
   return group && group->UpdateForDisplayType(command);
-}
-
-bool CContourMediator::IsCurveValid(const ICurveDrawing& curve) const {
-  const ICurveGroup* group = GetContourGroup();
-  return group && group->IsCurveValid(curve);
 }
 
 bool CContourMediator::IsItemValid(const IPlotDataSource& item) const {
@@ -143,10 +120,6 @@ void CContourMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
   doc->RemoveColorKeyForCurveDrawing(curve);
 }
 
-void CContourMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
-  if (ICurveGroup* group = GetContourGroup()) group->AddCurveToData(&curve);
-}
-
 // --- ICurveDrawingMapper
 
 unsigned CContourMediator::GetCurveDefinitions(std::vector<long>& out, long) const {
@@ -163,10 +136,6 @@ long CContourMediator::GetCurveDrawingID(long curveSourceID, long) const {
 }
 
 // --- BaseCurveMediator
-
-void CContourMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
-  if (ICurveGroup* group = GetContourGroup()) out.push_back(group);
-}
 
 void CContourMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
                                        ICurveGroup& group, const IPlotRefreshContext&) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "cartesian/SingleGroupCurveMediator.h"
 #include "engine/PlotCoordinateForwarder.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/ICurveDrawingMapper.h"
@@ -20,7 +21,7 @@ class IPlotPropertyServer;
 class IViewSubViewProvider;
 
 // The coordinate services are the group's (neutral answers without a group).
-class PLOT_API CContourMediator : public BaseCurveMediator,
+class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMediator>,
                                   public PlotCoordinateForwarder<IPlotCoordinate>,
                                   public ICurveDrawingMapper {
  public:
@@ -28,24 +29,15 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
                    int plotType, long curveDefinition);
   ~CContourMediator() override;
 
-  // --- IProbeHitProvider, IPlotSnapEngine: the group's (nothing without a group).
-  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
-                                                IPlotRefreshContext& context) override;
-  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
-  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
-
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;
-  bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   // The group takes the curve first; then the trace gets its contour property.
   void AddCurveDrawing(ICurveDrawing& curve) override;
   // The group lets the curve go first; the trace's contour property goes with its last curve.
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
-  void UpdateCurveDrawing(ICurveDrawing& curve) override;
 
   // --- BaseCurveMediator
-  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
   // No linked groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
@@ -74,6 +66,7 @@ class PLOT_API CContourMediator : public BaseCurveMediator,
 
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
+  ICurveGroup* GetMediatedGroup() const override { return GetContourGroup(); }
   // The derived mediators make their kind's group and set it here.
   virtual void CreateContourGroup() = 0;
   void SetContourGroup(std::unique_ptr<IContourGroup> group);
