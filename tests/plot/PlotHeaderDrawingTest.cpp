@@ -21,8 +21,8 @@
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "mfc/core/CString.h"
 #include "plot/BasicLayoutAttribute.h"
-#include "plot/IPlotDrawingVisitor.h"
 #include "plot/ISelectionManager.h"
+#include "plot/IgnoringPlotDrawingVisitor.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "probes/ProbeHeaderHit.h"
@@ -262,17 +262,9 @@ TEST_F(PlotHeaderDrawingTest, LinkVisitorMakesTheHeaderDrawing) {
   ASSERT_NE(nullptr, header);
   EXPECT_EQ(&source, header->GetDataSource());
   EXPECT_EQ(Doc(*m_plot).GetDrawingIDForSource(source, 0), header->GetDrawingID());
-  struct Kind : IPlotDrawingVisitor {
-    void VisitTraceCharacteristicsDrawing(const IPlotDrawing&) override {}
-    void VisitDeltaMarkerDrawing(const IPlotDrawing&) override {}
-    void VisitMarkerDrawing(const IPlotDrawing&) override {}
+  struct Kind : IgnoringPlotDrawingVisitor {
     void VisitPlotHeaderDrawing(const IPlotDrawing&) override { ++headers; }
-    void VisitDeltaMarkerLegendDrawing(const IPlotDrawing&) override {}
-    void VisitMarkerLegendDrawing(const IPlotDrawing&) override {}
-    void VisitStageDrawing(const IPlotDrawing&) override {}
-    void VisitLegendDrawing(const IPlotDrawing&) override {}
     void VisitCurveDrawing(const ICurveDrawing&) override {}
-    void VisitNoteDrawing(const IPlotDrawing&) override {}
     void VisitDrawing(const IPlotDrawing&) override {}
     int headers = 0;
   } kind;
