@@ -289,8 +289,10 @@ class HitRowFold {
     const int lastColumn = static_cast<int>(numXBins) - 1;
     int* edgeRows = m_edgeRows.data();
     ColumnRows* sampleRows = m_sampleRows.data();
-    const double yMin = m_rows.yMin, perRow = m_rows.perRow, rowsEnd = m_rows.numRows;
-    const double low = m_rows.slack, high = 1 - m_rows.slack;
+    // A value's row u lies within the grid where |u - halfRows| < halfRows, and well within
+    // its row where the part past the row's edge lies within `within` of a half.
+    const double yMin = m_rows.yMin, perRow = m_rows.perRow, halfRows = 0.5 * m_rows.numRows;
+    const double within = 0.5 - m_rows.slack;
     const double foldStart = edges.foldStart, foldEnd = edges.foldEnd;
     const double width = edges.width, perTime = edges.perTime;
     std::size_t i = run.i, prev = run.prev;
@@ -302,9 +304,9 @@ class HitRowFold {
       if (!kAllFlagged && i < m_numOrders && m_orders[i] == 0) break;
       const double y = ys[i];
       const double u = (y - yMin) * perRow;
-      if (!(u > 0 && u < rowsEnd)) break;
+      if (!(std::abs(u - halfRows) < halfRows)) break;
       const int row = static_cast<int>(u);
-      if (!(u - row > low && u - row < high)) break;
+      if (!(std::abs(u - row - 0.5) < within)) break;
       if (!(t < until)) {
         if (!(t < foldEnd && prev != kNone && edge < numXBins)) break;
         const double nextAt = foldStart + (edge + 1) * width;
@@ -314,9 +316,9 @@ class HitRowFold {
           const double y0 = ys[prev];
           const double v = x0 == t ? y : y0 + (y - y0) * ((edgeAt - x0) / (t - x0));
           const double ue = (v - yMin) * perRow;
-          if (!(ue > 0 && ue < rowsEnd)) break;
+          if (!(std::abs(ue - halfRows) < halfRows)) break;
           const int edgeRow = static_cast<int>(ue);
-          if (!(ue - edgeRow > low && ue - edgeRow < high)) break;
+          if (!(std::abs(ue - edgeRow - 0.5) < within)) break;
           edgeRows[edge++] = edgeRow;
           edgeAt = nextAt;
         } else {
@@ -419,8 +421,12 @@ class HitRowFold {
       for (unsigned c = 0; c < reach; ++c) {
         const int left = right;
         right = edgeRows[c + 1];
-        const int lo = std::min(std::min(left, right), sampleRows[c].lo);
-        const int hi = std::max(std::max(left, right), sampleRows[c].hi);
+        // Whether the waveform rises or falls across a column follows the noise on it, which
+        // no branch predictor learns: the edges' order is taken by arithmetic (both rows lie in
+        // the grid, so the difference does not overflow).
+        const int fall = (right - left) & ((right - left) >> 31);
+        const int lo = std::min(left + fall, sampleRows[c].lo);
+        const int hi = std::max(right - fall, sampleRows[c].hi);
         ++spans[lo * stride + c];
         --spans[(hi + 1) * stride + c];
         sampleRows[c] = ColumnRows{};
