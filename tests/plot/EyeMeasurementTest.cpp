@@ -229,6 +229,27 @@ TEST_F(EyeMeasure, DegenerateInputIsRefusedUntouched) {
   }
 }
 
+// The owner's start offset may be negative and an end may lie past the last sample: the eye is
+// folded from the first sample to the last, as if they had been given, with no internal check.
+TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesFoldsTheSamples) {
+  const Wave w = Prbs(127, 40, 0.02, 0.01);
+  EyeMeasurementData given, wider;
+  ASSERT_TRUE(Measure(w, Params(w), given));
+  const EyeMeasurementParams params(kBins, kBins, w.x.front() - 1e-3, w.x.back() + 1e-3, kUI, true,
+                                    0);
+  ASSERT_TRUE(Measure(w, params, wider));
+  EXPECT_EQ(wider.GetXMin(), given.GetXMin());
+  EXPECT_EQ(wider.GetXMax(), given.GetXMax());
+  const EyeDiagramBinData& bins = wider.GetBinData();
+  const std::size_t cells = static_cast<std::size_t>(bins.GetNumXBins()) * bins.GetNumYBins();
+  ASSERT_EQ(bins.GetNumXBins(), given.GetBinData().GetNumXBins());
+  ASSERT_EQ(bins.GetNumYBins(), given.GetBinData().GetNumYBins());
+  EXPECT_TRUE(std::equal(bins.GetBins(), bins.GetBins() + cells, given.GetBinData().GetBins()));
+  EXPECT_EQ(wider.GetMeasurements().eyeHeight, given.GetMeasurements().eyeHeight);
+  EXPECT_EQ(wider.GetMeasurements().delay, given.GetMeasurements().delay);
+  EXPECT_EQ(diag::AssertSink::Count(), 0);
+}
+
 TEST_F(EyeMeasure, LongerTimesThanValuesFoldTheCommonLength) {
   Wave w = Prbs(254, 50, 0, 0);
   const Wave whole = w;
