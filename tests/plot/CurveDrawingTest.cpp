@@ -371,6 +371,10 @@ TEST_F(CurveSymbolTest, ArrowsSitAtTheMiddleOfLongEnoughRuns) {
   EXPECT_DOUBLE_EQ(segments[1].m_arrowPositions[0].y, 0.25);
   EXPECT_DOUBLE_EQ(segments[1].m_arrowDirections[0].x, 0.0);
   EXPECT_GT(segments[1].m_arrowDirections[0].y, 0.0);
+  // A lone point between two gaps of a longer curve: a segment with no arrow.
+  m_curve->AddSegment(nullptr, 0, 1, 1, {0.0, 0.2, 0.4}, {0.0, 0.1, 0.2});
+  EXPECT_TRUE(m_curve->GetSegments()[2].m_arrowPositions.empty());
+  EXPECT_EQ(diag::AssertSink::Count(), 0);
 
   // The glyph: tip 2.5 pixels from its tail along the run, head 0.2 pixels wide, in the plane.
   vgl_RecordDrawFun df;

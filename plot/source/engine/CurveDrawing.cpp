@@ -188,8 +188,9 @@ void CurveDrawing::AddSegmentData(unsigned first, unsigned last, const std::vect
   segment.m_xVec.assign(xb, xe);
   segment.m_yVec.assign(yb, ye);
   std::vector<DataUtil::Vec2> positions, directions;
-  // A curve of one point has no direction to show.
-  if (xVals.size() >= 2 && yVals.size() >= 2)
+  // A segment of one point (a curve of one point, or a point between two gaps) has no
+  // direction to show.
+  if (first < last)
     DataUtil::ComputeArrowPositions(positions, directions, first, last, xVals, yVals);
   segment.m_arrowPositions.reserve(positions.size());
   for (const DataUtil::Vec2& p : positions) segment.m_arrowPositions.emplace_back(p.x, p.y);
