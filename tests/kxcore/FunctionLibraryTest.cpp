@@ -225,6 +225,14 @@ TEST(FunctionLibraryTest, LongCurvesFindCrossingsAndExtremesAcrossBlocks) {
   EXPECT_EQ(call.result, 1499.0);
   ASSERT_TRUE(call.Run(L"PeakToPeak"));
   EXPECT_EQ(call.result, 1500.0);
+  ASSERT_TRUE(call.Run(L"Minimum"));  // the first sample is NaN
+  EXPECT_EQ(call.result, -1.0);
+  ASSERT_TRUE(call.Run(L"Maximum"));
+  EXPECT_EQ(call.result, 1499.0);
+  // A curve of gaps only has no extremes.
+  call.y.assign(call.y.size(), std::nan(""));
+  for (const wchar_t* name : {L"Minimum", L"Maximum", L"PeakToPeak", L"XAtMinimum", L"XAtMaximum"})
+    EXPECT_FALSE(call.Run(name)) << AString(name).ToUtf8();
 }
 
 // The samples of data/crosscheck/<signal>.csv: one "x,y" per line.

@@ -95,7 +95,7 @@ double Crossing(Curve x, Curve y, double level, int direction, int n, std::size_
 }
 
 // The index of the first smallest (or largest) y value, as std::min_element (max_element)
-// finds it on values without NaN; NaNs are passed over.
+// finds it on values without NaN; NaNs are passed over. y.size() when every value is NaN.
 std::size_t IndexOfExtreme(Curve y, bool largest) {
   double best = 0.0;
   std::size_t at = y.size();
@@ -114,7 +114,15 @@ std::size_t IndexOfExtreme(Curve y, bool largest) {
                                             y.begin() + static_cast<std::ptrdiff_t>(end), extreme) -
                                   y.begin());
   }
-  return at == y.size() ? 0 : at;
+  return at;
+}
+
+// The smallest (or largest) y value or its x; false when every value is NaN.
+bool Extreme(Curve x, Curve y, bool largest, bool itsX, double& out) {
+  const std::size_t at = IndexOfExtreme(y, largest);
+  if (at == y.size()) return false;
+  out = itsX ? x[at] : y[at];
+  return true;
 }
 
 // The x distance of one edge between two levels (percent of the swing): the first crossing of
@@ -149,18 +157,14 @@ struct Definition {
 const std::vector<Definition>& Definitions() {
   static const std::vector<Definition> definitions = {
       {L"Minimum", 0, Function::kYUnit,
-       [](Curve, Curve y, Args, double& r) {
-         return r = *std::min_element(y.begin(), y.end()), true;
-       }},
+       [](Curve x, Curve y, Args, double& r) { return Extreme(x, y, false, false, r); }},
       {L"Maximum", 0, Function::kYUnit,
-       [](Curve, Curve y, Args, double& r) {
-         return r = *std::max_element(y.begin(), y.end()), true;
-       }},
+       [](Curve x, Curve y, Args, double& r) { return Extreme(x, y, true, false, r); }},
       {L"PeakToPeak", 0, Function::kYUnit,
        [](Curve, Curve y, Args, double& r) {
          double lo = 0.0, hi = 0.0;
          BlockMinMax(y, 0, y.size(), lo, hi);
-         return r = hi - lo, true;
+         return r = hi - lo, hi >= lo;
        }},
       {L"Average", 0, Function::kYUnit,
        [](Curve x, Curve y, Args, double& r) { return MeanOverX(x, y, false, r); }},
@@ -173,9 +177,9 @@ const std::vector<Definition>& Definitions() {
       {L"Integral", 0, Function::kNoUnit,
        [](Curve x, Curve y, Args, double& r) { return r = Trapezoid(x, y, false), true; }},
       {L"XAtMinimum", 0, Function::kXUnit,
-       [](Curve x, Curve y, Args, double& r) { return r = x[IndexOfExtreme(y, false)], true; }},
+       [](Curve x, Curve y, Args, double& r) { return Extreme(x, y, false, true, r); }},
       {L"XAtMaximum", 0, Function::kXUnit,
-       [](Curve x, Curve y, Args, double& r) { return r = x[IndexOfExtreme(y, true)], true; }},
+       [](Curve x, Curve y, Args, double& r) { return Extreme(x, y, true, true, r); }},
       {L"RiseTime", 2, Function::kXUnit,
        [](Curve x, Curve y, Args a, double& r) { return Transition(x, y, a[0], a[1], 1, r); }},
       {L"FallTime", 2, Function::kXUnit,
