@@ -13,6 +13,8 @@
 // as its value's distance from the lowest one times rows per value. Only a row within rounding
 // distance of a row edge is found again as the per-column path finds it (the same divisions in the
 // same order), so every count is the same as that path's.
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -289,9 +291,11 @@ class HitRowFold {
     const int lastColumn = static_cast<int>(numXBins) - 1;
     int* edgeRows = m_edgeRows.data();
     ColumnRows* sampleRows = m_sampleRows.data();
-    // A value's row u lies within the grid where |u - halfRows| < halfRows, and well within
-    // its row where the part past the row's edge lies within `within` of a half.
-    const double yMin = m_rows.yMin, perRow = m_rows.perRow, halfRows = 0.5 * m_rows.numRows;
+    // A value's row u is taken where its whole part is a row of the grid (a value out of the
+    // int range converts to INT_MIN, NaN too) and the part past the row's edge lies within
+    // `within` of a half (which also refuses a u between -1 and 0).
+    const unsigned numRows = m_numRows;
+    const double yMin = m_rows.yMin, perRow = m_rows.perRow;
     const double within = 0.5 - m_rows.slack;
     const double foldStart = edges.foldStart, foldEnd = edges.foldEnd;
     const double width = edges.width, perTime = edges.perTime;
@@ -304,8 +308,8 @@ class HitRowFold {
       if (!kAllFlagged && i < m_numOrders && m_orders[i] == 0) break;
       const double y = ys[i];
       const double u = (y - yMin) * perRow;
-      if (!(std::abs(u - halfRows) < halfRows)) break;
-      const int row = static_cast<int>(u);
+      const int row = _mm_cvttsd_si32(_mm_set_sd(u));
+      if (static_cast<unsigned>(row) >= numRows) break;
       if (!(std::abs(u - row - 0.5) < within)) break;
       if (!(t < until)) {
         if (!(t < foldEnd && prev != kNone && edge < numXBins)) break;
@@ -316,8 +320,8 @@ class HitRowFold {
           const double y0 = ys[prev];
           const double v = x0 == t ? y : y0 + (y - y0) * ((edgeAt - x0) / (t - x0));
           const double ue = (v - yMin) * perRow;
-          if (!(std::abs(ue - halfRows) < halfRows)) break;
-          const int edgeRow = static_cast<int>(ue);
+          const int edgeRow = _mm_cvttsd_si32(_mm_set_sd(ue));
+          if (static_cast<unsigned>(edgeRow) >= numRows) break;
           if (!(std::abs(ue - edgeRow - 0.5) < within)) break;
           edgeRows[edge++] = edgeRow;
           edgeAt = nextAt;
