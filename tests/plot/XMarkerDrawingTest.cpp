@@ -194,6 +194,26 @@ TEST_F(XMarkerDrawingTest, OnALogarithmicAxisTheXIsClampedToTheCurrentRangeNotTh
             (std::vector<std::string>{"M: 70.0000"}));
 }
 
+// The current range of a logarithmic axis starts at the linear nice minimum, 0 here, which the
+// axis cannot show: an x-marker at or below 0 (placed before the axis turned logarithmic) stands
+// at the axis's lowest decade, drawn with its intersections and no internal check.
+TEST_F(XMarkerDrawingTest, OnALogarithmicAxisAnXAtOrBelowZeroStandsAtTheLowestDecade) {
+  AddCurve({1, 10, 100}, {1, 2, 3});
+  CartesianXMarkerDrawing& zero = AddXMarker(L"A", 0);
+  CartesianXMarkerDrawing& below = AddXMarker(L"B", -5);
+  m_plot->SetAxisLogScale(rep::kXAxis, true);
+  m_plot->UpdatePlot(true, nullptr);
+  ASSERT_LE(Group().GetAxisDetails(AXIS_X)->m_dataMinUN, 0);
+  Render();
+  diag::AssertSink::Reset();
+  EXPECT_EQ(zero.GetDisplayedXValue().GetValue(), 1);
+  EXPECT_EQ(below.GetCurrentX(), 1);
+  EXPECT_EQ(Texts(Record([&](IDraw3DDevice* device) { zero.DrawOverlay(device, &View()); })),
+            (std::vector<std::string>{"A: 1.0000"}));
+  Render();
+  EXPECT_EQ(diag::AssertSink::Count(), 0);
+}
+
 TEST_F(XMarkerDrawingTest, WithoutACurveGroupTheXStaysAsStoredAndNothingIsDrawn) {
   AddCurve({0, 2, 4, 6, 8, 10}, {1, 2, 3, 4, 5, 6});
   CartesianXMarkerDrawing& grouped = AddXMarker(L"A", 2);

@@ -32,6 +32,7 @@
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IXMarkerMgr.h"
+#include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
 #include "plot/ProbeXMarkerHit.h"
@@ -171,8 +172,17 @@ Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
     KX_ASSERT(!ACHAR("No axis service found!. Can't adjust"));
     return Value(x, Units::knone);
   }
-  const double lo = Units::ConvertToSI(details->m_dataMinUN, details->m_dataFut);
-  const double hi = Units::ConvertToSI(details->m_dataMaxUN, details->m_dataFut);
+  double lo = details->m_dataMinUN;
+  double hi = details->m_dataMaxUN;
+  // A logarithmic axis shows its decade ends only: an end of the current range outside them
+  // (a linear minimum of 0, say) has no place on it, so x is kept within both.
+  const LineAxisRenderAttribute* axis = group->GetAxisAttribute(AXIS_X);
+  if (axis != nullptr && axis->GetAxisScale() != AXIS_LINEAR) {
+    lo = std::max(lo, details->m_logMin);
+    hi = std::min(hi, details->m_logMax);
+  }
+  lo = Units::ConvertToSI(lo, details->m_dataFut);
+  hi = Units::ConvertToSI(hi, details->m_dataFut);
   // A NaN end leaves x as it is on that side.
   if (x < lo) x = lo;
   if (x > hi) x = hi;
