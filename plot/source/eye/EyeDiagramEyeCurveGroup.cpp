@@ -443,39 +443,36 @@ constexpr double kEyeNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
+bool EyeDiagramEyeCurveGroup::ConversionRange(CartesianAxisType axis, bool si, double& min,
+                                              double& max) const {
   KX_ASSERT(m_bAxisSynchronized);
-  if (!KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return kEyeNaN;
+  if (si && !KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return false;
+  if (EyeAxisRange(m_data.GetAxisDetails(axis), si, min, max)) return true;
+  if (!si) KX_FAIL("The axis has no details");
+  return false;
+}
+
+double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
   double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), true, min, max)) return kEyeNaN;
+  if (!ConversionRange(axis, true, min, max)) return kEyeNaN;
   return min + normalized * (max - min);
 }
 
 double EyeDiagramEyeCurveGroup::SIToNormalized(CartesianAxisType axis, double si) const {
-  KX_ASSERT(m_bAxisSynchronized);
-  if (!KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return kEyeNaN;
   double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), true, min, max)) return kEyeNaN;
+  if (!ConversionRange(axis, true, min, max)) return kEyeNaN;
   return (si - min) / (max - min);
 }
 
 double EyeDiagramEyeCurveGroup::NormalizedToAxis(CartesianAxisType axis, double normalized) const {
-  KX_ASSERT(m_bAxisSynchronized);
   double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), false, min, max)) {
-    KX_FAIL("The axis has no details");
-    return kEyeNaN;
-  }
+  if (!ConversionRange(axis, false, min, max)) return kEyeNaN;
   return min + normalized * (max - min);
 }
 
 double EyeDiagramEyeCurveGroup::AxisToNormalized(CartesianAxisType axis, double value) const {
-  KX_ASSERT(m_bAxisSynchronized);
   double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), false, min, max)) {
-    KX_FAIL("The axis has no details");
-    return kEyeNaN;
-  }
+  if (!ConversionRange(axis, false, min, max)) return kEyeNaN;
   return (value - min) / (max - min);
 }
 
