@@ -452,28 +452,33 @@ bool EyeDiagramEyeCurveGroup::ConversionRange(CartesianAxisType axis, bool si, d
   return false;
 }
 
-double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
+double EyeDiagramEyeCurveGroup::FromNormalized(CartesianAxisType axis, bool si,
+                                               double normalized) const {
   double min = 0, max = 0;
-  if (!ConversionRange(axis, true, min, max)) return kEyeNaN;
+  if (!ConversionRange(axis, si, min, max)) return kEyeNaN;
   return min + normalized * (max - min);
+}
+
+double EyeDiagramEyeCurveGroup::ToNormalized(CartesianAxisType axis, bool si, double value) const {
+  double min = 0, max = 0;
+  if (!ConversionRange(axis, si, min, max)) return kEyeNaN;
+  return (value - min) / (max - min);
+}
+
+double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
+  return FromNormalized(axis, true, normalized);
 }
 
 double EyeDiagramEyeCurveGroup::SIToNormalized(CartesianAxisType axis, double si) const {
-  double min = 0, max = 0;
-  if (!ConversionRange(axis, true, min, max)) return kEyeNaN;
-  return (si - min) / (max - min);
+  return ToNormalized(axis, true, si);
 }
 
 double EyeDiagramEyeCurveGroup::NormalizedToAxis(CartesianAxisType axis, double normalized) const {
-  double min = 0, max = 0;
-  if (!ConversionRange(axis, false, min, max)) return kEyeNaN;
-  return min + normalized * (max - min);
+  return FromNormalized(axis, false, normalized);
 }
 
 double EyeDiagramEyeCurveGroup::AxisToNormalized(CartesianAxisType axis, double value) const {
-  double min = 0, max = 0;
-  if (!ConversionRange(axis, false, min, max)) return kEyeNaN;
-  return (value - min) / (max - min);
+  return ToNormalized(axis, false, value);
 }
 
 double EyeDiagramEyeCurveGroup::UnitIntervalToX(double unitIntervals) const {
