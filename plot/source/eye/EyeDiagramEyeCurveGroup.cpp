@@ -443,40 +443,42 @@ constexpr double kEyeNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
+bool EyeDiagramEyeCurveGroup::ConversionRange(CartesianAxisType axis, bool si, double& min,
+                                              double& max) const {
   KX_ASSERT(m_bAxisSynchronized);
-  if (!KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return kEyeNaN;
+  if (si && !KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return false;
+  if (EyeAxisRange(m_data.GetAxisDetails(axis), si, min, max)) return true;
+  if (!si) KX_FAIL("The axis has no details");
+  return false;
+}
+
+double EyeDiagramEyeCurveGroup::FromNormalized(CartesianAxisType axis, bool si,
+                                               double normalized) const {
   double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), true, min, max)) return kEyeNaN;
+  if (!ConversionRange(axis, si, min, max)) return kEyeNaN;
   return min + normalized * (max - min);
+}
+
+double EyeDiagramEyeCurveGroup::ToNormalized(CartesianAxisType axis, bool si, double value) const {
+  double min = 0, max = 0;
+  if (!ConversionRange(axis, si, min, max)) return kEyeNaN;
+  return (value - min) / (max - min);
+}
+
+double EyeDiagramEyeCurveGroup::NormalizedToSI(CartesianAxisType axis, double normalized) const {
+  return FromNormalized(axis, true, normalized);
 }
 
 double EyeDiagramEyeCurveGroup::SIToNormalized(CartesianAxisType axis, double si) const {
-  KX_ASSERT(m_bAxisSynchronized);
-  if (!KX_ASSERT(axis == AXIS_X || axis == AXIS_Y1)) return kEyeNaN;
-  double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), true, min, max)) return kEyeNaN;
-  return (si - min) / (max - min);
+  return ToNormalized(axis, true, si);
 }
 
 double EyeDiagramEyeCurveGroup::NormalizedToAxis(CartesianAxisType axis, double normalized) const {
-  KX_ASSERT(m_bAxisSynchronized);
-  double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), false, min, max)) {
-    KX_FAIL("The axis has no details");
-    return kEyeNaN;
-  }
-  return min + normalized * (max - min);
+  return FromNormalized(axis, false, normalized);
 }
 
 double EyeDiagramEyeCurveGroup::AxisToNormalized(CartesianAxisType axis, double value) const {
-  KX_ASSERT(m_bAxisSynchronized);
-  double min = 0, max = 0;
-  if (!EyeAxisRange(m_data.GetAxisDetails(axis), false, min, max)) {
-    KX_FAIL("The axis has no details");
-    return kEyeNaN;
-  }
-  return (value - min) / (max - min);
+  return ToNormalized(axis, false, value);
 }
 
 double EyeDiagramEyeCurveGroup::UnitIntervalToX(double unitIntervals) const {

@@ -184,6 +184,12 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   void AfterAxisChange(bool apply);
   bool GenerateTicks(double origin, double step, int positions, std::vector<double>& minors,
                      std::vector<double>& majors, double w0, double w1) const;
+  // The axis's range the coordinate conversions read, once the axes are synchronised: in SI for
+  // X and Y1 only, else in the axis unit for any axis with details (a missing one is reported).
+  bool ConversionRange(CartesianAxisType axis, bool si, double& min, double& max) const;
+  // A normalised coordinate over that range and back; NaN without the range.
+  double FromNormalized(CartesianAxisType axis, bool si, double normalized) const;
+  double ToNormalized(CartesianAxisType axis, bool si, double value) const;
 
   IPlotDoc* m_pDoc;
   IDisplayTypeManager* m_pManager;

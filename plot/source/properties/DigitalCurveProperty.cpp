@@ -7,7 +7,6 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveDrawing.h"
-#include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDisplayDataManager.h"
@@ -22,25 +21,19 @@ const wchar_t* const kEnumSchemeRow = L"Enum Display Scheme";
 
 DigitalCurveProperty::DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source,
                                            CurveDrawing* drawing)
-    : CBaseCurveProperty(doc, source, drawing), m_pCurveDrawing(drawing) {}
+    : BaseDigitalRowProperty(doc, source, drawing, false) {}
 
 DigitalCurveProperty::~DigitalCurveProperty() = default;
 
-void DigitalCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
-  if (m_pCurveDrawing == nullptr) return;
-  const CurveRenderAttribute* render = nullptr;
-  const CurveDigitalAttribute* digital = nullptr;
-  if (!DigitalRowPropUtil::AddHeadRows(list, GetPlotDoc(), *m_pCurveDrawing, GetDrawingName(),
-                                       false, render, digital))
-    return;
-  const bool enumSignal = DigitalRowPropUtil::IsEnumSignal(*m_pCurveDrawing);
+bool DigitalCurveProperty::AddKindRows(PropList& list) {
+  const bool enumSignal = DigitalRowPropUtil::IsEnumSignal(*GetCurveDrawing());
   if (enumSignal) AddEnumSchemeRow(list);
-  DigitalRowPropUtil::AddLineRows(list, *render, *digital, *m_pCurveDrawing, !enumSignal);
+  return !enumSignal;
 }
 
 void DigitalCurveProperty::AddEnumSchemeRow(PropList& list) {
   IPlotDoc* doc = GetPlotDoc();
-  const ICurveDataSource* source = m_pCurveDrawing->GetCurveDataSource();
+  const ICurveDataSource* source = GetCurveDrawing()->GetCurveDataSource();
   long traceID = 0;
   long curveID = 0;
   long subID = 0;
@@ -74,7 +67,7 @@ bool DigitalCurveProperty::ApplyEnumSchemeRows(IVelmarCommand* command, const Pr
             schemes->EditEnumDisplaySchemeForTrace(*scheme, client->GetTraceID(), command),
             "editRetVal"))
       continue;
-    const ICurveDataSource* source = m_pCurveDrawing->GetCurveDataSource();
+    const ICurveDataSource* source = GetCurveDrawing()->GetCurveDataSource();
     if (record != nullptr && source != nullptr)
       record->RecordEditedDataSourceWithFlag(DigitalRowPropUtil::kRepresentationFlag,
                                              source->GetID(), ownerID);
@@ -83,21 +76,12 @@ bool DigitalCurveProperty::ApplyEnumSchemeRows(IVelmarCommand* command, const Pr
   return applied;
 }
 
-int DigitalCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  return DigitalRowPropUtil::AppendAttributesForEdit(attributes, GetPlotDoc(), GetDataSource());
-}
-
 bool DigitalCurveProperty::ApplyToAttributeWithCommand(IVelmarCommand* command,
                                                        IPlotAttribute& clone, const Props& props,
                                                        CPlotVelmarCommandInfo* record,
                                                        long ownerID) {
-  if (auto* render = dynamic_cast<CurveRenderAttribute*>(&clone))
-    return DigitalRowPropUtil::ApplyRenderRows(*render, props);
-  if (auto* digital = dynamic_cast<CurveDigitalAttribute*>(&clone)) {
-    if (m_pCurveDrawing == nullptr) return false;
-    const bool rows =
-        DigitalRowPropUtil::ApplyDigitalRows(*digital, props, *m_pCurveDrawing, record, ownerID);
-    return ApplyEnumSchemeRows(command, props, record, ownerID) || rows;
-  }
-  return false;
+  const bool rows = ApplyToAttribute(clone, props, record, ownerID);
+  if (GetCurveDrawing() == nullptr || dynamic_cast<CurveDigitalAttribute*>(&clone) == nullptr)
+    return rows;
+  return ApplyEnumSchemeRows(command, props, record, ownerID) || rows;
 }

@@ -3,24 +3,22 @@
 // "Attributes" tab: its trace type, how its values are written, its line and event symbols, and
 // for an enum signal the button that edits its enum display scheme.
 #include "plot/PlotApi.h"
-#include "properties/CBaseCurveProperty.h"
+#include "properties/BaseDigitalRowProperty.h"
 
-class CurveDrawing;
-class ICurveDataSource;
-
-class PLOT_API DigitalCurveProperty : public CBaseCurveProperty {
+class PLOT_API DigitalCurveProperty : public BaseDigitalRowProperty {
  public:
   // Neither the source nor the drawing is owned.
   DigitalCurveProperty(IPlotDoc* doc, ICurveDataSource* source, CurveDrawing* drawing);
   ~DigitalCurveProperty() override;
 
-  // The shared digital rows as the signal's parameter type allows; an enum signal has no "Color".
-  void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  // The render attribute, then the digital one, each made explicit for the curve.
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
+  // The shared rows, then on a digital attribute the enum display scheme rows.
   bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                    const Props& props, CPlotVelmarCommandInfo* record,
                                    long ownerID) override;
+
+ protected:
+  // An enum signal: the scheme button, and no "Color" among the line rows.
+  bool AddKindRows(PropList& list) override;
 
  private:
   // The "Enum Display Scheme" button of the signal's trace; none, after the check "traceFound",
@@ -30,6 +28,4 @@ class PLOT_API DigitalCurveProperty : public CBaseCurveProperty {
   // for the source; true when one was applied.
   bool ApplyEnumSchemeRows(IVelmarCommand* command, const Props& props,
                            CPlotVelmarCommandInfo* record, long ownerID);
-
-  CurveDrawing* m_pCurveDrawing;
 };

@@ -17,6 +17,7 @@
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 #include "properties/ScrollerProps.h"
+#include "properties/StackLayoutPropUtil.h"
 #include "properties/UnservedCheck.h"
 #include "stacked/DigitalCurveMediator.h"
 #include "stacked/DigitalGridDataSource.h"
@@ -72,16 +73,14 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
                             long ownerID) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Auto Fit Stacks") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      layout.SetAutoFitMode(cp->IsChecked());
+    bool autoFit = false;
+    if (StackLayoutPropUtil::ReadAutoFitRow(*row, autoFit)) {
+      layout.SetAutoFitMode(autoFit);
       RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kAutoFitChangedFlag);
       applied = true;
       continue;
     }
-    const int kind = StackKindOfRow(name);
+    const int kind = StackKindOfRow(row->PropertyName());
     if (kind == kNotAStackRow) continue;
     int height = 0;
     if (!KX_ASSERT_TEXT(CPlotPropertyServer::GetIntFromNumberProp(height, *row), "np")) continue;

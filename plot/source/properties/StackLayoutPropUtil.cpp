@@ -28,6 +28,14 @@ StackedLayoutModeAttribute* GetStackedLayoutModeAttributeForEdit(IPlotDoc* doc) 
   return pSLMA;
 }
 
+bool ReadAutoFitRow(const Property& row, bool& autoFit) {
+  if (row.PropertyName() != L"Auto Fit Stacks") return false;
+  const auto* cp = dynamic_cast<const CheckboxProp*>(&row);
+  if (!KX_ASSERT_TEXT(cp, "cp")) return false;
+  autoFit = cp->IsChecked();
+  return true;
+}
+
 void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
                             BaseStackedCurveMediator* mediator) {
   if (!attribute.GetAutoFitMode() || mediator == nullptr) return;
@@ -68,14 +76,12 @@ bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& 
   SynchronizeStackHeight(*attribute, mediator);
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Auto Fit Stacks") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      attribute->SetAutoFitMode(cp->IsChecked());
+    bool autoFit = false;
+    if (ReadAutoFitRow(*row, autoFit)) {
+      attribute->SetAutoFitMode(autoFit);
       if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kAutoFitChangedBit);
       applied = true;
-    } else if (name == L"Stack Height") {
+    } else if (row->PropertyName() == L"Stack Height") {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT_TEXT(np, "np")) continue;
       attribute->SetStackHeightInPixels(static_cast<int>(np->GetNumber()));

@@ -31,6 +31,9 @@ PLOT_API void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* medi
 PLOT_API bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
                                     CPlotVelmarCommandInfo* record, long ownerID,
                                     BaseStackedCurveMediator* mediator);
+// The value of an "Auto Fit Stacks" check-box row; false for another row, and false after its
+// check ("cp") for a row of that name of another kind.
+PLOT_API bool ReadAutoFitRow(const Property& row, bool& autoFit);
 // While auto-fit is on: the height in pixels the active view gives the first row.
 PLOT_API void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
                                      BaseStackedCurveMediator* mediator);

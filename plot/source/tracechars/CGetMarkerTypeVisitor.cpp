@@ -7,13 +7,6 @@
 
 CGetMarkerTypeVisitor::~CGetMarkerTypeVisitor() = default;
 
-void CGetMarkerTypeVisitor::VisitDataTable(CDataTableDisplayTypeManager&) {}
-void CGetMarkerTypeVisitor::VisitNyquist(NyquistDisplayTypeManager&) {}
-void CGetMarkerTypeVisitor::VisitDigital(DigitalDisplayTypeManager&) {}
-void CGetMarkerTypeVisitor::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {}
-void CGetMarkerTypeVisitor::VisitStacked(StackedDisplayTypeManager&) {}
-void CGetMarkerTypeVisitor::VisitBode(BodeDisplayTypeManager&) {}
-
 void CGetMarkerTypeVisitor::VisitPolar(PolarDisplayTypeManager& manager) { VisitOther(manager); }
 
 void CGetMarkerTypeVisitor::VisitCartesian(CartesianDisplayTypeManager& manager) {

@@ -1,20 +1,14 @@
 #pragma once
 // Whether the plot's marker tables offer their marker-type dependent setting (the primary sweep
 // column): 1, as it starts, for every plot but the contour plots, which answer 0.
-#include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/PlotApi.h"
+#include "tracechars/IgnoringDisplayTypeManagerVisitor.h"
 
 class IDisplayTypeManager;
 
-class PLOT_API CGetMarkerTypeVisitor : public IDisplayTypeManagerVisitor {
+class PLOT_API CGetMarkerTypeVisitor : public IgnoringDisplayTypeManagerVisitor {
  public:
-  void VisitDataTable(CDataTableDisplayTypeManager& manager) override;
-  void VisitNyquist(NyquistDisplayTypeManager& manager) override;
-  void VisitDigital(DigitalDisplayTypeManager& manager) override;
-  void VisitEyeDiagram(EyeDiagramDisplayTypeManager& manager) override;
-  void VisitStacked(StackedDisplayTypeManager& manager) override;
-  void VisitBode(BodeDisplayTypeManager& manager) override;
-  // Polar and rectangular managers are asked as any manager is.
+  // Polar and rectangular managers are asked as any manager is; the other kinds keep 1.
   void VisitPolar(PolarDisplayTypeManager& manager) override;
   void VisitCartesian(CartesianDisplayTypeManager& manager) override;
   ~CGetMarkerTypeVisitor() override;

@@ -147,18 +147,12 @@ class GridWithColumnIDs_T : public IGridWithColumnIDs {
   }
 
   bool SetCheckboxCell(long row, long id, long value) override {
-    const long index = MixedCell(row, id, kCheckboxCellType);
-    if (index < 0) return false;
-    m_pGrid->SetCellValue(row, index, value);
-    return true;
+    return SetMixedCellValue(row, id, kCheckboxCellType, value);
   }
   long GetCheckboxCell(long row, long id) const override { return CellValue(row, id, 0); }
 
   bool SetValueCell(long row, long id, long value) override {
-    const long index = MixedCell(row, id, kValueCellType);
-    if (index < 0) return false;
-    m_pGrid->SetCellValue(row, index, value);
-    return true;
+    return SetMixedCellValue(row, id, kValueCellType, value);
   }
   long GetValueCell(long row, long id) const override { return CellValue(row, id, 0); }
 
@@ -251,6 +245,14 @@ class GridWithColumnIDs_T : public IGridWithColumnIDs {
     if (m_pGrid->GetColumnType(index) == kMixedColumnType)
       m_pGrid->SetCellTypeInMixedColumn(row, index, type);
     return index;
+  }
+
+  // Sets the cell's value, a mixed column's cell first made of the type; false for an unknown id.
+  bool SetMixedCellValue(long row, long id, long type, long value) {
+    const long index = MixedCell(row, id, type);
+    if (index < 0) return false;
+    m_pGrid->SetCellValue(row, index, value);
+    return true;
   }
 
   long CellValue(long row, long id, long missing) const {
