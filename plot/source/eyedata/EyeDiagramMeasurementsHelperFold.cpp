@@ -291,12 +291,13 @@ class HitRowFold {
     const int lastColumn = static_cast<int>(numXBins) - 1;
     int* edgeRows = m_edgeRows.data();
     ColumnRows* sampleRows = m_sampleRows.data();
-    // A value's row u is taken where its whole part is a row of the grid (a value out of the
-    // int range converts to INT_MIN, NaN too) and the part past the row's edge lies within
-    // `within` of a half (which also refuses a u between -1 and 0).
+    // A value's row u is taken where u - slack and u + slack have one whole part and it is a
+    // row of the grid: no row edge lies within slack of u. (A value out of the int range
+    // converts to INT_MIN, NaN too. Below slack, the truncation toward zero gives row 0, the
+    // row the division gives a value at or within rounding below the lowest.)
     const unsigned numRows = m_numRows;
     const double yMin = m_rows.yMin, perRow = m_rows.perRow;
-    const double within = 0.5 - m_rows.slack;
+    const double slack = m_rows.slack;
     const double foldStart = edges.foldStart, foldEnd = edges.foldEnd;
     const double width = edges.width, perTime = edges.perTime;
     std::size_t i = run.i, prev = run.prev;
@@ -308,9 +309,9 @@ class HitRowFold {
       if (!kAllFlagged && i < m_numOrders && m_orders[i] == 0) break;
       const double y = ys[i];
       const double u = (y - yMin) * perRow;
-      const int row = _mm_cvttsd_si32(_mm_set_sd(u));
+      const int row = _mm_cvttsd_si32(_mm_set_sd(u - slack));
       if (static_cast<unsigned>(row) >= numRows) break;
-      if (!(std::abs(u - row - 0.5) < within)) break;
+      if (row != _mm_cvttsd_si32(_mm_set_sd(u + slack))) break;
       if (!(t < until)) {
         if (!(t < foldEnd && prev != kNone && edge < numXBins)) break;
         const double nextAt = foldStart + (edge + 1) * width;
@@ -320,9 +321,9 @@ class HitRowFold {
           const double y0 = ys[prev];
           const double v = x0 == t ? y : y0 + (y - y0) * ((edgeAt - x0) / (t - x0));
           const double ue = (v - yMin) * perRow;
-          const int edgeRow = _mm_cvttsd_si32(_mm_set_sd(ue));
+          const int edgeRow = _mm_cvttsd_si32(_mm_set_sd(ue - slack));
           if (static_cast<unsigned>(edgeRow) >= numRows) break;
-          if (!(std::abs(ue - edgeRow - 0.5) < within)) break;
+          if (edgeRow != _mm_cvttsd_si32(_mm_set_sd(ue + slack))) break;
           edgeRows[edge++] = edgeRow;
           edgeAt = nextAt;
         } else {
