@@ -136,12 +136,8 @@ bool CContourCurveBuilder::BuildBounds(const ICurveDataSource& source,
   const bool convert = m_units.m_convertUnits;
   xb.Finish(convert, m_units.m_xUnit);
   yb.Finish(convert, m_units.m_yUnit);
-  xMin = xb.min;
-  xMinPositive = xb.minPositive;
-  xMax = xb.max;
-  yMin = yb.min;
-  yMinPositive = yb.minPositive;
-  yMax = yb.max;
+  SetBounds({xb.min, xb.minPositive, xb.max, yb.min, yb.minPositive, yb.max}, xMin, xMinPositive,
+            xMax, yMin, yMinPositive, yMax);
   return true;
 }
 

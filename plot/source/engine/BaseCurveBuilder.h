@@ -3,6 +3,7 @@
 // of which column each axis plots, display units, clamping of infinities, log scaling,
 // normalisation, polar screen transforms and data reduction. Derived builders run the
 // pipeline; this base refuses every column kind.
+#include <array>
 #include <limits>
 #include <set>
 
@@ -30,6 +31,9 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
     int m_component = 0;
     int m_column = 0;
   };
+  // The six bounds GetMinMax answers, in its order: the X minimum, smallest positive value and
+  // maximum, then the Y ones.
+  using Bounds = std::array<double, 6>;
   struct UnitSettings {
     bool m_convertUnits = false;
     Units::FullUnitType m_xUnit = Units::knone;
@@ -110,6 +114,10 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
   const std::set<int>& GetColumnKinds() const { return m_columnKinds; }
 
  protected:
+  // Hands the bounds to GetMinMax's outputs.
+  static void SetBounds(const Bounds& bounds, double& xMin, double& xMinPositive, double& xMax,
+                        double& yMin, double& yMinPositive, double& yMax);
+
   ComponentSource m_xSource{0, 0};
   ComponentSource m_ySource{0, 1};
   UnitSettings m_units;
