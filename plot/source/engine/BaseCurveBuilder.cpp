@@ -126,13 +126,3 @@ bool BaseCurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin, d
   xMinPositive = yMinPositive = std::nan("");
   return GetMinMax(source, xMin, xMax, yMin, yMax, monitor);
 }
-
-void BaseCurveBuilder::SetBounds(const Bounds& bounds, double& xMin, double& xMinPositive,
-                                 double& xMax, double& yMin, double& yMinPositive, double& yMax) {
-  xMin = bounds[0];
-  xMinPositive = bounds[1];
-  xMax = bounds[2];
-  yMin = bounds[3];
-  yMinPositive = bounds[4];
-  yMax = bounds[5];
-}

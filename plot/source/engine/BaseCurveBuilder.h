@@ -114,10 +114,6 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
   const std::set<int>& GetColumnKinds() const { return m_columnKinds; }
 
  protected:
-  // Hands the bounds to GetMinMax's outputs.
-  static void SetBounds(const Bounds& bounds, double& xMin, double& xMinPositive, double& xMax,
-                        double& yMin, double& yMinPositive, double& yMax);
-
   ComponentSource m_xSource{0, 0};
   ComponentSource m_ySource{0, 1};
   UnitSettings m_units;

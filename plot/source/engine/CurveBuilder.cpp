@@ -446,7 +446,9 @@ bool CurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin, doubl
   m_context->m_clamp = m_clamp;
   LoadAndVisit();
   const bool found = m_context->m_boundsFound;
-  if (found) SetBounds(m_context->GetBounds(), xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
+  if (found)
+    DataUtil::CopyToOutputs(m_context->GetBounds(), xMin, xMinPositive, xMax, yMin, yMinPositive,
+                            yMax);
   m_context.reset();
   return found;
 }

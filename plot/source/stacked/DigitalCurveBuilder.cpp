@@ -9,6 +9,7 @@
 #include "digitaldata/DigitalChecks.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -257,7 +258,7 @@ bool DigitalCurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin
       KX_FAIL("Unsupported param type for digitalDisplay");
     }
   }
-  SetBounds(bounds, xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
+  DataUtil::CopyToOutputs(bounds, xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
   return found;
 }
 
