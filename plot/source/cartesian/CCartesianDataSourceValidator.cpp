@@ -1,14 +1,10 @@
 #include "cartesian/CCartesianDataSourceValidator.h"
 
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManagerStrings.h"
-#include "kxcore/message/VelmarMessage.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/names/VelmarNameServer.h"
 #include "plot/BaseCartesianPlotDataSource.h"
 
 namespace {
-constexpr int kPlotMessageGroup = 15;
-constexpr int kPlotMessageKind = 6;
 constexpr int kNameNotUniqueMessage = 45112;
 }  // namespace
 
@@ -24,10 +20,5 @@ void CCartesianDataSourceValidator::VisitXMarker(BaseCartesianPlotDataSource& so
   const AString name = source.GetName();
   if (m_pNameServer->IsNameUnique(name)) return;
   m_bValid = false;
-  IMessageManager* manager = GetGlobalIMessageManager();
-  if (!manager) return;
-  VelmarMessage message(1, kPlotMessageGroup, kNameNotUniqueMessage, -1, kPlotMessageKind,
-                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false, 1);
-  message.AddArg(0, name);
-  manager->AddMessage(message);
+  PlotUtils::PostMessage(1, kNameNotUniqueMessage, -1, {name}, nullptr);
 }

@@ -11,7 +11,6 @@
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
 #include "engine/MediatorDisplayTypeManagerImpl.h"
-#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxpost/column/DoubleColumn.h"
@@ -45,10 +44,6 @@ CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
 
 void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitCartesian(*this);
-}
-
-bool CartesianDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
-  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
 bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,

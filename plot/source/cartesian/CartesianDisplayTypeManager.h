@@ -24,8 +24,6 @@ class PLOT_API CartesianDisplayTypeManager : public CartesianMediatorDisplayType
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return m_plotType; }
-  // Whether the curve's trace texts agree, ignoring case (the owner's two texts of the trace).
-  bool IsCurveReducible(long curveSourceID) const override;
 
   // --- IPlotCoordinate: the mediator's answer, unless it gives a NaN y; then x and y are read
   // from the curve's columns at the data index of the sweep value.

@@ -7,6 +7,7 @@
 #include "contour/CTmpCurveDrawingForContourBuild.h"
 #include "contour/ContourBuildSource.h"
 #include "contour/ContourValueRange.h"
+#include "engine/DataUtil.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CContourAttribute.h"
@@ -136,12 +137,8 @@ bool CContourCurveBuilder::BuildBounds(const ICurveDataSource& source,
   const bool convert = m_units.m_convertUnits;
   xb.Finish(convert, m_units.m_xUnit);
   yb.Finish(convert, m_units.m_yUnit);
-  xMin = xb.min;
-  xMinPositive = xb.minPositive;
-  xMax = xb.max;
-  yMin = yb.min;
-  yMinPositive = yb.minPositive;
-  yMax = yb.max;
+  const Bounds bounds = {xb.min, xb.minPositive, xb.max, yb.min, yb.minPositive, yb.max};
+  DataUtil::CopyToOutputs(bounds, xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
   return true;
 }
 

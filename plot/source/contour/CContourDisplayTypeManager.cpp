@@ -2,7 +2,6 @@
 
 #include "contour/CContourMediator.h"
 #include "engine/BaseDrawingSorter.h"
-#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/ICurveDrawing.h"
@@ -90,7 +89,7 @@ bool CContourDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
           GetPlotDoc().GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, curveSourceID),
           "0"))
     return false;
-  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+  return BaseDisplayTypeManager::IsCurveReducible(curveSourceID);
 }
 
 void CContourDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,

@@ -28,7 +28,7 @@ class PLOT_API CContourDisplayTypeManager : public BaseDisplayTypeManager {
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
   bool SupportsDataReduction() const override { return false; }
-  // Whether the owner's two texts of the curve's trace agree, ignoring case.
+  // The base's rule, for a curve of a known trace only.
   bool IsCurveReducible(long curveSourceID) const override;
 
   // --- IPlotDrawingSorter: the kind's sorter.

@@ -25,6 +25,7 @@
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/DataRepresentationType.h"
 #include "plot/ENumberFormat.h"
 #include "plot/EnumDisplayScheme.h"
 #include "plot/EnumDisplaySchemeManager.h"
@@ -502,17 +503,11 @@ int CDataTableCurveMediator::GetDigitalRepresentation(long sourceID) const {
   const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
   const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
   const Column* y = source ? source->GetYColumn() : nullptr;
-  switch (y ? y->GetParameterType() : val::kUnknownParam) {
-    case val::kIntParam:
-      return kDRT_SIGNED_DECIMAL;
-    case val::kCharParam:
-      return kDRT_ASCII;
-    case val::kEnumParam:
-      return kDRT_SYMBOLIC;
-    default:
-      KX_FAIL("a digital representation is asked for a digital column only");
-      return kDRT_ASCII;
-  }
+  const DataRepresentationType resolved =
+      DefaultRepresentationOf(y ? y->GetParameterType() : val::kUnknownParam);
+  if (resolved != kDRT_DEFAULT) return resolved;
+  KX_FAIL("a digital representation is asked for a digital column only");
+  return kDRT_ASCII;
 }
 
 AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value& value, int kind,

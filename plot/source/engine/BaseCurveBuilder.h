@@ -3,6 +3,7 @@
 // of which column each axis plots, display units, clamping of infinities, log scaling,
 // normalisation, polar screen transforms and data reduction. Derived builders run the
 // pipeline; this base refuses every column kind.
+#include <array>
 #include <limits>
 #include <set>
 
@@ -30,6 +31,9 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
     int m_component = 0;
     int m_column = 0;
   };
+  // The six bounds GetMinMax answers, in its order: the X minimum, smallest positive value and
+  // maximum, then the Y ones.
+  using Bounds = std::array<double, 6>;
   struct UnitSettings {
     bool m_convertUnits = false;
     Units::FullUnitType m_xUnit = Units::knone;

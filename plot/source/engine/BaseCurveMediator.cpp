@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "datamodel/LegendDataSource.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -284,13 +285,7 @@ bool BaseCurveMediator::GetInteractiveDragCamera(float& x0, float& x1, float& y0
                                                  const IPlotSubViewRenderController& svrc,
                                                  const IPlotRefreshContext& viewCtxt) const {
   if (!IsInInteractiveDrag(svrc, viewCtxt)) return false;
-  const float* c = m_svrcDragState.m_camera;
-  x0 = c[0];
-  x1 = c[1];
-  y0 = c[2];
-  y1 = c[3];
-  z0 = c[4];
-  z1 = c[5];
+  DataUtil::CopyToOutputs(m_svrcDragState.m_camera, x0, x1, y0, y1, z0, z1);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/BaseDisplayTypeManager.h"
 
 #include "datamodel/ILegendDataSource.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -220,6 +221,10 @@ bool BaseDisplayTypeManager::IsLegendTransposed(const ILegendDataSource& legend)
 }
 
 bool BaseDisplayTypeManager::SupportsDataReduction() const { return true; }
+
+bool BaseDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
+  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
+}
 
 void BaseDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
                                                  const IPlotDrawing& drawing) const {

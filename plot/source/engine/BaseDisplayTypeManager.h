@@ -52,6 +52,9 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   // the legend has curves.
   bool IsLegendTransposed(const ILegendDataSource& legend) const override;
   bool SupportsDataReduction() const override;
+  // Whether the curve's trace texts agree, ignoring case: the rectangular plots' rule, which
+  // the kinds that reduce otherwise replace.
+  bool IsCurveReducible(long curveSourceID) const override;
   void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
                            const IPlotDrawing& drawing) const override;
   bool ShowDrawingInViews(const IPlotDrawing& drawing) const override;

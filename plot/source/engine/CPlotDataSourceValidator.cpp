@@ -3,9 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManagerStrings.h"
-#include "kxcore/message/VelmarMessage.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/names/VelmarNameServer.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
@@ -18,11 +16,6 @@
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-
-namespace {
-constexpr int kPlotMessageGroup = 15;
-constexpr int kPlotMessageKind = 6;
-}  // namespace
 
 CPlotDataSourceValidator::CPlotDataSourceValidator(VelmarNameServer* nameServer,
                                                    bool checkUniqueness)
@@ -50,12 +43,7 @@ void CPlotDataSourceValidator::Fail(int messageID, const AString& arg0, const AS
 
 void CPlotDataSourceValidator::Fail(int messageID, const std::vector<AString>& args) {
   m_bValid = false;
-  IMessageManager* manager = GetGlobalIMessageManager();
-  if (!manager) return;
-  VelmarMessage message(1, kPlotMessageGroup, messageID, -1, kPlotMessageKind,
-                        MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr, false);
-  for (std::size_t i = 0; i < args.size(); ++i) message.AddArg(static_cast<int>(i), args[i]);
-  manager->AddMessage(message);
+  PlotUtils::PostMessage(1, messageID, -1, args, nullptr);
 }
 
 void CPlotDataSourceValidator::VisitMarker(IMarkerDataSource& source) {

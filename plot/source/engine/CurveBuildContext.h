@@ -32,6 +32,10 @@ class PLOT_API CurveBuildContext {
   void WidenBounds(double xMin, double xMinPositive, double xMax, double yMin, double yMinPositive,
                    double yMax);
   void Tick() const;
+  // The bounds found so far, in GetMinMax's order.
+  BaseCurveBuilder::Bounds GetBounds() const {
+    return {m_xMin, m_xMinPositive, m_xMax, m_yMin, m_yMinPositive, m_yMax};
+  }
 
   const ICurveDataSource& m_source;
   bool m_boundsOnly;

@@ -445,16 +445,10 @@ bool CurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin, doubl
   m_context->m_units = m_units;
   m_context->m_clamp = m_clamp;
   LoadAndVisit();
-  const CurveBuildContext& ctx = *m_context;
-  const bool found = ctx.m_boundsFound;
-  if (found) {
-    xMin = ctx.m_xMin;
-    xMax = ctx.m_xMax;
-    yMin = ctx.m_yMin;
-    yMax = ctx.m_yMax;
-    xMinPositive = ctx.m_xMinPositive;
-    yMinPositive = ctx.m_yMinPositive;
-  }
+  const bool found = m_context->m_boundsFound;
+  if (found)
+    DataUtil::CopyToOutputs(m_context->GetBounds(), xMin, xMinPositive, xMax, yMin, yMinPositive,
+                            yMax);
   m_context.reset();
   return found;
 }

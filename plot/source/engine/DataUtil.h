@@ -157,6 +157,15 @@ PLOT_API int ComputeArrowPositions(std::vector<Vec2>& positions, std::vector<Vec
                                    std::size_t first, std::size_t last,
                                    const std::vector<double>& x, const std::vector<double>& y);
 
+// Hands the values, in order, to one output each: for the answers given through one reference
+// parameter per value (bounds, cameras).
+template <class Values, class... Outputs>
+void CopyToOutputs(const Values& values, Outputs&... outputs) {
+  static_assert(sizeof(Values) == sizeof...(Outputs) * sizeof(values[0]), "one output per value");
+  std::size_t i = 0;
+  ((outputs = values[i++]), ...);
+}
+
 PLOT_API void SplitPlotDrawings(const std::vector<IDrawing3D*>& drawings,
                                 std::vector<IPlotDrawing*>& plotDrawings,
                                 std::vector<IDrawing3D*>* others);

@@ -8,7 +8,6 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
-#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -51,10 +50,6 @@ BodeDisplayTypeManager::~BodeDisplayTypeManager() {
 
 void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitBode(*this);
-}
-
-bool BodeDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
-  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
 void BodeDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,

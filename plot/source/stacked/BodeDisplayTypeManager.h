@@ -30,8 +30,6 @@ class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kBodePlotType; }
-  // Whether the curve's trace texts agree, ignoring case, as on a rectangular plot.
-  bool IsCurveReducible(long curveSourceID) const override;
   // A curve's magnitude and phase drawings stand for each other.
   void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
                            const IPlotDrawing& drawing) const override;

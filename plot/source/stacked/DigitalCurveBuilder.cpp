@@ -9,6 +9,7 @@
 #include "digitaldata/DigitalChecks.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -237,7 +238,7 @@ bool DigitalCurveBuilder::Build(ICurveDrawing& drawing, CurveProbe* probe,
 bool DigitalCurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin,
                                     double& xMinPositive, double& xMax, double& yMin,
                                     double& yMinPositive, double& yMax, IProgressMonitor* monitor) {
-  double bounds[6] = {xMin, xMinPositive, xMax, yMin, yMinPositive, yMax};
+  Bounds bounds = {xMin, xMinPositive, xMax, yMin, yMinPositive, yMax};
   bool found = false;
   if (dynamic_cast<const DigitalRecordDataSource*>(&source) != nullptr) {
     found = GetRecordMinMax(source, bounds);
@@ -250,24 +251,14 @@ bool DigitalCurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin
       KX_ASSERT(source.GetYColumn()->GetUnits() == Units::knone);
       MakeContext(source, nullptr, nullptr, monitor);
       found = LoadAndVisit(source, monitor) && m_pCtxt->m_boundsFound;
-      if (found) {
-        const CurveBuildContext& c = *m_pCtxt;
-        const double measured[6] = {c.m_xMin, c.m_xMinPositive, c.m_xMax,
-                                    c.m_yMin, c.m_yMinPositive, c.m_yMax};
-        std::copy(std::begin(measured), std::end(measured), bounds);
-      }
+      if (found) bounds = m_pCtxt->GetBounds();
       m_pCtxt.reset();
     } else {
       for (double& b : bounds) b = std::nan("");
       KX_FAIL("Unsupported param type for digitalDisplay");
     }
   }
-  xMin = bounds[0];
-  xMinPositive = bounds[1];
-  xMax = bounds[2];
-  yMin = bounds[3];
-  yMinPositive = bounds[4];
-  yMax = bounds[5];
+  DataUtil::CopyToOutputs(bounds, xMin, xMinPositive, xMax, yMin, yMinPositive, yMax);
   return found;
 }
 
@@ -277,8 +268,7 @@ bool DigitalCurveBuilder::GetMinMax(const ICurveDataSource& source, double& xMin
   return GetMinMax(source, xMin, xMinPositive, xMax, yMin, yMinPositive, yMax, monitor);
 }
 
-bool DigitalCurveBuilder::GetRecordMinMax(const ICurveDataSource& source,
-                                          double (&bounds)[6]) const {
+bool DigitalCurveBuilder::GetRecordMinMax(const ICurveDataSource& source, Bounds& bounds) const {
   if (m_pSyncDataBeingBuilt == nullptr)
     return KX_FAIL("Must have dataBeingBuilt for digital record min/max calcs");
   const auto& record = dynamic_cast<const DigitalRecordDataSource&>(source);

@@ -81,7 +81,7 @@ class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
                    IProgressMonitor* monitor);
   // Loads the source's columns and lets the Y column visit this builder.
   bool LoadAndVisit(const ICurveDataSource& source, IProgressMonitor* monitor);
-  bool GetRecordMinMax(const ICurveDataSource& record, double (&bounds)[6]) const;
+  bool GetRecordMinMax(const ICurveDataSource& record, Bounds& bounds) const;
 
   std::unique_ptr<CurveBuilder> m_pAnalog;
   bool m_bOwnedByCreator;

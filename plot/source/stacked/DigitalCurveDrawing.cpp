@@ -65,17 +65,10 @@ void DigitalCurveDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawFu
 DataRepresentationType DigitalCurveDrawing::ResolveRepresentation(
     DataRepresentationType representation, val::ParameterType yType) {
   if (representation != kDRT_DEFAULT) return representation;
-  switch (yType) {
-    case val::kIntParam:
-      return kDRT_SIGNED_DECIMAL;
-    case val::kCharParam:
-      return kDRT_ASCII;
-    case val::kEnumParam:
-      return kDRT_SYMBOLIC;
-    default:
-      DIGITAL_CHECK(false, "0");
-      return kDRT_ASCII;
-  }
+  const DataRepresentationType resolved = DefaultRepresentationOf(yType);
+  if (resolved != kDRT_DEFAULT) return resolved;
+  DIGITAL_CHECK(false, "0");
+  return kDRT_ASCII;
 }
 
 val::ParameterType DigitalCurveDrawing::GetYType() const {

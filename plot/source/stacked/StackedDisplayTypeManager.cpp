@@ -4,7 +4,6 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
-#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -44,10 +43,6 @@ StackedDisplayTypeManager::~StackedDisplayTypeManager() {
 
 void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
   visitor.VisitStacked(*this);
-}
-
-bool StackedDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
-  return PlotUtils::CompareTraceTexts(curveSourceID, 0, GetPlotDoc());
 }
 
 void StackedDisplayTypeManager::DoCreateStockSources() {

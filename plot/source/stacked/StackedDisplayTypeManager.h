@@ -24,7 +24,6 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager,
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kStackedPlotType; }
-  bool IsCurveReducible(long curveSourceID) const override;
 
   StackedCurveMediator* GetStackedMediator() const { return m_pCurveMediator.get(); }
 
