@@ -36,11 +36,9 @@ CartesianLayoutHelper::GroupDrawings CountDrawings(
 
 CartesianLayoutManager::CartesianLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context,
                                                long groupID, long thumbAreaID)
-    : BaseLayoutManager(&doc, &context),
-      m_context(context),
+    : BaseCartesianGroupLayoutManager(doc, context, groupID, thumbAreaID),
       m_groupID(groupID),
-      m_thumbAreaID(thumbAreaID),
-      m_layoutData(groupID, thumbAreaID) {}
+      m_thumbAreaID(thumbAreaID) {}
 
 CartesianLayoutManager::~CartesianLayoutManager() = default;
 
@@ -125,20 +123,6 @@ bool CartesianLayoutManager::NeedsRelayout(const DrawingList& drawings) {
   return !stats.GetGroupGridMap().empty() || !stats.GetGroupXAxisMap().empty() ||
          stats.GetNumYAxisDrawings() > 0 || !stats.m_markers.empty() || !stats.m_curves.empty() ||
          stats.GetNumXMarkerDrawings() > 0 || stats.GetHorizScrollerDrawing() != nullptr;
-}
-
-void CartesianLayoutManager::OnInvalidate() {
-  m_bLayoutDataInitialized = false;
-  ResetKindLayout();
-}
-
-bool CartesianLayoutManager::IsKindLayoutValid() const {
-  return m_bLayoutDataInitialized && m_bCurveDepLayoutDataInitialized;
-}
-
-void CartesianLayoutManager::OnLayoutValid() {
-  m_bLayoutDataInitialized = true;
-  m_bCurveDepLayoutDataInitialized = true;
 }
 
 bool CartesianLayoutManager::GetFloatingBoxArea(RECT& area) const {

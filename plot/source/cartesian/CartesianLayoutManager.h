@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "cartesian/BaseCartesianDrawingVisitor.h"
-#include "cartesian/CartesianLayoutData.h"
+#include "cartesian/BaseCartesianGroupLayoutManager.h"
 #include "cartesian/CartesianLayoutHelper.h"
-#include "cartesian/ICartesianLayoutManager.h"
-#include "plot/BaseLayoutManager.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
-                                        public BaseCartesianDrawingVisitor,
-                                        public ICartesianLayoutManager {
+class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
+                                        public BaseCartesianDrawingVisitor {
  public:
-  using DrawingList = IPlotDrawingLayoutManager::DrawingList;
-
   // The group's layout attributes are kept under groupID, the scroller's thumb area under
   // thumbAreaID.
   CartesianLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long groupID,
@@ -38,9 +33,6 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
                            int right, int bottom, IPlotRefreshContext* context) override;
   // Grids, axes, markers, curves, x-markers and the scroller move the Cartesian layout.
   bool NeedsRelayout(const DrawingList& drawings) override;
-  void OnInvalidate() override;
-  bool IsKindLayoutValid() const override;
-  void OnLayoutValid() override;
   // The group's data area: inside the axes, clear of their labels, also of those an axis
   // through the origin writes inside it.
   bool GetFloatingBoxArea(RECT& area) const override;
@@ -60,10 +52,6 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   void SetReservedWidths(int first, int second);
   int GetFirstReservedWidth() const { return m_firstReservedWidth; }
   int GetSecondReservedWidth() const { return m_secondReservedWidth; }
-
-  const CartesianLayoutData& GetCartesianLayoutData() const { return m_layoutData; }
-  bool IsLayoutDataInitialized() const { return m_bLayoutDataInitialized; }
-  bool IsCurveDepLayoutDataInitialized() const { return m_bCurveDepLayoutDataInitialized; }
 
   // --- Drawing visits: the curves are not laid out here; the Cartesian kinds get the
   // attributes they draw from.
@@ -92,12 +80,8 @@ class PLOT_API CartesianLayoutManager : public BaseLayoutManager,
   // parts beside each band of labels, the larger one stays.
   RECT AreaClearOfLabels(const CartesianLayoutHelper::GroupDrawings& group) const;
 
-  IPlotRefreshContext& m_context;
   long m_groupID;
   long m_thumbAreaID;
-  bool m_bLayoutDataInitialized = false;
-  bool m_bCurveDepLayoutDataInitialized = false;
-  CartesianLayoutData m_layoutData;
   // Where the floating tables take their default places, from the last layout or zoom.
   RECT m_floatingBoxArea{};
   int m_firstReservedWidth = 0;

@@ -29,10 +29,8 @@ EyeDiagramDrawingStats EyeStatsOf(const IPlotDrawingLayoutManager::DrawingList& 
 
 EyeGroupLayoutManager::EyeGroupLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context,
                                              long eyeSubViewID)
-    : BaseLayoutManager(&doc, &context),
-      m_context(context),
-      m_eyeSubViewID(eyeSubViewID),
-      m_layoutData(eyeSubViewID, id::invalidID) {}
+    : BaseCartesianGroupLayoutManager(doc, context, eyeSubViewID, id::invalidID),
+      m_eyeSubViewID(eyeSubViewID) {}
 
 EyeGroupLayoutManager::~EyeGroupLayoutManager() = default;
 
@@ -45,7 +43,7 @@ void EyeGroupLayoutManager::ResetKindLayout() {
     }
   }
   m_layoutData.m_tickLayouts.fill(CartesianLayoutData::TickLayout{});
-  m_bCurveDepLayoutDataInitailized = false;
+  m_bCurveDepLayoutDataInitialized = false;
 }
 
 void EyeGroupLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
@@ -72,20 +70,6 @@ bool EyeGroupLayoutManager::NeedsRelayout(const DrawingList& drawings) {
   return !stats.GetGroupGridMap().empty() || !stats.GetGroupXAxisMap().empty() ||
          stats.GetNumYAxisDrawings() > 0 || stats.GetHorizScrollerDrawing() != nullptr ||
          stats.GetNumXMarkerDrawings() > 0;
-}
-
-void EyeGroupLayoutManager::OnInvalidate() {
-  m_bLayoutDataInitialized = false;
-  ResetKindLayout();
-}
-
-bool EyeGroupLayoutManager::IsKindLayoutValid() const {
-  return m_bLayoutDataInitialized && m_bCurveDepLayoutDataInitailized;
-}
-
-void EyeGroupLayoutManager::OnLayoutValid() {
-  m_bLayoutDataInitialized = true;
-  m_bCurveDepLayoutDataInitailized = true;
 }
 
 bool EyeGroupLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
@@ -131,7 +115,7 @@ void EyeGroupLayoutManager::Publish() {
 }
 
 void EyeGroupLayoutManager::PublishCurveDependentData() {
-  if (!KX_ASSERT_TEXT(m_bCurveDepLayoutDataInitailized, "m_bCurveDepLayoutDataInitailized")) return;
+  if (!KX_ASSERT_TEXT(m_bCurveDepLayoutDataInitialized, "m_bCurveDepLayoutDataInitialized")) return;
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
   if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(m_layoutData))

@@ -5,22 +5,17 @@
 // curve-dependent tick formats, and publishes the group's rectangle and tick formats under the
 // eye sub-view id and each axis's and the grid's place under the drawing's id, in the view's
 // attribute server.
-#include "cartesian/CartesianLayoutData.h"
+#include "cartesian/BaseCartesianGroupLayoutManager.h"
 #include "cartesian/ICartesianDrawingVisitor.h"
-#include "cartesian/ICartesianLayoutManager.h"
 #include "eye/IEyeDrawingVisitor.h"
-#include "plot/BaseLayoutManager.h"
 #include "plot/PlotApi.h"
 
 class PlotAttributeServer;
 
-class PLOT_API EyeGroupLayoutManager : public BaseLayoutManager,
-                                       public ICartesianLayoutManager,
+class PLOT_API EyeGroupLayoutManager : public BaseCartesianGroupLayoutManager,
                                        public ICartesianDrawingVisitor,
                                        public IEyeDrawingVisitor {
  public:
-  using DrawingList = IPlotDrawingLayoutManager::DrawingList;
-
   EyeGroupLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long eyeSubViewID);
   ~EyeGroupLayoutManager() override;
 
@@ -36,18 +31,12 @@ class PLOT_API EyeGroupLayoutManager : public BaseLayoutManager,
                            int right, int bottom, IPlotRefreshContext* context) override;
   // Axes, grids, the scroller and x-markers move the group's layout.
   bool NeedsRelayout(const DrawingList& drawings) override;
-  void OnInvalidate() override;
-  bool IsKindLayoutValid() const override;
-  void OnLayoutValid() override;
 
   // --- ICartesianLayoutManager
   bool ComputeCartesianLayout(IDraw3DDevice* device, const DrawingList& drawings,
                               CartesianLayoutData& layout) override;
   void SetCartesianLayout(IDraw3DDevice* unused, const CartesianLayoutData& layout) override;
 
-  const CartesianLayoutData& GetCartesianLayoutData() const { return m_layoutData; }
-  bool IsLayoutDataInitialized() const { return m_bLayoutDataInitialized; }
-  bool IsCurveDepLayoutDataInitialized() const { return m_bCurveDepLayoutDataInitailized; }
   long GetEyeSubViewID() const { return m_eyeSubViewID; }
 
   // --- Drawing visits: eye drawings take their places from the eye group; the axes and the
@@ -71,9 +60,5 @@ class PLOT_API EyeGroupLayoutManager : public BaseLayoutManager,
   void StoreAxisPlace(long drawingID, const CRect& axisRect);
   PlotAttributeServer* GetViewServer() const;
 
-  IPlotRefreshContext& m_context;
   long m_eyeSubViewID;
-  bool m_bLayoutDataInitialized = false;
-  bool m_bCurveDepLayoutDataInitailized = false;
-  CartesianLayoutData m_layoutData;
 };
