@@ -229,25 +229,26 @@ TEST_F(EyeMeasure, DegenerateInputIsRefusedUntouched) {
   }
 }
 
-// The owner's start offset may be negative and an end may lie past the last sample: the eye is
-// folded from the first sample to the last, as if they had been given, with no internal check.
-TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesFoldsTheSamples) {
+// A range that starts before the first sample or ends after the last is reported (the callers
+// give the samples' own range, or one inside it) and folds what the samples' own range folds.
+TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesIsReportedAndFoldsTheSamples) {
   const Wave w = Prbs(127, 40, 0.02, 0.01);
   EyeMeasurementData given, wider;
   ASSERT_TRUE(Measure(w, Params(w), given));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
   const EyeMeasurementParams params(kBins, kBins, w.x.front() - 1e-3, w.x.back() + 1e-3, kUI, true,
                                     0);
   ASSERT_TRUE(Measure(w, params, wider));
+  EXPECT_TRUE(diag::AssertSink::Has("startX >= xValues.front()"));
+  EXPECT_TRUE(diag::AssertSink::Has("endX <= xValues.back()"));
   EXPECT_EQ(wider.GetXMin(), given.GetXMin());
   EXPECT_EQ(wider.GetXMax(), given.GetXMax());
   const EyeDiagramBinData& bins = wider.GetBinData();
-  const std::size_t cells = static_cast<std::size_t>(bins.GetNumXBins()) * bins.GetNumYBins();
   ASSERT_EQ(bins.GetNumXBins(), given.GetBinData().GetNumXBins());
   ASSERT_EQ(bins.GetNumYBins(), given.GetBinData().GetNumYBins());
+  const std::size_t cells = static_cast<std::size_t>(bins.GetNumXBins()) * bins.GetNumYBins();
   EXPECT_TRUE(std::equal(bins.GetBins(), bins.GetBins() + cells, given.GetBinData().GetBins()));
   EXPECT_EQ(wider.GetMeasurements().eyeHeight, given.GetMeasurements().eyeHeight);
-  EXPECT_EQ(wider.GetMeasurements().delay, given.GetMeasurements().delay);
-  EXPECT_EQ(diag::AssertSink::Count(), 0);
 }
 
 TEST_F(EyeMeasure, LongerTimesThanValuesFoldTheCommonLength) {

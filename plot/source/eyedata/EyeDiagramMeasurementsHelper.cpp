@@ -53,9 +53,11 @@ EyeDiagramMeasurementsHelper::EyeDiagramMeasurementsHelper(const std::vector<dou
   double xFront = 0;
   double xBack = 0;
   if (FiniteEnds(xValues, count, xFront, xBack)) {
-    // The owner's start offset may lie before the first sample (a negative offset) and an end
-    // after the last: the fold starts at the first finite sample and ends with the last.
-    const double first = std::max(m_params.m_startX, xFront);
+    const double startX = m_params.m_startX;
+    const double endX = m_params.m_endX;
+    KX_ASSERT(startX >= xValues.front());
+    KX_ASSERT(endX <= xValues.back());
+    const double first = std::max(startX, xFront);
     m_params.m_startX = std::ceil((first - xFront) / ui) * ui + xFront;
     m_params.m_endX = std::min(m_params.m_endX, xBack);
   }
