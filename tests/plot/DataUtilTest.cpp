@@ -61,6 +61,13 @@ TEST_F(DataUtilTest, ComponentsOfRealAndComplexValues) {
   DataUtil::ExtractComplexComponent(3, complex, 1, 1, out);
   EXPECT_DOUBLE_EQ(-M_PI / 2, out[0]);
   EXPECT_DOUBLE_EQ(4.0, DataUtil::ExtractComplexComponent(1, DataUtil::Complex(3, 4)));
+  // Parts whose squares leave the double range still give their magnitude and gain.
+  EXPECT_DOUBLE_EQ(5e200, DataUtil::ExtractComplexComponent(2, DataUtil::Complex(3e200, 4e200)));
+  EXPECT_DOUBLE_EQ(5e-200,
+                   DataUtil::ExtractComplexComponent(2, DataUtil::Complex(3e-200, -4e-200)));
+  EXPECT_NEAR(4000 + 20 * std::log10(5.0),
+              DataUtil::ExtractComplexComponent(5, DataUtil::Complex(3e200, 4e200)), 1e-9);
+  EXPECT_EQ(0.0, DataUtil::ExtractComplexComponent(2, DataUtil::Complex(0, 0)));
 
   EXPECT_EQ(0.0, DataUtil::ExtractRealComponent(6, 7.0));
   EXPECT_TRUE(diag::AssertSink::Has("component code is one of 0 to 5"));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datatable/CDataTableCurveDrawing.h"
+#include "engine/DataUtil.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
@@ -39,8 +40,7 @@ struct ComplexComponents {
 
 ComplexComponents ComponentsOf(const AComplex<double>& value, bool rectangular) {
   if (rectangular) return {value.re, value.im};
-  return {std::sqrt(value.re * value.re + value.im * value.im),
-          DataTableColumnUtil::GetAngleInDegrees(value)};
+  return {DataUtil::Magnitude(value.re, value.im), DataTableColumnUtil::GetAngleInDegrees(value)};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void GetMagnitudeRange(const std::vector<AComplex<double>>& values, double& min,
   min = DBL_MAX;
   max = -DBL_MAX;
   for (const AComplex<double>& v : values) {
-    const double magnitude = std::sqrt(v.re * v.re + v.im * v.im);
+    const double magnitude = DataUtil::Magnitude(v.re, v.im);
     if (std::isnan(magnitude)) continue;
     min = std::fmin(min, magnitude);
     max = std::fmax(max, magnitude);

@@ -239,12 +239,12 @@ double ExtractComplexComponent(int code, const Complex& v) {
     case 1:
       return v.im;
     case 2:
-      return std::sqrt(v.re * v.re + v.im * v.im);
+      return Magnitude(v.re, v.im);
     case 3:
     case 4:
       return std::atan2(v.im, v.re);
     case 5:
-      return DecibelOf(std::sqrt(v.re * v.re + v.im * v.im));
+      return DecibelOf(Magnitude(v.re, v.im));
     default:
       KX_FAIL("component code is one of 0 to 5");
       return 0.0;

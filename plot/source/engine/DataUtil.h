@@ -4,6 +4,7 @@
 // peaks and troughs, tolerant searches in ascending data, arrow positions and drawing sorting.
 // Ranges are inclusive [first, last]; a range outside its vector is a reported check, never a
 // read past the end.
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -39,6 +40,13 @@ PLOT_API bool ShowsOnlyZeros(const AString& text);
 // and units flag; the three process-wide settings are put back afterwards.
 PLOT_API AString FloatToText(double value, Units::FullUnitType unit, bool mustWriteUnits,
                              bool scientific, int width, int precision);
+
+// |re + i im|. The squares of parts beyond about 1e154 (or below 1e-162) leave the double
+// range, so such magnitudes are taken without squaring; others as the plain form gives them.
+inline double Magnitude(double re, double im) {
+  const double m = std::sqrt(re * re + im * im);
+  return m > 1e-150 && m < 1e150 ? m : std::hypot(re, im);
+}
 
 // Component codes: 0 real, 1 imaginary, 2 magnitude, 3 phase, 4 continuous angle, 5 dB.
 PLOT_API void ExtractRealComponent(int code, const std::vector<double>& values, std::size_t first,

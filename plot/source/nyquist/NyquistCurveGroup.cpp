@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/BaseCurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -62,7 +63,7 @@ void NyquistCurveGroup::OnGridSourceCreated(CartesianGridDataSource*,
 }
 
 void NyquistCurveGroup::AppendAngleAndMagnitude(std::vector<Value>& values, double x, double y) {
-  const double mag = std::sqrt(x * x + y * y);
+  const double mag = DataUtil::Magnitude(x, y);
   const double a =
       std::fabs(mag) < DBL_MIN ? 0.0 : std::acos(std::fabs(x) / mag) * kRadiansToDegrees;
   double angle = a;
