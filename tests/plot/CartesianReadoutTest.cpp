@@ -238,6 +238,21 @@ TEST_F(CartesianReadoutTest, ScreenPositionsOfTwoValuesAreTruncatedAndFailuresRe
       x, y, {Value(1.0, Units::knone), Value(-1.0, Units::knone)}, id, *m_context));
 }
 
+// A window shrunk until the graph has no room: no value has a pixel, and that is no fault.
+TEST_F(CartesianReadoutTest, AGraphWithNoRoomGivesNoScreenPositionAndReportsNothing) {
+  const IPlotDrawing* grid = AddGridDrawing();
+  auto* layout = new BasicLayoutAttribute();
+  layout->SetLayoutRect(RECT{0, 0, 0, 0});
+  m_server->SetAttrib(layout, grid->GetDrawingID());
+  BuiltCurve& curve = AddXY({0, 10}, {0, 10}, rep::YAxis(1));
+  Resync();
+  diag::AssertSink::Reset();
+  int x = -5, y = -5;
+  EXPECT_FALSE(m_group->GetScreenCoordinateByPlot(
+      x, y, {Value(5, Units::knone), Value(5, Units::knone)}, curve.GetDrawingID(), *m_context));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 // --- Ticks
 
 // Reference: matplotlib's LogLocator over 1..1000 (majors at the decades; minors with subs
