@@ -177,6 +177,18 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
 
 // Values near both ends of the double range, whose span overflows: the axis holds all of them
 // with finite ends, its ticks are nice numbers, and the curve is drawn; no internal check.
+// A window shrunk until the graph has no room leaves out its markers, x-markers, their tags
+// and the delta-x between them, with no check, and shows them again when it grows.
+TEST_F(ViewScenarioTest, AWindowShrunkToNoRoomLeavesOutItsMarkersQuietly) {
+  const std::string out =
+      Run("create R\ninit R 1 600 400\nadd-trace R 1 1 real Continuous gen 50\n"
+          "add-marker R m1 \"Trace 1 : Cartesian\" 20\nadd-xmarker R 10\nadd-xmarker R 30\n"
+          "resize R 50 40\nrender R tiny.png\nresize R 1 1\nrender R dot.png\n"
+          "resize R 600 400\nxmarkers R\nchecks\n");
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+  EXPECT_NE(out.find("MX1"), std::string::npos) << out;
+}
+
 TEST_F(ViewScenarioTest, DataAtTheEndsOfTheDoubleRangeIsDrawnWithFiniteTicks) {
   const std::string out =
       Run("create R\ninit R 1 640 480\n"

@@ -265,6 +265,9 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
     KX_ASSERT(!ACHAR("No axis service found"));
     return;
   }
+  // A graph shrunk to no room (a window of a few pixels) has no place for the marker.
+  const CartesianScreenDataTransform transform(*group, device, *context);
+  if (transform.IsInitialized() && transform.GetGroupDeviceRect().IsRectEmpty()) return;
   double screenX = 0.0;
   if (!group->SIToScreen(x, AXIS_X, device, *context, screenX)) {
     KX_FAIL("An x-marker's x converts to the screen");
@@ -272,7 +275,6 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   }
 
   // 4. Only inside the plot rectangle.
-  const CartesianScreenDataTransform transform(*group, device, *context);
   if (!transform.IsInitialized()) return;
   const CRect& plotRect = transform.GetGroupDeviceRect();
   if (screenX < plotRect.left || screenX > plotRect.right) return;
@@ -449,13 +451,14 @@ void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshCont
   // 2. Both lines inside the plot rectangle.
   const double xA = GetCurrentX();
   const double xB = to.GetCurrentX();
+  const CartesianScreenDataTransform transform(*pXMrkGrp, device, *context);
+  if (transform.IsInitialized() && transform.GetGroupDeviceRect().IsRectEmpty()) return;
   double screenA = 0.0, screenB = 0.0;
   if (!pXMrkGrp->SIToScreen(xA, AXIS_X, device, *context, screenA) ||
       !pXMrkGrp->SIToScreen(xB, AXIS_X, device, *context, screenB)) {
     KX_FAIL("Both x-markers' x convert to the screen");
     return;
   }
-  const CartesianScreenDataTransform transform(*pXMrkGrp, device, *context);
   if (!transform.IsInitialized()) return;
   const CRect& rect = transform.GetGroupDeviceRect();
   const double midY = (rect.top + rect.bottom) / 2.0;
