@@ -115,8 +115,7 @@ bool CartesianCurveGroupMarkerOp::ComputeXMarkerIntersections(
     IPlotRefreshContext* context, bool forDrawing) {
   if (drawing == nullptr || context == nullptr) return false;
   const CartesianScreenDataTransform transform(m_group, device, *context);
-  // A graph shrunk to no room has no crossings to tag.
-  if (transform.IsInitialized() && transform.GetGroupDeviceRect().IsRectEmpty()) return false;
+  if (transform.HasNoRoom()) return false;
   const double x = drawing->GetDisplayedXValue().GetValue();
   double screenX = 0.0;
   if (!m_group.SIToDevice(x, AXIS_X, transform, screenX)) {

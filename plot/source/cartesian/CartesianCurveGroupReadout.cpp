@@ -109,10 +109,7 @@ bool CartesianCurveGroup::SIToDevice(double si, CartesianAxisType axis,
                                      const CartesianScreenDataTransform& transform,
                                      double& pixel) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
-  if (!transform.IsInitialized()) return false;
-  // A view too small to leave the graph any room (a window shrunk to a few pixels) has no
-  // pixel for any value.
-  if (transform.GetGroupDeviceRect().IsRectEmpty()) return false;
+  if (!transform.IsInitialized() || transform.HasNoRoom()) return false;
   const bool vertical = axis != AXIS_X;
   int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
   const double n = transform.SIToNormalized(si, axis, err);

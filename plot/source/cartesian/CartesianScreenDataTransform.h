@@ -18,6 +18,9 @@ class PLOT_API CartesianScreenDataTransform : public CartesianDataTransform {
 
   bool IsInitialized() const { return m_bInitialized; }
   const CRect& GetGroupDeviceRect() const { return m_groupDeviceRect; }
+  // Set up over a data rectangle with no room (a window shrunk to a few pixels): no value has
+  // a pixel, and what stands on one is left out without a fault.
+  bool HasNoRoom() const { return m_bInitialized && m_groupDeviceRect.IsRectEmpty(); }
 
   double DeviceToViewNormalized(double pixel, bool vertical, int& err, int mode) const;
   double ViewNormalizedToDevice(double f, bool vertical, int& err, int mode) const;

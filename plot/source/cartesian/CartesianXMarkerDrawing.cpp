@@ -265,9 +265,8 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
     KX_ASSERT(!ACHAR("No axis service found"));
     return;
   }
-  // A graph shrunk to no room (a window of a few pixels) has no place for the marker.
   const CartesianScreenDataTransform transform(*group, device, *context);
-  if (transform.IsInitialized() && transform.GetGroupDeviceRect().IsRectEmpty()) return;
+  if (transform.HasNoRoom()) return;
   double screenX = 0.0;
   if (!group->SIToScreen(x, AXIS_X, device, *context, screenX)) {
     KX_FAIL("An x-marker's x converts to the screen");
@@ -452,7 +451,7 @@ void CartesianXMarkerDrawing::DrawDeltaX(IDraw3DDevice* device, IPlotRefreshCont
   const double xA = GetCurrentX();
   const double xB = to.GetCurrentX();
   const CartesianScreenDataTransform transform(*pXMrkGrp, device, *context);
-  if (transform.IsInitialized() && transform.GetGroupDeviceRect().IsRectEmpty()) return;
+  if (transform.HasNoRoom()) return;
   double screenA = 0.0, screenB = 0.0;
   if (!pXMrkGrp->SIToScreen(xA, AXIS_X, device, *context, screenA) ||
       !pXMrkGrp->SIToScreen(xB, AXIS_X, device, *context, screenB)) {

@@ -298,6 +298,10 @@ class HitRowFold {
     const unsigned numRows = m_numRows;
     const double yMin = m_rows.yMin, perRow = m_rows.perRow;
     const double slack = m_rows.slack;
+    const auto rowWellInside = [numRows, slack](double u, int& row) {
+      row = _mm_cvttsd_si32(_mm_set_sd(u - slack));
+      return static_cast<unsigned>(row) < numRows && row == _mm_cvttsd_si32(_mm_set_sd(u + slack));
+    };
     const double foldStart = edges.foldStart, foldEnd = edges.foldEnd;
     const double width = edges.width, perTime = edges.perTime;
     std::size_t i = run.i, prev = run.prev;
@@ -309,9 +313,8 @@ class HitRowFold {
       if (!kAllFlagged && i < m_numOrders && m_orders[i] == 0) break;
       const double y = ys[i];
       const double u = (y - yMin) * perRow;
-      const int row = _mm_cvttsd_si32(_mm_set_sd(u - slack));
-      if (static_cast<unsigned>(row) >= numRows) break;
-      if (row != _mm_cvttsd_si32(_mm_set_sd(u + slack))) break;
+      int row = 0;
+      if (!rowWellInside(u, row)) break;
       if (!(t < until)) {
         if (!(t < foldEnd && prev != kNone && edge < numXBins)) break;
         const double nextAt = foldStart + (edge + 1) * width;
@@ -321,9 +324,8 @@ class HitRowFold {
           const double y0 = ys[prev];
           const double v = x0 == t ? y : y0 + (y - y0) * ((edgeAt - x0) / (t - x0));
           const double ue = (v - yMin) * perRow;
-          const int edgeRow = _mm_cvttsd_si32(_mm_set_sd(ue - slack));
-          if (static_cast<unsigned>(edgeRow) >= numRows) break;
-          if (edgeRow != _mm_cvttsd_si32(_mm_set_sd(ue + slack))) break;
+          int edgeRow = 0;
+          if (!rowWellInside(ue, edgeRow)) break;
           edgeRows[edge++] = edgeRow;
           edgeAt = nextAt;
         } else {
