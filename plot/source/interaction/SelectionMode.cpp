@@ -12,16 +12,7 @@
 #include "plot/IDraggable.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotView.h"
-
-namespace {
-
-constexpr UINT kKeyLeft = 0x25;
-constexpr UINT kKeyUp = 0x26;
-constexpr UINT kKeyRight = 0x27;
-constexpr UINT kKeyDown = 0x28;
-constexpr UINT kKeyDelete = 0x2E;
-
-}  // namespace
+#include "win32/WinMessages.h"
 
 SelectionMode::SelectionMode(IUIFSM& machine, ISelectionManager& selection,
                              ISourceDrawingMapper* mapper, IPlotView& view)
@@ -72,21 +63,21 @@ void SelectionMode::OnLButtonDblClk(int x, int y) { m_pCurrentState->OnLButtonDb
 void SelectionMode::OnKeyDown(UINT ch, UINT flags) {
   IPlotDoc& doc = m_pView->GetPlotDoc();
   switch (ch) {
-    case kKeyLeft:
+    case VK_LEFT:
       doc.MoveMarkerToPreviousDataPoint();
       doc.MoveXMarkerToPreviousDataPoint();
       return;
-    case kKeyUp:
+    case VK_UP:
       doc.MoveMarkerToPreviousCurve();
       return;
-    case kKeyRight:
+    case VK_RIGHT:
       doc.MoveMarkerToNextDataPoint();
       doc.MoveXMarkerToNextDataPoint();
       return;
-    case kKeyDown:
+    case VK_DOWN:
       doc.MoveMarkerToNextCurve();
       return;
-    case kKeyDelete:
+    case VK_DELETE:
       // A track holds the item Delete would destroy: ignored until it ends. A drag ends first,
       // as Escape ends it, so that nothing it holds is deleted under it.
       if (m_pCurrentState == m_pMoving.get() || m_pCurrentState == m_pResizing.get() ||
