@@ -1,6 +1,6 @@
 #include "document/CPlotCmdTarget.h"
 
-#include "document/PlotMenuCommandIds.h"
+#include "engine/PlotMenuCommandIds.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/core/CPoint.h"
 #include "plot/PlotDoc.h"

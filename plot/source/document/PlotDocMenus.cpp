@@ -10,7 +10,7 @@
 #include "document/CCurveOperation.h"
 #include "document/CMarkerDataSource.h"
 #include "document/CPlotCmdExecManager.h"
-#include "document/PlotMenuCommandIds.h"
+#include "engine/PlotMenuCommandIds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/records/LongFileName.h"

@@ -1,5 +1,6 @@
 // The plot view's message map and input routing: what the 3D view library takes and what goes
 // to the plot kind's UI controller, plus the note, accumulate and new-window commands.
+#include "engine/PlotMenuCommandIds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/view/View3DCommands.h"
 #include "mfc/cmd/CCmdUI.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr UINT kCmdAddNote = 45102;
-constexpr UINT kCmdAccumulate = 45110;
-constexpr UINT kCmdCopyImage = 45170;
 constexpr UINT kCmdPageSetup = 57605;
 constexpr UINT kCmdNewWindow = 57648;
 // A note placed from the context menu keeps this far from the right and bottom edges.
@@ -35,10 +33,10 @@ ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_SIZE()
-ON_COMMAND(kCmdCopyImage, OnCopyImage)
-ON_COMMAND(kCmdAddNote, OnAddNote)
-ON_COMMAND(kCmdAccumulate, OnToggleAccumulate)
-ON_UPDATE_COMMAND_UI(kCmdAccumulate, OnUpdateAccumulate)
+ON_COMMAND(plotcmd::kCopyImage, OnCopyImage)
+ON_COMMAND(plotcmd::kAddNote, OnAddNote)
+ON_COMMAND(plotcmd::kAccumulate, OnToggleAccumulate)
+ON_UPDATE_COMMAND_UI(plotcmd::kAccumulate, OnUpdateAccumulate)
 ON_UPDATE_COMMAND_UI(kCmdPageSetup, OnUpdatePageSetup)
 ON_WM_SETCURSOR()
 ON_COMMAND(kCmdNewWindow, OnNewWindow)

@@ -4,6 +4,7 @@
 
 #include "engine/BasicDrawingStats.h"
 #include "engine/GdiUtil.h"
+#include "engine/PlotMenuCommandIds.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/WindowTitle.h"
@@ -39,7 +40,6 @@ namespace {
 
 // Menu resources of the module, and the 3D view library's view menus.
 constexpr UINT kMenuPlotContext = 45100;
-constexpr UINT kMenuPlotMain = 45534;
 constexpr UINT kMenuMarker = 45158;
 constexpr UINT kMenuCursor = 45159;
 constexpr UINT kMenuMinMax = 45528;
@@ -47,18 +47,13 @@ constexpr UINT kMenuMinMaxOp = 45572;
 constexpr UINT kMenuMarkerOp = 45559;
 constexpr UINT kMenuMarkerCurveOp = 45571;
 constexpr UINT kMenuClearMarker = 45562;
-constexpr UINT kMenuTraceCharacteristics = 45531;
-constexpr UINT kMenuSeparator = 45535;
-constexpr UINT kMenuCopy = 45527;
 constexpr UINT kMenuDelete = 45541;
 constexpr UINT kMenuProperty = 45533;
 constexpr UINT kMenuExportLegend = 45576;
 constexpr UINT kMenuViewDragModes = 4039;
 constexpr UINT kMenuViewInPlaceDragModes = 4041;
-// Place holders and commands found in the menus.
-constexpr UINT kMarkerPlaceHolder = 45570;
+// The place holder the edit items go at.
 constexpr UINT kEditPlaceHolder = 45526;
-constexpr UINT kCmdAccumulate = 45110;
 // The eye-diagram plot copies itself through the library.
 constexpr long kEyeDiagramPlotType = 5;
 
@@ -84,10 +79,10 @@ void AppendResource(CMenu* target, UINT id) {
 void AddKindSupportItems(const BasePlotView& view, CMenu* popup) {
   if (view.SupportsTraceCharacteristics()) {
     int pos = 1;
-    InsertResource(popup, kMenuTraceCharacteristics, pos);
+    InsertResource(popup, plotmenu::kTraceCharacteristics, pos);
   }
   if (!view.SupportsAccumulateMode()) {
-    popup->DeleteMenu(kCmdAccumulate, MF_BYCOMMAND);
+    popup->DeleteMenu(plotcmd::kAccumulate, MF_BYCOMMAND);
     CleanupSeparators(popup);
   }
 }
@@ -108,26 +103,26 @@ bool BasePlotView::IsTableDrawing(const IPlotDrawing& drawing) {
 
 void BasePlotView::InsertMarkerMenu(CMenu* submenu, unsigned funcs) {
   if (!submenu) return;
-  int pos = std::max(FindMenuPosWithID(submenu, kMarkerPlaceHolder), 0);
+  int pos = std::max(FindMenuPosWithID(submenu, plotmenu::kMarkerPlaceHolder), 0);
   bool any = false;
   const auto insert = [&](UINT id) { any = InsertResource(submenu, id, pos) || any; };
   if (funcs & kMarkerFuncPoint) insert(kMenuMarker);
   if (funcs & kMarkerFuncMinMax) insert(kMenuMinMax);
   if (funcs & kMarkerFuncXMarker) insert(kMenuCursor);
   if (funcs & kMarkerFuncMinMax) {
-    insert(kMenuSeparator);
+    insert(plotmenu::kSeparator);
     insert(kMenuMinMaxOp);
   }
   if (funcs & (kMarkerFuncMoveAlong | kMarkerFuncXMarker)) {
-    insert(kMenuSeparator);
+    insert(plotmenu::kSeparator);
     insert(kMenuMarkerOp);
   }
   if (funcs & kMarkerFuncMoveAlong) {
-    insert(kMenuSeparator);
+    insert(plotmenu::kSeparator);
     insert(kMenuMarkerCurveOp);
-    insert(kMenuSeparator);
+    insert(plotmenu::kSeparator);
   } else if (any) {
-    insert(kMenuSeparator);
+    insert(plotmenu::kSeparator);
   }
   insert(kMenuClearMarker);
   // The insertions pushed the place holder down to the running position.
@@ -140,8 +135,8 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   if (editing && editing->IsEditingInPlace()) {
     int pos = 0;
     if (InsertResource(target, kMenuViewInPlaceDragModes, pos))
-      InsertResource(target, kMenuSeparator, pos);
-    InsertResource(target, kMenuCopy, pos);
+      InsertResource(target, plotmenu::kSeparator, pos);
+    InsertResource(target, plotmenu::kCopy, pos);
     target->CheckMenuItem(GetDragMode(), MF_BYCOMMAND | MF_CHECKED);
     return;
   }
@@ -154,7 +149,7 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   CMenu* pPopup = context.GetSubMenu(0);
   if (!KX_ASSERT(pPopup)) return;
   AddKindSupportItems(*this, pPopup);
-  if (CMenu* marker = FindMenuContainingID(pPopup, kMarkerPlaceHolder)) {
+  if (CMenu* marker = FindMenuContainingID(pPopup, plotmenu::kMarkerPlaceHolder)) {
     InsertMarkerMenu(marker, GetSupportedMarkerFuncs(point));
     CleanupSeparators(marker);
   }
@@ -167,8 +162,8 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   AppendResource(edit, kMenuDelete);
   AppendResource(edit, kMenuProperty);
   GetUIController().AddContextMenuItems(pPopup);
-  AppendResource(pPopup, kMenuSeparator);
-  AppendResource(pPopup, kMenuCopy);
+  AppendResource(pPopup, plotmenu::kSeparator);
+  AppendResource(pPopup, plotmenu::kCopy);
   if (SupportsLegendExport()) AppendResource(pPopup, kMenuExportLegend);
   // The kind's items come last: what it appends closes the menu.
   DoUpdatePlotContextMenu(pPopup);
@@ -191,10 +186,10 @@ bool BasePlotView::InsertContextMenu(CMenu* menu, std::vector<CCmdTarget*>& targ
 
 bool BasePlotView::BuildMainMenu(CMenu& menu) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (!menu.LoadMenu(kMenuPlotMain)) return false;
+  if (!menu.LoadMenu(plotmenu::kPlotMain)) return false;
   CMenu* pPopup = menu.GetSubMenu(0);
   if (!KX_ASSERT(pPopup)) return true;
-  if (CMenu* marker = FindMenuContainingID(pPopup, kMarkerPlaceHolder)) {
+  if (CMenu* marker = FindMenuContainingID(pPopup, plotmenu::kMarkerPlaceHolder)) {
     InsertMarkerMenu(marker, GetSupportedMarkerFuncs());
     CleanupSeparators(marker);
   }

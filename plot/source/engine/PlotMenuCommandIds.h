@@ -1,7 +1,7 @@
 #pragma once
 // The command ids of the plot's menus. The document handles them in its message map, the view
 // the ones it answers itself, and the command target the host routes the same menus to lists
-// the ones it passes on.
+// the ones it passes on. Below them, the menu resources that more than one menu is built from.
 #include "win32/WinTypes.h"
 
 namespace plotcmd {
@@ -37,3 +37,16 @@ inline constexpr UINT kEditClear = 57632;
 inline constexpr UINT kSelectAll = 57642;
 
 }  // namespace plotcmd
+
+namespace plotmenu {
+
+inline constexpr UINT kEdit = 45169;
+inline constexpr UINT kCopy = 45527;
+inline constexpr UINT kTraceCharacteristics = 45531;
+inline constexpr UINT kPlotMain = 45534;
+inline constexpr UINT kSeparator = 45535;
+inline constexpr UINT kDataTable = 45573;
+// The item of the plot's menus that the marker operations are inserted at.
+inline constexpr UINT kMarkerPlaceHolder = 45570;
+
+}  // namespace plotmenu

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/PlotMenuCommandIds.h"
 #include "kxface/menu/MenuFunctions.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/menu/CMenu.h"
@@ -11,14 +12,8 @@ namespace {
 
 constexpr int kEditCommands = 1;
 constexpr int kPlotCommands = 5;
-constexpr UINT kMenuEdit = 45169;
-constexpr UINT kMenuDataTable = 45573;
-constexpr UINT kMenuCopy = 45527;
-constexpr UINT kMenuPlotMain = 45534;
 constexpr UINT kMenuEndMarker = 45160;
-constexpr UINT kMenuTraceCharacteristics = 45531;
 constexpr UINT kMenuColumn = 45575;
-constexpr UINT kMarkerPlaceHolder = 45570;
 constexpr unsigned kAllMarkerGroups = 15;
 
 // Appends the items of a menu resource to the end of the base popup, the named commands
@@ -38,21 +33,21 @@ bool PlotHotkeyUtil::GetMenuForHotKey(MenuType type, CMenu& menu) {
   const int kind = static_cast<int>(type);
   if (kind != kEditCommands && kind != kPlotCommands) return false;
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (!menu.LoadMenu(kind == kEditCommands ? kMenuEdit : kMenuPlotMain)) return false;
+  if (!menu.LoadMenu(kind == kEditCommands ? plotmenu::kEdit : plotmenu::kPlotMain)) return false;
   CMenu* base = menu.GetSubMenu(0);
   if (!base) return true;
   if (kind == kEditCommands) {
-    AppendMenu(*base, kMenuDataTable, {45599, 45601}, L"DataTable ");
-    AppendMenu(*base, kMenuCopy, {}, L"");
+    AppendMenu(*base, plotmenu::kDataTable, {45599, 45601}, L"DataTable ");
+    AppendMenu(*base, plotmenu::kCopy, {}, L"");
     return true;
   }
-  if (CMenu* marker = FindMenuContainingID(base, kMarkerPlaceHolder)) {
+  if (CMenu* marker = FindMenuContainingID(base, plotmenu::kMarkerPlaceHolder)) {
     BasePlotView::InsertMarkerMenu(marker, kAllMarkerGroups);
     for (int pos = 0; pos < marker->GetMenuItemCount(); ++pos)
       kxface::ModifyMenuTextByPos(marker, pos, AString(L"Marker "));
   }
-  AppendMenu(*base, kMenuEndMarker, {45107}, L"Marker ");
-  AppendMenu(*base, kMenuTraceCharacteristics, {45512, 45513}, L"Trace Characteristics ");
+  AppendMenu(*base, kMenuEndMarker, {plotcmd::kEndMarkerMode}, L"Marker ");
+  AppendMenu(*base, plotmenu::kTraceCharacteristics, {45512, 45513}, L"Trace Characteristics ");
   AppendMenu(*base, kMenuColumn, {45603}, L"DataTable Column ");
   return true;
 }
