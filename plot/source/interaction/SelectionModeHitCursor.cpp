@@ -1,5 +1,6 @@
 #include "interaction/SelectionModeHitCursor.h"
 
+#include "interaction/SelectionStateAccess.h"
 #include "plot/BaseProbeDraggableHit.h"
 #include "plot/BaseProbeReflectionHit.h"
 #include "plot/CursorManager.h"
@@ -15,16 +16,9 @@
 #include "tables/CProbeColumnHeaderHit.h"
 #include "tables/CProbeGridLineHit.h"
 
-namespace {
+using namespace state_cursor;
 
-constexpr int kHighlight = 2;
-constexpr int kCurve = 3;
-constexpr int kMarker = 6;
-constexpr int kSizeAll = 8;
-constexpr int kSizeNS = 9;
-constexpr int kSizeWE = 10;
-constexpr int kSizeNWSE = 11;
-constexpr int kSizeNESW = 12;
+namespace {
 
 // Resize handles 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, 4 top, 5 right,
 // 6 bottom, 7 left.

@@ -18,12 +18,17 @@ class IPlotRefreshContext;
 class IPlotView;
 class SelectionMode;
 
-// The cursor kinds the states show (the cursor manager's numbering).
+// The cursor kinds the states and the hit cursor show (the cursor manager's numbering).
 namespace state_cursor {
+constexpr int kHighlight = 2;
+constexpr int kCurve = 3;
 constexpr int kArrow = 4;
+constexpr int kMarker = 6;
 constexpr int kSizeAll = 8;
 constexpr int kSizeNS = 9;
 constexpr int kSizeWE = 10;
+constexpr int kSizeNWSE = 11;
+constexpr int kSizeNESW = 12;
 }  // namespace state_cursor
 
 namespace selection_state {
