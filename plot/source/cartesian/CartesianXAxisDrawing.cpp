@@ -6,10 +6,7 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
-#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
-#include "cartesian/ICartesianDrawingVisitor.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -26,13 +23,7 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-template class CartesianAxisDrawingOf<CartesianXAxisDrawing>;
-
-CartesianXAxisDrawing::~CartesianXAxisDrawing() = default;
-
-void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
-  visitor.VisitXAxisDrawing(*this);
-}
+template class CartesianAxisDrawingOf<CartesianXAxisKind>;
 
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {

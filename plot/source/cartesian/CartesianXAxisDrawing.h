@@ -7,33 +7,13 @@
 #include <vector>
 
 #include "cartesian/CartesianAxisDrawingOf.h"
-#include "cartesian/CartesianPropertyServers.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "plot/PlotApi.h"
 
-// Exported here already: the instantiation takes its visibility from it. Instantiated in the
-// source.
-class PLOT_API CartesianXAxisDrawing;
-extern template class CartesianAxisDrawingOf<CartesianXAxisDrawing>;
-
-class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawingOf<CartesianXAxisDrawing> {
+class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawingOf<CartesianXAxisKind> {
  public:
-  // The kind's parts of how it is made: an X axis without a source, the factory's X-axis
-  // operation and the maker of a CCartesianAxisProperty with the X-axis flag set.
-  static constexpr CartesianAxisType kFallbackAxis = AXIS_X;
-  static constexpr auto kCreateServer = &IPlotPropServerFactory::CreateXAxisPropertyServer;
-  static constexpr auto kServerMaker = &CartesianPropertyServers::makeXAxis;
-
-  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
-  ~CartesianXAxisDrawing() override;
-
-  AString GetTypeName() const override { return L"X Axis"; }
   using BasePlotDrawing::Draw;
+  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
-
-  // --- ICartesianDrawing
-  void Accept(ICartesianDrawingVisitor& visitor) const override;
-  using BaseCartesianGraphDrawing::Accept;
 
   // --- ICartesianAxisLayoutDrawing
   // size: the strip height (logical); labelWidth: the widest major label (pixels); overhang:

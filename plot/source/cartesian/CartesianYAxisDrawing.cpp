@@ -6,10 +6,7 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
-#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
-#include "cartesian/ICartesianDrawingVisitor.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -28,13 +25,7 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-template class CartesianAxisDrawingOf<CartesianYAxisDrawing>;
-
-CartesianYAxisDrawing::~CartesianYAxisDrawing() = default;
-
-void CartesianYAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
-  visitor.VisitYAxisDrawing(*this);
-}
+template class CartesianAxisDrawingOf<CartesianYAxisKind>;
 
 bool CartesianYAxisDrawing::IsRightAxis() const {
   switch (GetAxisType()) {

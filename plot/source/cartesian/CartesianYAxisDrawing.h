@@ -7,33 +7,13 @@
 #include <vector>
 
 #include "cartesian/CartesianAxisDrawingOf.h"
-#include "cartesian/CartesianPropertyServers.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "plot/PlotApi.h"
 
-// Exported here already: the instantiation takes its visibility from it. Instantiated in the
-// source.
-class PLOT_API CartesianYAxisDrawing;
-extern template class CartesianAxisDrawingOf<CartesianYAxisDrawing>;
-
-class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawingOf<CartesianYAxisDrawing> {
+class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawingOf<CartesianYAxisKind> {
  public:
-  // The kind's parts of how it is made: a Y1 axis without a source, the factory's Y-axis
-  // operation and the maker of a CCartesianAxisProperty with the X-axis flag cleared.
-  static constexpr CartesianAxisType kFallbackAxis = AXIS_Y1;
-  static constexpr auto kCreateServer = &IPlotPropServerFactory::CreateYAxisPropertyServer;
-  static constexpr auto kServerMaker = &CartesianPropertyServers::makeYAxis;
-
-  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
-  ~CartesianYAxisDrawing() override;
-
-  AString GetTypeName() const override { return L"Y Axis"; }
   using BasePlotDrawing::Draw;
+  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
-
-  // --- ICartesianDrawing
-  void Accept(ICartesianDrawingVisitor& visitor) const override;
-  using BaseCartesianGraphDrawing::Accept;
 
   // --- IProbeHitProvider: as the X axis, within the clip of the group's sub-view.
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
