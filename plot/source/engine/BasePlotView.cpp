@@ -59,6 +59,27 @@ int Scale(long value, long num, long den) {
   return static_cast<int>(static_cast<double>(value * num) / static_cast<double>(den));
 }
 
+// A point, or one coordinate with the other taken as 0, through one of the view's conversions
+// of both coordinates.
+using PairConversion = void (BasePlotView::*)(const IDraw3DDevice*, int&, int&) const;
+
+void ConvertPoint(const BasePlotView& view, PairConversion convert, const IDraw3DDevice* dev,
+                  CPoint& point) {
+  int x = point.x, y = point.y;
+  (view.*convert)(dev, x, y);
+  point = CPoint(x, y);
+}
+
+void ConvertX(const BasePlotView& view, PairConversion convert, const IDraw3DDevice* dev, int& x) {
+  int y = 0;
+  (view.*convert)(dev, x, y);
+}
+
+void ConvertY(const BasePlotView& view, PairConversion convert, const IDraw3DDevice* dev, int& y) {
+  int x = 0;
+  (view.*convert)(dev, x, y);
+}
+
 IPlotDrawing* AsPlotDrawing(const IDrawing3D* drawing) {
   return const_cast<IPlotDrawing*>(dynamic_cast<const IPlotDrawing*>(drawing));
 }
@@ -578,9 +599,7 @@ void BasePlotView::LogicalToScreen(const IDraw3DDevice* dev, int& x, int& y) con
 }
 
 void BasePlotView::LogicalToScreenPoint(const IDraw3DDevice* dev, CPoint& point) const {
-  int x = point.x, y = point.y;
-  LogicalToScreen(dev, x, y);
-  point = CPoint(x, y);
+  ConvertPoint(*this, &BasePlotView::LogicalToScreen, dev, point);
 }
 
 void BasePlotView::LogicalToScreenRect(const IDraw3DDevice* dev, CRect& rect) const {
@@ -595,13 +614,11 @@ void BasePlotView::LogicalToScreenRect(const IDraw3DDevice* dev, CRect& rect) co
 }
 
 void BasePlotView::LogicalToScreenX(const IDraw3DDevice* dev, int& x) const {
-  int y = 0;
-  LogicalToScreen(dev, x, y);
+  ConvertX(*this, &BasePlotView::LogicalToScreen, dev, x);
 }
 
 void BasePlotView::LogicalToScreenY(const IDraw3DDevice* dev, int& y) const {
-  int x = 0;
-  LogicalToScreen(dev, x, y);
+  ConvertY(*this, &BasePlotView::LogicalToScreen, dev, y);
 }
 
 void BasePlotView::ScreenToLogical(const IDraw3DDevice* dev, int& x, int& y) const {
@@ -614,9 +631,7 @@ void BasePlotView::ScreenToLogical(const IDraw3DDevice* dev, int& x, int& y) con
 }
 
 void BasePlotView::ScreenToLogicalPoint(const IDraw3DDevice* dev, CPoint& point) const {
-  int x = point.x, y = point.y;
-  ScreenToLogical(dev, x, y);
-  point = CPoint(x, y);
+  ConvertPoint(*this, &BasePlotView::ScreenToLogical, dev, point);
 }
 
 void BasePlotView::ScreenToLogicalRect(const IDraw3DDevice* dev, CRect& rect) const {
@@ -627,13 +642,11 @@ void BasePlotView::ScreenToLogicalRect(const IDraw3DDevice* dev, CRect& rect) co
 }
 
 void BasePlotView::ScreenToLogicalX(const IDraw3DDevice* dev, int& x) const {
-  int y = 0;
-  ScreenToLogical(dev, x, y);
+  ConvertX(*this, &BasePlotView::ScreenToLogical, dev, x);
 }
 
 void BasePlotView::ScreenToLogicalY(const IDraw3DDevice* dev, int& y) const {
-  int x = 0;
-  ScreenToLogical(dev, x, y);
+  ConvertY(*this, &BasePlotView::ScreenToLogical, dev, y);
 }
 
 void BasePlotView::ScreenToDevice(const IDraw3DDevice* dev, int&, int& y) const {
