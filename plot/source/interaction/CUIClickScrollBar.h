@@ -4,18 +4,16 @@
 // until the release. Where control goes when the click is done is the owner's.
 #include <memory>
 
-#include "plot/IUIInteractor.h"
+#include "interaction/UIModeState.h"
 #include "plot/PlotApi.h"
 
 class CProbeTableScrollBarHit;
 class IPlotView;
 
-class PLOT_API CUIClickScrollBar : public IUIInteractor {
+class PLOT_API CUIClickScrollBar : public UIModeState {
  public:
   explicit CUIClickScrollBar(IPlotView& view);
   ~CUIClickScrollBar() override;
-  CUIClickScrollBar(const CUIClickScrollBar&) = delete;
-  CUIClickScrollBar& operator=(const CUIClickScrollBar&) = delete;
 
   // Holds a copy of the hit; a second set-up while one is held reports "0" and keeps it.
   void SetHit(const CProbeTableScrollBarHit& hit);
@@ -28,8 +26,6 @@ class PLOT_API CUIClickScrollBar : public IUIInteractor {
   void OnLButtonUp(int x, int y) override;
   void OnLButtonDown(int x, int y, UINT flags) override;
   void OnLButtonDblClk(int x, int y) override;
-  void OnKeyDown(UINT, UINT) override {}
-  void AddContextMenuItems(CMenu*) override {}
 
   virtual void ReturnToIdle() = 0;
 

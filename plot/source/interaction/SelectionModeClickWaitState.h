@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "interaction/PlotTooltip.h"
-#include "plot/IUIInteractor.h"
+#include "interaction/UIModeState.h"
 #include "plot/PlotApi.h"
 #include "probes/IPlotProbeHitVisitor.h"
 
@@ -14,12 +14,10 @@ class IPlotDrawing;
 class SelectionMode;
 class SelectionModeHitCursor;
 
-class PLOT_API SelectionModeClickWaitState : public IUIInteractor, public IPlotProbeHitVisitor {
+class PLOT_API SelectionModeClickWaitState : public UIModeState, public IPlotProbeHitVisitor {
  public:
   explicit SelectionModeClickWaitState(SelectionMode& mode);
   ~SelectionModeClickWaitState() override;
-  SelectionModeClickWaitState(const SelectionModeClickWaitState&) = delete;
-  SelectionModeClickWaitState& operator=(const SelectionModeClickWaitState&) = delete;
 
   // --- IUIInteractor
   int GetCursorCode() const override;
@@ -27,8 +25,6 @@ class PLOT_API SelectionModeClickWaitState : public IUIInteractor, public IPlotP
   void OnLButtonUp(int, int) override {}
   void OnLButtonDown(int x, int y, UINT flags) override;
   void OnLButtonDblClk(int x, int y) override;
-  void OnKeyDown(UINT, UINT) override {}
-  void AddContextMenuItems(CMenu*) override {}
 
   const PlotTooltip& GetTooltip() const { return m_tooltip; }
   PlotTooltip& GetTooltipForEdit() { return m_tooltip; }

@@ -4,18 +4,16 @@
 // Escape, or any other key that reaches it, ends the drag cancelled where it stood.
 #include <memory>
 
-#include "plot/IUIInteractor.h"
+#include "interaction/UIModeState.h"
 #include "plot/PlotApi.h"
 
 class IDraggable;
 class SelectionMode;
 
-class PLOT_API SelectionModeDragState : public IUIInteractor {
+class PLOT_API SelectionModeDragState : public UIModeState {
  public:
   explicit SelectionModeDragState(SelectionMode& mode);
   ~SelectionModeDragState() override;
-  SelectionModeDragState(const SelectionModeDragState&) = delete;
-  SelectionModeDragState& operator=(const SelectionModeDragState&) = delete;
 
   // Takes the draggable; while one is held a second is refused ("0") and deleted.
   void SetDraggable(std::unique_ptr<IDraggable> draggable);
@@ -31,7 +29,6 @@ class PLOT_API SelectionModeDragState : public IUIInteractor {
   void OnLButtonDown(int x, int y, UINT flags) override;
   void OnLButtonDblClk(int, int) override {}
   void OnKeyDown(UINT ch, UINT flags) override;
-  void AddContextMenuItems(CMenu*) override {}
 
  private:
   void ReturnToIdle();

@@ -5,17 +5,15 @@
 #include <memory>
 
 #include "interaction/SelectionStateAccess.h"
-#include "plot/IUIInteractor.h"
+#include "interaction/UIModeState.h"
 #include "plot/PlotApi.h"
 
 class SelectionMode;
 
 template <class Hit>
-class PLOT_API SelectionModeHitState : public IUIInteractor {
+class PLOT_API SelectionModeHitState : public UIModeState {
  public:
   explicit SelectionModeHitState(SelectionMode& mode) : m_pMode(&mode) {}
-  SelectionModeHitState(const SelectionModeHitState&) = delete;
-  SelectionModeHitState& operator=(const SelectionModeHitState&) = delete;
 
   // Holds a copy of the hit; a second set-up while one is held reports "0" and keeps it.
   void SetHit(const Hit& hit) { selection_state::HoldCopy(m_pHit, hit); }
@@ -25,8 +23,6 @@ class PLOT_API SelectionModeHitState : public IUIInteractor {
   void OnMouseMove(int, int) override {}
   void OnLButtonUp(int, int) override {}
   void OnLButtonDblClk(int, int) override {}
-  void OnKeyDown(UINT, UINT) override {}
-  void AddContextMenuItems(CMenu*) override {}
 
  protected:
   SelectionMode* m_pMode;

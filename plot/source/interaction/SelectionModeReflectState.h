@@ -3,18 +3,16 @@
 // scroller trough): the press, moves, double click and release go to the hit.
 #include <memory>
 
-#include "plot/IUIInteractor.h"
+#include "interaction/UIModeState.h"
 #include "plot/PlotApi.h"
 
 class BaseProbeReflectionHit;
 class SelectionMode;
 
-class PLOT_API SelectionModeReflectState : public IUIInteractor {
+class PLOT_API SelectionModeReflectState : public UIModeState {
  public:
   explicit SelectionModeReflectState(SelectionMode& mode);
   ~SelectionModeReflectState() override;
-  SelectionModeReflectState(const SelectionModeReflectState&) = delete;
-  SelectionModeReflectState& operator=(const SelectionModeReflectState&) = delete;
 
   // Holds a copy of the hit; a busy state reports "m_pDelegate == 0" and takes the new one.
   void SetHit(const BaseProbeReflectionHit& hit);
@@ -27,8 +25,6 @@ class PLOT_API SelectionModeReflectState : public IUIInteractor {
   void OnLButtonUp(int x, int y) override;
   void OnLButtonDown(int x, int y, UINT flags) override;
   void OnLButtonDblClk(int x, int y) override;
-  void OnKeyDown(UINT, UINT) override {}
-  void AddContextMenuItems(CMenu*) override {}
 
  private:
   SelectionMode* m_pMode;

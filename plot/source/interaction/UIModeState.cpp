@@ -1,0 +1,3 @@
+#include "interaction/UIModeState.h"
+
+UIModeState::~UIModeState() = default;
