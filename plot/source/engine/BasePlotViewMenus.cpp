@@ -52,8 +52,6 @@ constexpr UINT kMenuProperty = 45533;
 constexpr UINT kMenuExportLegend = 45576;
 constexpr UINT kMenuViewDragModes = 4039;
 constexpr UINT kMenuViewInPlaceDragModes = 4041;
-// The place holder the edit items go at.
-constexpr UINT kEditPlaceHolder = 45526;
 // The eye-diagram plot copies itself through the library.
 constexpr long kEyeDiagramPlotType = 5;
 
@@ -157,7 +155,7 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
     int pos = 4;
     InsertResource(pPopup, kMenuViewDragModes, pos);
   }
-  CMenu* edit = FindMenuContainingID(pPopup, kEditPlaceHolder);
+  CMenu* edit = FindMenuContainingID(pPopup, plotmenu::kEditPlaceHolder);
   if (owner) owner->AddEditMenuItems(pPopup, edit);
   AppendResource(edit, kMenuDelete);
   AppendResource(edit, kMenuProperty);
@@ -168,7 +166,7 @@ void BasePlotView::BuildPlotContextMenu(CMenu* target, int position, CPoint poin
   // The kind's items come last: what it appends closes the menu.
   DoUpdatePlotContextMenu(pPopup);
   if (edit) {
-    const int holder = FindMenuPosWithID(edit, kEditPlaceHolder);
+    const int holder = FindMenuPosWithID(edit, plotmenu::kEditPlaceHolder);
     if (holder >= 0) edit->RemoveMenu(static_cast<UINT>(holder), MF_BYPOSITION);
   }
   pPopup->CheckMenuItem(GetDragMode(), MF_BYCOMMAND | MF_CHECKED);

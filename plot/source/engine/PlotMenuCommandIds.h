@@ -40,13 +40,16 @@ inline constexpr UINT kSelectAll = 57642;
 
 namespace plotmenu {
 
+inline constexpr UINT kEndMarker = 45160;
 inline constexpr UINT kEdit = 45169;
 inline constexpr UINT kCopy = 45527;
 inline constexpr UINT kTraceCharacteristics = 45531;
 inline constexpr UINT kPlotMain = 45534;
 inline constexpr UINT kSeparator = 45535;
 inline constexpr UINT kDataTable = 45573;
-// The item of the plot's menus that the marker operations are inserted at.
+inline constexpr UINT kDataTableColumn = 45575;
+// The items of the plot's menus that the marker operations and the edit items are inserted at.
 inline constexpr UINT kMarkerPlaceHolder = 45570;
+inline constexpr UINT kEditPlaceHolder = 45526;
 
 }  // namespace plotmenu

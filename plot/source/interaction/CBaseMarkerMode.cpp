@@ -1,5 +1,6 @@
 #include "interaction/CBaseMarkerMode.h"
 
+#include "engine/PlotMenuCommandIds.h"
 #include "interaction/CBaseMarkerModeClickScrollBar.h"
 #include "interaction/MarkerPlacement.h"
 #include "interaction/SelectionStateAccess.h"
@@ -14,12 +15,11 @@
 #include "plot/IPlotView.h"
 #include "plot/IUIFSM.h"
 #include "tables/CProbeTableScrollBarHit.h"
+#include "win32/WinMessages.h"
 
 namespace {
 
 constexpr int kArrowCursor = 4;
-constexpr UINT kEscape = 0x1B;
-constexpr UINT kMenuEndMarker = 45160;
 // The snap tooltip stays put for moves of up to 4 pixels (squared distance 16).
 constexpr long kTooltipStillDistance2 = 16;
 const CPoint kNoTooltipPoint(-100, -100);
@@ -117,7 +117,7 @@ void CBaseMarkerMode::OnLButtonDblClk(int x, int y) {
 }
 
 void CBaseMarkerMode::OnKeyDown(UINT ch, UINT) {
-  if (ch != kEscape) return;
+  if (ch != VK_ESCAPE) return;
   m_snapTooltip.Hide();
   Reset();
   HideCaret();
@@ -127,7 +127,7 @@ void CBaseMarkerMode::OnKeyDown(UINT ch, UINT) {
 void CBaseMarkerMode::AddContextMenuItems(CMenu* popup) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   CMenu endMarker;
-  if (!popup || !endMarker.LoadMenu(kMenuEndMarker)) return;
+  if (!popup || !endMarker.LoadMenu(plotmenu::kEndMarker)) return;
   int pos = 0;
   InsertMenuItemsIntoBaseMenu(popup, &endMarker, pos, true);
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kEditCommands = 1;
 constexpr int kPlotCommands = 5;
-constexpr UINT kMenuEndMarker = 45160;
-constexpr UINT kMenuColumn = 45575;
 constexpr unsigned kAllMarkerGroups = 15;
 
 // Appends the items of a menu resource to the end of the base popup, the named commands
@@ -46,8 +44,8 @@ bool PlotHotkeyUtil::GetMenuForHotKey(MenuType type, CMenu& menu) {
     for (int pos = 0; pos < marker->GetMenuItemCount(); ++pos)
       kxface::ModifyMenuTextByPos(marker, pos, AString(L"Marker "));
   }
-  AppendMenu(*base, kMenuEndMarker, {plotcmd::kEndMarkerMode}, L"Marker ");
+  AppendMenu(*base, plotmenu::kEndMarker, {plotcmd::kEndMarkerMode}, L"Marker ");
   AppendMenu(*base, plotmenu::kTraceCharacteristics, {45512, 45513}, L"Trace Characteristics ");
-  AppendMenu(*base, kMenuColumn, {45603}, L"DataTable Column ");
+  AppendMenu(*base, plotmenu::kDataTableColumn, {45603}, L"DataTable Column ");
   return true;
 }
