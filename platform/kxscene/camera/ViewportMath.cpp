@@ -5,15 +5,17 @@
 namespace viewport_math {
 
 namespace {
-long Scale(long size, long v) { return static_cast<long>(static_cast<double>(size * v) / 10000.0); }
+long Scale(long size, long v) {
+  return static_cast<long>(static_cast<double>(size * v) / static_cast<double>(kLogicalExtent));
+}
 }  // namespace
 
 RECT LogicalToDeviceRect(long width, long height, const RECT& logical) {
   RECT r;
   r.left = Scale(width, logical.left);
   r.right = Scale(width, logical.right);
-  r.top = Scale(height, 10000 - logical.top);
-  r.bottom = Scale(height, 10000 - logical.bottom);
+  r.top = Scale(height, kLogicalExtent - logical.top);
+  r.bottom = Scale(height, kLogicalExtent - logical.bottom);
   return r;
 }
 

@@ -5,6 +5,15 @@
 
 namespace viewport_math {
 
+// The extent of the logical space, across and down.
+inline constexpr long kLogicalExtent = 10000;
+
+// A logical y counted down from the top (as layout rectangles hold it), counted up from the
+// bottom (as drawings in the logical space place it).
+inline float UpFromBottom(long yDown) {
+  return static_cast<float>(kLogicalExtent) - static_cast<float>(yDown);
+}
+
 // Logical rectangle (top <= bottom) to device pixels on a W x H device: left = W*L/10000,
 // right = W*R/10000, top = H*(10000-T)/10000, bottom = H*(10000-B)/10000, each truncated, so
 // the device rectangle has top >= bottom.

@@ -6,6 +6,7 @@
 
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/string/AString.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "mfc/core/CRect.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/ENumberFormat.h"
@@ -23,8 +24,12 @@ namespace CartesianAxisDrawUtil {
 // space.
 struct DeviceMap {
   double left = 0.0, bottom = 0.0, width = 1.0, height = 1.0;
-  double X(double x) const { return left + x * width / 10000.0; }
-  double Y(double y) const { return bottom + y * height / 10000.0; }
+  double X(double x) const {
+    return left + x * width / static_cast<double>(viewport_math::kLogicalExtent);
+  }
+  double Y(double y) const {
+    return bottom + y * height / static_cast<double>(viewport_math::kLogicalExtent);
+  }
 };
 
 DeviceMap GetDeviceMap(const IPlotRefreshContext& context, const IDraw3DDevice* device);

@@ -147,7 +147,7 @@ void CartesianAxisDrawing::DrawLineAndTicks(IDraw3DDevice* device, IPlotRefreshC
   const float depth = GetDepth();
   const bool selected = IsSelected();
   vgl_DrawFun* df = setup.df;
-  PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clip);
+  auto drawingSpace = PlotSubViewContext::LogicalSpace(device, clip);
   VKIRenderContext rc(df);
   LineRenderAttribute line;
   line.SetColor(setup.lara->GetColor());

@@ -13,6 +13,7 @@
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
@@ -160,13 +161,13 @@ bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* cont
   probe->Clear();
   RECT clip{};
   const bool clipped = GetGroupClip(*context, clip);
-  PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clipped ? &clip : nullptr);
+  auto drawingSpace = PlotSubViewContext::LogicalSpace(device, clipped ? &clip : nullptr);
   const util::DeviceMap map = util::GetDeviceMap(*context, device);
   const RECT& rect = layout->GetLayoutRect();
   const auto left = static_cast<float>(rect.left - 1);
   const auto right = static_cast<float>(rect.right);
-  const float bottom = 10000.0f - static_cast<float>(rect.bottom);
-  const float top = 10000.0f - static_cast<float>(rect.top);
+  const float bottom = viewport_math::UpFromBottom(rect.bottom);
+  const float top = viewport_math::UpFromBottom(rect.top);
   const bool selected = IsSelected();
   const IPlotDoc* doc = GetPlotDoc();
 

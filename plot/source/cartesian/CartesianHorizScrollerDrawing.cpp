@@ -20,6 +20,7 @@
 #include "kxcore/units/Units.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IPropertyRefresh.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
@@ -48,7 +49,6 @@
 namespace util = CartesianAxisDrawUtil;
 
 namespace {
-constexpr float kLogicalExtent = 10000.0f;
 // The inch: a thumb height in inches times 72 is a size in points.
 constexpr auto kInchUnits = static_cast<Units::FullUnitType>(40);
 constexpr int kMaxThumbHeight = 1250;
@@ -177,8 +177,8 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
   const CRect area(pLA->GetScrollThumbAreaRect());
   const auto left = static_cast<double>(area.left);
   const auto width = static_cast<double>(area.Width());
-  const auto top = kLogicalExtent - static_cast<float>(area.top);
-  const auto bottom = kLogicalExtent - static_cast<float>(area.bottom);
+  const auto top = viewport_math::UpFromBottom(area.top);
+  const auto bottom = viewport_math::UpFromBottom(area.bottom);
   const double scale = GetGlobalPlotScaleFactor();
   const util::DeviceMap map = util::GetDeviceMap(*context, device);
   Plot2DProbe* probe = GetViewProbeData(context);
@@ -195,7 +195,7 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
   if (opaquePass) {
     probe->Clear();
     {
-      PlotSubViewContext logical(device, 0.0, kLogicalExtent, 0.0, kLogicalExtent, nullptr);
+      auto logical = PlotSubViewContext::LogicalSpace(device, nullptr);
       VKIRenderContext rc(df);
       rc.Set_ZBuffering(false);
       const COLORREF background = pRA->GetBackgroundColor();
@@ -214,13 +214,13 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
     }
     DrawEndLabels(df, device, *context, area, r0, r1, scale);
     DrawMarkers(df, device, map, bottom, left, width, r0, r1, scale);
-    PlotSubViewContext logical(device, 0.0, kLogicalExtent, 0.0, kLogicalExtent, nullptr);
+    auto logical = PlotSubViewContext::LogicalSpace(device, nullptr);
     DrawXMarkers(df, device, top, bottom, left, width, r0, r1);
     return true;
   }
 
   // The thumb, in the transparent pass.
-  PlotSubViewContext logical(device, 0.0, kLogicalExtent, 0.0, kLogicalExtent, nullptr);
+  auto logical = PlotSubViewContext::LogicalSpace(device, nullptr);
   VKIRenderContext rc(df);
   rc.Set_ZBuffering(false);
   rc.SetTransparency(pRA->GetThumbTransparency());
@@ -258,7 +258,7 @@ void CartesianHorizScrollerDrawing::DrawEndLabels(vgl_DrawFun* df, IDraw3DDevice
   PlotSubViewContext pixels(device, nullptr);
   const VKIFont font(pLARA->GetFontAttribute().GetLogFont(), device, true);
   VKIDrawUtil::SetDrawFunColor(df, COLORREF(0));
-  const double tickEnd = map.Y(kLogicalExtent - static_cast<float>(area.bottom) - kTickLength);
+  const double tickEnd = map.Y(viewport_math::UpFromBottom(area.bottom) - kTickLength);
   const double height = font.GetCharHeight(1.0f);
   const double ends[2] = {static_cast<double>(area.left), static_cast<double>(area.right)};
   for (int i = 0; i < 2; ++i) {

@@ -11,6 +11,7 @@
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
@@ -27,14 +28,15 @@ template class CartesianAxisDrawingOf<CartesianXAxisKind>;
 
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
-  return FollowConstellationOrigin(context, grid, 10000.0f - static_cast<float>(strip.top),
+  return FollowConstellationOrigin(context, grid, viewport_math::UpFromBottom(strip.top),
                                    &ConstellationAxisPositioner::GetXAxisY);
 }
 
 bool CartesianXAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
                                             const RECT& strip, RECT& labels) const {
   // The labels hang below the line as deep as the strip laid out for them.
-  const auto top = static_cast<long>(std::lround(10000.0f - GetAxisPositionIn(view, grid, strip)));
+  const auto top = static_cast<long>(std::lround(static_cast<float>(viewport_math::kLogicalExtent) -
+                                                 GetAxisPositionIn(view, grid, strip)));
   labels = RECT{grid.left, std::max(top, grid.top), grid.right,
                 std::min(top + (strip.bottom - strip.top), grid.bottom)};
   return labels.bottom > labels.top;
@@ -57,7 +59,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const RECT gridRect = cala->GetGridRect();
 
   const float y = GetAxisPosition(context);
-  const float labelOffset = y - (10000.0f - static_cast<float>(axisRect.top));
+  const float labelOffset = y - (viewport_math::UpFromBottom(axisRect.top));
 
   util::AxisTicks ticks;
   util::ReadTicks(*source, *group, *context, ticks);

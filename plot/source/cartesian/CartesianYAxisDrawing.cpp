@@ -11,6 +11,7 @@
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
@@ -86,8 +87,8 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const auto edge = static_cast<float>(right ? axisRect.left : axisRect.right);
   const float x = GetAxisPosition(context);
   const float labelOffset = x - edge;
-  const float bottom = 10000.0f - static_cast<float>(gridRect.bottom);
-  const float top = 10000.0f - static_cast<float>(gridRect.top);
+  const float bottom = viewport_math::UpFromBottom(gridRect.bottom);
+  const float top = viewport_math::UpFromBottom(gridRect.top);
 
   util::AxisTicks ticks;
   util::ReadTicks(*source, *group, *context, ticks);

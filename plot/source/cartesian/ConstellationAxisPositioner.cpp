@@ -4,6 +4,7 @@
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Units.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianAxisValueService.h"
 #include "plot/IPlotSubViewRenderController.h"
@@ -46,6 +47,6 @@ bool ConstellationAxisPositioner::GetXAxisY(float& y) const {
   float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
   if (m_pController != nullptr) m_pController->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
   if (y1 == y0) KX_FAIL("yMax != yMin");
-  return PlaceZero(m_pGroup, AXIS_Y1, y0, y1, 10000.0f - static_cast<float>(m_gridRect.bottom),
-                   10000.0f - static_cast<float>(m_gridRect.top), y);
+  return PlaceZero(m_pGroup, AXIS_Y1, y0, y1, viewport_math::UpFromBottom(m_gridRect.bottom),
+                   viewport_math::UpFromBottom(m_gridRect.top), y);
 }

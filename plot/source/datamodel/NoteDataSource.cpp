@@ -5,6 +5,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "plot/IPlotDataSourceVisitor.h"
 
 NoteDataSource::NoteDataSource(long id) : BasePlotDataSource(id, L"Unnamed") {}
@@ -26,7 +27,7 @@ bool NoteDataSource::IsValidPosition(int x, int y) {
     KX_ASSERT(!ACHAR("Cannot have negative logical qty's for default"));
     return false;
   }
-  if (x >= kLogicalExtent || y >= kLogicalExtent) {
+  if (x >= viewport_math::kLogicalExtent || y >= viewport_math::kLogicalExtent) {
     KX_ASSERT(!ACHAR("Cannot have default logical pos greater than extent for default"));
     return false;
   }

@@ -21,8 +21,6 @@ class PLOT_API NoteDataSource : public INoteDataSource, public BasePlotDataSourc
   void Accept(IPlotDataSourceVisitor& visitor) override;
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
 
-  static constexpr int kLogicalExtent = 10000;
-
  private:
   static bool IsValidPosition(int x, int y);
 

@@ -9,6 +9,7 @@
 #include "datatable/CDataTableDrawingForPrinting.h"
 #include "datatable/CDataTableFindDlg.h"
 #include "datatable/CDataTableLayoutManager.h"
+#include "engine/PlotMenuCommandIds.h"
 #include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/menu/MenuFunctions.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-constexpr UINT kMenuSeparator = 45535;
-constexpr UINT kMenuDataTable = 45573;
-constexpr UINT kMenuColumn = 45575;
-// The "&Edit" popup's place holder, and the host's command left alone in its submenu.
-constexpr UINT kEditPlaceHolder = 45526;
+// The host's command left alone in the "&Edit" popup's submenu.
 constexpr UINT kHostLoneCommand = 41054;
 const char* const kMarkerMenuText = "&Marker";
 
@@ -85,11 +82,11 @@ void CDataTableView::DoUpdatePlotContextMenu(CMenu* menu) {
   BasePlotView::DoUpdatePlotContextMenu(menu);
   if (!menu) return;
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (CMenu* edit = FindMenuContainingID(menu, kEditPlaceHolder)) {
-    AppendModuleMenu(edit, kMenuSeparator);
-    AppendModuleMenu(edit, kMenuDataTable);
+  if (CMenu* edit = FindMenuContainingID(menu, plotmenu::kEditPlaceHolder)) {
+    AppendModuleMenu(edit, plotmenu::kSeparator);
+    AppendModuleMenu(edit, plotmenu::kDataTable);
   }
-  AppendModuleMenu(menu, kMenuColumn);
+  AppendModuleMenu(menu, plotmenu::kDataTableColumn);
   if (const int marker = FindItemByText(*menu, kMarkerMenuText); marker >= 0) {
     menu->DeleteMenu(static_cast<UINT>(marker), MF_BYPOSITION);
     CleanupSeparators(menu);

@@ -33,17 +33,11 @@
 #include "plot/IUIInteractor.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
+#include "win32/WinMessages.h"
 
 namespace {
 
-// Menu resources of the edit menu.
-constexpr UINT kMenuEdit = 45169;
-constexpr UINT kMenuSeparator = 45535;
-constexpr UINT kMenuDataTable = 45573;
-constexpr UINT kMenuCopy = 45527;
-
 constexpr double kTolerance = 1e-6;
-constexpr int kEscape = 27;
 // Marker names from "m" count up from the first free number.
 constexpr int kMarkerNameMode = 1;
 
@@ -243,7 +237,7 @@ void PlotDoc::OnPlotcntxt1Endmarkermode() {
   auto* view = dynamic_cast<BasePlotView*>(GetActive3DView());
   if (!view) return;
   IUIFSM& fsm = view->GetUIFSM();
-  if (IUIInteractor* mode = fsm.GetCurrentMode()) mode->OnKeyDown(kEscape, 0);
+  if (IUIInteractor* mode = fsm.GetCurrentMode()) mode->OnKeyDown(VK_ESCAPE, 0);
   fsm.SetSelectionMode();
 }
 
@@ -384,19 +378,19 @@ bool PlotDoc::GetMenu(CMenu& menu, std::vector<CCmdTarget*>& targets, MenuType t
   for (BasePlotView* view : views) {
     if (type == 1) {
       AFX_MANAGE_STATE(AfxGetStaticModuleState());
-      result = menu.LoadMenu(kMenuEdit) != 0;
+      result = menu.LoadMenu(plotmenu::kEdit) != 0;
       if (result) {
         CMenu* popup = menu.GetSubMenu(0);
         if (GetPlotType() == kPTDataTable) {
           int pos = popup ? popup->GetMenuItemCount() : 0;
-          for (UINT id : {kMenuSeparator, kMenuDataTable, kMenuSeparator}) {
+          for (UINT id : {plotmenu::kSeparator, plotmenu::kDataTable, plotmenu::kSeparator}) {
             CMenu part;
             if (part.LoadMenu(id)) InsertMenuItemsIntoBaseMenu(popup, &part, pos, true);
           }
         }
         CMenu copy;
         int pos = popup ? popup->GetMenuItemCount() : 0;
-        if (copy.LoadMenu(kMenuCopy)) InsertMenuItemsIntoBaseMenu(popup, &copy, pos, true);
+        if (copy.LoadMenu(plotmenu::kCopy)) InsertMenuItemsIntoBaseMenu(popup, &copy, pos, true);
       }
     } else if (type == 5) {
       result = view->BuildMainMenu(menu);

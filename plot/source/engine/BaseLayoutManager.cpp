@@ -11,6 +11,7 @@
 #include "engine/IDockedTableLayoutProvider.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/view/CView3D.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
@@ -32,7 +33,6 @@ constexpr int kNoteWidth = 5000;
 constexpr int kNoteHeight = 2500;
 constexpr int kMaxFloatingLegendWidth = 5000;
 constexpr int kMaxFloatingLegendHeight = 7500;
-constexpr int kLogicalSpan = 10000;
 
 BaseDrawingStats::DrawingList ConstList(const IPlotDrawingLayoutManager::DrawingList& drawings) {
   return BaseDrawingStats::DrawingList(drawings.begin(), drawings.end());
@@ -371,7 +371,7 @@ void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
     }
     const int index = it->second;
     const int n = static_cast<int>(m_noteIndexMap.size());
-    const int k = index * (kLogicalSpan / n);
+    const int k = index * (static_cast<int>(viewport_math::kLogicalExtent) / n);
     rect = Offset(rect, k, k);
   }
   StoreOverlayPlace(drawing.GetDrawingID(), rect);

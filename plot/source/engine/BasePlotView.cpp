@@ -15,6 +15,7 @@
 #include "kxcore/names/IIDServer.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IPropertyRefresh.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/render/CoreVki.h"
 #include "kxscene/render/VKIRenderContext.h"
@@ -50,7 +51,7 @@ IMPLEMENT_DYNAMIC(BasePlotView, BasicDocBased3DView)
 
 namespace {
 
-constexpr double kLogicalExtent = 10000.0;
+using viewport_math::kLogicalExtent;
 // The change-record flag that asks views to sort and rebuild their drawing lists.
 constexpr unsigned long kViewDrawingsChanged = 0x400;
 
@@ -594,8 +595,8 @@ void BasePlotView::LogicalToScreen(const IDraw3DDevice* dev, int& x, int& y) con
   const CRect r = DeviceRect(dev);
   const long w = r.Width(), h = r.Height();
   if (w <= 1 || h <= 1) return;
-  x = Scale(x, w, static_cast<long>(kLogicalExtent));
-  y = Scale(y, h, static_cast<long>(kLogicalExtent));
+  x = Scale(x, w, kLogicalExtent);
+  y = Scale(y, h, kLogicalExtent);
 }
 
 void BasePlotView::LogicalToScreenPoint(const IDraw3DDevice* dev, CPoint& point) const {
@@ -606,7 +607,7 @@ void BasePlotView::LogicalToScreenRect(const IDraw3DDevice* dev, CRect& rect) co
   const CRect r = DeviceRect(dev);
   const long w = r.Width(), h = r.Height();
   if (w == 0 || h == 0) return;
-  const long e = static_cast<long>(kLogicalExtent);
+  const long e = kLogicalExtent;
   rect.left = Scale(rect.left, w, e);
   rect.right = Scale(rect.right, w, e);
   rect.top = Scale(rect.top, h, e);
@@ -625,7 +626,7 @@ void BasePlotView::ScreenToLogical(const IDraw3DDevice* dev, int& x, int& y) con
   const CRect r = DeviceRect(dev);
   const long w = r.Width(), h = r.Height();
   if (w < 2 || h < 2) return;
-  const long e = static_cast<long>(kLogicalExtent);
+  const long e = kLogicalExtent;
   x = Scale(x, e, w);
   y = Scale(y, e, h);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr long kLogicalExtent = 10000;
+using viewport_math::kLogicalExtent;
 
 void DeviceSize(const IDraw3DDevice* device, long& width, long& height) {
   width = height = 0;
@@ -34,6 +34,11 @@ PlotSubViewContext::PlotSubViewContext(IDraw3DDevice* device, const RECT& layout
 PlotSubViewContext::PlotSubViewContext(IDraw3DDevice* device, double x0, double x1, double y0,
                                        double y1, const RECT* clip) {
   Setup(device, RECT{0, 0, kLogicalExtent, kLogicalExtent}, x0, x1, y0, y1, clip);
+}
+
+PlotSubViewContext PlotSubViewContext::LogicalSpace(IDraw3DDevice* device, const RECT* clip) {
+  const auto e = static_cast<double>(kLogicalExtent);
+  return PlotSubViewContext(device, 0.0, e, 0.0, e, clip);
 }
 
 PlotSubViewContext::~PlotSubViewContext() {

@@ -31,6 +31,10 @@ class PLOT_API PlotSubViewContext : public IVelContext {
                      const RECT* clip);
   ~PlotSubViewContext() override;
 
+  // The whole logical space showing itself (0..10000 both ways): where a drawing places what it
+  // draws by the layout's logical rectangles.
+  static PlotSubViewContext LogicalSpace(IDraw3DDevice* device, const RECT* clip);
+
   // Viewport and projection exactly as given, on a context made without any.
   void Initialize(IDraw3DDevice* device, const RECT& deviceRect, double x0, double x1, double y0,
                   double y1, double nearVal, double farVal);

@@ -6,6 +6,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "kxcore/string/AString.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "nyquist/NyquistExtentLabels.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/ICartesianCurveGroup.h"
@@ -28,7 +29,7 @@ class PLOT_API NyquistAxisDrawing : public CartesianAxis {
   float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                           const RECT&) const override {
     float position =
-        kRealAxis ? 10000.0f - static_cast<float>(grid.bottom) : static_cast<float>(grid.left);
+        kRealAxis ? viewport_math::UpFromBottom(grid.bottom) : static_cast<float>(grid.left);
     ICartesianCurveGroup* group = this->GetCartesianCurveGroup();
     if (group != nullptr) {
       const ConstellationAxisPositioner origin(group, group->GetSubViewRenderController(context),

@@ -6,6 +6,7 @@
 #include "cartesian/CartesianPropertyServers.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -74,10 +75,11 @@ void NyquistGridDrawing::DrawExtents(IDraw3DDevice* device, IPlotRefreshContext&
 
   const RECT& rect = layout->GetLayoutRect();
   const double left = rect.left, right = rect.right;
-  const double bottom = 10000.0 - rect.bottom, top = 10000.0 - rect.top;
+  const double bottom = viewport_math::kLogicalExtent - static_cast<double>(rect.bottom);
+  const double top = viewport_math::kLogicalExtent - static_cast<double>(rect.top);
   RECT clip{};
   const bool clipped = GetGroupClip(context, clip);
-  PlotSubViewContext drawingSpace(device, 0.0, 10000.0, 0.0, 10000.0, clipped ? &clip : nullptr);
+  auto drawingSpace = PlotSubViewContext::LogicalSpace(device, clipped ? &clip : nullptr);
   VKIRenderContext rc(df);
   VKIDrawUtil::ApplyLineAttribute(rc, device, GetPlotDoc(), line);
   Plot2DProbe* probe = GetViewProbeData(&context);

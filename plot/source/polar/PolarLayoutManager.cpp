@@ -7,6 +7,7 @@
 
 #include "engine/BaseDrawingStats.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/ICurveDrawing.h"
@@ -62,13 +63,14 @@ bool PolarLayoutManager::ComputePolarLayout(IDraw3DDevice* device, const Drawing
   m_markerTableArea = RECT{0, 0, 0, 0};
   long width = 0, height = 0;
   if (device && device->GetDeviceSize(width, height) && width > 0 && height > 0) {
-    const double radius = std::min(width * (square.right - square.left) / 10000.0,
-                                   height * (square.top - square.bottom) / 10000.0) /
+    constexpr auto e = static_cast<double>(viewport_math::kLogicalExtent);
+    const double radius = std::min(width * (square.right - square.left) / e,
+                                   height * (square.top - square.bottom) / e) /
                           2.0;
     const double half = radius / std::numbers::sqrt2;
-    const double hx = half * 10000.0 / static_cast<double>(width);
-    const double hy = half * 10000.0 / static_cast<double>(height);
-    const double down = 10000.0 - (square.top + square.bottom) / 2.0;
+    const double hx = half * e / static_cast<double>(width);
+    const double hy = half * e / static_cast<double>(height);
+    const double down = e - (square.top + square.bottom) / 2.0;
     const double across = (square.left + square.right) / 2.0;
     m_markerTableArea =
         RECT{static_cast<long>(std::ceil(across - hx)), static_cast<long>(std::ceil(down - hy)),

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "kxscene/camera/GluProject.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 
 namespace {
 
-constexpr double kPolarLogicalExtent = 10000.0;
+constexpr auto kPolarLogicalExtent = static_cast<double>(viewport_math::kLogicalExtent);
 
 struct PolarMatrices {
   double model[16];

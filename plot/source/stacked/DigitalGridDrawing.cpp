@@ -10,6 +10,7 @@
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -25,8 +26,6 @@
 #include "stacked/StackedUtil.h"
 
 namespace {
-
-constexpr float kLogicalSpan = 10000.0f;
 
 // The one drawing of the source; null (reported) with none or several.
 const IPlotDrawing* OnlyDrawingOf(const IPlotDoc& doc, const IPlotDataSource& source) {
@@ -113,11 +112,11 @@ bool DigitalGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* contex
   }
   if (!KX_ASSERT_TEXT(bOk, "bOk")) return true;
 
-  PlotSubViewContext drawingSpace(device, 0.0, kLogicalSpan, 0.0, kLogicalSpan, nullptr);
+  auto drawingSpace = PlotSubViewContext::LogicalSpace(device, nullptr);
   const auto left = static_cast<float>(area.left);
   const auto right = static_cast<float>(area.right);
-  const float bottom = kLogicalSpan - static_cast<float>(area.bottom);
-  const float top = kLogicalSpan - static_cast<float>(area.top);
+  const float bottom = viewport_math::UpFromBottom(area.bottom);
+  const float top = viewport_math::UpFromBottom(area.top);
   if (lines) {
     VKIRenderContext rc(df);
     VKIDrawUtil::ApplyLineAttribute(rc, device, doc, pCGRA->GetMajorGrid());
