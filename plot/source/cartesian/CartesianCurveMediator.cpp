@@ -13,8 +13,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/IPlotView.h"
-#include "plot/PlotSubViewController.h"
 
 namespace {
 
@@ -146,12 +144,7 @@ std::unique_ptr<IPlotSubViewRenderController> CartesianCurveMediator::CreateSubV
     long subViewID, const IPlotRefreshContext& viewContext) {
   if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
   if (!KX_ASSERT(m_pCurveGrp && "m_pCurveGrp")) return nullptr;
-  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
-  auto controller = std::make_unique<PlotSubViewController>(
-      subViewID, viewContext.GetViewAttrServer(), m_pCurveGrp.get(), view, false);
-  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
-    m_pCurveGrp->ApplyFitAllWindow(controller.get());
-  return controller;
+  return MakeGroupSubViewController(subViewID, viewContext, *m_pCurveGrp);
 }
 
 // --- Scroll target and x-markers
@@ -160,10 +153,9 @@ ICartesianCurveGroup* CartesianCurveMediator::GetScrollCurveGroup() const {
   return m_pCurveGrp.get();
 }
 
-void CartesianCurveMediator::DrawKindXMarkerIntersections(
-    IDraw3DDevice* device, IPlotRefreshContext& view,
-    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
-  if (m_pCurveGrp) m_pCurveGrp->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+std::vector<ICartesianCurveGroup*> CartesianCurveMediator::GetXMarkerTagGroups() const {
+  if (!m_pCurveGrp) return {};
+  return {m_pCurveGrp.get()};
 }
 
 // --- GroupCurveDrawingMapper

@@ -59,11 +59,6 @@ class PLOT_API CartesianCurveMediator
   // --- IHorizontalScrollTarget (and so the x-markers' group): the one group.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
 
-  // --- BaseCartesianXMarkerMediator
-  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
-                                    const std::list<const IPlotDrawing*>& xMarkers,
-                                    Plot2DProbe* probe) override;
-
   // The nice unit of the group's X axis; 90 (reported) without X axis details.
   Units::FullUnitType GetXAxisUnit() const;
   // The group's axis-and-grid face; null without a group.
@@ -74,6 +69,8 @@ class PLOT_API CartesianCurveMediator
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
   ICurveGroup* GetMediatedGroup() const override;
+  // --- CartesianXMarkerCurveMediator: the one group.
+  std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
   // --- GroupCurveDrawingMapper: the one group, curve definition 0, whatever definition asked.
   std::vector<DefinedGroup> GetDefinedGroups() const override;
 

@@ -1,5 +1,7 @@
 #include "cartesian/CartesianXMarkerCurveMediator.h"
 
+#include "plot/ICartesianCurveGroup.h"
+
 CartesianXMarkerCurveMediator::CartesianXMarkerCurveMediator(IDisplayTypeManager* manager,
                                                              IPlotDoc* doc)
     : BaseCartesianCurveMediator(manager, doc), BaseCartesianXMarkerMediator(doc, this) {}
@@ -14,4 +16,11 @@ ICartesianCurveGroup* CartesianXMarkerCurveMediator::GetCurveGroupForXMarker(
 ICartesianCurveGroup* CartesianXMarkerCurveMediator::GetCurveGroupForXMarker2(
     const IPlotDrawing*) const {
   return GetScrollCurveGroup();
+}
+
+void CartesianXMarkerCurveMediator::DrawKindXMarkerIntersections(
+    IDraw3DDevice* device, IPlotRefreshContext& view,
+    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
+  for (ICartesianCurveGroup* group : GetXMarkerTagGroups())
+    group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
 }

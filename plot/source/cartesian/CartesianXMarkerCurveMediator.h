@@ -2,6 +2,9 @@
 // The base of the Cartesian-family mediators that carry x-markers (rectangular, Bode and
 // stack-type plots): the Cartesian mediator with its x-marker face and the curve-definition map
 // of its curve groups. An x-marker shows in the group the scroller moves.
+#include <list>
+#include <vector>
+
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "cartesian/BaseCartesianXMarkerMediator.h"
 #include "cartesian/GroupCurveDrawingMapper.h"
@@ -18,8 +21,15 @@ class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator
   // --- ICartesianServiceProvider: the scroller's group, whatever the x-marker.
   ICartesianCurveGroup* GetCurveGroupForXMarker(const IPlotDrawing* xMarker) const override;
   ICartesianCurveGroup* GetCurveGroupForXMarker2(const IPlotDrawing* xMarker) const override;
+  // --- BaseCartesianXMarkerMediator: each group of GetXMarkerTagGroups draws its own tags.
+  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
+                                    const std::list<const IPlotDrawing*>& xMarkers,
+                                    Plot2DProbe* probe) override;
 
  protected:
   CartesianXMarkerCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
   ~CartesianXMarkerCurveMediator() override;
+
+  // The groups whose curves show x-marker tags, in drawing order.
+  virtual std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const = 0;
 };
