@@ -25,11 +25,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotSubViewRenderController.h"
-#include "plot/IPlotView.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotSubViewController.h"
 
 IHorizontalScrollTarget::~IHorizontalScrollTarget() = default;
 
@@ -323,16 +321,4 @@ int BaseCartesianCurveMediator::GetCoordinateNamesOf(const CartesianCurveGroup* 
   group->GetCoordinateNames(texts);
   for (AString& text : texts) names.push_back(CartesianCoordinateName{std::move(text), 1});
   return static_cast<int>(names.size());
-}
-
-std::unique_ptr<IPlotSubViewRenderController>
-BaseCartesianCurveMediator::MakeGroupSubViewController(long subViewID,
-                                                       const IPlotRefreshContext& viewContext,
-                                                       CartesianCurveGroup& group) {
-  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
-  auto controller = std::make_unique<PlotSubViewController>(
-      subViewID, viewContext.GetViewAttrServer(), &group, view, false);
-  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
-    group.ApplyFitAllWindow(controller.get());
-  return controller;
 }

@@ -120,10 +120,6 @@ class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
   static bool GetScreenYOfZeroIn(const CartesianCurveGroup* group, double& y, long curveDrawingID);
   static int GetCoordinateNamesOf(const CartesianCurveGroup* group,
                                   std::vector<CartesianCoordinateName>& names);
-  // The controller of a group's own sub-view: at the view's saved camera, else at the group's
-  // fit-all window.
-  std::unique_ptr<IPlotSubViewRenderController> MakeGroupSubViewController(
-      long subViewID, const IPlotRefreshContext& viewContext, CartesianCurveGroup& group);
 
  private:
   long m_scrollerLayoutID;

@@ -140,11 +140,10 @@ void CartesianCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData
   m_pCurveGrp->ApplySyncData(iter->second, options.m_bForceApply, option);
 }
 
-std::unique_ptr<IPlotSubViewRenderController> CartesianCurveMediator::CreateSubViewRenderController(
-    long subViewID, const IPlotRefreshContext& viewContext) {
+CartesianCurveGroup* CartesianCurveMediator::GetGroupOfSubView(long subViewID) const {
   if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
   if (!KX_ASSERT(m_pCurveGrp && "m_pCurveGrp")) return nullptr;
-  return MakeGroupSubViewController(subViewID, viewContext, *m_pCurveGrp);
+  return m_pCurveGrp.get();
 }
 
 // --- Scroll target and x-markers

@@ -3,6 +3,7 @@
 // stack-type plots): the Cartesian mediator with its x-marker face and the curve-definition map
 // of its curve groups. An x-marker shows in the group the scroller moves.
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "cartesian/BaseCartesianCurveMediator.h"
@@ -10,6 +11,7 @@
 #include "cartesian/GroupCurveDrawingMapper.h"
 #include "plot/PlotApi.h"
 
+class CartesianCurveGroup;
 class IDisplayTypeManager;
 class IPlotDoc;
 class IPlotDrawing;
@@ -25,6 +27,10 @@ class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator
   void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
                                     const std::list<const IPlotDrawing*>& xMarkers,
                                     Plot2DProbe* probe) override;
+  // --- BaseCartesianCurveMediator: a controller over the group GetGroupOfSubView names, at the
+  // view's saved camera, else at the group's fit-all window; null without that group.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
+      long subViewID, const IPlotRefreshContext& viewContext) override;
 
  protected:
   CartesianXMarkerCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
@@ -32,4 +38,6 @@ class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator
 
   // The groups whose curves show x-marker tags, in drawing order.
   virtual std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const = 0;
+  // The group shown in the sub-view; null when there is none.
+  virtual CartesianCurveGroup* GetGroupOfSubView(long subViewID) const = 0;
 };

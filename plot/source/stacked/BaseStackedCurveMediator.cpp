@@ -365,8 +365,8 @@ void BaseStackedCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncDa
 std::unique_ptr<IPlotSubViewRenderController>
 BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
                                                         const IPlotRefreshContext& viewContext) {
-  StackedCurveGroup* group = nullptr;
-  if (!m_pStackGrpMgr->FindStackBySubViewID(subViewID, group)) return nullptr;
+  CartesianCurveGroup* group = GetGroupOfSubView(subViewID);
+  if (group == nullptr) return nullptr;
   auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
   if (view == nullptr) return nullptr;
   auto controller = std::make_unique<StackedSubViewController>(
@@ -392,6 +392,12 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
 }
 
 // --- IPlotCoordinate
+
+CartesianCurveGroup* BaseStackedCurveMediator::GetGroupOfSubView(long subViewID) const {
+  StackedCurveGroup* group = nullptr;
+  m_pStackGrpMgr->FindStackBySubViewID(subViewID, group);
+  return group;
+}
 
 CartesianCurveGroup* BaseStackedCurveMediator::GetGroupHoldingCurve(long curveDrawingID) const {
   return GetStackOfCurve(curveDrawingID);

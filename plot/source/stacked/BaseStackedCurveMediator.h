@@ -134,8 +134,10 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
   // --- GroupCurveDrawingMapper: every stack, curve definition 0, whatever definition asked.
   std::vector<DefinedGroup> GetDefinedGroups() const override;
   std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
-  // --- CartesianXMarkerCurveMediator: every data stack draws its own tags.
+  // --- CartesianXMarkerCurveMediator: every data stack draws its own tags; the stack of a
+  // sub-view.
   std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
+  CartesianCurveGroup* GetGroupOfSubView(long subViewID) const override;
   // --- SharedXAxisCurveMediator
   CartesianCurveGroup* GetGroupHoldingCurve(long curveDrawingID) const override;
   // The stacks that answer probes, snaps and read-outs: every data stack, or the X-axis stack

@@ -227,20 +227,16 @@ void BodeCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syn
   }
 }
 
-std::unique_ptr<IPlotSubViewRenderController> BodeCurveMediator::CreateSubViewRenderController(
-    long subViewID, const IPlotRefreshContext& viewContext) {
+CartesianCurveGroup* BodeCurveMediator::GetGroupOfSubView(long subViewID) const {
   if (!KX_ASSERT((subViewID == m_magSubViewID || subViewID == m_phaseSubViewID) &&
                  "subViewID == m_magSubViewID || subViewID == m_phaseSubViewID"))
     return nullptr;
-  BodeCurveGroup* group = nullptr;
   if (subViewID == m_magSubViewID) {
     if (!KX_ASSERT(m_pMagGrp && "m_pMagGrp")) return nullptr;
-    group = m_pMagGrp.get();
-  } else {
-    if (!KX_ASSERT(m_pPhaseGrp && "m_pPhaseGrp")) return nullptr;
-    group = m_pPhaseGrp.get();
+    return m_pMagGrp.get();
   }
-  return MakeGroupSubViewController(subViewID, viewContext, *group);
+  if (!KX_ASSERT(m_pPhaseGrp && "m_pPhaseGrp")) return nullptr;
+  return m_pPhaseGrp.get();
 }
 
 // --- IPlotCoordinate

@@ -45,8 +45,6 @@ class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
                                const CartesianSyncOptions& options, int option) override;
   void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
                                  const CartesianSyncOptions& options, int option) override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
-      long subViewID, const IPlotRefreshContext& viewContext) override;
 
   // --- IPlotCoordinate: the half holding the curve answers for it (the base forwards the others
   // to it).
@@ -91,8 +89,10 @@ class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
   // Whether both halves measured one X data range (true while either has no X record).
   bool HalvesShareXRange() const;
   std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
-  // --- CartesianXMarkerCurveMediator: the x-marker values on the curves of both halves.
+  // --- CartesianXMarkerCurveMediator: the x-marker values on the curves of both halves; the
+  // half of a sub-view.
   std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
+  CartesianCurveGroup* GetGroupOfSubView(long subViewID) const override;
 
   long m_magSubViewID;
   long m_phaseSubViewID;
