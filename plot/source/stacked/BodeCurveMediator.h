@@ -53,7 +53,6 @@ class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
                                  long curveDrawingID,
                                  const IPlotRefreshContext& view) const override;
-  int GetCoordinateKind() const override { return 0; }
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   // "X", "Gain" and "Phase".
