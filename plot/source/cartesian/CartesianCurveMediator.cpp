@@ -13,8 +13,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/IPlotView.h"
-#include "plot/PlotSubViewController.h"
 
 namespace {
 
@@ -142,16 +140,10 @@ void CartesianCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData
   m_pCurveGrp->ApplySyncData(iter->second, options.m_bForceApply, option);
 }
 
-std::unique_ptr<IPlotSubViewRenderController> CartesianCurveMediator::CreateSubViewRenderController(
-    long subViewID, const IPlotRefreshContext& viewContext) {
+CartesianCurveGroup* CartesianCurveMediator::GetGroupOfSubView(long subViewID) const {
   if (!KX_ASSERT(subViewID == m_graphSubViewID)) return nullptr;
   if (!KX_ASSERT(m_pCurveGrp && "m_pCurveGrp")) return nullptr;
-  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
-  auto controller = std::make_unique<PlotSubViewController>(
-      subViewID, viewContext.GetViewAttrServer(), m_pCurveGrp.get(), view, false);
-  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
-    m_pCurveGrp->ApplyFitAllWindow(controller.get());
-  return controller;
+  return m_pCurveGrp.get();
 }
 
 // --- Scroll target and x-markers
@@ -160,10 +152,9 @@ ICartesianCurveGroup* CartesianCurveMediator::GetScrollCurveGroup() const {
   return m_pCurveGrp.get();
 }
 
-void CartesianCurveMediator::DrawKindXMarkerIntersections(
-    IDraw3DDevice* device, IPlotRefreshContext& view,
-    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
-  if (m_pCurveGrp) m_pCurveGrp->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+std::vector<ICartesianCurveGroup*> CartesianCurveMediator::GetXMarkerTagGroups() const {
+  if (!m_pCurveGrp) return {};
+  return {m_pCurveGrp.get()};
 }
 
 // --- GroupCurveDrawingMapper

@@ -53,16 +53,9 @@ class PLOT_API CartesianCurveMediator
                                const CartesianSyncOptions& options, int option) override;
   void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
                                  const CartesianSyncOptions& options, int option) override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
-      long subViewID, const IPlotRefreshContext& viewContext) override;
 
   // --- IHorizontalScrollTarget (and so the x-markers' group): the one group.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
-
-  // --- BaseCartesianXMarkerMediator
-  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
-                                    const std::list<const IPlotDrawing*>& xMarkers,
-                                    Plot2DProbe* probe) override;
 
   // The nice unit of the group's X axis; 90 (reported) without X axis details.
   Units::FullUnitType GetXAxisUnit() const;
@@ -74,6 +67,9 @@ class PLOT_API CartesianCurveMediator
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
   ICurveGroup* GetMediatedGroup() const override;
+  // --- CartesianXMarkerCurveMediator: the one group (for the graph sub-view only).
+  std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
+  CartesianCurveGroup* GetGroupOfSubView(long subViewID) const override;
   // --- GroupCurveDrawingMapper: the one group, curve definition 0, whatever definition asked.
   std::vector<DefinedGroup> GetDefinedGroups() const override;
 

@@ -121,7 +121,6 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
                                  const IPlotRefreshContext& view) const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
-  int GetCoordinateKind() const override { return 0; }
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;

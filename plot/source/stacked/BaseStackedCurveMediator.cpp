@@ -45,7 +45,7 @@ long StackCurveSourceID(const ICurveDrawing& curve) {
 
 BaseStackedCurveMediator::BaseStackedCurveMediator(BaseDisplayTypeManager* manager,
                                                    IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CartesianXMarkerCurveMediator(manager, doc),
+    : SharedXAxisCurveMediator(manager, doc),
       m_rowScrollCoordinator(*this),
       m_pSubViewProvider(subViews),
       m_pStackGrpMgr(std::make_unique<StackedGroupManager>(*this)) {}
@@ -230,12 +230,6 @@ bool BaseStackedCurveMediator::IsItemValid(const IPlotDataSource& item) const {
   return KX_ASSERT(!"No drawing found for marker");
 }
 
-Units::FullUnitType BaseStackedCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
-  if (curve == nullptr) return Units::knone;
-  const StackedCurveGroup* group = GetStackOfCurve(curve->GetDrawingID());
-  return group != nullptr ? group->GetCurveUnits(curve) : Units::knone;
-}
-
 void BaseStackedCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   long stackID = id::invalidID;
   if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return;
@@ -288,14 +282,6 @@ void BaseStackedCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
 
 void BaseStackedCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
   for (StackedCurveGroup* group : GetSortedStackGroups()) out.push_back(group);
-}
-
-void BaseStackedCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
-                                               bool& linkY, ICurveGroup& group,
-                                               const IPlotRefreshContext&) {
-  GetOtherCurveGroups(out, linkX, linkY, group);
-  linkX = true;
-  linkY = false;
 }
 
 void BaseStackedCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
@@ -379,8 +365,8 @@ void BaseStackedCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncDa
 std::unique_ptr<IPlotSubViewRenderController>
 BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
                                                         const IPlotRefreshContext& viewContext) {
-  StackedCurveGroup* group = nullptr;
-  if (!m_pStackGrpMgr->FindStackBySubViewID(subViewID, group)) return nullptr;
+  CartesianCurveGroup* group = GetGroupOfSubView(subViewID);
+  if (group == nullptr) return nullptr;
   auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
   if (view == nullptr) return nullptr;
   auto controller = std::make_unique<StackedSubViewController>(
@@ -407,13 +393,14 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
 
 // --- IPlotCoordinate
 
-const IPlotCoordinate* BaseStackedCurveMediator::GetCoordinateSourceOfCurve(
-    long curveDrawingID) const {
-  return GetStackOfCurve(curveDrawingID);
+CartesianCurveGroup* BaseStackedCurveMediator::GetGroupOfSubView(long subViewID) const {
+  StackedCurveGroup* group = nullptr;
+  m_pStackGrpMgr->FindStackBySubViewID(subViewID, group);
+  return group;
 }
 
-bool BaseStackedCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return GetScreenYOfZeroIn(GetStackOfCurve(curveDrawingID), y, curveDrawingID);
+CartesianCurveGroup* BaseStackedCurveMediator::GetGroupHoldingCurve(long curveDrawingID) const {
+  return GetStackOfCurve(curveDrawingID);
 }
 
 bool BaseStackedCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
@@ -435,12 +422,11 @@ ICartesianCurveGroup* BaseStackedCurveMediator::GetScrollCurveGroup() const {
   return GetFirstDataStackGroup();
 }
 
-void BaseStackedCurveMediator::DrawKindXMarkerIntersections(
-    IDraw3DDevice* device, IPlotRefreshContext& view,
-    const std::list<const IPlotDrawing*>& xMarkers, Plot2DProbe* probe) {
+std::vector<ICartesianCurveGroup*> BaseStackedCurveMediator::GetXMarkerTagGroups() const {
+  std::vector<ICartesianCurveGroup*> groups;
   for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
-    if (!IsXAxisStackGroup(*group))
-      group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+    if (!IsXAxisStackGroup(*group)) groups.push_back(group);
+  return groups;
 }
 
 // --- GroupCurveDrawingMapper
@@ -483,8 +469,6 @@ std::vector<ICartesianAxisGridController*> BaseStackedCurveMediator::GetAxisGrid
   const std::vector<StackedCurveGroup*>& stacks = m_pStackGrpMgr->GetStacks();
   return {stacks.begin(), stacks.end()};
 }
-
-void BaseStackedCurveMediator::RefreshAxisGrid() { SynchronizeCurveData(nullptr); }
 
 void BaseStackedCurveMediator::SetAxisTitle(CartesianAxisType axis, const AString& title,
                                             bool refresh) {

@@ -9,12 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "engine/VerticalRowScrollCoordinator.h"
 #include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
-#include "stacked/EveryGroupAxisGridController.h"
+#include "stacked/SharedXAxisCurveMediator.h"
 #include "stacked/StackedGroupManager.h"
 
 class BaseDisplayTypeManager;
@@ -26,9 +25,7 @@ class StackedCurveGroup;
 inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
 inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
 
-class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
-                                          public EveryGroupAxisGridController,
-                                          public IStackedRows {
+class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, public IStackedRows {
  public:
   BaseStackedCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                            IPlotDoc* doc);
@@ -48,7 +45,6 @@ class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
   bool Synchronize(IVelmarCommand* command) override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsItemValid(const IPlotDataSource& item) const override;
-  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
   void AddCurveDrawing(ICurveDrawing& curve) override;
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
   void UpdateCurveDrawing(ICurveDrawing& curve) override;
@@ -56,9 +52,6 @@ class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
   // --- BaseCurveMediator
   // The sorted stacks.
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
-  // Every other stack: X follows, Y does not.
-  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
-                       const IPlotRefreshContext& viewCtxt) override;
   // The update kinds of all stacks answered by one synchronisation of the whole plot.
   void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
 
@@ -75,17 +68,12 @@ class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
 
   // --- IPlotCoordinate: the stack holding the curve answers for it (the base forwards the
   // others to it); the probed stacks for a screen point, the first data stack's names.
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
 
   // --- IHorizontalScrollTarget (and so the x-markers' group): the first data stack.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
-  // --- BaseCartesianXMarkerMediator: every data stack draws its own tags.
-  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
-                                    const std::list<const IPlotDrawing*>& xMarkers,
-                                    Plot2DProbe* probe) override;
 
   // --- ICartesianAxisGridController: every stack (the base passes the others on). Titles and
   // units stay for stacks made later; the automatic range is set without a refresh; a manual
@@ -146,8 +134,12 @@ class PLOT_API BaseStackedCurveMediator : public CartesianXMarkerCurveMediator,
   // --- GroupCurveDrawingMapper: every stack, curve definition 0, whatever definition asked.
   std::vector<DefinedGroup> GetDefinedGroups() const override;
   std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
-  void RefreshAxisGrid() override;
-  const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
+  // --- CartesianXMarkerCurveMediator: every data stack draws its own tags; the stack of a
+  // sub-view.
+  std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
+  CartesianCurveGroup* GetGroupOfSubView(long subViewID) const override;
+  // --- SharedXAxisCurveMediator
+  CartesianCurveGroup* GetGroupHoldingCurve(long curveDrawingID) const override;
   // The stacks that answer probes, snaps and read-outs: every data stack, or the X-axis stack
   // while it is alone.
   std::vector<StackedCurveGroup*> GetProbedStacks() const;

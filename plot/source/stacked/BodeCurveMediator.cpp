@@ -18,11 +18,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/IPlotView.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotSubViewController.h"
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeSubplotTag.h"
 
@@ -45,7 +43,7 @@ long SubViewIDOf(IPlotDoc* doc, int kind) {
 
 BodeCurveMediator::BodeCurveMediator(BaseDisplayTypeManager* manager,
                                      IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CartesianXMarkerCurveMediator(manager, doc),
+    : SharedXAxisCurveMediator(manager, doc),
       m_magSubViewID(SubViewIDOf(doc, BodeCurveGroup::kMagnitudeKind)),
       m_phaseSubViewID(SubViewIDOf(doc, BodeCurveGroup::kPhaseKind)) {
   m_pMagGrp = std::make_unique<BodeCurveGroup>(manager, doc, true, this, subViews, m_magSubViewID);
@@ -98,12 +96,6 @@ bool BodeCurveMediator::IsItemValid(const IPlotDataSource& item) const {
   return group != nullptr && group->IsMarkerValid(*marker);
 }
 
-Units::FullUnitType BodeCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
-  if (curve == nullptr) return Units::knone;
-  const BodeCurveGroup* group = GetGroupOfCurve(curve->GetDrawingID());
-  return group != nullptr ? group->GetCurveUnits(curve) : Units::knone;
-}
-
 void BodeCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   BodeCurveGroup* group = GetGroupOfTag(curve);
   if (group == nullptr) return;
@@ -131,11 +123,6 @@ void BodeCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
 void BodeCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
   if (m_pMagGrp) out.push_back(m_pMagGrp.get());
   if (m_pPhaseGrp) out.push_back(m_pPhaseGrp.get());
-}
-
-void BodeCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
-                                        ICurveGroup& group, const IPlotRefreshContext&) {
-  GetOtherCurveGroups(out, linkX, linkY, group);
 }
 
 void BodeCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
@@ -240,25 +227,16 @@ void BodeCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syn
   }
 }
 
-std::unique_ptr<IPlotSubViewRenderController> BodeCurveMediator::CreateSubViewRenderController(
-    long subViewID, const IPlotRefreshContext& viewContext) {
+CartesianCurveGroup* BodeCurveMediator::GetGroupOfSubView(long subViewID) const {
   if (!KX_ASSERT((subViewID == m_magSubViewID || subViewID == m_phaseSubViewID) &&
                  "subViewID == m_magSubViewID || subViewID == m_phaseSubViewID"))
     return nullptr;
-  BodeCurveGroup* group = nullptr;
   if (subViewID == m_magSubViewID) {
     if (!KX_ASSERT(m_pMagGrp && "m_pMagGrp")) return nullptr;
-    group = m_pMagGrp.get();
-  } else {
-    if (!KX_ASSERT(m_pPhaseGrp && "m_pPhaseGrp")) return nullptr;
-    group = m_pPhaseGrp.get();
+    return m_pMagGrp.get();
   }
-  auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
-  auto controller = std::make_unique<PlotSubViewController>(
-      subViewID, viewContext.GetViewAttrServer(), group, view, false);
-  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
-    group->ApplyFitAllWindow(controller.get());
-  return controller;
+  if (!KX_ASSERT(m_pPhaseGrp && "m_pPhaseGrp")) return nullptr;
+  return m_pPhaseGrp.get();
 }
 
 // --- IPlotCoordinate
@@ -283,10 +261,6 @@ bool BodeCurveMediator::GetValuesAtSweep(std::vector<Value>& values, const Value
   if (!phaseValues.empty())
     values.insert(values.end(), std::next(phaseValues.begin()), phaseValues.end());
   return true;
-}
-
-bool BodeCurveMediator::GetScreenYOfZero(double& y, long curveDrawingID) const {
-  return GetScreenYOfZeroIn(GetGroupOfCurve(curveDrawingID), y, curveDrawingID);
 }
 
 bool BodeCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
@@ -321,7 +295,7 @@ int BodeCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices, l
   return static_cast<int>(indices.size());
 }
 
-const IPlotCoordinate* BodeCurveMediator::GetCoordinateSourceOfCurve(long curveDrawingID) const {
+CartesianCurveGroup* BodeCurveMediator::GetGroupHoldingCurve(long curveDrawingID) const {
   return GetGroupOfCurve(curveDrawingID);
 }
 
@@ -329,12 +303,11 @@ const IPlotCoordinate* BodeCurveMediator::GetCoordinateSourceOfCurve(long curveD
 
 ICartesianCurveGroup* BodeCurveMediator::GetScrollCurveGroup() const { return m_pPhaseGrp.get(); }
 
-void BodeCurveMediator::DrawKindXMarkerIntersections(IDraw3DDevice* device,
-                                                     IPlotRefreshContext& view,
-                                                     const std::list<const IPlotDrawing*>& xMarkers,
-                                                     Plot2DProbe* probe) {
+std::vector<ICartesianCurveGroup*> BodeCurveMediator::GetXMarkerTagGroups() const {
+  std::vector<ICartesianCurveGroup*> groups;
   for (BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
-    if (group != nullptr) group->DrawXMarkerIntersections(device, xMarkers, &view, probe, 0);
+    if (group != nullptr) groups.push_back(group);
+  return groups;
 }
 
 // --- GroupCurveDrawingMapper
@@ -354,8 +327,6 @@ std::vector<ICartesianAxisGridController*> BodeCurveMediator::GetAxisGridGroups(
     if (group != nullptr) groups.push_back(group);
   return groups;
 }
-
-void BodeCurveMediator::RefreshAxisGrid() { SynchronizeCurveData(nullptr); }
 
 void BodeCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refresh) {
   ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisAutoRange(axis, refresh); },

@@ -7,16 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "plot/PlotApi.h"
-#include "stacked/EveryGroupAxisGridController.h"
+#include "stacked/SharedXAxisCurveMediator.h"
 
 class BaseDisplayTypeManager;
 class BodeCurveGroup;
 class IViewSubViewProvider;
 
-class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
-                                   public EveryGroupAxisGridController {
+class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
  public:
   BodeCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc);
   ~BodeCurveMediator() override;
@@ -25,7 +23,6 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   // A marker's curve definition names the half: 2 the magnitude, 3 the phase.
   bool IsItemValid(const IPlotDataSource& item) const override;
-  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
   // By the drawing's role tag; an untagged drawing joins neither half.
   void AddCurveDrawing(ICurveDrawing& curve) override;
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
@@ -34,9 +31,6 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
   // --- BaseCurveMediator
   // The magnitude half, then the phase half.
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
-  // The other half: its X window follows, its Y range does not.
-  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
-                       const IPlotRefreshContext& viewCtxt) override;
   // The X axis shared, then both halves rebuilt from one set of synchronisation data or each
   // synchronised on its own.
   void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
@@ -51,18 +45,14 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
                                const CartesianSyncOptions& options, int option) override;
   void TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
                                  const CartesianSyncOptions& options, int option) override;
-  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewRenderController(
-      long subViewID, const IPlotRefreshContext& viewContext) override;
 
   // --- IPlotCoordinate: the half holding the curve answers for it (the base forwards the others
   // to it).
   bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                         long curveDrawingID) const override;
-  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
                                  long curveDrawingID,
                                  const IPlotRefreshContext& view) const override;
-  int GetCoordinateKind() const override { return 0; }
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   // "X", "Gain" and "Phase".
@@ -72,10 +62,6 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
 
   // --- IHorizontalScrollTarget (and so the x-markers' group): the phase half.
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
-  // --- BaseCartesianXMarkerMediator: the x-marker values on the curves of both halves.
-  void DrawKindXMarkerIntersections(IDraw3DDevice* device, IPlotRefreshContext& view,
-                                    const std::list<const IPlotDrawing*>& xMarkers,
-                                    Plot2DProbe* probe) override;
 
   // --- ICartesianAxisGridController: both halves, the magnitude half first (the base passes
   // the others on). The automatic range is set with the refresh flag; a manual range is refused.
@@ -92,7 +78,8 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
   BodeCurveGroup* GetGroupOfCurve(long curveDrawingID) const;
 
  private:
-  const IPlotCoordinate* GetCoordinateSourceOfCurve(long curveDrawingID) const override;
+  // --- SharedXAxisCurveMediator
+  CartesianCurveGroup* GetGroupHoldingCurve(long curveDrawingID) const override;
   // --- GroupCurveDrawingMapper: the magnitude half, then the phase half, under their kinds (2
   // and 3).
   std::vector<DefinedGroup> GetDefinedGroups() const override;
@@ -101,7 +88,10 @@ class PLOT_API BodeCurveMediator : public CartesianXMarkerCurveMediator,
   // Whether both halves measured one X data range (true while either has no X record).
   bool HalvesShareXRange() const;
   std::vector<ICartesianAxisGridController*> GetAxisGridGroups() const override;
-  void RefreshAxisGrid() override;
+  // --- CartesianXMarkerCurveMediator: the x-marker values on the curves of both halves; the
+  // half of a sub-view.
+  std::vector<ICartesianCurveGroup*> GetXMarkerTagGroups() const override;
+  CartesianCurveGroup* GetGroupOfSubView(long subViewID) const override;
 
   long m_magSubViewID;
   long m_phaseSubViewID;
