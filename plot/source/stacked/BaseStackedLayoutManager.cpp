@@ -12,6 +12,7 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDrawing.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kStackLogicalSpan = 10000;
 // Without a legend to follow a row is at least this many pixels high.
 constexpr double kMinRowPixels = 10.0;
 // A gap of at most this many pixels above the X band is closed when the rows fit the view.
@@ -355,7 +355,7 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   const int xBand = sortedStacks.size() >= 2 ? GetXBandHeight(layoutDataMap, xAxisStackID) : 0;
   if (legend != nullptr && KX_ASSERT_TEXT(pLRA, "pLRA") &&
       KX_ASSERT_TEXT(pLRA->GetDockMode() != DM_NONE, "pLRA->GetDockMode() != DM_NONE")) {
-    int bottomHeight = xBand + (kStackLogicalSpan - plotArea.bottom);
+    int bottomHeight = xBand + (static_cast<int>(viewport_math::kLogicalExtent) - plotArea.bottom);
     if (!IsGapOutsideLegendRows()) bottomHeight += gapBelowRows;
     SyncLegend(*legend, sortedStacks, stackDrawings, layoutDataMap, bottomHeight, basicData,
                device);

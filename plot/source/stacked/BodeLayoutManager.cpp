@@ -9,16 +9,13 @@
 #include "cartesian/CartesianLayoutManager.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "kxcore/diag/Assert.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "stacked/BodeCurveMediator.h"
 #include "stacked/BodeDisplayTypeManager.h"
 #include "stacked/BodeSubplotTag.h"
-
-namespace {
-constexpr int kBodeLogicalSpan = 10000;
-}  // namespace
 
 BodeLayoutManager::BodeLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
     : m_doc(doc), m_pBasicLayout(std::make_unique<BasicLayoutManager>(&doc, &context)) {
@@ -43,8 +40,9 @@ bool BodeLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& drawing
   if (!m_pMagLayout || !m_pPhaseLayout) return true;
 
   const PlotLayoutData& common = m_pBasicLayout->GetLayoutData();
-  const RECT area =
-      common.m_valid != 0 ? common.m_workingRect : RECT{0, 0, kBodeLogicalSpan, kBodeLogicalSpan};
+  const RECT area = common.m_valid != 0
+                        ? common.m_workingRect
+                        : RECT{0, 0, viewport_math::kLogicalExtent, viewport_math::kLogicalExtent};
   const int middle = area.top + (area.bottom - area.top) / 2;
   m_pMagLayout->SetLayoutRect(RECT{area.left, area.top, area.right, middle});
   m_pPhaseLayout->SetLayoutRect(RECT{area.left, middle, area.right, area.bottom});
