@@ -80,22 +80,6 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                 RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs,
                 Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
                 long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
-  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
-                ComplexIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
-                IProgressMonitor* monitor) override;
-  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
-                ComplexIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
-                IProgressMonitor* monitor) override;
-  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
-                RealIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
-                IProgressMonitor* monitor) override;
-  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
-                RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
-                long tag, bool flag, long traceID, long curveID, bool refresh,
-                IProgressMonitor* monitor) override;
   long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
                    unsigned count, ComplexIter x, CircleIter circles, RegionIter regions,
                    ArcIter arcs, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
@@ -106,22 +90,18 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                    Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
                    bool inPlace, long traceID, long curveID, bool refresh,
                    IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
-                   unsigned count, ComplexIter x, ComplexIter y, Units::FullUnitType yUnit,
-                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+  // The two-column forms: one AddTrace and one UpdateTrace for each (X, Y) iterator pair.
+#define PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM(XIt, YIt)                                             \
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count, \
+                XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,        \
+                long tag, bool flag, long traceID, long curveID, bool refresh,                    \
+                IProgressMonitor* monitor) override;                                              \
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,                     \
+                   const AString& text2, unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, \
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,           \
                    long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
-                   unsigned count, ComplexIter x, RealIter y, Units::FullUnitType yUnit,
-                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
-                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
-                   unsigned count, RealIter x, ComplexIter y, Units::FullUnitType yUnit,
-                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
-                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
-                   unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
-                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
-                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  PLOT_WRAPPER_V2_COLUMN_TRACE_FORMS(PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM)
+#undef PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM
   long AddTrace(const AString& text1, const AString& yName, const AString& text2, SharedReals x,
                 SharedReals y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                 long tag, bool flag, long traceID, long curveID, bool refresh,
