@@ -178,33 +178,20 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   long AddDigitalRecordTrace(const AString& recordName, const AString& yName, const AString& text2,
                              long traceID, long variationIdx, IProgressMonitor* monitor,
                              long itemID, long parentItemID, long tag, bool refresh) override;
-  long AddIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
-                                unsigned count, RealIter x, IntIter values, long traceID,
-                                long variationIdx, IProgressMonitor* monitor, long itemID,
-                                long parentItemID, long tag, bool flag, bool refresh) override;
-  long AddCharDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
-                                 unsigned count, RealIter x, CharIter values, long traceID,
-                                 long variationIdx, IProgressMonitor* monitor, long itemID,
-                                 long parentItemID, long tag, bool flag, bool refresh) override;
+  // The integer and character signal adds and the signal updates share one signature.
+#define PLOT_WRAPPER_DECLARE_SIGNAL_FORM(Operation, ValueIt, kind)                                 \
+  long Operation(const AString& text1, const AString& yName, const AString& text2, unsigned count, \
+                 RealIter x, ValueIt values, long traceID, long variationIdx,                      \
+                 IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool flag,   \
+                 bool refresh) override;
+  PLOT_WRAPPER_DIGITAL_SIGNAL_ADDS(PLOT_WRAPPER_DECLARE_SIGNAL_FORM)
+  PLOT_WRAPPER_DIGITAL_SIGNAL_UPDATES(PLOT_WRAPPER_DECLARE_SIGNAL_FORM)
+#undef PLOT_WRAPPER_DECLARE_SIGNAL_FORM
   long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
                                  unsigned count, RealIter x, IntIter values,
                                  const AString& enumName, long traceID, long variationIdx,
                                  IProgressMonitor* monitor, long itemID, long parentItemID,
                                  long tag, bool flag, bool refresh) override;
-  long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
-                                   unsigned count, RealIter x, IntIter values, long traceID,
-                                   long variationIdx, IProgressMonitor* monitor, long itemID,
-                                   long parentItemID, long tag, bool flag, bool refresh) override;
-  long UpdateCharDigitalSignalTrace(const AString& text1, const AString& yName,
-                                    const AString& text2, unsigned count, RealIter x,
-                                    CharIter values, long traceID, long variationIdx,
-                                    IProgressMonitor* monitor, long itemID, long parentItemID,
-                                    long tag, bool flag, bool refresh) override;
-  long UpdateEnumDigitalSignalTrace(const AString& text1, const AString& yName,
-                                    const AString& text2, unsigned count, RealIter x,
-                                    IntIter values, long traceID, long variationIdx,
-                                    IProgressMonitor* monitor, long itemID, long parentItemID,
-                                    long tag, bool flag, bool refresh) override;
   void DeleteRecordAndChildren(long traceID, long variationIdx, long itemID) override;
 
   // The display-type manager (null until the plot type is set or when it was refused).
