@@ -11,6 +11,7 @@
 
 #include "attributes/DefaultCurveStyle.h"
 #include "contour/CContourDataSource.h"
+#include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -36,11 +37,6 @@
 #include "plot/TraceType.h"
 
 namespace {
-
-template <class It>
-auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
-  return count ? std::to_address(it) : nullptr;
-}
 
 const rep::YAxis kDigitalYAxis = static_cast<rep::YAxis>(1);
 

@@ -32,13 +32,6 @@
 
 namespace {
 
-// Pointer to the first of count elements, or null for an empty range. Takes the address
-// without dereferencing: the ranges of the unused circle families may be empty.
-template <class It>
-auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
-  return count ? std::to_address(it) : nullptr;
-}
-
 std::vector<double> RealParts(IPlotWrapperV2::ComplexIter x, unsigned count) {
   std::vector<double> out;
   out.reserve(count);
