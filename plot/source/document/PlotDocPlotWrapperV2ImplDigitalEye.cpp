@@ -11,6 +11,7 @@
 
 #include "attributes/DefaultCurveStyle.h"
 #include "contour/CContourDataSource.h"
+#include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -36,11 +37,6 @@
 #include "plot/TraceType.h"
 
 namespace {
-
-template <class It>
-auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
-  return count ? std::to_address(it) : nullptr;
-}
 
 const rep::YAxis kDigitalYAxis = static_cast<rep::YAxis>(1);
 
@@ -467,23 +463,18 @@ long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fi
   return id;
 }
 
-long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(
-    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
-    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
-    long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal(DigitalSignalFill::Of(val::kIntParam, text1, yName, text2, count, x,
-                                                  values, traceID, variationIdx, monitor, itemID,
-                                                  parentItemID, tag, refresh));
-}
-
-long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(
-    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
-    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
-    long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal(DigitalSignalFill::Of(val::kCharParam, text1, yName, text2, count, x,
-                                                  values, traceID, variationIdx, monitor, itemID,
-                                                  parentItemID, tag, refresh));
-}
+// The integer and character signals differ only in their values' iterator and kind.
+#define PLOT_WRAPPER_DEFINE_SIGNAL_ADD(Operation, ValueIt, kind)                                 \
+  long PlotDocPlotWrapperV2Impl::Operation(                                                      \
+      const AString& text1, const AString& yName, const AString& text2, unsigned count,          \
+      RealIter x, ValueIt values, long traceID, long variationIdx, IProgressMonitor* monitor,    \
+      long itemID, long parentItemID, long tag, bool, bool refresh) {                            \
+    return DoAddDigitalSignal(DigitalSignalFill::Of(kind, text1, yName, text2, count, x, values, \
+                                                    traceID, variationIdx, monitor, itemID,      \
+                                                    parentItemID, tag, refresh));                \
+  }
+PLOT_WRAPPER_DIGITAL_SIGNAL_ADDS(PLOT_WRAPPER_DEFINE_SIGNAL_ADD)
+#undef PLOT_WRAPPER_DEFINE_SIGNAL_ADD
 
 long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
@@ -496,29 +487,15 @@ long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
   return DoAddDigitalSignal(fill);
 }
 
-long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(
-    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
-    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
-    long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kIntParam, text1, yName, text2, count, x,
-                                                     values, traceID, variationIdx, monitor, itemID,
-                                                     id::invalidID, tag, refresh));
-}
-
-long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(
-    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
-    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
-    long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kCharParam, text1, yName, text2, count, x,
-                                                     values, traceID, variationIdx, monitor, itemID,
-                                                     id::invalidID, tag, refresh));
-}
-
-long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(
-    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
-    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
-    long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal(DigitalSignalFill::Of(val::kEnumParam, text1, yName, text2, count, x,
-                                                     values, traceID, variationIdx, monitor, itemID,
-                                                     id::invalidID, tag, refresh));
-}
+// An update keeps the signal's parent: the parent item the host passes is not read.
+#define PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE(Operation, ValueIt, kind)                            \
+  long PlotDocPlotWrapperV2Impl::Operation(                                                    \
+      const AString& text1, const AString& yName, const AString& text2, unsigned count,        \
+      RealIter x, ValueIt values, long traceID, long variationIdx, IProgressMonitor* monitor,  \
+      long itemID, long, long tag, bool, bool refresh) {                                       \
+    return DoUpdateDigitalSignal(DigitalSignalFill::Of(kind, text1, yName, text2, count, x,    \
+                                                       values, traceID, variationIdx, monitor, \
+                                                       itemID, id::invalidID, tag, refresh));  \
+  }
+PLOT_WRAPPER_DIGITAL_SIGNAL_UPDATES(PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE)
+#undef PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE

@@ -14,6 +14,13 @@
 #include "plot/PlotDocPlotWrapperV2Impl.h"
 #include "plot/TraceType.h"
 
+// Pointer to the first of count elements of a host column, or null for an empty range. Takes
+// the address without dereferencing: the ranges of the unused circle families may be empty.
+template <class It>
+auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
+  return count ? std::to_address(it) : nullptr;
+}
+
 struct PlotDocPlotWrapperV2Impl::TraceFill {
   const AString* text1 = nullptr;
   const AString* yName = nullptr;

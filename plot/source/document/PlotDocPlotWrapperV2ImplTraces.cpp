@@ -32,13 +32,6 @@
 
 namespace {
 
-// Pointer to the first of count elements, or null for an empty range. Takes the address
-// without dereferencing: the ranges of the unused circle families may be empty.
-template <class It>
-auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
-  return count ? std::to_address(it) : nullptr;
-}
-
 std::vector<double> RealParts(IPlotWrapperV2::ComplexIter x, unsigned count) {
   std::vector<double> out;
   out.reserve(count);
@@ -362,46 +355,6 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                   type, tag, traceID, curveID, refresh, monitor));
 }
 
-long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
-                                        const AString& text2, unsigned count, ComplexIter x,
-                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                        TraceType type, long tag, bool, long traceID, long curveID,
-                                        bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                  traceID, curveID, refresh, monitor));
-}
-
-long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
-                                        const AString& text2, unsigned count, ComplexIter x,
-                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                        TraceType type, long tag, bool, long traceID, long curveID,
-                                        bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                  traceID, curveID, refresh, monitor));
-}
-
-long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
-                                        const AString& text2, unsigned count, RealIter x,
-                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                        TraceType type, long tag, bool, long traceID, long curveID,
-                                        bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                  traceID, curveID, refresh, monitor));
-}
-
-long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
-                                        const AString& text2, unsigned count, RealIter x,
-                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                        TraceType type, long tag, bool, long traceID, long curveID,
-                                        bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                  traceID, curveID, refresh, monitor));
-}
-
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
     long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
     ComplexIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
@@ -425,58 +378,29 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
                        inPlace);
 }
 
-long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
-                                           const AString& yName, const AString& text2,
-                                           unsigned count, ComplexIter x, ComplexIter y,
-                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                           TraceType type, long tag, bool, bool inPlace,
-                                           long traceID, long curveID, bool refresh,
-                                           IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoUpdateTrace(sourceID,
-                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                     traceID, curveID, refresh, monitor),
-                       inPlace);
-}
-
-long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
-                                           const AString& yName, const AString& text2,
-                                           unsigned count, ComplexIter x, RealIter y,
-                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                           TraceType type, long tag, bool, bool inPlace,
-                                           long traceID, long curveID, bool refresh,
-                                           IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoUpdateTrace(sourceID,
-                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                     traceID, curveID, refresh, monitor),
-                       inPlace);
-}
-
-long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
-                                           const AString& yName, const AString& text2,
-                                           unsigned count, RealIter x, ComplexIter y,
-                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
-                                           TraceType type, long tag, bool, bool inPlace,
-                                           long traceID, long curveID, bool refresh,
-                                           IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoUpdateTrace(sourceID,
-                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                     traceID, curveID, refresh, monitor),
-                       inPlace);
-}
-
-long PlotDocPlotWrapperV2Impl::UpdateTrace(
-    long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
-    RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
-    bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoUpdateTrace(sourceID,
-                       TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
-                                     traceID, curveID, refresh, monitor),
-                       inPlace);
-}
+// The two-column forms differ only in their iterators; TraceFill::Of reads each pair.
+#define PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM(XIt, YIt)                                               \
+  long PlotDocPlotWrapperV2Impl::AddTrace(                                                         \
+      const AString& text1, const AString& yName, const AString& text2, unsigned count, XIt x,     \
+      YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool,          \
+      long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {                       \
+    std::vector<double> xr;                                                                        \
+    return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag, \
+                                    traceID, curveID, refresh, monitor));                          \
+  }                                                                                                \
+  long PlotDocPlotWrapperV2Impl::UpdateTrace(                                                      \
+      long sourceID, const AString& text1, const AString& yName, const AString& text2,             \
+      unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,   \
+      long tag, bool, bool inPlace, long traceID, long curveID, bool refresh,                      \
+      IProgressMonitor* monitor) {                                                                 \
+    std::vector<double> xr;                                                                        \
+    return DoUpdateTrace(sourceID,                                                                 \
+                         TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,   \
+                                       tag, traceID, curveID, refresh, monitor),                   \
+                         inPlace);                                                                 \
+  }
+PLOT_WRAPPER_V2_COLUMN_TRACE_FORMS(PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM)
+#undef PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM
 
 bool PlotDocPlotWrapperV2Impl::TraceFill::OfShared(
     TraceFill& fill, const AString& text1, const AString& yName, const AString& text2,
