@@ -2,9 +2,4 @@
 
 AString CBaseCurveProperty::GetNamePropName() { return L"Name"; }
 
-AString CBaseCurveProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":";
-  name += GetDrawingName();
-  return name;
-}
+AString CBaseCurveProperty::GetDisplayName() const { return NameAfterOwner(GetDrawingName()); }

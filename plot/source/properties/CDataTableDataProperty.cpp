@@ -81,12 +81,7 @@ CDataTableDataProperty::CDataTableDataProperty(IPlotDoc* doc, IPlotDataSource* s
 
 CDataTableDataProperty::~CDataTableDataProperty() = default;
 
-AString CDataTableDataProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":";
-  name += GetDrawingName();
-  return name;
-}
+AString CDataTableDataProperty::GetDisplayName() const { return NameAfterOwner(GetDrawingName()); }
 
 CDataTableDataAttribute* CDataTableDataProperty::GetAttributeForEdit() const {
   IPlotDoc* doc = GetPlotDoc();

@@ -20,9 +20,7 @@ CDataTableDisplayTypeProperty::CDataTableDisplayTypeProperty(IPlotDoc* doc)
 CDataTableDisplayTypeProperty::~CDataTableDisplayTypeProperty() = default;
 
 AString CDataTableDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":DataTableDisplayTypeProperty";
-  return name;
+  return NameAfterOwner(L"DataTableDisplayTypeProperty");
 }
 
 CDataTableCurveMediator* CDataTableDisplayTypeProperty::GetMediator() const {

@@ -10,12 +10,7 @@ class IPlotDoc;
 template <class Mediator, class Server>
 class MediatorProperty : public Server {
  public:
-  AString GetDisplayName() const override {
-    AString name = this->GetOwnerName();
-    name += L":";
-    name += m_serverName;
-    return name;
-  }
+  AString GetDisplayName() const override { return this->NameAfterOwner(m_serverName); }
   Mediator* GetMediator() const { return m_pMediator; }
 
  protected:
