@@ -17,7 +17,6 @@ class PLOT_API CDeltaMarkerTableProperty : public BaseMarkerTableProperty {
   ~CDeltaMarkerTableProperty() override;
 
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   // A "Delta ", "Slope " or "Invert Slope " row of "Y" or of any of the plot's marker
   // quantities is taken, listed or not.
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,

@@ -17,7 +17,6 @@ class PLOT_API CMarkerTableProperty : public BaseMarkerTableProperty {
   ~CMarkerTableProperty() override;
 
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   // A "Show " row of any of the plot's marker quantities is taken, listed or not.
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;

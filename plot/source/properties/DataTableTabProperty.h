@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/FixedTabPlotPropertyServer.h"
 
-class PLOT_API DataTableTabProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API DataTableTabProperty : public FixedTabPlotPropertyServer {
  public:
   // The rows to re-link or the reserved rows to recompute (15), the column formats (16), the
   // paging (17), the row filter (18) and the column widths to forget (19).
@@ -19,15 +19,11 @@ class PLOT_API DataTableTabProperty : public CSingleTabPlotPropertyServer {
 
   ~DataTableTabProperty() override;
 
-  using CSingleTabPlotPropertyServer::GetProps;
+  using FixedTabPlotPropertyServer::GetProps;
   // The rows of the server's tab, into an empty list; another tab is reported and lists nothing.
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
-  int GetTabType() const override { return m_tabType; }
 
  protected:
   DataTableTabProperty(IPlotDoc* doc, IPlotDataSource* source, BasePlotDrawing* drawing,
                        int tabType);
-
- private:
-  const int m_tabType;
 };
