@@ -76,7 +76,7 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
     bool autoFit = false;
     if (StackLayoutPropUtil::ReadAutoFitRow(*row, autoFit)) {
       layout.SetAutoFitMode(autoFit);
-      RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kAutoFitChangedFlag);
+      RecordOwnerFlag(record, ownerID, StackLayoutPropUtil::kAutoFitChangedBit);
       applied = true;
       continue;
     }
@@ -88,7 +88,7 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
       layout.SetAnalogStackHeight(height);
     else
       layout.SetStackHeight(kind, height);
-    RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kStackHeightChangedFlag);
+    RecordOwnerFlag(record, ownerID, StackLayoutPropUtil::kStackHeightChangedBit);
     applied = true;
   }
   return applied;
