@@ -3,8 +3,6 @@
 // slope and inverted-slope columns the table shows and its table look, on the tab "Delta Marker
 // Table". It edits the delta-marker render attribute of the plot's coordinate family kept under
 // the table source's id; a plot without such a family (the data table) lists and edits nothing.
-#include <vector>
-
 #include "plot/PlotApi.h"
 #include "properties/BaseMarkerTableProperty.h"
 

@@ -3,8 +3,6 @@
 // shows and its table look, on the tab "Marker Table". It edits the marker render attribute of
 // the plot's coordinate family kept under the marker legend source's id; a plot without such a
 // family (the data table) lists and edits nothing.
-#include <vector>
-
 #include "plot/PlotApi.h"
 #include "properties/BaseMarkerTableProperty.h"
 
