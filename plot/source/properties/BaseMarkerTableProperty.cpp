@@ -7,12 +7,17 @@
 
 BaseMarkerTableProperty::BaseMarkerTableProperty(IPlotDoc* doc,
                                                  IMarkerLegendDataSource* legendSource,
-                                                 IPlotDrawing* tableDrawing, int tabType)
-    : CSingleTabPlotPropertyServer(doc, legendSource, DrawingOf(tableDrawing)),
+                                                 IPlotDrawing* tableDrawing, int tabType,
+                                                 AppendFamilyForEdit appendForEdit)
+    : FixedTabPlotPropertyServer(doc, legendSource, DrawingOf(tableDrawing), tabType),
       m_pLegendSource(legendSource),
-      m_tabType(tabType) {}
+      m_appendForEdit(appendForEdit) {}
 
 BaseMarkerTableProperty::~BaseMarkerTableProperty() = default;
+
+int BaseMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
+  return m_appendForEdit(attributes, GetPlotDoc(), GetLegendSource());
+}
 
 bool BaseMarkerTableProperty::ApplyTableRows(CTableRenderAttribute& table, const Props& props,
                                              const wchar_t* fontRow,

@@ -7,22 +7,27 @@
 
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
-#include "properties/CSingleTabPlotPropertyServer.h"
+#include "properties/FixedTabPlotPropertyServer.h"
 
 class CheckboxProp;
 class CTableRenderAttribute;
 class IMarkerLegendDataSource;
 
-class PLOT_API BaseMarkerTableProperty : public CSingleTabPlotPropertyServer {
+class PLOT_API BaseMarkerTableProperty : public FixedTabPlotPropertyServer {
  public:
   ~BaseMarkerTableProperty() override;
 
-  int GetTabType() const override { return m_tabType; }
+  // The attribute of the kind's family that the plot's coordinate kind picks, for edit.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   IMarkerLegendDataSource* GetLegendSource() const { return m_pLegendSource; }
 
  protected:
+  // The family's AppendForEdit (MarkerTableServers::AttributeFamily).
+  using AppendFamilyForEdit = int (*)(std::vector<MUndoableObject*>& attributes, IPlotDoc* doc,
+                                      const IPlotDataSource* source);
   BaseMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
-                          IPlotDrawing* tableDrawing, int tabType);
+                          IPlotDrawing* tableDrawing, int tabType,
+                          AppendFamilyForEdit appendForEdit);
 
   // The kind's rows: whether it took the row (its checkbox, null for another row) given the
   // plot's marker quantities.
@@ -35,5 +40,5 @@ class PLOT_API BaseMarkerTableProperty : public CSingleTabPlotPropertyServer {
 
  private:
   IMarkerLegendDataSource* const m_pLegendSource;
-  const int m_tabType;
+  const AppendFamilyForEdit m_appendForEdit;
 };

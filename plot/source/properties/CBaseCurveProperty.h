@@ -1,6 +1,6 @@
 #pragma once
-// The base of every curve's property server: the "Attributes" tab, and the display name made of
-// the owner's name and the curve drawing's name.
+// The base of every curve's property server: the "Attributes" tab, the display name made of the
+// owner's name and the curve drawing's name, and the curve's render attribute to edit.
 #include "plot/PlotApi.h"
 #include "properties/CSingleTabPlotPropertyServer.h"
 
@@ -15,5 +15,7 @@ class PLOT_API CBaseCurveProperty : public CSingleTabPlotPropertyServer {
 
   // The owner's name, a colon and the drawing's name.
   AString GetDisplayName() const override;
+  // The curve's render attribute, made explicit for the curve when it was inherited.
+  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   int GetTabType() const override { return kAttributesTab; }
 };

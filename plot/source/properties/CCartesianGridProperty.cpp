@@ -14,6 +14,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
@@ -53,13 +54,9 @@ void CCartesianGridProperty::ListProps(PropList& list, IDesignEditorInstance*, b
 int CCartesianGridProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   attributes.clear();
   if (!GetPlotDoc() || !m_pGridDataSource) return 0;
-  PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
   const long id = m_pGridDataSource->GetID();
-  bool created = false;
-  CartesianGridDescAttribute* desc = nullptr;
-  if (server.GetAttribForEdit(created, &desc, id) && desc) attributes.push_back(desc);
-  CartesianGridRenderAttribute* render = nullptr;
-  if (server.GetAttribForEdit(created, &render, id) && render) attributes.push_back(render);
+  AppendAttributeForEdit<CartesianGridDescAttribute>(GetPlotDoc(), id, attributes);
+  AppendAttributeForEdit<CartesianGridRenderAttribute>(GetPlotDoc(), id, attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -6,7 +6,6 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
-#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 CContourCurveProperty::~CContourCurveProperty() = default;
@@ -25,13 +24,6 @@ void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bo
   const LineRenderAttribute& line = attribute->GetLineRenderAttrib();
   AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
   AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
-}
-
-int CContourCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  if (GetDataSource() != nullptr)
-    AppendAttributeForEdit<CurveRenderAttribute>(GetPlotDoc(), GetDataSource()->GetID(),
-                                                 attributes);
-  return static_cast<int>(attributes.size());
 }
 
 bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

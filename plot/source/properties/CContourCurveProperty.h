@@ -11,7 +11,6 @@ class PLOT_API CContourCurveProperty : public CBaseCurveProperty {
   ~CContourCurveProperty() override;
 
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;
 };

@@ -84,17 +84,6 @@ void CCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
     list.AddCheckboxProp(L"Show Arrows", attribute->ShowArrows(), kEditable);
 }
 
-int CCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  const IPlotDataSource* source = GetDataSource();
-  CurveRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (source && GetPlotDoc() &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID()) &&
-      attribute)
-    attributes.push_back(attribute);
-  return static_cast<int>(attributes.size());
-}
-
 bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
                                       CPlotVelmarCommandInfo*, long) {
   auto* attribute = dynamic_cast<CurveRenderAttribute*>(&clone);

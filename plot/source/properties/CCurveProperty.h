@@ -11,8 +11,6 @@ class PLOT_API CCurveProperty : public CBaseCurveProperty {
   ~CCurveProperty() override;
 
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  // The curve's render attribute for edit (made explicit for the curve when it was inherited).
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;
 

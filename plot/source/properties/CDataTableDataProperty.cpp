@@ -81,12 +81,7 @@ CDataTableDataProperty::CDataTableDataProperty(IPlotDoc* doc, IPlotDataSource* s
 
 CDataTableDataProperty::~CDataTableDataProperty() = default;
 
-AString CDataTableDataProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":";
-  name += GetDrawingName();
-  return name;
-}
+AString CDataTableDataProperty::GetDisplayName() const { return NameAfterOwner(GetDrawingName()); }
 
 CDataTableDataAttribute* CDataTableDataProperty::GetAttributeForEdit() const {
   IPlotDoc* doc = GetPlotDoc();
@@ -193,13 +188,13 @@ bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotA
     applied = true;
   };
   const auto flagFormat = [&] {
-    flag(kFormatChangedFlag);
+    flag(CDataTableDrawing::kHeadersChangedBit);
     formatFlagged = true;
   };
   const auto flagFilter = [&] {
-    flag(kTableChangedFlag);
-    flag(kRowFilterChangedFlag);
-    flag(kPagingChangedFlag);
+    flag(CDataTableCurveMediator::kTableChangedBit);
+    flag(CDataTableCurveMediator::kRowFilterChangedBit);
+    flag(CDataTableCurveMediator::kRowsPerPageChangedBit);
   };
   // A number format, width or precision that changed: the table is told only when transposed.
   const auto formatEdited = [&] {
@@ -290,7 +285,7 @@ bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotA
           GetDataRepresentationType(mp->GetSelectedText());
       if (representation == attribute->m_dataRepresentation) continue;
       attribute->m_dataRepresentation = representation;
-      flag(kTableChangedFlag);
+      flag(CDataTableCurveMediator::kTableChangedBit);
     }
   }
   if (formatFlagged && record) record->RecordEditedDataSource(GetDataSource(), ownerID);

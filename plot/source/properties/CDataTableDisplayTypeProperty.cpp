@@ -20,9 +20,7 @@ CDataTableDisplayTypeProperty::CDataTableDisplayTypeProperty(IPlotDoc* doc)
 CDataTableDisplayTypeProperty::~CDataTableDisplayTypeProperty() = default;
 
 AString CDataTableDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":DataTableDisplayTypeProperty";
-  return name;
+  return NameAfterOwner(L"DataTableDisplayTypeProperty");
 }
 
 CDataTableCurveMediator* CDataTableDisplayTypeProperty::GetMediator() const {
@@ -91,8 +89,8 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
     if (name == L"Transpose") {
       if (!KX_ASSERT_TEXT(cp, "cp") || cp->IsChecked() == attribute->m_transposeTable) continue;
       attribute->m_transposeTable = cp->IsChecked();
-      flag(kPagingChangedFlag);
-      flag(kColumnWidthsFlag);
+      flag(CDataTableCurveMediator::kRowsPerPageChangedBit);
+      flag(CDataTableDrawing::kForgetColumnWidthsBit);
       tableRowApplied = true;
     } else if (changedOnly || stored) {
       if (!KX_ASSERT_TEXT(cp, "cp")) continue;
@@ -107,11 +105,11 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
       CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;
       if (table && rows < table->CountExtraRows()) continue;
       attribute->m_numDataPerPage = rows;
-      flag(kPagingChangedFlag);
+      flag(CDataTableCurveMediator::kRowsPerPageChangedBit);
       tableRowApplied = true;
     }
   }
-  if (tableRowApplied) flag(kTableChangedFlag);
+  if (tableRowApplied) flag(CDataTableCurveMediator::kTableChangedBit);
   return result || tableRowApplied;
 }
 

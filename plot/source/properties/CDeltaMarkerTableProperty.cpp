@@ -106,7 +106,8 @@ using DeltaMarkerAttributes = MarkerTableServers::AttributeFamily<
 CDeltaMarkerTableProperty::CDeltaMarkerTableProperty(IPlotDoc* doc,
                                                      IMarkerLegendDataSource* legendSource,
                                                      IPlotDrawing* tableDrawing)
-    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kDeltaMarkerTableTab) {}
+    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kDeltaMarkerTableTab,
+                              &DeltaMarkerAttributes::AppendForEdit) {}
 
 CDeltaMarkerTableProperty::~CDeltaMarkerTableProperty() = default;
 
@@ -123,10 +124,6 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
     list.AddCheckboxProp(rows.prefix + quantity, (attribute->*rows.isShown)(quantity), kEditable);
   }
   AddTableLookProps(list, attribute->GetTableAttribute(), L"Table Font");
-}
-
-int CDeltaMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  return DeltaMarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), GetLegendSource());
 }
 
 bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

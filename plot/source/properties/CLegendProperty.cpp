@@ -13,6 +13,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 
@@ -85,13 +86,9 @@ void CLegendProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
 }
 
 int CLegendProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  LegendRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (m_pLegendSource && GetPlotDoc() &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
-                                                          m_pLegendSource->GetID()) &&
-      attribute)
-    attributes.push_back(attribute);
+  if (m_pLegendSource)
+    AppendAttributeForEdit<LegendRenderAttribute>(GetPlotDoc(), m_pLegendSource->GetID(),
+                                                  attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -47,7 +47,8 @@ using MarkerAttributes =
 
 CMarkerTableProperty::CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                                            IPlotDrawing* tableDrawing)
-    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kMarkerTableTab) {}
+    : BaseMarkerTableProperty(doc, legendSource, tableDrawing, kMarkerTableTab,
+                              &MarkerAttributes::AppendForEdit) {}
 
 CMarkerTableProperty::~CMarkerTableProperty() = default;
 
@@ -61,10 +62,6 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
   for (const AString& quantity : ListedMarkerQuantities(kind, quantities))
     list.AddCheckboxProp(kShowPrefix + quantity, attribute->IsColumnShown(quantity), kEditable);
   AddTableLookProps(list, attribute->GetTableAttribute(), L"Font");
-}
-
-int CMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  return MarkerAttributes::AppendForEdit(attributes, GetPlotDoc(), GetLegendSource());
 }
 
 bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,

@@ -3,8 +3,6 @@
 // shows and its table look, on the tab "Marker Table". It edits the marker render attribute of
 // the plot's coordinate family kept under the marker legend source's id; a plot without such a
 // family (the data table) lists and edits nothing.
-#include <vector>
-
 #include "plot/PlotApi.h"
 #include "properties/BaseMarkerTableProperty.h"
 
@@ -17,7 +15,6 @@ class PLOT_API CMarkerTableProperty : public BaseMarkerTableProperty {
   ~CMarkerTableProperty() override;
 
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
-  int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   // A "Show " row of any of the plot's marker quantities is taken, listed or not.
   bool ApplyToAttribute(IPlotAttribute& clone, const Props& props, CPlotVelmarCommandInfo* record,
                         long ownerID) override;

@@ -25,11 +25,7 @@ CMiscPlotProperty::CMiscPlotProperty(IPlotDoc* doc)
 
 CMiscPlotProperty::~CMiscPlotProperty() = default;
 
-AString CMiscPlotProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":General";
-  return name;
-}
+AString CMiscPlotProperty::GetDisplayName() const { return NameAfterOwner(L"General"); }
 
 void CMiscPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
   const PlotRenderAttribute* attribute = nullptr;

@@ -69,18 +69,14 @@ int CMiscPolarPlotProperty::GetTabType() const {
 }
 
 AString CMiscPolarPlotProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
   switch (GetTabType()) {
     case kRadiationPatternTab:
-      name += L":Rad Pat";
-      break;
+      return NameAfterOwner(L"Rad Pat");
     case kSmithTab:
-      name += L":Smith";
-      break;
+      return NameAfterOwner(L"Smith");
     default:
-      name += L":Polar";
+      return NameAfterOwner(L"Polar");
   }
-  return name;
 }
 
 void CMiscPolarPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {

@@ -91,11 +91,15 @@ AString CPlotPropertyServer::GetDrawingName() const {
   return m_pDrawing ? m_pDrawing->GetName() : AString();
 }
 
+AString CPlotPropertyServer::NameAfterOwner(const AString& name) const {
+  AString qualified = GetOwnerName();
+  qualified += L":";
+  qualified += name;
+  return qualified;
+}
+
 AString CPlotPropertyServer::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":";
-  if (m_pDataSource) name += m_pDataSource->GetName();
-  return name;
+  return NameAfterOwner(m_pDataSource ? m_pDataSource->GetName() : AString());
 }
 
 // --- Applying

@@ -108,6 +108,8 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   AString GetDrawingName() const;
 
  protected:
+  // The owner's name, a colon and the given name: how the servers name themselves.
+  AString NameAfterOwner(const AString& name) const;
   // The plot drawing behind a drawing interface (servers are made with the drawing that owns
   // them); null for none.
   static BasePlotDrawing* DrawingOf(const IPlotDrawing* drawing);

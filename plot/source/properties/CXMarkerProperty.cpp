@@ -16,6 +16,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
 
@@ -123,13 +124,9 @@ void CXMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool li
 int CXMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   IPlotDoc* doc = GetPlotDoc();
   if (!doc || !m_pXMarkerSource) return static_cast<int>(attributes.size());
-  PlotAttributeServer& server = doc->GetDocAttribServer();
-  bool created = false;
-  CartesianXMarkerRenderAttribute* own = nullptr;
-  if (server.GetAttribForEdit(created, &own, m_pXMarkerSource->GetID()) && own)
-    attributes.push_back(own);
-  CartesianXMarkerGlobalRenderAttribute* global = nullptr;
-  if (server.GetAttribForEdit(created, &global, kPlotWide) && global) attributes.push_back(global);
+  AppendAttributeForEdit<CartesianXMarkerRenderAttribute>(doc, m_pXMarkerSource->GetID(),
+                                                          attributes);
+  AppendAttributeForEdit<CartesianXMarkerGlobalRenderAttribute>(doc, kPlotWide, attributes);
   return static_cast<int>(attributes.size());
 }
 

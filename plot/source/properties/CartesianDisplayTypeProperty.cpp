@@ -24,9 +24,7 @@ void CartesianDisplayTypeProperty::GetProps(PropList& propList, IDesignEditorIns
 }
 
 AString CartesianDisplayTypeProperty::GetDisplayName() const {
-  AString name = GetOwnerName();
-  name += L":CartesianDisplayTypeProperty";
-  return name;
+  return NameAfterOwner(L"CartesianDisplayTypeProperty");
 }
 
 void CartesianDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,

@@ -6,14 +6,14 @@
 
 DataTableTabProperty::DataTableTabProperty(IPlotDoc* doc, IPlotDataSource* source,
                                            BasePlotDrawing* drawing, int tabType)
-    : CSingleTabPlotPropertyServer(doc, source, drawing), m_tabType(tabType) {}
+    : FixedTabPlotPropertyServer(doc, source, drawing, tabType) {}
 
 DataTableTabProperty::~DataTableTabProperty() = default;
 
 void DataTableTabProperty::GetProps(PropList& list, IDesignEditorInstance* context, int tabType,
                                     bool listAll) {
   KX_ASSERT_TEXT(list.size() == 0, "theList.size() == 0");
-  if (tabType != m_tabType) {
+  if (tabType != GetTabType()) {
     PLOT_REPORT_UNSERVED();
     return;
   }

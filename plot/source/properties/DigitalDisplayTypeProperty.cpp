@@ -14,6 +14,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 #include "properties/ScrollerProps.h"
@@ -76,7 +77,7 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
     bool autoFit = false;
     if (StackLayoutPropUtil::ReadAutoFitRow(*row, autoFit)) {
       layout.SetAutoFitMode(autoFit);
-      RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kAutoFitChangedFlag);
+      RecordOwnerFlag(record, ownerID, StackLayoutPropUtil::kAutoFitChangedBit);
       applied = true;
       continue;
     }
@@ -88,7 +89,7 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
       layout.SetAnalogStackHeight(height);
     else
       layout.SetStackHeight(kind, height);
-    RecordOwnerFlag(record, ownerID, DigitalDisplayTypeProperty::kStackHeightChangedFlag);
+    RecordOwnerFlag(record, ownerID, StackLayoutPropUtil::kStackHeightChangedBit);
     applied = true;
   }
   return applied;
@@ -191,13 +192,8 @@ int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject
           ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
     attributes.push_back(scroller);
   if (const IPlotDataSource* grid = GridSource()) {
-    PlotAttributeServer& server = GetPlotDoc()->GetDocAttribServer();
-    bool created = false;
-    CartesianGridDescAttribute* desc = nullptr;
-    if (server.GetAttribForEdit(created, &desc, grid->GetID()) && desc) attributes.push_back(desc);
-    CartesianGridRenderAttribute* render = nullptr;
-    if (server.GetAttribForEdit(created, &render, grid->GetID()) && render)
-      attributes.push_back(render);
+    AppendAttributeForEdit<CartesianGridDescAttribute>(GetPlotDoc(), grid->GetID(), attributes);
+    AppendAttributeForEdit<CartesianGridRenderAttribute>(GetPlotDoc(), grid->GetID(), attributes);
   }
   return static_cast<int>(attributes.size());
 }

@@ -15,9 +15,6 @@ class PLOT_API DigitalDisplayTypeProperty
  public:
   static constexpr int kDigitalTab = 45120;
   static constexpr int kGridTab = 45103;
-  // The change-record owner bits: auto-fit switched, a stack height edited.
-  static constexpr unsigned kAutoFitChangedFlag = 4;
-  static constexpr unsigned kStackHeightChangedFlag = 5;
 
   DigitalDisplayTypeProperty(IPlotDoc* doc, DigitalCurveMediator* mediator);
   ~DigitalDisplayTypeProperty() override;

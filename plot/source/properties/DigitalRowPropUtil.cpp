@@ -13,6 +13,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
@@ -88,14 +89,8 @@ void DigitalRowPropUtil::AddLineRows(PropList& list, const CurveRenderAttribute&
 int DigitalRowPropUtil::AppendAttributesForEdit(std::vector<MUndoableObject*>& attributes,
                                                 IPlotDoc* doc, const IPlotDataSource* source) {
   if (doc == nullptr || source == nullptr) return static_cast<int>(attributes.size());
-  PlotAttributeServer& server = doc->GetDocAttribServer();
-  bool created = false;
-  CurveRenderAttribute* render = nullptr;
-  if (server.GetAttribForEdit(created, &render, source->GetID()) && render)
-    attributes.push_back(render);
-  CurveDigitalAttribute* digital = nullptr;
-  if (server.GetAttribForEdit(created, &digital, source->GetID()) && digital)
-    attributes.push_back(digital);
+  AppendAttributeForEdit<CurveRenderAttribute>(doc, source->GetID(), attributes);
+  AppendAttributeForEdit<CurveDigitalAttribute>(doc, source->GetID(), attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -10,17 +10,17 @@ class IPlotDoc;
 template <class Mediator, class Server>
 class MediatorProperty : public Server {
  public:
-  AString GetDisplayName() const override {
-    AString name = this->GetOwnerName();
-    name += L":";
-    name += m_serverName;
-    return name;
-  }
+  AString GetDisplayName() const override { return this->NameAfterOwner(m_serverName); }
   Mediator* GetMediator() const { return m_pMediator; }
 
  protected:
-  MediatorProperty(IPlotDoc* doc, Mediator* mediator, const wchar_t* serverName)
-      : Server(doc, nullptr, nullptr), m_pMediator(mediator), m_serverName(serverName) {}
+  // Any further arguments go to the server base after its document, source and drawing.
+  template <class... ServerArgs>
+  MediatorProperty(IPlotDoc* doc, Mediator* mediator, const wchar_t* serverName,
+                   ServerArgs... serverArgs)
+      : Server(doc, nullptr, nullptr, serverArgs...),
+        m_pMediator(mediator),
+        m_serverName(serverName) {}
 
  private:
   Mediator* const m_pMediator;

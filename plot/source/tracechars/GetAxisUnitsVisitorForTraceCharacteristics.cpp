@@ -24,10 +24,6 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayType
   KX_FAIL("Digital rows show no trace characteristics");
 }
 
-void GetAxisUnitsVisitorForTraceCharacteristics::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // An eye plot sets no axis units here.
-}
-
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayTypeManager& manager) {
   const ICartesianCurveGroup* group =
       VisitUtil::FindCurveGroupOf(manager.GetCurveMediator(), m_curveID);

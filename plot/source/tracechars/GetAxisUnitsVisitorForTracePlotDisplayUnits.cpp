@@ -25,10 +25,6 @@ void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitDigital(DigitalDisplayTyp
   if (!VisitUtil::GetAxisUnit(*group, AXIS_X, m_xUnits)) m_xUnits = Units::knone;
 }
 
-void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitEyeDiagram(EyeDiagramDisplayTypeManager&) {
-  // An eye plot gives no display units of a trace here.
-}
-
 void GetAxisUnitsVisitorForTracePlotDisplayUnits::VisitStacked(StackedDisplayTypeManager&) {
   KX_FAIL("A stacked plot gives no display units of a trace");
 }

@@ -10,7 +10,6 @@ class PLOT_API GetAxisUnitsVisitorForTracePlotDisplayUnits
 
   void VisitNyquist(NyquistDisplayTypeManager& manager) override;
   void VisitDigital(DigitalDisplayTypeManager& manager) override;
-  void VisitEyeDiagram(EyeDiagramDisplayTypeManager& manager) override;
   void VisitStacked(StackedDisplayTypeManager& manager) override;
   void VisitBode(BodeDisplayTypeManager& manager) override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What both unit visitors share: the curve asked about, the units found (starting at the
 // visitor's "no answer" unit) and the answers of the data table, polar and Cartesian plots,
-// which both give alike.
+// which both give alike, and the eye plot, which gives none.
 #include "kxcore/units/Units.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/PlotApi.h"
@@ -13,6 +13,8 @@ class PLOT_API TraceCharacteristicsUnitsVisitor : public IDisplayTypeManagerVisi
   void VisitDataTable(CDataTableDisplayTypeManager& manager) override;
   void VisitPolar(PolarDisplayTypeManager& manager) override;
   void VisitCartesian(CartesianDisplayTypeManager& manager) override;
+  // An eye plot gives no units of a trace here: the "no answer" unit stays.
+  void VisitEyeDiagram(EyeDiagramDisplayTypeManager&) override {}
 
   Units::FullUnitType GetXUnits() const { return m_xUnits; }
   Units::FullUnitType GetYUnits() const { return m_yUnits; }
