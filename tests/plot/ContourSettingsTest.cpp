@@ -170,6 +170,25 @@ TEST_F(ContourSettingsTest, ScalingKeysAreSavedInOrderAndReadBack) {
   EXPECT_EQ(io::CBlockText::Write(given), io::CBlockText::Write(again));
 }
 
+// Saving writes the levels the range gives but keeps none of them: a range edited after a save
+// still gives its own levels, and the shared class default, saved like any attribute, stays as
+// it was made.
+TEST_F(ContourSettingsTest, SavingLeavesTheLevelsToFollowTheRange) {
+  CContourAttribute saved;
+  saved.GetScalingForEdit().SetMinMax(0, 10);
+  saved.GetScalingForEdit().SetNumDivisions(5);
+  CContourAttribute unsaved(saved);
+  io::CBlock parent(L"Parent");
+  ASSERT_TRUE(saved.Write(parent));
+  EXPECT_EQ(saved.GetScaling(), unsaved.GetScaling());
+
+  for (CContourAttribute* attribute : {&saved, &unsaved})
+    attribute->GetScalingForEdit().SetMinMax(100, 200);
+  const std::vector<double> levels = unsaved.GetScalingForEdit().GetUserLevels();
+  EXPECT_EQ(saved.GetScalingForEdit().GetUserLevels(), levels);
+  EXPECT_GE(levels.front(), 100.0);
+}
+
 TEST_F(ContourSettingsTest, ColourMapAndMaskTravelInsideTheAttribute) {
   CContourAttribute attribute;
   const EyeMaskAttribute defaults;

@@ -66,6 +66,8 @@ class PLOT_API CAxisScalingSettings : public io::CStreamio_block_object {
  private:
   // Level values from the range, spacing and method, whatever the scale type.
   void RegenerateUserLevels();
+  // The list GetUserLevels answers, made without keeping it: what is written and compared.
+  std::vector<double> CurrentUserLevels() const;
   void DefineFromRange(vis_Levels& levels, int count) const;
 
   int m_nLevelMethod;

@@ -36,7 +36,8 @@ CAxisScalingSettings::CAxisScalingSettings(const CAxisScalingSettings&) = defaul
 CAxisScalingSettings& CAxisScalingSettings::operator=(const CAxisScalingSettings&) = default;
 
 bool CAxisScalingSettings::operator==(const CAxisScalingSettings& o) const {
-  return m_nLevelMethod == o.m_nLevelMethod && m_userLevels == o.m_userLevels &&
+  // A list not yet regenerated equals its regeneration: both answer the same levels.
+  return m_nLevelMethod == o.m_nLevelMethod && CurrentUserLevels() == o.CurrentUserLevels() &&
          m_nScaleType == o.m_nScaleType && m_min == o.m_min && m_max == o.m_max &&
          m_nNumDivision == o.m_nNumDivision && m_bLog == o.m_bLog;
 }
@@ -116,6 +117,13 @@ const std::vector<double>& CAxisScalingSettings::GetUserLevels() {
   return m_userLevels;
 }
 
+std::vector<double> CAxisScalingSettings::CurrentUserLevels() const {
+  if (m_userLevels.size() == m_nNumDivision) return m_userLevels;
+  CAxisScalingSettings regenerated = *this;
+  regenerated.RegenerateUserLevels();
+  return regenerated.m_userLevels;
+}
+
 void CAxisScalingSettings::RegenerateUserLevels() {
   // A count beyond the limit is kept as read, but no list is made for it.
   if (m_nNumDivision > kMaxDivisions) return;
@@ -157,12 +165,13 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
 
   if (!reading) {
     // Written as the reader will regenerate it, so a saved list always matches its count.
-    if (m_userLevels.size() != m_nNumDivision) RegenerateUserLevels();
+    // Writing leaves the settings as they were: the shared class default is written too.
+    const std::vector<double> written = CurrentUserLevels();
     io::DoDataExchange(block, false, L"ScaleType", m_nScaleType);
     io::CBlock_func values(L"UserSpecifyValues");
-    values << io::CBlock_value(static_cast<unsigned>(m_userLevels.size()));
+    values << io::CBlock_value(static_cast<unsigned>(written.size()));
     // Each level as the reader keeps it, in single precision: a loaded plot saves the same.
-    for (double level : m_userLevels)
+    for (double level : written)
       values << io::CBlock_value(static_cast<double>(static_cast<float>(level)));
     block << values;
     return err;
