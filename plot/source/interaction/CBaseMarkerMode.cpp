@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kArrowCursor = 4;
 // The snap tooltip stays put for moves of up to 4 pixels (squared distance 16).
 constexpr long kTooltipStillDistance2 = 16;
 const CPoint kNoTooltipPoint(-100, -100);
@@ -64,7 +63,7 @@ bool CBaseMarkerMode::CanPlace() const {
   return doc.IsActiveView(m_pView) && doc.GetPlotOwner() != nullptr;
 }
 
-int CBaseMarkerMode::GetCursorCode() const { return kArrowCursor; }
+int CBaseMarkerMode::GetCursorCode() const { return state_cursor::kArrow; }
 
 void CBaseMarkerMode::OnMouseMove(int x, int y) {
   if (m_pSubState != this) {

@@ -7,6 +7,7 @@
 #include "interaction/SelectionMode.h"
 #include "interaction/SelectionModeHitCursor.h"
 #include "interaction/SelectionModeHoverHighlighter.h"
+#include "interaction/SelectionStateAccess.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/view/CView3D.h"
 #include "plot/BaseProbeDraggableHit.h"
@@ -35,8 +36,6 @@
 #include "tables/ProbeLegendCurveHit.h"
 
 namespace {
-
-constexpr int kArrowCursor = 4;
 
 // The curve drawing of a curve hit as a plot drawing.
 const IPlotDrawing* CurveAsDrawing(ICurveDrawing* curve) {
@@ -70,7 +69,7 @@ void SelectionModeClickWaitState::OnMouseMove(int x, int y) {
     return;
   }
   m_tooltip.Hide();
-  if (!view.IsInteracting()) m_pHitCursor->SetCursorCode(kArrowCursor);
+  if (!view.IsInteracting()) m_pHitCursor->SetCursorCode(state_cursor::kArrow);
   m_pMode->GetHoverHighlighter().ClearHighlight();
 }
 
@@ -87,7 +86,7 @@ void SelectionModeClickWaitState::OnLButtonDown(int x, int y, UINT flags) {
     hit->Accept(*this);
   } else {
     m_pMode->GetSelectionManager().MouseDownOnEmptyArea(PlotUtils::IsControlKeyDown());
-    m_pHitCursor->SetCursorCode(kArrowCursor);
+    m_pHitCursor->SetCursorCode(state_cursor::kArrow);
   }
   doc.SelectTracesOfSelectedCurveDrawings();
 }

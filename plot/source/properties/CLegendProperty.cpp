@@ -16,11 +16,10 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "tables/LegendDrawing.h"
 
 namespace {
 
-// The owner's change flag of a new dock mode: the views lay out and sort their drawings again.
-constexpr std::size_t kDockModeChangedBit = 10;
 // The legend drawing's change flag of a new dock mode.
 constexpr std::size_t kLegendDockedBit = 5;
 
@@ -109,7 +108,7 @@ bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props
       if (mode == legend->GetDockMode()) continue;
       legend->SetDockMode(mode);
       if (record) {
-        record->SetOwnerChangeFlag(ownerID, kDockModeChangedBit);
+        record->SetOwnerChangeFlag(ownerID, LegendDrawing::kDockModeChangedBit);
         if (GetDrawing())
           record->RecordEditedDataSourceWithFlag(kLegendDockedBit, GetDrawing()->GetDrawingID(),
                                                  ownerID);

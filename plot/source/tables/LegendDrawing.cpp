@@ -54,8 +54,6 @@ namespace {
 
 // The owner's change flag (its bit of value 8) that asks the legend to rebuild.
 constexpr std::size_t kLegendChangedBit = 3;
-// The owner's change flag of a new dock mode, which the legend's property page sets.
-constexpr std::size_t kDockModeChangedBit = 10;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
 

@@ -3,6 +3,7 @@
 // its trace name, solution name and variation key), the Y axis of each curve when several axes
 // are in use, and one column per trace characteristic; or the transposed table, one column per
 // curve, when there are many characteristics. It floats at the top right or docks at a side.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,10 @@ class LegendRenderAttribute;
 
 class PLOT_API LegendDrawing : public CTableDrawing {
  public:
+  // The owner's change flag of a new dock mode: the legend's property server sets it, and the
+  // legend and the views lay out again.
+  static constexpr std::size_t kDockModeChangedBit = 10;
+
   // The generic link visitor passes no row scroll coordinator and the options false, false,
   // true, true.
   LegendDrawing(long drawingID, ILegendDataSource* legendSource, IPlotDoc* doc,
