@@ -5,11 +5,8 @@
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 #include "plot/XMarkerMgr.h"
-
-namespace {
-constexpr int kDigitalPlotType = 24;
-}  // namespace
 
 AddCartesianXMarkerCmd::AddCartesianXMarkerCmd(std::unique_ptr<CartesianXMarkerDataSource> xMarker,
                                                PlotDisplayDataManager& dataMgr)
@@ -31,7 +28,7 @@ bool AddCartesianXMarkerCmd::DoIt() {
   if (!m_dataMgr.OnNewDataSource(m_pXMarker.get(), this)) return false;
   CartesianXMarkerDataSource* added = m_pXMarker.release();
   const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
-  if (owner && owner->GetPlotType() == kDigitalPlotType)
+  if (owner && owner->GetPlotType() == kPTDigitalPlot)
     m_dataMgr.GetXMarkerMgrForEdit().SetXMarkerCurrent(this, *added, true);
   return true;
 }

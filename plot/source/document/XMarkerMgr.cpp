@@ -21,10 +21,10 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
-constexpr int kDigitalPlotType = 24;
 constexpr int kLimitMessage = 45151;
 
 // Plot types that allow x-markers at all, with their limit; the digital plot has none.
@@ -141,7 +141,7 @@ long XMarkerMgr::GetXMarkerIDByName(const AString& name) const {
 
 bool XMarkerMgr::CanDeleteXMarker(const CartesianXMarkerDataSource&) const {
   const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
-  if (owner && owner->GetPlotType() != kDigitalPlotType) return true;
+  if (owner && owner->GetPlotType() != kPTDigitalPlot) return true;
   std::list<CartesianXMarkerDataSource*> xMarkers;
   CollectXMarkers(xMarkers);
   return xMarkers.size() > 1;
@@ -167,7 +167,7 @@ bool XMarkerMgr::XMarkerCountLimitReached(int& limit) const {
   CollectXMarkers(xMarkLst);
   const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
   if (owner) {
-    if (owner->GetPlotType() == kDigitalPlotType) return false;
+    if (owner->GetPlotType() == kPTDigitalPlot) return false;
     limit = XMarkerLimitOf(owner->GetPlotType());
   } else {
     KX_FAIL("No Owner. Defaulting XMarker limits to 2");
@@ -220,7 +220,7 @@ bool XMarkerMgr::OnDeleteAllXMarkers(VelmarCommand* command) {
 
 void XMarkerMgr::Update(IVelmarCommand* command) {
   IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
-  if (!owner || owner->GetPlotType() != kDigitalPlotType) return;
+  if (!owner || owner->GetPlotType() != kPTDigitalPlot) return;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (!record || !record->IsSourceDeleted(m_undoable.m_currentMarkerID, m_dataMgr.GetOwnerID()))
     return;

@@ -52,8 +52,6 @@ constexpr UINT kMenuProperty = 45533;
 constexpr UINT kMenuExportLegend = 45576;
 constexpr UINT kMenuViewDragModes = 4039;
 constexpr UINT kMenuViewInPlaceDragModes = 4041;
-// The eye-diagram plot copies itself through the library.
-constexpr long kEyeDiagramPlotType = 5;
 
 BasePlotView::ClipboardBackgroundReader s_backgroundReader = nullptr;
 BasePlotView::TableDrawingTest s_tableDrawingTest = nullptr;
@@ -230,7 +228,8 @@ void BasePlotView::OnContextMenu(CWnd*, CPoint screenPoint) {
 
 void BasePlotView::OnCopyImage() {
   const IDisplayTypeManager* kind = m_doc.GetDisplayTypeManager();
-  if (kind && kind->GetPlotType() == kEyeDiagramPlotType) {
+  // The eye-diagram plot copies itself through the library.
+  if (kind && kind->GetPlotType() == kEyeDiagramPlot) {
     BasicDocBased3DView::OnCopyToClipboard();
     return;
   }

@@ -20,10 +20,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/PlotType.h"
 
 namespace {
-
-constexpr long kTransientEyePlotType = 5;
 
 const IEyeCurveGroupHolder* EyeGroupsOf(IPlotDoc& doc) {
   IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
@@ -42,7 +41,7 @@ EyeDiagramLayoutManager::EyeDiagramLayoutManager(IPlotDoc& doc, IPlotRefreshCont
   const EyeDiagramEyeCurveGroup* eye = groups != nullptr ? groups->GetEyeCurveGroup() : nullptr;
   if (!KX_ASSERT(eye && "An eye plot's mediator holds the eye sub-view's curve group")) return;
   m_pEyeLayout = std::make_unique<EyeGroupLayoutManager>(doc, context, eye->GetSubViewID());
-  if (doc.GetDisplayTypeManager()->GetPlotType() != kTransientEyePlotType) return;
+  if (doc.GetDisplayTypeManager()->GetPlotType() != kEyeDiagramPlot) return;
   const EyeDiagramCartesianCurveGroup* full = groups->GetCartesianCurveGroup();
   if (!KX_ASSERT(full && "A transient eye plot's mediator holds the full-waveform curve group"))
     return;

@@ -9,6 +9,7 @@
 
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/IDigitalDisplayTypeManager.h"
 
@@ -22,7 +23,7 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
                                            public IDigitalDisplayTypeManager,
                                            public XMarkerIntersectionSourceOwner {
  public:
-  static constexpr int kDigitalPlotType = 24;
+  static constexpr int kDigitalPlotType = kPTDigitalPlot;
   // The stock name of the grid, after the "Digital::" prefix.
   static constexpr const wchar_t* kGridStockName = L"Digital::Grid";
 
