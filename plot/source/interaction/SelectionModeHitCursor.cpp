@@ -16,16 +16,19 @@
 #include "tables/CProbeColumnHeaderHit.h"
 #include "tables/CProbeGridLineHit.h"
 
-using namespace state_cursor;
-
 namespace {
 
 // Resize handles 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, 4 top, 5 right,
 // 6 bottom, 7 left.
-constexpr int kResizeCursors[] = {kSizeNWSE, kSizeNESW, kSizeNWSE, kSizeNESW,
-                                  kSizeNS,   kSizeWE,   kSizeNS,   kSizeWE};
+constexpr int kResizeCursors[] = {state_cursor::kSizeNWSE, state_cursor::kSizeNESW,
+                                  state_cursor::kSizeNWSE, state_cursor::kSizeNESW,
+                                  state_cursor::kSizeNS,   state_cursor::kSizeWE,
+                                  state_cursor::kSizeNS,   state_cursor::kSizeWE};
 
 }  // namespace
+
+SelectionModeHitCursor::SelectionModeHitCursor(IUIFSM& machine)
+    : m_pMachine(&machine), m_cursorCode(state_cursor::kArrow) {}
 
 void SelectionModeHitCursor::SetCursorCode(int kind) {
   m_cursorCode = kind;
@@ -44,58 +47,64 @@ void SelectionModeHitCursor::Visit(BaseProbeDraggableHit& hit) {
   if (hit.GetCursorCode(kind)) SetCursorCode(kind);
 }
 
-void SelectionModeHitCursor::Visit(CProbeTableScrollBarHit&) { SetCursorCode(kArrow); }
+void SelectionModeHitCursor::Visit(CProbeTableScrollBarHit&) {
+  SetCursorCode(state_cursor::kArrow);
+}
 
-void SelectionModeHitCursor::Visit(CProbeMarkerHit&) { SetCursorCode(kMarker); }
+void SelectionModeHitCursor::Visit(CProbeMarkerHit&) { SetCursorCode(state_cursor::kMarker); }
 
-void SelectionModeHitCursor::Visit(CProbeCellHit&) { SetCursorCode(kArrow); }
+void SelectionModeHitCursor::Visit(CProbeCellHit&) { SetCursorCode(state_cursor::kArrow); }
 
 void SelectionModeHitCursor::Visit(CProbeColumnHeaderHit& hit) {
-  SetCursorCode(hit.GetTable() ? kHighlight : kArrow);
+  SetCursorCode(hit.GetTable() ? state_cursor::kHighlight : state_cursor::kArrow);
 }
 
 void SelectionModeHitCursor::Visit(CProbeGridLineHit& hit) {
-  SetCursorCode(hit.IsVertical() ? kSizeWE : kSizeNS);
+  SetCursorCode(hit.IsVertical() ? state_cursor::kSizeWE : state_cursor::kSizeNS);
 }
 
-void SelectionModeHitCursor::Visit(CProbeLegendMarkerHit&) { SetCursorCode(kHighlight); }
+void SelectionModeHitCursor::Visit(CProbeLegendMarkerHit&) {
+  SetCursorCode(state_cursor::kHighlight);
+}
 
-void SelectionModeHitCursor::Visit(ProbeLegendCurveHit&) { SetCursorCode(kHighlight); }
+void SelectionModeHitCursor::Visit(ProbeLegendCurveHit&) {
+  SetCursorCode(state_cursor::kHighlight);
+}
 
 void SelectionModeHitCursor::Visit(ProbeRepositionHit& hit) {
   if (hit.IsHoverCursor())
-    SetCursorCode(kHighlight);
+    SetCursorCode(state_cursor::kHighlight);
   else
-    SetCursorCode(hit.IsMovable() ? kSizeAll : kArrow);
+    SetCursorCode(hit.IsMovable() ? state_cursor::kSizeAll : state_cursor::kArrow);
 }
 
-void SelectionModeHitCursor::Visit(ProbeDrawingHit&) { SetCursorCode(kHighlight); }
+void SelectionModeHitCursor::Visit(ProbeDrawingHit&) { SetCursorCode(state_cursor::kHighlight); }
 
 void SelectionModeHitCursor::Visit(ProbeResizeHit& hit) {
   const int handle = hit.GetHandle();
   const bool known = handle >= 0 && handle < static_cast<int>(std::size(kResizeCursors));
-  SetCursorCode(known ? kResizeCursors[handle] : kArrow);
+  SetCursorCode(known ? kResizeCursors[handle] : state_cursor::kArrow);
 }
 
 void SelectionModeHitCursor::Visit(ProbeVertexHit& hit) { ApplyCurveRule(hit.GetCurve()); }
 
-void SelectionModeHitCursor::Visit(ProbeHeaderHit&) { SetCursorCode(kHighlight); }
+void SelectionModeHitCursor::Visit(ProbeHeaderHit&) { SetCursorCode(state_cursor::kHighlight); }
 
 void SelectionModeHitCursor::Visit(ProbeXMarkerHit& hit) {
-  SetCursorCode(hit.IsNoDrag() ? kHighlight : kSizeWE);
+  SetCursorCode(hit.IsNoDrag() ? state_cursor::kHighlight : state_cursor::kSizeWE);
 }
 
 void SelectionModeHitCursor::Visit(ProbeCurveHit& hit) { ApplyCurveRule(hit.GetCurve()); }
 
-void SelectionModeHitCursor::VisitOther(IPlotProbeHit&) { SetCursorCode(kArrow); }
+void SelectionModeHitCursor::VisitOther(IPlotProbeHit&) { SetCursorCode(state_cursor::kArrow); }
 
 void SelectionModeHitCursor::ApplyCurveRule(const ICurveDrawing* curve) {
-  m_cursorCode = kCurve;
+  m_cursorCode = state_cursor::kCurve;
   const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
   if (curve && curve->IsBuilt() && source) {
     CursorManager::Instance().SetCurveHitCursor(m_pMachine->GetView().GetPlotDoc(),
                                                 source->GetID());
     return;
   }
-  SetCursorCode(kHighlight);
+  SetCursorCode(state_cursor::kHighlight);
 }

@@ -8,9 +8,8 @@ class IUIFSM;
 
 class PLOT_API SelectionModeHitCursor : public IPlotProbeHitVisitor {
  public:
-  static constexpr int kArrow = 4;
-
-  explicit SelectionModeHitCursor(IUIFSM& machine) : m_pMachine(&machine) {}
+  // Shows the arrow until told otherwise.
+  explicit SelectionModeHitCursor(IUIFSM& machine);
 
   // Stores the kind and shows it at once.
   void SetCursorCode(int kind);
@@ -23,5 +22,5 @@ class PLOT_API SelectionModeHitCursor : public IPlotProbeHitVisitor {
   void ApplyCurveRule(const class ICurveDrawing* curve);
 
   IUIFSM* m_pMachine;
-  int m_cursorCode = kArrow;
+  int m_cursorCode;
 };

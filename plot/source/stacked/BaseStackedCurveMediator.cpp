@@ -391,13 +391,13 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
   return controller;
 }
 
-// --- IPlotCoordinate
-
 CartesianCurveGroup* BaseStackedCurveMediator::GetGroupOfSubView(long subViewID) const {
   StackedCurveGroup* group = nullptr;
   m_pStackGrpMgr->FindStackBySubViewID(subViewID, group);
   return group;
 }
+
+// --- IPlotCoordinate
 
 CartesianCurveGroup* BaseStackedCurveMediator::GetGroupHoldingCurve(long curveDrawingID) const {
   return GetStackOfCurve(curveDrawingID);
