@@ -5,23 +5,12 @@
 #include "kxface/prop/PropList.h"
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "properties/ScrollerProps.h"
 #include "stacked/BodeCurveMediator.h"
-
-namespace {
-
-BodeDisplayTypeAttribute* GetBodeAttributeForEdit(IPlotDoc* doc) {
-  bool created = false;
-  BodeDisplayTypeAttribute* attribute = nullptr;
-  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, -1);
-  return attribute;
-}
-
-}  // namespace
 
 BodeDisplayTypeProperty::BodeDisplayTypeProperty(IPlotDoc* doc, BodeCurveMediator* mediator)
     : MediatorTabProperty(doc, mediator, kBodeTab, L"BodeDisplayTypeProperty") {}
@@ -39,11 +28,8 @@ void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* c
 }
 
 int BodeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  if (BodeDisplayTypeAttribute* bode = GetBodeAttributeForEdit(GetPlotDoc()))
-    attributes.push_back(bode);
-  if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
-    attributes.push_back(scroller);
+  AppendAttributeForEdit<BodeDisplayTypeAttribute>(GetPlotDoc(), -1, attributes);
+  ScrollerProps::AppendScrollerAttributeForEdit(GetMediator(), attributes);
   return static_cast<int>(attributes.size());
 }
 

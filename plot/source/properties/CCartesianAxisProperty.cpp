@@ -28,6 +28,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
@@ -109,12 +110,8 @@ CCartesianAxisProperty::~CCartesianAxisProperty() = default;
 // --- Access
 
 LineAxisRenderAttribute* CCartesianAxisProperty::GetAttributeForEdit() {
-  if (!GetPlotDoc() || !m_pAxisDataSource) return nullptr;
-  LineAxisRenderAttribute* attribute = nullptr;
-  bool created = false;
-  GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute,
-                                                      m_pAxisDataSource->GetID());
-  return attribute;
+  if (!m_pAxisDataSource) return nullptr;
+  return AttributeForEdit<LineAxisRenderAttribute>(GetPlotDoc(), m_pAxisDataSource->GetID());
 }
 
 const IPlotRefreshContext* CCartesianAxisProperty::GetActiveView() const {

@@ -17,6 +17,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
 
@@ -84,13 +85,9 @@ CDataTableDataProperty::~CDataTableDataProperty() = default;
 AString CDataTableDataProperty::GetDisplayName() const { return NameAfterOwner(GetDrawingName()); }
 
 CDataTableDataAttribute* CDataTableDataProperty::GetAttributeForEdit() const {
-  IPlotDoc* doc = GetPlotDoc();
   IPlotDataSource* source = GetDataSource();
-  if (!doc || !source) return nullptr;
-  bool created = false;
-  CDataTableDataAttribute* attribute = nullptr;
-  doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID());
-  return attribute;
+  if (!source) return nullptr;
+  return AttributeForEdit<CDataTableDataAttribute>(GetPlotDoc(), source->GetID());
 }
 
 CDataTableDataProperty::ColumnFacts CDataTableDataProperty::GetColumnFacts(

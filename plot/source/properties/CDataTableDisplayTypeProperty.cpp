@@ -10,6 +10,7 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/CGotoPageButtonClient.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TablePropUtil.h"
@@ -114,10 +115,8 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
 }
 
 int CDataTableDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  IPlotDoc* doc = GetPlotDoc();
-  CDataTableDisplayTypeAttribute* attribute = nullptr;
-  bool created = false;
-  if (doc) doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, -1);
+  CDataTableDisplayTypeAttribute* attribute =
+      AttributeForEdit<CDataTableDisplayTypeAttribute>(GetPlotDoc(), -1);
   if (KX_ASSERT_TEXT(attribute, "pDDTA")) attributes.push_back(attribute);
   return static_cast<int>(attributes.size());
 }

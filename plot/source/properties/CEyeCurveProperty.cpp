@@ -14,6 +14,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotType.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/EyeCloudPropUtil.h"
 #include "properties/PropRowFlags.h"
 
@@ -34,11 +35,7 @@ const T* CurveAttribute(IPlotDoc* doc, const IPlotDataSource* source) {
 
 template <class T>
 T* CurveAttributeForEdit(IPlotDoc* doc, const IPlotDataSource* source) {
-  T* attribute = nullptr;
-  bool created = false;
-  if (doc == nullptr || source == nullptr) return nullptr;
-  doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID());
-  return attribute;
+  return source != nullptr ? AttributeForEdit<T>(doc, source->GetID()) : nullptr;
 }
 
 bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& props) {

@@ -15,6 +15,7 @@
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 namespace {
@@ -89,12 +90,8 @@ void CMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
 }
 
 int CMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  const IPlotDataSource* source = GetDataSource();
-  FontAttribute* font = nullptr;
-  bool created = false;
-  if (source && GetPlotDoc() &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &font, source->GetID()) && font)
-    attributes.push_back(font);
+  if (const IPlotDataSource* source = GetDataSource())
+    AppendAttributeForEdit<FontAttribute>(GetPlotDoc(), source->GetID(), attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -9,6 +9,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 namespace {
@@ -43,12 +44,7 @@ void CMiscPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) 
 }
 
 int CMiscPlotProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  PlotRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (GetPlotDoc() &&
-      GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, kPlotWide) &&
-      attribute)
-    attributes.push_back(attribute);
+  AppendAttributeForEdit<PlotRenderAttribute>(GetPlotDoc(), kPlotWide, attributes);
   return static_cast<int>(attributes.size());
 }
 

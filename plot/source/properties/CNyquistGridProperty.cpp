@@ -8,6 +8,7 @@
 #include "kxface/prop/PropList.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 
 CNyquistGridProperty::CNyquistGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
@@ -31,14 +32,9 @@ void CNyquistGridProperty::ListProps(PropList& list, IDesignEditorInstance* cont
 
 int CNyquistGridProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   CCartesianGridProperty::GetAttributesForEdit(attributes);
-  if (GetPlotDoc() && GetGridDataSource()) {
-    bool created = false;
-    NyquistGridRenderAttribute* render = nullptr;
-    if (GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &render,
-                                                            GetGridDataSource()->GetID()) &&
-        render)
-      attributes.push_back(render);
-  }
+  if (GetGridDataSource())
+    AppendAttributeForEdit<NyquistGridRenderAttribute>(GetPlotDoc(), GetGridDataSource()->GetID(),
+                                                       attributes);
   return static_cast<int>(attributes.size());
 }
 

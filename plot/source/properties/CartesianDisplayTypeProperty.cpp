@@ -3,13 +3,12 @@
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/PropList.h"
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "properties/ScrollerProps.h"
 #include "properties/UnservedCheck.h"
 
 CartesianDisplayTypeProperty::CartesianDisplayTypeProperty(IPlotDoc* doc,
                                                            CartesianCurveMediator* mediator)
-    : CPlotPropertyServer(doc, nullptr, nullptr), m_pMediator(mediator) {}
+    : MediatorProperty(doc, mediator, L"CartesianDisplayTypeProperty") {}
 
 CartesianDisplayTypeProperty::~CartesianDisplayTypeProperty() = default;
 
@@ -20,16 +19,12 @@ void CartesianDisplayTypeProperty::GetProps(PropList& propList, IDesignEditorIns
     PLOT_REPORT_UNSERVED();
     return;
   }
-  ScrollerProps::AddScrollerProps(propList, m_pMediator, context, listAll, true);
-}
-
-AString CartesianDisplayTypeProperty::GetDisplayName() const {
-  return NameAfterOwner(L"CartesianDisplayTypeProperty");
+  ScrollerProps::AddScrollerProps(propList, GetMediator(), context, listAll, true);
 }
 
 void CartesianDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* context,
                                              bool listAll) {
-  ScrollerProps::AddScrollerProps(list, m_pMediator, context, listAll, true);
+  ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
 }
 
 bool CartesianDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
@@ -38,14 +33,12 @@ bool CartesianDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarComma
                                                                     CPlotVelmarCommandInfo* record,
                                                                     long ownerID, int tabType) {
   if (tabType != kCartesianTab) return PLOT_REPORT_UNSERVED();
-  return ScrollerProps::ApplyScrollerProps(command, m_pMediator, clone, props, record, ownerID);
+  return ScrollerProps::ApplyScrollerProps(command, GetMediator(), clone, props, record, ownerID);
 }
 
 int CartesianDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   attributes.clear();
-  if (CartesianHorizScrollerRenderAttribute* attribute =
-          ScrollerProps::GetScrollerAttributeForEdit(m_pMediator))
-    attributes.push_back(attribute);
+  ScrollerProps::AppendScrollerAttributeForEdit(GetMediator(), attributes);
   return static_cast<int>(attributes.size());
 }
 

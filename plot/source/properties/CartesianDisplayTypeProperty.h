@@ -4,10 +4,12 @@
 // mediator, and owned by it. Its tab goes without the server-heading flag.
 #include "plot/PlotApi.h"
 #include "properties/CPlotPropertyServer.h"
+#include "properties/MediatorProperty.h"
 
 class CartesianCurveMediator;
 
-class PLOT_API CartesianDisplayTypeProperty : public CPlotPropertyServer {
+class PLOT_API CartesianDisplayTypeProperty
+    : public MediatorProperty<CartesianCurveMediator, CPlotPropertyServer> {
  public:
   // The "Cartesian" tab.
   static constexpr int kCartesianTab = 45127;
@@ -18,8 +20,6 @@ class PLOT_API CartesianDisplayTypeProperty : public CPlotPropertyServer {
   using CPlotPropertyServer::GetProps;
   // The rows of the Cartesian tab; nothing for another tab.
   void GetProps(PropList& list, IDesignEditorInstance* context, int tabType, bool listAll) override;
-  // The owner name, a colon and "CartesianDisplayTypeProperty".
-  AString GetDisplayName() const override;
   // The scroll bar rows with their heading.
   void ListProps(PropList& list, IDesignEditorInstance* context, bool listAll) override;
   // The scroll bar rows of the Cartesian tab; nothing for another tab.
@@ -30,9 +30,4 @@ class PLOT_API CartesianDisplayTypeProperty : public CPlotPropertyServer {
   int GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) override;
   bool OmitsTabFlag(int tabType) override;
   int CollectTabTypes(std::vector<int>& tabTypes) override;
-
-  CartesianCurveMediator* GetMediator() const { return m_pMediator; }
-
- private:
-  CartesianCurveMediator* m_pMediator;
 };

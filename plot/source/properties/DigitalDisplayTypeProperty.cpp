@@ -9,7 +9,6 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianGridDescAttribute.h"
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/DigitalDisplayTypeAttribute.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -59,14 +58,6 @@ IPlotDoc* LayoutDoc(DigitalCurveMediator* mediator, IPlotDoc* doc) {
   if (mediator != nullptr && mediator->GetPlotDocForEdit() != nullptr)
     return mediator->GetPlotDocForEdit();
   return doc;
-}
-
-CDigitalLayoutModeAttribute* DigitalLayoutForEdit(IPlotDoc* doc) {
-  if (doc == nullptr) return nullptr;
-  bool created = false;
-  CDigitalLayoutModeAttribute* layout = nullptr;
-  doc->GetDocAttribServer().GetAttribForEdit(created, &layout, -1);
-  return layout;
 }
 
 bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
@@ -179,18 +170,14 @@ void DigitalDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance
 
 int DigitalDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
   if (CDigitalLayoutModeAttribute* layout =
-          DigitalLayoutForEdit(LayoutDoc(GetMediator(), GetPlotDoc()));
+          AttributeForEdit<CDigitalLayoutModeAttribute>(LayoutDoc(GetMediator(), GetPlotDoc()), -1);
       KX_ASSERT_TEXT(layout, "pDLMA"))
     attributes.push_back(layout);
   if (IPlotDoc* doc = GetPlotDoc()) {
-    bool created = false;
-    DigitalDisplayTypeAttribute* digital = nullptr;
-    doc->GetDocAttribServer().GetAttribForEdit(created, &digital, -1);
+    DigitalDisplayTypeAttribute* digital = AttributeForEdit<DigitalDisplayTypeAttribute>(doc, -1);
     if (KX_ASSERT_TEXT(digital, "pDDTA")) attributes.push_back(digital);
   }
-  if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
-    attributes.push_back(scroller);
+  ScrollerProps::AppendScrollerAttributeForEdit(GetMediator(), attributes);
   if (const IPlotDataSource* grid = GridSource()) {
     AppendAttributeForEdit<CartesianGridDescAttribute>(GetPlotDoc(), grid->GetID(), attributes);
     AppendAttributeForEdit<CartesianGridRenderAttribute>(GetPlotDoc(), grid->GetID(), attributes);

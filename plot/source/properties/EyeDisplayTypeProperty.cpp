@@ -15,7 +15,6 @@
 #include "kxface/prop/PropList.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianAxisDetails.h"
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
@@ -23,6 +22,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotType.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/EyeCloudPropUtil.h"
 #include "properties/EyeMaskEditBtnClient.h"
 #include "properties/PropRowFlags.h"
@@ -35,13 +35,6 @@ namespace {
 const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
   const EyeDisplayTypeAttribute* eye = nullptr;
   if (doc != nullptr) doc->GetDocAttribServer().GetAttribute(&eye, -1);
-  return eye;
-}
-
-EyeDisplayTypeAttribute* EyeSettingsForEdit(IPlotDoc* doc) {
-  EyeDisplayTypeAttribute* eye = nullptr;
-  bool created = false;
-  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &eye, -1);
   return eye;
 }
 
@@ -462,10 +455,8 @@ bool EyeDisplayTypeProperty::ApplyEyeFilterRows(EyeDisplayTypeAttribute& eye, co
 }
 
 int EyeDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
-  if (EyeDisplayTypeAttribute* eye = EyeSettingsForEdit(GetPlotDoc())) attributes.push_back(eye);
-  if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
-    attributes.push_back(scroller);
+  AppendAttributeForEdit<EyeDisplayTypeAttribute>(GetPlotDoc(), -1, attributes);
+  ScrollerProps::AppendScrollerAttributeForEdit(GetMediator(), attributes);
   return static_cast<int>(attributes.size());
 }
 

@@ -8,6 +8,7 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 
 class MUndoableObject;
 
@@ -47,12 +48,7 @@ struct AttributeFamily {
     const int kind = doc && source ? GetAttributeKind(*doc) : -1;
     int index = 0;
     const auto lookup = [&]<class Family>() {
-      Family* attribute = nullptr;
-      bool created = false;
-      if (index++ == kind &&
-          doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, source->GetID()) &&
-          attribute)
-        attributes.push_back(attribute);
+      if (index++ == kind) AppendAttributeForEdit<Family>(doc, source->GetID(), attributes);
     };
     (lookup.template operator()<Families>(), ...);
     return static_cast<int>(attributes.size());

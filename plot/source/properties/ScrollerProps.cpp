@@ -21,6 +21,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"
 
@@ -168,17 +169,13 @@ bool ApplyScrollerProps(IVelmarCommand*, BaseCartesianCurveMediator* mediator,
   return changed;
 }
 
-CartesianHorizScrollerRenderAttribute* GetScrollerAttributeForEdit(
-    BaseCartesianCurveMediator* mediator) {
-  IPlotDoc* doc = DocOf(mediator);
+void AppendScrollerAttributeForEdit(BaseCartesianCurveMediator* mediator,
+                                    std::vector<MUndoableObject*>& attributes) {
   const CartesianHorizScrollerDataSource* scroller =
       mediator ? mediator->GetScrollerSource() : nullptr;
-  CartesianHorizScrollerRenderAttribute* attribute = nullptr;
-  bool created = false;
-  if (!doc || !scroller ||
-      !doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, scroller->GetID()))
-    return nullptr;
-  return attribute;
+  if (scroller)
+    AppendAttributeForEdit<CartesianHorizScrollerRenderAttribute>(DocOf(mediator),
+                                                                  scroller->GetID(), attributes);
 }
 
 }  // namespace ScrollerProps

@@ -12,6 +12,7 @@ class CPlotVelmarCommandInfo;
 class IDesignEditorInstance;
 class IPlotAttribute;
 class IVelmarCommand;
+class MUndoableObject;
 class Property;
 class PropList;
 
@@ -29,8 +30,9 @@ PLOT_API void AddScrollerProps(PropList& list, BaseCartesianCurveMediator* media
 PLOT_API bool ApplyScrollerProps(IVelmarCommand* command, BaseCartesianCurveMediator* mediator,
                                  IPlotAttribute& clone, const std::vector<Property*>& props,
                                  CPlotVelmarCommandInfo* record, long ownerID);
-// The scroller's attribute for edit; null without scroller.
-PLOT_API CartesianHorizScrollerRenderAttribute* GetScrollerAttributeForEdit(
-    BaseCartesianCurveMediator* mediator);
+// Appends the scroller's attribute, for edit, to a server's list of edited attributes; nothing
+// without scroller.
+PLOT_API void AppendScrollerAttributeForEdit(BaseCartesianCurveMediator* mediator,
+                                             std::vector<MUndoableObject*>& attributes);
 
 }  // namespace ScrollerProps

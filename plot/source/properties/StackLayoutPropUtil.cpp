@@ -14,6 +14,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/StackedLayoutModeAttribute.h"
+#include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "stacked/BaseStackedCurveMediator.h"
 #include "stacked/StackedUtil.h"
@@ -21,9 +22,7 @@
 namespace StackLayoutPropUtil {
 
 StackedLayoutModeAttribute* GetStackedLayoutModeAttributeForEdit(IPlotDoc* doc) {
-  bool created = false;
-  StackedLayoutModeAttribute* pSLMA = nullptr;
-  if (doc != nullptr) doc->GetDocAttribServer().GetAttribForEdit(created, &pSLMA, -1);
+  StackedLayoutModeAttribute* pSLMA = AttributeForEdit<StackedLayoutModeAttribute>(doc, -1);
   KX_ASSERT_TEXT(pSLMA, "pSLMA");
   return pSLMA;
 }

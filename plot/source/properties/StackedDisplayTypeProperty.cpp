@@ -1,6 +1,5 @@
 #include "properties/StackedDisplayTypeProperty.h"
 
-#include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/StackedLayoutModeAttribute.h"
 #include "properties/ScrollerProps.h"
 #include "properties/StackLayoutPropUtil.h"
@@ -24,9 +23,7 @@ int StackedDisplayTypeProperty::GetAttributesForEdit(std::vector<MUndoableObject
           StackLayoutPropUtil::GetStackedLayoutModeAttributeForEdit(
               GetMediator() != nullptr ? GetMediator()->GetPlotDocForEdit() : nullptr))
     attributes.push_back(layout);
-  if (CartesianHorizScrollerRenderAttribute* scroller =
-          ScrollerProps::GetScrollerAttributeForEdit(GetMediator()))
-    attributes.push_back(scroller);
+  ScrollerProps::AppendScrollerAttributeForEdit(GetMediator(), attributes);
   return static_cast<int>(attributes.size());
 }
 
