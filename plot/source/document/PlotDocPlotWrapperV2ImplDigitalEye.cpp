@@ -43,23 +43,15 @@ const rep::YAxis kDigitalYAxis = static_cast<rep::YAxis>(1);
 }  // namespace
 
 // One host request for a digital signal: its kind, texts, values and keys.
-struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
+struct PlotDocPlotWrapperV2Impl::DigitalSignalFill : HostSeriesFill {
   val::ParameterType kind = val::kIntParam;
-  const AString* text1 = nullptr;
-  const AString* yName = nullptr;
-  const AString* text2 = nullptr;
-  unsigned count = 0;
-  const double* x = nullptr;
   // Integers for integer and enum signals, characters for character signals.
-  CurveDataSource::YValues values;
+  CurveDataSource::YValues values{};
   const AString* enumName = nullptr;  // enum signals added; updates take the column's
   long traceID = id::invalidID;
   long variationIdx = id::invalidID;
   long itemID = id::invalidID;
   long parentItemID = id::invalidID;
-  long tag = 0;
-  bool refresh = false;
-  IProgressMonitor* monitor = nullptr;
 
   // The request of a host form, filled by name in this one place; the values' iterator gives
   // the column (integers or characters). An enum signal added sets its enum name after.
@@ -68,20 +60,14 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
                               const AString& text2, unsigned count, RealIter x, ValueIt values,
                               long traceID, long variationIdx, IProgressMonitor* monitor,
                               long itemID, long parentItemID, long tag, bool refresh) {
-    DigitalSignalFill fill{.kind = kind,
-                           .text1 = &text1,
-                           .yName = &yName,
-                           .text2 = &text2,
-                           .count = count,
-                           .x = FirstOf(x, count),
-                           .values = FirstOf(values, count),
-                           .traceID = traceID,
-                           .variationIdx = variationIdx,
-                           .itemID = itemID,
-                           .parentItemID = parentItemID,
-                           .tag = tag,
-                           .refresh = refresh,
-                           .monitor = monitor};
+    DigitalSignalFill fill{HostSeriesFill::Of(text1, yName, text2, count, tag, refresh, monitor)};
+    fill.x = FirstOf(x, count);
+    fill.kind = kind;
+    fill.values = FirstOf(values, count);
+    fill.traceID = traceID;
+    fill.variationIdx = variationIdx;
+    fill.itemID = itemID;
+    fill.parentItemID = parentItemID;
     return fill;
   }
 };

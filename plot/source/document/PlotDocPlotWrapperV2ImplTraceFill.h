@@ -1,8 +1,9 @@
 #pragma once
-// The wrapper's record of one host trace request: the columns as plain arrays (complex X
-// already reduced to its real parts) and the Y kind they fill. Every site fills it by name:
-// the texts, the pointers and the two ids sit beside others of their type, so a record filled
-// by position would still compile with two of them swapped.
+// The wrapper's records of host requests: what every series request carries, and one trace
+// request with its columns as plain arrays (complex X already reduced to its real parts) and the
+// Y kind they fill. Every site fills them by name: the texts, the pointers and the ids sit
+// beside others of their type, so a record filled by position would still compile with two of
+// them swapped.
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,33 @@ auto FirstOf(It it, unsigned count) -> decltype(std::to_address(it)) {
   return count ? std::to_address(it) : nullptr;
 }
 
-struct PlotDocPlotWrapperV2Impl::TraceFill {
+// What a host request for a trace or a digital signal carries besides its Y values and its
+// ids: the texts, the X column as plain reals, the tag, the refresh and the progress monitor.
+// The ids stay with each request, filled there by name, so none passes through Of by position.
+struct HostSeriesFill {
   const AString* text1 = nullptr;
   const AString* yName = nullptr;
   const AString* text2 = nullptr;
   unsigned count = 0;
   const double* x = nullptr;
+  long tag = 0;
+  bool refresh = false;
+  IProgressMonitor* monitor = nullptr;
+
+  // Filled by name in this one place; the caller sets x.
+  static HostSeriesFill Of(const AString& text1, const AString& yName, const AString& text2,
+                           unsigned count, long tag, bool refresh, IProgressMonitor* monitor) {
+    return {.text1 = &text1,
+            .yName = &yName,
+            .text2 = &text2,
+            .count = count,
+            .tag = tag,
+            .refresh = refresh,
+            .monitor = monitor};
+  }
+};
+
+struct PlotDocPlotWrapperV2Impl::TraceFill : HostSeriesFill {
   // 1 real, 2 complex, 0 circle family (the trace type chooses circles, regions or arcs).
   val::ParameterType yKind = val::kUnknownParam;
   // The real or complex Y values; a circle-family request leaves it null.
@@ -39,13 +61,10 @@ struct PlotDocPlotWrapperV2Impl::TraceFill {
   Units::FullUnitType yUnit = Units::knone;
   rep::YAxis yAxis{};
   TraceType type{};
-  long tag = 0;
   long traceID = 0;
   long curveID = 0;
-  bool refresh = false;
   // Only the real-X, real-Y forms load the owner's interpolation flags.
   bool loadInterpolation = false;
-  IProgressMonitor* monitor = nullptr;
 
   DataKind Kind() const {
     if (yKind == val::kDoubleParam) return DataKind::kReal;

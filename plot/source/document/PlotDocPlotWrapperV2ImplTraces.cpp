@@ -299,18 +299,12 @@ PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::TraceFill::Of(
     long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
   constexpr bool realX = std::is_same_v<XIt, RealIter>;
   if constexpr (!realX) xr = RealParts(x, count);
-  TraceFill fill{.text1 = &text1,
-                 .yName = &yName,
-                 .text2 = &text2,
-                 .count = count,
-                 .yUnit = yUnit,
-                 .yAxis = yAxis,
-                 .type = type,
-                 .tag = tag,
-                 .traceID = traceID,
-                 .curveID = curveID,
-                 .refresh = refresh,
-                 .monitor = monitor};
+  TraceFill fill{HostSeriesFill::Of(text1, yName, text2, count, tag, refresh, monitor)};
+  fill.yUnit = yUnit;
+  fill.yAxis = yAxis;
+  fill.type = type;
+  fill.traceID = traceID;
+  fill.curveID = curveID;
   if constexpr (realX) {
     fill.x = FirstOf(x, count);
   } else {

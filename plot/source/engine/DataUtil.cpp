@@ -90,6 +90,15 @@ bool NextDefinedRun(std::size_t start, std::size_t end, const std::vector<double
   return false;
 }
 
+// The steps of the walks: from the previous to the current value, a fall (toward a minimum) or
+// a rise (toward a maximum) by more than the tolerance t.
+auto FallsBy(double t) {
+  return [t](double prev, double cur) { return prev - cur > t; };
+}
+auto RisesBy(double t) {
+  return [t](double prev, double cur) { return cur - prev > t; };
+}
+
 // The forward walk of the peak and trough searches; `steps` tells whether a step from the
 // previous to the current value continues the stretch (falls for a minimum, rises for a
 // maximum).
@@ -450,23 +459,19 @@ void RemoveNonFinite(std::vector<Complex>& values) {
 
 bool FindNextMinimum(std::size_t start, const std::vector<double>& values, double t,
                      std::size_t& index, double& value) {
-  return WalkForward(
-      start, values, [t](double prev, double cur) { return prev - cur > t; }, index, value);
+  return WalkForward(start, values, FallsBy(t), index, value);
 }
 bool FindNextMaximum(std::size_t start, const std::vector<double>& values, double t,
                      std::size_t& index, double& value) {
-  return WalkForward(
-      start, values, [t](double prev, double cur) { return cur - prev > t; }, index, value);
+  return WalkForward(start, values, RisesBy(t), index, value);
 }
 bool FindPreviousMinimum(std::size_t start, const std::vector<double>& values, double t,
                          std::size_t& index, double& value) {
-  return WalkBackward(
-      start, values, [t](double prev, double cur) { return prev - cur > t; }, index, value);
+  return WalkBackward(start, values, FallsBy(t), index, value);
 }
 bool FindPreviousMaximum(std::size_t start, const std::vector<double>& values, double t,
                          std::size_t& index, double& value) {
-  return WalkBackward(
-      start, values, [t](double prev, double cur) { return cur - prev > t; }, index, value);
+  return WalkBackward(start, values, RisesBy(t), index, value);
 }
 
 bool FindAllMinimumIndices(std::vector<std::size_t>& out, double& min,

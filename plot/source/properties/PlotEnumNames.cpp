@@ -1,29 +1,63 @@
 #include "properties/PlotEnumNames.h"
 
+#include <array>
+#include <cstddef>
 #include <set>
 
 #include "digitaldata/DigitalUtil.h"
 #include "kxcore/diag/Assert.h"
 
+namespace {
+
+using namespace PlotNameTables;
+
+// Trace type of each "Trace Type" menu position.
+constexpr TraceType kTraceTypeOfMenu[kNumTraceTypeMenuNames] = {
+    TRACE_CONTINUOUS,   TRACE_DISCRETE,  TRACE_STICK_ZERO, TRACE_STICK_INFINITY, TRACE_BAR_ZERO,
+    TRACE_BAR_INFINITY, TRACE_HISTOGRAM, TRACE_STEP,       TRACE_STAIR,          TRACE_DIGITAL};
+
+// Solid symbol of each "Symbol Style" menu position; the hollow one is 9 further on.
+constexpr ECurveSymbol kSymbolOfMenu[kNumSymbolStyleMenuNames] = {SYMBOL_BOX,
+                                                                  SYMBOL_CIRCLE,
+                                                                  SYMBOL_VERTICAL_ELLIPSE,
+                                                                  SYMBOL_HORIZONTAL_ELLIPSE,
+                                                                  SYMBOL_VERTICAL_UP_TRIANGLE,
+                                                                  SYMBOL_VERTICAL_DOWN_TRIANGLE,
+                                                                  SYMBOL_HORIZONTAL_LEFT_TRIANGLE,
+                                                                  SYMBOL_HORIZONTAL_RIGHT_TRIANGLE};
+constexpr int kHollowOffset = SYMBOL_HOLLOW_BOX - SYMBOL_BOX;
+
+// The names of a menu's entries: the names of the values it lists, in menu order.
+template <class E, std::size_t N>
+std::array<AString, N> MenuNames(const E (&ofMenu)[N], const AString* names) {
+  std::array<AString, N> out;
+  for (std::size_t i = 0; i < N; ++i) out[i] = names[ofMenu[i]];
+  return out;
+}
+
+void Append(std::vector<AString>& names, const AString* table, int count) {
+  names.insert(names.end(), table, table + count);
+}
+
+// A position within 0 to count - 1, or a check and 0.
+int CheckedPosition(int position, int count) {
+  if (position >= 0 && position < count) return position;
+  KX_FAIL("Menu position out of range");
+  return 0;
+}
+
+}  // namespace
+
 namespace PlotNameTables {
 
 const AString* TraceTypeMenuNames() {
-  static const AString k[kNumTraceTypeMenuNames] = {
-      L"Continuous",   L"Discrete",  L"Stick Zero", L"Stick Infinity", L"Bar Zero",
-      L"Bar Infinity", L"Histogram", L"Step",       L"Stair",          L"Digital"};
-  return k;
+  static const auto k = MenuNames(kTraceTypeOfMenu, TraceTypeNames());
+  return k.data();
 }
 
 const AString* SymbolStyleMenuNames() {
-  static const AString k[kNumSymbolStyleMenuNames] = {L"Box",
-                                                      L"Circle",
-                                                      L"VerticalEllipse",
-                                                      L"HorizontalEllipse",
-                                                      L"VerticalUpTriangle",
-                                                      L"VerticalDownTriangle",
-                                                      L"HorizontalLeftTriangle",
-                                                      L"HorizontalRightTriangle"};
-  return k;
+  static const auto k = MenuNames(kSymbolOfMenu, CurveSymbolNames());
+  return k.data();
 }
 
 const AString* AxisNames() {
@@ -66,39 +100,6 @@ int FindName(const AString* table, int count, const AString& text) {
 }
 
 }  // namespace PlotNameTables
-
-namespace {
-
-using namespace PlotNameTables;
-
-// Trace type of each "Trace Type" menu position.
-constexpr TraceType kTraceTypeOfMenu[kNumTraceTypeMenuNames] = {
-    TRACE_CONTINUOUS,   TRACE_DISCRETE,  TRACE_STICK_ZERO, TRACE_STICK_INFINITY, TRACE_BAR_ZERO,
-    TRACE_BAR_INFINITY, TRACE_HISTOGRAM, TRACE_STEP,       TRACE_STAIR,          TRACE_DIGITAL};
-
-// Solid symbol of each "Symbol Style" menu position; the hollow one is 9 further on.
-constexpr ECurveSymbol kSymbolOfMenu[kNumSymbolStyleMenuNames] = {SYMBOL_BOX,
-                                                                  SYMBOL_CIRCLE,
-                                                                  SYMBOL_VERTICAL_ELLIPSE,
-                                                                  SYMBOL_HORIZONTAL_ELLIPSE,
-                                                                  SYMBOL_VERTICAL_UP_TRIANGLE,
-                                                                  SYMBOL_VERTICAL_DOWN_TRIANGLE,
-                                                                  SYMBOL_HORIZONTAL_LEFT_TRIANGLE,
-                                                                  SYMBOL_HORIZONTAL_RIGHT_TRIANGLE};
-constexpr int kHollowOffset = SYMBOL_HOLLOW_BOX - SYMBOL_BOX;
-
-void Append(std::vector<AString>& names, const AString* table, int count) {
-  names.insert(names.end(), table, table + count);
-}
-
-// A position within 0 to count - 1, or a check and 0.
-int CheckedPosition(int position, int count) {
-  if (position >= 0 && position < count) return position;
-  KX_FAIL("Menu position out of range");
-  return 0;
-}
-
-}  // namespace
 
 AString LineStyleToString(ELineStyle style) {
   return LineStyleNames()[CheckedPosition(style, kNumLineStyleNames)];
