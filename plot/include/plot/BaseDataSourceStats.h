@@ -44,15 +44,8 @@ class PLOT_API BaseDataSourceStats : public virtual IPlotDataSourceVisitor {
   virtual void OnClear() {}
 
   // --- IPlotDataSourceVisitor
-  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
-  void VisitHeader(IPlotHeaderDataSource& source) override;
-  void VisitMarkerLegend(IMarkerLegendDataSource& source) override;
-  void VisitDeltaMarker(IDeltaMarkerDataSource& source) override;
-  void VisitMarker(IMarkerDataSource& source) override;
-  void VisitLegend(ILegendDataSource& source) override;
-  void VisitCurve(ICurveDataSource& source) override;
-  void VisitStage(IStageDataSource&) override {}
-  void VisitNote(INoteDataSource& source) override;
+  // Trace characteristics and stages are not collected.
+  PLOT_DATA_SOURCE_VISITOR_OVERRIDES;
   void VisitOther(IPlotDataSource&) override {}
 
   void Clear();

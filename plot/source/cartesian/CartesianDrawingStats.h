@@ -47,11 +47,7 @@ class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, publi
   void OnClear() override;
 
   // --- ICartesianDrawingVisitor
-  void VisitHorizScrollerDrawing(const IPlotDrawing& drawing) override;
-  void VisitXMarkerDrawing(const IPlotDrawing& drawing) override;
-  void VisitYAxisDrawing(const IPlotDrawing& drawing) override;
-  void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
-  void VisitGridDrawing(const IPlotDrawing& drawing) override;
+  PLOT_CARTESIAN_DRAWING_VISITOR_OVERRIDES;
 
  private:
   GroupDrawingMap m_groupGridMap;

@@ -35,15 +35,8 @@ class PLOT_API BaseDataSourceLinkVisitor : public virtual IPlotDataSourceVisitor
       std::unique_ptr<IPlotDrawing> (*)(IMarkerLegendDataSource& source, IPlotDoc& doc);
   static void SetMarkerLegendDrawingMaker(MarkerLegendDrawingMaker maker);
 
-  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) override;
-  void VisitHeader(IPlotHeaderDataSource& source) override;
-  void VisitMarkerLegend(IMarkerLegendDataSource& source) override;
-  void VisitDeltaMarker(IDeltaMarkerDataSource& source) override;
-  void VisitMarker(IMarkerDataSource& source) override;
-  void VisitLegend(ILegendDataSource& source) override;
-  void VisitCurve(ICurveDataSource& source) override;
-  void VisitStage(IStageDataSource& source) override;
-  void VisitNote(INoteDataSource& source) override;
+  // Each kind: the link step with the kind's factory.
+  PLOT_DATA_SOURCE_VISITOR_OVERRIDES;
 
   // The factories: each answers the new drawing, or null when it cannot be made.
   virtual std::unique_ptr<IPlotDrawing> CreateTraceCharacteristicsDrawing(

@@ -44,6 +44,10 @@ IMarkerDataSource* BaseDataSourceStats::FindMarkerSourceByID(long id) const {
   return nullptr;
 }
 
+void BaseDataSourceStats::VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) {}
+
+void BaseDataSourceStats::VisitStage(IStageDataSource&) {}
+
 // A plot has one source of each of these kinds; a second one is a fault of the caller's
 // collection, and the later source wins.
 void BaseDataSourceStats::VisitHeader(IPlotHeaderDataSource& source) {
