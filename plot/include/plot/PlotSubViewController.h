@@ -3,14 +3,13 @@
 // rectangle, its fit-all and current cameras in normalised curve coordinates, and a drawing
 // context per drawing pass. Zooms narrower than single precision can show are widened; the
 // cameras travel with saved plots as "XYCam".
-#include "plot/IPlotSubViewRenderController.h"
+#include "plot/BasePlotSubViewController.h"
 #include "plot/PlotApi.h"
 
 class ICurveGroup;
 class PlotAttributeServer;
-class BasicLayoutAttribute;
 
-class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
+class PLOT_API PlotSubViewController : public BasePlotSubViewController {
  public:
   // The "Plot" debug channel on which restricted zooms are logged.
   static constexpr int kPlotDebugChannel = 0;
@@ -19,9 +18,7 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
                         IPlotView* view, bool maintainAspectRatio);
   ~PlotSubViewController() override;
 
-  void* GetInterface(const std::type_info& type) override;
   long GetControllerViewID() const override;
-  long GetSubViewID() const override { return m_subViewID; }
   IVelContext* SetupDrawFun(IDraw3DDevice* device) override;
   // The depth pair: the smallest positive float, and z1 left as the caller set it.
   void GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
@@ -30,7 +27,6 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
                                 float& z1) const override;
   bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override;
-  bool HasLayout() const override;
   bool MaintainProjectionAspectRatioWhileInteracting() const override {
     return m_bMaintainAspectRatio;
   }
@@ -45,8 +41,6 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   // widening on the "Plot" channel; false (logged) when the limits cannot be shown.
   static bool PrepareZoom(float& x0, float& x1, float& y0, float& y1, bool applyX, bool applyY);
   IPlotView* GetView() const override { return m_pView; }
-  // Sub-views are not clipped: an empty rectangle and false.
-  bool GetClipRect(RECT& out) const override;
 
   void SetGeneralFlag(bool flag) { m_bGeneralFlag = flag; }
   void SetXZoomEnabled(bool enabled) { m_bXZoomEnabled = enabled; }
@@ -56,18 +50,8 @@ class PLOT_API PlotSubViewController : public IPlotSubViewRenderController {
   ICurveGroup* GetCurveGroup() const { return m_pCurveGroup; }
 
  private:
-  struct Camera {
-    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
-  };
-
-  const BasicLayoutAttribute* GetLayoutAttribute() const;
-  // Why the camera cannot be shown, or nullptr when it can.
-  static const char* WhyUnusable(const Camera& camera);
-
   bool m_bMaintainAspectRatio;
   ICurveGroup* m_pCurveGroup;
-  long m_subViewID;
-  PlotAttributeServer* m_pAttrServer;
   IPlotView* m_pView;
   bool m_bGeneralFlag = true;
   bool m_bXZoomEnabled = true;

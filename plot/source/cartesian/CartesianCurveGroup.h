@@ -18,6 +18,8 @@
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/string/AString.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianAxisValueService.h"
+#include "plot/ICurveGroup.h"
 #include "plot/IPlotSnapEngine.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
@@ -62,14 +64,7 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   bool Synchronize(IVelmarCommand* command) override;
   bool UpdateForDisplayType(IVelmarCommand* command) override;
   int GetNumCurves() const override { return m_data.GetNumCurves(); }
-  void AddCurve(ICurveDrawing* curve) override;
-  void RemoveCurve(ICurveDrawing* curve) override;
-  void AddCurveToData(ICurveDrawing* curve) override;
-  void EnsureValid(int rebuildOption) override;
-  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
-  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
-  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
-  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
+  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
   bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
@@ -115,34 +110,14 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   void RebuildCurves(CurvesByAxis& curves) override;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
-  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  PLOT_CARTESIAN_AXIS_VALUE_SERVICE_OVERRIDES;
+  int CollectXValues(std::set<double>& out) const override;
   // Without that check: the record as last synchronised.
   const CartesianAxisDetails* GetShownAxisDetails(CartesianAxisType axis) const override;
-  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
-                       bool withUnits) const override;
-  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
-                  const IPlotRefreshContext& view, double& si) const override;
-  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
-                  const IPlotRefreshContext& view, double& pixel) const override;
-  double NormalizedToSI(CartesianAxisType axis, double n) const override;
-  double NormalizedToAxis(CartesianAxisType axis, double n) const override;
-  double SIToNormalized(CartesianAxisType axis, double si) const override;
-  double AxisToNormalized(CartesianAxisType axis, double value) const override;
-  int CollectXValues(std::set<double>& out) const override;
 
   // --- ICartesianAxisGridController
-  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
-  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool apply) override;
-  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
-  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
-  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool apply) override;
-  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
-                                 bool refresh) override;
-  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
-  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
   bool GetAxisRange(CartesianAxisType axis, double& min, double& max) const override;
-  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
-  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
   // --- ICartesianYAxisOverrider: visual factors are kept per curve, not per axis.
   double GetAxisScaleFactor(int) const override { return 1.0; }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/BaseCurveBuilder.h"
 #include "engine/CurveBuilder.h"
 #include "plot/PlotApi.h"
 
@@ -18,13 +19,8 @@ class PLOT_API CContourCurveBuilder : public CurveBuilder {
   explicit CContourCurveBuilder(IPlotDoc* doc);
   ~CContourCurveBuilder() override;
 
-  bool Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) override;
-  // The grid's bounds (BuildBounds with the document's attribute server).
-  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMinPositive, double& xMax,
-                 double& yMin, double& yMinPositive, double& yMax,
-                 IProgressMonitor* monitor) override;
-  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMax, double& yMin,
-                 double& yMax, IProgressMonitor* monitor) override;
+  // The bounds are the grid's (BuildBounds with the document's attribute server).
+  PLOT_CURVE_BUILDER_BUILD_OVERRIDES;
 
   // Whether any grid node lies in the trace's level range; then the bounds are set (minima and
   // maxima one grid step outside the nodes in range, smallest positive coordinates NaN where

@@ -15,18 +15,10 @@ bool Refuse() { return KX_FAIL("this builder does not build columns of this kind
 BaseCurveBuilder::BaseCurveBuilder() = default;
 BaseCurveBuilder::~BaseCurveBuilder() = default;
 
-bool BaseCurveBuilder::VisitEnumColumn(const EnumColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitCharColumn(const CharColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitIntColumn(const IntColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitComplexMatrixColumn(const ComplexMatrixColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitDoubleMatrixColumn(const DoubleMatrixColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitTextMatrixColumn(const TextMatrixColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitTextColumn(const TextColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitRegionColumn(const RegionColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitArcColumn(const ArcColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitCircleColumn(const CircleColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitComplexColumn(const ComplexColumn&) { return Refuse(); }
-bool BaseCurveBuilder::VisitDoubleColumn(const DoubleColumn&) { return Refuse(); }
+#define PLOT_CURVE_BUILDER_REFUSE_VISIT(Kind) \
+  bool BaseCurveBuilder::Visit##Kind(const Kind&) { return Refuse(); }
+PLOT_CURVE_BUILDER_COLUMN_KINDS(PLOT_CURVE_BUILDER_REFUSE_VISIT)
+#undef PLOT_CURVE_BUILDER_REFUSE_VISIT
 bool BaseCurveBuilder::VisitOtherColumn(const Column&) { return Refuse(); }
 
 void BaseCurveBuilder::SetComponentSources(const ComponentSource& x, const ComponentSource& y) {

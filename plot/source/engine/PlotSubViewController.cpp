@@ -13,29 +13,19 @@
 #include "mfc/core/CRect.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/IPlotView.h"
-#include "plot/PlotAttributeServer.h"
 
 PlotSubViewController::PlotSubViewController(long subViewID, PlotAttributeServer* attrServer,
                                              ICurveGroup* curveGroup, IPlotView* view,
                                              bool maintainAspectRatio)
-    : m_bMaintainAspectRatio(maintainAspectRatio),
+    : BasePlotSubViewController(subViewID, attrServer),
+      m_bMaintainAspectRatio(maintainAspectRatio),
       m_pCurveGroup(curveGroup),
-      m_subViewID(subViewID),
-      m_pAttrServer(attrServer),
       m_pView(view) {}
 
 PlotSubViewController::~PlotSubViewController() = default;
 
-void* PlotSubViewController::GetInterface(const std::type_info& /*type*/) { return nullptr; }
-
 long PlotSubViewController::GetControllerViewID() const {
   return m_pView != nullptr ? m_pView->GetViewID() : id::invalidID;
-}
-
-const BasicLayoutAttribute* PlotSubViewController::GetLayoutAttribute() const {
-  const BasicLayoutAttribute* layout = nullptr;
-  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
-  return layout;
 }
 
 IVelContext* PlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
@@ -50,24 +40,16 @@ IVelContext* PlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
 
 void PlotSubViewController::GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1,
                                                     float& z0, float& /*z1*/) const {
-  x0 = m_fitAll.x0;
-  x1 = m_fitAll.x1;
-  y0 = m_fitAll.y0;
-  y1 = m_fitAll.y1;
+  m_fitAll.GetLimits(x0, x1, y0, y1);
   z0 = FLT_MIN;
 }
 
 void PlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1,
                                                      float& z0, float& z1) const {
-  x0 = m_current.x0;
-  x1 = m_current.x1;
-  y0 = m_current.y0;
-  y1 = m_current.y1;
+  m_current.GetLimits(x0, x1, y0, y1);
   z0 = 0.0f;
   z1 = 1.0f;
 }
-
-bool PlotSubViewController::HasLayout() const { return GetLayoutAttribute() != nullptr; }
 
 bool PlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
   const BasicLayoutAttribute* layout = GetLayoutAttribute();
@@ -119,11 +101,6 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   }
   m_fitAll = fitAll;
   m_current = current;
-}
-
-const char* PlotSubViewController::WhyUnusable(const Camera& camera) {
-  if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
-  return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
 }
 
 void PlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,
@@ -185,8 +162,3 @@ void PlotSubViewController::SetCurrentCameraSettings(float x0, float x1, float y
 }
 
 void PlotSubViewController::ResetToFitAll() { m_current = m_fitAll; }
-
-bool PlotSubViewController::GetClipRect(RECT& out) const {
-  out = RECT{0, 0, 0, 0};
-  return false;
-}

@@ -285,6 +285,8 @@ void EyeDiagramEyeCurveGroup::AddCurveToData(ICurveDrawing* curve) {
   Invalidate();
 }
 
+void EyeDiagramEyeCurveGroup::EnsureValid(int) { SynchronizeCurves(nullptr); }
+
 int EyeDiagramEyeCurveGroup::GetCurveDrawings(std::list<const ICurveDrawing*>& out) const {
   std::vector<const ICurveDrawing*> drawings;
   m_data.GetCurveDrawings(drawings);

@@ -16,6 +16,8 @@
 #include "eye/EyeCurveGroupData.h"
 #include "mfc/core/CRect.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianAxisValueService.h"
+#include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
 
 class CartesianGridDataSource;
@@ -65,14 +67,8 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   // Links or unlinks the histogram and mask sources as their display flags changed.
   bool UpdateForDisplayType(IVelmarCommand* command) override;
   int GetNumCurves() const override { return m_data.GetNumCurves(); }
-  void AddCurve(ICurveDrawing* curve) override;
-  void RemoveCurve(ICurveDrawing* curve) override;
-  void AddCurveToData(ICurveDrawing* curve) override;
-  void EnsureValid(int) override { SynchronizeCurves(nullptr); }
-  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
-  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
-  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
-  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
+  // Membership; making the group valid synchronises its curves (without a progress monitor).
+  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   // Markers are not placed on eye curves.
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
@@ -105,36 +101,15 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
 
-  // --- ICartesianAxisValueService (each checks that the axis details are synchronised)
-  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
-  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
-                       bool withUnits) const override;
-  // Screen pixels (y down) of the grid rectangle and SI values.
-  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
-                  const IPlotRefreshContext& view, double& si) const override;
-  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
-                  const IPlotRefreshContext& view, double& pixel) const override;
-  // X and Y1 only, over the axes' SI ranges.
-  double NormalizedToSI(CartesianAxisType axis, double normalized) const override;
-  double SIToNormalized(CartesianAxisType axis, double si) const override;
-  // Any axis with details, over its range in the axis unit.
-  double NormalizedToAxis(CartesianAxisType axis, double normalized) const override;
-  double AxisToNormalized(CartesianAxisType axis, double value) const override;
+  // --- ICartesianAxisValueService (each checks that the axis details are synchronised).
+  // Screens are the grid rectangle's pixels (y down). Normalised positions convert to and from
+  // SI values on X and Y1 only, over the axes' SI ranges, and to and from axis values on any
+  // axis with details, over its range in the axis unit.
+  PLOT_CARTESIAN_AXIS_VALUE_SERVICE_OVERRIDES;
 
-  // --- ICartesianAxisGridController
-  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
-  // Eye axes stay linear.
-  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool apply) override;
-  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
-  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
-  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool apply) override;
-  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
-                                 bool refresh) override;
-  // Y axes only; a request for X is ignored.
-  void SetAxisAutoRange(CartesianAxisType axis, bool apply) override;
-  void SetAxisRange(CartesianAxisType axis, double min, double max, bool apply) override;
-  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
-  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+  // --- ICartesianAxisGridController: eye axes stay linear; ranges, automatic or manual, are
+  // taken for Y axes only (a request for X is ignored).
+  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
 
   // --- Coordinates
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,

@@ -10,17 +10,14 @@
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
-#include "plot/PlotAttributeServer.h"
 #include "plot/PlotSubViewController.h"
 #include "polar/PolarPlotSubViewContext.h"
 
 PolarPlotSubViewController::PolarPlotSubViewController(IPlotRefreshContext* view, long subViewID,
                                                        PlotAttributeServer* attrServer)
-    : m_pView(view), m_subViewID(subViewID), m_pAttrServer(attrServer) {}
+    : BasePlotSubViewController(subViewID, attrServer), m_pView(view) {}
 
 PolarPlotSubViewController::~PolarPlotSubViewController() = default;
-
-void* PolarPlotSubViewController::GetInterface(const std::type_info&) { return nullptr; }
 
 long PolarPlotSubViewController::GetControllerViewID() const {
   return m_pView != nullptr ? m_pView->GetViewID() : id::invalidID;
@@ -28,8 +25,7 @@ long PolarPlotSubViewController::GetControllerViewID() const {
 
 IVelContext* PolarPlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
   if (device == nullptr || device->GetDrawFun() == nullptr) return nullptr;
-  const BasicLayoutAttribute* layout = nullptr;
-  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
+  const BasicLayoutAttribute* layout = GetLayoutAttribute();
   if (layout == nullptr) return nullptr;
   float x0, x1, y0, y1, z0, z1;
   GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
@@ -38,10 +34,7 @@ IVelContext* PolarPlotSubViewController::SetupDrawFun(IDraw3DDevice* device) {
 
 void PolarPlotSubViewController::GetFitAllCameraSettings(float& x0, float& x1, float& y0, float& y1,
                                                          float& z0, float& z1) const {
-  x0 = m_limits.x0;
-  x1 = m_limits.x1;
-  y0 = m_limits.y0;
-  y1 = m_limits.y1;
+  m_limits.GetLimits(x0, x1, y0, y1);
   z0 = 0.0f;
   z1 = 1.0f;
 }
@@ -61,15 +54,8 @@ void PolarPlotSubViewController::GetCurrentCameraSettings(float& x0, float& x1, 
   }
 }
 
-bool PolarPlotSubViewController::HasLayout() const {
-  const BasicLayoutAttribute* layout = nullptr;
-  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
-  return layout != nullptr;
-}
-
 bool PolarPlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const {
-  const BasicLayoutAttribute* pBLA = nullptr;
-  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&pBLA, m_subViewID);
+  const BasicLayoutAttribute* pBLA = GetLayoutAttribute();
   if (!KX_ASSERT(pBLA)) return false;
   long width = 0, height = 0;
   if (device == nullptr || !device->GetDeviceSize(width, height)) width = height = 0;
@@ -112,11 +98,6 @@ void PolarPlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   m_spare[1] = spare[1];
 }
 
-const char* PolarPlotSubViewController::WhyUnusable(const Camera& camera) {
-  if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
-  return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
-}
-
 void PolarPlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,
                                                          bool fitAll) {
   const Camera camera{x0, x1, y0, y1};
@@ -136,11 +117,6 @@ void PolarPlotSubViewController::SetCurrentCameraSettings(float x0, float x1, fl
     m_limits = Camera{x0, x1, y0, y1};
 }
 
-void PolarPlotSubViewController::ResetToFitAll() { m_limits = Camera{}; }
+void PolarPlotSubViewController::ResetToFitAll() { m_limits = kChartCamera; }
 
 IPlotView* PolarPlotSubViewController::GetView() const { return dynamic_cast<IPlotView*>(m_pView); }
-
-bool PolarPlotSubViewController::GetClipRect(RECT& out) const {
-  out = RECT{0, 0, 0, 0};
-  return false;
-}

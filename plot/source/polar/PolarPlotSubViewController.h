@@ -2,21 +2,19 @@
 // The render controller of a polar chart's graph sub-view in one view: one camera on the -1..1
 // chart, shown square (the shorter range widened to the longer), drawn into the square viewport
 // of the chart's laid-out rectangle. The camera travels with saved plots as "PolCam".
-#include "plot/IPlotSubViewRenderController.h"
+#include "plot/BasePlotSubViewController.h"
 #include "plot/PlotApi.h"
 
 class IPlotRefreshContext;
 class PlotAttributeServer;
 
-class PLOT_API PolarPlotSubViewController : public IPlotSubViewRenderController {
+class PLOT_API PolarPlotSubViewController : public BasePlotSubViewController {
  public:
   PolarPlotSubViewController(IPlotRefreshContext* view, long subViewID,
                              PlotAttributeServer* attrServer);
   ~PolarPlotSubViewController() override;
 
-  void* GetInterface(const std::type_info& type) override;
   long GetControllerViewID() const override;
-  long GetSubViewID() const override { return m_subViewID; }
   // A PolarPlotSubViewContext for the sub-view's laid-out rectangle and the current camera;
   // null without a draw function or a layout.
   IVelContext* SetupDrawFun(IDraw3DDevice* device) override;
@@ -27,7 +25,6 @@ class PLOT_API PolarPlotSubViewController : public IPlotSubViewRenderController 
   void GetCurrentCameraSettings(float& x0, float& x1, float& y0, float& y1, float& z0,
                                 float& z1) const override;
   bool GetViewportOfSubView(CRect& out, IDraw3DDevice* device) const override;
-  bool HasLayout() const override;
   bool MaintainProjectionAspectRatioWhileInteracting() const override { return true; }
   bool IsInteractionEnabled() const override { return true; }
   void WriteCamera(io::CBlock_func& cam) const override;
@@ -40,21 +37,15 @@ class PLOT_API PolarPlotSubViewController : public IPlotSubViewRenderController 
                                 bool honourZoomFlags) override;
   void ResetToFitAll() override;
   IPlotView* GetView() const override;
-  bool GetClipRect(RECT& out) const override;
 
  private:
-  struct Camera {
-    float x0 = -1.0f, x1 = 1.0f, y0 = -1.0f, y1 = 1.0f;
-  };
-  // Why the limits cannot be shown, or nullptr when they can.
-  static const char* WhyUnusable(const Camera& camera);
+  // The whole chart.
+  static constexpr Camera kChartCamera{-1.0f, 1.0f, -1.0f, 1.0f};
 
   bool m_bInInteractiveDrag = false;
   int m_interactiveDragRefCount = 0;
   IPlotRefreshContext* m_pView;
-  long m_subViewID;
   bool m_bFlag = false;
-  PlotAttributeServer* m_pAttrServer;
   float m_spare[2] = {0.0f, 0.0f};
-  Camera m_limits;
+  Camera m_limits = kChartCamera;
 };

@@ -1,0 +1,40 @@
+#include "plot/BasePlotSubViewController.h"
+
+#include "engine/DataUtil.h"
+#include "mfc/core/CRect.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
+
+BasePlotSubViewController::BasePlotSubViewController(long subViewID,
+                                                     PlotAttributeServer* attrServer)
+    : m_subViewID(subViewID), m_pAttrServer(attrServer) {}
+
+BasePlotSubViewController::~BasePlotSubViewController() = default;
+
+void* BasePlotSubViewController::GetInterface(const std::type_info& /*type*/) { return nullptr; }
+
+bool BasePlotSubViewController::HasLayout() const { return GetLayoutAttribute() != nullptr; }
+
+bool BasePlotSubViewController::GetClipRect(RECT& out) const {
+  out = RECT{0, 0, 0, 0};
+  return false;
+}
+
+void BasePlotSubViewController::Camera::GetLimits(float& outX0, float& outX1, float& outY0,
+                                                  float& outY1) const {
+  outX0 = x0;
+  outX1 = x1;
+  outY0 = y0;
+  outY1 = y1;
+}
+
+const BasicLayoutAttribute* BasePlotSubViewController::GetLayoutAttribute() const {
+  const BasicLayoutAttribute* layout = nullptr;
+  if (m_pAttrServer != nullptr) m_pAttrServer->GetAttrib(&layout, m_subViewID);
+  return layout;
+}
+
+const char* BasePlotSubViewController::WhyUnusable(const Camera& camera) {
+  if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
+  return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
+}
