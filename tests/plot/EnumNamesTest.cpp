@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "kxcore/diag/AssertSink.h"
 #include "properties/PlotEnumNames.h"
@@ -38,6 +40,22 @@ TEST_F(EnumNamesTest, TraceTypesUseTheMenuNames) {
   EXPECT_EQ(TraceTypeToString(TRACE_PHASE_PLANE), AString(L"Continuous"));
   EXPECT_EQ(diag::AssertSink::Count("This trace type has no name"), 1u);
   EXPECT_EQ(TraceTypeFromMenuIndex(10), TRACE_CONTINUOUS);
+}
+
+// The menus show the names of the values they list, in menu order.
+TEST_F(EnumNamesTest, MenusListTheirEntriesInMenuOrder) {
+  const std::vector<std::pair<std::vector<AString>, std::vector<AString>>> cases = {
+      {{PlotNameTables::TraceTypeMenuNames(),
+        PlotNameTables::TraceTypeMenuNames() + PlotNameTables::kNumTraceTypeMenuNames},
+       {L"Continuous", L"Discrete", L"Stick Zero", L"Stick Infinity", L"Bar Zero", L"Bar Infinity",
+        L"Histogram", L"Step", L"Stair", L"Digital"}},
+      {{PlotNameTables::SymbolStyleMenuNames(),
+        PlotNameTables::SymbolStyleMenuNames() + PlotNameTables::kNumSymbolStyleMenuNames},
+       {L"Box", L"Circle", L"VerticalEllipse", L"HorizontalEllipse", L"VerticalUpTriangle",
+        L"VerticalDownTriangle", L"HorizontalLeftTriangle", L"HorizontalRightTriangle"}},
+  };
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(EnumNamesTest, SymbolsSplitIntoMenuPositionAndFillAndJoinBack) {
