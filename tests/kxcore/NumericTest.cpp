@@ -12,11 +12,11 @@
 #include "kxcore/numeric/FitLinear.h"
 #include "kxcore/numeric/InterpolateWithPeaks.h"
 #include "kxcore/numeric/Tolerance.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
 

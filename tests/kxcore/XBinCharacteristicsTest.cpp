@@ -1,17 +1,16 @@
 // Folding a waveform into time columns: per-column extremes with the interpolated waveform at
 // the column edges, skipped samples, and fold boundaries.
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "kxcore/numeric/XBinCharacteristics.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
 
 using XBinCharacteristics = ProcessStateTest;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(XBinCharacteristics, ColumnsTakeSamplesAndInterpolatedEdges) {
   // A ramp y = x sampled at 0, 1, ..., 8; four columns over [1, 5) plus samples inside.

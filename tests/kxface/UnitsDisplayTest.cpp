@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "kxface/units/CUnitsDisplay.h"
+#include "support/NaN.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ struct NiceUnitCase {
 };
 
 TEST(UnitsDisplay, NiceAxisUnitPutsTheLargerEndBetweenOneAndAThousand) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const NiceUnitCase cases[] = {
       {Units::kHertz, 0, 2.5e9, Units::kGigahertz},
       {Units::kMegahertz, 0, 2500, Units::kGigahertz},  // given in the current unit

@@ -16,12 +16,12 @@
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/IPlotRefreshContext.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 #include "win32/WinSystem.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 using Policy = AxisDisplayPolicy;
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <list>
 #include <memory>
 #include <vector>
@@ -47,11 +46,11 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
+#include "support/NaN.h"
 
 namespace {
 
 constexpr int kContourPlot = 7;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A command carrying the plot's change record, as the host's commands do.
 class RecordCommand : public VelmarCommand {

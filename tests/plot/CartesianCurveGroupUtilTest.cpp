@@ -16,11 +16,11 @@
 #include "kxscene/view/ISubViewRenderController.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 namespace Util = CartesianCurveGroupUtil;
 

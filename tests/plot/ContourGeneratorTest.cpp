@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ContourGeneratorTest : public ProcessStateTest {
  protected:
@@ -78,7 +78,7 @@ TEST_F(ContourGeneratorTest, GridsThatDrawNothing) {
 TEST_F(ContourGeneratorTest, CellsWithUndefinedCornersAreLeftOutAndReported) {
   // A NaN centre leaves each of the four cells three defined corners.
   EXPECT_TRUE(ReportContourGenerator::GenerateContours(m_df, Params({0.5}), {0, 1, 2}, {0, 1, 2},
-                                                       {0, 1, 0, 1, kNaN, 1, 0, 1, 0}, 0));
+                                                       {0, 1, 0, 1, kFloatNaN, 1, 0, 1, 0}, 0));
   EXPECT_EQ(Lines(), 0u);
   EXPECT_TRUE(diag::AssertSink::Has("A cell with three defined corners has no contour"));
 
@@ -87,8 +87,8 @@ TEST_F(ContourGeneratorTest, CellsWithUndefinedCornersAreLeftOutAndReported) {
     const char* report;
   };
   const Case cases[] = {
-      {{0, 1, kNaN, kNaN}, "A cell with two defined corners has no contour"},
-      {{kNaN, 1, kNaN, kNaN}, "A cell with one defined corner has no contour"},
+      {{0, 1, kFloatNaN, kFloatNaN}, "A cell with two defined corners has no contour"},
+      {{kFloatNaN, 1, kFloatNaN, kFloatNaN}, "A cell with one defined corner has no contour"},
   };
   for (const Case& c : cases) {
     diag::AssertSink::Reset();
@@ -98,7 +98,7 @@ TEST_F(ContourGeneratorTest, CellsWithUndefinedCornersAreLeftOutAndReported) {
   }
   diag::AssertSink::Reset();
   ReportContourGenerator::GenerateContours(m_df, Params({0.5}), {0, 1}, {0, 1},
-                                           {kNaN, kNaN, kNaN, kNaN}, 0);
+                                           {kFloatNaN, kFloatNaN, kFloatNaN, kFloatNaN}, 0);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 

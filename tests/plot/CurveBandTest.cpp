@@ -42,7 +42,7 @@
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 450;
-constexpr int kPoints = 1000000;
+constexpr int kManyPoints = 1000000;
 constexpr double kYMin = -2, kYMax = 2;
 constexpr long kSourceID = 5;
 
@@ -164,10 +164,10 @@ std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<doub
 }
 
 TEST_F(CurveBandTest, ReducedBandCoversThePixelsOfEverySample) {
-  std::vector<double> x(kPoints), y(kPoints);
+  std::vector<double> x(kManyPoints), y(kManyPoints);
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> noise(-0.4, 0.4);
-  for (int i = 0; i < kPoints; ++i) {
+  for (int i = 0; i < kManyPoints; ++i) {
     x[i] = i;
     y[i] = std::sin(i * 2 * std::numbers::pi / 400000) + noise(random);
   }

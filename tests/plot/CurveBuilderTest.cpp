@@ -22,12 +22,12 @@
 #include "kxpost/column/RegionColumn.h"
 #include "plot/CurveProbe.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 using Segment = SampleCurveDrawing::Segment;
 using CurveBuilderTest = ProcessStateTest;

@@ -20,6 +20,7 @@
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxface/desktop/CDesktop.h"
 #include "kxface/desktop/IDesktop.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCameras.h"
 #include "support/samplekind/SampleCurveDrawing.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const wchar_t kRegressionLine[] =
     L"Using fixed size screen resolution of 2000 for regression testing in PlotDataReducer\n";
 

@@ -13,10 +13,10 @@
 #include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/IPlotWrapperDigitalExtension.h"
 #include "properties/CPlotPropertyServer.h"
+#include "support/NaN.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const std::vector<double> kPresentAll{1, 1, 1};
 
 TEST_F(DataTableTest, ANewTableHasItsTwoStockSourcesAndNoColumns) {

@@ -9,12 +9,12 @@
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxcore/records/CircleParam.h"
 #include "kxcore/units/Units.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
 
 using DataUtilTest = ProcessStateTest;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(DataUtilTest, FormatsHaveWidthPrecisionAndConversion) {
   struct Case {

@@ -16,6 +16,7 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotSubViewController.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
@@ -230,7 +231,6 @@ std::array<float, 4> FitAll(const PlotSubViewController& c) {
   return {x0, x1, y0, y1};
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST_F(PlotSubViewControllerTest, ACameraThatCannotBeShownIsRefusedAndTheOldOneStays) {

@@ -24,6 +24,7 @@
 #include "plot/PlotRenderAttribute.h"
 #include "plot/TraceType.h"
 #include "probes/ProbeEdge.h"
+#include "support/NaN.h"
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -207,7 +208,6 @@ TEST_F(PlotUtilsDocTest, AxisSettingsAreCheckedStepByStep) {
 }
 
 TEST_F(PlotUtilsDocTest, EachRefusedSettingPostsItsMessage) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* what;

@@ -7,12 +7,12 @@
 #include "engine/TickSequenceHelper.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/units/Units.h"
+#include "support/NaN.h"
 #include "support/ProcessStateTest.h"
 
 namespace {
 
 namespace Ticks = TickSequenceHelper;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class TickSequenceHelperTest : public ProcessStateTest {};
