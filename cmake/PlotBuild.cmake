@@ -88,10 +88,11 @@ if(PLOT_HAS_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# UndefinedBehaviorSanitizer leaves out its null and alignment checks: they share one check at
-# every pointer use, which makes two thirds of the sanitized module's data and a third of its code
-# and compile time, while AddressSanitizer already stops a null dereference with its stack, and
-# the x86 machines we build for load unaligned values as they are.
+# UndefinedBehaviorSanitizer leaves out its null and alignment checks. GCC emits them as one
+# check at every pointer use, kept while either is on; it made three quarters of the sanitized
+# module's data and relocations and a third of its code, which every process that loads the
+# module relocates at start-up. AddressSanitizer still stops a null dereference with its stack,
+# and the x86 machines we build for load unaligned values as they are.
 if(PLOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment,null
                       -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
