@@ -39,6 +39,11 @@ class CsvColumns {
 
   // Whether the file had no header line (its columns are named by position only).
   bool Headerless() const { return m_headerless; }
+  // The header's name of the i-th column named (named by its number or by its name); empty
+  // when the file has no header line.
+  std::string ColumnName(std::size_t i) const {
+    return m_headerless ? std::string() : m_header.at(m_slotField.at(i));
+  }
 
   // The i-th column named; all have Rows() values.
   const std::vector<double>& Column(std::size_t i) const { return m_columns.at(i); }

@@ -1,5 +1,8 @@
 #include "ScenarioRunner.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -205,6 +208,14 @@ FakePlotOwner::Trace& ScenarioRunner::HostTrace(PlotHost::Plot& plot, long trace
   return plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
 }
 
+FakePlotOwner::Trace& ScenarioRunner::HostTraceFromColumn(PlotHost::Plot& plot, long traceID,
+                                                          const std::string& column) {
+  FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
+  if (!column.empty() && trace.name == AString(L"Trace ") + std::to_wstring(traceID))
+    trace.name = AString::FromUtf8(column);
+  return trace;
+}
+
 int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, int max) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -212,6 +223,19 @@ int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, in
     throw Error(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                 std::to_string(max) + ", not '" + text + "'");
   return value;
+}
+
+int ScenarioRunner::ToAxis(const std::string& text, int lowest, int highest) {
+  static const char* const kNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
+  for (int i = std::max(lowest, 0); i <= std::min(highest, 4); ++i)
+    if (::strcasecmp(text.c_str(), kNames[i]) == 0) return i;
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest)
+    return value;
+  const std::string names = lowest <= 0 ? "X, Y1 .. Y4" : "Y1 .. Y4";
+  throw Error("AXIS must be " + names + " or a whole number from " + std::to_string(lowest) +
+              " to " + std::to_string(highest) + ", not '" + text + "'");
 }
 
 std::string ScenarioRunner::Hex(std::uint32_t value) {

@@ -130,8 +130,16 @@ class ScenarioRunner {
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
+  // The axis an AXIS word names, for every verb that names one: X and Y1 .. Y4 (any case) are
+  // 0 to 4, and a whole number from LOWEST to HIGHEST is taken as it is. Throws for anything
+  // else, naming the names and numbers the verb takes.
+  static int ToAxis(const std::string& text, int lowest, int highest);
   // The owner's trace the host adds to the plot, named "Trace N" when the owner first sees it.
   static FakePlotOwner::Trace& HostTrace(PlotHost::Plot& plot, long traceID);
+  // The same trace, named by the file's column NAME (when not empty) unless it has a name other
+  // than "Trace N" already: a simulator's owner names a trace by the variable it holds.
+  static FakePlotOwner::Trace& HostTraceFromColumn(PlotHost::Plot& plot, long traceID,
+                                                   const std::string& column);
   // The largest side of a host window, in pixels.
   static constexpr int kMaxWindowSide = 10000;
   // The largest trace, curve or item id a scenario names.
@@ -405,9 +413,9 @@ class ScenarioRunner {
   void Coords(const Args& a);
   void Zoom(const Args& a);
   bool CartesianAxis(const Args& a);
-  // ", range MIN .. MAX" (SI) that the axis AXIS of the Cartesian plot took; empty for a plot
-  // without Cartesian axes.
-  std::string AxisRangeTaken(const std::string& name, const std::string& axis);
+  // ", range MIN .. MAX" (SI) that the axis (0 X to 4 Y4) of the Cartesian plot took; empty for
+  // a plot without Cartesian axes or another axis index.
+  std::string AxisRangeTaken(const std::string& name, int axis);
   void XAxis(const Args& a);
   void FitX(const Args& a);
   void PlotTitle(const Args& a);

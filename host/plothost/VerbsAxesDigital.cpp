@@ -210,7 +210,7 @@ void ScenarioRunner::Axis(const Args& a) {
   const std::size_t extra = a.size() - 3;
   if (CartesianAxis(a)) {
     // Done through the plot's axis and grid controller.
-  } else if (const auto axis = static_cast<short>(ToInt(a[1], "AXIS", -32768, 32767));
+  } else if (const auto axis = static_cast<short>(ToAxis(a[1], -32768, 32767));
              what == "title" && extra == 1) {
     w.SetAxisName(axis, CString(a[3].c_str()), true);
   } else if (what == "log" && extra == 0) {
@@ -232,7 +232,9 @@ void ScenarioRunner::Axis(const Args& a) {
   }
   m_out << "axis " << a[0] << " " << a[1] << " " << what;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
-  m_out << ": done" << (what == "range" ? AxisRangeTaken(a[0], a[1]) : std::string()) << "\n";
+  m_out << ": done"
+        << (what == "range" ? AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767)) : std::string())
+        << "\n";
 }
 
 void ScenarioRunner::XAxis(const Args& a) {
@@ -404,13 +406,18 @@ void ScenarioRunner::AddDigital(const Args& a) {
       }
     }
     const long item = firstItem + static_cast<long>(k);
+    // A signal at the top is a trace of its own, as on the desktop, and its row is named by its
+    // trace: the signals are traces TRACE, TRACE + 1, ..., each named by its signal. Below a
+    // record the signals are items of the record's trace, named by their own names.
+    const long signalTrace = parent == -1 ? traceID + static_cast<long>(k) : traceID;
     const AString yName = AString::FromUtf8(signal.name);
     const long id =
-        d.AddIntDigitalSignalTrace(L"", yName, L"", count, time.begin(), values.begin(), traceID,
-                                   variation, nullptr, item, parent, 0, false, true);
+        d.AddIntDigitalSignalTrace(L"", yName, L"", count, time.begin(), values.begin(),
+                                   signalTrace, variation, nullptr, item, parent, 0, false, true);
     if (id != -1) {
-      NameDigitalItem(plot, traceID, variation, item, yName);
-      plot.report->owner.GiveCurveSweep(traceID, variation, time);
+      if (parent == -1) HostTraceFromColumn(plot, signalTrace, signal.name);
+      NameDigitalItem(plot, signalTrace, variation, item, yName);
+      plot.report->owner.GiveCurveSweep(signalTrace, variation, time);
     }
     m_out << "add-digital " << a[0] << " item " << item;
     if (parent != -1) m_out << " under " << parent;
@@ -422,7 +429,9 @@ void ScenarioRunner::AddDigital(const Args& a) {
       for (std::size_t b = 0; b < signal.bits; ++b)
         m_out << " '" << columns[signal.column + b] << "'";
     }
-    m_out << ", " << count << " value(s): source id " << id << "\n";
+    m_out << ", " << count << " value(s): source id " << id;
+    if (parent == -1) m_out << ", trace " << signalTrace;
+    m_out << "\n";
   }
 }
 

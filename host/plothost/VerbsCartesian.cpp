@@ -92,19 +92,6 @@ ICartesianCurveGroup& GroupOf(const std::vector<ICartesianCurveGroup*>& groups,
   return *groups.front();
 }
 
-// The axis of an AXIS word; -1 for none.
-int AxisIndex(const std::string& text) {
-  for (int i = 0; i < 5; ++i)
-    if (text == kAxisNames[i] || (text.size() == 1 && text[0] - '0' == i)) return i;
-  return -1;
-}
-
-CartesianAxisType ToAxis(const std::string& text) {
-  const int index = AxisIndex(text);
-  if (index < 0) throw Error("AXIS must be X, Y1 .. Y4 or 0 .. 4, not '" + text + "'");
-  return static_cast<CartesianAxisType>(index);
-}
-
 std::string CurveIDs(const std::set<const ICurveDrawing*>& curves) {
   std::vector<long> ids;
   for (const ICurveDrawing* curve : curves)
@@ -280,7 +267,7 @@ void ScenarioRunner::Zoom(const Args& a) {
         << Number(cy1) << "\n";
 }
 
-std::string ScenarioRunner::AxisRangeTaken(const std::string& name, const std::string& axis) {
+std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis) {
   PlotHost::Plot& plot = Need(name);
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
   IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
@@ -288,9 +275,9 @@ std::string ScenarioRunner::AxisRangeTaken(const std::string& name, const std::s
       manager ? dynamic_cast<ICartesianCurveGroup*>(static_cast<ICartesianAxisGridController*>(
                     manager->GetInterface(typeid(ICartesianAxisGridController*))))
               : nullptr;
-  const int index = AxisIndex(axis);
-  const CartesianAxisDetails* d =
-      group && index >= 0 ? group->GetAxisDetails(static_cast<CartesianAxisType>(index)) : nullptr;
+  const CartesianAxisDetails* d = group && axis >= AXIS_X && axis <= AXIS_Y4
+                                      ? group->GetAxisDetails(static_cast<CartesianAxisType>(axis))
+                                      : nullptr;
   if (!d) return "";
   return ", range " + Number(Units::ConvertToSI(d->m_niceMin, d->m_dataFut)) + " .. " +
          Number(Units::ConvertToSI(d->m_niceMax, d->m_dataFut));
@@ -307,7 +294,7 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
   if (!known) return false;
   PlotHost::Plot& plot = Need(a[0]);
   ICartesianAxisGridController& axes = ControllerOf(plot, a[0]);
-  const CartesianAxisType axis = ToAxis(a[1]);
+  const auto axis = static_cast<CartesianAxisType>(ToAxis(a[1], AXIS_X, AXIS_Y4));
   if (what == "scale") {
     if (a[3] != "linear" && a[3] != "log") throw Error("scale must be linear or log");
     axes.SetAxisScale(axis, a[3] == "log" ? AXIS_LOGARTHMIC : AXIS_LINEAR, true);

@@ -209,11 +209,12 @@ EyeMaskDefinition::MaskPoint ParsePoint(const std::string& text) {
 }
 
 // A waveform from the words at `first`: "gen prbs COUNT SPU NOISE JITTER" (a PRBS-7 NRZ waveform
-// of unit interval `ui`) or "csv FILE X Y" (read from the scenario's folder). Answers the index
-// after its words; throws when the words are neither.
+// of unit interval `ui`) or "csv FILE X Y" (read from the scenario's folder; `yColumnName`, when
+// given, gets the file's name of the Y column). Answers the index after its words; throws when
+// the words are neither.
 std::size_t ReadEyeWaveform(const std::vector<std::string>& a, std::size_t first, double ui,
                             const std::string& folder, std::vector<double>& x,
-                            std::vector<double>& y) {
+                            std::vector<double>& y, std::string* yColumnName = nullptr) {
   if (a.size() >= first + 6 && a[first] == "gen" && a[first + 1] == "prbs") {
     const double bits = ParseInRange(a[first + 2], "COUNT", 1, kMaxSamples);
     const double spu = ParseInRange(a[first + 3], "SPU", 1, kMaxSamples);
@@ -238,6 +239,7 @@ std::size_t ReadEyeWaveform(const std::vector<std::string>& a, std::size_t first
     if (!read) throw Error("'" + a[first + 1] + "': " + error);
     x = csv.Take(0);
     y = csv.Take(1);
+    if (yColumnName) *yColumnName = csv.ColumnName(1);
     return first + 4;
   }
   throw Error("an eye waveform is 'gen prbs COUNT SPU NOISE JITTER' or 'csv FILE X Y'");
@@ -703,8 +705,11 @@ void ScenarioRunner::AddEye(const Args& a) {
     period = trace.eyePeriods.emplace(curveID, FakePlotOwner::Trace::EyePeriod{1e-9, 0.0}).first;
   const double ui = period->second.unitInterval;
   std::vector<double> x, y;
-  if (ReadEyeWaveform(a, 3, ui, m_scenarioDir, x, y) != a.size())
+  std::string column;  // a waveform read from a file names its trace
+  if (ReadEyeWaveform(a, 3, ui, m_scenarioDir, x, y, &column) != a.size())
     throw Error("usage: " + m_verbs.at("add-eye").usage);
+  // Named before it is added: the eye's curve group titles its axis as the curve comes.
+  HostTraceFromColumn(plot, traceID, column);
   const long id = plot.wrapper->AddEyeTrace(
       L"", L"eye", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(), Units::kVolt,
       static_cast<rep::YAxis>(1), 0, false, 0, 0.0, traceID, curveID, true, nullptr);

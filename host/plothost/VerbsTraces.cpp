@@ -82,13 +82,13 @@ struct TraceData {
 }  // namespace
 
 void ScenarioRunner::AddTraceVerbs() {
-  Add("add-trace", 6, 14,
-      "add-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] [unit CODE] gen COUNT "
-      "[SCALE] | csv FILE X Y...",
+  Add("add-trace", 6, 18,
+      "add-trace NAME TRACE CURVE real|complex|circle TYPE [Y1..Y4|1..4] [unit CODE] [name TEXT] "
+      "gen COUNT [SCALE] | csv FILE X Y...",
       &ScenarioRunner::AddTrace);
-  Add("update-trace", 6, 13,
-      "update-trace NAME TRACE CURVE real|complex|circle TYPE [y1|y2|y3|y4] [in-place] gen COUNT "
-      "[SCALE] | csv FILE X Y...",
+  Add("update-trace", 6, 15,
+      "update-trace NAME TRACE CURVE real|complex|circle TYPE [Y1..Y4|1..4] [in-place] gen "
+      "COUNT [SCALE] | csv FILE X Y...",
       &ScenarioRunner::UpdateTrace);
   Add("accumulate", 3, 3, "accumulate NAME on|off DEPTH", &ScenarioRunner::Accumulate);
   Add("delete-trace", 3, 3, "delete-trace NAME TRACE CURVE", &ScenarioRunner::DeleteTrace);
@@ -139,11 +139,12 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     throw Error("FORM must be real, complex or circle, not '" + form + "'");
   const TraceType type = ParseTraceType(a[4]);
   std::size_t next = 5;
-  // The Y axis the curve is drawn against; Y1 when not given.
+  // The Y axis the curve is drawn against (a word that is no keyword of the verb, nor the data's
+  // origin); Y1 when not given.
   rep::YAxis yAxis = rep::kY1Axis;
-  if (next < a.size() && a[next].size() == 2 && a[next][0] == 'y' && a[next][1] >= '1' &&
-      a[next][1] <= '4')
-    yAxis = static_cast<rep::YAxis>(a[next++][1] - '0');
+  if (next < a.size() && a[next] != "in-place" && a[next] != "unit" && a[next] != "name" &&
+      a[next] != "gen" && a[next] != "csv")
+    yAxis = static_cast<rep::YAxis>(ToAxis(a[next++], rep::kY1Axis, rep::kY4Axis));
   bool inPlace = false;
   if (update && next < a.size() && a[next] == "in-place") {
     inPlace = true;
@@ -155,11 +156,22 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     yUnit = ParseUnitWord(a[next + 1]);
     next += 2;
   }
+  // The trace's name, as its owner would give it; without one a trace read from a file's
+  // column takes the column's name.
+  std::string givenName;
+  if (!update && next + 1 < a.size() && a[next] == "name") {
+    givenName = a[next + 1];
+    if (givenName.empty()) throw Error("a trace is named by a text that is not empty");
+    next += 2;
+  }
   if (next >= a.size()) throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
 
   TraceData d;
   const std::string origin = a[next++];
   const std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
+  // The file's name of the Y column of a real trace; a complex trace's or a figure's columns
+  // are its parts, none of which names it.
+  std::string columnName;
   // Circle records: centre and radius; regions add the inside flag, arcs the start and stop
   // angles.
   const std::size_t yColumns = form == "real"           ? 1
@@ -193,7 +205,10 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     d.x = csv.Take(0);
-    if (form == "real") d.y = csv.Take(1);
+    if (form == "real") {
+      d.y = csv.Take(1);
+      columnName = csv.ColumnName(1);
+    }
     if (form == "complex")
       for (std::size_t i = 0; i < d.x.size(); ++i)
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
@@ -256,8 +271,8 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   if (id != -1) {
     m_sourceIDs[key] = id;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.
-    FakePlotOwner::Trace& trace =
-        plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+    FakePlotOwner::Trace& trace = HostTraceFromColumn(plot, traceID, columnName);
+    if (!givenName.empty()) trace.name = AString::FromUtf8(givenName);
     // A sweep read from a file is named by its column, as a simulator names its sweep variable.
     if (origin == "csv" && trace.primarySweepName.empty())
       trace.NameSweep(AString::FromUtf8(sweepColumn));

@@ -131,6 +131,66 @@ TEST_F(SimulatorFilesScenarioTest, DigitalSignalsTakeTimesNamesAndBusesFromTheCo
   }
 }
 
+TEST_F(SimulatorFilesScenarioTest, TracesAndSignalsTakeTheirNamesFromTheFile) {
+  Write("log.csv", "time,vctrl,re,im\n0,1,1,0\n1,2,0,1\n2,3,-1,0\n");
+  Write("pairs.txt", "0 1\n1 2\n2 3\n");
+  struct Case {
+    std::string words, name;
+  };
+  const std::vector<Case> cases = {
+      {"real Continuous csv log.csv time vctrl", "vctrl"},
+      // By its number, a column of a file with a header still has its name.
+      {"real Continuous csv log.csv 1 2", "vctrl"},
+      {"real Continuous name Loop csv log.csv time vctrl", "Loop"},
+      {"real Continuous csv pairs.txt 1 2", "Trace 1"},
+      // A complex trace's columns are its parts; none names it.
+      {"complex Continuous csv log.csv time re im", "Trace 1"},
+      {"complex Continuous name S21 csv log.csv time re im", "S21"},
+      {"real Continuous gen 5", "Trace 1"},
+  };
+  for (const Case& c : cases) {
+    // The name shows in the legend, the title of the Y axis that shows the trace alone and the
+    // curve's name for markers.
+    ASSERT_TRUE(Run("create R\ninit R 1 640 480\nadd-trace R 1 1 " + c.words +
+                    "\ncurve-marker-name R 1 1\naxes R\nlegend R\ndestroy R\n"))
+        << m_output;
+    EXPECT_TRUE(Says("curve-marker-name R 1 1: \"" + c.name + " : ")) << c.words << m_output;
+    EXPECT_TRUE(Says("Y1: shown, '" + c.name + "'")) << c.words << m_output;
+    EXPECT_TRUE(Says("row 0: \"" + c.name + "\"")) << c.words << m_output;
+  }
+  // A trace keeps the first name it got; a name the scenario gives wins over it.
+  ASSERT_TRUE(
+      Run("create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous csv log.csv time vctrl\n"
+          "add-trace R 1 2 real Continuous csv log.csv time re\ncurve-marker-name R 1 2\n"
+          "add-trace R 1 3 real Continuous name Loop gen 3\ncurve-marker-name R 1 1\n"
+          "destroy R\n"))
+      << m_output;
+  EXPECT_TRUE(Says("curve-marker-name R 1 2: \"vctrl : ")) << m_output;
+  EXPECT_TRUE(Says("curve-marker-name R 1 1: \"Loop : ")) << m_output;
+  EXPECT_FALSE(
+      Run("create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous name \"\" gen 3\n"));
+  EXPECT_TRUE(Says("a trace is named by a text that is not empty")) << m_output;
+
+  // A digital signal at the top is a trace of its own, named by its column or bus: its legend
+  // row shows that name. Under a record the signals are named by their own names.
+  Write("counter.csv", "time,clk,q1,q0\n0,0,0,0\n5,1,0,1\n10,0,1,0\n");
+  ASSERT_TRUE(
+      Run("create D\ninit D 24 700 400\n"
+          "add-digital D 1 0 1 csv counter.csv time clk bus=q1,q0\n"
+          "add-record D Rec 3 0 3\nadd-digital D 3 0 4 3 csv counter.csv time q0\n"
+          "legend D\n"))
+      << m_output;
+  EXPECT_TRUE(
+      Says("add-digital D item 1 'clk' from column 'clk', 3 value(s): source id 26, trace 1"))
+      << m_output;
+  EXPECT_TRUE(Says("'bus' from 2 bit columns 'q1' 'q0', 3 value(s): source id 39, trace 2"))
+      << m_output;
+  EXPECT_TRUE(Says("item 4 under 3 'q0' from column 'q0', 3 value(s): source id 65\n")) << m_output;
+  EXPECT_TRUE(Says("depth 0: item 26 \"clk")) << m_output;
+  EXPECT_TRUE(Says("depth 0: item 39 \"bus")) << m_output;
+  EXPECT_TRUE(Says("depth 1: item 65 \"q0")) << m_output;
+}
+
 TEST_F(SimulatorFilesScenarioTest, AStatisticalEyeReadsItsProbabilityGridFromAFile) {
   // A grid of 3 times by 2 values, the nodes in no particular order.
   Write("pmf.csv",

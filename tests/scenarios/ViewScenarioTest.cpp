@@ -5,11 +5,13 @@
 // boxes keep their places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GoldenImage.h"
@@ -227,6 +229,53 @@ TEST_F(ViewScenarioTest, AZoomedAxisListsTheSpacingOfTheTicksItDraws) {
     EXPECT_NEAR(spacing, between, 1e-9 * spacing) << (*it)[1] << " in\n" << out;
   }
   EXPECT_EQ(listed, 4) << out;  // X and Y1 of the zoomed plot and of the one read back
+}
+
+TEST_F(ViewScenarioTest, EveryVerbThatNamesAnAxisTakesItsNameInAnyCaseOrItsNumber) {
+  // The same lines with the axes named three ways draw the same axes.
+  const std::string lines =
+      "add-trace R 1 1 real Continuous gen 20\nadd-trace R 2 1 real Continuous YAXIS gen 20 4\n"
+      "axis R YAXIS title Volts\naxis R XAXIS title Time\naxis R YAXIS range 2 8\n"
+      "axis R XAXIS scale log\naxis R YAXIS format decimal 6 3\naxis R YAXIS sci on\naxes R\n"
+      "destroy R\n";
+  std::string first;
+  for (const auto& [x, y] :
+       std::vector<std::pair<std::string, std::string>>{{"X", "Y2"}, {"x", "y2"}, {"0", "2"}}) {
+    const std::string text = std::regex_replace(std::regex_replace(lines, std::regex("YAXIS"), y),
+                                                std::regex("XAXIS"), x);
+    const std::string out = Run("create R\ninit R 1 640 480\n" + text);
+    const std::string axes = out.substr(std::min(out.find("axes R:"), out.size()));
+    EXPECT_NE(axes.find("Y2: shown, 'Volts'"), std::string::npos) << y << "\n" << out;
+    EXPECT_NE(axes.find("X: shown, 'Time'"), std::string::npos) << x << "\n" << out;
+    EXPECT_NE(axes.find("nice 2 .. 8"), std::string::npos) << y << "\n" << out;
+    if (first.empty())
+      first = axes;
+    else
+      EXPECT_EQ(axes, first) << x << " " << y;
+  }
+
+  // The boundaries of each form: a host request reaches the plot with any index, which ignores
+  // those of no axis; the controller takes 0 to 4, a curve a Y axis.
+  Run("create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous gen 20\n"
+      "add-trace R 3 1 real Continuous 4 gen 5\nadd-trace R 4 1 real Continuous Y1 gen 5\n"
+      "axis R 4 scale linear\naxis R 5 log\naxis R -1 title Nothing\n");
+  const std::vector<std::pair<std::string, std::string>> refusals = {
+      {"axis R Y5 title V", "from -32768 to 32767, not 'Y5'"},
+      {"axis R 5 scale log", "AXIS must be X, Y1 .. Y4 or a whole number from 0 to 4, not '5'"},
+      {"axis R -1 range 0 1", "from 0 to 4, not '-1'"},
+      {"add-trace R 5 1 real Continuous X gen 5",
+       "AXIS must be Y1 .. Y4 or a whole number from 1 to 4, not 'X'"},
+      {"add-trace R 5 1 real Continuous 0 gen 5", "from 1 to 4, not '0'"},
+      {"add-trace R 5 1 real Continuous 5 gen 5", "from 1 to 4, not '5'"},
+      {"update-trace R 1 1 real Continuous Y0 gen 5", "from 1 to 4, not 'Y0'"},
+  };
+  for (const auto& [line, error] : refusals) {
+    std::ostringstream log;
+    ScenarioRunner runner(m_host, m_out.String(), log, log);
+    EXPECT_FALSE(runner.RunText("view.scn", line + "\n")) << line;
+    EXPECT_NE(log.str().find("error: AXIS must be"), std::string::npos) << line << log.str();
+    EXPECT_NE(log.str().find(error), std::string::npos) << line << "\n" << log.str();
+  }
 }
 
 // Notes added one after another without a place take the places the default layout gives the
