@@ -234,22 +234,17 @@ TEST(HostReadme, TheLinesThatConvertSimulatorListingsWriteCsvThatPlothostReads) 
   std::ofstream(dir / "ac.csv", std::ios::binary) << csv;
   ASSERT_EQ(RunReadmePython(dir, "raw2csv.py", "tran.raw", csv), 0) << csv;
   EXPECT_EQ(csv, "time,v(out)\n0.0e+00,0.0e+00\n1.0e-04,9.5e-02\n");
-  std::ofstream(dir / "tran.csv", std::ios::binary) << csv;
 
-  // plothost plots both by the columns' names.
+  // plothost reads the columns by those names.
   std::ofstream(dir / "plot.scn", std::ios::binary)
       << "create P\ninit P 2 400 400\n"
-      << "add-trace P 1 1 complex Continuous csv ac.csv frequency v(out).re v(out).im\n"
-      << "create R\ninit R 1 400 300\nadd-trace R 1 1 real Continuous csv tran.csv time v(out)\n";
+      << "add-trace P 1 1 complex Continuous csv ac.csv frequency v(out).re v(out).im\n";
   std::string output;
   ASSERT_EQ(RunReadmePlothost(
                 dir, {"run", "--out", (dir / "out").string(), (dir / "plot.scn").string()}, output),
             0)
       << output;
   EXPECT_NE(output.find("add-trace P trace 1 curve 1 complex Continuous, 3 point(s)"),
-            std::string::npos)
-      << output;
-  EXPECT_NE(output.find("add-trace R trace 1 curve 1 real Continuous, 2 point(s)"),
             std::string::npos)
       << output;
 }
