@@ -1,9 +1,9 @@
 // Fuzz target of the saved-plot reader: the bytes are a plot's saved file, which the host loads
-// as its `load` verb does (block text, then the report and the plot's blocks), saves again and
-// lists its properties as the property window does. Whatever the input, the load must not crash or
-// hang: it refuses the file with the line that is wrong, or gives a plot that saves (repairing what
-// cannot stand, with a message). The plot type is the one the file saved, else a rectangular
-// plot.
+// as its `load` verb does (block text, then the report and the plot's blocks), paints it, saves
+// again and lists its properties as the property window does. Whatever the input, the load must not
+// crash or hang: it refuses the file with the line that is wrong, or gives a plot that saves
+// (repairing what cannot stand, with a message) and paints. The plot type is the one the file
+// saved, else a rectangular plot.
 //
 // Built two ways: with libFuzzer (scripts/fuzz saved-plot), and in the test build with the
 // small driver below (SAVED_PLOT_FUZZ_DRIVER), which mutates the seeds with a fixed random
@@ -57,12 +57,14 @@ Harness& TheHarness() {
   return harness;
 }
 
-// The plot type the file saved ("PlotType" of its "DispType" block), else 1.
+// The plot type the file saved ("PlotType" of its "DispType" block), else 1. A Smith chart that
+// holds contour settings was made as a Smith contour plot (type 8), as its host's project says.
 int SavedPlotType(const std::string& text) {
   static const std::regex saved(R"re("PlotType"\s+i32\s+(\d{1,4})\b)re");
   std::smatch match;
   if (!std::regex_search(text, match, saved)) return 1;
   const int type = std::stoi(match[1].str());
+  if (type == 4 && text.find("\"ContourAttribute\"") != std::string::npos) return 8;
   return type <= 1000 ? type : 1;
 }
 
@@ -78,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   ScenarioRunner runner(harness.host, harness.folder, out, err);
   const std::string scenario = "load P " + std::to_string(SavedPlotType(text)) +
-                               " 400 300 in.blk\nsave P out.blk report\nprops P\ndestroy P\n";
+                               " 400 300 in.blk\nrender P out.png\nsave P out.blk report\nprops P\n"
+                               "destroy P\n";
   const bool ran = runner.RunText("fuzz", scenario);
   if (harness.host.Find("P")) harness.host.Destroy("P");
   if (ran) return 0;

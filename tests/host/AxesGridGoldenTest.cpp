@@ -232,9 +232,9 @@ TEST(EditEyeExample, BothEyeDiagramsRenderAsTheirGoldenImages) {
     EXPECT_LE(RmsAgainstGolden(dir, png), kMaxRms) << png;
 }
 
-// Every example that writes PNG images writes the same bytes when it runs twice in one process
-// (nothing the first run leaves in the process changes a picture of the second) and in another
-// process.
+// Every example that writes pictures (PNG, SVG or PDF) writes the same bytes when it runs twice in
+// one process (nothing the first run leaves in the process changes a picture of the second) and in
+// another process: a PDF carries a fixed creation date, not the time it was written.
 std::vector<std::string> ExamplesWithPictures() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(kExamples)) {
@@ -242,7 +242,9 @@ std::vector<std::string> ExamplesWithPictures() {
     std::ifstream file(entry.path());
     const std::string text((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
-    if (text.find(".png") != std::string::npos) names.push_back(entry.path().stem().string());
+    if (text.find(".png") != std::string::npos || text.find(".pdf") != std::string::npos ||
+        text.find(".svg") != std::string::npos)
+      names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -260,11 +262,13 @@ TEST_P(SamePictures, TwiceInOneProcessAndInAnother) {
   ASSERT_EQ(RunScenario(other, scenario, PLOTHOST_FAST_PATH), 0) << other.ReadFile("stdout.txt");
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(first.String())) {
-    if (entry.path().extension() != ".png") continue;
-    const std::string png = entry.path().filename().string();
-    const std::string bytes = first.ReadFile(png);
-    EXPECT_TRUE(bytes == again.ReadFile(png)) << png << " differs when run again in one process";
-    EXPECT_TRUE(bytes == other.ReadFile(png)) << png << " differs in another process";
+    const fs::path kind = entry.path().extension();
+    if (kind != ".png" && kind != ".pdf" && kind != ".svg") continue;
+    const std::string picture = entry.path().filename().string();
+    const std::string bytes = first.ReadFile(picture);
+    EXPECT_TRUE(bytes == again.ReadFile(picture))
+        << picture << " differs when run again in one process";
+    EXPECT_TRUE(bytes == other.ReadFile(picture)) << picture << " differs in another process";
     ++compared;
   }
   EXPECT_GT(compared, 0);

@@ -2,9 +2,12 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <vector>
 
 #include "AttributeTestFixture.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -60,6 +63,7 @@ TEST_F(AttributeRegistryTest, EveryBuiltRowRoundTripsByNameAndOthersAreUnrecogni
 }
 
 TEST_F(AttributeRegistryTest, EndUnknownAndCaseVariantNamesReadAsUnrecognised) {
+  GetRecordingMessageManager().Clear();
   for (const wchar_t* name : {L"END", L"NoSuchAttribute", L"curveRenderAttribute",
                               L"CURVERENDERATTRIBUTE", L"bodeMarkerRenderAttribute"}) {
     EXPECT_EQ(nullptr, CreateSavedAttribute(AString(name)));
@@ -69,7 +73,9 @@ TEST_F(AttributeRegistryTest, EndUnknownAndCaseVariantNamesReadAsUnrecognised) {
     EXPECT_EQ(nullptr, ReadSavedAttribute(item, record));
     EXPECT_EQ(-2, record.GetValue()) << AString(name).ToUtf8();
   }
-  EXPECT_TRUE(diag::AssertSink::Has("!\"Can not recognize saved attribute!!!\""));
+  // A damaged or newer file is no fault of the module: each entry left out is said, not checked.
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>(5, 45181));
 }
 
 TEST_F(AttributeRegistryTest, ItemBlockWithoutSubBlockIsUnrecognised) {

@@ -650,6 +650,25 @@ TEST_F(AxisDisplayPolicyTest, OlderEndValues) {
   EXPECT_GE(major, 2);
 }
 
+// Ends whose nice values overflow (a gain of 1.7e308 on a radiation pattern) keep finite ends
+// that hold the data and a sane tick count: no tick count is taken from an infinite span.
+TEST_F(AxisDisplayPolicyTest, OlderEndValuesOfTheDoubleRangeStayFinite) {
+  const double kMax = std::numeric_limits<double>::max();
+  const std::pair<double, double> ends[] = {
+      {-3, 1.7e308}, {-1.7e308, 1.7e308}, {-kMax, kMax}, {0, kMax}, {1.7e308, 1.7e308}};
+  for (const auto& [from, to] : ends) {
+    double lo = from, hi = to;
+    int major = 0, minor = 0;
+    Policy::GetNiceAxisEndValues(AXIS_X, lo, hi, major, minor);
+    EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi)) << from << ".." << to;
+    EXPECT_LE(lo, from) << from << ".." << to;
+    EXPECT_GE(hi, to) << from << ".." << to;
+    EXPECT_GE(major, 2) << from << ".." << to;
+    EXPECT_LE(major, 100) << from << ".." << to;
+    EXPECT_GE(minor, 0) << from << ".." << to;
+  }
+}
+
 TEST_F(AxisDisplayPolicyTest, OlderDisplayPropsTakeTheNiceUnit) {
   double lo = 0, hi = 0;
   Units::FullUnitType unit = Units::knone;

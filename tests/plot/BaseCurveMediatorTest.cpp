@@ -15,6 +15,8 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "plot/BaseCurveMediator.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -227,10 +229,12 @@ TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
   io::CBlock saved(L"DispType");
   saved << curveMed;
 
-  // The refused second camera is dropped (the sanitizer build sees no leak).
+  // The second camera is left out with the repair message, not a check (the sanitizer build
+  // sees no leak).
+  GetRecordingMessageManager().Clear();
   EXPECT_TRUE(Mediator().ReadCameraBlock(saved));
-  EXPECT_TRUE(diag::AssertSink::Has(
-      "cameras.find(subViewID) == cameras.end() && \"one saved camera per view and sub-view\""));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181});
   ExpectCam({0.25f, 0.9f, 0, 1}, Controller(*m_view1, kMain), "first");
 }
 

@@ -425,24 +425,23 @@ TEST_F(CartesianContourPlotTest, LinesTakeTheTracesWidthWiderWhenSelected) {
   EXPECT_EQ(firstWidth(), 5.0f);
 }
 
-TEST_F(CartesianContourPlotTest, ARebuildRequestWritesTheLastBuildsRangeIntoAutomaticLevels) {
+// The levels of an automatic scale follow the data when drawn; a rebuild (an edit, its undo or
+// its redo) writes nothing into the settings, which come back from a file or an undo as they were.
+TEST_F(CartesianContourPlotTest, ARebuildRequestLeavesTheSavedLevelsAsTheyWere) {
   const long source = AddField(1);
   CContourDrawing* drawing = Drawing(source);
   ASSERT_NE(drawing, nullptr);
-  CAxisScalingSettings& scaling = Settings(1)->GetScalingForEdit();
-  scaling.SetScaleType(CAxisScalingSettings::kAuto);
-  scaling.SetMinMax(-1, -1);
-  Draw(*drawing, true);
-  EXPECT_EQ(scaling.GetMin(), -1.0);
-  drawing->SetNeedsRebuild();
-  EXPECT_EQ(Settings(1)->GetScaling().GetMin(), 1.0);
-  EXPECT_EQ(Settings(1)->GetScaling().GetMax(), 20.0);
-
-  // User limits are left alone.
-  Settings(1)->GetScalingForEdit().SetScaleType(CAxisScalingSettings::kUserLimits);
-  Settings(1)->GetScalingForEdit().SetMinMax(2, 3);
-  drawing->SetNeedsRebuild();
-  EXPECT_EQ(Settings(1)->GetScaling().GetMax(), 3.0);
+  for (int type : {CAxisScalingSettings::kAuto, CAxisScalingSettings::kUserLimits}) {
+    CAxisScalingSettings& scaling = Settings(1)->GetScalingForEdit();
+    scaling.SetScaleType(type);
+    scaling.SetMinMax(2, 3);
+    Draw(*drawing, true);
+    drawing->SetNeedsRebuild();
+    Draw(*drawing, true);
+    drawing->SetNeedsRebuild();
+    EXPECT_EQ(Settings(1)->GetScaling().GetMin(), 2.0) << type;
+    EXPECT_EQ(Settings(1)->GetScaling().GetMax(), 3.0) << type;
+  }
 }
 
 TEST_F(CartesianContourPlotTest, AHostCommandThatEditedTheTraceRebuildsIt) {

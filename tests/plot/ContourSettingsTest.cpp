@@ -6,6 +6,8 @@
 #include "AttributeTestFixture.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
 #include "kxvistools/vis/vis_ColorMap.h"
 #include "kxvistools/vis/vis_Levels.h"
@@ -245,15 +247,17 @@ TEST_F(ContourSettingsTest, OlderAndShortBlocksReadAsTheirSettings) {
 }
 
 // Counts from a damaged file are kept as read but never size a list or a level set.
+// A damaged count neither sizes a list nor stands: it is repaired, with the message that names it,
+// to the default count, and a list of levels to the levels it holds.
 TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
+  MessageManager& messages = GetRecordingMessageManager();
+  messages.Clear();
   io::CBlock block = ScalingBlock(0, 1, 4294967295u);
   CAxisScalingSettings scaling;
-  scaling.DoDataExchange(block, true);
-  EXPECT_EQ(scaling.GetNumDivisions(), 4294967295u);
-  EXPECT_TRUE(scaling.GetUserLevels().empty());
-  vis_Levels levels;
-  scaling.SetupLevels(levels);
-  EXPECT_EQ(levels.GetNumLevels(), 0);
+  EXPECT_EQ(scaling.DoDataExchange(block, true), io::kReadNotTaken);
+  EXPECT_EQ(scaling.GetNumDivisions(), 10u);
+  EXPECT_EQ(scaling.GetUserLevels().size(), 10u);
+  EXPECT_EQ(messages.GetLastMessage()->GetArgs().front(), AString(L"NumDivision"));
 
   io::CBlock tooMany = ScalingBlock(0, 1, 2);
   AddUserValues(tooMany, 2, {0.25, 0.75});
@@ -261,8 +265,11 @@ TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
   kept.DoDataExchange(tooMany, true);
   io::CBlock damaged = ScalingBlock(0, 1, 2);
   AddUserValues(damaged, 251, {1, 2});
-  EXPECT_EQ(kept.DoDataExchange(damaged, true), io::kReadFailed);
-  EXPECT_EQ(kept.GetUserLevels(), (std::vector<double>{0.25, 0.75}));
+  EXPECT_EQ(kept.DoDataExchange(damaged, true), io::kReadNotTaken);
+  EXPECT_EQ(kept.GetUserLevels(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(messages.GetLastMessage()->GetArgs(),
+            (std::vector<AString>{L"UserSpecifyValues", L"251", L"2"}));
+  EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
 }
 
 TEST_F(ContourSettingsTest, ContourAttributeDefaultsAndNames) {

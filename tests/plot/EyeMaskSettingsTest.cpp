@@ -46,7 +46,7 @@ class EyeMaskSettingsTest : public AttributeTest {
     return Sub(parent, L"EyeMaskDefinition");
   }
   // A definition block whose "MaskPoints" item holds `count` and then `values`.
-  static io::CBlock WithPoints(EyeMaskDefinition mask, int count,
+  static io::CBlock WithPoints(EyeMaskDefinition mask, long count,
                                const std::vector<double>& values) {
     io::CBlock own = Own(mask);
     io::CBlock edited(own.GetName());
@@ -122,13 +122,16 @@ TEST_F(EyeMaskSettingsTest, DefinitionReadsBackAndAMissingBlockChangesNothing) {
 // it repaired them.
 TEST_F(EyeMaskSettingsTest, DamagedMaskPointCountsAreRepairedToThePointsHeldWithAMessage) {
   struct Case {
-    int count;
+    long count;
     std::vector<double> values;
     io::ReadError result;
     Points points;
   };
   const Case cases[] = {
       {2'000'000'000, {1, 2, 3, 4}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
+      // Past any int: the same repair, not the loss of the whole eye block.
+      {2'147'483'648, {1, 2, 3, 4}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
+      {4'294'967'296, {1, 2}, io::kReadNotTaken, {{1, 2}}},
       {-1, {}, io::kReadNotTaken, {}},
       {3, {1, 2, 3, 4, 5}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
       {2, {1, 2, 3, 4, 5}, io::kReadOK, {{1, 2}, {3, 4}}},
@@ -147,7 +150,7 @@ TEST_F(EyeMaskSettingsTest, DamagedMaskPointCountsAreRepairedToThePointsHeldWith
       ASSERT_EQ(ids.size(), posted + 1) << c.count;
       EXPECT_EQ(ids.back(), 45181) << c.count;
       EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
-                (std::vector<AString>{L"MaskPoints", AString::Format(L"%d", c.count),
+                (std::vector<AString>{L"MaskPoints", AString::Format(L"%ld", c.count),
                                       AString::Format(L"%zu", c.points.size())}));
     }
   }

@@ -4,11 +4,15 @@
 #include <cfloat>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/core/CRect.h"
@@ -270,24 +274,31 @@ TEST_F(PlotSubViewControllerTest, ACameraThatCannotBeShownIsRefusedAndTheOldOneS
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+// A damaged file is no fault of the module: the repair is said with message 45181, no check.
 TEST_F(PlotSubViewControllerTest, ADamagedSavedCameraGivesWayToFitAllAndSaysWhy) {
+  MessageManager& messages = GetRecordingMessageManager();
   for (double bad : {kNaN, kInf, -kInf, 1e300, -1e300}) {
     diag::AssertSink::Reset();
+    messages.Clear();
     auto c = MakeController();
     io::CBlock_func cam = SavedCamera({bad, 0.6, 0, 1}, {0.1, 0.9, 0, 1});
     c->ReadCamera(cam);
     EXPECT_EQ(Current(*c), (std::array<float, 4>{0.1f, 0.9f, 0, 1})) << bad;
     EXPECT_EQ(FitAll(*c), (std::array<float, 4>{0.1f, 0.9f, 0, 1})) << bad;
-    EXPECT_TRUE(diag::AssertSink::Has("camera limits are not finite")) << bad;
+    EXPECT_EQ(diag::AssertSink::Count(), 0u) << bad;
+    ASSERT_EQ(messages.GetMessageIDs(), std::vector<int>{45181}) << bad;
+    EXPECT_EQ(messages.GetLastMessage()->GetArgs().front(), AString(L"XYCam")) << bad;
   }
   // A damaged fit-all gives way to the whole range, and takes a damaged current camera along.
   diag::AssertSink::Reset();
+  messages.Clear();
   auto c = MakeController();
   io::CBlock_func cam = SavedCamera({0.7, 0.2, 0, 1}, {0, 1, kNaN, 1});
   c->ReadCamera(cam);
   EXPECT_EQ(FitAll(*c), (std::array<float, 4>{0, 1, 0, 1}));
   EXPECT_EQ(Current(*c), (std::array<float, 4>{0, 1, 0, 1}));
-  EXPECT_TRUE(diag::AssertSink::Has("camera limits are inverted or empty"));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(PolarAttributesTest, RhoDivisionsOfAnUnusableSpacingAreNone) {
   }
 }
 
-TEST_F(PolarAttributesTest, CircleAxisSettersKeepTheirBoundsButBlocksAreTakenAsTheyStand) {
+TEST_F(PolarAttributesTest, CircleAxisSettersKeepTheirBoundsAndBlocksAreReadInTheirRange) {
   PolarCircleAxisAttribute axis;
   axis.SetMajorDivCount(3);
   axis.SetMinorDivCount(1);
@@ -122,11 +122,12 @@ TEST_F(PolarAttributesTest, CircleAxisSettersKeepTheirBoundsButBlocksAreTakenAsT
   io::CBlock parent(L"Parent");
   parent << edited;
   PolarCircleAxisAttribute reread;
-  EXPECT_EQ(0, reread.DoDataExchange(parent, true));
-  EXPECT_EQ(reread.GetMajorDivCount(), 2);
+  // A saved count outside the axis's range is repaired to the default, with a message.
+  EXPECT_EQ(io::kReadNotTaken, reread.DoDataExchange(parent, true));
+  EXPECT_EQ(reread.GetMajorDivCount(), 12);
   io::CBlock empty(L"Parent");
   EXPECT_EQ(2, reread.DoDataExchange(empty, true));
-  EXPECT_EQ(reread.GetMajorDivCount(), 2);
+  EXPECT_EQ(reread.GetMajorDivCount(), 12);
 }
 
 TEST_F(PolarAttributesTest, AngleTextsFollowThePlotType) {

@@ -488,14 +488,16 @@ TEST_F(PolarDrawingTest, TheAngleAxisDrawsItsTicksAndCircleInTheTransparentPassO
   EXPECT_EQ(diag::AssertSink::Count(), 0u) << FiredChecks();
 }
 
-TEST_F(PolarDrawingTest, AStoredTickCountUnderFourIsReportedAndDrawn) {
+// A stored tick count under four (3 x 1, which the setters refuse) is repaired on reading to the
+// axis's default, so the axis draws with no check.
+TEST_F(PolarDrawingTest, AStoredTickCountUnderFourIsRepairedAndDrawn) {
   Make(2);
   LayOut(m_device);
   bool created = false;
   PolarCircleAxisAttribute* attr = nullptr;
   m_doc->GetDocAttribServer().GetAttribForEdit(created, &attr,
                                                Group().GetCircleAxisDataSource()->GetID());
-  // The setters refuse it; a stored block gives 3 x 1 as it stands.
+  const int major = attr->GetMajorDivCount(), minor = attr->GetMinorDivCount();
   io::CBlock sub(L"PolarCircleAxisAttribute");
   int three = 3, one = 1;
   io::DoDataExchange(sub, false, L"CircleAxisMinorDivCount", one);
@@ -503,11 +505,11 @@ TEST_F(PolarDrawingTest, AStoredTickCountUnderFourIsReportedAndDrawn) {
   io::CBlock parent(L"Parent");
   parent << sub;
   attr->DoDataExchange(parent, true);
-  ASSERT_EQ(attr->GetMajorDivCount(), 3);
+  EXPECT_EQ(attr->GetMajorDivCount(), major);
+  EXPECT_EQ(attr->GetMinorDivCount(), minor);
   m_df.ClearCalls();
   Find<PolarCircleAxisDrawing>()->Draw(&m_device, m_view, false);
-  EXPECT_TRUE(diag::AssertSink::Has("tolTickCount>=4"));
-  EXPECT_EQ(Lines(m_df, 2).size(), 3u);
+  EXPECT_FALSE(diag::AssertSink::Has("tolTickCount>=4"));
 }
 
 TEST_F(PolarDrawingTest, TheGridFillsTheDiscAndDrawsItsFamiliesAsSwitched) {

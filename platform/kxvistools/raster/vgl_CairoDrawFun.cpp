@@ -11,14 +11,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "kxvistools/draw/vgl_Bitmap.h"
 #include "kxvistools/raster/vgl_CairoText.h"
 
 namespace {
+
+// The creation date a PDF file carries: SOURCE_DATE_EPOCH's when the environment gives one (as
+// reproducible builds do), else a fixed date, so that the same drawing gives the same bytes.
+std::string PdfCreationDate() {
+  std::time_t when = 946684800;  // 2000-01-01T00:00:00Z
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (end != epoch && *end == '\0' && seconds >= 0 && seconds <= 253402300799LL)
+      when = static_cast<std::time_t>(seconds);
+  }
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
 
 // Dash patterns of the nine line styles, in units of the line width.
 struct Dashes {
@@ -269,6 +289,8 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
   } else {
     if (kind == Kind::PDF) {
       m_vector = cairo_pdf_surface_create(path.c_str(), width, height);
+      cairo_pdf_surface_set_metadata(m_vector, CAIRO_PDF_METADATA_CREATE_DATE,
+                                     PdfCreationDate().c_str());
     } else {
       m_vector = cairo_svg_surface_create(path.c_str(), width, height);
       // SVG 1.2 lets what SVG cannot express (colour meshes) fall back to an image of its own

@@ -32,6 +32,9 @@ class PLOT_API BasePlotSubViewController : public IPlotSubViewRenderController {
   const BasicLayoutAttribute* GetLayoutAttribute() const;
   // Why the camera cannot be shown, or nullptr when it can.
   static const char* WhyUnusable(const Camera& camera);
+  // Says that a saved camera that cannot be shown (the item named by `key`) was read as `taken`:
+  // message 45181 with the limits read and those taken.
+  static void PostCameraRepaired(const wchar_t* key, const Camera& read, const Camera& taken);
 
  private:
   long m_subViewID;

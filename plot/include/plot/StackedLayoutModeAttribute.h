@@ -12,6 +12,8 @@ class PLOT_API StackedLayoutModeAttribute
  public:
   // The smallest fixed stack height, in pixels.
   static constexpr int kMinStackHeight = 10;
+  // The largest, as the host's verbs take it.
+  static constexpr int kMaxStackHeight = 100000;
 
   StackedLayoutModeAttribute();  // auto fit, 100 pixels
   ~StackedLayoutModeAttribute() override;

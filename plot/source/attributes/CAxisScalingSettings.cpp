@@ -1,8 +1,11 @@
 #include "plot/CAxisScalingSettings.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -154,10 +157,14 @@ int CAxisScalingSettings::GetLevelSpacingNames(std::vector<AString>& names) {
 
 io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"LevelMethod", m_nLevelMethod);
-  err += io::DoDataExchange(block, reading, L"Min", m_min);
-  err += io::DoDataExchange(block, reading, L"Max", m_max);
-  err += io::DoDataExchange(block, reading, L"NumDivision", m_nNumDivision);
+  // Levels go to the toolkit in single precision: the range is read within it.
+  constexpr SavedRange<double> kLevelRange = {.min = -FLT_MAX, .max = FLT_MAX};
+  err +=
+      DoDataExchangeInRange(block, reading, L"LevelMethod", m_nLevelMethod, {.min = 0, .max = 1});
+  err += DoDataExchangeInRange(block, reading, L"Min", m_min, kLevelRange);
+  err += DoDataExchangeInRange(block, reading, L"Max", m_max, kLevelRange);
+  err += DoDataExchangeInRange(block, reading, L"NumDivision", m_nNumDivision,
+                               {.min = 1, .max = kMaxDivisions});
   bool linear = !m_bLog;
   err += io::DoDataExchange(block, reading, L"Linear", linear);
   m_bLog = !linear;
@@ -185,23 +192,30 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
   io::CBlock_func values(L"UserSpecifyValues");
   block >> values;
   if (block.Found()) {
-    unsigned num = 0;
+    // The levels are those the item holds after its count: a damaged count neither sizes the
+    // list nor drops it, and is said.
+    long num = 0;
     values >> num;
-    // clang-format off
-    KX_ASSERT(num>0);
-    // clang-format on
-    if (num > kMaxDivisions) {
-      // Refused: a count from a damaged file must not size the list.
-      err += io::kReadFailed;
-    } else {
-      std::vector<double> levels(num, 0.0);
-      for (double& level : levels) {
-        double value = 0.0;
-        values >> value;
-        level = static_cast<float>(value);
-      }
-      m_userLevels = std::move(levels);
+    const std::size_t held = values.Size() > 0 ? values.Size() - 1 : 0;
+    if (!values.Found() || num < 0 || static_cast<std::size_t>(num) != held ||
+        held > kMaxDivisions) {
+      const std::size_t taken = std::min<std::size_t>(held, kMaxDivisions);
+      PlotUtils::PostMessage(
+          1, AttributeMessages::kSavedValueRepaired, -1,
+          {L"UserSpecifyValues", AString::Format(L"%ld", num), AString::Format(L"%zu", taken)},
+          nullptr);
+      values.ResetFound();
+      err += io::kReadNotTaken;
     }
+    std::vector<double> levels(std::min<std::size_t>(held, kMaxDivisions), 0.0);
+    for (double& level : levels) {
+      double value = 0.0;
+      values >> value;
+      // A level the toolkit cannot hold reads as 0, as a missing one does.
+      level =
+          std::isfinite(value) && std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+    }
+    m_userLevels = std::move(levels);
   }
   block.ResetFound();
   if (m_userLevels.size() != m_nNumDivision) RegenerateUserLevels();

@@ -1,5 +1,6 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -36,14 +37,14 @@ io::ReadError CDigitalLayoutModeAttribute::DoDataExchangeFields(io::CBlock& bloc
   bool autoFit = GetAutoFitMode();
   err += io::DoDataExchange(block, reading, L"AutoFitStackMode", autoFit);
   if (reading) SetAutoFitMode(autoFit);
-  err += io::DoDataExchange(block, reading, L"AnalogStackHeightInPix", m_analogStackHeight);
+  constexpr SavedRange<int> kHeights = {.min = kMinStackHeight, .max = kMaxStackHeight};
+  err += DoDataExchangeInRange(block, reading, L"AnalogStackHeightInPix", m_analogStackHeight,
+                               kHeights);
   for (int kind = kDTT_DIGITAL; kind <= kDTT_ENUM; ++kind) {
     const AString key =
         AString(L"DigitalStackHeightInPix_") + PlotNameTables::DigitalTraceTypeNames()[kind];
-    int height = m_digitalStackHeights[kind];
-    err += io::DoDataExchange(block, reading, key, height);
-    // A saved height of 0 or less is no height: the kind keeps its own.
-    if (reading && height > 0) m_digitalStackHeights[kind] = height;
+    // A height out of range is repaired: the kind keeps its own.
+    err += DoDataExchangeInRange(block, reading, key, m_digitalStackHeights[kind], kHeights);
   }
   return err;
 }

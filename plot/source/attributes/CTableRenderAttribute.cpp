@@ -1,5 +1,7 @@
 #include "plot/CTableRenderAttribute.h"
 
+#include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -71,9 +73,10 @@ io::ReadError CTableRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += ExchangeFont(block, reading, L"TableFontAttrib", m_tableFont);
   err += ExchangeFont(block, reading, L"TableTitleFontAttrib", m_titleFont);
   // Saved plots hold the colours as plain unsigned items, not as colour items.
-  err += io::DoDataExchange(block, reading, L"TableBorderLineWidth", m_borderLineWidth);
+  constexpr SavedRange<int> kWidths = {.min = 1, .max = AttributeMessages::kMaxLineWidth};
+  err += DoDataExchangeInRange(block, reading, L"TableBorderLineWidth", m_borderLineWidth, kWidths);
   err += io::DoDataExchange(block, reading, L"TableBorderLineColor", m_borderLineColor);
-  err += io::DoDataExchange(block, reading, L"TableGridLineWidth", m_gridLineWidth);
+  err += DoDataExchangeInRange(block, reading, L"TableGridLineWidth", m_gridLineWidth, kWidths);
   err += io::DoDataExchange(block, reading, L"TableGridLineColor", m_gridLineColor);
   err += io::DoDataExchange(block, reading, L"TableBackgroundColor", m_backgroundColor);
   err += io::DoDataExchange(block, reading, L"TableHeaderBackgroundColor", m_headerBackgroundColor);

@@ -1,7 +1,9 @@
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 
+#include <cfloat>
 #include <limits>
 
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -12,6 +14,8 @@ const wchar_t* const kAxisNames[kNumSavedAxes] = {L"X", L"Y1", L"Y2", L"Y3", L"Y
 // A new axis layout read with a spacing but without a format takes this one.
 constexpr int kReadFieldWidth = 4;
 constexpr int kReadPrecision = 2;
+// The widest number format an axis takes.
+constexpr int kMaxFormatDigits = 100;
 }  // namespace
 
 CartesianCurveGroupLayoutAttribute::AxisNumberLayout::AxisNumberLayout()
@@ -47,13 +51,16 @@ io::ReadError CartesianCurveGroupLayoutAttribute::DoDataExchangeFields(io::CBloc
     for (int i = 0; i < kNumSavedAxes; ++i) {
       const AString name(kAxisNames[i]);
       AxisNumberLayout layout;
-      io::DoDataExchange(block, true, name + L"_spc", layout.m_tickSpacing);
-      // Written as "not greater": a NaN spacing gets no entry either.
-      if (!(layout.m_tickSpacing > 0.0)) continue;
+      // Only a positive finite spacing has an entry; another is said and gets none.
+      if (DoDataExchangeInRange(block, true, name + L"_spc", layout.m_tickSpacing,
+                                {.min = DBL_MIN, .max = DBL_MAX}) != io::kReadOK)
+        continue;
       layout.m_fieldWidth = kReadFieldWidth;
       layout.m_precision = kReadPrecision;
-      io::DoDataExchange(block, true, name + L"_fwd", layout.m_fieldWidth);
-      io::DoDataExchange(block, true, name + L"_fpr", layout.m_precision);
+      DoDataExchangeInRange(block, true, name + L"_fwd", layout.m_fieldWidth,
+                            {.min = 0, .max = kMaxFormatDigits});
+      DoDataExchangeInRange(block, true, name + L"_fpr", layout.m_precision,
+                            {.min = 0, .max = kMaxFormatDigits});
       m_axisLayouts[i] = layout;
     }
   } else {

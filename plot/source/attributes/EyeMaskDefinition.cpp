@@ -155,7 +155,8 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
   }
   // Read whole into a temporary. The points are what the item holds after its count: a count
   // that says otherwise is repaired, with a message, rather than dropping the polygon.
-  int count = 0;
+  // Read at full width: a count beyond any int is a wrong count like any other.
+  long count = 0;
   *item >> count;
   if (!item->Found()) return io::kReadFailed;
   const std::size_t pairs = (item->Size() - 1) / 2;
@@ -163,7 +164,7 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
   if (repaired)
     PlotUtils::PostMessage(
         1, AttributeMessages::kSavedValueRepaired, -1,
-        {kMaskPointsKey, AString::Format(L"%d", count), AString::Format(L"%zu", pairs)}, nullptr);
+        {kMaskPointsKey, AString::Format(L"%ld", count), AString::Format(L"%zu", pairs)}, nullptr);
   std::vector<MaskPoint> points(pairs);
   for (MaskPoint& p : points) {
     for (double* v : {&p.first, &p.second}) {

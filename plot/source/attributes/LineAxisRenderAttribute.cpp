@@ -5,6 +5,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
+#include "attributes/SavedNumberExchange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -15,6 +16,12 @@ namespace {
 
 const double kDefaultInfinityMapValue = std::numeric_limits<double>::max() / 100.0;
 const double kNoViewWindowWidth = std::numeric_limits<double>::quiet_NaN();
+// The ranges a saved axis is read in: those the axis checks take from a user.
+constexpr int kMaxFieldWidth = 100;
+constexpr int kMaxPrecision = 100;
+constexpr int kMaxMinorDivisions = 20;
+constexpr double kMaxDouble = std::numeric_limits<double>::max();
+constexpr SavedRange<double> kAnyFinite = {.min = -kMaxDouble, .max = kMaxDouble};
 
 }  // namespace
 
@@ -131,13 +138,16 @@ bool LineAxisRenderAttribute::IsValid() const {
 io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   using namespace PlotNameTables;
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"DecimalFieldWidth", m_fieldWidth);
-  err += io::DoDataExchange(block, reading, L"DecimalFieldPrecision", m_precision);
+  err += DoDataExchangeInRange(block, reading, L"DecimalFieldWidth", m_fieldWidth,
+                               {.min = 0, .max = kMaxFieldWidth});
+  err += DoDataExchangeInRange(block, reading, L"DecimalFieldPrecision", m_precision,
+                               {.min = 0, .max = kMaxPrecision});
   err += io::DoDataExchange(block, reading, L"ManualTitle", m_manualTitle);
   err += io::DoDataExchangeRGB(block, reading, L"AxisColor", m_axisColor);
-  err += io::DoDataExchange(block, reading, L"MinScale", m_manualRangeMin);
-  err += io::DoDataExchange(block, reading, L"MaxScale", m_manualRangeMax);
-  err += io::DoDataExchange(block, reading, L"TickSpacing", m_manualTickSpacing);
+  err += DoDataExchangeInRange(block, reading, L"MinScale", m_manualRangeMin, kAnyFinite);
+  err += DoDataExchangeInRange(block, reading, L"MaxScale", m_manualRangeMax, kAnyFinite);
+  err += DoDataExchangeInRange(block, reading, L"TickSpacing", m_manualTickSpacing,
+                               {.min = std::numeric_limits<double>::min(), .max = kMaxDouble});
   err += io::DoDataExchange(block, reading, L"ManualUnits", m_manualUnitsOn);
   err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
   err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
@@ -155,7 +165,8 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchange(block, reading, L"AutoRangeMin", m_autoRangeMin);
   err += io::DoDataExchange(block, reading, L"AutoRangeMax", m_autoRangeMax);
   err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);
-  err += io::DoDataExchange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions);
+  err += DoDataExchangeInRange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions,
+                               {.min = 1, .max = kMaxMinorDivisions});
   err += io::DoDataExchange(block, reading, L"ShowAxisTitle", m_showAxisTitle);
   err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
                                 ViewWindowModeNames(), m_viewWindowMode);

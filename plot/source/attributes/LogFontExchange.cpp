@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -11,15 +12,17 @@
 
 namespace {
 
-// A LONG field through an item of type Item; a saved value that does not fit is not taken.
+// The largest font a saved plot keeps, in pixels.
+constexpr int kMaxFontPixels = 1000;
+
+// A LONG field through an item of type Item, read in the field's range; a saved value outside
+// it is repaired to the field's value with a message.
 template <class Item>
-io::ReadError ExchangeLong(io::CBlock& block, bool reading, const wchar_t* key, LONG& field) {
+io::ReadError ExchangeLong(io::CBlock& block, bool reading, const wchar_t* key, LONG& field,
+                           SavedRange<Item> range) {
   Item v = field;
-  io::ReadError r = io::DoDataExchange(block, reading, key, v);
-  if (reading && r == io::kReadOK) {
-    if (!std::in_range<LONG>(v)) return io::kReadNotTaken;
-    field = static_cast<LONG>(v);
-  }
+  io::ReadError r = DoDataExchangeInRange(block, reading, key, v, range);
+  if (reading) field = static_cast<LONG>(v);
   return r;
 }
 
@@ -28,11 +31,17 @@ template <class LongItem>
 io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key, LOGFONTA& lf) {
   return io::DoDataExchangeSubBlock(parent, reading, key, [&](io::CBlock& block) {
     io::CReadError err;
-    err += ExchangeLong<LongItem>(block, reading, L"Height", lf.lfHeight);
-    err += ExchangeLong<LongItem>(block, reading, L"Width", lf.lfWidth);
-    err += ExchangeLong<LongItem>(block, reading, L"Escapement", lf.lfEscapement);
-    err += ExchangeLong<LongItem>(block, reading, L"Orientation", lf.lfOrientation);
-    err += ExchangeLong<LongItem>(block, reading, L"Weight", lf.lfWeight);
+    // Heights and widths in pixels (a negative height is the character height), angles in
+    // tenths of a degree, weights from thin to heavy.
+    err += ExchangeLong<LongItem>(block, reading, L"Height", lf.lfHeight,
+                                  {.min = -kMaxFontPixels, .max = kMaxFontPixels});
+    err += ExchangeLong<LongItem>(block, reading, L"Width", lf.lfWidth,
+                                  {.min = 0, .max = kMaxFontPixels});
+    err += ExchangeLong<LongItem>(block, reading, L"Escapement", lf.lfEscapement,
+                                  {.min = -3600, .max = 3600});
+    err += ExchangeLong<LongItem>(block, reading, L"Orientation", lf.lfOrientation,
+                                  {.min = -3600, .max = 3600});
+    err += ExchangeLong<LongItem>(block, reading, L"Weight", lf.lfWeight, {.min = 0, .max = 1000});
     err += DoDataExchangeByte(block, reading, L"Italic", lf.lfItalic);
     err += DoDataExchangeByte(block, reading, L"Underline", lf.lfUnderline);
     err += DoDataExchangeByte(block, reading, L"StrikeOut", lf.lfStrikeOut);

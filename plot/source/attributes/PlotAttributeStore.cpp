@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
@@ -20,6 +22,12 @@ struct PlotAttributeStore::TypeMap {
 namespace {
 
 const wchar_t kStoreMapName[] = L"PlotAttributeStoreMap";
+
+// An entry of a damaged file's map that is no block is left out, and that is said.
+void PostEntryLeftOut(const AString& name) {
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {name, AString(L"?"), AString(L"-")}, nullptr);
+}
 
 // Writes the classes in the order of the registry's rows, so saved files do not depend on
 // the compiler's order of types. Inner is the store's owning map or a map of pointers to some
@@ -199,7 +207,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
-      KX_FAIL("An entry of the attribute store map is not a block");
+      PostEntryLeftOut(mainItem->GetName());
       continue;
     }
     InnerMap fresh;
@@ -207,7 +215,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
       if (subBlock == nullptr) {
-        KX_FAIL("An attribute entry of the attribute store map is not a block");
+        PostEntryLeftOut(subItem->GetName());
         continue;
       }
       io::CBlock itemBlock(*subBlock);

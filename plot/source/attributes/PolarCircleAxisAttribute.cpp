@@ -1,5 +1,6 @@
 #include "plot/PolarCircleAxisAttribute.h"
 
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -40,10 +41,15 @@ void PolarCircleAxisAttribute::GetDecimalFieldParams(int& width, int& precision)
 
 io::ReadError PolarCircleAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"CircDecimalFieldWidth", m_decimalFieldWidth);
-  err += io::DoDataExchange(block, reading, L"CircDecimalFieldPrecision", m_decimalFieldPrecision);
-  err += io::DoDataExchange(block, reading, L"CircleAxisMinorDivCount", m_minorDivCount);
-  err += io::DoDataExchange(block, reading, L"CircleAxisMajorDivCount", m_majorDivCount);
+  // The ranges the angle axis takes from a user: the tick count is their product.
+  err += DoDataExchangeInRange(block, reading, L"CircDecimalFieldWidth", m_decimalFieldWidth,
+                               {.min = 0, .max = 100});
+  err += DoDataExchangeInRange(block, reading, L"CircDecimalFieldPrecision",
+                               m_decimalFieldPrecision, {.min = 0, .max = 100});
+  err += DoDataExchangeInRange(block, reading, L"CircleAxisMinorDivCount", m_minorDivCount,
+                               {.min = 2, .max = 100});
+  err += DoDataExchangeInRange(block, reading, L"CircleAxisMajorDivCount", m_majorDivCount,
+                               {.min = 4, .max = 360});
   err += m_font.DoDataExchange(block, reading);
   err += m_line.DoDataExchange(block, reading);
   return err;

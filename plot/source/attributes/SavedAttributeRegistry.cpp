@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "attributes/AttributeMessages.h"
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
@@ -28,6 +29,7 @@
 #include "attributes/MapAttribute.h"
 #include "attributes/NyquistGridRenderAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -316,7 +318,10 @@ IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& 
   std::unique_ptr<IPlotAttribute> attribute(
       subBlocks.empty() ? nullptr : CreateSavedAttribute(subBlocks.front()->GetName()));
   if (attribute == nullptr) {
-    KX_ASSERT(!"Can not recognize saved attribute!!!");
+    // A damaged file or a newer one: the entry is left out, and that is said, not checked.
+    const AString name = subBlocks.empty() ? AString(L"SubMapItem") : subBlocks.front()->GetName();
+    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                           {name, AString(L"?"), AString(L"-")}, nullptr);
     record += io::kReadUnknown;
     return nullptr;
   }

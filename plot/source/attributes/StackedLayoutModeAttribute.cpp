@@ -1,6 +1,7 @@
 #include "plot/StackedLayoutModeAttribute.h"
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -25,6 +26,7 @@ bool StackedLayoutModeAttribute::IsValid() const {
 io::ReadError StackedLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"AutoFitStackMode", m_autoFit);
-  err += io::DoDataExchange(block, reading, L"StackHeightInPix", m_stackHeightInPixels);
+  err += DoDataExchangeInRange(block, reading, L"StackHeightInPix", m_stackHeightInPixels,
+                               {.min = kMinStackHeight, .max = kMaxStackHeight});
   return err;
 }

@@ -69,18 +69,8 @@ bool CContourDrawing::FindTraceID(long& traceID) const {
 // --- Rebuilding
 
 void CContourDrawing::SetNeedsRebuild() {
-  // Before any build there is no data range to write back.
-  long traceID = 0;
-  IPlotDoc* doc = GetPlotDoc();
-  const CContourAttribute* current = nullptr;
-  if (m_bHasDataRange && doc != nullptr && FindTraceID(traceID) &&
-      doc->GetDocAttribServer().GetAttrib(&current, traceID) && current != nullptr &&
-      current->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto) {
-    bool created = false;
-    CContourAttribute* attribute = nullptr;
-    if (doc->GetDocAttribServer().GetAttribForEdit(created, &attribute, traceID) && attribute)
-      attribute->GetScalingForEdit().SetMinMax(m_dataMin, m_dataMax);
-  }
+  // The levels of an automatic scale follow the data when drawn; the saved range is left as the
+  // host and the user set it, so that an undo, a redo or a reload gives back the same settings.
   CurveDrawing::SetNeedsRebuild();
   m_bRebuildGrids = true;
 }
@@ -153,7 +143,6 @@ void CContourDrawing::RefillGrids() {
     if (KX_ASSERT_TEXT(!values.empty(), "data.size() > 0") && ContourValueRange(values, min, max)) {
       m_dataMin = min;
       m_dataMax = max;
-      m_bHasDataRange = true;
     }
   }
   m_bRebuildGrids = false;

@@ -103,8 +103,6 @@ class PLOT_API CContourDrawing : public CurveDrawing {
   bool m_bRebuildGrids = true;
   double m_dataMax = 0.0;
   double m_dataMin = 0.0;
-  // Whether a refill found the data range (nothing is written back before).
-  bool m_bHasDataRange = false;
   std::vector<double> m_xCoords;
   std::vector<double> m_yCoords;
   bool m_bCloseRows = false;

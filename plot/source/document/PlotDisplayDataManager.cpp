@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"
@@ -561,6 +563,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
     long stockID = id::invalidID;
     const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.get());
     if (!value || !value->GetBlockValue().GetValue(stockID)) {
+      result += io::kReadNotTaken;
+      continue;
+    }
+    // A negative id names no source: the stock source gets a new id when it is made.
+    if (stockID < 0) {
+      PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                             {value->GetName(), AString::Format(L"%ld", stockID), AString(L"-")},
+                             nullptr);
       result += io::kReadNotTaken;
       continue;
     }

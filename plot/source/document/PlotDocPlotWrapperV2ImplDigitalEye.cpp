@@ -135,9 +135,11 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
     MakeContourRenderAttribute(id, m_nextCurveIndex++);
 
+  // The host's limits and step set up a new trace's levels; a trace whose settings the plot
+  // already holds (a loaded plot's, or ones the user edited) keeps them, as its trace type is.
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
-  if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr &&
+  if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr && created &&
       contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
     ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
 

@@ -430,7 +430,18 @@ void AxisDisplayPolicy::GetNiceAxisEndValues(CartesianAxisType axis, double& min
                                    std::max(std::fabs(lo), std::fabs(niceLo + step)), kRelTol, 0.0))
     niceLo += step;
   const double niceHi = RoundUpToMultiple(hi, step);
-  int numDivisions = static_cast<int>(std::fabs(niceHi - niceLo) / step + 0.0001);
+  const double steps = std::fabs(niceHi - niceLo) / step + 0.0001;
+  if (!core::IsValid(steps)) {
+    // Nice ends that overflow are found on the halves of the ends: the same ticks, the ends
+    // twice theirs where those are finite.
+    double halfMin = min / 2, halfMax = max / 2;
+    GetNiceAxisEndValues(axis, halfMin, halfMax, numMajorTicks, numMinorTicks);
+    if (core::IsValid(halfMin * 2) && halfMin * 2 <= min) min = halfMin * 2;
+    if (core::IsValid(halfMax * 2) && halfMax * 2 >= max) max = halfMax * 2;
+    return;
+  }
+  // Bounded by the length of the axis over the step, which was chosen from it.
+  int numDivisions = static_cast<int>(steps);
   if (numDivisions == 0) numDivisions = 5;
   const int minor = kOldMinorCounts[index];
   const double minorSpacing = (niceHi - niceLo) / (minor * numDivisions);

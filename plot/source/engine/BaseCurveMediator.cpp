@@ -4,7 +4,9 @@
 #include <list>
 #include <utility>
 
+#include "attributes/AttributeMessages.h"
 #include "datamodel/LegendDataSource.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -29,6 +31,13 @@ namespace {
 
 // The stock-source name of the plot's curve legend; its id is the same on every load.
 const wchar_t* const kLegendStockName = L"Legend";
+
+// A part of a saved camera that a damaged file lacks or repeats: said as any damaged saved value
+// is, and read as `taken`.
+void PostCameraPartRepaired(const wchar_t* key, const wchar_t* taken) {
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {AString(key), AString(L"?"), AString(taken)}, nullptr);
+}
 
 }  // namespace
 
@@ -188,7 +197,8 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
     long svid = id::invalidID;
     const io::ReadError svidRead = io::DoDataExchange(*svrc, true, L"svid", svid);
     err += svidRead;
-    if (!KX_ASSERT(svidRead == io::kReadOK && "a saved sub-view camera names its sub-view")) {
+    if (svidRead != io::kReadOK) {
+      PostCameraPartRepaired(L"svid", L"-1");
       svid = id::invalidID;
     }
     for (const auto& child : *svrc) {
@@ -198,14 +208,20 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
       long viewID = id::invalidID;
       view >> viewID;
       if (!view.Found()) {
-        KX_FAIL("a saved camera names its view");
+        PostCameraPartRepaired(L"view", L"-1");
         err += io::kReadNotFound;
         viewID = id::invalidID;
         view.ResetFound();
       }
       auto cam = std::make_unique<io::CBlock_func>(L"cam");
       view >> *cam;
-      if (view.Found()) StoreSavedCamera(viewID, svid, std::move(cam));
+      if (!view.Found()) continue;
+      // A second camera of one view and sub-view is left out: the first one saved holds.
+      if (m_savedCameras[viewID].contains(svid)) {
+        PostCameraPartRepaired(L"cam", L"the first");
+        continue;
+      }
+      StoreSavedCamera(viewID, svid, std::move(cam));
     }
   }
   return err.GetValue() == io::kReadOK;

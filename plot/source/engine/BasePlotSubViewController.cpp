@@ -1,5 +1,7 @@
 #include "plot/BasePlotSubViewController.h"
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/DataUtil.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -37,4 +39,14 @@ const BasicLayoutAttribute* BasePlotSubViewController::GetLayoutAttribute() cons
 const char* BasePlotSubViewController::WhyUnusable(const Camera& camera) {
   if (const char* why = DataUtil::WhyCameraRangeUnusable(camera.x0, camera.x1)) return why;
   return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
+}
+
+void BasePlotSubViewController::PostCameraRepaired(const wchar_t* key, const Camera& read,
+                                                   const Camera& taken) {
+  const auto text = [](const Camera& c) {
+    return AString::Format(L"%g %g %g %g", static_cast<double>(c.x0), static_cast<double>(c.x1),
+                           static_cast<double>(c.y0), static_cast<double>(c.y1));
+  };
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {AString(key), text(read), text(taken)}, nullptr);
 }

@@ -89,14 +89,13 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     *v = DataUtil::ToCameraLimit(d);
   }
   // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
-  // an unusable fit-all to the whole range.
-  static diag::AssertSite fitAllSite, currentSite;
-  if (const char* why = WhyUnusable(fitAll)) {
-    ProcessAssertFailure_G(__FILE__, __LINE__, why, fitAllSite);
+  // an unusable fit-all to the whole range, each said with the repair message.
+  if (WhyUnusable(fitAll) != nullptr) {
+    PostCameraRepaired(L"XYCam fit-all", fitAll, Camera{});
     fitAll = Camera{};
   }
-  if (const char* why = WhyUnusable(current)) {
-    ProcessAssertFailure_G(__FILE__, __LINE__, why, currentSite);
+  if (WhyUnusable(current) != nullptr) {
+    PostCameraRepaired(L"XYCam", current, fitAll);
     current = fitAll;
   }
   m_fitAll = fitAll;

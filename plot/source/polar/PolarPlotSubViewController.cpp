@@ -87,10 +87,9 @@ void PolarPlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     polCam >> d;
     *v = DataUtil::ToCameraLimit(d);
   }
-  // A damaged file must not reach the projection: its camera is dropped.
-  if (const char* why = WhyUnusable(limits)) {
-    VelDebug(PlotSubViewController::kPlotDebugChannel, 1, L"Saved polar camera ignored: %s\n",
-             AString::FromUtf8(why).c_str());
+  // A damaged file must not reach the projection: its camera is dropped, and that is said.
+  if (WhyUnusable(limits) != nullptr) {
+    PostCameraRepaired(L"PolCam", limits, m_limits);
     return;
   }
   m_limits = limits;
