@@ -205,7 +205,7 @@ TEST_F(OptionsPagesTest, NumbersInTheirRangeAreStoredAsTypedAndOthersRefusedWith
     const VelmarMessage& message = messages.GetPostedMessage(i);
     posted.emplace_back(message.GetMessageID(), message.GetArgs().front().ToUtf8());
   }
-  EXPECT_EQ(posted, (std::vector<std::pair<int, std::string>>{{45199, "abc"}, {45133, "-3"}}));
+  EXPECT_EQ(posted, (std::vector<std::pair<int, std::string>>{{45133, "-3"}, {45199, "abc"}}));
   EXPECT_EQ(StoredInt(L"Digital", L"EnumStackHeight"), 11);
   EXPECT_EQ(StoredInt(L"Digital", L"EventStackHeight"), 12);
   EXPECT_EQ(StoredInt(L"General", L"SelectionColor"), 0x00ABCDEF);
