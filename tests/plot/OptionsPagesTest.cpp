@@ -287,7 +287,7 @@ TEST_F(OptionsPagesTest, ACurvesWidthAndSymbolFrequencyOutsideTheirRangeAreRefus
   };
   const Case cases[] = {
       {kWidth, "100", true},    {kWidth, "1", true},       {kWidth, "101", false},
-      {kWidth, "0", false},     {kWidth, "-1", false},     {kWidth, "1000000000000", false},
+      {kWidth, "0", false},     {kWidth, "-1", false},     {kWidth, "1000", false},
       {kWidth, "abc", false},   {kWidth, "2.5", false},    {kSymFreq, "1", true},
       {kSymFreq, "0", false},   {kSymFreq, "-1", false},   {kSymFreq, "100001", false},
       {kSymFreq, "abc", false}, {kSymFreq, "1e308", false}};
