@@ -2,6 +2,7 @@
 // through the axis and grid controller the host reaches, the read-out at a pixel, a zoom of
 // the graph, and the view's context menu around the host's own item.
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -325,7 +326,7 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
     const double width = extra == 2 ? ToReal(a[4], "WIDTH") : 0.0;
     if (axis != AXIS_X) throw Error("only the X axis has a view window");
     // A moving window is as wide as a positive number single precision holds.
-    if (mode != 0 && !(width > 0.0 && std::isfinite(static_cast<float>(width))))
+    if (mode != 0 && !(width >= FLT_MIN && std::isfinite(static_cast<float>(width))))
       throw Error("a moving view window needs a WIDTH above 0 within single precision");
     axes.SetXAxisViewWindow(static_cast<EViewWindowMode>(mode), width);
   }

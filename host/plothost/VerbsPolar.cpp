@@ -159,9 +159,12 @@ void ScenarioRunner::Rho(const Args& a) {
         break;
       case 45143:
         throw Error(radiationPattern ? "the rho range needs MIN below MAX"
-                                     : "the rho range needs MIN below MAX and MAX above 0");
+                                     : "the rho range needs MIN below MAX, MIN from 0 on and "
+                                       "MAX above 0");
       default:
-        throw Error("the rho spacing must be above 0");
+        throw Error(spacing ? "the rho spacing must be above 0 and give at most 1000 circles"
+                            : "the rho range at the spacing in force gives more than 1000 "
+                              "circles: give a SPACING");
     }
     edit = [min, max, spacing](PolarRhoAxisAttribute& rho) {
       rho.SetAutoMode(false);

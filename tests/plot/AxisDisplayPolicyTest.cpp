@@ -117,6 +117,20 @@ TEST_F(AxisDisplayPolicyTest, EndsWhoseSpanOverflowsKeepFiniteEndsAndANiceStep) 
   EXPECT_EQ(step, 5e307);
 }
 
+// A flat range (all values alike) widens around its value to finite nice ends that hold it,
+// near the top of the double range too.
+TEST_F(AxisDisplayPolicyTest, AFlatRangeWidensToFiniteNiceEndsThatHoldIt) {
+  for (const double value : {1.7e308, -1.7e308, 1.79e308, 1e308, 5.0, -3e-300, 0.0}) {
+    double lo = value, hi = value, step = 0;
+    const int n = Policy::Ver6RecomputeAxisLimits(lo, hi, nullptr, false, &step);
+    EXPECT_GT(n, 0) << value;
+    EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(step)) << value;
+    EXPECT_LE(lo, value);
+    EXPECT_GE(hi, value);
+    EXPECT_LT(lo, hi) << value;
+  }
+}
+
 // The reference table written by tests/plot/data/nice-reference.py from matplotlib's
 // MaxNLocator and EngFormatter.
 struct ReferenceRow {

@@ -401,8 +401,8 @@ TEST_F(DataTablePropertyTest, TableEditsKeepTheAttributesCheckAndRecordTheirFlag
            Case{{{L"Transpose", L"true"}}, true, Bits({15, 17, 19})},
            Case{{{L"Transpose", L"true"}}, false, {}},
            Case{{{L"Num Data Per Page", L"12.7"}}, true, Bits({15, 17})},
-           // The attribute's check drops these batches whole.
-           Case{{{L"Num Data Per Page", L"10001"}}, false, Bits({15, 17})},
+           // The row's range refuses this one, the attribute's check the next batch whole.
+           Case{{{L"Num Data Per Page", L"10001"}}, false, Bits({})},
            Case{{{L"Show Trace Name", L"false"},
                  {L"Show Solution Name", L"false"},
                  {L"Show Variation Key", L"false"}},

@@ -182,9 +182,12 @@ TEST_F(OptionsPagesTest, AFontChosenForTheNoteDescribesItselfAndTakesTheDialogsC
   EXPECT_EQ(note.m_noteFont.lfItalic, 1);
 }
 
-TEST_F(OptionsPagesTest, NumbersAreStoredAsTypedOrAsTheRowsFallback) {
+TEST_F(OptionsPagesTest, NumbersInTheirRangeAreStoredAsTypedAndOthersRefusedWithTheText) {
   ASSERT_TRUE(Raw().WriteRegistryInt(0, L"General", L"SelectionColor", 0x00ABCDEF));
   ASSERT_TRUE(Raw().WriteRegistryInt(0, L"General", L"TooltipShowCurveName", 0));
+  ASSERT_TRUE(Raw().WriteRegistryInt(0, L"Table", L"NumRowsPerPage", 300));
+  ASSERT_TRUE(Raw().WriteRegistryInt(0, L"Legend", L"BorderLineWidth", 4));
+  GetRecordingMessageManager().Clear();
   RunSheet([](CPropertySheet& sheet) {
     ASSERT_TRUE(Grid(sheet, kTable).SimulateEdit(0, 1, "abc"));
     ASSERT_TRUE(Grid(sheet, kLegend).SimulateEdit(8, 1, "-3"));
@@ -192,9 +195,17 @@ TEST_F(OptionsPagesTest, NumbersAreStoredAsTypedOrAsTheRowsFallback) {
     ASSERT_TRUE(Grid(sheet, kDigital).SimulateEdit(5, 1, "12"));
     Grid(sheet, kGeneral);
   });
-  EXPECT_EQ(StoredInt(L"Table", L"NumRowsPerPage"), 2500);
-  EXPECT_TRUE(diag::AssertSink::Has("bIsNumber"));
-  EXPECT_EQ(StoredInt(L"Legend", L"BorderLineWidth"), -3);
+  // A refused number keeps the stored one, says why with the text typed, and fires no check.
+  EXPECT_EQ(StoredInt(L"Table", L"NumRowsPerPage"), 300);
+  EXPECT_EQ(StoredInt(L"Legend", L"BorderLineWidth"), 4);
+  EXPECT_FALSE(diag::AssertSink::Has("bIsNumber"));
+  const MessageManager& messages = GetRecordingMessageManager();
+  std::vector<std::pair<int, std::string>> posted;
+  for (std::size_t i = 0; i < messages.GetNumMessages(); ++i) {
+    const VelmarMessage& message = messages.GetPostedMessage(i);
+    posted.emplace_back(message.GetMessageID(), message.GetArgs().front().ToUtf8());
+  }
+  EXPECT_EQ(posted, (std::vector<std::pair<int, std::string>>{{45133, "-3"}, {45199, "abc"}}));
   EXPECT_EQ(StoredInt(L"Digital", L"EnumStackHeight"), 11);
   EXPECT_EQ(StoredInt(L"Digital", L"EventStackHeight"), 12);
   EXPECT_EQ(StoredInt(L"General", L"SelectionColor"), 0x00ABCDEF);
@@ -267,23 +278,44 @@ TEST_F(OptionsPagesTest, TheCurvePageCopiesAndPastesRowsAndColumnsAndStoresThem)
   EXPECT_NE(first.m_lineColor, 0x00FF0000u);
 }
 
-TEST_F(OptionsPagesTest, ASymbolFrequencyOfZeroIsReportedAndTheStoredOneKept) {
-  PlotV2Registry::CurveDefaults before;
-  PlotV2Registry::Instance().ReadCurveDefaults(before, 2);
-  GetRecordingMessageManager().Clear();
-  RunSheet([](CPropertySheet& sheet) {
-    CVelmarGrid& curves = Grid(sheet, kCurve);
-    ASSERT_TRUE(curves.SimulateEdit(2, 5, "0"));
-    ASSERT_TRUE(curves.SimulateEdit(2, 2, "6"));
-  });
-  const MessageManager& messages = GetRecordingMessageManager();
-  ASSERT_EQ(messages.GetNumMessages(), 1u);
-  EXPECT_EQ(messages.GetPostedMessage(0).GetMessageID(), 45133);
-  EXPECT_EQ(messages.GetPostedMessage(0).GetSeverity(), 1);
-  PlotV2Registry::CurveDefaults after;
-  PlotV2Registry::Instance().ReadCurveDefaults(after, 2);
-  EXPECT_EQ(after.m_symFreq, before.m_symFreq);
-  EXPECT_EQ(after.m_lineWidth, 6);
+TEST_F(OptionsPagesTest, ACurvesWidthAndSymbolFrequencyOutsideTheirRangeAreRefusedWithTheText) {
+  constexpr long kWidth = 2, kSymFreq = 5;
+  struct Case {
+    long column;
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {kWidth, "100", true},    {kWidth, "1", true},       {kWidth, "101", false},
+      {kWidth, "0", false},     {kWidth, "-1", false},     {kWidth, "1000", false},
+      {kWidth, "abc", false},   {kWidth, "2.5", false},    {kSymFreq, "1", true},
+      {kSymFreq, "0", false},   {kSymFreq, "-1", false},   {kSymFreq, "100001", false},
+      {kSymFreq, "abc", false}, {kSymFreq, "1e308", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("column ") + std::to_string(c.column) + " " + c.typed);
+    PlotV2Registry::CurveDefaults before;
+    PlotV2Registry::Instance().ReadCurveDefaults(before, 2);
+    GetRecordingMessageManager().Clear();
+    RunSheet([&](CPropertySheet& sheet) {
+      ASSERT_TRUE(Grid(sheet, kCurve).SimulateEdit(2, c.column, c.typed));
+    });
+    PlotV2Registry::CurveDefaults after;
+    PlotV2Registry::Instance().ReadCurveDefaults(after, 2);
+    const int stored = c.column == kWidth ? after.m_lineWidth : after.m_symFreq;
+    const int earlier = c.column == kWidth ? before.m_lineWidth : before.m_symFreq;
+    const MessageManager& messages = GetRecordingMessageManager();
+    if (c.taken) {
+      EXPECT_EQ(stored, std::stoi(c.typed));
+      EXPECT_EQ(messages.GetNumMessages(), 0u);
+      continue;
+    }
+    EXPECT_EQ(stored, earlier);
+    ASSERT_EQ(messages.GetNumMessages(), 1u);
+    EXPECT_EQ(messages.GetPostedMessage(0).GetMessageID(), 45133);
+    EXPECT_EQ(messages.GetPostedMessage(0).GetSeverity(), 1);
+    EXPECT_EQ(messages.GetPostedMessage(0).GetArgs().front().ToUtf8(), c.typed);
+  }
+  EXPECT_FALSE(diag::AssertSink::Has("bIsNumber"));
 }
 
 TEST_F(OptionsPagesTest, AnAxisRowPastedKeepsEachRowsNameAndTakesTheFont) {

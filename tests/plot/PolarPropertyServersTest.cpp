@@ -180,7 +180,8 @@ TEST_F(PolarPropertyServersTest, ARhoValueMakesTheRangeManualAndRebuildsTheChart
   EXPECT_EQ(Value(AxisServer(), kAxisTab, L"Auto Scale"), AString(L"true"));
 
   auto command = NewCommand();
-  ASSERT_TRUE(Apply(GridServer(), kGridTab, {{L"Rho", L"4"}}, command.get()));
+  // With a spacing that gives at most 1000 circles over the range the chart can draw.
+  ASSERT_TRUE(Apply(GridServer(), kGridTab, {{L"Rho", L"4"}, {L"Spacing", L"1"}}, command.get()));
   double newMin = 7, newMax = 7;
   ASSERT_TRUE(Group()->GetRhoAxisAttribute()->GetRhoRange(newMin, newMax));
   EXPECT_EQ(newMin, min);

@@ -6,6 +6,9 @@
 #include "PropertyTestFixture.h"
 #include "kxcore/command/VelmarCommandInfo.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -223,11 +226,45 @@ TEST_F(PropertyFrameworkTest, ANumberFormatEditReformatsTheLegend) {
   EXPECT_TRUE(legend->OnUpdateCommand(m_command.get()));
 }
 
-TEST_F(PropertyFrameworkTest, ANegativeOrHugeNumberFormatIsNotTaken) {
-  const int width = PlotWide().GetFieldWidth();
-  EXPECT_FALSE(Apply(General(), kGeneral, {{L"Field Width", L"-1"}}));
-  EXPECT_FALSE(Apply(General(), kGeneral, {{L"Precision", L"1e9"}}));
-  EXPECT_EQ(PlotWide().GetFieldWidth(), width);
+TEST_F(PropertyFrameworkTest, TheNumberFormatTakesItsRangeAndRefusesEveryOtherNumberSayingWhy) {
+  struct Case {
+    const wchar_t* typed;
+    int taken;  // -1: refused
+    const char* shown;
+  };
+  const Case cases[] = {{L"100", 100, nullptr},
+                        {L"0", 0, nullptr},
+                        {L"1e-320", 0, nullptr},
+                        {L"101", -1, "101"},
+                        {L"-1", -1, "-1"},
+                        {L"2147483648", -1, "2.14748e+09"},
+                        {L"1.7e308", -1, "1.7e+308"},
+                        {L"-1.7e308", -1, "-1.7e+308"}};
+  MessageManager& messages = GetRecordingMessageManager();
+  for (const wchar_t* row : {L"Field Width", L"Precision"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(AString(row).ToUtf8() + " " + AString(c.typed).ToUtf8());
+      ASSERT_TRUE(Apply(General(), kGeneral, {{row, L"7"}}));
+      messages.Clear();
+      const bool applied = Apply(General(), kGeneral, {{row, c.typed}});
+      const int now =
+          AString(row) == L"Field Width" ? PlotWide().GetFieldWidth() : PlotWide().GetPrecision();
+      if (c.taken >= 0) {
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(now, c.taken);
+        EXPECT_EQ(messages.GetNumMessages(), 0u);
+        continue;
+      }
+      EXPECT_FALSE(applied);
+      EXPECT_EQ(now, 7);
+      ASSERT_EQ(messages.GetNumMessages(), 1u);
+      const VelmarMessage& message = messages.GetPostedMessage(0);
+      EXPECT_EQ(message.GetMessageID(), 45199);
+      std::vector<std::string> args;
+      for (const AString& arg : message.GetArgs()) args.push_back(arg.ToUtf8());
+      EXPECT_EQ(args, (std::vector<std::string>{c.shown, "0", "100"}));
+    }
+  }
 }
 
 TEST_F(PropertyFrameworkTest, AFontButtonGivesAPlainLevelFontInItsColour) {

@@ -1,5 +1,6 @@
 #include "plot/LineAxisRenderAttribute.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -126,8 +127,9 @@ void LineAxisRenderAttribute::SetInfinityMapValue(double value) {
 
 bool LineAxisRenderAttribute::IsValid() const {
   bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
-  // NaN passes: only a width known to be 0 or less is refused.
-  if (moving && m_viewWindowWidth <= 0.0) {
+  // NaN passes (no width stored): only a width known to be below what single precision, in
+  // which the axes draw, holds above 0 is refused.
+  if (moving && m_viewWindowWidth < FLT_MIN) {
     PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
                            {AString::Format(L"%g", m_viewWindowWidth)}, nullptr);
     return false;

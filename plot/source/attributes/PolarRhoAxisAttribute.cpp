@@ -101,12 +101,13 @@ void PolarRhoAxisAttribute::GetRangeAndUnits(double& min, double& max,
 int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, bool scaledByMax,
                                         std::vector<AString>& args) {
   args.clear();
-  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0))) {
+  // A chart scaled by its maximum alone draws its radius from 0: a range below 0 has no place.
+  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0))) {
     args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }
   // A spacing finer than the circles the grid draws is drawn without circles.
-  if (!std::isfinite(spacing) || !(spacing > 0.0)) {
+  if (!std::isfinite(spacing) || !(spacing > 0.0) || !((max - min) / spacing <= kMaxDivisions)) {
     args = {AString::Format(L"%g", spacing)};
     return AttributeMessages::kDivisionsOutOfRange;
   }

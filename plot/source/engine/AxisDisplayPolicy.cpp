@@ -146,15 +146,25 @@ int OlderMinorTickRule(double a, double b, int c) {
 
 void AxisDisplayPolicy::AdjustRangeForNiceAxisEndValues(double& min, double& max) {
   const double span = max - min;
-  const double mid = (min + max) / 2;
+  // Halved first: the sum of two ends near the top of the double range is not finite.
+  const double mid = min / 2 + max / 2;
   const double maxAbs = std::max(std::fabs(min), std::fabs(max));
   if (core::IsZero(span, kZeroTol)) {
     if (maxAbs * kRelTol * 10 < 1) {
       min = mid - 1;
       max = mid + 1;
     } else {
-      min = mid - 0.1 * std::fabs(mid);
-      max = mid + 0.1 * std::fabs(mid);
+      const double widening = 0.1 * std::fabs(mid);
+      min = mid - widening;
+      max = mid + widening;
+      // Near the top of the double range the range widens to the side that stays finite.
+      if (!core::IsValid(max)) {
+        min = mid - 2 * widening;
+        max = mid;
+      } else if (!core::IsValid(min)) {
+        min = mid;
+        max = mid + 2 * widening;
+      }
     }
   } else if (std::fabs(max) / 1e6 > span) {
     const double s = core::IsZero(mid, kZeroTol) ? maxAbs : mid;

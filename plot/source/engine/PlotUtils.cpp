@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "attributes/SettingRanges.h"
 #include "engine/DataUtil.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kMaxMinorDivisions = 20;
+constexpr int kMaxMinorDivisions = SettingRanges::kMinorTickDivisions.Highest();
 
 bool IsHeld(SHORT state) { return (static_cast<unsigned short>(state) & 0xFF00u) != 0; }
 
@@ -192,6 +193,11 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
                         !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo);
   if ((!autoMin || !autoMax) && badRange) {
     return refuse(autoMin ? 45141 : (autoMax ? 45140 : 45139));
+  }
+  // A logarithmic axis holds no end at or below zero.
+  if (attribute.GetAxisScale() == AXIS_LOGARTHMIC) {
+    const bool badMin = !autoMin && !(min > 0.0), badMax = !autoMax && !(max > 0.0);
+    if (badMin || badMax) return refuse(badMin && badMax ? 45139 : (badMin ? 45140 : 45141));
   }
 
   double spacing = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "attributes/SettingRanges.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -433,7 +434,9 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       recordBit(kSpacingBit);
     } else if (name == L"Minor Tick Divs") {
       int divisions = 0;
-      if (!KX_ASSERT(np) || !GetIntFromNumberProp(divisions, *np)) continue;
+      if (!KX_ASSERT(np) ||
+          !GetSettingFromNumberProp(divisions, *np, SettingRanges::kMinorTickDivisions))
+        return false;
       attribute->SetNumMinorDivisions(divisions);
       applied = true;
     } else if (name == L"Axis Scaling") {
@@ -453,9 +456,9 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       recordBit(kNumberFormatBit);
     } else if (name == L"Field Width" || name == L"Field Precision") {
       int value = 0;
-      if (!KX_ASSERT(np) || !GetIntFromNumberProp(value, *np) || value < 0 ||
-          value > kMaxFormatDigits)
-        continue;
+      const SettingRange& range =
+          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+      if (!KX_ASSERT(np) || !GetSettingFromNumberProp(value, *np, range)) return false;
       int width = 0, precision = 0;
       attribute->GetManualNumberFormatFields(width, precision);
       if (name == L"Field Width")

@@ -1,9 +1,6 @@
 #include "properties/CCurvePage.h"
 
-#include "attributes/AttributeMessages.h"
-#include "kxcore/message/IMessageManager.h"
-#include "kxcore/message/MessageManagerStrings.h"
-#include "kxcore/message/VelmarMessage.h"
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 #include "properties/PlotEnumNames.h"
@@ -50,10 +47,10 @@ const std::vector<CItemTablePage::Column>& CCurvePage::GetColumns() const {
   static const std::vector<Column> columns = {
       {CItemTablePage::kMenuColumn, MenuChoices(&GetLineStyleNames)},
       {CItemTablePage::kColorColumn},
-      {CItemTablePage::kNumberColumn, {}, 2},
+      {CItemTablePage::kNumberColumn, {}, 2, &SettingRanges::kLineWidth},
       {CItemTablePage::kCheckColumn},
       {CItemTablePage::kCheckColumn},
-      {CItemTablePage::kNumberColumn, {}, 15},
+      {CItemTablePage::kNumberColumn, {}, 15, &SettingRanges::kSymbolFrequency},
       {CItemTablePage::kMenuColumn, MenuChoices(&GetSymbolStyleNames)},
       {CItemTablePage::kCheckColumn},
       {CItemTablePage::kColorColumn},
@@ -73,19 +70,6 @@ void CCurvePage::WriteStoredRow(int row, const Values& values) const {
   PlotV2Registry::Instance().ReadCurveDefaults(record, row);
   PropertyListBinding<CurveRecord>::FromValues(values, CurveColumns(), record);
   PlotV2Registry::Instance().WriteCurveDefaults(record, row);
-}
-
-void CCurvePage::CheckReadRow(Values& values, const Values& previous) const {
-  constexpr std::size_t kSymFreqColumn = 5;
-  if (values.size() <= kSymFreqColumn || values[kSymFreqColumn].number >= 1) return;
-  if (IMessageManager* manager = GetGlobalIMessageManager()) {
-    const VelmarMessage message(1, 15, AttributeMessages::kSymbolFrequencyBelowOne, -1, 6,
-                                MessageManagerStrings::kNullStr, MessageManagerStrings::kNullStr,
-                                false);
-    manager->AddMessage(message, true);
-  }
-  values[kSymFreqColumn].number =
-      previous.size() > kSymFreqColumn ? previous[kSymFreqColumn].number : 15;
 }
 
 void CCurvePage::RestoreStored() const { PlotV2Registry::Instance().RestoreCurveDefaults(); }

@@ -15,7 +15,6 @@ class PLOT_API CCurvePage : public CItemTablePage {
   const std::vector<Column>& GetColumns() const override;
   bool ShowsRowNumbers() const override { return true; }
   // A symbol frequency below 1 is reported and the previous one kept.
-  void CheckReadRow(Values& values, const Values& previous) const override;
   void ReadStoredRow(int row, Values& values) const override;
   void WriteStoredRow(int row, const Values& values) const override;
   void RestoreStored() const override;

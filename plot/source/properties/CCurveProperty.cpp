@@ -1,5 +1,6 @@
 #include "properties/CCurveProperty.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -116,7 +117,8 @@ bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT(np)) continue;
       int frequency = 0;
-      if (GetIntFromNumberProp(frequency, *np)) attribute->SetCurveSymbolFrequency(frequency);
+      if (!GetSettingFromNumberProp(frequency, *np, SettingRanges::kSymbolFrequency)) return false;
+      attribute->SetCurveSymbolFrequency(frequency);
     } else if (name == L"Symbol Style") {
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (!KX_ASSERT(mp)) continue;

@@ -1,5 +1,6 @@
 #include "properties/CDataTableDataProperty.h"
 
+#include "attributes/SettingRanges.h"
 #include "datatable/CDataTableCurveDrawing.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
@@ -248,10 +249,9 @@ bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotA
       formatEdited();
     } else if (name == L"Field Width" || name == L"Field Precision") {
       int number = 0;
-      // Wider numbers than a format takes would make every cell's text that long.
-      if (!KX_ASSERT_TEXT(GetIntFromNumberProp(number, *row), "np") || number < 0 ||
-          number > kMaxFormatDigits)
-        continue;
+      const SettingRange& range =
+          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+      if (!GetSettingFromNumberProp(number, *row, range)) continue;
       int& stored = name == L"Field Width" ? attribute->m_decimalFieldWidth
                                            : attribute->m_decimalFieldPrecision;
       if (number == stored) continue;

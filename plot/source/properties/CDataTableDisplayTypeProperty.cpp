@@ -1,5 +1,8 @@
 #include "properties/CDataTableDisplayTypeProperty.h"
 
+#include <algorithm>
+
+#include "attributes/SettingRanges.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableDrawing.h"
@@ -99,12 +102,15 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
       *(changedOnly ? changedOnly : stored) = cp->IsChecked();
       tableRowApplied = true;
     } else if (name == L"Num Data Per Page") {
-      int rows = 0;
-      if (!KX_ASSERT_TEXT(GetIntFromNumberProp(rows, *row), "np")) continue;
       // A page holds at least the extra rows (marks and characteristics) beside its data.
       CDataTableCurveMediator* mediator = GetMediator();
       CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;
-      if (table && rows < table->CountExtraRows()) continue;
+      const int extraRows = table ? table->CountExtraRows() : 0;
+      const SettingRange range{std::max(extraRows, SettingRanges::kDataPerPage.Lowest()),
+                               SettingRanges::kDataPerPage.Highest(),
+                               AttributeMessages::kNumberOutOfRange};
+      int rows = 0;
+      if (!GetSettingFromNumberProp(rows, *row, range)) continue;
       attribute->m_numDataPerPage = rows;
       flag(CDataTableCurveMediator::kRowsPerPageChangedBit);
       tableRowApplied = true;

@@ -1,5 +1,6 @@
 #include "properties/CDigitalPage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 
@@ -26,15 +27,28 @@ const std::vector<PropertyListBinding<DigitalRecord>>& DigitalBindings() {
       {.row = {L"Digital Literal Foreground", CPropertyListPage::kColorRow},
        .color = &Record::m_digitalLiteralColor},
       {.row = {L"Digital Stack Height In Pixels", CPropertyListPage::kHeadingRow}},
-      {.row = {L"Analog", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row =
+           {L"Analog", CPropertyListPage::kNumberRow, nullptr, {}, 1, &SettingRanges::kStackHeight},
        .number = &Record::m_analogStackHeight},
-      {.row = {L"Digital", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Digital",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kStackHeight},
        .number = &Record::m_digitalStackHeight},
-      {.row = {L"Enum", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row =
+           {L"Enum", CPropertyListPage::kNumberRow, nullptr, {}, 1, &SettingRanges::kStackHeight},
        .number = &Record::m_enumStackHeight},
-      {.row = {L"Event", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row =
+           {L"Event", CPropertyListPage::kNumberRow, nullptr, {}, 1, &SettingRanges::kStackHeight},
        .number = &Record::m_eventStackHeight},
-      {.row = {L"Literal", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Literal",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kStackHeight},
        .number = &Record::m_literalStackHeight},
   };
   return rows;

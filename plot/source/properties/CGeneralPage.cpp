@@ -1,5 +1,6 @@
 #include "properties/CGeneralPage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 #include "properties/GeneralPlotDefaults.h"
@@ -34,7 +35,12 @@ const std::vector<PropertyListBinding<GeneralRecord>>& GeneralBindings() {
        .color = &Record::m_plotAreaColor},
       {.row = {L"Highlight Color", CPropertyListPage::kColorRow},
        .color = &Record::m_highlightColor},
-      {.row = {L"Accumulate Depth", CPropertyListPage::kNumberRow, nullptr, {}, 4},
+      {.row = {L"Accumulate Depth",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               4,
+               &SettingRanges::kAccumulateDepth},
        .number = &Record::m_accumulateDepth},
       {.row = {L"Curve Tooltip Option", CPropertyListPage::kHeadingRow}},
       {.row = {L"Show Trace Name", CPropertyListPage::kCheckRow},
@@ -51,9 +57,19 @@ const std::vector<PropertyListBinding<GeneralRecord>>& GeneralBindings() {
                Names(PlotNameTables::ClipboardBackgroundNames())},
        .text = &Record::m_clipBoardCaptureOptionBGColor},
       {.row = {L"Format", CPropertyListPage::kHeadingRow}},
-      {.row = {L"Field Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Field Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kFieldWidth},
        .number = &Record::m_fieldWidth},
-      {.row = {L"Precision", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Precision",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kPrecision},
        .number = &Record::m_precision},
       {.row = {L"Use Scientific Notation", CPropertyListPage::kCheckRow},
        .check = &Record::m_scientificNotation},

@@ -133,7 +133,8 @@ void CItemTablePage::ReadRow(Values& values, long row) const {
         value.checked = m_grid.GetCheckboxCell(row, c) == 1;
         break;
       case kNumberColumn:
-        value.number = PlotGridUtils::GetIntCellValue(m_grid, row, c, column.fallback);
+        value.number = column.fallback;
+        value.refused = !PlotGridUtils::ReadIntCell(m_grid, row, c, *column.range, value.number);
         break;
       case kFontButtonColumn:
         value.font = m_rowFonts[static_cast<std::size_t>(row)];
@@ -152,6 +153,7 @@ void CItemTablePage::SaveToRegistry() {
     ReadStoredRow(row, stored);
     Values values;
     ReadRow(values, row);
+    CPropertyListPage::KeepRefused(values, stored);
     CheckReadRow(values, stored);
     WriteStoredRow(row, values);
   }
@@ -234,6 +236,7 @@ void CItemTablePage::OnCopyRow() {
     previous.assign(GetColumns().size(), Value());
     for (std::size_t c = 0; c < previous.size(); ++c) previous[c].number = GetColumns()[c].fallback;
   }
+  CPropertyListPage::KeepRefused(values, previous);
   CheckReadRow(values, previous);
   mCopiedRow = values;
   mIsCopied = true;

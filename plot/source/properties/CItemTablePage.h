@@ -34,6 +34,8 @@ class PLOT_API CItemTablePage : public CPropertyPage {
     std::vector<AString> choices = {};
     // The number a text that is no integer stores.
     int fallback = 0;
+    // The range of a number column's setting.
+    const SettingRange* range = &SettingRanges::kAnyInt;
   };
   static constexpr UINT kGridMenu = 45500;
   static constexpr UINT kCopyRow = 45501;

@@ -1,5 +1,6 @@
 #include "properties/CMarkerPage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 #include "properties/PlotEnumNames.h"
@@ -40,7 +41,12 @@ const std::vector<PropertyListBinding<MarkerRecord>>& MarkerBindings() {
       {.row = {L"Line Style", CPropertyListPage::kMenuRow, nullptr,
                MenuChoices(&GetLineStyleNames)},
        .text = &Record::m_xMarkerLineStyle},
-      {.row = {L"Line Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Line Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kLineWidth},
        .number = &Record::m_xMarkerLineWidth},
   };
   return rows;

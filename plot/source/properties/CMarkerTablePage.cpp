@@ -1,5 +1,6 @@
 #include "properties/CMarkerTablePage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 
@@ -25,7 +26,12 @@ const std::vector<PropertyListBinding<MarkerTableRecord>>& MarkerTableBindings()
   static const std::vector<PropertyListBinding<Record>> rows = CMarkerTablePage::Join({
       TableLookBindings<Record>(),
       {
-          {.row = {L"Grid Line Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+          {.row = {L"Grid Line Width",
+                   CPropertyListPage::kNumberRow,
+                   nullptr,
+                   {},
+                   1,
+                   &SettingRanges::kLineWidth},
            .number = &Record::m_gridLineWidth},
       },
       HeaderRowBindings<Record>(),

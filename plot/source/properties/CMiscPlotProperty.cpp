@@ -1,5 +1,6 @@
 #include "properties/CMiscPlotProperty.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -67,7 +68,9 @@ bool CMiscPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
         attribute->SetContrastColor(cp->GetColor());
     } else if (name == L"Field Width" || name == L"Precision") {
       int value = 0;
-      if (!GetIntFromNumberProp(value, *row) || value < 0 || value > kMaxFormatDigits) continue;
+      const SettingRange& range =
+          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+      if (!GetSettingFromNumberProp(value, *row, range)) continue;
       if (name == L"Field Width")
         attribute->SetFieldWidth(value);
       else

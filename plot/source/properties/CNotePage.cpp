@@ -1,5 +1,6 @@
 #include "properties/CNotePage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 
@@ -33,7 +34,12 @@ const std::vector<PropertyListBinding<NoteRecord>>& NoteBindings() {
        .color = &Record::m_borderLineColor},
       {.row = {L"Border Visibility", CPropertyListPage::kCheckRow},
        .check = &Record::m_borderVisibility},
-      {.row = {L"Border Line Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Border Line Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kLineWidth},
        .number = &Record::m_borderLineWidth},
   };
   return rows;

@@ -24,6 +24,7 @@ class IPlotDoc;
 class IPlotDrawing;
 class MUndoableObject;
 class Property;
+class SettingRange;
 
 class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
  public:
@@ -78,21 +79,21 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   static void AddIntNumberProp(PropList& list, int value, const AString& name, PropFlags flags);
   // The number of a number row truncated toward zero; false for another row.
   static bool GetIntFromNumberProp(int& value, const Property& row);
-  // A line width from a number row, truncated; false for another row, and false with the
-  // width's message posted for a width no line takes (below one pixel or above the options
-  // sheet's 100): every server that edits a line width keeps this one rule.
+  // The setting of a number row, truncated toward zero, when its range takes it; false for
+  // another row, and false with the range's message posted for a number outside it.
+  static bool GetSettingFromNumberProp(int& value, const Property& row, const SettingRange& range);
+  // A line width from a number row (SettingRanges::kLineWidth): every server that edits a
+  // line width keeps this one rule.
   static bool GetLineWidthFromNumberProp(unsigned& width, const Property& row);
-  // The same with the narrowest width given (a data table's lines may be 0 wide).
-  static bool GetWidthFromNumberProp(int& width, const Property& row, int narrowest);
   // The six rows of a table's look, in this order: a font button of the body font named as
   // given, "Back Color", "Border Color", "Border Width", "Grid Color", "Grid Line Width".
   static void AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
                                 const AString& fontName);
   // One row of those six, by exact name, into the table; false for a row of another name. A
   // row of the wrong kind fails its check and changes nothing; applied tells whether the row
-  // changed the table (a width only when GetWidthFromNumberProp takes it, from narrowest).
+  // changed the table (a width only when the line width's range takes it).
   static bool ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
-                                 const AString& fontName, bool& applied, int narrowest = 1);
+                                 const AString& fontName, bool& applied);
   // A menu of the nine line style names.
   static void AddLineStyleMenuProp(PropList& list, ELineStyle style, const AString& name,
                                    PropFlags flags);

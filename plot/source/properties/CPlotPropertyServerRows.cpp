@@ -3,8 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "attributes/AttributeMessages.h"
-#include "datamodel/PlotMessagePoster.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -58,22 +57,15 @@ bool CPlotPropertyServer::GetIntFromNumberProp(int& value, const Property& row) 
   return true;
 }
 
-bool CPlotPropertyServer::GetWidthFromNumberProp(int& width, const Property& row, int narrowest) {
+bool CPlotPropertyServer::GetSettingFromNumberProp(int& value, const Property& row,
+                                                   const SettingRange& range) {
   const auto* number = dynamic_cast<const NumberProp*>(&row);
-  if (!number) return false;
-  const double typed = std::trunc(number->GetNumber());
-  if (!(typed >= narrowest && typed <= AttributeMessages::kMaxLineWidth)) {
-    PlotUtils::PostMessage(1, AttributeMessages::kLineWidthOutOfRange, -1,
-                           {AString::Format(L"%g", typed)}, nullptr);
-    return false;
-  }
-  width = static_cast<int>(typed);
-  return true;
+  return number && range.Take(number->GetNumber(), value);
 }
 
 bool CPlotPropertyServer::GetLineWidthFromNumberProp(unsigned& width, const Property& row) {
   int typed = 0;
-  if (!GetWidthFromNumberProp(typed, row, 1)) return false;
+  if (!GetSettingFromNumberProp(typed, row, SettingRanges::kLineWidth)) return false;
   width = static_cast<unsigned>(typed);
   return true;
 }
@@ -127,8 +119,7 @@ void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAt
 }
 
 bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
-                                             const AString& fontName, bool& applied,
-                                             int narrowest) {
+                                             const AString& fontName, bool& applied) {
   const AString& name = row.PropertyName();
   if (name == fontName) {
     const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
@@ -148,7 +139,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
     if (name != widthRow.name) continue;
     const auto* np = dynamic_cast<const NumberProp*>(&row);
     int width = 0;
-    if (KX_ASSERT(np) && GetWidthFromNumberProp(width, *np, narrowest)) {
+    if (KX_ASSERT(np) && GetSettingFromNumberProp(width, *np, SettingRanges::kLineWidth)) {
       (table.*widthRow.set)(width);
       applied = true;
     }

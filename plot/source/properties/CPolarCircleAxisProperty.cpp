@@ -1,5 +1,6 @@
 #include "properties/CPolarCircleAxisProperty.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/PropKind.h"
@@ -17,9 +18,6 @@ namespace {
 
 // The record's source flag of a changed label format.
 constexpr std::size_t kCircleLabelFormatChanged = 5;
-// The fewest divisions the angle axis takes.
-constexpr int kMinMajorDivs = 4;
-constexpr int kMinMinorDivs = 2;
 
 }  // namespace
 
@@ -76,14 +74,17 @@ bool CPolarCircleAxisProperty::ApplyToAttribute(IPlotAttribute& clone, const Pro
       if (!GetLineWidthFromNumberProp(width, *row)) return false;
       axis->GetLineRenderAttributeForEdit().SetWidth(width);
     } else if (name == L"Major Divs.") {
-      // The axis refuses fewer divisions; a user's count is turned down here, not reported.
-      if (!GetIntFromNumberProp(number, *row) || number < kMinMajorDivs) continue;
+      if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMajorDivisions))
+        return false;
       axis->SetMajorDivCount(number);
     } else if (name == L"Minor Divs.") {
-      if (!GetIntFromNumberProp(number, *row) || number < kMinMinorDivs) continue;
+      if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMinorDivisions))
+        return false;
       axis->SetMinorDivCount(number);
     } else if (name == L"Field Width" || name == L"Field Precision") {
-      if (!GetIntFromNumberProp(number, *row) || number < 0 || number > kMaxFormatDigits) continue;
+      const SettingRange& range =
+          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+      if (!GetSettingFromNumberProp(number, *row, range)) return false;
       int width = 0, precision = 0;
       axis->GetDecimalFieldParams(width, precision);
       if (name == L"Field Width")

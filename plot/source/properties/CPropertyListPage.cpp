@@ -149,7 +149,9 @@ void CPropertyListPage::ReadGrid(Values& values) const {
         value.text = Wide(m_grid.GetCellText(r, kValueColumn));
         break;
       case kNumberRow:
-        value.number = PlotGridUtils::GetIntCellValue(m_grid, r, kValueColumn, row.fallback);
+        value.number = row.fallback;
+        value.refused =
+            !PlotGridUtils::ReadIntCell(m_grid, r, kValueColumn, *row.range, value.number);
         break;
     }
   }
@@ -158,7 +160,16 @@ void CPropertyListPage::ReadGrid(Values& values) const {
 void CPropertyListPage::SaveToRegistry() {
   Values values;
   ReadGrid(values);
+  Values stored(GetRows().size());
+  ReadStored(stored);
+  KeepRefused(values, stored);
   WriteStored(values);
+}
+
+void CPropertyListPage::KeepRefused(Values& values, const Values& previous) {
+  for (std::size_t i = 0; i < values.size() && i < previous.size(); ++i) {
+    if (values[i].refused) values[i].number = previous[i].number;
+  }
 }
 
 void CPropertyListPage::OnOK() {

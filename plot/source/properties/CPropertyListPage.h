@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "attributes/SettingRanges.h"
 #include "kxcore/string/AString.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/dlg/CPropertyPage.h"
@@ -28,6 +29,8 @@ class PLOT_API CPropertyListPage : public CPropertyPage {
     std::vector<AString> choices = {};
     // The number a text that is no integer stores.
     int fallback = 0;
+    // The range of a number row's setting.
+    const SettingRange* range = &SettingRanges::kAnyInt;
   };
   // One row's value, of the field its kind uses.
   struct Value {
@@ -36,11 +39,16 @@ class PLOT_API CPropertyListPage : public CPropertyPage {
     bool checked = false;
     int number = 0;
     AString text;
+    // A number its range refused (with its message): the earlier value stands.
+    bool refused = false;
   };
   using Values = std::vector<Value>;
 
   CPropertyListPage(UINT dialogID, UINT gridID);
   ~CPropertyListPage() override;
+
+  // The earlier number of each value whose range refused it.
+  static void KeepRefused(Values& values, const Values& previous);
 
   BOOL OnInitDialog() override;
   // Writes the category from the grid and the page's fonts.

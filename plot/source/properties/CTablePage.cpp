@@ -1,5 +1,6 @@
 #include "properties/CTablePage.h"
 
+#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
 
@@ -23,15 +24,30 @@ using TableRecord = PlotV2Registry::TableDefaults;
 const std::vector<PropertyListBinding<TableRecord>>& TableBindings() {
   using Record = TableRecord;
   static const std::vector<PropertyListBinding<Record>> rows = {
-      {.row = {L"Rows Per Page", CPropertyListPage::kNumberRow, nullptr, {}, 2500},
+      {.row = {L"Rows Per Page",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               2500,
+               &SettingRanges::kDataPerPage},
        .number = &Record::m_numRowsPerPage},
       {.row = {L"Text Color", CPropertyListPage::kColorRow}, .color = &Record::m_textColor},
       {.row = {L"Text Font", CPropertyListPage::kFontRow, L"Edit Font"},
        .font = &Record::m_textFont},
-      {.row = {L"Border Width", CPropertyListPage::kNumberRow, nullptr, {}, 2},
+      {.row = {L"Border Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               2,
+               &SettingRanges::kLineWidth},
        .number = &Record::m_borderWidth},
       {.row = {L"Border Color", CPropertyListPage::kColorRow}, .color = &Record::m_borderColor},
-      {.row = {L"Grid Width", CPropertyListPage::kNumberRow, nullptr, {}, 1},
+      {.row = {L"Grid Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               1,
+               &SettingRanges::kLineWidth},
        .number = &Record::m_gridWidth},
       {.row = {L"Grid Color", CPropertyListPage::kColorRow}, .color = &Record::m_gridColor},
       {.row = {L"Background Color", CPropertyListPage::kColorRow}, .color = &Record::m_backColor},
@@ -45,9 +61,19 @@ const std::vector<PropertyListBinding<TableRecord>>& TableBindings() {
       {.row = {L"Background Color", CPropertyListPage::kColorRow},
        .color = &Record::m_headerBackColor},
       {.row = {L"Format", CPropertyListPage::kHeadingRow}},
-      {.row = {L"Field Width", CPropertyListPage::kNumberRow, nullptr, {}, 8},
+      {.row = {L"Field Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               8,
+               &SettingRanges::kFieldWidth},
        .number = &Record::m_fieldWidth},
-      {.row = {L"Precision", CPropertyListPage::kNumberRow, nullptr, {}, 6},
+      {.row = {L"Precision",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               6,
+               &SettingRanges::kPrecision},
        .number = &Record::m_precision},
       {.row = {L"Use Scientific Notation", CPropertyListPage::kCheckRow},
        .check = &Record::m_scientificNotation},

@@ -1,6 +1,7 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 
 #include "attributes/CartesianGridRenderAttribute.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -75,7 +76,8 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
     const int kind = StackKindOfRow(row->PropertyName());
     if (kind == kNotAStackRow) continue;
     int height = 0;
-    if (!KX_ASSERT_TEXT(CPlotPropertyServer::GetIntFromNumberProp(height, *row), "np")) continue;
+    if (!CPlotPropertyServer::GetSettingFromNumberProp(height, *row, SettingRanges::kStackHeight))
+      continue;
     if (kind == kAnalogStack)
       layout.SetAnalogStackHeight(height);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -105,11 +106,9 @@ bool EyeCloudPropUtil::ApplyCloudProps(const std::vector<Property*>& props,
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT_TEXT(np, "np")) continue;
       int number = 0;
-      // Other numbers are ignored without a message.
-      if (!CPlotPropertyServer::GetIntFromNumberProp(number, *np)) continue;
-      if (number < EyeCloudRenderAttribute::kMinNumColors ||
-          number > EyeCloudRenderAttribute::kMaxNumColors || number == cloud.GetNumColors())
+      if (!CPlotPropertyServer::GetSettingFromNumberProp(number, *np, SettingRanges::kCloudColors))
         continue;
+      if (number == cloud.GetNumColors()) continue;
       cloud.SetNumColors(number);
       RecordFlag(record, kNumColorsFlag, id, ownerID);
       changed = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "attributes/SettingRanges.h"
 #include "engine/CurveUtil.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/diag/Assert.h"
@@ -324,7 +325,8 @@ bool EyeDisplayTypeProperty::ApplyEyeRows(IVelmarCommand* command, IPlotAttribut
       } else if (name == L"Max CutShift count") {
         const NumberProp* pNp = NumberRow(*row);
         int count = 0;
-        if (pNp == nullptr || !GetIntFromNumberProp(count, *pNp)) continue;
+        if (pNp == nullptr) continue;
+        if (!GetSettingFromNumberProp(count, *pNp, SettingRanges::kOverlayCount)) continue;
         eye->SetOverlayUICount(count);
         rows = true;
       }

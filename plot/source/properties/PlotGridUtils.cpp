@@ -1,8 +1,6 @@
 #include "properties/PlotGridUtils.h"
 
-#include <climits>
-
-#include "kxcore/diag/Assert.h"
+#include "attributes/SettingRange.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "plot/FontAttribute.h"
 
@@ -35,12 +33,9 @@ void SetIntCellText(CVelmarGrid& grid, long row, long column, int value) {
   grid.SetCellText(row, column, CString(i18n::CStr(AString::Format(L"%d", value)).c_str()));
 }
 
-int GetIntCellValue(const CVelmarGrid& grid, long row, long column, int fallback) {
-  const AString text = i18n::AStr(grid.GetCellText(row, column).GetString());
-  long value = 0;
-  const bool bIsNumber = text.IsNumber(value, 10) && value >= INT_MIN && value <= INT_MAX;
-  if (!KX_ASSERT(bIsNumber)) return fallback;
-  return static_cast<int>(value);
+bool ReadIntCell(const CVelmarGrid& grid, long row, long column, const SettingRange& range,
+                 int& value) {
+  return range.TakeText(i18n::AStr(grid.GetCellText(row, column).GetString()), value);
 }
 
 void FitColumnWidths(CVelmarGrid& grid) {

@@ -6,6 +6,7 @@
 #include "win32/WinTypes.h"
 
 class CVelmarGrid;
+class SettingRange;
 
 namespace PlotGridUtils {
 
@@ -17,9 +18,10 @@ PLOT_API AString GetFontStyleText(const LOGFONTA& font);
 PLOT_API AString GetFontText(const LOGFONTA& font);
 // The value as decimal text.
 PLOT_API void SetIntCellText(CVelmarGrid& grid, long row, long column, int value);
-// The cell's decimal integer; text that is not one fails the check "bIsNumber" and gives the
-// fallback.
-PLOT_API int GetIntCellValue(const CVelmarGrid& grid, long row, long column, int fallback);
+// The cell's decimal integer when the setting's range takes it; otherwise the range's message
+// names the text typed, and the answer is false.
+PLOT_API bool ReadIntCell(const CVelmarGrid& grid, long row, long column, const SettingRange& range,
+                          int& value);
 // Every column as wide as its content.
 PLOT_API void FitColumnWidths(CVelmarGrid& grid);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attributes/DefaultCurveStyle.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
@@ -28,20 +29,18 @@ std::unique_ptr<PlotV2Registry>& Holder() {
   return holder;
 }
 
-// The ranges a stored number must keep to be used; outside them the built-in value is taken.
-struct Range {
-  int lo, hi;
-};
-constexpr Range kLineWidth{1, 100};
-constexpr Range kTableLineWidth{0, 100};
-constexpr Range kSymbolFrequency{1, 100000};
-constexpr Range kAccumulateDepth{1, 1000};
-constexpr Range kFieldWidth{0, 64};
-constexpr Range kPrecision{0, 30};
-constexpr Range kRowsPerPage{1, 100000};
-constexpr Range kStackHeight{1, 10000};
-constexpr Range kFontHeight{1, 1000};  // pixels, of either sign
-constexpr Range kFontWidth{0, 1000};
+// The ranges a stored number must keep to be used (the settings' own ranges, which the property
+// rows and the options sheet keep too); outside them the built-in value is taken.
+using Range = SettingRange;
+using SettingRanges::kAccumulateDepth;
+using SettingRanges::kFieldWidth;
+using SettingRanges::kFontHeight;  // pixels, of either sign
+using SettingRanges::kFontWidth;
+using SettingRanges::kLineWidth;
+using SettingRanges::kPrecision;
+using SettingRanges::kStackHeight;
+using SettingRanges::kSymbolFrequency;
+constexpr Range kRowsPerPage = SettingRanges::kDataPerPage;
 // The desktop message of a stored value out of range.
 constexpr int kMessageSeverity = 1;
 constexpr int kMessageGroup = 1;
@@ -52,7 +51,7 @@ void ReportOutOfRange(const AString& key, const wchar_t* name, int value, Range 
                       int builtIn) {
   const AString text = AString::Format(
       L"The stored plot default %s\\%s is %d, outside %d to %d; the built-in value %d is used.",
-      key.c_str(), name, value, range.lo, range.hi, builtIn);
+      key.c_str(), name, value, range.Lowest(), range.Highest(), builtIn);
   IMessageManager* manager = GetGlobalIMessageManager();
   if (!manager) return;
   VelmarMessage message(kMessageSeverity, kMessageGroup, kOutOfRangeMessage, -1, 0, text);
@@ -63,7 +62,7 @@ void ReportOutOfRange(const AString& key, const wchar_t* name, int value, Range 
 
 // The value when inside the range, else the built-in one (reported).
 int InRange(int value, Range range, int builtIn, const AString& key, const wchar_t* name) {
-  if (value >= range.lo && value <= range.hi) return value;
+  if (range.Admits(value)) return value;
   ReportOutOfRange(key, name, value, range, builtIn);
   return builtIn;
 }
@@ -233,7 +232,7 @@ struct Entry {
   using Field = std::variant<int R::*, COLORREF R::*, bool R::*, AString R::*, LOGFONTA R::*>;
   const wchar_t* name;
   Field field;
-  Range range{};
+  Range range = SettingRanges::kAnyInt;
   const wchar_t* subKey = nullptr;
   bool readOnly = false;
 };
@@ -361,9 +360,9 @@ Categories MakeCategories() {
         {.name = L"TextColor", .field = &Table::m_textColor, .subKey = L"TextFont"},
         {L"TitleTextFont", &Table::m_titleTextFont},
         {.name = L"TitleTextColor", .field = &Table::m_titleTextColor, .subKey = L"TitleTextFont"},
-        {L"BorderWidth", &Table::m_borderWidth, kTableLineWidth},
+        {L"BorderWidth", &Table::m_borderWidth, kLineWidth},
         {L"BorderColor", &Table::m_borderColor},
-        {L"GridWidth", &Table::m_gridWidth, kTableLineWidth},
+        {L"GridWidth", &Table::m_gridWidth, kLineWidth},
         {L"GridColor", &Table::m_gridColor},
         {L"HeaderBackColor", &Table::m_headerBackColor},
         {L"BackColor", &Table::m_backColor},
@@ -371,7 +370,7 @@ Categories MakeCategories() {
         {L"ArrowColor", &Table::m_arrowColor},
         {L"FieldWidth", &Table::m_fieldWidth, kFieldWidth, L"Format"},
         {L"Precision", &Table::m_precision, kPrecision, L"Format"},
-        {L"ScientificNotation", &Table::m_scientificNotation, {}, L"Format"},
+        {L"ScientificNotation", &Table::m_scientificNotation, SettingRanges::kAnyInt, L"Format"},
         {L"CopyToClipboardWithHeader", &Table::m_copyToClipboardWithHeader},
         {L"CopyToClipboardWithTabs", &Table::m_copyToClipboardWithTabs}}}};
 }
@@ -703,7 +702,7 @@ void PlotV2Registry::ReadLogFont(const AString& key, LOGFONTA& font,
   const LONG height = ReadNumberText(key, L"height", defaultFont.lfHeight);
   const long long size = height < 0 ? -static_cast<long long>(height) : height;
   f.lfHeight = height;
-  if (size < kFontHeight.lo || size > kFontHeight.hi) {
+  if (!kFontHeight.Admits(size)) {
     ReportOutOfRange(key, L"height", height, kFontHeight, defaultFont.lfHeight);
     f.lfHeight = defaultFont.lfHeight;
   }

@@ -10,5 +10,3 @@ inline constexpr PropFlags kReadOnly = MakePropFlags(8);
 inline constexpr PropFlags kHeading = MakePropFlags(8);
 // An editable row shown read-only where it does not apply.
 inline constexpr PropFlags kEditableReadOnly = MakePropFlags(264);
-// The widest field width and precision a number format takes.
-inline constexpr int kMaxFormatDigits = 100;

@@ -77,7 +77,12 @@ std::vector<PropertyListBinding<Record>> TableLookBindings() {
       {.row = {L"Background Color", CPropertyListPage::kColorRow}, .color = &Record::m_bgColor},
       {.row = {L"Border Line Color", CPropertyListPage::kColorRow},
        .color = &Record::m_borderLineColor},
-      {.row = {L"Border Line Width", CPropertyListPage::kNumberRow, nullptr, {}, 2},
+      {.row = {L"Border Line Width",
+               CPropertyListPage::kNumberRow,
+               nullptr,
+               {},
+               2,
+               &SettingRanges::kLineWidth},
        .number = &Record::m_borderLineWidth},
       {.row = {L"Grid Color", CPropertyListPage::kColorRow}, .color = &Record::m_gridColor},
   };

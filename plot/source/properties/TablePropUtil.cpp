@@ -46,8 +46,7 @@ bool ApplyTableLookProps(const CPlotPropertyServer::Props& props, CTableRenderAt
       table.SetHeaderBackgroundColor(cp->GetColor());
       applied = true;
     } else {
-      // A data table draws no line for a width of 0.
-      CPlotPropertyServer::ApplyTableLookProp(table, *row, kTableLookBodyFontRow, applied, 0);
+      CPlotPropertyServer::ApplyTableLookProp(table, *row, kTableLookBodyFontRow, applied);
     }
   }
   return applied;

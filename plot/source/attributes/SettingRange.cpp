@@ -1,0 +1,61 @@
+#include "attributes/SettingRange.h"
+
+#include <cmath>
+
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
+
+bool SettingRange::Admits(double number) const {
+  const double whole = std::trunc(number);
+  return whole >= m_lowest && whole <= m_highest;
+}
+
+bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const {
+  if (!Admits(typed)) {
+    Refuse(typed, owner);
+    return false;
+  }
+  value = static_cast<int>(std::trunc(typed));
+  return true;
+}
+
+void SettingRange::Refuse(double typed, const IPlotOwner* owner) const {
+  const int id = std::trunc(typed) < m_lowest ? m_belowMessage : m_message;
+  Post(id, AString::Format(L"%g", typed), owner);
+}
+
+bool SettingRange::TakeText(const AString& text, int& value) const {
+  long number = 0;
+  if (!text.IsNumber(number, 10)) {
+    Post(m_message, text, nullptr);
+    return false;
+  }
+  if (!Admits(static_cast<double>(number))) {
+    Refuse(static_cast<double>(number));
+    return false;
+  }
+  value = static_cast<int>(number);
+  return true;
+}
+
+void SettingRange::Post(int id, const AString& typed, const IPlotOwner* owner) const {
+  const auto number = [](int n) { return AString::Format(L"%d", n); };
+  std::vector<AString> args;
+  if (id == AttributeMessages::kStackHeightTooSmall) {
+    // Its text names the smallest height a stack takes.
+    args = {number(m_lowest)};
+  } else if (id == AttributeMessages::kNumberOutOfRange) {
+    args = {typed, number(m_lowest), number(m_highest)};
+  } else {
+    args = {typed};
+  }
+  PlotUtils::PostMessage(1, id, -1, args, owner);
+}
+
+int SettingRange::Repaired(const AString& key, int read, int builtIn) const {
+  if (Admits(read)) return read;
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {key, AString::Format(L"%d", read), AString::Format(L"%d", builtIn)},
+                         nullptr);
+  return builtIn;
+}

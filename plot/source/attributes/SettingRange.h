@@ -1,0 +1,44 @@
+#pragma once
+// The range of an integer setting that a user, a script or a saved plot can set. The property
+// row, the host's verbs, the options sheet and the saved-file reader take the setting through
+// its one range (SettingRanges.h), so each refuses or repairs the same values with the same
+// message.
+#include "kxcore/string/AString.h"
+#include "plot/PlotApi.h"
+
+class IPlotOwner;
+
+class PLOT_API SettingRange {
+ public:
+  // A value below `lowest` is refused with `belowMessage`, one above `highest` (or one that is
+  // no number) with `message`; a range with one message passes the same id twice.
+  constexpr SettingRange(int lowest, int highest, int message, int belowMessage)
+      : m_lowest(lowest), m_highest(highest), m_message(message), m_belowMessage(belowMessage) {}
+  constexpr SettingRange(int lowest, int highest, int message)
+      : SettingRange(lowest, highest, message, message) {}
+
+  constexpr int Lowest() const { return m_lowest; }
+  constexpr int Highest() const { return m_highest; }
+
+  // Whether the number, truncated toward zero, is a value of the range (NaN is not).
+  bool Admits(double number) const;
+  // A typed number, truncated toward zero, when the range admits it; otherwise the range's
+  // message is posted with the number as typed, `value` is left alone and the answer is false.
+  bool Take(double typed, int& value, const IPlotOwner* owner = nullptr) const;
+  // Posts the message that refuses the number.
+  void Refuse(double typed, const IPlotOwner* owner = nullptr) const;
+  // Takes a typed text that holds a decimal integer the range admits; otherwise posts the
+  // range's message with the text as typed and answers false.
+  bool TakeText(const AString& text, int& value) const;
+  // A value read from a saved plot under `key`: kept when the range admits it, else `builtIn`,
+  // with message 45181 naming the key, the value read and the value taken.
+  int Repaired(const AString& key, int read, int builtIn) const;
+
+ private:
+  void Post(int id, const AString& typed, const IPlotOwner* owner) const;
+
+  int m_lowest;
+  int m_highest;
+  int m_message;
+  int m_belowMessage;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The one range of each integer setting a user, a script or a saved plot can set, with the
+// message that refuses a value outside it. Property rows, verbs, the options sheet, the stored
+// defaults and the saved-file readers take these settings through these ranges only.
+#include <climits>
+
+#include "attributes/AttributeMessages.h"
+#include "attributes/SettingRange.h"
+#include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/EyeCloudRenderAttribute.h"
+#include "plot/StackedLayoutModeAttribute.h"
+
+namespace SettingRanges {
+
+namespace Msg = AttributeMessages;
+
+// Any number an int holds: a number cell of no narrower setting.
+inline constexpr SettingRange kAnyInt{INT_MIN, INT_MAX, Msg::kNumberOutOfRange};
+// Line and border widths in pixels, of lines, tables and notes alike.
+inline constexpr SettingRange kLineWidth{1, Msg::kMaxLineWidth, Msg::kLineWidthOutOfRange};
+inline constexpr SettingRange kSymbolFrequency{1, 100000, Msg::kSymbolFrequencyBelowOne};
+// The field width and precision of a number format (a wider one makes every text that long).
+inline constexpr SettingRange kFieldWidth{0, 100, Msg::kNumberOutOfRange};
+inline constexpr SettingRange kPrecision{0, 100, Msg::kNumberOutOfRange};
+// Minor divisions between two labelled ticks of a Cartesian axis.
+inline constexpr SettingRange kMinorTickDivisions{1, 20, Msg::kDivisionsOutOfRange};
+// The divisions of a polar chart's circle axis: majors around the circle, minors between two.
+inline constexpr SettingRange kCircleMajorDivisions{4, 360, Msg::kDivisionsOutOfRange};
+inline constexpr SettingRange kCircleMinorDivisions{2, 100, Msg::kDivisionsOutOfRange};
+// Rows of a data table's page.
+inline constexpr SettingRange kDataPerPage{1, CDataTableDisplayTypeAttribute::kMaxDataPerPage,
+                                           Msg::kNumberOutOfRange};
+// A stack's height in pixels; below the smallest one the stack's own message says so.
+inline constexpr SettingRange kStackHeight{StackedLayoutModeAttribute::kMinStackHeight, 10000,
+                                           Msg::kNumberOutOfRange, Msg::kStackHeightTooSmall};
+// How many unit intervals an eye's cut-and-shift overlay shows at most.
+inline constexpr SettingRange kOverlayCount{1, 100000, Msg::kNumberOutOfRange};
+// Colours of an eye's density cloud.
+inline constexpr SettingRange kCloudColors{EyeCloudRenderAttribute::kMinNumColors,
+                                           EyeCloudRenderAttribute::kMaxNumColors,
+                                           Msg::kEyeNumColorsOutOfRange};
+// How many earlier curves accumulate mode keeps.
+inline constexpr SettingRange kAccumulateDepth{1, 1000, Msg::kNumberOutOfRange};
+// A font's height (of either sign) and width in pixels.
+inline constexpr SettingRange kFontHeight{1, 1000, Msg::kNumberOutOfRange};
+inline constexpr SettingRange kFontWidth{0, 1000, Msg::kNumberOutOfRange};
+
+}  // namespace SettingRanges
