@@ -55,7 +55,12 @@ double CurveSampleReader::Interpolate(const Place& place, double v0, double v1) 
 CurveSampleReader::CurveSampleReader(const ICurveDataSource& source)
     : m_x(source.GetXColumn()),
       m_y(source.GetYColumn()),
-      m_loaded({source.GetXColumn(), source.GetYColumn()}) {}
+      m_loaded({source.GetXColumn(), source.GetYColumn()}) {
+  if (m_y != nullptr && dynamic_cast<const DoubleColumn*>(m_y) == nullptr &&
+      dynamic_cast<const ComplexColumn*>(m_y) == nullptr) {
+    m_yAsDoubles = m_y->GetDoubleValues(m_yDoubles);
+  }
+}
 
 std::size_t CurveSampleReader::GetSampleCount() const {
   if (m_x == nullptr || m_y == nullptr) return 0;
@@ -74,6 +79,11 @@ bool CurveSampleReader::ValueAt(std::complex<double>& out, int column, std::size
     double v = 0.0;
     if (!real->GetValue(index, v)) return false;
     out = {v, 0.0};
+    return true;
+  }
+  if (m_yAsDoubles) {
+    if (index >= m_yDoubles.size()) return false;
+    out = {m_yDoubles[index], 0.0};
     return true;
   }
   if (const auto* complex = dynamic_cast<const ComplexColumn*>(m_y)) {
@@ -95,7 +105,10 @@ bool CurveSampleReader::XAt(double& out, const Place& place) const {
 bool CurveSampleReader::YAt(std::complex<double>& out, const Place& place) const {
   std::complex<double> v0, v1;
   if (!ValueAt(v0, kYColumn, place.m_index) || !ValueAt(v1, kYColumn, place.m_next)) return false;
-  out = {Interpolate(place, v0.real(), v1.real()), Interpolate(place, v0.imag(), v1.imag())};
+  // A digital signal holds its value until its next sample.
+  out = m_yAsDoubles ? v0
+                     : std::complex<double>{Interpolate(place, v0.real(), v1.real()),
+                                            Interpolate(place, v0.imag(), v1.imag())};
   return true;
 }
 
@@ -113,6 +126,8 @@ bool CurveSampleReader::ContinuousAngleAt(double& out, int column, std::size_t i
     core::Cang(real->GetValues(), first, index, angles);
   } else if (const auto* complex = dynamic_cast<const ComplexColumn*>(m_y)) {
     core::Cang(complex->GetValues(), first, index, angles);
+  } else if (m_yAsDoubles) {
+    core::Cang(m_yDoubles, first, index, angles);
   }
   if (angles.size() != index - first + 1) return false;
   out = angles.back();
@@ -127,8 +142,13 @@ bool CurveSampleReader::ComponentAt(double& out, const BaseCurveBuilder::Compone
   std::complex<double> v0, v1;
   if (!ValueAt(v0, source.m_column, place.m_index) || !ValueAt(v1, source.m_column, place.m_next))
     return false;
-  const std::complex<double> v{Interpolate(place, v0.real(), v1.real()),
-                               Interpolate(place, v0.imag(), v1.imag())};
+  // A digital signal (whole numbers, characters, enum codes) holds its value until its next
+  // sample.
+  const bool held = source.m_column == kYColumn && m_yAsDoubles;
+  const std::complex<double> v =
+      held ? v0
+           : std::complex<double>{Interpolate(place, v0.real(), v1.real()),
+                                  Interpolate(place, v0.imag(), v1.imag())};
   const bool complex = source.m_column == kYColumn && dynamic_cast<const ComplexColumn*>(m_y);
   auto component = [complex](int code, const std::complex<double>& value) {
     return complex ? DataUtil::ExtractComplexComponent(

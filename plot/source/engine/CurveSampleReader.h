@@ -1,13 +1,15 @@
 #pragma once
 // A curve's values read from its samples: where a sweep value lies between two neighbouring
 // samples, and the plotted components there, interpolated linearly along the sweep (in the real
-// and imaginary parts for complex data). Every value a user reads (marker and delta tables,
+// and imaginary parts for complex data; a digital signal of whole numbers, characters or enum
+// codes holds its value until its next sample). Every value a user reads (marker and delta tables,
 // x-marker tags, tooltips, exports, constellation points) comes from here, never from the points
 // kept for drawing, so that it does not change with zoom, window size or screen width, and it
 // never makes a round trip through normalised view coordinates.
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <vector>
 
 #include "engine/BaseCurveBuilder.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -82,4 +84,7 @@ class PLOT_API CurveSampleReader {
   const DoubleColumn* m_x;
   const Column* m_y;
   FileColumnManager::LoadAndOptionallyUnloadCtxt m_loaded;
+  // A Y column of whole numbers, characters or enum codes, read as doubles once.
+  bool m_yAsDoubles = false;
+  std::vector<double> m_yDoubles;
 };
