@@ -2,7 +2,9 @@
 // eye (2 % noise, 500 x 500 bins) at 1,000, 64 and 16 samples per unit interval, folding with the
 // grid's densities may take at most 2.5 times a bare binning pass over the same points, and the
 // measurement stages after the binning (automatic delay to the filled record, without the rise
-// and fall pass) at most a quarter of the bare pass over the samples. Every case is checked.
+// and fall pass) at most a quarter of the bare pass over the samples. Every case is checked,
+// each side by the process's CPU time (the fastest of three repetitions); a pair that a
+// --benchmark_filter leaves out is skipped.
 //
 // The bare passes count points into the same counts, one count each, with no library call and
 // no division per point (column from the point's whole number of column widths modulo the
@@ -167,24 +169,36 @@ std::string Name(const char* what, int spu) {
   return std::string(what) + "/" + std::to_string(spu);
 }
 
+// Each side by the process's CPU time, the fastest of its repetitions: other work on a busy
+// machine neither takes the module's time nor decides the ratio.
+constexpr int kRepetitions = 3;
+
 void Register() {
   for (int spu : kSamplesPerUI) {
     benchmark::RegisterBenchmark(Name("BareBinning", spu).c_str(), BareBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(5)
+        ->Repetitions(kRepetitions)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("BareEdgeBinning", spu).c_str(), BareEdgeBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(5)
+        ->Repetitions(kRepetitions)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("FoldAndInitialize", spu).c_str(), FoldAndInitialize)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(5)
+        ->Repetitions(kRepetitions)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("StagesAfterBinning", spu).c_str(), StagesAfterBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
+        ->Iterations(20)
+        ->Repetitions(kRepetitions)
+        ->MeasureProcessCPUTime();
   }
 }
 
@@ -194,7 +208,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (int spu : kSamplesPerUI) EyeOf(spu);  // made before any timing
   Register();
-  RatioReporter reporter;
+  RatioReporter reporter(RatioReporter::Measure::kMinimumCpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bool ok = true;
   for (int spu : kSamplesPerUI) {

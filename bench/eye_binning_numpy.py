@@ -4,7 +4,8 @@
 Builds the same PRBS-7 eye (10,000,000 samples, 1,000 per unit interval, 2 % noise, levels 0
 and 1, edges of 10 % of a unit interval), bins (time modulo the unit interval, value) into
 500 x 500 cells with numpy.histogram2d, and prints its time and its ratio to the module's
-FoldAndInitialize/1000 from the eye_binning program given (not checked). Without numpy (Debian:
+FoldAndInitialize/1000 from the eye_binning program given (not checked). Both sides are CPU
+times, the fastest of three runs, as eye_binning measures its own. Without numpy (Debian:
 python3-numpy) it says so and stops.
 
 usage: eye_binning_numpy.py PATH/TO/eye_binning
@@ -48,23 +49,28 @@ def waveform():
 
 
 def module_time(program):
-    out = subprocess.run([program, "--benchmark_filter=^(FoldAndInitialize|BareBinning)/1000$"],
-                         capture_output=True, text=True).stdout
+    # A benchmark's full name carries its argument after its own: FoldAndInitialize/1000/1000.
+    # The fold's line of its check against the edge binning gives its time.
+    wanted = "--benchmark_filter=^(FoldAndInitialize|BareEdgeBinning)/1000/"
+    out = subprocess.run([program, wanted], capture_output=True, text=True).stdout
     found = re.search(r"FoldAndInitialize/1000: ([0-9.]+)", out)
     return float(found.group(1)) if found else None
 
 
 def main():
     t, y = waveform()
-    start = time.perf_counter()
-    runs = 3
-    for _ in range(runs):
+    runs = []
+    for _ in range(3):
+        start = time.process_time()
         np.histogram2d(np.fmod(t, UI), y, bins=BINS)
-    numpy_ms = (time.perf_counter() - start) * 1000 / runs
-    print(f"numpy.histogram2d: {numpy_ms:.2f} ms")
+        runs.append(time.process_time() - start)
+    numpy_ms = min(runs) * 1000
+    print(f"numpy.histogram2d: {numpy_ms:.2f} ms (CPU time, fastest of 3 runs)")
     if len(sys.argv) > 1:
         ours = module_time(sys.argv[1])
-        if ours:
+        if ours is None:
+            print("FoldAndInitialize/1000: not found in the output of " + sys.argv[1])
+        else:
             print(f"FoldAndInitialize/1000: {ours:.2f} ms, ratio to numpy {ours / numpy_ms:.2f}"
                   " (not checked)")
 

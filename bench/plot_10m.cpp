@@ -1,7 +1,8 @@
 // A 10,000,000-point trace on the real rectangular plot, driven as the host drives it: a
 // simulator's noisy band (a 50 kHz sine with uniform noise of +-0.1 and five single-sample
 // spikes, over 10 ms) handed over with the wrapper's AddTrace as storage the plot shares,
-// UpdatePlot, and a paint of the 1920 x 1080 view into a PNG file. Measured in the same run:
+// UpdatePlot, and a paint of the 1920 x 1080 view into a PNG file. Measured in the same run, each
+// side by the process's CPU time (the fastest of three repetitions):
 // - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) and a repaint (UpdatePlot
 //   after UpdateTrace, the PNG), each against one min/max pass over the trace's X and Y values:
 //   at most 4 times; the PNG's size is printed beside them;
@@ -327,11 +328,34 @@ void FromCharsPass(benchmark::State& state) {
   }
 }
 
-BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Repaint)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(FromCharsPass)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(CsvRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each side by the process's CPU time, the fastest of its repetitions: other work on a busy
+// machine neither takes the module's time nor decides the ratio.
+constexpr int kRepetitions = 3;
+BENCHMARK(MinMaxPass)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(kRepetitions)
+    ->MeasureProcessCPUTime();
+BENCHMARK(FirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(kRepetitions)
+    ->MeasureProcessCPUTime();
+BENCHMARK(Repaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(kRepetitions)
+    ->MeasureProcessCPUTime();
+BENCHMARK(FromCharsPass)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(kRepetitions)
+    ->MeasureProcessCPUTime();
+BENCHMARK(CsvRead)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(kRepetitions)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -341,11 +365,10 @@ int main(int argc, char** argv) {
   if (!TheHost().ok || !FirstPlot()) return 1;  // set up, and measured, before any timing
   const bool band = BandCheck();
   CsvFile();
-  RatioReporter reporter;
+  RatioReporter reporter(RatioReporter::Measure::kMinimumCpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  // A pair left out by --benchmark_filter is not checked.
+  // A pair left out by --benchmark_filter is skipped.
   auto check = [&](const char* measured, const char* baseline, double limit) {
-    if (reporter.Time(measured) == 0 && reporter.Time(baseline) == 0) return true;
     return reporter.CheckRatio(measured, baseline, limit);
   };
   bool ok = TheHost().peakRatio <= kMemoryLimit && band;

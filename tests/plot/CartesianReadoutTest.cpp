@@ -419,7 +419,8 @@ TEST_F(CartesianReadoutTest, TheOriginOfACurveOnASymmetricAxisIsHalfWayUp) {
   EXPECT_FALSE(m_group->GetNormalizedOrigin(x, y, curve.GetDrawingID() + 99));
 }
 
-TEST_F(CartesianReadoutTest, ValuesAtASweepIndexComeFromPointsOrTheSweepBetweenThem) {
+// A sweep index reads its sample, whatever the build kept of the curve for drawing.
+TEST_F(CartesianReadoutTest, ValuesAtASweepIndexComeFromTheSamplesNotTheBuiltPoints) {
   BuiltCurve& curve = AddXY({0, 2, 4, 6, 8, 10}, {0, 2, 4, 6, 8, 10}, rep::YAxis(1));
   Resync();
   const long id = curve.GetDrawingID();
@@ -427,17 +428,14 @@ TEST_F(CartesianReadoutTest, ValuesAtASweepIndexComeFromPointsOrTheSweepBetweenT
   ASSERT_TRUE(m_group->GetCurveValuesAtSweepIndex(values, 2, id));
   EXPECT_EQ(values[0].GetValue(), 4.0);
   EXPECT_EQ(values[1].GetValue(), 4.0);
-  // A reduced run keeps sweep indices 0 and 4 only: index 1 lies a quarter of the way.
+  // A reduced run keeps sweep indices 0 and 4 only (at other heights): index 1 still reads its
+  // sample, not a point between the kept ones.
   curve.ClearRenderData();
   curve.AddReducedSegment(nullptr, {{0, 0}, {1, 4}}, 0, 1, {0.0, 0.8}, {0.0, 0.4});
   ASSERT_TRUE(m_group->GetCurveValuesAtSweepIndex(values, 1, id));
-  EXPECT_DOUBLE_EQ(values[0].GetValue(), 2.0);
-  EXPECT_DOUBLE_EQ(values[1].GetValue(), 1.0);
-  // Equal sweep values bracket nothing: the first point, not infinities.
-  Group().m_flat = true;
-  ASSERT_TRUE(m_group->GetCurveValuesAtSweepIndex(values, 1, id));
-  EXPECT_EQ(values[0].GetValue(), 0.0);
-  EXPECT_EQ(values[1].GetValue(), 0.0);
+  EXPECT_EQ(values[0].GetValue(), 2.0);
+  EXPECT_EQ(values[1].GetValue(), 2.0);
+  EXPECT_FALSE(m_group->GetCurveValuesAtSweepIndex(values, 6, id));
   EXPECT_FALSE(m_group->GetCurveValuesAtSweepIndex(values, 1, id + 99));
 }
 

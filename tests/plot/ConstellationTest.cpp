@@ -75,10 +75,15 @@ class ConstellationCurveTest : public CartesianAxisFixture {
     m_sourceID = DocI().GetCurveDataSourceID(kTrace, kCurveID);
     FakePlotOwner::Trace& trace = m_owner.AddTrace(kTrace, L"T");
     trace.primarySweepColumn = &m_column;
-    trace.sampling[kCurveID] = {.period = 10.0, .start = 0.0, .kind = 1};
+    m_trace = &trace;
+    SetSampling(10.0, 0.0);
     SetType(TRACE_DISCRETE);
   }
+  void SetSampling(double period, double start) {
+    m_trace->sampling[kCurveID] = {.period = period, .start = start, .kind = 1};
+  }
   void TearDown() override {
+    if (m_curve) m_group->RemoveCurve(m_curve.get());
     m_curve.reset();
     m_source.reset();
     CartesianAxisFixture::TearDown();
@@ -93,50 +98,110 @@ class ConstellationCurveTest : public CartesianAxisFixture {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(m_column);
     m_column.SetValues(values);
   }
-  // A curve whose segments cover the given sweep index ranges; x of a vertex is its index.
-  void MakeCurve(const std::vector<std::pair<long, long>>& segments) {
-    m_source = std::make_unique<CurveBuildTestSource>(std::vector<double>{0, 1},
-                                                      std::vector<double>{0, 1}, m_sourceID);
+  // A member curve of `samples` samples whose I (X) value is the sample's index and whose Q (Y)
+  // value is 0.5, built only over the given sweep index ranges (as a reduced or zoomed build
+  // keeps some of its samples); x of a built vertex is its index.
+  void MakeCurve(long samples, const std::vector<std::pair<long, long>>& segments) {
+    if (m_curve) m_group->RemoveCurve(m_curve.get());
+    m_curve.reset();
+    std::vector<double> is, qs;
+    for (long i = 0; i < samples; ++i) is.push_back(static_cast<double>(i)), qs.push_back(0.5);
+    m_source = std::make_unique<CurveBuildTestSource>(is, qs, m_sourceID);
     m_curve = std::make_unique<ConstellationCurveDrawing>(1, nullptr, m_group.get(), m_source.get(),
                                                           30.0f, &DocI());
+    m_group->AddCurve(m_curve.get());
+    m_group->EnsureValid(0);
+    m_curve->ClearRenderData();
     for (const auto& [first, last] : segments) {
       std::vector<double> xs, ys;
       for (long i = first; i <= last; ++i) xs.push_back(static_cast<double>(i)), ys.push_back(0.5);
       m_curve->AddSegment(nullptr, first, 0, static_cast<unsigned>(last - first), xs, ys);
     }
   }
-  // The x of every point drawn.
+  // The I value (in data units) of every point drawn.
   std::vector<double> Points() {
     std::vector<double> xs;
     const std::vector<vgl_DrawCall> calls = DrawOn(*m_curve);
     for (const vgl_DrawCall* c : Of(calls, vgl_Op::PolyPoint))
-      for (std::size_t i = 0; i + 2 < c->f.size(); i += 3) xs.push_back(c->f[i]);
+      for (std::size_t i = 0; i + 2 < c->f.size(); i += 3)
+        xs.push_back(m_group->NormalizedToSI(AXIS_X, c->f[i]));
     return xs;
   }
-  static std::vector<double> Range(int n) {
+  std::size_t PointCount() {
+    std::size_t n = 0;
+    const std::vector<vgl_DrawCall> calls = DrawOn(*m_curve);
+    for (const vgl_DrawCall* c : Of(calls, vgl_Op::PolyPoint)) n += c->f.size() / 3;
+    return n;
+  }
+  static std::vector<double> Range(int n, double step = 1.0) {
     std::vector<double> v;
-    for (int i = 0; i < n; ++i) v.push_back(i);
+    for (int i = 0; i < n; ++i) v.push_back(i * step);
     return v;
   }
 
   long m_sourceID = 0;
+  FakePlotOwner::Trace* m_trace = nullptr;
   DoubleColumn m_column;
   std::unique_ptr<CurveBuildTestSource> m_source;
   std::unique_ptr<ConstellationCurveDrawing> m_curve;
 };
 
-TEST_F(ConstellationCurveTest, OnePointPerPeriodAfterEachSegmentsFirst) {
-  SetSweep(Range(35));
-  MakeCurve({{0, 34}});
-  EXPECT_EQ(Points(), (std::vector<double>{0, 10, 20, 30}));
+// Each symbol instant takes the samples there, whatever the build kept of the curve: instants on
+// samples up to rounding (a sweep step of 0.1 is not exact) take that sample, instants between
+// samples their interpolation along the sweep.
+TEST_F(ConstellationCurveTest, OnePointPerSymbolInstantFromTheSamples) {
+  struct Case {
+    const char* name;
+    double start;
+    std::vector<std::pair<long, long>> built;
+    std::vector<double> points;
+  };
+  const Case cases[] = {
+      {"instants on samples", 0.5, {{0, 34}}, {5, 15, 25}},
+      {"only part of the curve built", 0.5, {{0, 3}, {30, 34}}, {5, 15, 25}},
+      {"instants between samples", 0.55, {{0, 34}}, {5.5, 15.5, 25.5}},
+      {"instants a little past samples", 0.5 + 1e-5, {{0, 34}}, {5.0001, 15.0001, 25.0001}},
+  };
+  SetSweep(Range(35, 0.1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetSampling(1.0, c.start);
+    MakeCurve(35, c.built);
+    const std::vector<double> got = Points();
+    ASSERT_EQ(got.size(), c.points.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.points[i], 1e-6);
+  }
 }
 
-TEST_F(ConstellationCurveTest, ARepeatedSweepValueGivesNoPoint) {
-  std::vector<double> sweep = Range(10);
-  for (double v : {20.0, 20.0, 21.0}) sweep.push_back(v);
-  SetSweep(sweep);
-  MakeCurve({{0, 9}, {10, 12}});
-  EXPECT_EQ(Points(), (std::vector<double>{0, 10, 12}));
+// An instant within a millionth of the sample step from a sample takes that sample (the two differ
+// by rounding only); one a little further off lies between two samples; none lies outside.
+TEST(ConstellationSymbolPlace, AnInstantWithinAMillionthOfTheStepTakesTheSample) {
+  const std::vector<double> sweep = {0.0, 0.1, 0.2, 0.30000000000000004, 0.4};
+  struct Case {
+    double instant;
+    bool found;
+    std::size_t index, next;
+  };
+  const Case cases[] = {
+      {0.3, true, 3, 3},           // on sample 3 up to rounding
+      {0.3 - 0.9e-7, true, 3, 3},  // 0.9e-6 steps before it
+      {0.3 - 1.1e-7, true, 2, 3},  // 1.1e-6 steps before it: between
+      {0.2 + 0.9e-7, true, 2, 2},  // just after sample 2
+      {0.25, true, 2, 3},          // half-way
+      {0.0, true, 0, 0},           // the first sample
+      {-0.5e-7, true, 0, 0},       // before it up to rounding
+      {-1e-3, false, 0, 0},        // before the samples
+      {0.4 + 0.5e-7, true, 4, 4},  // after the last up to rounding
+      {0.41, false, 0, 0},         // after the samples
+  };
+  for (const Case& c : cases) {
+    CurveSampleReader::Place place;
+    ASSERT_EQ(ConstellationCurveDrawing::SymbolPlace(place, sweep, c.instant), c.found)
+        << c.instant;
+    if (!c.found) continue;
+    EXPECT_EQ(place.m_index, c.index) << c.instant;
+    EXPECT_EQ(place.m_next, c.next) << c.instant;
+  }
 }
 
 TEST_F(ConstellationCurveTest, PlainCurvesWhereSamplingDoesNotApply) {
@@ -144,21 +209,21 @@ TEST_F(ConstellationCurveTest, PlainCurvesWhereSamplingDoesNotApply) {
   std::vector<double> coarse;
   for (int i = 0; i < 5; ++i) coarse.push_back(10.0 * i);
   SetSweep(coarse);
-  MakeCurve({{0, 4}});
-  EXPECT_EQ(Points().size(), 5u);
+  MakeCurve(5, {{0, 4}});
+  EXPECT_EQ(PointCount(), 5u);
   // A continuous trace is a line.
   SetSweep(Range(35));
   SetType(TRACE_CONTINUOUS);
-  MakeCurve({{0, 34}});
-  EXPECT_TRUE(Points().empty());
+  MakeCurve(35, {{0, 34}});
+  EXPECT_EQ(PointCount(), 0u);
   EXPECT_FALSE(Of(DrawOn(*m_curve), vgl_Op::PolyLine).empty());
   EXPECT_FALSE(diag::AssertSink::Has("nSize >= nPnts"));
 }
 
 TEST_F(ConstellationCurveTest, AShortSweepColumnGivesThePlainCurve) {
   SetSweep(Range(5));
-  MakeCurve({{0, 19}});
-  EXPECT_EQ(Points().size(), 20u);
+  MakeCurve(20, {{0, 19}});
+  EXPECT_EQ(PointCount(), 20u);
   EXPECT_TRUE(diag::AssertSink::Has("nSize >= nPnts"));
 }
 

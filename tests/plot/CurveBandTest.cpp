@@ -119,11 +119,13 @@ class ScreenAsWideAs {
 // `reducible`, as a rectangular plot reduces it; else along X and Y in turn), drawn on an image of
 // the given size over Y from yMin to yMax (X over its whole range): how far each pixel is from
 // white.
-// With `cameras`, the views and viewports the build reduces for (else none: the unit square).
+// With `cameras`, the views and viewports the build reduces for (else none: the unit square);
+// the image shows the part from viewY0 to viewY1 of the normalised Y range (a zoom in Y).
 std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<double>& y,
                             bool reducible = false, int width = kWidth, int height = kHeight,
                             double yMin = kYMin, double yMax = kYMax,
-                            IViewSubViewProvider* cameras = nullptr) {
+                            IViewSubViewProvider* cameras = nullptr, double viewY0 = 0.0,
+                            double viewY1 = 1.0) {
   CurveBuildTestSource source(x, y, kSourceID);
   ScopedSamplePlotKind kind(1);
   FakePlotOwner owner;
@@ -156,7 +158,8 @@ std::vector<int> ReducedInk(const std::vector<double>& x, const std::vector<doub
   {
     SampleViewContext view(1);
     CDrawFun3DDevice device(&image, 0, width, height);
-    VKIOrthoTransformationContext ortho(&image, 0, 1, 0, 1, -1000, 1000);
+    VKIOrthoTransformationContext ortho(&image, 0, 1, static_cast<float>(viewY0),
+                                        static_cast<float>(viewY1), -1000, 1000);
     VKIModelViewContext modelView(&image, true);
     curve.Draw(&device, &view, true);
   }
@@ -337,4 +340,47 @@ TEST_F(CurveBandTest, ReducedCurvesOnAPlotNarrowerThanTheScreenKeepEachColumn) {
   SampleCameras view;
   view.m_controllers = {SampleCameraController(0, 1, 0, 1, kColumns)};
   for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns, &view);
+}
+
+// A picture wider than the screen (a window across two monitors, an export larger than the
+// screen) takes a bucket per pixel column of its own: buckets as wide as two of its columns
+// would leave each second column short.
+TEST_F(CurveBandTest, ReducedCurvesOnAPlotWiderThanTheScreenKeepEachColumn) {
+  constexpr int kColumns = 800;
+  const RasterCase cases[] = {
+      {"noisy band with spikes", NoisyBand, -4.5, 4.5, 300},
+      {"slow sine", SlowSine, -1.5, 1.5, 300},
+  };
+  ScreenAsWideAs screen(kColumns / 2);
+  SampleCameras view;
+  view.m_controllers = {SampleCameraController(0, 1, 0, 1, kColumns)};
+  for (const RasterCase& c : cases) ExpectReducedAsEverySample(c, kColumns, &view);
+}
+
+// A band several times the height of the view everywhere: zoomed in Y, the view's edges cut it
+// at every few samples.
+double TallBand(double t, std::size_t i) {
+  static std::mt19937_64 random;
+  static std::uniform_real_distribution<double> noise(-1.0, 1.0);
+  if (i == 0) random.seed(9);
+  return 0.5 * std::sin(2 * std::numbers::pi * 3 * t) + noise(random);
+}
+
+// Cut by a Y zoom, a dense band is still drawn as the band of every sample, not as the short
+// antialiased pieces between its exits from the view, which look pale.
+TEST_F(CurveBandTest, ABandCutByAYZoomIsTheBandOfEverySample) {
+  constexpr int kColumns = 800;
+  constexpr double kViewY0 = 0.45, kViewY1 = 0.6;
+  const RasterCase band{"tall band zoomed in Y", TallBand, -2.0, 2.0, 300};
+  ScreenAsWideAs screen(kColumns);
+  SampleCameras view;
+  view.m_controllers = {SampleCameraController(0, 1, static_cast<float>(kViewY0),
+                                               static_cast<float>(kViewY1), kColumns)};
+  const auto [x, y] = Samples(band, 100000);
+  const std::vector<int> drawn =
+      ReducedInk(x, y, true, kColumns, band.height, band.yMin, band.yMax, &view, kViewY0, kViewY1);
+  const double span = band.yMax - band.yMin;
+  const std::vector<int> reference = ReferenceInk(
+      x, y, kColumns, band.height, band.yMin + kViewY0 * span, band.yMin + kViewY1 * span);
+  ExpectSameColumns(drawn, reference, kColumns, band.height);
 }

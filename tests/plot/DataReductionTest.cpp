@@ -282,11 +282,12 @@ TEST_F(DataReductionTest, SegmentAcrossACornerIsKeptWithinTheSlack) {
     double lift;
     std::size_t kept;
   };
-  // From left of the rectangle to above it, through (or just past) the corner (0, 1).
+  // From left of the rectangle to above it, through (or just past) the corner (0, 1), on a
+  // curve reduced along both axes (one reduced along X alone is cut at the X edges only).
   for (const Case& c : {Case{0.0, 2}, Case{5e-14, 2}, Case{1e-9, 0}}) {
     const std::vector<double> x = {-0.1, 0.2}, y = {0.9 + c.lift, 1.2 + c.lift};
     DataReductionResult r;
-    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, y, 0, 1, true));
+    ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, Visible(0, 1, 0, 1), x, y, 0, 1, false));
     EXPECT_EQ(r.m_x.size(), c.kept) << c.lift;
   }
   EXPECT_TRUE(PlotAttributeUtil::IsInOpenRange(1.0 + 5e-14, 0, 1));
@@ -365,8 +366,9 @@ TEST_F(DataReductionTest, PixelColumnsOfTheViewsSetTheGridAlongX) {
     bool reducible;
     double buckets;
   };
+  // A view wider than the screen (3000 columns on a screen of 2000) takes its own columns.
   const Grid grids[] = {{0, 1, true, 2000},    {700, 1, true, 700},   {700.0000001, 1, true, 700},
-                        {3000, 1, true, 2000}, {3000, 2, true, 3000}, {700, 1, false, 2000}};
+                        {3000, 1, true, 3000}, {3000, 2, true, 3000}, {700, 1, false, 2000}};
   for (const Grid& g : grids) {
     DataReductionConfig v = Visible(0, 1, -1, 1, g.ratio);
     v.m_pixelColumns = g.pixelColumns;
@@ -446,20 +448,23 @@ DataReductionResult PlainWalk(const DataReductionConfig& c, const std::vector<do
                               const std::vector<double>& y, std::size_t buckets, bool reducible) {
   const double sx = (c.m_visibleXMax - c.m_visibleXMin) / static_cast<double>(buckets);
   const double sy = (c.m_visibleYMax - c.m_visibleYMin) / static_cast<double>(buckets);
+  // A curve reduced along X alone is cut to the visible X range only.
+  const double yMin = reducible ? -HUGE_VAL : c.m_visibleYMin;
+  const double yMax = reducible ? HUGE_VAL : c.m_visibleYMax;
   auto out = [&](std::size_t i) {
-    return PlotAttributeUtil::ComputeOutCode(x[i], y[i], c.m_visibleXMin, c.m_visibleXMax,
-                                             c.m_visibleYMin, c.m_visibleYMax);
+    return PlotAttributeUtil::ComputeOutCode(x[i], y[i], c.m_visibleXMin, c.m_visibleXMax, yMin,
+                                             yMax);
   };
   auto crosses = [&](std::size_t p, int pc, std::size_t q) {
     if (pc & 3) {
-      const double e = (pc & 1) ? c.m_visibleYMax : c.m_visibleYMin;
+      const double e = (pc & 1) ? yMax : yMin;
       const double at = x[p] + (e - y[p]) * (x[q] - x[p]) / (y[q] - y[p]);
       if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleXMin, c.m_visibleXMax)) return true;
     }
     if (pc & 12) {
       const double e = (pc & 4) ? c.m_visibleXMax : c.m_visibleXMin;
       const double at = y[p] + (e - x[p]) * (y[q] - y[p]) / (x[q] - x[p]);
-      if (PlotAttributeUtil::IsInOpenRange(at, c.m_visibleYMin, c.m_visibleYMax)) return true;
+      if (PlotAttributeUtil::IsInOpenRange(at, yMin, yMax)) return true;
     }
     return false;
   };
@@ -547,13 +552,17 @@ TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNois
     noise = noise * 1103515245u + 12345u;
     y[i] = 0.5 + 0.3 * std::sin(i * 0.001) + 0.05 * ((noise >> 16) % 1000 / 1000.0 - 0.5);
   }
-  // Zoomed in both directions: the curve leaves and enters the window again and again.
+  // Zoomed in both directions: the curve leaves and enters the window again and again, and is
+  // cut there unless it is reduced along X alone.
   const DataReductionConfig zoomed = Visible(0.3, 0.6, 0.55, 0.65);
   for (bool reducible : {true, false}) {
     DataReductionResult r;
     ASSERT_TRUE(PlotDataReducer::Reduce(r, 0, zoomed, x, y, 0, n - 1, reducible));
     const DataReductionResult expected = PlainWalk(zoomed, x, y, 2000, reducible);
-    ASSERT_GT(expected.startIdxOfSegs.size(), 10u);
+    if (reducible)
+      ASSERT_EQ(expected.startIdxOfSegs.size(), 1u);
+    else
+      ASSERT_GT(expected.startIdxOfSegs.size(), 10u);
     EXPECT_EQ(r.startIdxOfSegs, expected.startIdxOfSegs) << reducible;
     EXPECT_EQ(r.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps) << reducible;
     EXPECT_EQ(r.m_x, expected.m_x) << reducible;

@@ -15,6 +15,7 @@
 #include "cartesian/CartesianCurveGroupData.h"
 #include "cartesian/ICartesianGroupDisplayPolicy.h"
 #include "cartesian/SingleSubViewCurveGroup.h"
+#include "engine/CurveSampleReader.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/string/AString.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -180,8 +181,17 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   // The built points as (x, y) records; the curve's value is component 1.
   bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
                           long drawingID) const override;
-  // The snap fallback: the curve's values at x, between the pair of points nearest yRef.
+  // The snap fallback: the curve's values at x, read from the samples between the pair of
+  // built points nearest yRef.
   bool InterpolateCurveAtX(std::vector<Value>& out, double x, double yRef, long drawingID) const;
+  // The values of a built point read from its sample (the built values where it has none).
+  bool GetSnappedPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                             unsigned segmentIndex, unsigned pointIndex) const;
+  // The curve's (x, y) at a place of its samples: SI values with the axes' nice units.
+  bool GetSampleValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                       const CurveSampleReader::Place& place) const;
+  // Where a sweep value lies among the samples of the source's curve.
+  bool FindSamplePlace(CurveSampleReader::Place& out, const Value& sweep, long sourceID) const;
   // The SI values of a built point with the axes' nice units.
   bool GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
                            unsigned segmentIndex, unsigned pointIndex) const;

@@ -13,6 +13,7 @@
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxscene/render/VKIRenderContext.h"
@@ -207,7 +208,15 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
     tag.m_xUnit = xDetails != nullptr ? xDetails->m_niceFut : Units::knone;
     tag.m_yUnit = yDetails != nullptr ? yDetails->m_niceFut : Units::knone;
     tag.m_markerX = record.m_markerX;
-    tag.m_yValue = factor != 0.0 ? ySI / factor : ySI;
+    // The value is read from the samples at the marker; the crossing found on the drawn curve
+    // only places the tag.
+    std::vector<Value> sampled;
+    if (m_group.GetCurveValuesAtSweepValue(sampled, Value(record.m_markerX, tag.m_xUnit),
+                                           curve->GetDrawingID()) &&
+        sampled.size() >= 2)
+      tag.m_yValue = sampled[1].GetValue();
+    else
+      tag.m_yValue = factor != 0.0 ? ySI / factor : ySI;
     tag.m_hit = hit;
     tag.m_curveDrawingID = curve->GetDrawingID();
     record.m_tags.push_back(tag);

@@ -1,5 +1,6 @@
 // Values of single curve points, sweep interpolation, snapping and probing of a Cartesian curve
-// group, on the curves' built (normalised) points and the document's primary sweep data.
+// group: read-outs from the samples along the document's primary sweep data; snapping and
+// probing on the curves' built points.
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -131,41 +132,55 @@ bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICu
   return true;
 }
 
+bool CartesianCurveGroup::GetSampleValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                                          const CurveSampleReader::Place& place) const {
+  out.clear();
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
+  const CartesianAxisDetails* yDet = m_data.GetAxisDetails(m_data.GetCurveYAxis(curve));
+  if (source == nullptr || xDet == nullptr || yDet == nullptr) return false;
+  const CurveSampleReader reader(*source);
+  double x = kNaN, y = kNaN;
+  if (!reader.ComponentAt(x, m_pCurveBuilder->GetXSource(), place) ||
+      !reader.ComponentAt(y, m_pCurveBuilder->GetYSource(), place))
+    return false;
+  out.emplace_back(x, xDet->m_niceFut);
+  out.emplace_back(y, yDet->m_niceFut);
+  return true;
+}
+
+bool CartesianCurveGroup::GetSnappedPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
+                                                unsigned segmentIndex, unsigned pointIndex) const {
+  const CurveSegmentRenderData* segment = nullptr;
+  long index = -1;
+  if (segmentIndex < curve.GetNumSegments() && curve.GetSegmentRenderData(segment, segmentIndex) &&
+      segment != nullptr && segment->GetPrimarySweepIndex(index, pointIndex) && index >= 0 &&
+      GetSampleValues(out, curve, CurveSampleReader::AtSample(static_cast<std::size_t>(index))))
+    return true;
+  return GetBuiltPointValues(out, curve, segmentIndex, pointIndex);
+}
+
+bool CartesianCurveGroup::FindSamplePlace(CurveSampleReader::Place& out, const Value& sweep,
+                                          long sourceID) const {
+  return CurveSampleReader::FindPlaceWith(
+      out, sweep.GetValue(),
+      [&](unsigned& index, double value, bool nearest) {
+        return FindPrimarySweepIndex(index, Value(value, sweep.GetUnits()), sourceID, nearest);
+      },
+      [&](double& value, unsigned index) {
+        Value v;
+        if (!GetPrimarySweepValue(v, index, sourceID)) return false;
+        value = v.GetValue();
+        return true;
+      });
+}
+
 bool CartesianCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& out, int index,
                                                      long drawingID) const {
-  KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
   out.clear();
   const ICurveDrawing* curve = m_data.GetCurve(drawingID);
   if (curve == nullptr || index < 0) return false;
-  PrimarySweepResolveInfo info;
-  if (!curve->ResolvePrimarySweepIndex(info, index)) return false;
-  const unsigned seg = info.m_segmentIndex;
-  if (info.m_segmentVertexIndex[0] == info.m_segmentVertexIndex[1])
-    return GetBuiltPointValues(out, *curve, seg, info.m_segmentVertexIndex[0]);
-  std::vector<Value> p0, p1;
-  if (!GetBuiltPointValues(p0, *curve, seg, info.m_segmentVertexIndex[0]) ||
-      !GetBuiltPointValues(p1, *curve, seg, info.m_segmentVertexIndex[1]))
-    return false;
-  const ICurveDataSource* source = curve->GetCurveDataSource();
-  const long sourceID = source != nullptr ? source->GetID() : -1;
-  Value s, s0, s1;
-  if (info.m_primarySweepIndex[0] < 0 || info.m_primarySweepIndex[1] < 0 ||
-      !GetPrimarySweepValue(s, static_cast<unsigned>(index), sourceID) ||
-      !GetPrimarySweepValue(s0, static_cast<unsigned>(info.m_primarySweepIndex[0]), sourceID) ||
-      !GetPrimarySweepValue(s1, static_cast<unsigned>(info.m_primarySweepIndex[1]), sourceID))
-    return KX_FAIL("!\"Internal error. out of bound primary sweep indices for curve!!\"");
-  const double prSwpValStart = s0.GetValue(), prSwpValEnd = s1.GetValue();
-  // Equal sweep values bracket nothing: the first point stands for both (dividing by their
-  // difference would hand out infinities as values).
-  if (prSwpValEnd - prSwpValStart == 0) {
-    out = p0;
-    return true;
-  }
-  const double f = (s.GetValue() - prSwpValStart) / (prSwpValEnd - prSwpValStart);
-  const double x0 = p0[0].GetValue(), y0 = p0[1].GetValue();
-  out.emplace_back(x0 + (p1[0].GetValue() - x0) * f, p0[0].GetUnits());
-  out.emplace_back(y0 + (p1[1].GetValue() - y0) * f, p0[1].GetUnits());
-  return true;
+  return GetSampleValues(out, *curve, CurveSampleReader::AtSample(static_cast<std::size_t>(index)));
 }
 
 bool CartesianCurveGroup::GetCurveValuesAtSweepValue(std::vector<Value>& out, const Value& sweep,
@@ -174,54 +189,11 @@ bool CartesianCurveGroup::GetCurveValuesAtSweepValue(std::vector<Value>& out, co
   const ICurveDrawing* curve = m_data.GetCurve(drawingID);
   if (curve == nullptr) return false;
   const ICurveDataSource* source = curve->GetCurveDataSource();
-  const long sourceID = source != nullptr ? source->GetID() : -1;
-  unsigned index = 0;
-  if (FindPrimarySweepIndex(index, sweep, sourceID, false)) {
-    if (GetCurveValuesAtSweepIndex(out, static_cast<int>(index), drawingID)) return true;
-    const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
-    const CartesianAxisDetails* yDet = m_data.GetAxisDetails(m_data.GetCurveYAxis(*curve));
-    if (xDet == nullptr || yDet == nullptr) return false;
-    out.clear();
-    out.emplace_back(sweep.GetValue(), xDet->m_niceFut);
-    out.emplace_back(kNaN, yDet->m_niceFut);
-    return true;
-  }
-  unsigned nearest = 0;
-  if (!FindPrimarySweepIndex(nearest, sweep, sourceID, true)) return false;
-  // The closest sweep indices at or below and above that resolve to built points of one segment.
-  auto resolvesToPoint = [&](long i, unsigned& segment) {
-    PrimarySweepResolveInfo info;
-    if (!curve->ResolvePrimarySweepIndex(info, i)) return false;
-    if (info.m_segmentVertexIndex[0] != info.m_segmentVertexIndex[1]) return false;
-    segment = info.m_segmentIndex;
-    return true;
-  };
-  long lo = static_cast<long>(nearest);
-  unsigned loSeg = 0;
-  Value probe;
-  while (lo >= 0 && !resolvesToPoint(lo, loSeg)) --lo;
-  if (lo < 0) return false;
-  long hi = static_cast<long>(nearest) + 1;
-  unsigned hiSeg = 0;
-  while (GetPrimarySweepValue(probe, static_cast<unsigned>(hi), sourceID) &&
-         !resolvesToPoint(hi, hiSeg))
-    ++hi;
-  if (!GetPrimarySweepValue(probe, static_cast<unsigned>(hi), sourceID) || hiSeg != loSeg)
-    return false;
-  Value si, sj;
-  std::vector<Value> vi, vj;
-  if (!GetPrimarySweepValue(si, static_cast<unsigned>(lo), sourceID) ||
-      !GetPrimarySweepValue(sj, static_cast<unsigned>(hi), sourceID) ||
-      !GetCurveValuesAtSweepIndex(vi, static_cast<int>(lo), drawingID) ||
-      !GetCurveValuesAtSweepIndex(vj, static_cast<int>(hi), drawingID))
-    return false;
-  const double span = sj.GetValue() - si.GetValue();
-  const double f = span != 0 ? (sweep.GetValue() - si.GetValue()) / span : 0.0;
-  out.clear();
-  for (std::size_t k = 0; k < 2; ++k)
-    out.emplace_back(vi[k].GetValue() + (vj[k].GetValue() - vi[k].GetValue()) * f,
-                     vi[k].GetUnits());
-  return true;
+  CurveSampleReader::Place place;
+  if (source == nullptr || !FindSamplePlace(place, sweep, source->GetID())) return false;
+  if (place.IsOnSample())
+    return GetCurveValuesAtSweepIndex(out, static_cast<int>(place.m_index), drawingID);
+  return GetSampleValues(out, *curve, place);
 }
 
 bool CartesianCurveGroup::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -292,35 +264,63 @@ bool CartesianCurveGroup::GetSweepValueAtPoint(Value& out, long drawingID,
 bool CartesianCurveGroup::InterpolateCurveAtX(std::vector<Value>& out, double x, double yRef,
                                               long drawingID) const {
   const ICurveDrawing* curve = m_data.GetCurve(drawingID);
-  if (curve == nullptr) return false;
+  const ICurveDataSource* source = curve != nullptr ? curve->GetCurveDataSource() : nullptr;
+  if (source == nullptr) return false;
   const CartesianAxisDetails* xDet = m_data.GetAxisDetails(AXIS_X);
   const double tol = xDet != nullptr
                          ? std::fabs(Units::ConvertToSI(xDet->m_tickSpacing / 50, xDet->m_dataFut))
                          : 0.0;
   BracketingPair best;
   if (!FindBracketingPair(best, *curve, x, yRef, std::isfinite(tol) ? tol : 0.0)) return false;
+  if (best.sweep0 < 0 || best.sweep1 < 0) return false;
+  // The built pair may stand for many samples: the samples between them whose X values hold x
+  // and whose values lie nearest yRef give the read-out, interpolated along the sweep.
+  const CurveSampleReader reader(*source);
+  const auto lo = static_cast<std::size_t>(std::min(best.sweep0, best.sweep1));
+  const auto hi = static_cast<std::size_t>(std::max(best.sweep0, best.sweep1));
+  const BaseCurveBuilder::ComponentSource& xs = m_pCurveBuilder->GetXSource();
+  const BaseCurveBuilder::ComponentSource& ys = m_pCurveBuilder->GetYSource();
   auto equal = [tol](double a, double b) { return core::IsEqual(a, b, 1e-14, tol); };
-  const double bx0 = best.p0[0].GetValue(), bx1 = best.p1[0].GetValue();
-  const double by0 = best.p0[1].GetValue(), by1 = best.p1[1].GetValue();
-  double f = 0.0;
-  if (equal(bx0, bx1)) {
-    if (equal(by0, by1)) {
-      out = best.p0;
-      return true;
+  double bestDistance = DBL_MAX;
+  bool found = false;
+  double x0 = kNaN, y0 = kNaN;
+  const bool first = reader.ComponentAt(x0, xs, CurveSampleReader::AtSample(lo)) &&
+                     reader.ComponentAt(y0, ys, CurveSampleReader::AtSample(lo));
+  if (!first) return false;
+  for (std::size_t k = lo; k < hi; ++k) {
+    double x1 = kNaN, y1 = kNaN;
+    if (!reader.ComponentAt(x1, xs, CurveSampleReader::AtSample(k + 1)) ||
+        !reader.ComponentAt(y1, ys, CurveSampleReader::AtSample(k + 1)))
+      return found;
+    const double distance = std::fabs(y1 - yRef) + std::fabs(y0 - yRef);
+    if (Brackets(x, x0, x1, equal) && distance < bestDistance) {
+      Value s0, s1;
+      if (!GetPrimarySweepValue(s0, static_cast<unsigned>(k), source->GetID()) ||
+          !GetPrimarySweepValue(s1, static_cast<unsigned>(k + 1), source->GetID()))
+        return found;
+      // Where x lies between the two samples, as a fraction of their sweep step.
+      const double f =
+          equal(x0, x1) ? (equal(y0, y1) ? 0.0 : (yRef - y0) / (y1 - y0)) : (x - x0) / (x1 - x0);
+      const double step = s1.GetValue() - s0.GetValue();
+      CurveSampleReader::Place place = CurveSampleReader::AtSample(k);
+      if (f > 0.0 && step != 0.0) {
+        place = CurveSampleReader::Place{.m_index = k,
+                                         .m_next = k + 1,
+                                         .m_sweep = s0.GetValue() + std::min(f, 1.0) * step,
+                                         .m_sweep0 = s0.GetValue(),
+                                         .m_sweep1 = s1.GetValue()};
+      }
+      std::vector<Value> values;
+      if (GetSampleValues(values, *curve, place)) {
+        out = std::move(values);
+        bestDistance = distance;
+        found = true;
+      }
     }
-    f = (yRef - by0) / (by1 - by0);
-  } else {
-    f = (x - bx0) / (bx1 - bx0);
+    x0 = x1;
+    y0 = y1;
   }
-  std::vector<Value> p0, p1;
-  if (!GetCurveValuesAtSweepIndex(p0, static_cast<int>(best.sweep0), drawingID) ||
-      !GetCurveValuesAtSweepIndex(p1, static_cast<int>(best.sweep1), drawingID))
-    return false;
-  out.clear();
-  for (std::size_t k = 0; k < 2; ++k)
-    out.emplace_back(p0[k].GetValue() + (p1[k].GetValue() - p0[k].GetValue()) * f,
-                     p0[k].GetUnits());
-  return true;
+  return found;
 }
 
 CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& view, bool xOnly,
@@ -347,8 +347,8 @@ CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& 
     ICurveDrawing* curve = visibleMember(r.m_curveID);
     if (curve == nullptr) continue;
     std::vector<Value> values;
-    if (!GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
-                             static_cast<unsigned>(r.indexInSegment)))
+    if (!GetSnappedPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
+                               static_cast<unsigned>(r.indexInSegment)))
       continue;
     int px = 0, py = 0;
     if (!GetScreenCoordinateByPlot(px, py, values, r.m_curveID, view)) continue;

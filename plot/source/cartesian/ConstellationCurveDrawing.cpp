@@ -1,8 +1,13 @@
 #include "cartesian/ConstellationCurveDrawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "cartesian/CartesianCurveGroup.h"
+#include "cartesian/CartesianDataTransform.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/units/Value.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
@@ -43,57 +48,79 @@ void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
     return;
   }
 
+  const auto* group = dynamic_cast<const CartesianCurveGroup*>(GetCurveGroup());
   const FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*column);
   std::vector<double> values;
   column->GetDoubleValues(values);
+  const CurveSampleReader reader(*source);
+  const std::size_t samples = reader.GetSampleCount();
   // A sweep column shorter than the curve would be read past its end.
-  const bool shortColumn = values.size() < GetNumPoints();
+  const bool shortColumn = values.size() < samples;
   if (shortColumn) KX_FAIL("nSize >= nPnts");
-  if (shortColumn || values.size() <= 2 || !(values[1] - values[0] < period)) {
+  values.resize(std::min(values.size(), samples));
+  if (group == nullptr || shortColumn || values.size() <= 2 || !(values[1] - values[0] < period) ||
+      !std::is_sorted(values.begin(), values.end())) {
     CurveDrawing::BuildDisplayList(device, context);
     return;
-  }
-  const std::vector<CurveSegmentRenderData>& segments = GetSegments();
-  for (const CurveSegmentRenderData& segment : segments) {
-    for (unsigned i = 0; i < segment.GetNumPoints(); ++i) {
-      long index = 0;
-      if (segment.GetPrimarySweepIndex(index, i) &&
-          (index < 0 || static_cast<std::size_t>(index) >= values.size())) {
-        KX_FAIL("a vertex's sweep index lies inside the sweep column");
-        CurveDrawing::BuildDisplayList(device, context);
-        return;
-      }
-    }
   }
 
   vgl_DrawFun* recorder = vgl_DrawFunBegin();
   RecordDisplayList(recorder);
   recorder->PointSize(3);
   const float depth = GetDepth();
+  const CartesianDataTransform transform(*group);
+  const int yAxis = group->GetGroupData().GetCurveYAxis(*this);
   std::vector<double> keptX, keptY;
-  double k = 1.0;
-  for (const CurveSegmentRenderData& segment : segments) {
-    for (unsigned i = 0; i < segment.GetNumPoints(); ++i) {
-      long o = 0;
-      if (!segment.GetPrimarySweepIndex(o, i)) continue;
-      bool keep = i == 0;
-      if (!keep && values[o] - start >= k * period) {
-        long previous = 0;
-        if (segment.GetPrimarySweepIndex(previous, i - 1) && values[o] != values[previous]) {
-          keep = true;
-          k += 1.0;
-        }
-      }
-      if (!keep) continue;
-      const double x = segment.m_xVec[i];
-      const double y = segment.m_yVec[i];
-      const float point[1][3] = {{static_cast<float>(x), static_cast<float>(y), depth}};
-      recorder->PolyPoint(1, point);
-      keptX.push_back(x);
-      keptY.push_back(y);
-    }
+  // Each symbol instant start + k x period inside the samples, read from the samples there.
+  const double first = std::floor((values.front() - start) / period) - 1.0;
+  const double last = std::ceil((values.back() - start) / period) + 1.0;
+  for (double k = first; k <= last; k += 1.0) {
+    CurveSampleReader::Place place;
+    if (!SymbolPlace(place, values, start + k * period)) continue;
+    std::vector<Value> point;
+    double nx = 0.0, ny = 0.0;
+    int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+    if (!group->GetSampleValues(point, *this, place) || point.size() < 2 ||
+        !transform.SIPointToNormalized(nx, ny, point[0].GetValue(), point[1].GetValue(), yAxis,
+                                       err) ||
+        err != CartesianDataTransform::NO_TRANSFORM_ERROR || !std::isfinite(nx) ||
+        !std::isfinite(ny))
+      continue;
+    const float at[1][3] = {{static_cast<float>(nx), static_cast<float>(ny), depth}};
+    recorder->PolyPoint(1, at);
+    keptX.push_back(nx);
+    keptY.push_back(ny);
   }
   if (CurveProbe* probe = GetGroupProbe())
     probe->AddCurveVertices(GetDrawingID(), keptX, keptY, depth);
   vgl_DrawFunEnd(recorder);
+}
+
+bool ConstellationCurveDrawing::SymbolPlace(CurveSampleReader::Place& out,
+                                            const std::vector<double>& sweep, double instant) {
+  const std::size_t n = sweep.size();
+  if (n < 2) return false;
+  // The first sample after the instant; the one before it is the last at or before it.
+  const auto next = static_cast<std::size_t>(std::upper_bound(sweep.begin(), sweep.end(), instant) -
+                                             sweep.begin());
+  // The step between sample i and its neighbour towards the other side of the instant.
+  auto step = [&](std::size_t i, std::size_t j) { return std::fabs(sweep[j] - sweep[i]); };
+  // A sample within a millionth of its step from the instant is the instant's sample: the two
+  // differ by rounding only.
+  if (next < n && sweep[next] - instant <= kOnSample * step(next, next > 0 ? next - 1 : 1)) {
+    out = CurveSampleReader::AtSample(next);
+    return true;
+  }
+  if (next > 0 &&
+      instant - sweep[next - 1] <= kOnSample * step(next - 1, next < n ? next : n - 2)) {
+    out = CurveSampleReader::AtSample(next - 1);
+    return true;
+  }
+  if (next == 0 || next == n) return false;
+  out = CurveSampleReader::Place{.m_index = next - 1,
+                                 .m_next = next,
+                                 .m_sweep = instant,
+                                 .m_sweep0 = sweep[next - 1],
+                                 .m_sweep1 = sweep[next]};
+  return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A curve of a constellation plot. A discrete trace that the host samples once per period
-// shows only the first point of each segment and then the first point at or after every
-// period boundary; only those points are probed. Every other trace is drawn as a plain curve.
+// shows one point per symbol instant (start + k x period), read from the samples there: the
+// sample at the instant, else the two around it interpolated along the sweep; only those points
+// are probed. Every other trace is drawn as a plain curve.
+#include <vector>
 
+#include "engine/CurveSampleReader.h"
 #include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
 
@@ -13,4 +16,10 @@ class PLOT_API ConstellationCurveDrawing : public CurveDrawing {
   ~ConstellationCurveDrawing() override;
 
   void BuildDisplayList(IDraw3DDevice* device, IPlotRefreshContext* context) override;
+
+  // How near a sample an instant must lie, in sample steps, to take that sample.
+  static constexpr double kOnSample = 1e-6;
+  // Where a symbol instant lies among the ascending sweep values; false outside them.
+  static bool SymbolPlace(CurveSampleReader::Place& out, const std::vector<double>& sweep,
+                          double instant);
 };

@@ -30,8 +30,9 @@ void CurveBuildRunJoiner::Start(const DataReductionConfig& config, double bucket
 }
 
 bool CurveBuildRunJoiner::IsInside(double x, double y) const {
+  // The reducer cuts a curve reduced along X alone to the visible X range only.
   return x >= m_config.m_visibleXMin && x <= m_config.m_visibleXMax &&
-         y >= m_config.m_visibleYMin && y <= m_config.m_visibleYMax;
+         (m_reducible || (y >= m_config.m_visibleYMin && y <= m_config.m_visibleYMax));
 }
 
 std::size_t CurveBuildRunJoiner::LastBucketStart(const std::vector<double>& x,

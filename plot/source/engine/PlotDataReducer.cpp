@@ -266,8 +266,10 @@ double PlotDataReducer::BucketCount(const DataReductionConfig& config, int scree
                                     bool reducible) {
   const double screen = std::ceil(screenWidth * config.m_ratio);
   if (!reducible || !(config.m_pixelColumns >= 1.0)) return screen;
-  // A count a rounding away from a whole number of columns is that number.
-  return std::min(screen, std::ceil(config.m_pixelColumns * (1.0 - 1e-9)));
+  // The view's own pixel columns, also where they are more than the screen gives: a window
+  // across two monitors or a picture larger than the screen needs a bucket per column. A count
+  // a rounding away from a whole number of columns is that number.
+  return std::ceil(config.m_pixelColumns * (1.0 - 1e-9));
 }
 
 bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
@@ -297,6 +299,11 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
                  "strides positive and finite"))
     return false;
 
+  // A curve reduced along X alone is cut to the visible X range only: its buckets keep their
+  // extremes wherever they lie, and the view clips them. Cut at the Y edges too, a dense curve
+  // under a Y zoom would fall into many short pieces that no longer draw as one band.
+  const Rect clip = reducible ? Rect{r.xMin, r.xMax, -HUGE_VAL, HUGE_VAL} : r;
+
   // No more than the run can emit, whatever the zoom.
   const double runLength = static_cast<double>(last - first + 1);
   result.m_x.reserve(static_cast<std::size_t>(std::min(buckets, runLength)));
@@ -311,7 +318,7 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
   for (;;) {
     const std::size_t clipStart = i;
     std::size_t stop = i;
-    if (!Clip(r, x, y, i, last, stop)) {
+    if (!Clip(clip, x, y, i, last, stop)) {
       // Where the curve leaves the rectangle for good.
       if (i != first && walk.IsOpen()) walk.Emit(i, x, y);
       break;
@@ -332,7 +339,7 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
       i = stop;
     }
     if (i > last) break;
-    allInside = allInside && stop == clipStart && r.OutCode(x[i], y[i]) == 0;
+    allInside = allInside && stop == clipStart && clip.OutCode(x[i], y[i]) == 0;
     if (allInside && alongX && i > first) *lastBucket = {i, result.m_x.size()};
     const std::size_t next = alongX
                                  ? Bucket(x, y, r.xMin, strideX, i, last, !reducible, keep, kept)

@@ -1,7 +1,8 @@
 #pragma once
-// Cuts a run of normalised points to the visible rectangle and thins it to at most four points
-// per bucket (ceil(screen width x zoom ratio) buckets across the visible width), keeping each
-// bucket's extremes; a curve that leaves the rectangle and comes back starts a new segment.
+// Cuts a run of normalised points to the visible rectangle (a curve reduced along X alone to the
+// visible X range) and thins it to at most four points per bucket (ceil(screen width x zoom
+// ratio) buckets across the visible width), keeping each bucket's extremes; a curve that leaves
+// the rectangle and comes back starts a new segment.
 // Each kept point is mapped back to its sample.
 //
 // A curve reduced along X alone is bucketed by columns of a fixed grid from the visible
@@ -10,7 +11,7 @@
 // greatest, so the lines between buckets are the curve's own lines and, where the grid falls
 // on the screen's pixel columns, each column shows exactly the heights the curve takes in it.
 // When the config knows how many device pixel columns the view draws across the visible width,
-// the grid takes that many buckets (never more than the screen gives), so that it falls on them.
+// the grid takes that many buckets, however wide the screen, so that it falls on them.
 #include <cstddef>
 #include <vector>
 
@@ -30,8 +31,9 @@ class PLOT_API PlotDataReducer {
   // the debug output on the given channel at level 2.
   static int GetScreenWidth(int channel);
   static bool IsRegressionTestMode();
-  // ceil(screen width x zoom ratio) buckets across the visible width; along X alone, no more
-  // than the config's pixel columns when it knows them.
+  // ceil(screen width x zoom ratio) buckets across the visible width; along X alone, the
+  // config's pixel columns when it knows them (more than the screen gives for a picture wider
+  // than the screen).
   static double BucketCount(const DataReductionConfig& config, int screenWidth, bool reducible);
 
   // Reduces x[first..last], y[first..last]; sample indices are offset + index. False when the

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/CurveSampleReader.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
@@ -117,7 +118,7 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
                                  const IPlotRefreshContext& view) const override;
   // The values of every built point of the curve; their number (0 for a foreign id).
   int GetCurveDataValues(std::vector<std::vector<Value>>& out, long curveDrawingID) const;
-  // The values of the built point at a primary-sweep index.
+  // The values of the curve's sample at a primary-sweep index.
   virtual bool GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
                                           long curveDrawingID) const;
   // One printf format per read-out for the graph sub-view; none for another.
@@ -133,6 +134,11 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   bool ChartToData(double x, double y, double& angle, double& magnitude) const;
   // The read-out values of a chart point.
   void ChartPointValues(std::vector<Value>& values, double x, double y) const;
+  // The read-out values of an angle (degrees, in the range the chart reads) and a magnitude.
+  void DataPointValues(std::vector<Value>& values, double angle, double magnitude) const;
+  // The read-out values of the curve at a place of its samples.
+  bool GetSampleValues(std::vector<Value>& values, const ICurveDrawing& curve,
+                       const CurveSampleReader::Place& place) const;
   // Chart point to screen pixels (y down) of the view, and back.
   bool ChartToScreen(double x, double y, int& sx, int& sy, const IPlotRefreshContext& view) const;
   bool ScreenToChart(int sx, int sy, double& x, double& y, const IPlotRefreshContext& view) const;

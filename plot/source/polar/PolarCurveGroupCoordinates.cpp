@@ -5,7 +5,6 @@
 #include <list>
 
 #include "attributes/PolarLayoutAttribute.h"
-#include "datamodel/PrimarySweepResolveInfo.h"
 #include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
@@ -117,9 +116,14 @@ void PolarCurveGroup::GetSmithReadouts(bool& impedance, bool& admittance) const 
 }
 
 void PolarCurveGroup::ChartPointValues(std::vector<Value>& values, double x, double y) const {
-  values.clear();
   double angle = 0.0, magnitude = 0.0;
   ChartToData(x, y, angle, magnitude);
+  DataPointValues(values, angle, magnitude);
+}
+
+void PolarCurveGroup::DataPointValues(std::vector<Value>& values, double angle,
+                                      double magnitude) const {
+  values.clear();
   values.push_back(Plain(angle));
   values.push_back(Plain(magnitude));
   if (m_plotType != 4) return;
@@ -251,13 +255,37 @@ bool PolarCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& points
   return GetCurveDataValues(points, curveDrawingID) > 0;
 }
 
+bool PolarCurveGroup::GetSampleValues(std::vector<Value>& values, const ICurveDrawing& curve,
+                                      const CurveSampleReader::Place& place) const {
+  values.clear();
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  if (source == nullptr || !m_curveBuilder) return false;
+  const CurveSampleReader reader(*source);
+  // The builder's X component is the angle (radians), its Y component the magnitude.
+  double radians = 0.0, magnitude = 0.0;
+  if (!reader.ComponentAt(radians, m_curveBuilder->GetXSource(), place) ||
+      !reader.ComponentAt(magnitude, m_curveBuilder->GetYSource(), place))
+    return false;
+  // In the range the chart reads its angles: 0 to 360 on a polar chart, else -180 to 180.
+  double angle = radians * kRadiansToDegrees;
+  if (m_plotType == 2) {
+    angle = std::fmod(angle, 360.0);
+    if (angle < 0.0) angle += 360.0;
+  } else {
+    angle = std::remainder(angle, 360.0);
+    if (angle == -180.0) angle = 180.0;
+  }
+  DataPointValues(values, angle, magnitude);
+  return true;
+}
+
 bool PolarCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& values, long sweepIndex,
                                                  long curveDrawingID) const {
   values.clear();
   const ICurveDrawing* curve = GetCurveDrawing(curveDrawingID);
-  PrimarySweepResolveInfo info;
-  if (curve == nullptr || !curve->ResolvePrimarySweepIndex(info, sweepIndex)) return false;
-  return GetBuiltPointValues(values, *curve, info.m_segmentIndex, info.m_segmentVertexIndex[0]);
+  if (curve == nullptr || sweepIndex < 0) return false;
+  return GetSampleValues(values, *curve,
+                         CurveSampleReader::AtSample(static_cast<std::size_t>(sweepIndex)));
 }
 
 bool PolarCurveGroup::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
@@ -265,11 +293,13 @@ bool PolarCurveGroup::GetValuesAtSweep(std::vector<Value>& values, const Value& 
   values.clear();
   const ICurveDrawing* curve = GetCurveDrawing(curveDrawingID);
   const ICurveDataSource* source = curve != nullptr ? curve->GetCurveDataSource() : nullptr;
-  unsigned index = 0;
+  CurveSampleReader::Place place;
   if (source == nullptr || m_pDoc == nullptr ||
-      !m_pDoc->GetDataIndexFromPrimarySweepValue(index, sweep, source->GetID(), false))
+      !CurveSampleReader::FindPlace(place, *m_pDoc, source->GetID(), sweep.GetValue()))
     return false;
-  return GetCurveValuesAtSweepIndex(values, static_cast<long>(index), curveDrawingID);
+  if (place.IsOnSample())
+    return GetCurveValuesAtSweepIndex(values, static_cast<long>(place.m_index), curveDrawingID);
+  return GetSampleValues(values, *curve, place);
 }
 
 int PolarCurveGroup::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
@@ -353,8 +383,10 @@ CPlotSnappedData PolarCurveGroup::Snap(int x, int y, IPlotRefreshContext& view) 
     if (r.isCurve) continue;
     ICurveDrawing* curve = GetCurveDrawing(r.m_curveID);
     if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
+    // The values of the point's sample; the built point's where it has none.
     std::vector<Value> values;
-    if (!GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
+    if (!(r.pointIndex >= 0 && GetCurveValuesAtSweepIndex(values, r.pointIndex, r.m_curveID)) &&
+        !GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
                              static_cast<unsigned>(r.indexInSegment)))
       continue;
     int px = 0, py = 0;
