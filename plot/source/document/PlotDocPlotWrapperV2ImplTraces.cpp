@@ -29,6 +29,7 @@
 #include "plot/ISelectionManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
-  if (created && cra && m_initedPlotType == 5) cra->GetLineRenderAttribForEdit().SetWidth(1);
+  if (created && cra && m_initedPlotType == kEyeDiagramPlot)
+    cra->GetLineRenderAttribForEdit().SetWidth(1);
   return curve;
 }
 
@@ -166,8 +168,8 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForUpdate(bool& isNew, long 
 unsigned PlotDocPlotWrapperV2Impl::LoadInterpolationData(CurveDataSource* source, long traceID,
                                                          long curveID) {
   if (!source) return 0;
-  if (m_initedPlotType != 1 && m_initedPlotType != 5 && m_initedPlotType != 21 &&
-      m_initedPlotType != 24) {
+  if (m_initedPlotType != kPTCartesianPlot && m_initedPlotType != kEyeDiagramPlot &&
+      m_initedPlotType != kPTStackedPlot && m_initedPlotType != kPTDigitalPlot) {
     source->ClearInterpolationData();
     return 0;
   }

@@ -12,6 +12,7 @@
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 #include "polar/PolarCurveDetails.h"
 
 class BaseCurveBuilder;
@@ -98,7 +99,10 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
 
   // --- IPlotCoordinate: angle and magnitude (and on a Smith chart RX, GB, Q and VSWR).
-  int GetCoordinateKind() const override { return m_plotType == 4 ? 2 : 1; }
+  // The read-out kind of a polar chart of a plot type: a Smith chart reads out in its own
+  // coordinates (kind 2), the other polar charts in angle and magnitude (kind 1).
+  static int CoordinateKindOf(int plotType) { return plotType == kPTSmithChartPlot ? 2 : 1; }
+  int GetCoordinateKind() const override { return CoordinateKindOf(m_plotType); }
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
@@ -123,8 +127,8 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // One printf format per read-out for the graph sub-view; none for another.
   int GetCoordinateFormats(std::vector<AString>& formats, long subViewID) const;
   long GetSubViewIDOfCurve(long curveDrawingID) const;
-  int GetNumCoordinateSpaces() const { return m_plotType == 4 ? 3 : 1; }
-  int GetCoordinateSpaceKind() const { return m_plotType == 4 ? 2 : 1; }
+  int GetNumCoordinateSpaces() const { return m_plotType == kPTSmithChartPlot ? 3 : 1; }
+  int GetCoordinateSpaceKind() const { return GetCoordinateKind(); }
 
   // Angle (degrees) and magnitude to the unit disc; false (no position) without a usable rho
   // range.

@@ -66,7 +66,9 @@ bool PolarDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const
   return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
 }
 
-int PolarDisplayTypeManager::GetCoordinateKind() const { return m_plotType == 4 ? 2 : 1; }
+int PolarDisplayTypeManager::GetCoordinateKind() const {
+  return PolarCurveGroup::CoordinateKindOf(m_plotType);
+}
 
 bool PolarDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                         const IPlotRefreshContext& view) const {
