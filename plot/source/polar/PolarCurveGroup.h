@@ -67,7 +67,14 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // Adding a curve (or replacing it) and a member leaving mark the group for rebuilding and
   // drop the probe geometry; removing anything else changes nothing. A curve's record is
   // measured unless it is circle, region or arc data (0..1 then).
-  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int rebuildOption) override;
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   bool IsMarkerValid(const IMarkerDataSource&) const override { return true; }
   void GetDefaultViewWindow(double& x0, double& x1, double& y0, double& y1) const override;
