@@ -60,12 +60,6 @@ std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSub
   return m_mediator ? m_mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
 }
 
-bool PolarDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                               long curveDrawingID) const {
-  values.clear();
-  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
-}
-
 int PolarDisplayTypeManager::GetCoordinateKind() const {
   return PolarCurveGroup::CoordinateKindOf(m_plotType);
 }
