@@ -404,7 +404,8 @@ long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill)
 CurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForDigitalUpdate(val::ParameterType kind,
                                                                     long traceID, long variationIdx,
                                                                     long itemID) {
-  KX_ASSERT(m_initedPlotType == kPTDigitalPlot || m_initedPlotType == kPTDataTable);
+  KX_ASSERT(m_initedPlotType == static_cast<int>(kPTDigitalPlot) ||
+            m_initedPlotType == static_cast<int>(kPTDataTable));
   const bool bAccumulateMode = GetDisplayDataManager().GetAccumulateMode();
   KX_ASSERT(bAccumulateMode == false);
   const long id = m_pDigitalMgr->GetCurveDataSourceID(traceID, variationIdx, itemID);
