@@ -8,6 +8,7 @@
 #include "plot/BodeDisplayTypeAttribute.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void ScenarioRunner::GainDB(const Args& a) {
     throw Error("plot '" + a[0] + "' has no plot type");
   if (a[1] != "on" && a[1] != "off") throw Error("usage: " + m_verbs.at("gain-db").usage);
   // Only a Bode plot draws a gain: on another kind the setting would change nothing shown.
-  if (const long type = doc->GetDisplayTypeManager()->GetPlotType(); type != 20) {
+  if (const long type = doc->GetDisplayTypeManager()->GetPlotType(); type != kPTBodePlot) {
     m_out << "gain-db " << a[0] << " " << a[1] << ": refused (plot type " << type
           << " is not a Bode plot)\n";
     return;

@@ -24,6 +24,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -80,7 +81,8 @@ bool TableOnOff(const std::string& text) {
 
 PlotDoc& TableDoc(PlotHost::Plot& plot, const std::string& name) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
-  if (!doc || !doc->GetDisplayTypeManager() || doc->GetDisplayTypeManager()->GetPlotType() != 25)
+  if (!doc || !doc->GetDisplayTypeManager() ||
+      doc->GetDisplayTypeManager()->GetPlotType() != kPTDataTable)
     throw Error("plot '" + name + "' is no data table");
   return *doc;
 }

@@ -25,6 +25,7 @@
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ constexpr std::size_t kRepresentationChangedBit = 7;
 constexpr std::size_t kRowsAutoFitChangedBit = 4;
 constexpr std::size_t kRowHeightChangedBit = 5;
 constexpr int kMaxRowHeightPixels = 100000;
-constexpr long kDigitalPlotType = 24;
 
 PlotDoc& DigitalDocOf(PlotHost::Plot& plot, const std::string& name) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
@@ -203,7 +203,7 @@ void ScenarioRunner::EditDigitalLayout(
     const std::function<void(CDigitalLayoutModeAttribute&)>& edit, const std::string& echo) {
   PlotHost::Plot& plot = Need(name);
   PlotDoc& doc = DigitalDocOf(plot, name);
-  if (doc.GetDisplayTypeManager()->GetPlotType() != kDigitalPlotType)
+  if (doc.GetDisplayTypeManager()->GetPlotType() != kPTDigitalPlot)
     throw Error("plot '" + name + "' is no digital waveform plot");
   // A height the setting refuses (it posts why) leaves it as it was, as the property editor
   // drops such an edit.

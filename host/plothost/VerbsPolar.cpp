@@ -14,6 +14,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 #include "plot/PolarChartListing.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
@@ -152,7 +153,8 @@ void ScenarioRunner::Rho(const Args& a) {
             PolarAttribute<PolarRhoAxisAttribute>(doc, doc.GetIDForStockSource(kGridStockName)))
       rho->GetTickSpacing(shownSpacing);
     std::vector<AString> args;
-    const bool radiationPattern = doc.GetDisplayTypeManager()->GetPlotType() == 3;
+    const bool radiationPattern =
+        doc.GetDisplayTypeManager()->GetPlotType() == kPTRadiationPatternPlot;
     switch (PolarRhoAxisAttribute::RangeProblem(min, max, spacing.value_or(shownSpacing),
                                                 !radiationPattern, args)) {
       case 0:

@@ -24,6 +24,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PropertyTabType.h"
 
 namespace {
 
@@ -94,7 +95,6 @@ void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataMa
 }
 
 // The property editor's tab of trace characteristics.
-constexpr int kTcTab = 45113;
 
 // What the property editor does with a batch of edited rows: one host command under which the
 // characteristic's server applies them.
@@ -107,7 +107,7 @@ class TcEditCommand : public VelmarCommand {
         m_changes(std::move(changes)),
         m_applied(applied) {}
   bool DoIt() override {
-    m_applied = m_server.ApplyPropChanges(m_changes, this, kTcTab);
+    m_applied = m_server.ApplyPropChanges(m_changes, this, PropertyTab::kTraceCharacteristicsTab);
     return m_applied;
   }
   AString GetScriptCommandName() const override { return L"EditProperties"; }
@@ -262,7 +262,7 @@ void ScenarioRunner::TcProps(const Args& a) {
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   IPropServer& server = TcServer(mgr, Need(a[0]).report->owner.GetOwnerName().ToUtf8(), a[0], a[1]);
   PropList rows(1);
-  server.GetProps(rows, nullptr, kTcTab);
+  server.GetProps(rows, nullptr, PropertyTab::kTraceCharacteristicsTab);
   m_out << "tc-props " << a[0] << " " << a[1] << ": \"" << server.GetDisplayName().ToUtf8()
         << "\", " << rows.size() << " row(s)\n";
   PrintTcRows(m_out, rows);
@@ -274,7 +274,7 @@ void ScenarioRunner::TcEdit(const Args& a) {
   IPropServer& server = TcServer(mgr, plot.report->owner.GetOwnerName().ToUtf8(), a[0], a[1]);
   // Every row the server has, a full range's start and end among them.
   PropList listed(1);
-  server.GetProps(listed, nullptr, kTcTab, true);
+  server.GetProps(listed, nullptr, PropertyTab::kTraceCharacteristicsTab, true);
   std::vector<std::unique_ptr<Property>> typed;
   PropChanges changes;
   for (std::size_t i = 2; i < a.size(); ++i) {

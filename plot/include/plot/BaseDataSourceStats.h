@@ -45,7 +45,15 @@ class PLOT_API BaseDataSourceStats : public virtual IPlotDataSourceVisitor {
 
   // --- IPlotDataSourceVisitor
   // Trace characteristics and stages are not collected.
-  PLOT_DATA_SOURCE_VISITOR_OVERRIDES;
+  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) override;
+  void VisitHeader(IPlotHeaderDataSource& source) override;
+  void VisitMarkerLegend(IMarkerLegendDataSource& source) override;
+  void VisitDeltaMarker(IDeltaMarkerDataSource& source) override;
+  void VisitMarker(IMarkerDataSource& source) override;
+  void VisitLegend(ILegendDataSource& source) override;
+  void VisitCurve(ICurveDataSource& source) override;
+  void VisitStage(IStageDataSource& source) override;
+  void VisitNote(INoteDataSource& source) override;
   void VisitOther(IPlotDataSource&) override {}
 
   void Clear();

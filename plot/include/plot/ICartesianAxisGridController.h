@@ -41,24 +41,3 @@ class PLOT_API ICartesianAxisGridController {
   ICartesianAxisGridController(const ICartesianAxisGridController&) = default;
   ICartesianAxisGridController& operator=(const ICartesianAxisGridController&) = default;
 };
-
-// The settings above as overrides defined in a source. A controller that takes every setting
-// itself declares PLOT_CARTESIAN_AXIS_GRID_OVERRIDES; one that leaves the automatic and manual
-// ranges to its kind, the settings but the ranges. Written as a declaration (with the closing
-// semicolon).
-#define PLOT_CARTESIAN_AXIS_GRID_OVERRIDES_BUT_RANGES                                            \
-  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;        \
-  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;   \
-  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override; \
-  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;                          \
-  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;    \
-  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision, bool refresh) \
-      override;                                                                                  \
-  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;                          \
-  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override
-#define PLOT_CARTESIAN_AXIS_GRID_RANGE_OVERRIDES                        \
-  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override; \
-  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override
-#define PLOT_CARTESIAN_AXIS_GRID_OVERRIDES       \
-  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES_BUT_RANGES; \
-  PLOT_CARTESIAN_AXIS_GRID_RANGE_OVERRIDES

@@ -54,18 +54,3 @@ class PLOT_API ICartesianAxisValueService {
     return 0;
   }
 };
-
-// In a service that answers the details and every conversion itself: an override of each,
-// defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_CARTESIAN_AXIS_VALUE_SERVICE_OVERRIDES                                     \
-  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;    \
-  void FormatAxisValue(AString& out, CartesianAxisType axis, double si, bool withUnits) \
-      const override;                                                                   \
-  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,       \
-                  const IPlotRefreshContext& view, double& si) const override;          \
-  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,       \
-                  const IPlotRefreshContext& view, double& pixel) const override;       \
-  double NormalizedToSI(CartesianAxisType axis, double normalized) const override;      \
-  double NormalizedToAxis(CartesianAxisType axis, double normalized) const override;    \
-  double SIToNormalized(CartesianAxisType axis, double si) const override;              \
-  double AxisToNormalized(CartesianAxisType axis, double value) const override

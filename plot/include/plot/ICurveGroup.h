@@ -98,15 +98,3 @@ class PLOT_API ICurveGroup : public IPlotCoordinate,
   // Drops the visual Y scaling of every curve and rebuilds the curves it affected.
   virtual void ResetVisualScaling() {}
 };
-
-// In a group that keeps members of its own: an override of each membership operation above,
-// defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES                                \
-  void AddCurve(ICurveDrawing* curve) override;                              \
-  void RemoveCurve(ICurveDrawing* curve) override;                           \
-  void AddCurveToData(ICurveDrawing* curve) override;                        \
-  void EnsureValid(int rebuildOption) override;                              \
-  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override; \
-  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;      \
-  ICurveDrawing* GetCurveDrawing(long drawingID) const override;             \
-  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override

@@ -13,27 +13,6 @@ class NyquistDisplayTypeManager;
 class PolarDisplayTypeManager;
 class StackedDisplayTypeManager;
 
-// The kinds, in the interface's order, as (kind, manager class): the visit of a kind is
-// Visit<kind>.
-#define PLOT_DISPLAY_TYPE_MANAGER_KINDS(X)    \
-  X(DataTable, CDataTableDisplayTypeManager)  \
-  X(Nyquist, NyquistDisplayTypeManager)       \
-  X(Digital, DigitalDisplayTypeManager)       \
-  X(EyeDiagram, EyeDiagramDisplayTypeManager) \
-  X(Stacked, StackedDisplayTypeManager)       \
-  X(Bode, BodeDisplayTypeManager)             \
-  X(Polar, PolarDisplayTypeManager)           \
-  X(Cartesian, CartesianDisplayTypeManager)
-
-#define PLOT_DISPLAY_TYPE_MANAGER_OVERRIDE_VISIT(Kind, Manager) \
-  void Visit##Kind(Manager& manager) override;
-
-// In a visitor that answers every kind itself: an override of each Visit<kind>, defined in its
-// source. Written as a declaration (with the closing semicolon).
-#define PLOT_DISPLAY_TYPE_MANAGER_VISITOR_OVERRIDES                         \
-  PLOT_DISPLAY_TYPE_MANAGER_KINDS(PLOT_DISPLAY_TYPE_MANAGER_OVERRIDE_VISIT) \
-  static_assert(true)
-
 class PLOT_API IDisplayTypeManagerVisitor {
  public:
   // Data table plots (type 25).

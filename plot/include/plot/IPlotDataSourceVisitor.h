@@ -14,27 +14,6 @@ class IPlotHeaderDataSource;
 class IStageDataSource;
 class ITraceCharacteristicsDataSource;
 
-// The kinds with a visit of their own, in the interface's order, as (kind, source class): the
-// visit of a kind is Visit<kind>.
-#define PLOT_DATA_SOURCE_KINDS(X)                          \
-  X(TraceCharacteristics, ITraceCharacteristicsDataSource) \
-  X(Header, IPlotHeaderDataSource)                         \
-  X(MarkerLegend, IMarkerLegendDataSource)                 \
-  X(DeltaMarker, IDeltaMarkerDataSource)                   \
-  X(Marker, IMarkerDataSource)                             \
-  X(Legend, ILegendDataSource)                             \
-  X(Curve, ICurveDataSource)                               \
-  X(Stage, IStageDataSource)                               \
-  X(Note, INoteDataSource)
-
-#define PLOT_DATA_SOURCE_OVERRIDE_VISIT(Kind, Source) void Visit##Kind(Source& source) override;
-
-// In a visitor that answers every kind itself: an override of each Visit<kind> (VisitOther
-// aside), defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_DATA_SOURCE_VISITOR_OVERRIDES                \
-  PLOT_DATA_SOURCE_KINDS(PLOT_DATA_SOURCE_OVERRIDE_VISIT) \
-  static_assert(true)
-
 class PLOT_API IPlotDataSourceVisitor {
  public:
   virtual ~IPlotDataSourceVisitor();

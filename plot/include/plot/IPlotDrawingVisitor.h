@@ -6,30 +6,6 @@
 class ICurveDrawing;
 class IPlotDrawing;
 
-// The general drawing kinds, in the interface's order, as (kind, drawing class): the visit of a
-// kind is Visit<kind>.
-#define PLOT_DRAWING_KINDS(X)                  \
-  X(TraceCharacteristicsDrawing, IPlotDrawing) \
-  X(DeltaMarkerDrawing, IPlotDrawing)          \
-  X(MarkerDrawing, IPlotDrawing)               \
-  X(PlotHeaderDrawing, IPlotDrawing)           \
-  X(DeltaMarkerLegendDrawing, IPlotDrawing)    \
-  X(MarkerLegendDrawing, IPlotDrawing)         \
-  X(StageDrawing, IPlotDrawing)                \
-  X(LegendDrawing, IPlotDrawing)               \
-  X(CurveDrawing, ICurveDrawing)               \
-  X(NoteDrawing, IPlotDrawing)
-
-#define PLOT_DRAWING_OVERRIDE_VISIT(Kind, Drawing) \
-  void Visit##Kind(const Drawing& drawing) override;
-
-// In a visitor that answers every general kind itself: an override of each Visit<kind>
-// (VisitDrawing aside), defined in its source. Written as a declaration (with the closing
-// semicolon).
-#define PLOT_DRAWING_VISITOR_OVERRIDES            \
-  PLOT_DRAWING_KINDS(PLOT_DRAWING_OVERRIDE_VISIT) \
-  static_assert(true)
-
 class PLOT_API IPlotDrawingVisitor {
  public:
   virtual ~IPlotDrawingVisitor();

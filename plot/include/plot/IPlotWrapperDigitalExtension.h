@@ -55,14 +55,3 @@ class PLOT_API IPlotWrapperDigitalExtension {
  protected:
   ~IPlotWrapperDigitalExtension() = default;  // the plot is deleted through IPlotWrapperV2
 };
-
-// The integer and character signal adds and every signal update above, as (operation, values
-// iterator, value kind): an implementation expands them to override each with one signature and
-// body. The enum signal add takes its enum name besides and is written out.
-#define PLOT_WRAPPER_DIGITAL_SIGNAL_ADDS(FORM)            \
-  FORM(AddIntDigitalSignalTrace, IntIter, val::kIntParam) \
-  FORM(AddCharDigitalSignalTrace, CharIter, val::kCharParam)
-#define PLOT_WRAPPER_DIGITAL_SIGNAL_UPDATES(FORM)               \
-  FORM(UpdateIntDigitalSignalTrace, IntIter, val::kIntParam)    \
-  FORM(UpdateCharDigitalSignalTrace, CharIter, val::kCharParam) \
-  FORM(UpdateEnumDigitalSignalTrace, IntIter, val::kEnumParam)

@@ -244,11 +244,3 @@ class PLOT_API IPlotWrapperV2 : public IPlotWrapper {
   virtual void SynchronizeCurveData(bool refresh, IProgressMonitor* monitor) = 0;
   virtual void DoFitXInView() = 0;
 };
-
-// The two-column trace forms of AddTrace and UpdateTrace above, as (X iterator, Y iterator)
-// pairs: an implementation expands it to override each form with one signature and body.
-#define PLOT_WRAPPER_V2_COLUMN_TRACE_FORMS(FORM) \
-  FORM(ComplexIter, ComplexIter)                 \
-  FORM(ComplexIter, RealIter)                    \
-  FORM(RealIter, ComplexIter)                    \
-  FORM(RealIter, RealIter)

@@ -90,18 +90,38 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                    Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool flag,
                    bool inPlace, long traceID, long curveID, bool refresh,
                    IProgressMonitor* monitor) override;
-  // The two-column forms: one AddTrace and one UpdateTrace for each (X, Y) iterator pair.
-#define PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM(XIt, YIt)                                             \
-  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count, \
-                XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,        \
-                long tag, bool flag, long traceID, long curveID, bool refresh,                    \
-                IProgressMonitor* monitor) override;                                              \
-  long UpdateTrace(long sourceID, const AString& text1, const AString& yName,                     \
-                   const AString& text2, unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, \
-                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,           \
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                ComplexIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, ComplexIter x, ComplexIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
                    long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
-  PLOT_WRAPPER_V2_COLUMN_TRACE_FORMS(PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM)
-#undef PLOT_WRAPPER_V2_DECLARE_COLUMN_FORM
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                ComplexIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, ComplexIter x, RealIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                RealIter x, ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                TraceType type, long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, ComplexIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
+  long AddTrace(const AString& text1, const AString& yName, const AString& text2, unsigned count,
+                RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                long tag, bool flag, long traceID, long curveID, bool refresh,
+                IProgressMonitor* monitor) override;
+  long UpdateTrace(long sourceID, const AString& text1, const AString& yName, const AString& text2,
+                   unsigned count, RealIter x, RealIter y, Units::FullUnitType yUnit,
+                   rep::YAxis yAxis, TraceType type, long tag, bool flag, bool inPlace,
+                   long traceID, long curveID, bool refresh, IProgressMonitor* monitor) override;
   long AddTrace(const AString& text1, const AString& yName, const AString& text2, SharedReals x,
                 SharedReals y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                 long tag, bool flag, long traceID, long curveID, bool refresh,
@@ -178,20 +198,33 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   long AddDigitalRecordTrace(const AString& recordName, const AString& yName, const AString& text2,
                              long traceID, long variationIdx, IProgressMonitor* monitor,
                              long itemID, long parentItemID, long tag, bool refresh) override;
-  // The integer and character signal adds and the signal updates share one signature.
-#define PLOT_WRAPPER_DECLARE_SIGNAL_FORM(Operation, ValueIt, kind)                                 \
-  long Operation(const AString& text1, const AString& yName, const AString& text2, unsigned count, \
-                 RealIter x, ValueIt values, long traceID, long variationIdx,                      \
-                 IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool flag,   \
-                 bool refresh) override;
-  PLOT_WRAPPER_DIGITAL_SIGNAL_ADDS(PLOT_WRAPPER_DECLARE_SIGNAL_FORM)
-  PLOT_WRAPPER_DIGITAL_SIGNAL_UPDATES(PLOT_WRAPPER_DECLARE_SIGNAL_FORM)
-#undef PLOT_WRAPPER_DECLARE_SIGNAL_FORM
+  long AddIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                unsigned count, RealIter x, IntIter values, long traceID,
+                                long variationIdx, IProgressMonitor* monitor, long itemID,
+                                long parentItemID, long tag, bool flag, bool refresh) override;
+  long AddCharDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                 unsigned count, RealIter x, CharIter values, long traceID,
+                                 long variationIdx, IProgressMonitor* monitor, long itemID,
+                                 long parentItemID, long tag, bool flag, bool refresh) override;
   long AddEnumDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
                                  unsigned count, RealIter x, IntIter values,
                                  const AString& enumName, long traceID, long variationIdx,
                                  IProgressMonitor* monitor, long itemID, long parentItemID,
                                  long tag, bool flag, bool refresh) override;
+  long UpdateIntDigitalSignalTrace(const AString& text1, const AString& yName, const AString& text2,
+                                   unsigned count, RealIter x, IntIter values, long traceID,
+                                   long variationIdx, IProgressMonitor* monitor, long itemID,
+                                   long parentItemID, long tag, bool flag, bool refresh) override;
+  long UpdateCharDigitalSignalTrace(const AString& text1, const AString& yName,
+                                    const AString& text2, unsigned count, RealIter x,
+                                    CharIter values, long traceID, long variationIdx,
+                                    IProgressMonitor* monitor, long itemID, long parentItemID,
+                                    long tag, bool flag, bool refresh) override;
+  long UpdateEnumDigitalSignalTrace(const AString& text1, const AString& yName,
+                                    const AString& text2, unsigned count, RealIter x,
+                                    IntIter values, long traceID, long variationIdx,
+                                    IProgressMonitor* monitor, long itemID, long parentItemID,
+                                    long tag, bool flag, bool refresh) override;
   void DeleteRecordAndChildren(long traceID, long variationIdx, long itemID) override;
 
   // The display-type manager (null until the plot type is set or when it was refused).

@@ -5,11 +5,12 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/PlotType.h"
 
 PolarCircleAxisAttribute::PolarCircleAxisAttribute()
     : m_decimalFieldWidth(3),
       m_decimalFieldPrecision(2),
-      m_plotType(2),
+      m_plotType(kPTPolarPlot),
       m_minorDivCount(5),
       m_majorDivCount(12) {
   m_line.SetStyle(LINESTYLE_SOLID);

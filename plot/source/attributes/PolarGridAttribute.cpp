@@ -4,6 +4,7 @@
 #include "kxcore/io/CBlock_ptr.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ io::ReadError ExchangeOptionalSubBlock(io::CBlock& parent, bool reading, const w
 
 }  // namespace
 
-PolarGridAttribute::PolarGridAttribute() : m_plotType(2), m_showGridLabels(true) {
+PolarGridAttribute::PolarGridAttribute() : m_plotType(kPTPolarPlot), m_showGridLabels(true) {
   SolidLine(m_circleLine, 0x00969696);
   SolidLine(m_angleLine, 0x00787878);
   SolidLine(m_impedanceRLine, 0x00787800);

@@ -130,25 +130,25 @@ void BaseCartesianPlotView::InsertFitMenus(CMenu* anchor) {
   const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();
   const long plotType = manager ? manager->GetPlotType() : long{kPTNoPlotType};
   switch (plotType) {
-    case 1: {
+    case kPTCartesianPlot: {
       int after = FindMenuPosWithID(anchor, kHostAnchorItem) + 1;
       InsertModuleMenu(anchor, kMenuBestVisual, after);
       break;
     }
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 26:
-    case 99:
+    case kPTPolarPlot:
+    case kPTRadiationPatternPlot:
+    case kPTSmithChartPlot:
+    case kEyeDiagramPlot:
+    case kPTConstellationPlot:
+    case kPTCartesianContourPlot:
+    case kPTSmithContourPlot:
+    case kPTBodePlot:
+    case kPTStackedPlot:
+    case kPTViewlessPlot:
+    case kPTNyquistPlot:
+    case kPTDigitalPlot:
+    case kPTPMFEyeDiagramPlot:
+    case kPTNoPlotType:
       break;
     default:
       KX_FAIL("A Cartesian view's plot type has its context-menu case");

@@ -9,6 +9,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/PlotType.h"
 #include "probes/Plot2DProbe.h"
 
 namespace CartesianAxisDrawUtil {
@@ -77,7 +78,7 @@ void ReadTicks(const CartesianLineAxisDataSource& source, const ICartesianCurveG
 
 bool IsConstellationPlot(const IPlotDoc* doc) {
   const IDisplayTypeManager* manager = doc != nullptr ? doc->GetDisplayTypeManager() : nullptr;
-  return manager != nullptr && manager->GetPlotType() == 6;
+  return manager != nullptr && manager->GetPlotType() == kPTConstellationPlot;
 }
 
 }  // namespace CartesianAxisDrawUtil

@@ -65,7 +65,14 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   bool Synchronize(IVelmarCommand* command) override;
   bool UpdateForDisplayType(IVelmarCommand* command) override;
   int GetNumCurves() const override { return m_data.GetNumCurves(); }
-  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int rebuildOption) override;
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
   bool IsPointInGroup(int x, int y, const IPlotRefreshContext& view,
@@ -111,13 +118,33 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   void RebuildCurves(CurvesByAxis& curves) override;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
-  PLOT_CARTESIAN_AXIS_VALUE_SERVICE_OVERRIDES;
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
+                       bool withUnits) const override;
+  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& si) const override;
+  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& pixel) const override;
+  double NormalizedToSI(CartesianAxisType axis, double normalized) const override;
+  double NormalizedToAxis(CartesianAxisType axis, double normalized) const override;
+  double SIToNormalized(CartesianAxisType axis, double si) const override;
+  double AxisToNormalized(CartesianAxisType axis, double value) const override;
   int CollectXValues(std::set<double>& out) const override;
   // Without that check: the record as last synchronised.
   const CartesianAxisDetails* GetShownAxisDetails(CartesianAxisType axis) const override;
 
   // --- ICartesianAxisGridController
-  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
   bool GetAxisRange(CartesianAxisType axis, double& min, double& max) const override;
 
   // --- ICartesianYAxisOverrider: visual factors are kept per curve, not per axis.

@@ -10,6 +10,7 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotType.h"
 
 CartesianDataSourceLinkVisitor::CartesianDataSourceLinkVisitor(
     IPlotDoc& doc, ISourceVisitorManipulator& manipulator, CartesianCurveMediator* mediator)
@@ -25,7 +26,7 @@ std::unique_ptr<IPlotDrawing> CartesianDataSourceLinkVisitor::CreateCurveDrawing
       dynamic_cast<const IContourDataSource*>(&source) != nullptr)
     return nullptr;
   const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
-  if (manager == nullptr || manager->GetPlotType() != 6)
+  if (manager == nullptr || manager->GetPlotType() != kPTConstellationPlot)
     return CartesianMediatorDataSourceLinkVisitor::CreateCurveDrawing(source, doc);
   ICurveGroup* group = GetCurveGroupForSource(source);
   if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;

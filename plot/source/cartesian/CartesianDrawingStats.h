@@ -47,7 +47,11 @@ class PLOT_API CartesianDrawingStats : public BaseCartesianDrawingVisitor, publi
   void OnClear() override;
 
   // --- ICartesianDrawingVisitor
-  PLOT_CARTESIAN_DRAWING_VISITOR_OVERRIDES;
+  void VisitHorizScrollerDrawing(const IPlotDrawing& drawing) override;
+  void VisitXMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitYAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitGridDrawing(const IPlotDrawing& drawing) override;
 
  private:
   GroupDrawingMap m_groupGridMap;

@@ -56,7 +56,11 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   // --- Drawing visits: the curves are not laid out here; the Cartesian kinds get the
   // attributes they draw from.
   void VisitCurveDrawing(const ICurveDrawing&) override {}
-  PLOT_CARTESIAN_DRAWING_VISITOR_OVERRIDES;
+  void VisitHorizScrollerDrawing(const IPlotDrawing& drawing) override;
+  void VisitXMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitYAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitGridDrawing(const IPlotDrawing& drawing) override;
 
  private:
   // Both stages into `layout` within `rect`, or the stage that is missing; the result of the

@@ -20,8 +20,21 @@ class PLOT_API CartesianMultiSelectionPolicy : public IMultiSelectionPolicy,
   bool CanSelectTogether(const std::list<const IPlotDrawing*>& selection,
                          const IPlotDrawing& candidate) const override;
 
-  PLOT_DRAWING_VISITOR_OVERRIDES;
-  PLOT_CARTESIAN_DRAWING_VISITOR_OVERRIDES;
+  void VisitTraceCharacteristicsDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitPlotHeaderDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitStageDrawing(const IPlotDrawing& drawing) override;
+  void VisitLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitCurveDrawing(const ICurveDrawing& drawing) override;
+  void VisitNoteDrawing(const IPlotDrawing& drawing) override;
+  void VisitHorizScrollerDrawing(const IPlotDrawing& drawing) override;
+  void VisitXMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitYAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
+  void VisitGridDrawing(const IPlotDrawing& drawing) override;
 
  private:
   // True when `count` drawings of S are of the candidate's kind, that is all of them.

@@ -3,6 +3,7 @@
 #include "cartesian/CartesianDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "plot/CartesianPlotView.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ CView* MakeCartesianPlotView(IPlotDoc& doc) { return new CartesianPlotView(doc);
 
 const bool kCartesianKindInstalled = [] {
   const PlotKindMakers makers{&MakeCartesianDisplayTypeManager, &MakeCartesianPlotView};
-  InstallPlotKind(1, makers);
-  InstallPlotKind(6, makers);
+  InstallPlotKind(kPTCartesianPlot, makers);
+  InstallPlotKind(kPTConstellationPlot, makers);
   return true;
 }();
 

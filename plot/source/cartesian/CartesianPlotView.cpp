@@ -8,6 +8,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IUIFSM.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void CartesianPlotView::CreateLayoutManager(IPlotDoc& doc, IPlotRefreshContext& 
 
 bool CartesianPlotView::SupportXMarker() {
   const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();
-  return !manager || manager->GetPlotType() != 6;
+  return !manager || manager->GetPlotType() != kPTConstellationPlot;
 }
 
 IPlotDrawingLayoutManager& CartesianPlotView::DoGetLayoutManager() {

@@ -35,6 +35,7 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PlotType.h"
 #include "plot/ProbeXMarkerHit.h"
 #include "probes/Plot2DProbe.h"
 
@@ -93,7 +94,7 @@ CartesianXMarkerDrawing::~CartesianXMarkerDrawing() = default;
 bool CartesianXMarkerDrawing::IsInDigitalPlot() const {
   const IPlotDoc* doc = GetPlotDoc();
   const IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
-  return manager != nullptr && manager->GetPlotType() == kDigitalPlotType;
+  return manager != nullptr && manager->GetPlotType() == kPTDigitalPlot;
 }
 
 bool CartesianXMarkerDrawing::GetBoundingBox(double min[3], double max[3]) const {

@@ -113,7 +113,6 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
                          float& height, float& width) const;
 
   // The plot type whose x-markers lie in their row's sub-view and bound a window around them.
-  static constexpr long kDigitalPlotType = 24;
 
  private:
   bool IsInDigitalPlot() const;

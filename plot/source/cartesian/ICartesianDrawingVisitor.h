@@ -7,23 +7,6 @@
 
 class IPlotDrawing;
 
-// The Cartesian drawing kinds, in the interface's order: the visit of a kind is Visit<kind>.
-#define PLOT_CARTESIAN_DRAWING_KINDS(X) \
-  X(HorizScrollerDrawing)               \
-  X(XMarkerDrawing)                     \
-  X(YAxisDrawing)                       \
-  X(XAxisDrawing)                       \
-  X(GridDrawing)
-
-#define PLOT_CARTESIAN_DRAWING_OVERRIDE_VISIT(Kind) \
-  void Visit##Kind(const IPlotDrawing& drawing) override;
-
-// In a visitor that answers every Cartesian kind itself: an override of each Visit<kind>,
-// defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_CARTESIAN_DRAWING_VISITOR_OVERRIDES                      \
-  PLOT_CARTESIAN_DRAWING_KINDS(PLOT_CARTESIAN_DRAWING_OVERRIDE_VISIT) \
-  static_assert(true)
-
 class PLOT_API ICartesianDrawingVisitor : public virtual IPlotDrawingVisitor {
  public:
   ~ICartesianDrawingVisitor() override;

@@ -6,9 +6,10 @@
 #include "contour/CCartesianContourGroup.h"
 #include "contour/CCartesianContourMediator.h"
 #include "plot/ICartesianAxisGridController.h"
+#include "plot/PlotType.h"
 
 CCartesianContourDisplayTypeManager::CCartesianContourDisplayTypeManager(IPlotDoc& doc)
-    : CContourDisplayTypeManager(doc, kCartesianContourPlotType) {
+    : CContourDisplayTypeManager(doc, kPTCartesianContourPlot) {
   SetUp(doc);
 }
 

@@ -9,8 +9,6 @@
 
 class PLOT_API CCartesianContourDisplayTypeManager : public CContourDisplayTypeManager {
  public:
-  static constexpr int kCartesianContourPlotType = 7;
-
   explicit CCartesianContourDisplayTypeManager(IPlotDoc& doc);
   ~CCartesianContourDisplayTypeManager() override;
 

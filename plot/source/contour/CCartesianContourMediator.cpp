@@ -4,10 +4,11 @@
 #include "contour/CCartesianContourCurveBuilder.h"
 #include "contour/CCartesianContourGroup.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "plot/PlotType.h"
 
 CCartesianContourMediator::CCartesianContourMediator(BaseDisplayTypeManager* manager,
                                                      IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CContourMediator(manager, subViews, doc, kCartesianContourPlotType,
+    : CContourMediator(manager, subViews, doc, kPTCartesianContourPlot,
                        kCartesianContourCurveDefinition) {
   CreateContourGroup();
 }

@@ -8,7 +8,6 @@ class CCartesianContourGroup;
 
 class PLOT_API CCartesianContourMediator : public CContourMediator {
  public:
-  static constexpr int kCartesianContourPlotType = 7;
   // The curve definition of every contour curve.
   static constexpr long kCartesianContourCurveDefinition = 0;
 

@@ -20,7 +20,12 @@ class PLOT_API CContourCurveBuilder : public CurveBuilder {
   ~CContourCurveBuilder() override;
 
   // The bounds are the grid's (BuildBounds with the document's attribute server).
-  PLOT_CURVE_BUILDER_BUILD_OVERRIDES;
+  bool Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMinPositive, double& xMax,
+                 double& yMin, double& yMinPositive, double& yMax,
+                 IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMax, double& yMin,
+                 double& yMax, IProgressMonitor* monitor) override;
 
   // Whether any grid node lies in the trace's level range; then the bounds are set (minima and
   // maxima one grid step outside the nodes in range, smallest positive coordinates NaN where

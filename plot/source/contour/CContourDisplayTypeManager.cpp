@@ -11,10 +11,10 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
+#include "plot/PlotType.h"
 
 namespace {
 
-constexpr int kCartesianContourPlot = 7;
 constexpr int kCartesianCoordinates = 0;
 constexpr int kSmithCoordinates = 2;
 
@@ -132,7 +132,7 @@ long CContourDisplayTypeManager::GetGraphSubViewID() const {
 // --- IPlotCoordinate
 
 int CContourDisplayTypeManager::GetCoordinateKind() const {
-  return m_nPlotType == kCartesianContourPlot ? kCartesianCoordinates : kSmithCoordinates;
+  return m_nPlotType == kPTCartesianContourPlot ? kCartesianCoordinates : kSmithCoordinates;
 }
 
 // --- Drawings and sub-views

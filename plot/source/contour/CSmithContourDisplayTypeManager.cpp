@@ -3,10 +3,11 @@
 #include "contour/CSmithContourDataSourceLinkVisitor.h"
 #include "contour/CSmithContourDrawingSorter.h"
 #include "contour/CSmithContourMediator.h"
+#include "plot/PlotType.h"
 #include "polar/PolarMultiSelectionPolicy.h"
 
 CSmithContourDisplayTypeManager::CSmithContourDisplayTypeManager(IPlotDoc& doc)
-    : CContourDisplayTypeManager(doc, kSmithContourPlotType) {
+    : CContourDisplayTypeManager(doc, kPTSmithContourPlot) {
   SetUp(doc);
 }
 

@@ -6,16 +6,14 @@
 // sorter and the polar selection policy.
 #include "contour/CContourDisplayTypeManager.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 
 class PLOT_API CSmithContourDisplayTypeManager : public CContourDisplayTypeManager {
  public:
-  static constexpr int kSmithContourPlotType = 8;
-  static constexpr int kSmithChartPlotType = 4;
-
   explicit CSmithContourDisplayTypeManager(IPlotDoc& doc);
   ~CSmithContourDisplayTypeManager() override;
 
-  long GetPlotType() const override { return kSmithChartPlotType; }
+  long GetPlotType() const override { return kPTSmithChartPlot; }
 
  protected:
   // The contour group's stock sources: the Smith chart's circle axis and grid.

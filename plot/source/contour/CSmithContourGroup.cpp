@@ -7,6 +7,7 @@
 #include "kxcore/id/Ids.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "polar/SmithMath.h"
 
@@ -23,7 +24,7 @@ constexpr int kYColumn = 1;
 CSmithContourGroup::CSmithContourGroup(IDisplayTypeManager* manager, IPlotDoc* doc,
                                        std::unique_ptr<CSmithContourCurveBuilder> builder,
                                        IViewSubViewProvider* subViews, long subViewID)
-    : PolarCurveGroup(manager, doc, kSmithChartPlotType, subViews, subViewID, std::move(builder)) {
+    : PolarCurveGroup(manager, doc, kPTSmithChartPlot, subViews, subViewID, std::move(builder)) {
   SetupContourBuilder();
 }
 

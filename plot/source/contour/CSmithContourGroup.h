@@ -15,8 +15,6 @@ class CSmithContourCurveBuilder;
 
 class PLOT_API CSmithContourGroup : public PolarCurveGroup, public IContourGroup {
  public:
-  static constexpr int kSmithChartPlotType = 4;
-
   // The group owns the builder from now on.
   CSmithContourGroup(IDisplayTypeManager* manager, IPlotDoc* doc,
                      std::unique_ptr<CSmithContourCurveBuilder> builder,

@@ -6,12 +6,12 @@
 #include "kxcore/diag/Assert.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
+#include "plot/PlotType.h"
 #include "polar/PolarPlotSubViewController.h"
 
 CSmithContourMediator::CSmithContourMediator(BaseDisplayTypeManager* manager,
                                              IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : CContourMediator(manager, subViews, doc, kSmithContourPlotType,
-                       kSmithContourCurveDefinition) {
+    : CContourMediator(manager, subViews, doc, kPTSmithContourPlot, kSmithContourCurveDefinition) {
   CreateContourGroup();
 }
 

@@ -11,7 +11,6 @@ class CSmithContourGroup;
 
 class PLOT_API CSmithContourMediator : public CContourMediator, public IPolarCurveMediator {
  public:
-  static constexpr int kSmithContourPlotType = 8;
   // The curve definition of every contour curve.
   static constexpr long kSmithContourCurveDefinition = 1;
 

@@ -3,6 +3,7 @@
 #include "contour/CCartesianContourDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "plot/CCartesianContourPlotView.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -14,9 +15,8 @@ IDisplayTypeManager* MakeCartesianContourDisplayTypeManager(IPlotDoc& doc, int,
 CView* MakeCartesianContourPlotView(IPlotDoc& doc) { return new CCartesianContourPlotView(doc); }
 
 const bool kCartesianContourKindInstalled = [] {
-  InstallPlotKind(
-      CCartesianContourDisplayTypeManager::kCartesianContourPlotType,
-      PlotKindMakers{&MakeCartesianContourDisplayTypeManager, &MakeCartesianContourPlotView});
+  InstallPlotKind(kPTCartesianContourPlot, PlotKindMakers{&MakeCartesianContourDisplayTypeManager,
+                                                          &MakeCartesianContourPlotView});
   return true;
 }();
 

@@ -3,6 +3,7 @@
 #include "contour/CSmithContourDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "plot/CSmithContourPlotView.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ IDisplayTypeManager* MakeSmithContourDisplayTypeManager(IPlotDoc& doc, int, Digi
 CView* MakeSmithContourPlotView(IPlotDoc& doc) { return new CSmithContourPlotView(doc); }
 
 const bool kSmithContourKindInstalled = [] {
-  InstallPlotKind(CSmithContourDisplayTypeManager::kSmithContourPlotType,
+  InstallPlotKind(kPTSmithContourPlot,
                   PlotKindMakers{&MakeSmithContourDisplayTypeManager, &MakeSmithContourPlotView});
   return true;
 }();

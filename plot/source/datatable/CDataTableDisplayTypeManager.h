@@ -9,6 +9,7 @@
 #include "datatable/CDataTableCurveMediator.h"
 #include "engine/MediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 
 struct DataTableComplexFormats;
 
@@ -19,14 +20,12 @@ extern template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
 class PLOT_API CDataTableDisplayTypeManager
     : public MediatorDisplayTypeManager<CDataTableCurveMediator> {
  public:
-  static constexpr long kPlotType = 25;
-
   explicit CDataTableDisplayTypeManager(IPlotDoc& doc);
   ~CDataTableDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
-  long GetPlotType() const override { return kPlotType; }
+  long GetPlotType() const override { return kPTDataTable; }
   // The drawings see the command, then the mediator; true when either answered true.
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;

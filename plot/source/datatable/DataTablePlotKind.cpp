@@ -3,6 +3,7 @@
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableView.h"
 #include "engine/PlotKinds.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ CView* MakeDataTableView(IPlotDoc& doc) { return new CDataTableView(doc); }
 
 const bool kDataTableKindInstalled = [] {
   const PlotKindMakers makers{&MakeDataTableDisplayTypeManager, &MakeDataTableView};
-  InstallPlotKind(25, makers);
+  InstallPlotKind(kPTDataTable, makers);
   return true;
 }();
 

@@ -19,6 +19,7 @@
 #include "plot/IReportDefinitionCmdInfo.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -154,24 +155,24 @@ bool CMarkerDataSource::UpdateForCommand(IVelmarCommand* command) {
 void CMarkerDataSource::AlignCurveDefinition(int plotType, IVelmarCommand* command) {
   int wanted = m_curveDefinition;
   switch (plotType) {
-    case 1:
-    case 6:
-    case 7:
-    case 21:
-    case 23:
-    case 24:
+    case kPTCartesianPlot:
+    case kPTConstellationPlot:
+    case kPTCartesianContourPlot:
+    case kPTStackedPlot:
+    case kPTNyquistPlot:
+    case kPTDigitalPlot:
       wanted = 0;
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 8:
+    case kPTPolarPlot:
+    case kPTRadiationPatternPlot:
+    case kPTSmithChartPlot:
+    case kPTSmithContourPlot:
       wanted = 1;
       break;
-    case 5:
+    case kEyeDiagramPlot:
       if (m_curveDefinition != 0 && m_curveDefinition != 4) wanted = 0;
       break;
-    case 20:
+    case kPTBodePlot:
       if (m_curveDefinition != 2 && m_curveDefinition != 3) wanted = 2;
       break;
     default:

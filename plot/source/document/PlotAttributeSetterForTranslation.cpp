@@ -98,50 +98,94 @@ bool PlotAttributeSetterForTranslation::SetPlotRenderAttribute(
 
 // A curve attribute is addressed by its curve's source id; its user default is the one after
 // every curve the plot counts before the id is looked up (a new id adds a curve).
-#define PLOT_TRANSLATION_DEFINE_CURVE_PAIR(Attribute)                                              \
-  bool PlotAttributeSetterForTranslation::Get##Attribute(Attribute& attribute, long traceID,       \
-                                                         unsigned int curveID, long subID) const { \
-    const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();                                   \
-    return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);                     \
-  }                                                                                                \
-  bool PlotAttributeSetterForTranslation::Set##Attribute(const Attribute& attribute, long traceID, \
-                                                         unsigned int curveID, long subID) {       \
-    return Set(attribute, CurveID(traceID, curveID, subID));                                       \
-  }
-PLOT_TRANSLATION_DEFINE_CURVE_PAIR(CurveRenderAttribute)
-PLOT_TRANSLATION_DEFINE_CURVE_PAIR(CurveCartesianAttribute)
-PLOT_TRANSLATION_DEFINE_CURVE_PAIR(CurveDigitalAttribute)
-#undef PLOT_TRANSLATION_DEFINE_CURVE_PAIR
+
+bool PlotAttributeSetterForTranslation::GetCurveRenderAttribute(CurveRenderAttribute& attribute,
+                                                                long traceID, unsigned int curveID,
+                                                                long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+bool PlotAttributeSetterForTranslation::SetCurveRenderAttribute(
+    const CurveRenderAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
+
+bool PlotAttributeSetterForTranslation::GetCurveCartesianAttribute(
+    CurveCartesianAttribute& attribute, long traceID, unsigned int curveID, long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+bool PlotAttributeSetterForTranslation::SetCurveCartesianAttribute(
+    const CurveCartesianAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
+
+bool PlotAttributeSetterForTranslation::GetCurveDigitalAttribute(CurveDigitalAttribute& attribute,
+                                                                 long traceID, unsigned int curveID,
+                                                                 long subID) const {
+  const long userDefaultIndex = m_dataMgr.GetTotalNumCurves();
+  return Get(attribute, CurveID(traceID, curveID, subID), userDefaultIndex);
+}
+bool PlotAttributeSetterForTranslation::SetCurveDigitalAttribute(
+    const CurveDigitalAttribute& attribute, long traceID, unsigned int curveID, long subID) {
+  return Set(attribute, CurveID(traceID, curveID, subID));
+}
 
 // An axis attribute is addressed by the stock source of its stack and axis, its user default by
 // the axis. The pairs that take an axis first ask whether they accept it.
-#define PLOT_TRANSLATION_DEFINE_AXIS_PAIR(Operation, stackName, accepts)                           \
-  bool PlotAttributeSetterForTranslation::Get##Operation(LineAxisRenderAttribute& attribute,       \
-                                                         CartesianAxisType axis) const {           \
-    return accepts(axis) && Get(attribute, AxisID(stackName, axis), axis);                         \
-  }                                                                                                \
-  bool PlotAttributeSetterForTranslation::Set##Operation(const LineAxisRenderAttribute& attribute, \
-                                                         CartesianAxisType axis) {                 \
-    return accepts(axis) && Set(attribute, AxisID(stackName, axis));                               \
-  }
-PLOT_TRANSLATION_DEFINE_AXIS_PAIR(CartesianLineAxisRenderAttribute, AString(), AnyAxis)
-PLOT_TRANSLATION_DEFINE_AXIS_PAIR(BodeMagPlotYAxisRenderAttribute, GetBodeMagYAxisStackName(),
-                                  IsBodeYAxis)
-PLOT_TRANSLATION_DEFINE_AXIS_PAIR(BodePhasePlotYAxisRenderAttribute, GetBodePhaseYAxisStackName(),
-                                  IsBodeYAxis)
-PLOT_TRANSLATION_DEFINE_AXIS_PAIR(NyquistAxisRenderAttribute, AString(), AnyAxis)
-#undef PLOT_TRANSLATION_DEFINE_AXIS_PAIR
+
+bool PlotAttributeSetterForTranslation::GetCartesianLineAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return AnyAxis(axis) && Get(attribute, AxisID(AString(), axis), axis);
+}
+bool PlotAttributeSetterForTranslation::SetCartesianLineAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return AnyAxis(axis) && Set(attribute, AxisID(AString(), axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodeMagPlotYAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(GetBodeMagYAxisStackName(), axis), axis);
+}
+bool PlotAttributeSetterForTranslation::SetBodeMagPlotYAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(GetBodeMagYAxisStackName(), axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodePhasePlotYAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return IsBodeYAxis(axis) && Get(attribute, AxisID(GetBodePhaseYAxisStackName(), axis), axis);
+}
+bool PlotAttributeSetterForTranslation::SetBodePhasePlotYAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return IsBodeYAxis(axis) && Set(attribute, AxisID(GetBodePhaseYAxisStackName(), axis));
+}
+
+bool PlotAttributeSetterForTranslation::GetNyquistAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute, CartesianAxisType axis) const {
+  return AnyAxis(axis) && Get(attribute, AxisID(AString(), axis), axis);
+}
+bool PlotAttributeSetterForTranslation::SetNyquistAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute, CartesianAxisType axis) {
+  return AnyAxis(axis) && Set(attribute, AxisID(AString(), axis));
+}
 
 // The X axis of a stack, which the pair names without taking an axis.
-#define PLOT_TRANSLATION_DEFINE_X_AXIS_PAIR(Operation, stackName)                            \
-  bool PlotAttributeSetterForTranslation::Get##Operation(LineAxisRenderAttribute& attribute) \
-      const {                                                                                \
-    return Get(attribute, AxisID(stackName, AXIS_X), AXIS_X);                                \
-  }                                                                                          \
-  bool PlotAttributeSetterForTranslation::Set##Operation(                                    \
-      const LineAxisRenderAttribute& attribute) {                                            \
-    return Set(attribute, AxisID(stackName, AXIS_X));                                        \
-  }
-PLOT_TRANSLATION_DEFINE_X_AXIS_PAIR(DigitalXAxisRenderAttribute, DigitalStackName())
-PLOT_TRANSLATION_DEFINE_X_AXIS_PAIR(BodeXAxisRenderAttribute, GetBodeXAxisStackName())
-#undef PLOT_TRANSLATION_DEFINE_X_AXIS_PAIR
+
+bool PlotAttributeSetterForTranslation::GetDigitalXAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute) const {
+  return Get(attribute, AxisID(DigitalStackName(), AXIS_X), AXIS_X);
+}
+bool PlotAttributeSetterForTranslation::SetDigitalXAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute) {
+  return Set(attribute, AxisID(DigitalStackName(), AXIS_X));
+}
+
+bool PlotAttributeSetterForTranslation::GetBodeXAxisRenderAttribute(
+    LineAxisRenderAttribute& attribute) const {
+  return Get(attribute, AxisID(GetBodeXAxisStackName(), AXIS_X), AXIS_X);
+}
+bool PlotAttributeSetterForTranslation::SetBodeXAxisRenderAttribute(
+    const LineAxisRenderAttribute& attribute) {
+  return Set(attribute, AxisID(GetBodeXAxisStackName(), AXIS_X));
+}

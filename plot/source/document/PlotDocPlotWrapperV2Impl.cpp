@@ -23,6 +23,7 @@
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 
 PlotDocPlotWrapperV2Impl::PlotDocPlotWrapperV2Impl(IPlotDoc& document)
     : m_document(document), m_pDigitalMgr(std::make_unique<DigitalHeirarchyMgr>(&document)) {}
@@ -133,13 +134,13 @@ bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID) cons
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
   bool refused = false;
   switch (plotType) {
-    case 1:
-    case 6:
-    case 7:
-    case 8:
+    case kPTCartesianPlot:
+    case kPTConstellationPlot:
+    case kPTCartesianContourPlot:
+    case kPTSmithContourPlot:
     case kPTNoPlotType:
       break;
-    case 4:
+    case kPTSmithChartPlot:
       refused = kind != DataKind::kComplex && kind != DataKind::kGeometric;
       break;
     case kPTPMFEyeDiagramPlot:

@@ -43,7 +43,8 @@ const rep::YAxis kDigitalYAxis = static_cast<rep::YAxis>(1);
 }  // namespace
 
 // One host request for a digital signal: its kind, texts, values and keys.
-struct PlotDocPlotWrapperV2Impl::DigitalSignalFill : HostSeriesFill {
+struct PlotDocPlotWrapperV2Impl::DigitalSignalFill {
+  HostSeriesFill series;
   val::ParameterType kind = val::kIntParam;
   // Integers for integer and enum signals, characters for character signals.
   CurveDataSource::YValues values{};
@@ -52,24 +53,6 @@ struct PlotDocPlotWrapperV2Impl::DigitalSignalFill : HostSeriesFill {
   long variationIdx = id::invalidID;
   long itemID = id::invalidID;
   long parentItemID = id::invalidID;
-
-  // The request of a host form, filled by name in this one place; the values' iterator gives
-  // the column (integers or characters). An enum signal added sets its enum name after.
-  template <class ValueIt>
-  static DigitalSignalFill Of(val::ParameterType kind, const AString& text1, const AString& yName,
-                              const AString& text2, unsigned count, RealIter x, ValueIt values,
-                              long traceID, long variationIdx, IProgressMonitor* monitor,
-                              long itemID, long parentItemID, long tag, bool refresh) {
-    DigitalSignalFill fill{HostSeriesFill::Of(text1, yName, text2, count, tag, refresh, monitor)};
-    fill.x = FirstOf(x, count);
-    fill.kind = kind;
-    fill.values = FirstOf(values, count);
-    fill.traceID = traceID;
-    fill.variationIdx = variationIdx;
-    fill.itemID = itemID;
-    fill.parentItemID = parentItemID;
-    return fill;
-  }
 };
 
 // --- Contour graphs
@@ -373,15 +356,17 @@ void PlotDocPlotWrapperV2Impl::FillDigitalSignal(CurveDataSource& curve,
                                                  const AString& enumName) {
   {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
-                                                         fill.monitor);
+                                                         fill.series.monitor);
     const AString noName;
     if (fill.kind == val::kEnumParam) {
-      curve.SetEnumCurveData(fill.count, fill.x, noName, Units::knone,
-                             std::get<const std::int32_t*>(fill.values), *fill.yName, Units::knone,
-                             *fill.text1, enumName, fill.tag, *fill.text2, fill.monitor);
+      curve.SetEnumCurveData(fill.series.count, fill.series.x, noName, Units::knone,
+                             std::get<const std::int32_t*>(fill.values), *fill.series.yName,
+                             Units::knone, *fill.series.text1, enumName, fill.series.tag,
+                             *fill.series.text2, fill.series.monitor);
     } else {
-      curve.SetCurveData(fill.count, fill.x, noName, Units::knone, fill.values, *fill.yName,
-                         Units::knone, *fill.text1, fill.tag, *fill.text2, fill.monitor);
+      curve.SetCurveData(fill.series.count, fill.series.x, noName, Units::knone, fill.values,
+                         *fill.series.yName, Units::knone, *fill.series.text1, fill.series.tag,
+                         *fill.series.text2, fill.series.monitor);
     }
   }
   UpdateCurveAttribs(curve, TRACE_DIGITAL, kDigitalYAxis, false);
@@ -414,7 +399,7 @@ long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill)
   if (isNew)
     m_pDigitalMgr->AddChild(fill.traceID, fill.variationIdx, fill.itemID, fill.parentItemID);
   if (fill.parentItemID != id::invalidID) InvalidateAllParentComposites(curve->GetID());
-  LinkDataSource(curve, fill.refresh);
+  LinkDataSource(curve, fill.series.refresh);
   return curve->GetID();
 }
 
@@ -447,43 +432,127 @@ long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fi
     enumName = pECol->GetEnumName();
   }
   FillDigitalSignal(*pcurve, fill, enumName);
-  LinkDataSource(pcurve, fill.refresh);
+  LinkDataSource(pcurve, fill.series.refresh);
   return id;
 }
 
-// The integer and character signals differ only in their values' iterator and kind.
-#define PLOT_WRAPPER_DEFINE_SIGNAL_ADD(Operation, ValueIt, kind)                                 \
-  long PlotDocPlotWrapperV2Impl::Operation(                                                      \
-      const AString& text1, const AString& yName, const AString& text2, unsigned count,          \
-      RealIter x, ValueIt values, long traceID, long variationIdx, IProgressMonitor* monitor,    \
-      long itemID, long parentItemID, long tag, bool, bool refresh) {                            \
-    return DoAddDigitalSignal(DigitalSignalFill::Of(kind, text1, yName, text2, count, x, values, \
-                                                    traceID, variationIdx, monitor, itemID,      \
-                                                    parentItemID, tag, refresh));                \
-  }
-PLOT_WRAPPER_DIGITAL_SIGNAL_ADDS(PLOT_WRAPPER_DEFINE_SIGNAL_ADD)
-#undef PLOT_WRAPPER_DEFINE_SIGNAL_ADD
+// --- The host's digital signal forms: each fills its request by name
+
+long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
+    long parentItemID, long tag, bool, bool refresh) {
+  return DoAddDigitalSignal({.series = {.text1 = &text1,
+                                        .yName = &yName,
+                                        .text2 = &text2,
+                                        .count = count,
+                                        .x = FirstOf(x, count),
+                                        .tag = tag,
+                                        .refresh = refresh,
+                                        .monitor = monitor},
+                             .kind = val::kIntParam,
+                             .values = FirstOf(values, count),
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID});
+}
+
+long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
+    long parentItemID, long tag, bool, bool refresh) {
+  return DoAddDigitalSignal({.series = {.text1 = &text1,
+                                        .yName = &yName,
+                                        .text2 = &text2,
+                                        .count = count,
+                                        .x = FirstOf(x, count),
+                                        .tag = tag,
+                                        .refresh = refresh,
+                                        .monitor = monitor},
+                             .kind = val::kCharParam,
+                             .values = FirstOf(values, count),
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID});
+}
 
 long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, const AString& enumName, long traceID, long variationIdx,
     IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool, bool refresh) {
-  DigitalSignalFill fill =
-      DigitalSignalFill::Of(val::kEnumParam, text1, yName, text2, count, x, values, traceID,
-                            variationIdx, monitor, itemID, parentItemID, tag, refresh);
-  fill.enumName = &enumName;
-  return DoAddDigitalSignal(fill);
+  return DoAddDigitalSignal({.series = {.text1 = &text1,
+                                        .yName = &yName,
+                                        .text2 = &text2,
+                                        .count = count,
+                                        .x = FirstOf(x, count),
+                                        .tag = tag,
+                                        .refresh = refresh,
+                                        .monitor = monitor},
+                             .kind = val::kEnumParam,
+                             .values = FirstOf(values, count),
+                             .enumName = &enumName,
+                             .traceID = traceID,
+                             .variationIdx = variationIdx,
+                             .itemID = itemID,
+                             .parentItemID = parentItemID});
 }
 
 // An update keeps the signal's parent: the parent item the host passes is not read.
-#define PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE(Operation, ValueIt, kind)                            \
-  long PlotDocPlotWrapperV2Impl::Operation(                                                    \
-      const AString& text1, const AString& yName, const AString& text2, unsigned count,        \
-      RealIter x, ValueIt values, long traceID, long variationIdx, IProgressMonitor* monitor,  \
-      long itemID, long, long tag, bool, bool refresh) {                                       \
-    return DoUpdateDigitalSignal(DigitalSignalFill::Of(kind, text1, yName, text2, count, x,    \
-                                                       values, traceID, variationIdx, monitor, \
-                                                       itemID, id::invalidID, tag, refresh));  \
-  }
-PLOT_WRAPPER_DIGITAL_SIGNAL_UPDATES(PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE)
-#undef PLOT_WRAPPER_DEFINE_SIGNAL_UPDATE
+long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
+                                           .yName = &yName,
+                                           .text2 = &text2,
+                                           .count = count,
+                                           .x = FirstOf(x, count),
+                                           .tag = tag,
+                                           .refresh = refresh,
+                                           .monitor = monitor},
+                                .kind = val::kIntParam,
+                                .values = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
+                                           .yName = &yName,
+                                           .text2 = &text2,
+                                           .count = count,
+                                           .x = FirstOf(x, count),
+                                           .tag = tag,
+                                           .refresh = refresh,
+                                           .monitor = monitor},
+                                .kind = val::kCharParam,
+                                .values = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
+    long tag, bool, bool refresh) {
+  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
+                                           .yName = &yName,
+                                           .text2 = &text2,
+                                           .count = count,
+                                           .x = FirstOf(x, count),
+                                           .tag = tag,
+                                           .refresh = refresh,
+                                           .monitor = monitor},
+                                .kind = val::kEnumParam,
+                                .values = FirstOf(values, count),
+                                .traceID = traceID,
+                                .variationIdx = variationIdx,
+                                .itemID = itemID});
+}

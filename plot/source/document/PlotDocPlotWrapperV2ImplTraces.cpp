@@ -29,6 +29,7 @@
 #include "plot/ISelectionManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
-  if (created && cra && m_initedPlotType == 5) cra->GetLineRenderAttribForEdit().SetWidth(1);
+  if (created && cra && m_initedPlotType == kEyeDiagramPlot)
+    cra->GetLineRenderAttribForEdit().SetWidth(1);
   return curve;
 }
 
@@ -166,8 +168,8 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForUpdate(bool& isNew, long 
 unsigned PlotDocPlotWrapperV2Impl::LoadInterpolationData(CurveDataSource* source, long traceID,
                                                          long curveID) {
   if (!source) return 0;
-  if (m_initedPlotType != 1 && m_initedPlotType != 5 && m_initedPlotType != 21 &&
-      m_initedPlotType != 24) {
+  if (m_initedPlotType != kPTCartesianPlot && m_initedPlotType != kEyeDiagramPlot &&
+      m_initedPlotType != kPTStackedPlot && m_initedPlotType != kPTDigitalPlot) {
     source->ClearInterpolationData();
     return 0;
   }
@@ -201,13 +203,13 @@ unsigned PlotDocPlotWrapperV2Impl::LoadInterpolationData(CurveDataSource* source
 // request whose type is not of the circle family.
 bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill& fill,
                                          TraceType type) {
-  const unsigned nCount = fill.count;
+  const unsigned nCount = fill.series.count;
   if (fill.loadInterpolation) {
     const unsigned interpCount = LoadInterpolationData(&curve, fill.traceID, fill.curveID);
     // Flags that do not match the points would be read against the wrong samples.
     if (!KX_ASSERT(interpCount == 0 || interpCount == nCount)) curve.ClearInterpolationData();
   }
-  val::ParameterType yKind = fill.yKind;
+  val::ParameterType yKind = fill.yColumns.kind;
   if (yKind == val::kUnknownParam) {
     yKind = CircleKind(type);
     ColumnTypeModifier::EnsureColumn(curve, val::kDoubleParam, yKind);
@@ -217,19 +219,21 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
   }
 
   FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*curve.GetXColumn(), *curve.GetYColumn(),
-                                                       fill.monitor);
+                                                       fill.series.monitor);
   const AString noName;
   if (yKind == val::kDoubleParam && fill.xShared && fill.yShared) {
-    curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.yName, fill.yUnit,
-                         *fill.text1, fill.tag, *fill.text2, fill.monitor);
+    curve.ShareCurveData(fill.xShared, noName, Units::knone, fill.yShared, *fill.series.yName,
+                         fill.yUnit, *fill.series.text1, fill.series.tag, *fill.series.text2,
+                         fill.series.monitor);
   } else {
     // A circle-family trace takes the column of the kind its trace type chose.
-    CurveDataSource::YValues y = fill.y;
-    if (yKind == val::kCircleParam) y = fill.circles;
-    if (yKind == val::kRegionParam) y = fill.regions;
-    if (yKind == val::kArcParam) y = fill.arcs;
-    curve.SetCurveData(nCount, fill.x, noName, Units::knone, y, *fill.yName, fill.yUnit,
-                       *fill.text1, fill.tag, *fill.text2, fill.monitor);
+    CurveDataSource::YValues y = fill.yColumns.values;
+    if (yKind == val::kCircleParam) y = fill.yColumns.circles;
+    if (yKind == val::kRegionParam) y = fill.yColumns.regions;
+    if (yKind == val::kArcParam) y = fill.yColumns.arcs;
+    curve.SetCurveData(nCount, fill.series.x, noName, Units::knone, y, *fill.series.yName,
+                       fill.yUnit, *fill.series.text1, fill.series.tag, *fill.series.text2,
+                       fill.series.monitor);
   }
   UpdateCurveAttribs(curve, type, fill.yAxis, false);
   return true;
@@ -257,17 +261,17 @@ long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
   if (!curve) return -1;
   const long id = curve->GetID();
   if (!FillCurve(*curve, fill, type)) {
-    DeleteTrace(id, fill.refresh);
+    DeleteTrace(id, fill.series.refresh);
     KX_FAIL("The new curve could not take the trace type or its data");
     return -1;
   }
-  LinkDataSource(curve, fill.refresh);
+  LinkDataSource(curve, fill.series.refresh);
   return id;
 }
 
 long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill& fill,
                                              bool inPlace) {
-  if (fill.yKind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
+  if (fill.yColumns.kind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
   if (RefusesDataKind(fill.Kind(), fill.traceID)) return -1;
   bool isNew = false;
   auto* curve =
@@ -281,50 +285,37 @@ long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill&
   if (!FillCurve(*curve, fill, type)) {
     KX_FAIL("The curve could not take the trace type or its data");
     if (id != hostSourceID) {
-      DeleteTrace(id, fill.refresh);
+      DeleteTrace(id, fill.series.refresh);
       return -1;
     }
   }
-  LinkDataSource(curve, fill.refresh);
-  if (!inPlace && fill.refresh) DoSynchronize(nullptr);
+  LinkDataSource(curve, fill.series.refresh);
+  if (!inPlace && fill.series.refresh) DoSynchronize(nullptr);
   return id;
 }
 
-// --- The host's trace forms: each fills the request record through TraceFill::Of
+// --- The host's trace forms: each fills its request by name
 
-template <class XIt, class YIt>
-PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::TraceFill::Of(
-    std::vector<double>& xr, const AString& text1, const AString& yName, const AString& text2,
-    unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
-    long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  constexpr bool realX = std::is_same_v<XIt, RealIter>;
-  if constexpr (!realX) xr = RealParts(x, count);
-  TraceFill fill{HostSeriesFill::Of(text1, yName, text2, count, tag, refresh, monitor)};
-  fill.yUnit = yUnit;
-  fill.yAxis = yAxis;
-  fill.type = type;
-  fill.traceID = traceID;
-  fill.curveID = curveID;
-  if constexpr (realX) {
-    fill.x = FirstOf(x, count);
-  } else {
-    fill.x = FirstOf(xr.begin(), count);
-  }
-  if constexpr (std::is_same_v<YIt, RealIter>) {
-    fill.yKind = val::kDoubleParam;
-    fill.y = FirstOf(y, count);
-    fill.loadInterpolation = realX;
-  } else if constexpr (std::is_same_v<YIt, ComplexIter>) {
-    fill.yKind = val::kComplexParam;
-    fill.y = FirstOf(y, count);
-  } else {
-    fill.yKind = val::kUnknownParam;
-    fill.circles = FirstOf(y.circles, count);
-    fill.regions = FirstOf(y.regions, count);
-    fill.arcs = FirstOf(y.arcs, count);
-  }
-  return fill;
+namespace {
+
+// The X column of a host form as plain reals: complex X values reduced to their real parts,
+// kept alive in xr.
+const double* PlainX(std::vector<double>&, IPlotWrapperV2::RealIter x, unsigned count) {
+  return FirstOf(x, count);
 }
+const double* PlainX(std::vector<double>& xr, IPlotWrapperV2::ComplexIter x, unsigned count) {
+  xr = RealParts(x, count);
+  return FirstOf(xr.cbegin(), count);
+}
+
+TraceYColumns YColumnsOf(IPlotWrapperV2::RealIter y, unsigned count) {
+  return TraceYColumns::Reals(y, count);
+}
+TraceYColumns YColumnsOf(IPlotWrapperV2::ComplexIter y, unsigned count) {
+  return TraceYColumns::Complexes(y, count);
+}
+
+}  // namespace
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, ComplexIter x,
@@ -343,10 +334,20 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
-  std::vector<double> xr;
-  return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x,
-                                  TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
-                                  type, tag, traceID, curveID, refresh, monitor));
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = FirstOf(x, count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = TraceYColumns::Circles(circles, regions, arcs, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID});
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
@@ -364,62 +365,248 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     RealIter x, CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
     rep::YAxis yAxis, TraceType type, long tag, bool, bool inPlace, long traceID, long curveID,
     bool refresh, IProgressMonitor* monitor) {
-  std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       TraceFill::Of(xr, text1, yName, text2, count, x,
-                                     TraceFill::CircleColumns{circles, regions, arcs}, yUnit, yAxis,
-                                     type, tag, traceID, curveID, refresh, monitor),
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = FirstOf(x, count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = TraceYColumns::Circles(circles, regions, arcs, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID},
                        inPlace);
 }
 
-// The two-column forms differ only in their iterators; TraceFill::Of reads each pair.
-#define PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM(XIt, YIt)                                               \
-  long PlotDocPlotWrapperV2Impl::AddTrace(                                                         \
-      const AString& text1, const AString& yName, const AString& text2, unsigned count, XIt x,     \
-      YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag, bool,          \
-      long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {                       \
-    std::vector<double> xr;                                                                        \
-    return DoAddTrace(TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag, \
-                                    traceID, curveID, refresh, monitor));                          \
-  }                                                                                                \
-  long PlotDocPlotWrapperV2Impl::UpdateTrace(                                                      \
-      long sourceID, const AString& text1, const AString& yName, const AString& text2,             \
-      unsigned count, XIt x, YIt y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,   \
-      long tag, bool, bool inPlace, long traceID, long curveID, bool refresh,                      \
-      IProgressMonitor* monitor) {                                                                 \
-    std::vector<double> xr;                                                                        \
-    return DoUpdateTrace(sourceID,                                                                 \
-                         TraceFill::Of(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,   \
-                                       tag, traceID, curveID, refresh, monitor),                   \
-                         inPlace);                                                                 \
-  }
-PLOT_WRAPPER_V2_COLUMN_TRACE_FORMS(PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM)
-#undef PLOT_WRAPPER_V2_DEFINE_COLUMN_FORM
-
-bool PlotDocPlotWrapperV2Impl::TraceFill::OfShared(
-    TraceFill& fill, const AString& text1, const AString& yName, const AString& text2,
-    const SharedReals& x, const SharedReals& y, Units::FullUnitType yUnit, rep::YAxis yAxis,
-    TraceType type, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (!x || !y || x->size() != y->size() || x->size() > std::numeric_limits<unsigned>::max())
-    return false;
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, ComplexIter x,
+                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
-  fill = Of(xr, text1, yName, text2, static_cast<unsigned>(x->size()), x->begin(), y->begin(),
-            yUnit, yAxis, type, tag, traceID, curveID, refresh, monitor);
-  fill.xShared = x;
-  fill.yShared = y;
-  return true;
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = PlainX(xr, x, count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = YColumnsOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID});
 }
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, ComplexIter x, ComplexIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoUpdateTrace(sourceID,
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = PlainX(xr, x, count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = YColumnsOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, ComplexIter x,
+                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = PlainX(xr, x, count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = YColumnsOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, ComplexIter x, RealIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoUpdateTrace(sourceID,
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = PlainX(xr, x, count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = YColumnsOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, RealIter x,
+                                        ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = PlainX(xr, x, count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = YColumnsOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
+                                           const AString& yName, const AString& text2,
+                                           unsigned count, RealIter x, ComplexIter y,
+                                           Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                           TraceType type, long tag, bool, bool inPlace,
+                                           long traceID, long curveID, bool refresh,
+                                           IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoUpdateTrace(sourceID,
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = PlainX(xr, x, count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = YColumnsOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID},
+                       inPlace);
+}
+
+long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
+                                        const AString& text2, unsigned count, RealIter x,
+                                        RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                        TraceType type, long tag, bool, long traceID, long curveID,
+                                        bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = PlainX(xr, x, count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = YColumnsOf(y, count),
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .loadInterpolation = true});
+}
+
+long PlotDocPlotWrapperV2Impl::UpdateTrace(
+    long sourceID, const AString& text1, const AString& yName, const AString& text2, unsigned count,
+    RealIter x, RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+    bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  std::vector<double> xr;
+  return DoUpdateTrace(sourceID,
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = PlainX(xr, x, count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = YColumnsOf(y, count),
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .loadInterpolation = true},
+                       inPlace);
+}
+
+namespace {
+
+// Shared real columns are filled only when both are there, of one size that a count can hold.
+bool AreUsableShared(const IPlotWrapperV2::SharedReals& x, const IPlotWrapperV2::SharedReals& y) {
+  return x && y && x->size() == y->size() && x->size() <= std::numeric_limits<unsigned>::max();
+}
+
+}  // namespace
 
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, SharedReals x, SharedReals y,
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
-  TraceFill fill;
-  if (!TraceFill::OfShared(fill, text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
-                           curveID, refresh, monitor))
-    return -1;
-  return DoAddTrace(fill);
+  if (!AreUsableShared(x, y)) return -1;
+  const auto count = static_cast<unsigned>(x->size());
+  return DoAddTrace({.series = {.text1 = &text1,
+                                .yName = &yName,
+                                .text2 = &text2,
+                                .count = count,
+                                .x = FirstOf(x->begin(), count),
+                                .tag = tag,
+                                .refresh = refresh,
+                                .monitor = monitor},
+                     .yColumns = TraceYColumns::Reals(y->begin(), count),
+                     .xShared = x,
+                     .yShared = y,
+                     .yUnit = yUnit,
+                     .yAxis = yAxis,
+                     .type = type,
+                     .traceID = traceID,
+                     .curveID = curveID,
+                     .loadInterpolation = true});
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
@@ -428,11 +615,27 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            rep::YAxis yAxis, TraceType type, long tag, bool,
                                            bool inPlace, long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
-  TraceFill fill;
-  if (!TraceFill::OfShared(fill, text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
-                           curveID, refresh, monitor))
-    return -1;
-  return DoUpdateTrace(sourceID, fill, inPlace);
+  if (!AreUsableShared(x, y)) return -1;
+  const auto count = static_cast<unsigned>(x->size());
+  return DoUpdateTrace(sourceID,
+                       {.series = {.text1 = &text1,
+                                   .yName = &yName,
+                                   .text2 = &text2,
+                                   .count = count,
+                                   .x = FirstOf(x->begin(), count),
+                                   .tag = tag,
+                                   .refresh = refresh,
+                                   .monitor = monitor},
+                        .yColumns = TraceYColumns::Reals(y->begin(), count),
+                        .xShared = x,
+                        .yShared = y,
+                        .yUnit = yUnit,
+                        .yAxis = yAxis,
+                        .type = type,
+                        .traceID = traceID,
+                        .curveID = curveID,
+                        .loadInterpolation = true},
+                       inPlace);
 }
 
 // --- Deleting traces

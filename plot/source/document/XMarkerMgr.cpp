@@ -30,9 +30,9 @@ constexpr int kLimitMessage = 45151;
 // Plot types that allow x-markers at all, with their limit; the digital plot has none.
 int XMarkerLimitOf(int plotType) {
   switch (plotType) {
-    case 1:
-    case 20:
-    case 21:
+    case kPTCartesianPlot:
+    case kPTBodePlot:
+    case kPTStackedPlot:
       return 2;
     default:
       return 0;

@@ -15,10 +15,26 @@ bool Refuse() { return KX_FAIL("this builder does not build columns of this kind
 BaseCurveBuilder::BaseCurveBuilder() = default;
 BaseCurveBuilder::~BaseCurveBuilder() = default;
 
-#define PLOT_CURVE_BUILDER_REFUSE_VISIT(Kind) \
-  bool BaseCurveBuilder::Visit##Kind(const Kind&) { return Refuse(); }
-PLOT_CURVE_BUILDER_COLUMN_KINDS(PLOT_CURVE_BUILDER_REFUSE_VISIT)
+// Every column kind with a visit of its own, as (visit, column class) in the visitor's order: a
+// builder overrides the visits of the kinds it builds, and this base refuses the rest.
+#define PLOT_CURVE_BUILDER_COLUMN_VISITS(X)        \
+  X(VisitEnumColumn, EnumColumn)                   \
+  X(VisitCharColumn, CharColumn)                   \
+  X(VisitIntColumn, IntColumn)                     \
+  X(VisitComplexMatrixColumn, ComplexMatrixColumn) \
+  X(VisitDoubleMatrixColumn, DoubleMatrixColumn)   \
+  X(VisitTextMatrixColumn, TextMatrixColumn)       \
+  X(VisitTextColumn, TextColumn)                   \
+  X(VisitRegionColumn, RegionColumn)               \
+  X(VisitArcColumn, ArcColumn)                     \
+  X(VisitCircleColumn, CircleColumn)               \
+  X(VisitComplexColumn, ComplexColumn)             \
+  X(VisitDoubleColumn, DoubleColumn)
+#define PLOT_CURVE_BUILDER_REFUSE_VISIT(Visit, Kind) \
+  bool BaseCurveBuilder::Visit(const Kind&) { return Refuse(); }
+PLOT_CURVE_BUILDER_COLUMN_VISITS(PLOT_CURVE_BUILDER_REFUSE_VISIT)
 #undef PLOT_CURVE_BUILDER_REFUSE_VISIT
+#undef PLOT_CURVE_BUILDER_COLUMN_VISITS
 bool BaseCurveBuilder::VisitOtherColumn(const Column&) { return Refuse(); }
 
 void BaseCurveBuilder::SetComponentSources(const ComponentSource& x, const ComponentSource& y) {

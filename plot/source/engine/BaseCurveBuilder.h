@@ -23,34 +23,6 @@ class ICurveDrawing;
 class IProgressMonitor;
 class IViewSubViewProvider;
 
-// The column kinds with a visit of their own, in the visitor's order. The plain curve builder
-// answers the later ones itself and leaves the integer, character, enum and complex matrix
-// kinds to this base.
-#define PLOT_CURVE_BUILDER_KINDS_LEFT_TO_BASE(X) \
-  X(EnumColumn)                                  \
-  X(CharColumn)                                  \
-  X(IntColumn)                                   \
-  X(ComplexMatrixColumn)
-#define PLOT_CURVE_BUILDER_KINDS_ANSWERED(X) \
-  X(DoubleMatrixColumn)                      \
-  X(TextMatrixColumn)                        \
-  X(TextColumn)                              \
-  X(RegionColumn)                            \
-  X(ArcColumn)                               \
-  X(CircleColumn)                            \
-  X(ComplexColumn)                           \
-  X(DoubleColumn)
-#define PLOT_CURVE_BUILDER_COLUMN_KINDS(X) \
-  PLOT_CURVE_BUILDER_KINDS_LEFT_TO_BASE(X) PLOT_CURVE_BUILDER_KINDS_ANSWERED(X)
-
-#define PLOT_CURVE_BUILDER_OVERRIDE_VISIT(Kind) bool Visit##Kind(const Kind& col) override;
-
-// In a builder that answers every kind itself: an override of each visit and of the visit of
-// other kinds, defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_CURVE_BUILDER_COLUMN_VISIT_OVERRIDES                    \
-  PLOT_CURVE_BUILDER_COLUMN_KINDS(PLOT_CURVE_BUILDER_OVERRIDE_VISIT) \
-  bool VisitOtherColumn(const Column& col) override
-
 class PLOT_API BaseCurveBuilder : public Column::Visitor {
  public:
   // The plotted component (0 real, 1 imaginary, 2 magnitude, 3 phase, 4 continuous angle,
@@ -70,7 +42,19 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
 
   BaseCurveBuilder();
 
-  PLOT_CURVE_BUILDER_COLUMN_VISIT_OVERRIDES;
+  bool VisitEnumColumn(const EnumColumn& col) override;
+  bool VisitCharColumn(const CharColumn& col) override;
+  bool VisitIntColumn(const IntColumn& col) override;
+  bool VisitComplexMatrixColumn(const ComplexMatrixColumn& col) override;
+  bool VisitDoubleMatrixColumn(const DoubleMatrixColumn& col) override;
+  bool VisitTextMatrixColumn(const TextMatrixColumn& col) override;
+  bool VisitTextColumn(const TextColumn& col) override;
+  bool VisitRegionColumn(const RegionColumn& col) override;
+  bool VisitArcColumn(const ArcColumn& col) override;
+  bool VisitCircleColumn(const CircleColumn& col) override;
+  bool VisitComplexColumn(const ComplexColumn& col) override;
+  bool VisitDoubleColumn(const DoubleColumn& col) override;
+  bool VisitOtherColumn(const Column& col) override;
   ~BaseCurveBuilder() override;
 
   // The axis arguments are true for Y, false for X.
@@ -141,13 +125,3 @@ class PLOT_API BaseCurveBuilder : public Column::Visitor {
   ScreenTransformConfig m_screenTransform;
   std::set<int> m_columnKinds{1, 2};
 };
-
-// In a builder that runs a build of its own: the build and both bounds queries, defined in its
-// source. Written as a declaration (with the closing semicolon).
-#define PLOT_CURVE_BUILDER_BUILD_OVERRIDES                                                         \
-  bool Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) override;       \
-  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMinPositive, double& xMax, \
-                 double& yMin, double& yMinPositive, double& yMax, IProgressMonitor* monitor)      \
-      override;                                                                                    \
-  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMax, double& yMin,         \
-                 double& yMax, IProgressMonitor* monitor) override

@@ -36,7 +36,15 @@ class PLOT_API BaseDataSourceLinkVisitor : public virtual IPlotDataSourceVisitor
   static void SetMarkerLegendDrawingMaker(MarkerLegendDrawingMaker maker);
 
   // Each kind: the link step with the kind's factory.
-  PLOT_DATA_SOURCE_VISITOR_OVERRIDES;
+  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource& source) override;
+  void VisitHeader(IPlotHeaderDataSource& source) override;
+  void VisitMarkerLegend(IMarkerLegendDataSource& source) override;
+  void VisitDeltaMarker(IDeltaMarkerDataSource& source) override;
+  void VisitMarker(IMarkerDataSource& source) override;
+  void VisitLegend(ILegendDataSource& source) override;
+  void VisitCurve(ICurveDataSource& source) override;
+  void VisitStage(IStageDataSource& source) override;
+  void VisitNote(INoteDataSource& source) override;
 
   // The factories: each answers the new drawing, or null when it cannot be made.
   virtual std::unique_ptr<IPlotDrawing> CreateTraceCharacteristicsDrawing(

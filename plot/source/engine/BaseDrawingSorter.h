@@ -20,7 +20,16 @@ class PLOT_API BaseDrawingSorter : public IPlotDrawingSorter, public virtual IPl
   virtual void Reset();
   virtual void AppendCurveDrawings(DrawingList& out) const;
 
-  PLOT_DRAWING_VISITOR_OVERRIDES;
+  void VisitTraceCharacteristicsDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitPlotHeaderDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitStageDrawing(const IPlotDrawing& drawing) override;
+  void VisitLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitCurveDrawing(const ICurveDrawing& drawing) override;
+  void VisitNoteDrawing(const IPlotDrawing& drawing) override;
 
  protected:
   void AddToHeaderList(const IPlotDrawing& drawing);

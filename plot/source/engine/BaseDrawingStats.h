@@ -25,7 +25,16 @@ class PLOT_API BaseDrawingStats : public virtual IPlotDrawingVisitor {
   // ascending source id and list order.
   void CollectStatsFromMap(const ISourceDrawingMapper::DrawingMap& map);
 
-  PLOT_DRAWING_VISITOR_OVERRIDES;
+  void VisitTraceCharacteristicsDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerDrawing(const IPlotDrawing& drawing) override;
+  void VisitPlotHeaderDrawing(const IPlotDrawing& drawing) override;
+  void VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitMarkerLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitStageDrawing(const IPlotDrawing& drawing) override;
+  void VisitLegendDrawing(const IPlotDrawing& drawing) override;
+  void VisitCurveDrawing(const ICurveDrawing& drawing) override;
+  void VisitNoteDrawing(const IPlotDrawing& drawing) override;
 
   const IPlotDrawing* m_pLegend = nullptr;
   const IPlotDrawing* m_pPlotHeader = nullptr;

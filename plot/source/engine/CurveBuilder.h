@@ -23,10 +23,22 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   CurveBuilder& operator=(const CurveBuilder&) = delete;
 
   // The integer, character, enum and complex matrix kinds are left to the base to refuse.
-  PLOT_CURVE_BUILDER_KINDS_ANSWERED(PLOT_CURVE_BUILDER_OVERRIDE_VISIT)
+  bool VisitDoubleMatrixColumn(const DoubleMatrixColumn& col) override;
+  bool VisitTextMatrixColumn(const TextMatrixColumn& col) override;
+  bool VisitTextColumn(const TextColumn& col) override;
+  bool VisitRegionColumn(const RegionColumn& col) override;
+  bool VisitArcColumn(const ArcColumn& col) override;
+  bool VisitCircleColumn(const CircleColumn& col) override;
+  bool VisitComplexColumn(const ComplexColumn& col) override;
+  bool VisitDoubleColumn(const DoubleColumn& col) override;
   bool VisitOtherColumn(const Column& col) override;
 
-  PLOT_CURVE_BUILDER_BUILD_OVERRIDES;
+  bool Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMinPositive, double& xMax,
+                 double& yMin, double& yMinPositive, double& yMax,
+                 IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMax, double& yMin,
+                 double& yMax, IProgressMonitor* monitor) override;
 
  private:
   // Loads the source's X and Y columns for the visit of the Y column.

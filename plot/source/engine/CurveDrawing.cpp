@@ -37,11 +37,11 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotNameTables.h"
+#include "plot/PlotType.h"
 
 namespace {
 
 // The plot type of Nyquist plots, which offer only three trace types.
-constexpr int kNyquistPlotType = 23;
 // More segments than this and a curve shows no segment markers and no lone points.
 constexpr std::size_t kFewSegments = 10;
 
@@ -261,7 +261,7 @@ void CurveDrawing::GetTooltipText(std::vector<AString>& lines) const {
 void CurveDrawing::GetAllowedTraceTypeNames(std::vector<AString>& names) const {
   const IPlotOwner* owner = GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr;
   const AString* all = PlotNameTables::TraceTypeNames();
-  if (owner && owner->GetPlotType() == kNyquistPlotType) {
+  if (owner && owner->GetPlotType() == kPTNyquistPlot) {
     names.clear();
     for (TraceType type : {TRACE_CONTINUOUS, TRACE_DISCRETE, TRACE_STICK_ZERO})
       names.push_back(all[type]);

@@ -6,6 +6,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
+#include "plot/PropertyTabType.h"
 #include "tracechardata/ITraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
@@ -40,7 +41,7 @@ int TraceCharacteristicsDrawing::ForwardToPropertyServer(PropServerTabs& servers
   // without a server.
   if (!server) return static_cast<int>(servers.size());
   servers.emplace_back(server, std::vector<PropTabInfo>{PropTabInfo(
-                                   kPropTabType, PropTabFlags(), PropTypeFlags::GetBasePropTypes(),
-                                   PropFlags(), AString())});
+                                   PropertyTab::kTraceCharacteristicsTab, PropTabFlags(),
+                                   PropTypeFlags::GetBasePropTypes(), PropFlags(), AString())});
   return static_cast<int>(servers.size());
 }

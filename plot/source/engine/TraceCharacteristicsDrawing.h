@@ -10,7 +10,6 @@ class ITraceCharacteristicsDataSource;
 class PLOT_API TraceCharacteristicsDrawing : public UnpaintedPlotDrawing {
  public:
   // The tab of the characteristic's properties.
-  static constexpr int kPropTabType = 45113;
 
   TraceCharacteristicsDrawing(long drawingID, ITraceCharacteristicsDataSource* source,
                               IPlotDoc* doc);

@@ -129,7 +129,17 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   // --- ICartesianAxisGridController: the eye group, then the full-waveform group. A title goes
   // to both only when it is not empty; the X view window only to the full-waveform group;
   // scales and manual ranges are not taken.
-  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
 
  private:
   // --- GroupCurveDrawingMapper: the full-waveform group (0), then the eye group (4).

@@ -68,7 +68,14 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   bool UpdateForDisplayType(IVelmarCommand* command) override;
   int GetNumCurves() const override { return m_data.GetNumCurves(); }
   // Membership; making the group valid synchronises its curves (without a progress monitor).
-  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int rebuildOption) override;
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   // Markers are not placed on eye curves.
   bool IsMarkerValid(const IMarkerDataSource& marker) const override;
@@ -105,11 +112,31 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   // Screens are the grid rectangle's pixels (y down). Normalised positions convert to and from
   // SI values on X and Y1 only, over the axes' SI ranges, and to and from axis values on any
   // axis with details, over its range in the axis unit.
-  PLOT_CARTESIAN_AXIS_VALUE_SERVICE_OVERRIDES;
+  const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
+  void FormatAxisValue(AString& out, CartesianAxisType axis, double si,
+                       bool withUnits) const override;
+  bool ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& si) const override;
+  bool SIToScreen(double si, CartesianAxisType axis, const IDraw3DDevice* device,
+                  const IPlotRefreshContext& view, double& pixel) const override;
+  double NormalizedToSI(CartesianAxisType axis, double normalized) const override;
+  double NormalizedToAxis(CartesianAxisType axis, double normalized) const override;
+  double SIToNormalized(CartesianAxisType axis, double si) const override;
+  double AxisToNormalized(CartesianAxisType axis, double value) const override;
 
   // --- ICartesianAxisGridController: eye axes stay linear; ranges, automatic or manual, are
   // taken for Y axes only (a request for X is ignored).
-  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
+  void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
+  void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
 
   // --- Coordinates
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,

@@ -30,7 +30,24 @@ class PLOT_API SelectionModeClickWaitState : public UIModeState, public IPlotPro
   PlotTooltip& GetTooltipForEdit() { return m_tooltip; }
 
   // --- The press (and double-click) dispatch by hit class
-  PLOT_PROBE_HIT_VISITOR_OVERRIDES;
+  void Visit(CProbeRowNumHit& hit) override;
+  void Visit(BaseProbeReflectionHit& hit) override;
+  void Visit(BaseProbeDraggableHit& hit) override;
+  void Visit(CProbeTableScrollBarHit& hit) override;
+  void Visit(CProbeMarkerHit& hit) override;
+  void Visit(CProbeCellHit& hit) override;
+  void Visit(CProbeColumnHeaderHit& hit) override;
+  void Visit(CProbeGridLineHit& hit) override;
+  void Visit(CProbeLegendMarkerHit& hit) override;
+  void Visit(ProbeLegendCurveHit& hit) override;
+  void Visit(ProbeRepositionHit& hit) override;
+  void Visit(ProbeDrawingHit& hit) override;
+  void Visit(ProbeResizeHit& hit) override;
+  void Visit(ProbeVertexHit& hit) override;
+  void Visit(ProbeHeaderHit& hit) override;
+  void Visit(ProbeXMarkerHit& hit) override;
+  void Visit(ProbeCurveHit& hit) override;
+  void VisitOther(IPlotProbeHit& hit) override;
 
  private:
   // Ctrl held at the press adds the drawing to the selection.

@@ -15,7 +15,24 @@ class PLOT_API SelectionModeHitCursor : public IPlotProbeHitVisitor {
   void SetCursorCode(int kind);
   int GetCursorCode() const { return m_cursorCode; }
 
-  PLOT_PROBE_HIT_VISITOR_OVERRIDES;
+  void Visit(CProbeRowNumHit& hit) override;
+  void Visit(BaseProbeReflectionHit& hit) override;
+  void Visit(BaseProbeDraggableHit& hit) override;
+  void Visit(CProbeTableScrollBarHit& hit) override;
+  void Visit(CProbeMarkerHit& hit) override;
+  void Visit(CProbeCellHit& hit) override;
+  void Visit(CProbeColumnHeaderHit& hit) override;
+  void Visit(CProbeGridLineHit& hit) override;
+  void Visit(CProbeLegendMarkerHit& hit) override;
+  void Visit(ProbeLegendCurveHit& hit) override;
+  void Visit(ProbeRepositionHit& hit) override;
+  void Visit(ProbeDrawingHit& hit) override;
+  void Visit(ProbeResizeHit& hit) override;
+  void Visit(ProbeVertexHit& hit) override;
+  void Visit(ProbeHeaderHit& hit) override;
+  void Visit(ProbeXMarkerHit& hit) override;
+  void Visit(ProbeCurveHit& hit) override;
+  void VisitOther(IPlotProbeHit& hit) override;
 
  private:
   // A curve shows the pointer in its colour once built, else the highlight pointer.

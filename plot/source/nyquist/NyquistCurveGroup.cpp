@@ -14,6 +14,7 @@
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -22,10 +23,8 @@ constexpr double kRadiansToDegrees = 57.295779513082;
 constexpr double kOriginMargin = 0.05;
 
 long NyquistSubViewID(IPlotDoc* doc) {
-  return doc != nullptr
-             ? doc->GetDataModel().GetSubViewID(
-                   static_cast<PlotType>(NyquistCurveGroup::kNyquistPlotType), id::invalidID)
-             : id::invalidID;
+  return doc != nullptr ? doc->GetDataModel().GetSubViewID(kPTNyquistPlot, id::invalidID)
+                        : id::invalidID;
 }
 
 }  // namespace

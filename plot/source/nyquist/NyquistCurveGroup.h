@@ -11,8 +11,6 @@
 
 class PLOT_API NyquistCurveGroup : public CartesianCurveGroup {
  public:
-  static constexpr int kNyquistPlotType = 23;
-
   NyquistCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                     IViewSubViewProvider* subViewOwner);
   ~NyquistCurveGroup() override;

@@ -5,10 +5,10 @@
 // read-out is of kind 3.
 #include "cartesian/CartesianMediatorDisplayTypeManager.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 
 class PLOT_API NyquistDisplayTypeManager : public CartesianMediatorDisplayTypeManager {
  public:
-  static constexpr int kNyquistPlotType = 23;
   // The read-out kind of Nyquist plots (real, imaginary, angle, magnitude).
   static constexpr int kNyquistCoordinateKind = 3;
 
@@ -17,7 +17,7 @@ class PLOT_API NyquistDisplayTypeManager : public CartesianMediatorDisplayTypeMa
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
-  long GetPlotType() const override { return kNyquistPlotType; }
+  long GetPlotType() const override { return kPTNyquistPlot; }
   // No Nyquist curve is reduced by its trace texts.
   bool IsCurveReducible(long) const override { return false; }
 

@@ -3,6 +3,7 @@
 #include "engine/PlotKinds.h"
 #include "nyquist/NyquistDisplayTypeManager.h"
 #include "plot/NyquistPlotView.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ IDisplayTypeManager* MakeNyquistDisplayTypeManager(IPlotDoc& doc, int, DigitalHe
 CView* MakeNyquistPlotView(IPlotDoc& doc) { return new NyquistPlotView(doc); }
 
 const bool kNyquistKindInstalled = [] {
-  InstallPlotKind(NyquistDisplayTypeManager::kNyquistPlotType,
-                  {&MakeNyquistDisplayTypeManager, &MakeNyquistPlotView});
+  InstallPlotKind(kPTNyquistPlot, {&MakeNyquistDisplayTypeManager, &MakeNyquistPlotView});
   return true;
 }();
 

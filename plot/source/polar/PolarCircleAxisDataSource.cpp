@@ -8,6 +8,7 @@
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/string/NumberText.h"
 #include "kxscene/font/VKIFont.h"
+#include "plot/PlotType.h"
 #include "polar/IPolarPlotDataSourceVisitor.h"
 
 PolarCircleAxisDataSource::PolarCircleAxisDataSource(long id, PlotAttributeServer* server,
@@ -56,7 +57,7 @@ void PolarCircleAxisDataSource::BuildAngleTexts(std::vector<AString>& texts, int
   // A count from a damaged file must not become a huge allocation.
   if (n < 1 || n > kMaxAngleLabels) return;
   const int type = GetPlotType();
-  if (type != 2 && type != 3 && type != 4) {
+  if (type != kPTPolarPlot && type != kPTRadiationPatternPlot && type != kPTSmithChartPlot) {
     KX_ASSERT_TEXT(!"a polar chart is of plot type 2, 3 or 4", "0");
     return;
   }
@@ -64,10 +65,10 @@ void PolarCircleAxisDataSource::BuildAngleTexts(std::vector<AString>& texts, int
   for (int i = 0; i < n; ++i) {
     const double at = i * 360.0 / n;
     double degrees = at;
-    if (type == 3) {
+    if (type == kPTRadiationPatternPlot) {
       degrees = 90 - at;
       if (degrees < -180 - 1e-9) degrees += 360;
-    } else if (type == 4 && at > 180 + 1e-9) {
+    } else if (type == kPTSmithChartPlot && at > 180 + 1e-9) {
       degrees = at - 360;
     }
     texts.push_back(AngleText(degrees));
@@ -86,9 +87,9 @@ void PolarCircleAxisDataSource::BuildAngleLabels(std::vector<PolarLabel>& labels
   const double h = font.GetCharHeight(scale);
   double w = font.GetCharWidthA(scale);
   const int type = GetPlotType();
-  if (type == 2 || type == 3)
+  if (type == kPTPolarPlot || type == kPTRadiationPatternPlot)
     w *= 3;
-  else if (type == 4)
+  else if (type == kPTSmithChartPlot)
     w *= 4;
   else
     KX_ASSERT_TEXT(!"a polar chart is of plot type 2, 3 or 4", "0");

@@ -12,6 +12,7 @@
 #include "kxscene/view/IVelContext.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarDrawingVisitor.h"
@@ -143,7 +144,7 @@ void PolarCircleAxisDrawing::DrawLabels(IDraw3DDevice* device, IPlotRefreshConte
   for (const PolarLabel& label : labels) {
     if (RectsOverlap(ToRect(label.rect), visible)) {
       drawn.push_back({label.text, DrawLabel(device, label, font, probe)});
-    } else if (m_source.GetPlotType() != 4) {
+    } else if (m_source.GetPlotType() != kPTSmithChartPlot) {
       for (const PolarLabel& moved : MoveOntoBorder(label, window, plotArea))
         drawn.push_back({moved.text, DrawLabel(device, moved, font, probe)});
     }

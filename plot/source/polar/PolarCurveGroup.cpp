@@ -23,6 +23,7 @@
 #include "plot/IViewSubViewProvider.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotType.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
@@ -80,7 +81,7 @@ void PolarCurveGroup::SetUpBuilder() {
   b.AddColumnKind(2);
   b.ResetNormalization();
   b.WholeCurveInterpolationOff();
-  if (m_plotType == 2 || m_plotType == 4) {
+  if (m_plotType == kPTPolarPlot || m_plotType == kPTSmithChartPlot) {
     // Circle, region and arc data.
     b.AddColumnKind(3);
     b.AddColumnKind(5);
@@ -88,7 +89,7 @@ void PolarCurveGroup::SetUpBuilder() {
   }
   // A radiation pattern carries its angle in the imaginary and its magnitude in the real part;
   // the others their phase and magnitude.
-  if (m_plotType == 3)
+  if (m_plotType == kPTRadiationPatternPlot)
     b.SetComponentSources({.m_component = 1, .m_column = 1}, {.m_component = 0, .m_column = 1});
   else
     b.SetComponentSources({.m_component = 3, .m_column = 1}, {.m_component = 2, .m_column = 1});
@@ -269,8 +270,8 @@ void PolarCurveGroup::CreateStockSources() {
       pAxisAttrib->SetPlotType(m_plotType);
       // A loaded chart keeps the division counts it was saved with.
       if (created) {
-        pAxisAttrib->SetMajorDivCount(m_plotType == 4 ? 36 : 12);
-        pAxisAttrib->SetMinorDivCount(m_plotType == 4 ? 5 : 6);
+        pAxisAttrib->SetMajorDivCount(m_plotType == kPTSmithChartPlot ? 36 : 12);
+        pAxisAttrib->SetMinorDivCount(m_plotType == kPTSmithChartPlot ? 5 : 6);
       }
     }
     if (m_pDispMgr != nullptr) m_pDispMgr->LinkDataSource(*m_pCicAxisDS);
@@ -287,10 +288,10 @@ void PolarCurveGroup::CreateStockSources() {
     // The plot type's grid families are the start of a new chart; a loaded chart keeps the
     // switches it was saved with.
     if (KX_ASSERT(pPPRA) && created) {
-      if (m_plotType == 4) {
+      if (m_plotType == kPTSmithChartPlot) {
         pPPRA->SetShowCircleGrid(false);
         pPPRA->SetShowAngleGrid(false);
-      } else if (m_plotType == 2) {
+      } else if (m_plotType == kPTPolarPlot) {
         pPPRA->SetShowCircleGrid(true);
         pPPRA->SetShowAngleGrid(true);
       }
@@ -376,7 +377,7 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
     // and gives way to the data's.
     std::vector<AString> args;
-    const int problem = rho->ManualRangeProblem(m_plotType != 3, args);
+    const int problem = rho->ManualRangeProblem(m_plotType != kPTRadiationPatternPlot, args);
     if (problem == 0) return;
     PlotUtils::PostMessage(1, problem, -1, args, nullptr);
     rho->SetAutoMode(true);
@@ -391,7 +392,7 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
   int majorDivs = rho->GetNumDivisions();
   int minorDivs = 5;
   AxisDisplayPolicy::GetNiceAxisEndValues(AXIS_X, min, max, majorDivs, minorDivs);
-  if (m_plotType == 4) {
+  if (m_plotType == kPTSmithChartPlot) {
     min = std::min(min, 0.0);
     max = std::max(max, 1.0);
   }
@@ -406,7 +407,7 @@ void PolarCurveGroup::BuildCurves() {
     rho->GetRhoRange(min, max);
     rho->GetDisplayUnits(unit);
   }
-  if (m_plotType == 3)
+  if (m_plotType == kPTRadiationPatternPlot)
     m_curveBuilder->SetPolarSliceTransform(min, max);
   else
     m_curveBuilder->SetPolarTransform(max);

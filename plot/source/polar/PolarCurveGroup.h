@@ -13,6 +13,7 @@
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 #include "polar/PolarCurveDetails.h"
 
 class BaseCurveBuilder;
@@ -67,7 +68,14 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // Adding a curve (or replacing it) and a member leaving mark the group for rebuilding and
   // drop the probe geometry; removing anything else changes nothing. A curve's record is
   // measured unless it is circle, region or arc data (0..1 then).
-  PLOT_CURVE_GROUP_MEMBERSHIP_OVERRIDES;
+  void AddCurve(ICurveDrawing* curve) override;
+  void RemoveCurve(ICurveDrawing* curve) override;
+  void AddCurveToData(ICurveDrawing* curve) override;
+  void EnsureValid(int rebuildOption) override;
+  int GetCurveDrawings(std::list<const ICurveDrawing*>& out) const override;
+  int GetCurveDrawingsForEdit(std::list<ICurveDrawing*>& out) override;
+  ICurveDrawing* GetCurveDrawing(long drawingID) const override;
+  ICurveDrawing* GetCurveDrawingForSource(long sourceID) const override;
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   bool IsMarkerValid(const IMarkerDataSource&) const override { return true; }
   void GetDefaultViewWindow(double& x0, double& x1, double& y0, double& y1) const override;
@@ -99,7 +107,10 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
 
   // --- IPlotCoordinate: angle and magnitude (and on a Smith chart RX, GB, Q and VSWR).
-  int GetCoordinateKind() const override { return m_plotType == 4 ? 2 : 1; }
+  // The read-out kind of a polar chart of a plot type: a Smith chart reads out in its own
+  // coordinates (kind 2), the other polar charts in angle and magnitude (kind 1).
+  static int CoordinateKindOf(int plotType) { return plotType == kPTSmithChartPlot ? 2 : 1; }
+  int GetCoordinateKind() const override { return CoordinateKindOf(m_plotType); }
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
@@ -124,8 +135,8 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // One printf format per read-out for the graph sub-view; none for another.
   int GetCoordinateFormats(std::vector<AString>& formats, long subViewID) const;
   long GetSubViewIDOfCurve(long curveDrawingID) const;
-  int GetNumCoordinateSpaces() const { return m_plotType == 4 ? 3 : 1; }
-  int GetCoordinateSpaceKind() const { return m_plotType == 4 ? 2 : 1; }
+  int GetNumCoordinateSpaces() const { return m_plotType == kPTSmithChartPlot ? 3 : 1; }
+  int GetCoordinateSpaceKind() const { return GetCoordinateKind(); }
 
   // Angle (degrees) and magnitude to the unit disc; false (no position) without a usable rho
   // range.

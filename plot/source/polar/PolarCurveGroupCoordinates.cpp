@@ -19,6 +19,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
@@ -53,17 +54,17 @@ bool PolarCurveGroup::DataToChart(double angle, double magnitude, double& x, dou
   double min = 0.0, max = 1.0;
   if (!GetRhoRangeInForce(min, max)) return false;
   // A range with equal or non-finite ends maps nothing: no screen position rather than NaN.
-  const double span = m_plotType == 2 ? max : max - min;
+  const double span = m_plotType == kPTPolarPlot ? max : max - min;
   if (!std::isfinite(min) || !std::isfinite(max) || span == 0.0) return false;
-  const double rho = m_plotType == 2 ? magnitude / max : (magnitude - min) / (max - min);
+  const double rho = m_plotType == kPTPolarPlot ? magnitude / max : (magnitude - min) / (max - min);
   double phi = angle;
   switch (m_plotType) {
-    case 2:
+    case kPTPolarPlot:
       break;
-    case 3:
+    case kPTRadiationPatternPlot:
       phi = 90.0 - angle;
       break;
-    case 4:
+    case kPTSmithChartPlot:
       if (angle < 0.0) phi = angle + 360.0;
       break;
     default:
@@ -84,20 +85,20 @@ bool PolarCurveGroup::ChartToData(double x, double y, double& angle, double& mag
     return true;
   }
   const double a = std::acos(std::fabs(x) / f) * kRadiansToDegrees;
-  magnitude = m_plotType == 2 ? max * f : min + (max - min) * f;
+  magnitude = m_plotType == kPTPolarPlot ? max * f : min + (max - min) * f;
   const int quadrant = x >= 0.0 ? (y >= 0.0 ? 1 : 4) : (y >= 0.0 ? 2 : 3);
   angle = 0.0;
   switch (m_plotType) {
-    case 2:
+    case kPTPolarPlot:
       angle = quadrant == 1 ? a : quadrant == 2 ? 180.0 - a : quadrant == 3 ? 180.0 + a : 360.0 - a;
       break;
-    case 3:
+    case kPTRadiationPatternPlot:
       angle = quadrant == 1   ? 90.0 - a
               : quadrant == 2 ? a - 90.0
               : quadrant == 3 ? -90.0 - a
                               : 90.0 + a;
       break;
-    case 4:
+    case kPTSmithChartPlot:
       angle = quadrant == 1 ? a : quadrant == 2 ? 180.0 - a : quadrant == 3 ? a - 180.0 : -a;
       break;
     default:
@@ -126,7 +127,7 @@ void PolarCurveGroup::DataPointValues(std::vector<Value>& values, double angle,
   values.clear();
   values.push_back(Plain(angle));
   values.push_back(Plain(magnitude));
-  if (m_plotType != 4) return;
+  if (m_plotType != kPTSmithChartPlot) return;
   bool impedance = false, admittance = false;
   GetSmithReadouts(impedance, admittance);
   // A conversion without a finite answer shows its stand-in values.
@@ -306,7 +307,7 @@ int PolarCurveGroup::GetCoordinateNames(std::vector<CartesianCoordinateName>& na
   names.clear();
   names.push_back({L"Ang", 1});
   names.push_back({L"Mag", 1});
-  if (m_plotType == 4) {
+  if (m_plotType == kPTSmithChartPlot) {
     bool impedance = false, admittance = false;
     GetSmithReadouts(impedance, admittance);
     if (impedance) names.push_back({L"RX", 2});
@@ -320,7 +321,7 @@ int PolarCurveGroup::GetCoordinateNames(std::vector<CartesianCoordinateName>& na
 int PolarCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& indices, long) const {
   indices.clear();
   std::vector<CartesianCoordinateName> names;
-  const int n = m_plotType == 4 ? GetCoordinateNames(names) : 2;
+  const int n = m_plotType == kPTSmithChartPlot ? GetCoordinateNames(names) : 2;
   for (int i = 0; i < n; ++i) indices.push_back(i);
   return n;
 }
@@ -336,7 +337,7 @@ int PolarCurveGroup::GetCoordinateFormats(std::vector<AString>& formats, long su
   if (const PolarRhoAxisAttribute* rho = GetRhoAxisAttribute())
     rho->GetManualNumberFormatFields(width, precision);
   formats.push_back(DataUtil::MakeFloatFormat(false, width, precision));
-  if (m_plotType == 4) {
+  if (m_plotType == kPTSmithChartPlot) {
     bool impedance = false, admittance = false;
     GetSmithReadouts(impedance, admittance);
     const int smith = 2 + (impedance ? 1 : 0) + (admittance ? 1 : 0);

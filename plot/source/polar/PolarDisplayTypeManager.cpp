@@ -60,13 +60,9 @@ std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSub
   return m_mediator ? m_mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
 }
 
-bool PolarDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                                               long curveDrawingID) const {
-  values.clear();
-  return m_mediator && m_mediator->GetValuesAtSweep(values, sweep, curveDrawingID);
+int PolarDisplayTypeManager::GetCoordinateKind() const {
+  return PolarCurveGroup::CoordinateKindOf(m_plotType);
 }
-
-int PolarDisplayTypeManager::GetCoordinateKind() const { return m_plotType == 4 ? 2 : 1; }
 
 bool PolarDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                         const IPlotRefreshContext& view) const {

@@ -26,10 +26,8 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
   long GetPlotType() const override { return m_plotType; }
   bool IsCurveReducible(long) const override { return false; }
 
-  // --- IPlotCoordinate: the mediator's answers (through the base); the values at a sweep are
-  // emptied first and the read-out kind is the manager's own.
-  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
-                        long curveDrawingID) const override;
+  // --- IPlotCoordinate: the mediator's answers (through the base, which also gives the values
+  // at a sweep); the read-out kind is the manager's own.
   int GetCoordinateKind() const override;
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;

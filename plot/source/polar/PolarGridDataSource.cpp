@@ -8,6 +8,7 @@
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxscene/font/VKIFont.h"
 #include "plot/AxisDisplayPolicy.h"
+#include "plot/PlotType.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarPlotDataSourceVisitor.h"
 #include "polar/PolarCurveGroup.h"
@@ -46,7 +47,7 @@ void PolarGridDataSource::BuildRadialTexts(std::vector<AString>& texts, int n,
   min = Units::ConvertFromSI(min, unit);
   max = Units::ConvertFromSI(max, unit);
   spacing = Units::ConvertFromSI(spacing, unit);
-  if (GetPlotType() == 2) {
+  if (GetPlotType() == kPTPolarPlot) {
     min = 0.0;
     if (n > 1) spacing = max / (n - 1);
   }
@@ -81,7 +82,7 @@ void PolarGridDataSource::BuildRadialLabels(std::vector<PolarLabel>& labels,
     const double half = std::trunc(font.GetLength(text, scale) / 2.0 + 0.5);
     const double t = major[static_cast<std::size_t>(i)];
     PolarLabel label;
-    if (type == 2 || type == 4) {
+    if (type == kPTPolarPlot || type == kPTSmithChartPlot) {
       const double x = cx + t * radius;
       label.rect = {.left = static_cast<int>(x - half),
                     .top = static_cast<int>(cy - 1),
@@ -89,7 +90,7 @@ void PolarGridDataSource::BuildRadialLabels(std::vector<PolarLabel>& labels,
                     .bottom = static_cast<int>(cy - h - 1)};
       label.horizAlign = 1;
       label.vertAlign = 0;
-    } else if (type == 3) {
+    } else if (type == kPTRadiationPatternPlot) {
       const double y = cy + t * radius;
       label.rect = {.left = static_cast<int>(cx),
                     .top = static_cast<int>(y + h),

@@ -16,6 +16,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/PlotType.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
@@ -180,7 +181,7 @@ void PolarGridDrawing::DrawLabels(IDraw3DDevice* device, const RECT& window, con
   }
 }
 
-bool PolarGridDrawing::IsSmithChart() const { return m_source.GetPlotType() == 4; }
+bool PolarGridDrawing::IsSmithChart() const { return m_source.GetPlotType() == kPTSmithChartPlot; }
 
 bool PolarGridDrawing::GetSmithZoom(double& zoom) const {
   const PolarCurveGroup* group = GetPolarCurveGroup();

@@ -1,6 +1,7 @@
 // The polar family (plot types 2, 3 and 4) installs its rows into the table of plot kinds when
 // the module loads.
 #include "engine/PlotKinds.h"
+#include "plot/PlotType.h"
 #include "plot/PolarPlotView.h"
 #include "polar/PolarDisplayTypeManager.h"
 
@@ -15,7 +16,8 @@ CView* MakePolarPlotView(IPlotDoc& doc) { return new PolarPlotView(doc); }
 
 const bool kPolarKindInstalled = [] {
   const PlotKindMakers makers{&MakePolarDisplayTypeManager, &MakePolarPlotView};
-  for (int plotType : {2, 3, 4}) InstallPlotKind(plotType, makers);
+  for (int plotType : {kPTPolarPlot, kPTRadiationPatternPlot, kPTSmithChartPlot})
+    InstallPlotKind(plotType, makers);
   return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IUIFSM.h"
+#include "plot/PlotType.h"
 #include "polar/PolarCurveMediator.h"
 #include "polar/PolarDisplayTypeManager.h"
 #include "polar/PolarLayoutManager.h"
@@ -45,5 +46,5 @@ IPlotDrawingLayoutManager& PolarPlotView::DoGetLayoutManager() {
 
 unsigned PolarPlotView::GetSupportedMarkerFuncs() {
   const IDisplayTypeManager* manager = GetPlotDoc().GetDisplayTypeManager();
-  return manager != nullptr && manager->GetPlotType() == 3 ? 11u : 3u;
+  return manager != nullptr && manager->GetPlotType() == kPTRadiationPatternPlot ? 11u : 3u;
 }

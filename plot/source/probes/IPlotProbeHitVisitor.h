@@ -4,45 +4,45 @@
 // through their bases.
 #include "plot/PlotApi.h"
 
-// The hit classes with an overload of their own, in the interface's order. The row-number hit
-// comes first and apart: the interface answers it itself; a visitor answers each of the others.
-#define PLOT_PROBE_HIT_KINDS_ANSWERED_BY_VISITOR(X) \
-  X(BaseProbeReflectionHit)                         \
-  X(BaseProbeDraggableHit)                          \
-  X(CProbeTableScrollBarHit)                        \
-  X(CProbeMarkerHit)                                \
-  X(CProbeCellHit)                                  \
-  X(CProbeColumnHeaderHit)                          \
-  X(CProbeGridLineHit)                              \
-  X(CProbeLegendMarkerHit)                          \
-  X(ProbeLegendCurveHit)                            \
-  X(ProbeRepositionHit)                             \
-  X(ProbeDrawingHit)                                \
-  X(ProbeResizeHit)                                 \
-  X(ProbeVertexHit)                                 \
-  X(ProbeHeaderHit)                                 \
-  X(ProbeXMarkerHit)                                \
-  X(ProbeCurveHit)
-#define PLOT_PROBE_HIT_KINDS(X) X(CProbeRowNumHit) PLOT_PROBE_HIT_KINDS_ANSWERED_BY_VISITOR(X)
-
-#define PLOT_PROBE_HIT_DECLARE_CLASS(Kind) class Kind;
-#define PLOT_PROBE_HIT_DECLARE_VISIT(Kind) virtual void Visit(Kind& hit) = 0;
-#define PLOT_PROBE_HIT_OVERRIDE_VISIT(Kind) void Visit(Kind& hit) override;
-
-// In a visitor that answers every kind itself: an override of each Visit and of VisitOther,
-// defined in its source. Written as a declaration (with the closing semicolon).
-#define PLOT_PROBE_HIT_VISITOR_OVERRIDES              \
-  PLOT_PROBE_HIT_KINDS(PLOT_PROBE_HIT_OVERRIDE_VISIT) \
-  void VisitOther(IPlotProbeHit& hit) override
-
-PLOT_PROBE_HIT_KINDS(PLOT_PROBE_HIT_DECLARE_CLASS)
+class CProbeRowNumHit;
+class BaseProbeReflectionHit;
+class BaseProbeDraggableHit;
+class CProbeTableScrollBarHit;
+class CProbeMarkerHit;
+class CProbeCellHit;
+class CProbeColumnHeaderHit;
+class CProbeGridLineHit;
+class CProbeLegendMarkerHit;
+class ProbeLegendCurveHit;
+class ProbeRepositionHit;
+class ProbeDrawingHit;
+class ProbeResizeHit;
+class ProbeVertexHit;
+class ProbeHeaderHit;
+class ProbeXMarkerHit;
+class ProbeCurveHit;
 class IPlotProbeHit;
 
 class PLOT_API IPlotProbeHitVisitor {
  public:
   virtual ~IPlotProbeHitVisitor();
   virtual void Visit(CProbeRowNumHit& hit);
-  PLOT_PROBE_HIT_KINDS_ANSWERED_BY_VISITOR(PLOT_PROBE_HIT_DECLARE_VISIT)
+  virtual void Visit(BaseProbeReflectionHit& hit) = 0;
+  virtual void Visit(BaseProbeDraggableHit& hit) = 0;
+  virtual void Visit(CProbeTableScrollBarHit& hit) = 0;
+  virtual void Visit(CProbeMarkerHit& hit) = 0;
+  virtual void Visit(CProbeCellHit& hit) = 0;
+  virtual void Visit(CProbeColumnHeaderHit& hit) = 0;
+  virtual void Visit(CProbeGridLineHit& hit) = 0;
+  virtual void Visit(CProbeLegendMarkerHit& hit) = 0;
+  virtual void Visit(ProbeLegendCurveHit& hit) = 0;
+  virtual void Visit(ProbeRepositionHit& hit) = 0;
+  virtual void Visit(ProbeDrawingHit& hit) = 0;
+  virtual void Visit(ProbeResizeHit& hit) = 0;
+  virtual void Visit(ProbeVertexHit& hit) = 0;
+  virtual void Visit(ProbeHeaderHit& hit) = 0;
+  virtual void Visit(ProbeXMarkerHit& hit) = 0;
+  virtual void Visit(ProbeCurveHit& hit) = 0;
   // No hit class calls it; every visitor still answers it.
   virtual void VisitOther(IPlotProbeHit& hit) = 0;
 };

@@ -9,8 +9,6 @@ class BodeCurveMediator;
 
 class PLOT_API BodeDisplayTypeProperty : public MediatorTabProperty<BodeCurveMediator> {
  public:
-  // The "Bode" tab.
-  static constexpr int kBodeTab = 45128;
   // The change-record owner bit raised when the gain switches between decibels and magnitude.
   static constexpr unsigned kGainInDBChangedFlag = 14;
 

@@ -6,8 +6,6 @@
 
 class PLOT_API CBaseCurveProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kAttributesTab = 45101;
-
   using CSingleTabPlotPropertyServer::CSingleTabPlotPropertyServer;
 
   // The name of the curve-name row, "Name".

@@ -16,10 +16,6 @@ class LineAxisRenderAttribute;
 
 class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
  public:
-  // "Axis" and "Scaling".
-  static constexpr int kAxisTab = 45102;
-  static constexpr int kScalingTab = 45122;
-
   // A Y axis: the X-axis flag is cleared. The switches list the infinity rows and the scaling
   // menu.
   CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisDataSource* source,

@@ -8,8 +8,6 @@ class CartesianGridDataSource;
 
 class PLOT_API CCartesianGridProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kGridTab = 45103;
-
   // The grid source may be null.
   CCartesianGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
                          const IPlotDrawing* drawing);

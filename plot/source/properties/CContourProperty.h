@@ -11,9 +11,6 @@ class EyeMaskAttribute;
 
 class PLOT_API CContourProperty : public CPlotPropertyServer {
  public:
-  static constexpr int kContourTab = 45123;
-  static constexpr int kMaskTab = 45125;
-
   CContourProperty(IPlotDoc* doc, IPlotDataSource* source, long traceID);
   ~CContourProperty() override;
 

@@ -12,9 +12,6 @@ class CDataTableDataAttribute;
 
 class PLOT_API CDataTableDataProperty : public DataTableTabProperty {
  public:
-  // The "Data Filter" tab.
-  static constexpr int kDataFilterTab = 45130;
-
   // What the rows need to know of the column, worked out at every use.
   struct ColumnFacts {
     // The column's own unit (90 when none), and the attribute's unit unless it holds 90.

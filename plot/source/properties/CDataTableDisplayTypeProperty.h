@@ -11,9 +11,6 @@ class CDataTableCurveMediator;
 
 class PLOT_API CDataTableDisplayTypeProperty : public DataTableTabProperty {
  public:
-  // The "Data Table" tab.
-  static constexpr int kDataTableTab = 45129;
-
   explicit CDataTableDisplayTypeProperty(IPlotDoc* doc);
   ~CDataTableDisplayTypeProperty() override;
 

@@ -9,8 +9,6 @@ class IDeltaMarkerDataSource;
 
 class PLOT_API CDeltaMarkerProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kDeltaMarkerTab = 45109;
-
   // The drawing is the owner; neither it nor the source is owned.
   CDeltaMarkerProperty(IPlotDoc* doc, IDeltaMarkerDataSource* source, const IPlotDrawing* drawing);
   ~CDeltaMarkerProperty() override;

@@ -8,8 +8,6 @@
 
 class PLOT_API CDeltaMarkerTableProperty : public BaseMarkerTableProperty {
  public:
-  static constexpr int kDeltaMarkerTableTab = 45111;
-
   CDeltaMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                             IPlotDrawing* tableDrawing);
   ~CDeltaMarkerTableProperty() override;

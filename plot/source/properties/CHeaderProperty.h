@@ -9,8 +9,6 @@ class IPlotHeaderDataSource;
 
 class PLOT_API CHeaderProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kHeaderTab = 45104;
-
   // The drawing is the owner; neither it nor the source is owned.
   CHeaderProperty(IPlotDoc* doc, IPlotHeaderDataSource* source, const IPlotDrawing* drawing);
   ~CHeaderProperty() override;

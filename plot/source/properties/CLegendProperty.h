@@ -13,8 +13,6 @@ class ILegendDataSource;
 
 class PLOT_API CLegendProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kLegendTab = 45106;
-
   CLegendProperty(IPlotDoc* doc, ILegendDataSource* legendSource, IPlotDrawing* legendDrawing);
   ~CLegendProperty() override;
 

@@ -10,8 +10,6 @@ class IMarkerDataSource;
 
 class PLOT_API CMarkerProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kMarkerTab = 45108;
-
   // The drawing is the owner; neither it nor the source is owned.
   CMarkerProperty(IPlotDoc* doc, IMarkerDataSource* source, const IPlotDrawing* drawing);
   ~CMarkerProperty() override;

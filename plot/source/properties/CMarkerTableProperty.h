@@ -8,8 +8,6 @@
 
 class PLOT_API CMarkerTableProperty : public BaseMarkerTableProperty {
  public:
-  static constexpr int kMarkerTableTab = 451110;
-
   CMarkerTableProperty(IPlotDoc* doc, IMarkerLegendDataSource* legendSource,
                        IPlotDrawing* tableDrawing);
   ~CMarkerTableProperty() override;

@@ -7,8 +7,6 @@
 
 class CMiscPlotProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kGeneralTab = 45107;
-
   explicit CMiscPlotProperty(IPlotDoc* doc);
   ~CMiscPlotProperty() override;
 

@@ -7,6 +7,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
@@ -15,9 +16,6 @@ namespace {
 
 // The plot-wide settings' owner id.
 constexpr long kPolarPlotWide = -1;
-constexpr long kPolarPlot = 2;
-constexpr long kRadiationPattern = 3;
-constexpr long kSmithChart = 4;
 // Tells undo and redo that the Smith chart's impedance or admittance lines changed.
 constexpr std::size_t kSmithGridsChanged = 2;
 
@@ -56,11 +54,11 @@ long CMiscPolarPlotProperty::GetPolarPlotType() const {
 
 int CMiscPolarPlotProperty::GetTabType() const {
   switch (GetPolarPlotType()) {
-    case kPolarPlot:
+    case kPTPolarPlot:
       return kPolarTab;
-    case kRadiationPattern:
+    case kPTRadiationPatternPlot:
       return kRadiationPatternTab;
-    case kSmithChart:
+    case kPTSmithChartPlot:
       return kSmithTab;
     default:
       KX_ASSERT_TEXT(!"a polar plot type", "0");
@@ -84,7 +82,7 @@ void CMiscPolarPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, b
   if (GetPlotDoc() == nullptr ||
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, kPolarPlotWide) || !attribute)
     return;
-  const bool smith = GetPolarPlotType() == kSmithChart;
+  const bool smith = GetPolarPlotType() == kPTSmithChartPlot;
   for (const PolarSwitchRow& row : kPolarSwitchRows)
     if (smith || !row.smithOnly) list.AddCheckboxProp(row.name, (attribute->*row.get)(), kEditable);
 }

@@ -9,10 +9,6 @@
 
 class PLOT_API CMiscPolarPlotProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kPolarTab = 45114;
-  static constexpr int kSmithTab = 45115;
-  static constexpr int kRadiationPatternTab = 45116;
-
   explicit CMiscPolarPlotProperty(IPlotDoc* doc);
   ~CMiscPolarPlotProperty() override;
 

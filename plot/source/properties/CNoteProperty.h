@@ -9,8 +9,6 @@ class INoteDataSource;
 
 class PLOT_API CNoteProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kNoteTab = 45105;
-
   // The drawing is the owner; neither it nor the source is owned.
   CNoteProperty(IPlotDoc* doc, INoteDataSource* source, const IPlotDrawing* drawing);
   ~CNoteProperty() override;

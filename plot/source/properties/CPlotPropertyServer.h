@@ -13,6 +13,7 @@
 #include "plot/ELineStyle.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/PlotApi.h"
+#include "plot/PropertyTabType.h"
 
 class BasePlotDrawing;
 class CPlotVelmarCommandInfo;
@@ -29,6 +30,8 @@ class SettingRange;
 class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
  public:
   using Props = std::vector<Property*>;
+  // Every server names its tabs by the shared tab types (kGridTab, ...).
+  using enum PropertyTab::Type;
 
   CPlotPropertyServer(IPlotDoc* doc, IPlotDataSource* source, BasePlotDrawing* drawing);
   // A property editor still showing the server lets it go first.

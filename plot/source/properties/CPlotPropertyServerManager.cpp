@@ -18,6 +18,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
+#include "plot/PropertyTabType.h"
 
 namespace {
 
@@ -28,37 +29,37 @@ struct TabTypeRow {
   const wchar_t* name;
 };
 
-// In registration order. "Marker Table" is 451110, not 45110.
+// In registration order.
 constexpr TabTypeRow kTabTypes[] = {
-    {45100, L"Trace Definition"},
-    {45101, L"Attributes"},
-    {45102, L"Axis"},
-    {45122, L"Scaling"},
-    {45103, L"Grid"},
-    {45104, L"Header"},
-    {45105, L"Note"},
-    {45106, L"Legend"},
-    {45107, L"General"},
-    {45108, L"Marker"},
-    {45109, L"Delta Marker"},
-    {451110, L"Marker Table"},
-    {45111, L"Delta Marker Table"},
-    {45112, L"X Marker"},
-    {45114, L"Polar"},
-    {45115, L"Smith"},
-    {45116, L"Radiation Pattern"},
-    {45120, L"Digital"},
-    {45121, L"Stacked"},
-    {45113, L"Trace Characteristics"},
-    {45123, L"Contour"},
-    {45124, L"Histogram"},
-    {45125, L"Mask"},
-    {45126, L"Eye"},
-    {45127, L"Cartesian"},
-    {45128, L"Bode"},
-    {45129, L"Data Table"},
-    {45130, L"Data Filter"},
-    {45131, L"Eye Filter"},
+    {PropertyTab::kTraceDefinitionTab, L"Trace Definition"},
+    {PropertyTab::kAttributesTab, L"Attributes"},
+    {PropertyTab::kAxisTab, L"Axis"},
+    {PropertyTab::kScalingTab, L"Scaling"},
+    {PropertyTab::kGridTab, L"Grid"},
+    {PropertyTab::kHeaderTab, L"Header"},
+    {PropertyTab::kNoteTab, L"Note"},
+    {PropertyTab::kLegendTab, L"Legend"},
+    {PropertyTab::kGeneralTab, L"General"},
+    {PropertyTab::kMarkerTab, L"Marker"},
+    {PropertyTab::kDeltaMarkerTab, L"Delta Marker"},
+    {PropertyTab::kMarkerTableTab, L"Marker Table"},
+    {PropertyTab::kDeltaMarkerTableTab, L"Delta Marker Table"},
+    {PropertyTab::kXMarkerTab, L"X Marker"},
+    {PropertyTab::kPolarTab, L"Polar"},
+    {PropertyTab::kSmithTab, L"Smith"},
+    {PropertyTab::kRadiationPatternTab, L"Radiation Pattern"},
+    {PropertyTab::kDigitalTab, L"Digital"},
+    {PropertyTab::kStackedTab, L"Stacked"},
+    {PropertyTab::kTraceCharacteristicsTab, L"Trace Characteristics"},
+    {PropertyTab::kContourTab, L"Contour"},
+    {PropertyTab::kHistogramTab, L"Histogram"},
+    {PropertyTab::kMaskTab, L"Mask"},
+    {PropertyTab::kEyeTab, L"Eye"},
+    {PropertyTab::kCartesianTab, L"Cartesian"},
+    {PropertyTab::kBodeTab, L"Bode"},
+    {PropertyTab::kDataTableTab, L"Data Table"},
+    {PropertyTab::kDataFilterTab, L"Data Filter"},
+    {PropertyTab::kEyeFilterTab, L"Eye Filter"},
 };
 static_assert(std::size(kTabTypes) == 29, "the plot registers 29 tab types");
 

@@ -9,8 +9,6 @@ class PolarCircleAxisDataSource;
 
 class PLOT_API CPolarCircleAxisProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kAxisTab = 45102;
-
   CPolarCircleAxisProperty(IPlotDoc* doc, PolarCircleAxisDataSource* source,
                            const IPlotDrawing* drawing);
   ~CPolarCircleAxisProperty() override;

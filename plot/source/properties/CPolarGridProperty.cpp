@@ -9,6 +9,7 @@
 #include "kxface/prop/PropList.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "polar/PolarGridDataSource.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr long kGridPlotWide = -1;
-constexpr int kGridSmithChart = 4;
 
 // One grid family's rows: an optional label font, then the line's colour and style.
 struct PolarGridRows {
@@ -103,7 +103,7 @@ void CPolarGridProperty::ListProps(PropList& list, IDesignEditorInstance*, bool 
   const PolarPlotRenderAttribute* pPPRA = nullptr;
   GetPlotDoc()->GetDocAttribServer().GetAttribute(&pPPRA, kGridPlotWide);
   if (KX_ASSERT(pPPRA)) {
-    const bool smith = grid->GetPlotType() == kGridSmithChart;
+    const bool smith = grid->GetPlotType() == kPTSmithChartPlot;
     const bool shown[] = {pPPRA->GetShowCircleGrid(), pPPRA->GetShowAngleGrid(),
                           smith && pPPRA->GetShowImpedanceGrid(),
                           smith && pPPRA->GetShowAdmittanceGrid()};

@@ -10,8 +10,6 @@ class PolarGridDataSource;
 
 class PLOT_API CPolarGridProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kGridTab = 45103;
-
   CPolarGridProperty(IPlotDoc* doc, PolarGridDataSource* source, const IPlotDrawing* drawing);
   ~CPolarGridProperty() override;
 

@@ -15,6 +15,7 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotType.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "polar/IPolarCurveMediator.h"
 #include "polar/PolarCurveGroup.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr long kRhoRadiationPattern = 3;
 // The record's source flags of the rho rows: the range, and automatic scaling switched on.
 constexpr std::size_t kRhoRangeChanged = 0;
 constexpr std::size_t kRhoAutoScaleOn = 4;
@@ -73,7 +73,7 @@ void CPolarRhoAxisProperty::GetProps(PropList& list, IPlotDoc* doc, bool listAll
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   const long plotType =
       KX_ASSERT_TEXT(manager != nullptr, "iDispTypeMgr") ? manager->GetPlotType() : 0;
-  if (plotType == kRhoRadiationPattern) {
+  if (plotType == kPTRadiationPatternPlot) {
     list.AddNumberProp(L"Min Scale", Units::ConvertFromSI(min, unit), false, Units::knone,
                        kEditable);
     list.AddNumberProp(L"Max Scale", Units::ConvertFromSI(max, unit), false, Units::knone,
@@ -157,8 +157,8 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
   std::vector<AString> args;
   const long plotType = doc->GetDisplayTypeManager() != nullptr
                             ? doc->GetDisplayTypeManager()->GetPlotType()
-                            : kRhoRadiationPattern;
-  if (const int problem = rho->ManualRangeProblem(plotType != kRhoRadiationPattern, args)) {
+                            : long{kPTRadiationPatternPlot};
+  if (const int problem = rho->ManualRangeProblem(plotType != kPTRadiationPatternPlot, args)) {
     PlotUtils::PostMessage(1, problem, -1, args, nullptr);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
+#include "plot/PropertyTabType.h"
 #include "properties/CPlotPropertyServer.h"
 
 class CPlotVelmarCommandInfo;
@@ -17,10 +18,8 @@ class PropList;
 
 class PLOT_API CPolarRhoAxisProperty {
  public:
-  static constexpr int kAxisTab = 45102;
-
   virtual ~CPolarRhoAxisProperty();
-  virtual int GetTabType() const { return kAxisTab; }
+  virtual int GetTabType() const { return PropertyTab::kAxisTab; }
   // The rows to the rho axis attribute (a clone); true when any row applied. Range rows record
   // source flag 0, switching "Auto Scale" on source flag 4, on the group's grid source.
   virtual bool ApplyPropsToAttribute(IPlotAttribute& clone, const CPlotPropertyServer::Props& props,

@@ -16,6 +16,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
 #include "properties/UnservedCheck.h"
@@ -24,7 +25,6 @@ namespace {
 // The settings all x-markers share are kept plot-wide.
 constexpr long kPlotWide = -1;
 // Digital waveform plots keep one current x-marker instead of a reference.
-constexpr long kDigitalPlotType = 24;
 
 void AddHeading(PropList& list, const wchar_t* name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);
@@ -98,7 +98,7 @@ void CXMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool li
   AddHeading(list, L"Selected");
   list.AddTextProp(L"Name", m_pXMarkerSource->GetName(), kHeading, nullptr);
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
-  const bool digital = manager && manager->GetPlotType() == kDigitalPlotType;
+  const bool digital = manager && manager->GetPlotType() == kPTDigitalPlot;
   const IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgr();
   if (digital)
     list.AddCheckboxProp(L"Make Current", xMarkers.IsXMarkerCurrent(*m_pXMarkerSource), kEditable);

@@ -12,8 +12,6 @@ class CartesianXMarkerRenderAttribute;
 
 class PLOT_API CXMarkerProperty : public CSingleTabPlotPropertyServer {
  public:
-  static constexpr int kXMarkerTab = 45112;
-
   // The drawing is the owner; neither it nor the source is owned.
   CXMarkerProperty(IPlotDoc* doc, CartesianXMarkerDataSource* source, const IPlotDrawing* drawing);
   ~CXMarkerProperty() override;

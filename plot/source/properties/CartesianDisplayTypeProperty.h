@@ -11,9 +11,6 @@ class CartesianCurveMediator;
 class PLOT_API CartesianDisplayTypeProperty
     : public MediatorProperty<CartesianCurveMediator, CPlotPropertyServer> {
  public:
-  // The "Cartesian" tab.
-  static constexpr int kCartesianTab = 45127;
-
   CartesianDisplayTypeProperty(IPlotDoc* doc, CartesianCurveMediator* mediator);
   ~CartesianDisplayTypeProperty() override;
 

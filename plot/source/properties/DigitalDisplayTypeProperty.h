@@ -13,9 +13,6 @@ class DigitalCurveMediator;
 class PLOT_API DigitalDisplayTypeProperty
     : public MediatorProperty<DigitalCurveMediator, CPlotPropertyServer> {
  public:
-  static constexpr int kDigitalTab = 45120;
-  static constexpr int kGridTab = 45103;
-
   DigitalDisplayTypeProperty(IPlotDoc* doc, DigitalCurveMediator* mediator);
   ~DigitalDisplayTypeProperty() override;
 

@@ -18,10 +18,6 @@ class Value;
 class PLOT_API EyeDisplayTypeProperty
     : public MediatorProperty<EyeDiagramCurveMediator, CPlotPropertyServer> {
  public:
-  static constexpr int kHistogramTab = 45124;
-  static constexpr int kMaskTab = 45125;
-  static constexpr int kEyeTab = 45126;
-  static constexpr int kEyeFilterTab = 45131;
   // Owner change flags of the plot's change record.
   static constexpr unsigned kMaskDefinitionFlag = 6;
   static constexpr unsigned kMaskShownFlag = 7;

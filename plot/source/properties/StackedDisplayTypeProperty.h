@@ -9,9 +9,6 @@ class StackedCurveMediator;
 
 class PLOT_API StackedDisplayTypeProperty : public MediatorTabProperty<StackedCurveMediator> {
  public:
-  // The "Stacked" tab.
-  static constexpr int kStackedTab = 45121;
-
   StackedDisplayTypeProperty(IPlotDoc* doc, StackedCurveMediator* mediator);
   ~StackedDisplayTypeProperty() override;
 

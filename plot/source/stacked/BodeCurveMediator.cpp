@@ -21,12 +21,11 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotType.h"
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeSubplotTag.h"
 
 namespace {
-
-constexpr int kBodePlotTypeOfMediator = 20;
 
 long CurveSourceIDOf(const ICurveDrawing& curve) {
   const ICurveDataSource* source = curve.GetCurveDataSource();
@@ -34,9 +33,7 @@ long CurveSourceIDOf(const ICurveDrawing& curve) {
 }
 
 long SubViewIDOf(IPlotDoc* doc, int kind) {
-  return doc != nullptr ? doc->GetDataModel().GetSubViewID(
-                              static_cast<PlotType>(kBodePlotTypeOfMediator), kind)
-                        : id::invalidID;
+  return doc != nullptr ? doc->GetDataModel().GetSubViewID(kPTBodePlot, kind) : id::invalidID;
 }
 
 }  // namespace

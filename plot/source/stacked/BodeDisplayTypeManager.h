@@ -10,6 +10,7 @@
 #include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 #include "stacked/BodeCurveMediator.h"
 
 // Instantiated in the source. The mediator is complete here: the instantiations take their
@@ -20,7 +21,6 @@ extern template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
 class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager<BodeCurveMediator>,
                                         public XMarkerIntersectionSourceOwner {
  public:
-  static constexpr int kBodePlotType = 20;
   // The read-out kind of Bode plots.
   static constexpr int kBodeCoordinateKind = 4;
 
@@ -29,7 +29,7 @@ class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
-  long GetPlotType() const override { return kBodePlotType; }
+  long GetPlotType() const override { return kPTBodePlot; }
   // A curve's magnitude and phase drawings stand for each other.
   void GetDrawingsToSelect(std::list<const IPlotDrawing*>& out,
                            const IPlotDrawing& drawing) const override;

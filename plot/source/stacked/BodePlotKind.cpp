@@ -2,6 +2,7 @@
 // loads.
 #include "engine/PlotKinds.h"
 #include "plot/BodePlotView.h"
+#include "plot/PlotType.h"
 #include "stacked/BodeDisplayTypeManager.h"
 
 namespace {
@@ -13,8 +14,7 @@ IDisplayTypeManager* MakeBodeDisplayTypeManager(IPlotDoc& doc, int, DigitalHeira
 CView* MakeBodePlotView(IPlotDoc& doc) { return new BodePlotView(doc); }
 
 const bool kBodeKindInstalled = [] {
-  InstallPlotKind(BodeDisplayTypeManager::kBodePlotType,
-                  PlotKindMakers{&MakeBodeDisplayTypeManager, &MakeBodePlotView});
+  InstallPlotKind(kPTBodePlot, PlotKindMakers{&MakeBodeDisplayTypeManager, &MakeBodePlotView});
   return true;
 }();
 

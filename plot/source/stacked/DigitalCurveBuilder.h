@@ -24,7 +24,19 @@ class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
   DigitalCurveBuilder(const DigitalCurveBuilder&) = delete;
   DigitalCurveBuilder& operator=(const DigitalCurveBuilder&) = delete;
 
-  PLOT_CURVE_BUILDER_COLUMN_VISIT_OVERRIDES;
+  bool VisitEnumColumn(const EnumColumn& col) override;
+  bool VisitCharColumn(const CharColumn& col) override;
+  bool VisitIntColumn(const IntColumn& col) override;
+  bool VisitComplexMatrixColumn(const ComplexMatrixColumn& col) override;
+  bool VisitDoubleMatrixColumn(const DoubleMatrixColumn& col) override;
+  bool VisitTextMatrixColumn(const TextMatrixColumn& col) override;
+  bool VisitTextColumn(const TextColumn& col) override;
+  bool VisitRegionColumn(const RegionColumn& col) override;
+  bool VisitArcColumn(const ArcColumn& col) override;
+  bool VisitCircleColumn(const CircleColumn& col) override;
+  bool VisitComplexColumn(const ComplexColumn& col) override;
+  bool VisitDoubleColumn(const DoubleColumn& col) override;
+  bool VisitOtherColumn(const Column& col) override;
 
   // X must plot the X column's and Y the Y column's real values.
   void SetComponentSources(const ComponentSource& x, const ComponentSource& y) override;
@@ -48,7 +60,12 @@ class PLOT_API DigitalCurveBuilder : public BaseCurveBuilder {
   void SetupDataReduction(IViewSubViewProvider& provider, long subViewID) override;
 
   // A record's bounds are its children's, read from the synchronisation being gathered.
-  PLOT_CURVE_BUILDER_BUILD_OVERRIDES;
+  bool Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMinPositive, double& xMax,
+                 double& yMin, double& yMinPositive, double& yMax,
+                 IProgressMonitor* monitor) override;
+  bool GetMinMax(const ICurveDataSource& source, double& xMin, double& xMax, double& yMin,
+                 double& yMax, IProgressMonitor* monitor) override;
 
   bool IsOwnedByCreator() const { return m_bOwnedByCreator; }
   // The identifier of the document's data context that the plot owner gives; enum rows find

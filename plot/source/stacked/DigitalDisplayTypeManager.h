@@ -23,7 +23,6 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
                                            public IDigitalDisplayTypeManager,
                                            public XMarkerIntersectionSourceOwner {
  public:
-  static constexpr int kDigitalPlotType = kPTDigitalPlot;
   // The stock name of the grid, after the "Digital::" prefix.
   static constexpr const wchar_t* kGridStockName = L"Digital::Grid";
 
@@ -32,7 +31,7 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
-  long GetPlotType() const override { return kDigitalPlotType; }
+  long GetPlotType() const override { return kPTDigitalPlot; }
   // Every curve of a digital plot may be reduced.
   bool IsCurveReducible(long curveSourceID) const override;
 

@@ -2,6 +2,7 @@
 // when the module loads.
 #include "engine/PlotKinds.h"
 #include "plot/DigitalView.h"
+#include "plot/PlotType.h"
 #include "stacked/DigitalDisplayTypeManager.h"
 
 namespace {
@@ -14,8 +15,7 @@ IDisplayTypeManager* MakeDigitalDisplayTypeManager(IPlotDoc& doc, int,
 CView* MakeDigitalView(IPlotDoc& doc) { return new DigitalView(doc); }
 
 const bool kDigitalKindInstalled = [] {
-  InstallPlotKind(DigitalDisplayTypeManager::kDigitalPlotType,
-                  PlotKindMakers{&MakeDigitalDisplayTypeManager, &MakeDigitalView});
+  InstallPlotKind(kPTDigitalPlot, PlotKindMakers{&MakeDigitalDisplayTypeManager, &MakeDigitalView});
   return true;
 }();
 

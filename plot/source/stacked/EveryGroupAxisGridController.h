@@ -13,7 +13,15 @@ class PLOT_API EveryGroupAxisGridController : public ICartesianAxisGridControlle
  public:
   ~EveryGroupAxisGridController() override;
 
-  PLOT_CARTESIAN_AXIS_GRID_OVERRIDES_BUT_RANGES;
+  void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
+  void SetAxisScale(CartesianAxisType axis, ECartesianAxisScale scale, bool refresh) override;
+  void SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool refresh) override;
+  void SetAxisAutoUnits(CartesianAxisType axis, bool refresh) override;
+  void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
+  void SetAxisNumberFormatFields(CartesianAxisType axis, int width, int precision,
+                                 bool refresh) override;
+  void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
+  void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 
  protected:
   EveryGroupAxisGridController() = default;

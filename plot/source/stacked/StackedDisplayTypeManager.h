@@ -9,6 +9,7 @@
 
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
 #include "plot/PlotApi.h"
+#include "plot/PlotType.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
 class StackedCurveMediator;
@@ -16,14 +17,12 @@ class StackedCurveMediator;
 class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager,
                                            public XMarkerIntersectionSourceOwner {
  public:
-  static constexpr int kStackedPlotType = 21;
-
   explicit StackedDisplayTypeManager(IPlotDoc& doc);
   ~StackedDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
-  long GetPlotType() const override { return kStackedPlotType; }
+  long GetPlotType() const override { return kPTStackedPlot; }
 
   StackedCurveMediator* GetStackedMediator() const { return m_pCurveMediator.get(); }
 

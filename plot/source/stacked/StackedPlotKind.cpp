@@ -1,6 +1,7 @@
 // The stacked plot kind (plot type 21) installs its row into the table of plot kinds when the
 // module loads.
 #include "engine/PlotKinds.h"
+#include "plot/PlotType.h"
 #include "plot/StackedView.h"
 #include "stacked/StackedDisplayTypeManager.h"
 
@@ -13,8 +14,7 @@ IDisplayTypeManager* MakeStackedDisplayTypeManager(IPlotDoc& doc, int, DigitalHe
 CView* MakeStackedView(IPlotDoc& doc) { return new StackedView(doc); }
 
 const bool kStackedKindInstalled = [] {
-  InstallPlotKind(StackedDisplayTypeManager::kStackedPlotType,
-                  PlotKindMakers{&MakeStackedDisplayTypeManager, &MakeStackedView});
+  InstallPlotKind(kPTStackedPlot, PlotKindMakers{&MakeStackedDisplayTypeManager, &MakeStackedView});
   return true;
 }();
 

@@ -94,19 +94,19 @@ int TraceCharacteristicsDataMgr::GetOutermostFunction(long traceID) {
   if (!owner || displayMgr->GetManagedPlotDocs().empty()) return 0;
   int flag = 0;
   switch (displayMgr->GetPlotTypeOfFirstDoc()) {
-    case 1:
-    case 3:
-    case 5:
-    case 6:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
+    case kPTCartesianPlot:
+    case kPTRadiationPatternPlot:
+    case kEyeDiagramPlot:
+    case kPTConstellationPlot:
+    case kPTBodePlot:
+    case kPTStackedPlot:
+    case kPTViewlessPlot:
+    case kPTPMFEyeDiagramPlot:
       flag = 1;
       break;
-    case 2:
-    case 4:
-    case 23:
+    case kPTPolarPlot:
+    case kPTSmithChartPlot:
+    case kPTNyquistPlot:
       flag = 0;
       break;
     default:
@@ -304,11 +304,13 @@ const ICurveDataSource* FindCurveToCompute(const IPlotDisplayDataManager& displa
 // rectangular stacked, stacked) and complex (polar, Smith chart, Bode, Nyquist); a data table's
 // curves are either, by their y column.
 bool HasRealCurves(long plotType) {
-  return plotType == 1 || plotType == 3 || plotType == kEyeDiagramPlot || plotType == 6 ||
-         plotType == 21;
+  return plotType == kPTCartesianPlot || plotType == kPTRadiationPatternPlot ||
+         plotType == kEyeDiagramPlot || plotType == kPTConstellationPlot ||
+         plotType == kPTStackedPlot;
 }
 bool HasComplexCurves(long plotType) {
-  return plotType == 2 || plotType == 4 || plotType == 20 || plotType == 23;
+  return plotType == kPTPolarPlot || plotType == kPTSmithChartPlot || plotType == kPTBodePlot ||
+         plotType == kPTNyquistPlot;
 }
 }  // namespace
 
@@ -322,7 +324,7 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
   if (!curve) return;
   const DoubleColumn* xColumn = curve->GetXColumn();
   const Column* yColumn = curve->GetYColumn();
-  if (plotType == 3) {
+  if (plotType == kPTRadiationPatternPlot) {
     const auto* complexY = dynamic_cast<const ComplexColumn*>(yColumn);
     if (!complexY) {
       KX_FAIL("A radiation pattern's curve holds complex values");

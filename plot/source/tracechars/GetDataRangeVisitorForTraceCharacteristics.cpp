@@ -7,6 +7,7 @@
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/PlotType.h"
 #include "polar/PolarDisplayTypeManager.h"
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeCurveMediator.h"
@@ -56,7 +57,7 @@ void GetDataRangeVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManage
 }
 
 void GetDataRangeVisitorForTraceCharacteristics::VisitPolar(PolarDisplayTypeManager& manager) {
-  if (manager.GetPlotType() == 3)
+  if (manager.GetPlotType() == kPTRadiationPatternPlot)
     VisitUtil::GetRangeOverCurveXColumns(manager.GetPlotDoc(), m_min, m_max);
   else
     VisitUtil::GetRangeOverTraceXColumns(manager.GetPlotDoc(), m_min, m_max);

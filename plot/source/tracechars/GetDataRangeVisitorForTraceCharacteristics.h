@@ -11,7 +11,14 @@ class PLOT_API GetDataRangeVisitorForTraceCharacteristics : public IDisplayTypeM
   // The document answers for kinds whose manager does not give it (Nyquist).
   explicit GetDataRangeVisitorForTraceCharacteristics(const IPlotDoc* doc = nullptr);
 
-  PLOT_DISPLAY_TYPE_MANAGER_VISITOR_OVERRIDES;
+  void VisitDataTable(CDataTableDisplayTypeManager& manager) override;
+  void VisitNyquist(NyquistDisplayTypeManager& manager) override;
+  void VisitDigital(DigitalDisplayTypeManager& manager) override;
+  void VisitEyeDiagram(EyeDiagramDisplayTypeManager& manager) override;
+  void VisitStacked(StackedDisplayTypeManager& manager) override;
+  void VisitBode(BodeDisplayTypeManager& manager) override;
+  void VisitPolar(PolarDisplayTypeManager& manager) override;
+  void VisitCartesian(CartesianDisplayTypeManager& manager) override;
 
   double GetMin() const { return m_min; }
   double GetMax() const { return m_max; }

@@ -4,12 +4,14 @@
 #include "plot/IDisplayTypeManagerVisitor.h"
 #include "plot/PlotApi.h"
 
-#define PLOT_IGNORE_DISPLAY_TYPE_MANAGER(Kind, Manager) \
-  void Visit##Kind(Manager&) override {}
-
 class PLOT_API IgnoringDisplayTypeManagerVisitor : public IDisplayTypeManagerVisitor {
  public:
-  PLOT_DISPLAY_TYPE_MANAGER_KINDS(PLOT_IGNORE_DISPLAY_TYPE_MANAGER)
+  void VisitDataTable(CDataTableDisplayTypeManager&) override {}
+  void VisitNyquist(NyquistDisplayTypeManager&) override {}
+  void VisitDigital(DigitalDisplayTypeManager&) override {}
+  void VisitEyeDiagram(EyeDiagramDisplayTypeManager&) override {}
+  void VisitStacked(StackedDisplayTypeManager&) override {}
+  void VisitBode(BodeDisplayTypeManager&) override {}
+  void VisitPolar(PolarDisplayTypeManager&) override {}
+  void VisitCartesian(CartesianDisplayTypeManager&) override {}
 };
-
-#undef PLOT_IGNORE_DISPLAY_TYPE_MANAGER

@@ -24,6 +24,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotType.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "polar/PolarCurveGroup.h"
@@ -112,7 +113,7 @@ void GetPolarUnits(PolarDisplayTypeManager& manager, long curveID, Units::FullUn
   const PolarCurveGroup* group = mediator ? mediator->GetPolarCurveGroup() : nullptr;
   if (!group) return;
   if (const PolarRhoAxisAttribute* rho = group->GetRhoAxisAttribute()) rho->GetDisplayUnits(y);
-  if (manager.GetPlotType() != 3) {
+  if (manager.GetPlotType() != kPTRadiationPatternPlot) {
     GetTraceXUnit(manager.GetPlotDoc(), curveID, x);
   } else if (group->GetCircleAxisAttribute()) {
     x = PolarCircleAxisAttribute::kAxisUnits;

@@ -9,12 +9,13 @@
 
 #include "kxface/prop/IPropServer.h"
 #include "plot/PlotApi.h"
+#include "plot/PropertyTabType.h"
 
 class TraceCharacteristicsMgr;
 
 class PLOT_API UITraceCharacteristics : public IPropServer {
  public:
-  static constexpr int kTabType = 45113;
+  static constexpr int kTabType = PropertyTab::kTraceCharacteristicsTab;
 
   UITraceCharacteristics(long id, TraceCharacteristicsMgr* mgr);
   ~UITraceCharacteristics() override;
