@@ -137,8 +137,9 @@ TEST_F(ColorKeyFixture, TitleLabelCountAndFonts) {
   key.labels = 10;
   const Seen s = Record();
   ASSERT_EQ(s.texts.size(), 10u);  // every second level
-  // Levels about 0.105 apart: one decimal tells them apart.
-  EXPECT_EQ(s.texts.front(), "1.0 [V]");
+  // Levels about 0.105 apart (1.2105 among them): three decimals read each back within a
+  // hundredth of the step between the labels.
+  EXPECT_EQ(s.texts.front(), "1.000 [V]");
   EXPECT_EQ(s.fills.size(), 22u);
   // Without fonts of the key's own: Arial of 8 points (11 pixels) for the labels, doubled on a
   // device of twice the resolution.
