@@ -213,7 +213,9 @@ void ExpectCellsReadTrue(const std::string& cells, const std::string& model,
           << where << ": row " << row << " \"" << (*it)[2].str() << "\" in " << line;
     }
   }
-  if (!values.empty()) EXPECT_GT(checked, 0) << where << ": no cell read\n" << cells << model;
+  if (!values.empty()) {
+    EXPECT_GT(checked, 0) << where << ": no cell read\n" << cells << model;
+  }
 }
 
 // Nothing in the `boxes` listings covers a tick label (a polar chart's angle labels among
