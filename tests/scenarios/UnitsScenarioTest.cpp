@@ -36,6 +36,10 @@ class UnitsScenarioTest : public InProcessRectangularTest {
 // gen 40 2 gives 2 sin(x / 4) at x = 0 .. 39: at x = 4 the value is 2 sin(1).
 constexpr const char* kValueAt4 = "1.682941969615793";
 
+// Each round's plots go, so that the next round makes its own.
+const std::string kDestroyRST = "destroy R\ndestroy S\ndestroy T\n";
+const std::string kDestroyRD = "destroy R\ndestroy D\n";
+
 const char* const kUnits[] = {"mV", "uA", "mA", "kV", "ns", "us", "kHz", "GHz", "dBm", "ohm"};
 
 std::string CodeOf(const std::string& unit) {
@@ -59,7 +63,7 @@ TEST_F(UnitsScenarioTest, ValuesOnYReadInTheirUnitOnRectangularStackedAndDataTab
                         unit +
                         " gen 40 2\nrefresh S\naxes S\n"
                         "create T\ninit T 25 640 480\nadd-trace T 1 1 real Continuous unit " +
-                        unit + " gen 40 2\nrefresh T\ndatatable T cells\n"))
+                        unit + " gen 40 2\nrefresh T\ndatatable T cells\n" + kDestroyRST))
         << m_log.str();
     const std::string code = CodeOf(unit);
     EXPECT_TRUE(Has("Y1: shown, 'Trace 1' unit " + code + " nice unit " + code)) << m_log.str();
@@ -83,7 +87,8 @@ TEST_F(UnitsScenarioTest, ValuesOnXReadInTheirUnitOnRectangularBodeAndDigital) {
                              unit +
                              "\ntable R markers\nexport-table R Marker x.csv\n"
                              "create D\ninit D 24 640 480\nx-axis D X " +
-                             unit + "\nadd-signal D int 3 0 2 0,1,1,0,1\nrefresh D\naxes D\n"))
+                             unit + "\nadd-signal D int 3 0 2 0,1,1,0,1\nrefresh D\naxes D\n" +
+                             kDestroyRD))
         << m_log.str();
     const std::string code = CodeOf(unit);
     EXPECT_TRUE(Has("X: shown, 'X' unit " + code + " nice unit " + code +
@@ -92,11 +97,14 @@ TEST_F(UnitsScenarioTest, ValuesOnXReadInTheirUnitOnRectangularBodeAndDigital) {
         << m_log.str();
     EXPECT_TRUE(Has("row 0: \"m\" \"4.0000" + unit + "\" \"1.6829\"")) << m_log.str();
     EXPECT_TRUE(Has("Name,X [" + unit + "],Y\n  m,4," + kValueAt4 + "\n")) << m_log.str();
-    // The digital rows' time axis: times 0 .. 4 in the unit.
-    EXPECT_TRUE(Has("X: shown, 'X' unit " + code + " nice unit " + code +
-                    ", linear\n"
-                    "    data 0 .. 4,"))
-        << m_log.str();
+    // The digital rows' time axis, which takes a unit of time: times 0 .. 4 in it.
+    if (Units::ConvertToUnitType(static_cast<Units::FullUnitType>(std::stoi(code))) ==
+        Units::kTimeType) {
+      EXPECT_TRUE(Has("X: shown, 'X' unit " + code + " nice unit " + code +
+                      ", linear\n"
+                      "    data 0 .. 4,"))
+          << m_log.str();
+    }
   }
   // A Bode plot's frequency in GHz: its decades name their prefixes.
   m_log.str("");
