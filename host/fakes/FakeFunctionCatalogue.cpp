@@ -97,8 +97,9 @@ bool FakeFunctionCatalogue::GetFunctionArgs(const AString& functionName, PropLis
   return true;
 }
 
-bool FakeFunctionCatalogue::ConvertForDisplay(double& value, AString&, const AString& functionName,
-                                              double computed, int xUnit, int yUnit) const {
+bool FakeFunctionCatalogue::ConvertForDisplay(double& value, int& shownUnit,
+                                              const AString& functionName, double computed,
+                                              int xUnit, int yUnit) const {
   // A result in the x or the y unit is shown in the unit the plot shows that axis in.
   ::Function::EResultUnit unit = ::Function::kNoUnit;
   const std::vector<const ::Function*> functions = Value::GetFunctions(functionName);
@@ -109,7 +110,9 @@ bool FakeFunctionCatalogue::ConvertForDisplay(double& value, AString&, const ASt
     unit = eye->second;
   }
   value = computed;
-  if (unit == ::Function::kXUnit) value = Units::ConvertFromSI(computed, FullUnit(xUnit));
-  if (unit == ::Function::kYUnit) value = Units::ConvertFromSI(computed, FullUnit(yUnit));
+  shownUnit = Units::knone;
+  if (unit == ::Function::kXUnit) shownUnit = xUnit;
+  if (unit == ::Function::kYUnit) shownUnit = yUnit;
+  value = Units::ConvertFromSI(computed, FullUnit(shownUnit));
   return true;
 }

@@ -30,8 +30,8 @@ class FakeFunctionCatalogue : public IPlotFunctionCatalogue {
                         int reportKind) const override;
   AString GetPurpose(const AString& functionName) const override;
   bool GetFunctionArgs(const AString& functionName, PropList& args) const override;
-  bool ConvertForDisplay(double& value, AString& text, const AString& functionName, double computed,
-                         int xUnit, int yUnit) const override;
+  bool ConvertForDisplay(double& value, int& shownUnit, const AString& functionName,
+                         double computed, int xUnit, int yUnit) const override;
 
   // In catalogue order; tests may change it.
   std::vector<Function> m_functions;

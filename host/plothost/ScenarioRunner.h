@@ -20,6 +20,7 @@
 #include "CsvColumns.h"
 #include "PlotHost.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/numeric/AComplex.h"
 #include "kxcore/units/Units.h"
 
 class CDigitalLayoutModeAttribute;
@@ -166,6 +167,13 @@ class ScenarioRunner {
   // A unit by its text ("mV") or its code; "none" for no unit. Unknown units are refused
   // (VerbsTraces.cpp).
   static Units::FullUnitType ParseUnitWord(const std::string& text);
+  // Samples a scenario gives in a unit, converted into SI as the module keeps every quantity:
+  // 2 in mV is 0.002. Complex and circle samples refuse a unit with an offset (degC), whose
+  // parts would not convert alike (VerbsTraces.cpp).
+  static void ToSI(std::vector<double>& values, Units::FullUnitType unit);
+  static void ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit);
+  // The unit the plot's X samples are read in: the one `x-axis` named, else none (SI).
+  Units::FullUnitType XUnitOf(const std::string& plot) const;
 
   // One eye measurement through the module's host entry, and the eye settings of a plot as
   // undoable host commands, with mask files (VerbsEye.cpp).
@@ -499,6 +507,11 @@ class ScenarioRunner {
   std::string m_registryRoot;
   // The source id each plot's host curve last got, by (plot, trace, curve), as a host keeps it.
   std::map<std::tuple<std::string, long, long>, long> m_sourceIDs;
+  // The unit each host curve's Y samples are read in, as add-trace named it; update-trace
+  // reads its samples in the same unit.
+  std::map<std::tuple<std::string, long, long>, Units::FullUnitType> m_yUnits;
+  // Per plot, the unit `x-axis` named: the unit its X samples (sweeps and times) are read in.
+  std::map<std::string, Units::FullUnitType> m_xUnits;
   // The plots on which the host holds the left mouse button down.
   std::set<std::string> m_buttonsDown;
   // Plots whose traces changed since they were last synchronised (by the verbs that feed

@@ -240,6 +240,18 @@ void ScenarioRunner::Axis(const Args& a) {
 void ScenarioRunner::XAxis(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   const Units::FullUnitType unit = ParseUnitWord(a[2]);
+  // The unit is the one the plot's X samples are read in: samples sent before in a unit of
+  // another scale would silently change their meaning.
+  const Units::FullUnitType before = XUnitOf(a[0]);
+  const bool sameScale = Units::ConvertToSI(0.0, unit) == Units::ConvertToSI(0.0, before) &&
+                         Units::ConvertToSI(1.0, unit) == Units::ConvertToSI(1.0, before);
+  const bool hasSamples = std::any_of(m_sourceIDs.begin(), m_sourceIDs.end(),
+                                      [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  if (!sameScale && hasSamples)
+    throw Error("plot '" + a[0] +
+                "' holds X values read in another unit: name the X axis's unit "
+                "before its traces");
+  m_xUnits[a[0]] = unit;
   const bool answer = plot.wrapper->AddXAxis(AString::FromUtf8(a[1]), unit, true);
   m_out << "x-axis " << a[0] << " '" << a[1] << "' unit " << unit << ": " << Flag(answer) << "\n";
 }
@@ -379,7 +391,9 @@ void ScenarioRunner::AddDigital(const Args& a) {
     signals.push_back(signal);
   }
   const CsvColumns csv = ReadScenarioColumns(file, columns);
-  const std::vector<double>& time = csv.Column(0);
+  // The times are in the unit of the plot's X axis.
+  std::vector<double> time = csv.Column(0);
+  ToSI(time, XUnitOf(a[0]));
   for (std::size_t r = 1; r < time.size(); ++r)
     if (time[r] < time[r - 1])
       throw Error("'" + file + "': the times of column '" + columns[0] +
@@ -469,6 +483,7 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
     x.push_back(static_cast<double>(i));
     chars.push_back(static_cast<char>(values[i]));
   }
+  ToSI(x, XUnitOf(a[0]));
   const auto count = static_cast<unsigned>(values.size());
   const AString name = AString::FromUtf8(a[4]);
   const AString yName = AString(L"s") + name;

@@ -17,6 +17,7 @@
 #include "ScenarioRunner.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/units/Units.h"
+#include "kxscene/drawing/ColorKeyPainter.h"
 #include "kxvistools/vis/vis_ColorMap.h"
 #include "kxvistools/vis/vis_Levels.h"
 #include "plot/CAxisScalingSettings.h"
@@ -455,7 +456,10 @@ void ScenarioRunner::ColorKeys(const Args& a) {
     m_out << "  trace " << (traceKey ? traceKey->GetTraceID() : -1) << " '" << title.ToUtf8()
           << "', " << (key->AreLevelsAutomatic() ? "automatic" : "user") << " levels, unit text '"
           << (key->GetUnitText(unit) ? unit.ToUtf8() : std::string())
-          << "'\n    levels:" << LevelValues(levels) << "\n    colours:" << ColorValues(colors)
-          << "\n";
+          << "'\n    levels:" << LevelValues(levels) << "\n    labels:";
+    // The texts the view draws beside the bar, as it draws them.
+    for (const ColorKeyPainter::Label& label : ColorKeyPainter::Gather(*key).labels)
+      m_out << " \"" << label.text.ToUtf8() << "\"";
+    m_out << "\n    colours:" << ColorValues(colors) << "\n";
   }
 }

@@ -53,6 +53,8 @@ void ScenarioRunner::Init(const Args& a) {
 void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  std::erase_if(m_yUnits, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  m_xUnits.erase(a[0]);
   m_buttonsDown.erase(a[0]);
   m_changedPlots.erase(a[0]);
   m_out << "destroy " << a[0] << ": ok\n";

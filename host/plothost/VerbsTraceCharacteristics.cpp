@@ -4,6 +4,7 @@
 // saves them, with their drawings in every document that shows the plot or with their values
 // on every curve; and the regeneration of every value.
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <ostream>
 #include <string>
@@ -84,9 +85,12 @@ void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataMa
     out << "  \"" << TextOf(*params, L"Name").ToUtf8() << "\":";
     for (long curve : curves) {
       double value = 0.0;
+      Units::FullUnitType unit = Units::knone;
       out << " \"" << curveMgr->GetCurveName(curve).ToUtf8() << "\"=";
-      if (mgr.GetTraceCharacteristicValue(value, id, curve))
-        out << Value(value, Units::knone).GetValueText().ToUtf8();
+      // A value that is no number (the ratio of a noise-free eye) was not measured either. A
+      // value is written in its unit, as the shortest text that reads back to it.
+      if (mgr.GetTraceCharacteristicValue(value, unit, id, curve) && std::isfinite(value))
+        out << Value(Units::ConvertToSI(value, unit), unit).GetValueText().ToUtf8();
       else
         out << "-";
     }

@@ -115,6 +115,26 @@ Units::FullUnitType ScenarioRunner::ParseUnitWord(const std::string& text) {
   return unit;
 }
 
+void ScenarioRunner::ToSI(std::vector<double>& values, Units::FullUnitType unit) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  if (definition) definition->ConvertToSI(values);
+}
+
+void ScenarioRunner::ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  if (!definition) return;
+  if (!definition->HasSimpleFactorConversion())
+    throw Error("complex and circle values take no unit with an offset, such as '" +
+                definition->GetUnitString().ToUtf8() + "'");
+  for (AComplex<double>& v : values)
+    v = AComplex<double>(definition->ConvertToSI(v.re), definition->ConvertToSI(v.im));
+}
+
+Units::FullUnitType ScenarioRunner::XUnitOf(const std::string& plot) const {
+  const auto unit = m_xUnits.find(plot);
+  return unit == m_xUnits.end() ? Units::knone : unit->second;
+}
+
 // Names the primary sweep of a trace of the report, as a desktop names its sweep variables.
 void ScenarioRunner::SweepName(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
@@ -150,11 +170,16 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     inPlace = true;
     ++next;
   }
-  // The unit of the Y values (none when not given).
+  // The unit of the Y values (none when not given); an update reads its values in the unit
+  // the curve was added with.
+  const auto key = std::make_tuple(a[0], traceID, curveID);
   Units::FullUnitType yUnit = Units::knone;
   if (!update && next + 1 < a.size() && a[next] == "unit") {
     yUnit = ParseUnitWord(a[next + 1]);
     next += 2;
+  } else if (update) {
+    const auto known = m_yUnits.find(key);
+    if (known != m_yUnits.end()) yUnit = known->second;
   }
   // The trace's name, as its owner would give it; without one a trace read from a file's
   // column takes the column's name.
@@ -222,6 +247,14 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   } else {
     throw Error("the data must come from 'gen' or 'csv', not '" + origin + "'");
   }
+  // The samples are in the units the scenario named; the module keeps them in SI.
+  ToSI(d.x, XUnitOf(a[0]));
+  if (form == "real") ToSI(d.y, yUnit);
+  if (form == "complex") ToSI(d.yc, yUnit);
+  if (form == "circle") {
+    ToSI(d.yc, yUnit);
+    ToSI(d.y, yUnit);
+  }
   const unsigned count = static_cast<unsigned>(d.x.size());
   if (form == "circle") {
     // Generated figures: circles centred at (x, 0) with radius 1 + |y|; regions inside at even
@@ -238,7 +271,6 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     }
   }
 
-  const auto key = std::make_tuple(a[0], traceID, curveID);
   auto known = m_sourceIDs.find(key);
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
   const AString yName = L"y";
@@ -251,25 +283,25 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   if (form == "real") {
     sweep = std::make_shared<const std::vector<double>>(std::move(d.x));
     auto y = std::make_shared<const std::vector<double>>(std::move(d.y));
-    id = update ? w.UpdateTrace(hostID, L"", yName, L"", sweep, std::move(y), Units::knone, y1,
-                                type, 0, false, inPlace, traceID, curveID, false, nullptr)
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", sweep, std::move(y), yUnit, y1, type, 0,
+                                false, inPlace, traceID, curveID, false, nullptr)
                 : w.AddTrace(L"", yName, L"", sweep, std::move(y), yUnit, y1, type, 0, false,
                              traceID, curveID, false, nullptr);
   } else if (form == "complex")
-    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(),
-                                Units::knone, y1, type, 0, false, inPlace, traceID, curveID, false,
-                                nullptr)
+    id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.yc.begin(), yUnit,
+                                y1, type, 0, false, inPlace, traceID, curveID, false, nullptr)
                 : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.yc.begin(), yUnit, y1, type, 0,
                              false, traceID, curveID, false, nullptr);
   else
     id = update ? w.UpdateTrace(hostID, L"", yName, L"", count, d.x.begin(), d.circles.begin(),
-                                d.regions.begin(), d.arcs.begin(), Units::knone, y1, type, 0, false,
+                                d.regions.begin(), d.arcs.begin(), yUnit, y1, type, 0, false,
                                 inPlace, traceID, curveID, false, nullptr)
                 : w.AddTrace(L"", yName, L"", count, d.x.begin(), d.circles.begin(),
                              d.regions.begin(), d.arcs.begin(), yUnit, y1, type, 0, false, traceID,
                              curveID, false, nullptr);
   if (id != -1) {
     m_sourceIDs[key] = id;
+    m_yUnits[key] = yUnit;
     // The report knows its traces, as the host's report does: a saved plot keeps what they show.
     FakePlotOwner::Trace& trace = HostTraceFromColumn(plot, traceID, columnName);
     if (!givenName.empty()) trace.name = AString::FromUtf8(givenName);
@@ -280,6 +312,8 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
       plot.report->owner.GiveCurveSweep(traceID, curveID, std::move(sweep));
     else
       plot.report->owner.GiveCurveSweep(traceID, curveID, d.x);
+    // The sweep is in the unit the X axis names, as the desktop's sweep column says.
+    if (trace.primarySweepColumn) trace.primarySweepColumn->SetUnits(XUnitOf(a[0]));
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
         << kTraceTypeNames[type] << (yAxis != rep::kY1Axis ? " y" + std::to_string(yAxis) : "")

@@ -103,6 +103,8 @@ TEST_F(UnitsTest, EngineeringUnitsByName) {
   } cases[] = {
       {L"A", Units::kCurrentType, 1},
       {L"uA", Units::kCurrentType, 1e-6},
+      {L"fA", Units::kCurrentType, 1e-15},
+      {L"aA", Units::kCurrentType, 1e-18},
       {L"\u00b5A", Units::kCurrentType, 1e-6},
       {L"ohm", Units::kResistanceType, 1},
       {L"\u2126", Units::kResistanceType, 1},
@@ -207,6 +209,8 @@ TEST_F(UnitsTest, ScaleUnitsPickAnEngineeringPrefix) {
       {Units::kMeter, 0.001, 0.001, Units::kMillimeter},
       {Units::kMeter, 999, 999, Units::kMeter},
       {Units::kSecond, 1e-20, 1e-20, Units::kFemtosecond},  // below the smallest prefix
+      {Units::kAmpere, 3e-18, 3e-18, Units::kAttoampere},   // a leakage current
+      {Units::kMicroampere, 2e-14, 2e-14, Units::kFemtoampere},
       {Units::kNumber, 1000, 1000, Units::kNumberKilo},
       {Units::kNumber, 2, 2, Units::kNumber},
       {Units::kNumber, 0.001, 0.001, Units::kNumberMilli},

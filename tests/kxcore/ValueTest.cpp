@@ -60,6 +60,10 @@ TEST_F(ValueTest, TextsInTheDefaultFormat) {
       {L"%5.1f", Value(std::complex<double>(0.001, 0.002), Units::kMillivolt), L"(  1.0+2.0j)mV",
        L"  1.0+2.0j"},
       {L"%g", Value(std::complex<double>(373.15, 1), Units::kCelsius), L"(100+1j)degC", L"100+1j"},
+      // The shortest text that reads back to the SI value, not that of the converted number
+      // (29.999999999999996).
+      {L"", Value(3e-8, Units::kNanosecond), L"30ns", L"30"},
+      {L"", Value(0.0029, Units::kMillivolt), L"2.9mV", L"2.9"},
   };
   for (const auto& c : cases) {
     Units::SetDefaultDoubleFormat(c.format);

@@ -137,8 +137,9 @@ TEST_F(ColorKeyFixture, TitleLabelCountAndFonts) {
   key.labels = 10;
   const Seen s = Record();
   ASSERT_EQ(s.texts.size(), 10u);  // every second level
-  // Levels about 0.105 apart: one decimal tells them apart.
-  EXPECT_EQ(s.texts.front(), "1.0 [V]");
+  // Levels about 0.105 apart (1.2105 among them): three decimals read each back within a
+  // hundredth of the step between the labels.
+  EXPECT_EQ(s.texts.front(), "1.000 [V]");
   EXPECT_EQ(s.fills.size(), 22u);
   // Without fonts of the key's own: Arial of 8 points (11 pixels) for the labels, doubled on a
   // device of twice the resolution.
@@ -176,8 +177,9 @@ TEST(ColorKeyLabels, ValuesWithPrecisionUnitAndScale) {
 }
 
 // The labels of a key's levels read as an axis's tick labels: as many digits as tell
-// neighbours apart (more where they make a level exact), no exponent where the decimal form is
-// as short, no non-zero level as zero.
+// neighbours apart and read each level back within a hundredth of the step (more where they
+// make a level exact), no exponent where the decimal form is as short, no non-zero level as
+// zero, and a level that is zero but for rounding (1.4e-16 beside 1.6) asks for no digits.
 TEST(ColorKeyLabels, LevelsAreToldApartInTheShorterExactForm) {
   struct Case {
     std::vector<double> levels;
@@ -190,7 +192,12 @@ TEST(ColorKeyLabels, LevelsAreToldApartInTheShorterExactForm) {
   const Case cases[] = {
       {floats({-1.0f, -0.714286f, -0.428571f, -0.142857f, 0.142857f, 1.0f}),
        L"",
-       {L"-1.0", L"-0.7", L"-0.4", L"-0.1", L"0.1", L"1.0"}},
+       {L"-1.000", L"-0.714", L"-0.429", L"-0.143", L"0.143", L"1.000"}},
+      // The line at -0.555 is not labelled -0.6, its neighbour's step away.
+      {floats({-0.999646f, -0.777502f, -0.555359f, -0.333215f}),
+       L"",
+       {L"-1.000", L"-0.778", L"-0.555", L"-0.333"}},
+      {{1.6, 1.25, 0.91, 0.55, 1.39e-16}, L"", {L"1.60", L"1.25", L"0.91", L"0.55", L"0.00"}},
       {floats({0.1f, 0.2f, 0.3f}), L"", {L"0.1", L"0.2", L"0.3"}},
       {{0.25, 0.5, 0.75}, L"", {L"0.25", L"0.50", L"0.75"}},
       {{1e-9, 2e-9, 3e-9}, L"", {L"1.0e-09", L"2.0e-09", L"3.0e-09"}},

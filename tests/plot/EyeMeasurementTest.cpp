@@ -463,7 +463,9 @@ TEST_F(EyeMeasure, ProbabilityEyeIsMeasuredWithItsInnerEye) {
   EXPECT_NEAR(m.eyeLevelOne, 0.8, 0.02);
   EXPECT_NEAR(m.eyeLevelZero, -0.8, 0.02);
   EXPECT_NEAR(m.crossingLevel, 0.0, 0.02);
-  EXPECT_EQ(m.riseTime, 0.0);
+  // A probability grid holds no single edges: rise and fall are not measured, not zero.
+  EXPECT_TRUE(std::isnan(m.riseTime));
+  EXPECT_TRUE(std::isnan(m.fallTime));
   EXPECT_TRUE(std::isnan(m.riseSlewRate));
   const EyeDiagramInnerEyeBinData& inner = data.GetInnerEye();
   EXPECT_EQ(inner.GetUIFactor(), 1);

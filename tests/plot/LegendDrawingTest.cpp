@@ -203,7 +203,7 @@ TEST_F(LegendDrawingTest, CharacteristicTitlesListTheirArguments) {
       diag::AssertSink::Has("A trace characteristic's title is asked for an id the plot has"));
 }
 
-TEST_F(LegendDrawingTest, ValuesUseThePlotNumberFormatAndMissingOnesStayEmpty) {
+TEST_F(LegendDrawingTest, ValuesUseThePlotNumberFormatAndMissingOnesReadNotMeasured) {
   const long a = AddCurve(7);
   const long b = AddCurve(8);
   AddCharacteristics(1);
@@ -219,7 +219,8 @@ TEST_F(LegendDrawingTest, ValuesUseThePlotNumberFormatAndMissingOnesStayEmpty) {
       AString::Format(L"%%%d.%d%ls", render->GetFieldWidth(), render->GetPrecision(),
                       render->GetUseScientificNotation() ? L"E" : L"f");
   EXPECT_EQ(text(0), AString::Format(format.c_str(), 1.5));
-  EXPECT_EQ(text(1), AString());
+  // A value that is missing was not measured: "-", as elsewhere.
+  EXPECT_EQ(text(1), AString(L"-"));
   double value = 0;
   EXPECT_FALSE(TraceChars().GetDataMgr().GetCharacteristicValue(value, 500, b));
   EXPECT_TRUE(TraceChars().GetDataMgr().GetCharacteristicValue(value, 500, a));

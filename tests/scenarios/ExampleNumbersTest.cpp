@@ -1,8 +1,10 @@
 // Every example's numbers read true: each example runs in-process with its pictures drawn to
 // the view's screen (the `boxes` listing draws them, and lists what covers what) instead of
 // written to files; then each rectangular plot it drew is zoomed 10x, 1,000x and 100,000x about
-// a point. At full view and at every depth the axes listing's tick labels must each differ from
-// their neighbours, read back as their ticks, and never show a non-zero tick as zero; no table
+// a point. At full view and at every depth the axes listing's tick labels (a logarithmic
+// axis's decades among them) must each differ from their neighbours, read back as their ticks,
+// and never show a non-zero tick as zero; each data table it drew shows in each cell of its page
+// the value of the model's row within the cell's last digit, in its column's unit; no table
 // or legend in its default place and no colour key may cover a tick label, nor may a Bode plot's
 // axis title (a zoom that widens its labels widens their strip); and none of it may report an
 // internal check.
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -126,6 +129,95 @@ void ExpectLabelsReadTrue(const std::string& listing, const std::string& where) 
   }
 }
 
+// A quoted text's number in the unit the column header names ("Trace 1 [mV]"); false when it is
+// no number.
+bool CellValueSI(const std::string& text, Units::FullUnitType unit, double& si, double& digit) {
+  double value = 0;
+  const std::wstring wide = AString::FromUtf8(text).str();
+  const std::size_t first = wide.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return false;
+  const std::size_t read = NumberText::Parse(wide.substr(first), value);
+  if (read == 0 || wide.find_first_not_of(L' ', first + read) != std::wstring::npos) return false;
+  // Half a unit of the last digit shown, in the exponent's scale.
+  const std::wstring number = wide.substr(first, read);
+  const std::size_t exponentAt = number.find_first_of(L"eE");
+  const std::wstring mantissa = number.substr(0, exponentAt);
+  const std::size_t point = mantissa.find(L'.');
+  const int decimals =
+      point == std::wstring::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double exponent =
+      exponentAt == std::wstring::npos ? 0.0 : std::stod(number.substr(exponentAt + 1));
+  digit = Units::ConvertToSI(0.5 * std::pow(10.0, exponent - decimals), unit) -
+          Units::ConvertToSI(0.0, unit);
+  si = Units::ConvertToSI(value, unit);
+  return true;
+}
+
+// The cells of a data table's page read as the model's values of their rows: each real cell of
+// a value column within half its last digit of the value, in the unit its header names.
+void ExpectCellsReadTrue(const std::string& cells, const std::string& model,
+                         const std::string& where) {
+  static const std::regex header(R"re(^  header (\d+): "([^"]*)")re");
+  static const std::regex unitText(R"(\[([^\]]+)\]$)");
+  static const std::regex cell(R"re( (\d+)="([^"]*)"#(-?\d+))re");
+  static const std::regex column(R"(^  column \d+ \(source (\d+), unit [^,)]+\): )");
+  static const std::regex topRow(R"(top row (\d+))");
+  std::map<std::string, Units::FullUnitType> units;  // by header column
+  std::map<long, std::vector<std::string>> values;   // by source id, the model's rows
+  std::istringstream modelLines(model);
+  std::string line;
+  long source = -1;
+  while (std::getline(modelLines, line)) {
+    std::smatch found;
+    if (std::regex_search(line, found, column)) {
+      source = std::stol(found[1].str());
+      continue;
+    }
+    if (source >= 0 && line.rfind("    values:", 0) == 0) {
+      std::istringstream words(line.substr(11));
+      for (std::string word; words >> word;) values[source].push_back(word);
+      source = -1;
+    }
+  }
+  std::istringstream lines(cells);
+  long first = 0;
+  int checked = 0;
+  while (std::getline(lines, line)) {
+    std::smatch found;
+    if (std::regex_search(line, found, topRow)) first = std::stol(found[1].str());
+    if (std::regex_search(line, found, header)) {
+      const std::string title = found[2].str();
+      std::smatch unit;
+      units[found[1].str()] =
+          std::regex_search(title, unit, unitText)
+              ? Units::GetFullUnitType(AString::FromUtf8(unit[1].str()), Units::kNoneType)
+              : Units::knone;
+      continue;
+    }
+    if (line.rfind("  row ", 0) != 0) continue;
+    const long row = first + std::stol(line.substr(6));
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), cell);
+         it != std::sregex_iterator(); ++it) {
+      const auto unit = units.find((*it)[1].str());
+      const auto model = values.find(std::stol((*it)[3].str()));
+      if (unit == units.end() || model == values.end() ||
+          row >= static_cast<long>(model->second.size()))
+        continue;
+      double si = 0, digit = 0, expected = 0;
+      if (!CellValueSI((*it)[2].str(), unit->second, si, digit) ||
+          !NumberText::FromText(AString::FromUtf8(model->second[row]).str(), expected))
+        continue;
+      ++checked;
+      // The model's values have six digits.
+      EXPECT_NEAR(si, expected, digit + std::fabs(expected) * 1e-5)
+          << where << ": row " << row << " \"" << (*it)[2].str() << "\" in " << line;
+    }
+  }
+  if (!values.empty()) {
+    EXPECT_GT(checked, 0) << where << ": no cell read\n" << cells << model;
+  }
+}
+
 // Nothing in the `boxes` listings covers a tick label (a polar chart's angle labels among
 // them): no table or legend in its default place, no colour key, and with `titles` no axis
 // title.
@@ -182,6 +274,20 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
   ScenarioRunner runner(m_host, (m_out / "out").string(), log, log);
   runner.RunFile((copy / (GetParam() + ".scn")).string());
   ExpectNothingCoversALabel(log.str(), GetParam());
+
+  // A data table's page as drawn, against the model's rows from its top row.
+  for (const std::string& plot : plots) {
+    const std::string cells = Run(runner, log, "datatable " + plot + " cells\n");
+    if (cells.rfind("datatable " + plot + " cells:", 0) != 0) continue;
+    static const std::regex page(R"(top row (\d+))");
+    std::smatch top;
+    ASSERT_TRUE(std::regex_search(cells, top, page)) << cells;
+    const std::string model =
+        Run(runner, log, "datatable " + plot + " " + top[1].str() + " 1000\n");
+    // The model's rows are counted from the top row asked.
+    ExpectCellsReadTrue(std::regex_replace(cells, page, "top row 0"), model,
+                        GetParam() + ", data table " + plot);
+  }
 
   // Zoomed about a point off the centre, so that no depth lands on round numbers only.
   constexpr double kX = 0.3719, kY = 0.6143;

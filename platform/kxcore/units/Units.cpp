@@ -58,6 +58,8 @@ const std::vector<UnitDefinition>& Table() {
       {U::kMinute, U::kTimeType, L"min", 60, 1, 0, false, 0},
       {U::kHour, U::kTimeType, L"h", 3600, 1, 0, false, 0},
       // Current (family 7).
+      {U::kAttoampere, U::kCurrentType, L"aA", 1, 1e18, 0, true, -18},
+      {U::kFemtoampere, U::kCurrentType, L"fA", 1, 1e15, 0, true, -15},
       {U::kPicoampere, U::kCurrentType, L"pA", 1, 1e12, 0, true, -12},
       {U::kNanoampere, U::kCurrentType, L"nA", 1, 1e9, 0, true, -9},
       {U::kMicroampere, U::kCurrentType, L"uA", 1, 1e6, 0, true, -6},

@@ -69,6 +69,9 @@ class Units {
     kAmpere = 103,
     kKiloampere = 104,
     kPicoampere = 105,
+    // Leakage currents.
+    kFemtoampere = 106,
+    kAttoampere = 107,
     // Resistance.
     kMilliohm = 110,
     kOhm = 111,

@@ -13,14 +13,17 @@ double ImagFromSI(double si, Units::FullUnitType unit) {
   return d ? si / d->GetFactor() : si;
 }
 
-AString PlainNumberText(double valueInUnit) {
-  return Units::FloatToText(valueInUnit, Units::knone, Units::GetDefaultDoubleFormat(), false);
+// The SI number in the unit, without the unit text. Converted and printed in one step, so that
+// the shortest form is the one that reads back to the SI number: 30 ns, not the
+// 29.999999999999996 that the conversion gives.
+AString PlainNumberText(double si, Units::FullUnitType unit) {
+  return Units::FloatToText(si, unit, Units::GetDefaultDoubleFormat(), false);
 }
 
 AString ComplexText(std::complex<double> si, Units::FullUnitType unit) {
-  AString re = PlainNumberText(Units::ConvertFromSI(si.real(), unit));
+  AString re = PlainNumberText(si.real(), unit);
   const double im = ImagFromSI(si.imag(), unit);
-  AString imText = PlainNumberText(std::fabs(im));
+  AString imText = PlainNumberText(std::fabs(im), Units::knone);
   imText.Trim();
   bool neg = std::signbit(im) && !std::isnan(im);
   return re + (neg ? L"-" : L"+") + imText + L"j";
@@ -43,7 +46,7 @@ std::complex<double> Value::GetComplexValue() const {
 
 AString Value::GetValueTextWithoutUnits() const {
   if (m_isComplex) return ComplexText(m_complex.GetValue(), m_units);
-  return PlainNumberText(Units::ConvertFromSI(m_float.GetValue(), m_units));
+  return PlainNumberText(m_float.GetValue(), m_units);
 }
 
 AString Value::GetValueText() const {

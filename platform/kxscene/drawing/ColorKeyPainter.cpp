@@ -17,6 +17,10 @@
 namespace {
 
 constexpr int kMaxPrecision = 10;
+// A level within this fraction of the largest one is taken as zero when choosing digits.
+constexpr double kZeroFraction = 1e-9;
+// A label reads back to its level within this fraction of the smallest difference of levels.
+constexpr double kReadBackFraction = 0.01;
 constexpr float kDepth = 99.0f;
 // Sizes at scale 1, in pixels.
 constexpr double kPad = 4.0;
@@ -66,10 +70,13 @@ std::vector<AString> ColorKeyPainter::FormatLabels(const std::vector<double>& va
   double maxAbs = 0.0;
   double minNonZero = std::numeric_limits<double>::infinity();
   bool finite = true;
+  for (const double v : values) maxAbs = std::max(maxAbs, std::fabs(v));
   for (std::size_t i = 0; i < values.size(); ++i) {
     finite = finite && std::isfinite(values[i]);
-    maxAbs = std::max(maxAbs, std::fabs(values[i]));
-    if (values[i] != 0.0) minNonZero = std::min(minNonZero, std::fabs(values[i]));
+    // A level this small beside the largest is zero with the rounding of the range (1.4e-16
+    // among levels near 1): it asks for no digits of its own.
+    if (std::fabs(values[i]) > kZeroFraction * maxAbs)
+      minNonZero = std::min(minNonZero, std::fabs(values[i]));
     if (i == 0) continue;
     const double d = std::fabs(values[i] - values[i - 1]);
     if (d == 0.0) continue;
@@ -82,8 +89,10 @@ std::vector<AString> ColorKeyPainter::FormatLabels(const std::vector<double>& va
   }
   // As an axis labels its ticks: the decimal form with the digits of the smallest difference
   // (and those that keep the smallest level from reading as zero) unless the scientific form
-  // with those of the smallest relative difference is shorter; then, within three digits more,
-  // the least precision that shows every level exactly.
+  // with those of the smallest relative difference is shorter; then, within four digits more,
+  // the least precision at which neighbours read differently and every label reads back to
+  // its level within a hundredth of the smallest difference (-0.555359 is "-0.555", not the
+  // "-0.6" of its neighbour's step), exactly where it can.
   // The levels are floats: a step of 0.1 may come a few units in the last place short.
   const auto digits = [](double d) { return std::ceil(-std::log10(d) - 1e-6); };
   const double decimalDigits = std::max(digits(minDiff), digits(minNonZero));
@@ -97,16 +106,34 @@ std::vector<AString> ColorKeyPainter::FormatLabels(const std::vector<double>& va
     return AString(NumberText::FormatDouble(v, exponent ? L'e' : L'f', L"", 0, p));
   };
   const int rule = exponent ? scientific : decimal;
-  int chosen = rule;
-  for (int p = rule; p <= std::min(rule + 3, kMaxPrecision); ++p) {
-    const bool exact = std::all_of(values.begin(), values.end(), [&](double v) {
+  const int most = std::min(rule + 4, kMaxPrecision);
+  // Exactly: within a millionth (the levels are floats); else within a hundredth of the
+  // smallest difference.
+  const auto readsBack = [&](int p, bool exactly) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
       double read = 0.0;
-      return NumberText::FromText(text(v, p).str(), read) &&
-             std::fabs(read - v) <= 1e-6 * std::max(std::fabs(v), minDiff);
-    });
-    if (exact) {
+      const AString shown = text(values[i], p);
+      const double tolerance =
+          exactly ? 1e-6 * std::max(std::fabs(values[i]), minDiff) : kReadBackFraction * minDiff;
+      if (!NumberText::FromText(shown.str(), read) || !(std::fabs(read - values[i]) <= tolerance))
+        return false;
+      if (i > 0 && values[i] != values[i - 1] && shown == text(values[i - 1], p)) return false;
+    }
+    return true;
+  };
+  int chosen = most;
+  for (int p = rule; p <= most; ++p) {
+    if (readsBack(p, true)) {
       chosen = p;
       break;
+    }
+  }
+  if (chosen == most) {
+    for (int p = rule; p <= most; ++p) {
+      if (readsBack(p, false)) {
+        chosen = p;
+        break;
+      }
     }
   }
   for (double v : values) {

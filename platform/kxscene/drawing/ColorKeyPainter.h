@@ -12,7 +12,8 @@
 //
 // A label is the level value followed by the key's unit text, trailing blanks removed. The
 // labels are written as an axis writes its ticks: with the digits that tell neighbouring
-// levels apart (more, up to three, where they show a level exactly), in the decimal form
+// levels apart and read each back within a hundredth of the smallest difference of levels
+// (more, up to four, where they show a level exactly), in the decimal form
 // unless the exponent form ("1.5e+03") is shorter. A single label has GetLabelPrecision digits
 // after the point (0 to 10) and an exponent on a logarithmic key, for values of a million or
 // more, or for those too small to show a digit. The title is shown above the bar when ShowTitle.
@@ -46,8 +47,9 @@ class ColorKeyPainter {
   static Content Gather(IColorKey& key);
   static AString FormatLabel(double value, int precision, bool logScale, const AString& unit);
   // The labels of the levels shown, as an axis labels its ticks: neighbours told apart in the
-  // shorter of the decimal and the exponent form, each level exactly where at most three more
-  // digits show it; FormatLabel's texts for a single level or values it cannot compare.
+  // shorter of the decimal and the exponent form, each reading back to its level within a
+  // hundredth of the smallest difference, exactly where at most four more digits show it;
+  // FormatLabel's texts for a single level or values it cannot compare.
   static std::vector<AString> FormatLabels(const std::vector<double>& values, int precision,
                                            bool logScale, const AString& unit);
   // Draws the key in a rectangle of device pixels (y up, so top > bottom).

@@ -25,7 +25,8 @@ class IPlotFunctionCatalogue {
   // argument and holding its default; false (nothing appended) for an unknown function.
   virtual bool GetFunctionArgs(const AString& functionName, PropList& args) const = 0;
   // Converts a computed value (SI) in place into the form the plot shows for a curve shown in
-  // the given x and y units; the text receives a display form where the host gives one.
-  virtual bool ConvertForDisplay(double& value, AString& text, const AString& functionName,
+  // the given x and y units; `shownUnit` receives the unit the value is then in (a time in the
+  // x unit, a level in the y unit, 90 for a ratio), so that the plot can name it.
+  virtual bool ConvertForDisplay(double& value, int& shownUnit, const AString& functionName,
                                  double computed, int xUnit, int yUnit) const = 0;
 };

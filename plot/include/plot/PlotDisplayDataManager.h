@@ -251,6 +251,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The characteristic's value on the curve source as the plot shows it; false while it has
   // none.
   bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;
+  // The same with the unit the value is shown in (its axis's; none for a ratio).
+  bool GetTraceCharacteristicValue(double& value, Units::FullUnitType& unit, long characteristicID,
+                                   long curveSourceID) const;
   // The units in which the first document shows the trace's curve (the last curve of the trace
   // in key order, or the one given); untouched when the plot has no such curve or no document.
   void GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x, Units::FullUnitType& y,

@@ -47,11 +47,17 @@ bool FindLayoutEntry(CartesianCurveGroupLayoutAttribute::AxisNumberLayout& entry
 // in the unit of its family that keeps the number in 1 .. 1000 with that unit written
 // ("10Hz", "1kHz", "10MHz"), or as the shortest text in `unit` for units without metric
 // qualifiers. One decimal format for the whole axis would print 10 Hz as "0.00" on an axis in
-// MHz.
+// MHz. A decade beyond the family's prefixes (1e-17 V, below the nanovolt) takes the
+// scientific form in the family's unamended unit ("1e-17V"): three decimals of the smallest
+// prefix would show it as zero.
 AString DecadeLabel(double si, Units::FullUnitType unit) {
   const bool prefixed = Units::UsesStandardMetricQualifier(unit) && si > 0;
   const Units::FullUnitType shown = prefixed ? Units::GetScaleUnits(unit, si, si) : unit;
   const double value = Units::ConvertFromSI(si, shown);
+  if (prefixed && !(value > 1.0 - 1e-9 && value < 1000.0 - 1e-9)) {
+    const Units::FullUnitType base = Units::GetFullUnitType(Units::ConvertToUnitType(unit), 0);
+    return Units::FloatToText(si, base == Units::knone ? unit : base, L"%g", true);
+  }
   // Decades need no decimals in a scaled unit; an end between decades shows three digits.
   int digits = 0;
   while (digits < 6 && std::fabs(value - std::round(value * std::pow(10.0, digits)) /
@@ -184,6 +190,20 @@ void CartesianLineAxisDataSource::GetAxisTitle(AString& text, bool withUnits) co
   const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
   if (def != nullptr && def->GetFullUnitType() != Units::knone)
     text += L" [" + def->GetUnitString() + L"]";
+}
+
+bool CartesianLineAxisDataSource::GetShownTitle(AString& text, bool titleShown) const {
+  text.clear();
+  if (titleShown) {
+    GetAxisTitle(text, true);
+    return true;
+  }
+  const CartesianAxisDetails* pAxDet = m_pGroup ? m_pGroup->GetAxisDetails(m_axis) : nullptr;
+  if (pAxDet == nullptr || !m_namesUnitWithoutTitle || HasDecadeUnits()) return false;
+  const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
+  if (def == nullptr || def->GetUnitString().empty()) return false;
+  text = L"[" + def->GetUnitString() + L"]";
+  return true;
 }
 
 void CartesianLineAxisDataSource::GetDisplayRange(double& min, double& max) const {

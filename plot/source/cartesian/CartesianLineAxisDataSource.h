@@ -47,6 +47,12 @@ class PLOT_API CartesianLineAxisDataSource : public BaseCartesianPlotDataSource 
   // The manual title or the axis name, with " [unit]" when asked and the unit has a text (not
   // on a logarithmic axis whose labels carry their units).
   void GetAxisTitle(AString& text, bool withUnits) const;
+  // The text drawn beside the axis: the title with its unit where the title is shown, the
+  // unit alone ("[mV]") where it is hidden and the axis names its unit without a title; false
+  // when nothing is drawn there.
+  bool GetShownTitle(AString& text, bool titleShown) const;
+  // Whether the axis names its unit where its title is hidden (a stacked row's Y axis).
+  void SetNamesUnitWithoutTitle(bool names) { m_namesUnitWithoutTitle = names; }
   // SI; manual ends from the attribute, automatic ones from the details' nice range.
   void GetDisplayRange(double& min, double& max) const;
   void FormatValue(AString& text, double valueSI, int precision, bool withUnits) const;
@@ -57,4 +63,5 @@ class PLOT_API CartesianLineAxisDataSource : public BaseCartesianPlotDataSource 
   PlotAttributeServer* m_pServer;
   CartesianAxisType m_axis;
   ICartesianCurveGroup* m_pGroup;
+  bool m_namesUnitWithoutTitle = false;
 };

@@ -165,9 +165,8 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     titleBand.left += widest;
   else
     titleBand.right -= widest;
-  if (lara->GetShowAxisTitle()) {
-    AString title;
-    source->GetAxisTitle(title, true);
+  AString title;
+  if (source->GetShownTitle(title, lara->GetShowAxisTitle())) {
     if (!title.IsEmpty()) {
       const long tx =
           right ? titleBand.right
@@ -186,7 +185,10 @@ bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
                                                   int& labelWidth, int& overhang) {
   const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
   KX_ASSERT(pLARA);
-  const bool showTitle = pLARA == nullptr || pLARA->GetShowAxisTitle();
+  AString shownTitle;
+  const bool showTitle =
+      pLARA == nullptr || pLARA->GetShowAxisTitle() ||
+      (GetAxisDataSource() != nullptr && GetAxisDataSource()->GetShownTitle(shownTitle, false));
   if (const auto layout = BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
     const auto& [font, scale, ticks] = *layout;
     double hf = 0.0, hl = 0.0;

@@ -19,6 +19,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/string/NumberText.h"
 #include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/enum/EnumTypeInfo.h"
@@ -440,6 +441,34 @@ bool ShowsNonZeroAsZero(const Value& value, const AString& text) {
   return v != 0 && std::isfinite(v) && DataUtil::ShowsOnlyZeros(text);
 }
 
+// The significant digits a text of a number keeps: its digits from the first that is not zero,
+// up to the exponent.
+int SignificantDigits(const AString& text) {
+  int digits = 0;
+  bool started = false;
+  for (const wchar_t c : text.str()) {
+    if (c == L'e' || c == L'E') break;
+    if (c < L'0' || c > L'9') continue;
+    started = started || c != L'0';
+    if (started) ++digits;
+  }
+  return digits;
+}
+
+// Whether the automatic format shows a real value in the scientific form: where the fixed form
+// keeps fewer significant digits than its decimals (0.000012 for 1.23456e-5) and drops some
+// that the scientific form keeps. A fixed text that reads back as the scientific one (0.05)
+// loses nothing.
+bool FixedLosesDigits(const AString& fixed, const AString& scientific, int precision) {
+  const AString fixedTrimmed = AString(fixed).Trim();
+  const AString scientificTrimmed = AString(scientific).Trim();
+  double fixedRead = 0.0, scientificRead = 0.0;
+  if (NumberText::Parse(fixedTrimmed.str(), fixedRead) == 0 ||
+      NumberText::Parse(scientificTrimmed.str(), scientificRead) == 0)
+    return false;
+  return fixedRead != scientificRead && SignificantDigits(fixedTrimmed) < precision;
+}
+
 }  // namespace
 
 AString CDataTableCurveMediator::GetCellText(AString& text, const Value& value, long sourceID,
@@ -486,7 +515,15 @@ AString CDataTableCurveMediator::FormatValueText(AString& text, const Value& val
   // A text too long for its cell, or one that shows a non-zero value as zero (a current of
   // 0.2 uA in amperes with six decimals), takes the scientific form of the same width and
   // precision.
-  if (text.size() > limit || (!scientific && ShowsNonZeroAsZero(shown, text))) {
+  const bool automatic = attribute->m_numberFormat == FORMAT_AUTO;
+  bool toScientific = text.size() > limit || (!scientific && ShowsNonZeroAsZero(shown, text));
+  if (!toScientific && automatic && value.GetParameterType() != 2 && !magAngle) {
+    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
+        true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
+    toScientific = FixedLosesDigits(text, ValueText(shown, magAngle),
+                                    std::max(attribute->m_decimalFieldPrecision, 1));
+  }
+  if (toScientific) {
     const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
         true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
     text = ValueText(shown, magAngle);

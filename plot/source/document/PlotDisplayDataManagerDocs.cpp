@@ -175,6 +175,13 @@ bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, long cha
                                                               curveSourceID);
 }
 
+bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, Units::FullUnitType& unit,
+                                                         long characteristicID,
+                                                         long curveSourceID) const {
+  return m_traceCharsMgr->GetDataMgr().GetCharacteristicValue(value, unit, characteristicID,
+                                                              curveSourceID);
+}
+
 namespace {
 // The units in which the first document shows the curve source; untouched without a document.
 void GetDisplayUnitsOfCurveSource(const std::vector<IPlotDoc*>& docs, long sourceID,

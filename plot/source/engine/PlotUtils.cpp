@@ -10,6 +10,7 @@
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/Value.h"
 #include "mfc/gdi/GdiFunctions.h"
 #include "plot/AxisDisplayPolicy.h"
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr int kMaxMinorDivisions = SettingRanges::kMinorTickDivisions.Highest();
+// The longest fixed text of a read-out; a longer one (1e16 and beyond) is written scientific.
+constexpr std::size_t kLongestFixedText = 20;
 
 bool IsHeld(SHORT state) { return (static_cast<unsigned short>(state) & 0xFF00u) != 0; }
 
@@ -144,11 +147,20 @@ void PlotUtils::FormatAxisValue(AString& out, const Value& value, const IPlotDoc
     out = value.GetValueTextWithoutUnits();
     return;
   }
-  const AString format = DataUtil::MakeFloatFormat(pPRA->GetUseScientificNotation(),
-                                                   pPRA->GetFieldWidth(), pPRA->GetPrecision());
-  const AString previous = Units::SetDefaultDoubleFormat(format);
-  out = value.GetValueTextWithoutUnits();
-  Units::SetDefaultDoubleFormat(previous);
+  const bool scientific = pPRA->GetUseScientificNotation();
+  {
+    const DefaultDoubleFormatScope format(
+        DataUtil::MakeFloatFormat(scientific, pPRA->GetFieldWidth(), pPRA->GetPrecision()));
+    out = value.GetValueTextWithoutUnits();
+  }
+  // A fixed text this long shows digits the number does not hold (3e200 in 201 digits) and no
+  // read-out pane has room for it: it takes the scientific form, as the axis of such values
+  // does.
+  if (!scientific && AString(out).Trim().size() > kLongestFixedText) {
+    const DefaultDoubleFormatScope format(
+        DataUtil::MakeFloatFormat(true, pPRA->GetFieldWidth(), pPRA->GetPrecision()));
+    out = value.GetValueTextWithoutUnits();
+  }
 }
 
 int PlotUtils::FormatAxisValues(std::vector<AString>& out, const std::vector<Value>& values,

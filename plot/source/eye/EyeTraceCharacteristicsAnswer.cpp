@@ -4,6 +4,7 @@
 #include "eye/EyeDiagramEyeCurveGroup.h"
 #include "eye/IEyeCurveDrawing.h"
 #include "eye/IEyeCurveGroupHolder.h"
+#include "plot/CartesianAxisDetails.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -42,8 +43,23 @@ bool AnswerEyeRecord(IPlotDoc& doc, long curveID, EyeMeasurements& out) {
   return true;
 }
 
+// The units the eye's time and value axes show their values in; unchanged on a plot without an
+// eye group.
+void AnswerEyeAxisUnits(IPlotDoc& doc, long, Units::FullUnitType& x, Units::FullUnitType& y) {
+  IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  const auto* holder =
+      manager ? dynamic_cast<const IEyeCurveGroupHolder*>(manager->GetCurveContainerForEdit())
+              : nullptr;
+  EyeDiagramEyeCurveGroup* group = holder ? holder->GetEyeCurveGroup() : nullptr;
+  if (!group) return;
+  const EyeCurveGroupData& data = group->GetGroupDataForEdit();
+  if (const CartesianAxisDetails* time = data.GetAxisDetails(AXIS_X)) x = time->m_dataFut;
+  if (const CartesianAxisDetails* value = data.GetAxisDetails(AXIS_Y1)) y = value->m_dataFut;
+}
+
 const bool kEyeRecordAnswerInstalled = [] {
   TraceCharacteristicsPlotQueries::SetEyeRecord(&AnswerEyeRecord);
+  TraceCharacteristicsPlotQueries::SetEyeAxisUnits(&AnswerEyeAxisUnits);
   return true;
 }();
 

@@ -191,7 +191,8 @@ bool EyeDiagramMeasurementsHelper::Compute(EyeMeasurementData& data) {
       riseFallOK = ComputeRiseFallTimes(r.rise, r.fall, m_xBinWidth * autoShift, y20, y80);
     }
   } else {
-    r.rise = r.fall = 0;
+    // A probability grid holds no single edges to time: its rise and fall are not measured.
+    r.rise = r.fall = kNaN;
     ok = ok && ComputeInnerEye(first, data, last, r.crossingRow);
   }
   if (ok) FillMeasurements(data, r);
@@ -561,8 +562,8 @@ bool EyeDiagramMeasurementsHelper::FillMeasurements(EyeMeasurementData& data,
   m.fallTime = r.fall * w;
   const double swing =
       (m_params.m_highThreshold - m_params.m_lowThreshold) * (m.eyeLevelOne - m.eyeLevelZero);
-  m.riseSlewRate = m.riseTime == 0 ? kNaN : swing / m.riseTime;
-  m.fallSlewRate = m.fallTime == 0 ? kNaN : swing / m.fallTime;
+  m.riseSlewRate = m.riseTime == 0 || std::isnan(m.riseTime) ? kNaN : swing / m.riseTime;
+  m.fallSlewRate = m.fallTime == 0 || std::isnan(m.fallTime) ? kNaN : swing / m.fallTime;
   m.delay = r.delay;
   m.minEyeHeight = r.emptyRows * h;
   m.minEyeWidth = r.emptyColumns * w;

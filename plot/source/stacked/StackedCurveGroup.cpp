@@ -61,6 +61,8 @@ void StackedCurveGroup::OnAxisSourceCreated(CartesianLineAxisDataSource* source,
       doc->GetDocAttribServer().SetAttrib(pAxisGrpXLARA->CloneAttribute(), source->GetID());
   }
   if (created && axis != AXIS_X && attribute != nullptr) attribute->SetShowAxisTitle(false);
+  // A row hides its Y title to save room; its axis still names the unit of its numbers.
+  if (axis != AXIS_X) source->SetNamesUnitWithoutTitle(true);
 }
 
 bool StackedCurveGroup::ShowsGrid() const {

@@ -18,6 +18,7 @@
 #include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
+#include "kxcore/units/Value.h"
 #include "kxface/prop/Property.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasePlotView.h"
@@ -43,6 +44,7 @@
 #include "probes/RectSizeConstraints.h"
 #include "tables/CLegendSymbolTextCell.h"
 #include "tables/CTableHeaderCell.h"
+#include "tables/CTableTextCell.h"
 #include "tables/ProbeLegendCurveHit.h"
 #include "tables/TablePropertyServers.h"
 #include "tracechardata/TraceCharacteristicsDataMgr.h"
@@ -56,6 +58,8 @@ namespace {
 constexpr std::size_t kLegendChangedBit = 3;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
+// The cell of a characteristic that has no value on a curve: not measured.
+const wchar_t* const kNotMeasured = L"-";
 
 // The legend drawing of a legend source, made for the generic link visitor.
 std::unique_ptr<IPlotDrawing> MakeLegendDrawing(ILegendDataSource& source, IPlotDoc& doc) {
@@ -196,15 +200,30 @@ AString LegendDrawing::GetCharacteristicTitle(long id) const {
   return GetCharacteristicTitle(*source);
 }
 
-AString LegendDrawing::FormatCharacteristicValue(
-    const ITraceCharacteristicsDataSource& characteristic, const ICurveDataSource& curve) const {
+void LegendDrawing::AddCharacteristicCell(int column, int row,
+                                          const ITraceCharacteristicsDataSource& characteristic,
+                                          const ICurveDataSource& curve) {
   const TraceCharacteristicsMgr* manager =
       GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
   double value = 0.0;
+  Units::FullUnitType unit = Units::knone;
+  // A measurement without a value (an eye without edges, the ratio of a noise-free eye) reads
+  // "-", not a number it does not have.
   if (!manager ||
-      !manager->GetDataMgr().GetCharacteristicValue(value, characteristic.GetID(), curve.GetID())) {
-    return AString();
+      !manager->GetDataMgr().GetCharacteristicValue(value, unit, characteristic.GetID(),
+                                                    curve.GetID()) ||
+      !std::isfinite(value)) {
+    AddTextCell(column, row, kNotMeasured, curve.GetID());
+    return;
   }
+  const AddCellResult added =
+      AddTextCell(column, row, FormatCharacteristicNumber(value, unit), curve.GetID());
+  if (!added.filed) return;
+  if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
+    cell->SetExportValue(Value(Units::ConvertToSI(value, unit), unit));
+}
+
+AString LegendDrawing::FormatCharacteristicNumber(double value, Units::FullUnitType unit) const {
   const PlotRenderAttribute* render = GetPlotRenderAttribute();
   const unsigned width = render ? static_cast<unsigned>(render->GetFieldWidth()) : 0;
   const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
@@ -216,6 +235,9 @@ AString LegendDrawing::FormatCharacteristicValue(
   if (value != 0 && std::isfinite(value) && DataUtil::ShowsOnlyZeros(text))
     text = Units::FloatToText(value, Units::knone,
                               DataUtil::MakeFloatFormat(true, width, precision), false);
+  // The value is in the unit its axis shows: the unit is named, as on the axis.
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  if (definition) text += definition->GetUnitString();
   return text;
 }
 
@@ -317,8 +339,8 @@ void LegendDrawing::BuildRowTable() {
     AddCell(0, row, std::make_unique<CLegendSymbolTextCell>(lines, row, 0, curve.GetID(), true));
     if (yAxis) AddTextCell(1, row, GetYAxisName(curve), curve.GetID());
     for (std::size_t k = 0; k < characteristics.size(); ++k) {
-      AddTextCell(firstCharacteristic + static_cast<int>(k), row,
-                  FormatCharacteristicValue(*characteristics[k], curve), curve.GetID());
+      AddCharacteristicCell(firstCharacteristic + static_cast<int>(k), row, *characteristics[k],
+                            curve);
     }
   }
   if (yAxis) {
@@ -375,8 +397,7 @@ void LegendDrawing::BuildTransposedTable() {
     const ITraceCharacteristicsDataSource& characteristic = *characteristics[j];
     AddTextCell(0, row, GetCharacteristicTitle(characteristic), characteristic.GetID());
     for (std::size_t i = 0; i < curves.size(); ++i) {
-      AddTextCell(1 + static_cast<int>(i), row,
-                  FormatCharacteristicValue(characteristic, *curves[i]), curves[i]->GetID());
+      AddCharacteristicCell(1 + static_cast<int>(i), row, characteristic, *curves[i]);
     }
   }
 }

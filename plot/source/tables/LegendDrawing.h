@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
 #include "tables/CTableDrawing.h"
 
 class BaseCartesianCurveMediator;
@@ -102,8 +103,12 @@ class PLOT_API LegendDrawing : public CTableDrawing {
   bool HasSeveralYAxes() const;
   AString GetYAxisName(const ICurveDataSource& curve) const;
   AString GetScaleText(const ICurveDataSource& curve) const;
-  AString FormatCharacteristicValue(const ITraceCharacteristicsDataSource& characteristic,
-                                    const ICurveDataSource& curve) const;
+  // The characteristic's value on the curve in the plot's number format, followed by the unit
+  // it is shown in; "-" where it has no value. The cell exports the value at full precision.
+  void AddCharacteristicCell(int column, int row,
+                             const ITraceCharacteristicsDataSource& characteristic,
+                             const ICurveDataSource& curve);
+  AString FormatCharacteristicNumber(double value, Units::FullUnitType unit) const;
   void BuildRowTable();
   void BuildTransposedTable();
 

@@ -60,6 +60,15 @@ void TraceCharacteristicsDataMgr::EraseOutermostFunctions(const std::vector<long
 
 bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long characteristicID,
                                                          long curveID) const {
+  Units::FullUnitType unused = Units::knone;
+  return GetCharacteristicValue(out, unused, characteristicID, curveID);
+}
+
+bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out,
+                                                         Units::FullUnitType& shownUnit,
+                                                         long characteristicID,
+                                                         long curveID) const {
+  shownUnit = Units::knone;
   double cached = 0.0;
   if (!GetCachedValue(cached, characteristicID, curveID)) return false;
   if (!m_pMgr || !m_pMgr->GetDataSource(characteristicID)) {
@@ -72,11 +81,15 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long chara
   Units::FullUnitType xUnit = Units::knone, yUnit = Units::knone;
   if (const auto axisUnits = TraceCharacteristicsPlotQueries::Installed().axisUnits)
     axisUnits(*doc, curveID, xUnit, yUnit);
+  // Eye times in the time axis's unit, eye levels in the value axis's.
+  if (const auto eyeAxisUnits = TraceCharacteristicsPlotQueries::Installed().eyeAxisUnits)
+    eyeAxisUnits(*doc, curveID, xUnit, yUnit);
   out = cached;
   const IPlotOwner* owner = m_pMgr->GetDisplayDataManager()->GetIPlotOwner();
   if (IPlotFunctionCatalogue* catalogue = owner ? owner->GetFunctionCatalogue() : nullptr) {
-    AString text;
-    catalogue->ConvertForDisplay(out, text, params.GetFunctionName(), cached, xUnit, yUnit);
+    int unit = Units::knone;
+    if (catalogue->ConvertForDisplay(out, unit, params.GetFunctionName(), cached, xUnit, yUnit))
+      shownUnit = static_cast<Units::FullUnitType>(unit);
   }
   return true;
 }

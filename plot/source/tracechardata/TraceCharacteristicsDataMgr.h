@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
 class IPlotDoc;
@@ -78,8 +79,11 @@ class PLOT_API TraceCharacteristicsDataMgr {
   // Between the plot's two x-markers, in ascending order; false with another count.
   bool GetXMarkerRange(double& lower, double& upper) const;
 
-  // The value as the plot shows it; false when missing or for an unknown characteristic.
+  // The value as the plot shows it, and the unit it is then in (none for a ratio); false when
+  // missing or for an unknown characteristic.
   bool GetCharacteristicValue(double& out, long characteristicID, long curveID) const;
+  bool GetCharacteristicValue(double& out, Units::FullUnitType& shownUnit, long characteristicID,
+                              long curveID) const;
 
  private:
   // The first managed document; null without one.

@@ -15,6 +15,11 @@ void TraceCharacteristicsPlotQueries::Install(const TraceCharacteristicsPlotQuer
   if (queries.curveSource) installed.curveSource = queries.curveSource;
   if (queries.realValues) installed.realValues = queries.realValues;
   if (queries.eyeRecord) installed.eyeRecord = queries.eyeRecord;
+  if (queries.eyeAxisUnits) installed.eyeAxisUnits = queries.eyeAxisUnits;
+}
+
+void TraceCharacteristicsPlotQueries::SetEyeAxisUnits(AxisUnits eyeAxisUnits) {
+  InstalledPlotQueries().eyeAxisUnits = eyeAxisUnits;
 }
 
 void TraceCharacteristicsPlotQueries::SetEyeRecord(EyeRecord eyeRecord) {

@@ -38,10 +38,15 @@ struct PLOT_API TraceCharacteristicsPlotQueries {
   CurveSource curveSource = nullptr;
   RealValues realValues = nullptr;
   EyeRecord eyeRecord = nullptr;
+  // The units of an eye diagram's time and value axes, asked after `axisUnits`; it leaves them
+  // as they were on a document that is no eye diagram.
+  AxisUnits eyeAxisUnits = nullptr;
 
   // Takes the answers the argument gives (non-null), keeping the others.
   static void Install(const TraceCharacteristicsPlotQueries& queries);
   // The eye record alone; null forgets it.
   static void SetEyeRecord(EyeRecord eyeRecord);
+  // The eye axes' units alone; null forgets them.
+  static void SetEyeAxisUnits(AxisUnits eyeAxisUnits);
   static const TraceCharacteristicsPlotQueries& Installed();
 };
