@@ -405,8 +405,9 @@ class ScenarioRunner {
   void Coords(const Args& a);
   void Zoom(const Args& a);
   bool CartesianAxis(const Args& a);
-  // ", range MIN .. MAX" (SI) that the axis AXIS of the Cartesian plot took; empty for a plot
-  // without Cartesian axes.
+  // The answer to a range request of the axis AXIS: "done, range MIN .. MAX" (SI) as the
+  // Cartesian plot took it, "done" for a plot without Cartesian axes, or the refusal of a kind
+  // whose axes take no manual range.
   std::string AxisRangeTaken(const std::string& name, const std::string& axis);
   void XAxis(const Args& a);
   void FitX(const Args& a);

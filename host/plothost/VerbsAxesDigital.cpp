@@ -232,7 +232,7 @@ void ScenarioRunner::Axis(const Args& a) {
   }
   m_out << "axis " << a[0] << " " << a[1] << " " << what;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
-  m_out << ": done" << (what == "range" ? AxisRangeTaken(a[0], a[1]) : std::string()) << "\n";
+  m_out << ": " << (what == "range" ? AxisRangeTaken(a[0], a[1]) : std::string("done")) << "\n";
 }
 
 void ScenarioRunner::XAxis(const Args& a) {

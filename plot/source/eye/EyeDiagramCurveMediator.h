@@ -130,6 +130,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   // to both only when it is not empty; the X view window only to the full-waveform group;
   // scales and manual ranges are not taken.
   PLOT_CARTESIAN_AXIS_GRID_OVERRIDES;
+  // The eye's axes follow the unit interval and the data: a manual range is refused with a
+  // message.
+  bool TakesAxisRange(CartesianAxisType) const override { return false; }
 
  private:
   // --- GroupCurveDrawingMapper: the full-waveform group (0), then the eye group (4).
