@@ -133,7 +133,8 @@ const wchar_t* const kDataKindNames[] = {L"real",          L"complex",       L"g
 // shows reflection coefficients, so it needs complex values. A statistical eye is built from
 // probability grids only, and a probability grid shows on nothing else. An eye diagram folds
 // real waveforms. Digital signals and records have rows on a digital plot and a data table
-// only. A Bode plot shows responses over frequency: a transient eye waveform is none. A data
+// only. Rectangular plots hold probability grids and digital data too, and draw nothing of
+// them. A Bode plot shows responses over frequency: a transient eye waveform is none. A data
 // table lists no rows of an eye waveform, nor of circle, region or arc records.
 bool PlotDocPlotWrapperV2Impl::PlotTypeShows(int plotType, DataKind kind) {
   using Kind = DataKind;
@@ -142,9 +143,10 @@ bool PlotDocPlotWrapperV2Impl::PlotTypeShows(int plotType, DataKind kind) {
     case Kind::kContour:
       return plotType == 1 || plotType == 6 || plotType == 7 || plotType == 8;
     case Kind::kProbabilityGrid:
-      return plotType == kPTPMFEyeDiagramPlot;
+      return plotType == kPTPMFEyeDiagramPlot || plotType == 1 || plotType == 6;
     case Kind::kDigital:
-      return plotType == kPTDigitalPlot || plotType == kPTDataTable;
+      return plotType == kPTDigitalPlot || plotType == kPTDataTable || plotType == 1 ||
+             plotType == 6;
     case Kind::kTransientEye:
       return plotType != 4 && plotType != 20 && plotType != kPTDataTable &&
              plotType != kPTPMFEyeDiagramPlot;
