@@ -123,9 +123,12 @@ TEST_F(EyeCurveBuilderTest, UnusableSamplesGiveTheDefaultDataAndUnknownPeriodsNo
   }
 }
 
+// The plot refuses a waveform whose period the host does not give; one the host forgets after
+// is left as it is.
 TEST_F(EyeCurveBuilderTest, WithoutTheHostsPeriodTheDataIsUntouched) {
   EyeWaveform::GeneratePRBS(31, 20, 0.0, 0.0, kBuilderUI, m_x, m_y);
-  const ICurveDataSource& curve = AddEye(m_x, m_y, false);
+  const ICurveDataSource& curve = AddEye(m_x, m_y);
+  m_owner.AddTrace(1, L"t").eyePeriods.clear();
   EyeMeasurementData data;
   data.InitializeDefault();
   EXPECT_FALSE(
