@@ -221,8 +221,22 @@ bool CsvColumns::UseHeader() {
   }
   for (const std::string& name : m_names) {
     std::size_t index = m_header.size();
-    for (std::size_t i = 0; i < m_header.size() && index == m_header.size() && !m_headerless; ++i)
-      if (m_header[i] == name) index = i;
+    // A header may name two columns alike (a complex vector written as its name twice): such a
+    // name says neither, so it is refused with the numbers that do.
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < m_header.size() && !m_headerless; ++i)
+      if (m_header[i] == name) named.push_back(i);
+    if (named.size() > 1) {
+      std::string numbers;
+      for (std::size_t k = 0; k < named.size(); ++k)
+        numbers += (k == 0                  ? ""
+                    : k + 1 == named.size() ? " and "
+                                            : ", ") +
+                   std::to_string(named[k] + 1);
+      return Fail("the name '" + name + "' is ambiguous: the header gives it to columns " +
+                  numbers + " (name the column by its number)");
+    }
+    if (!named.empty()) index = named.front();
     if (index == m_header.size()) {
       std::size_t number = 0;
       auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);

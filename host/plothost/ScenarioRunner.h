@@ -421,8 +421,9 @@ class ScenarioRunner {
   void Coords(const Args& a);
   void Zoom(const Args& a);
   bool CartesianAxis(const Args& a);
-  // ", range MIN .. MAX" (SI) that the axis (0 X to 4 Y4) of the Cartesian plot took; empty for
-  // a plot without Cartesian axes or another axis index.
+  // The answer to a range request of the axis (0 X to 4 Y4): "done, range MIN .. MAX" (SI) as
+  // the Cartesian plot took it, "done" for a plot without Cartesian axes or another index, or
+  // the refusal of a kind whose axes take no manual range.
   std::string AxisRangeTaken(const std::string& name, int axis);
   void XAxis(const Args& a);
   void FitX(const Args& a);

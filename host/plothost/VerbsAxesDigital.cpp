@@ -232,8 +232,9 @@ void ScenarioRunner::Axis(const Args& a) {
   }
   m_out << "axis " << a[0] << " " << a[1] << " " << what;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
-  m_out << ": done"
-        << (what == "range" ? AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767)) : std::string())
+  m_out << ": "
+        << (what == "range" ? AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767))
+                            : std::string("done"))
         << "\n";
 }
 

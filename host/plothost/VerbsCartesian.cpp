@@ -276,11 +276,19 @@ std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis) {
       manager ? dynamic_cast<ICartesianCurveGroup*>(static_cast<ICartesianAxisGridController*>(
                     manager->GetInterface(typeid(ICartesianAxisGridController*))))
               : nullptr;
-  const CartesianAxisDetails* d = group && axis >= AXIS_X && axis <= AXIS_Y4
-                                      ? group->GetAxisDetails(static_cast<CartesianAxisType>(axis))
-                                      : nullptr;
-  if (!d) return "";
-  return ", range " + Number(Units::ConvertToSI(d->m_niceMin, d->m_dataFut)) + " .. " +
+  const int index = axis >= AXIS_X && axis <= AXIS_Y4 ? axis : -1;
+  // A kind whose axes follow their data refuses the range, with its message.
+  const auto* controller = manager
+                               ? static_cast<const ICartesianAxisGridController*>(
+                                     manager->GetInterface(typeid(ICartesianAxisGridController*)))
+                               : nullptr;
+  if (controller && index >= 0 &&
+      !controller->TakesAxisRange(static_cast<CartesianAxisType>(index)))
+    return "refused, the plot's axes take no manual range (see messages)";
+  const CartesianAxisDetails* d =
+      group && index >= 0 ? group->GetAxisDetails(static_cast<CartesianAxisType>(index)) : nullptr;
+  if (!d) return "done";
+  return "done, range " + Number(Units::ConvertToSI(d->m_niceMin, d->m_dataFut)) + " .. " +
          Number(Units::ConvertToSI(d->m_niceMax, d->m_dataFut));
 }
 

@@ -57,6 +57,10 @@ TEST(CsvColumns, ReadsTheNamedColumnsInTheFormsFilesComeIn) {
       {"CR LF line ends and no last line end", "x,y\r\n1,2\r\n3,4", {"x", "y"}, {{1, 3}, {2, 4}}},
       {"blanks around fields and names", " x , y \n 1 ,\t2\n", {"x", "y"}, {{1}, {2}}},
       {"one column named twice", "x,y\n1,2\n", {"x", "x"}, {{1}, {1}}},
+      {"columns named alike, taken by number",
+       "f v(out) v(out)\n1 2 3\n",
+       {"1", "2", "3"},
+       {{1}, {2}, {3}}},
       {"blanks after a number, however many",
        "x,y\n1,77" + std::string(400, ' ') + "\n2,\"88" + std::string(400, ' ') + "\"\n",
        {"x", "y"},
@@ -127,6 +131,15 @@ TEST(CsvColumns, RefusesWithWhereAndWhy) {
       {"# only a comment\n", {"x"}, "the file has no header line"},
       {"x,y\n1,2\n", {"z"}, "no column 'z'"},
       {"x,y\n1,2\n", {"3"}, "no column '3'"},
+      // A complex vector written under its name twice: the name says neither column.
+      {"f v(out) v(out)\n1 2 3\n",
+       {"f", "v(out)", "v(out)"},
+       "the name 'v(out)' is ambiguous: the header gives it to columns 2 and 3 (name the column "
+       "by its number)"},
+      {"a,b,a,a\n1,2,3,4\n",
+       {"a"},
+       "the name 'a' is ambiguous: the header gives it to columns 1, 3 and 4 (name the column by "
+       "its number)"},
       {"x,y\n1,\"2\n", {"x", "y"}, "line 2: a quoted field has no closing quote"},
       {"x,y\n1,++2\n", {"x", "y"}, "line 2: '++2' is no number"},
       {"x,y\n1,inf\n", {"x", "y"}, "line 2: 'inf' is no number"},

@@ -241,7 +241,9 @@ TEST_F(BasePlotViewTest, ScreenToLogicalUsesTheClientAreaWhenTheDeviceHasNoSize)
   EXPECT_EQ(x, 7);
 }
 
-TEST_F(BasePlotViewTest, ScreenToDeviceFlipsYAndReportsAPointBelowTheDevice) {
+// A point below the device (the pointer below the view) and a rectangle a window too small left
+// inverted flip as any other, quietly.
+TEST_F(BasePlotViewTest, ScreenToDeviceFlipsYEvenBelowTheDevice) {
   const SizedDevice device(100, 50);
   int x = 10, y = 20;
   m_view->ScreenToDevice(&device, x, y);
@@ -249,15 +251,18 @@ TEST_F(BasePlotViewTest, ScreenToDeviceFlipsYAndReportsAPointBelowTheDevice) {
   EXPECT_EQ(y, 30);
   m_view->DeviceToScreen(&device, x, y);
   EXPECT_EQ(y, 20);
-  EXPECT_FALSE(diag::AssertSink::Has("y <= devRect.Height()"));
   y = 51;
   m_view->ScreenToDeviceY(&device, y);
-  EXPECT_TRUE(diag::AssertSink::Has("y <= devRect.Height()"));
+  EXPECT_EQ(y, -1);
   CRect rect(0, 10, 5, 40);
   m_view->ScreenToDeviceRect(&device, rect);
   EXPECT_EQ(rect.top, 40);
   EXPECT_EQ(rect.bottom, 10);
-  EXPECT_FALSE(diag::AssertSink::Has("rect.bottom <= rect.top"));
+  CRect inverted(0, 40, 5, 10);
+  m_view->ScreenToDeviceRect(&device, inverted);
+  EXPECT_EQ(inverted.top, 10);
+  EXPECT_EQ(inverted.bottom, 40);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 // --- The view block

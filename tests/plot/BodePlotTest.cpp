@@ -18,6 +18,8 @@
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/records/YAxis.h"
 #include "mfc/core/CRect.h"
@@ -266,9 +268,15 @@ TEST_F(BodePlotTest, AxisSettingsReachBothHalvesAndTitlesOnlyTheXAxis) {
     EXPECT_EQ(width, 9);
     EXPECT_EQ(precision, 3);
   }
-  EXPECT_FALSE(diag::AssertSink::Has("A Bode plot's axes take no manual range from the host"));
-  axes.SetAxisRange(AXIS_Y1, 0.0, 1.0, true);
-  EXPECT_TRUE(diag::AssertSink::Has("A Bode plot's axes take no manual range from the host"));
+  // The halves follow their data: a manual range is refused with a message, not taken.
+  GetRecordingMessageManager().Clear();
+  for (CartesianAxisType axis : {AXIS_X, AXIS_Y1}) {
+    EXPECT_FALSE(axes.TakesAxisRange(axis));
+    axes.SetAxisRange(axis, 0.0, 1.0, true);
+  }
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), (std::vector<int>{45194, 45194}));
+  double min = 0, max = 0;
+  EXPECT_FALSE(axes.GetAxisRange(AXIS_Y1, min, max));
 }
 
 TEST_F(BodePlotTest, ZoomingOneHalfMovesTheOthersXWindowOnly) {

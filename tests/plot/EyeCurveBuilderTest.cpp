@@ -123,9 +123,12 @@ TEST_F(EyeCurveBuilderTest, UnusableSamplesGiveTheDefaultDataAndUnknownPeriodsNo
   }
 }
 
+// The plot refuses a waveform whose period the host does not give; one the host forgets after
+// is left as it is.
 TEST_F(EyeCurveBuilderTest, WithoutTheHostsPeriodTheDataIsUntouched) {
   EyeWaveform::GeneratePRBS(31, 20, 0.0, 0.0, kBuilderUI, m_x, m_y);
-  const ICurveDataSource& curve = AddEye(m_x, m_y, false);
+  const ICurveDataSource& curve = AddEye(m_x, m_y);
+  m_owner.AddTrace(1, L"t").eyePeriods.clear();
   EyeMeasurementData data;
   data.InitializeDefault();
   EXPECT_FALSE(
@@ -150,6 +153,10 @@ TEST_F(EyeCurveBuilderTest, TheMaskIsCheckedOnlyWhenAsked) {
 }
 
 TEST_F(EyeCurveBuilderTest, StatisticalEyesAreBuiltOverTheSharedYWindow) {
+  // A probability grid shows on a statistical eye plot only.
+  const ScopedRecordingKind statistical(26);
+  m_plot = CreatePlot(&m_owner);
+  m_plot->SetPlotType(26);
   const std::vector<double> x{0, 0.5, 1}, y{-1, 0, 1};
   const std::vector<double> p{0.1, 0.8, 0.1, 0.2, 0.6, 0.2, 0.1, 0.8, 0.1};
   const long id = m_plot->AddEyePMFTrace(L"a", L"eye", L"b", x.begin(), 3, y.begin(), 3, p.begin(),
@@ -164,6 +171,7 @@ TEST_F(EyeCurveBuilderTest, StatisticalEyesAreBuiltOverTheSharedYWindow) {
   EXPECT_EQ(
       1u, profiler.GetTotals(L"EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(PMF)").ended);
   EXPECT_TRUE(data.GetBinData().IsBinDataForTwiceUI());
+  m_plot.reset();
 }
 
 // --- The eye utilities

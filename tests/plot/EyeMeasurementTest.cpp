@@ -229,9 +229,9 @@ TEST_F(EyeMeasure, DegenerateInputIsRefusedUntouched) {
   }
 }
 
-// A range that starts before the first sample or ends after the last is reported (the callers
-// give the samples' own range, or one inside it) and folds what the samples' own range folds.
-TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesIsReportedAndFoldsTheSamples) {
+// A range that starts before the first sample (an owner's negative start offset) or ends after
+// the last folds what the samples' own range folds, quietly.
+TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesFoldsTheSamples) {
   const Wave w = Prbs(127, 40, 0.02, 0.01);
   EyeMeasurementData given, wider;
   ASSERT_TRUE(Measure(w, Params(w), given));
@@ -239,8 +239,7 @@ TEST_F(EyeMeasure, ATimeRangeBeyondTheSamplesIsReportedAndFoldsTheSamples) {
   const EyeMeasurementParams params(kBins, kBins, w.x.front() - 1e-3, w.x.back() + 1e-3, kUI, true,
                                     0);
   ASSERT_TRUE(Measure(w, params, wider));
-  EXPECT_TRUE(diag::AssertSink::Has("startX >= xValues.front()"));
-  EXPECT_TRUE(diag::AssertSink::Has("endX <= xValues.back()"));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
   EXPECT_EQ(wider.GetXMin(), given.GetXMin());
   EXPECT_EQ(wider.GetXMax(), given.GetXMax());
   const EyeDiagramBinData& bins = wider.GetBinData();

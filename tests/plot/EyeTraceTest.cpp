@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kEyeType = 5;
+constexpr int kPMFType = 26;
 const rep::YAxis kY1 = static_cast<rep::YAxis>(1);
 const std::vector<double> kX{0, 1, 2};
 const std::vector<double> kY{-1, 1};
@@ -41,13 +42,15 @@ class EyeTraceTest : public PlotModuleTest {
  protected:
   void SetUp() override {
     PlotModuleTest::SetUp();
-    m_kind = std::make_unique<ScopedRecordingKind>(kEyeType);
+    m_kind = std::make_unique<ScopedRecordingKind>(kPMFType);
+    m_waveKind = std::make_unique<ScopedRecordingKind>(kEyeType);
     m_plot = CreatePlot(&m_owner);
-    m_plot->SetPlotType(kEyeType);
+    m_plot->SetPlotType(kPMFType);
   }
   void TearDown() override {
     m_plot.reset();
     m_kind.reset();
+    m_waveKind.reset();
     PlotModuleTest::TearDown();
   }
   long AddPMF(long trace, long curve, const std::vector<double>& x = kX,
@@ -71,6 +74,7 @@ class EyeTraceTest : public PlotModuleTest {
   }
 
   std::unique_ptr<ScopedRecordingKind> m_kind;
+  std::unique_ptr<ScopedRecordingKind> m_waveKind;
   std::unique_ptr<IPlotWrapperV2> m_plot;
 };
 
@@ -83,7 +87,11 @@ std::vector<double> Values(const DoubleColumn* column) {
 
 }  // namespace
 
+// A waveform on a transient eye diagram, whose owner gives its unit interval.
 TEST_F(EyeTraceTest, EyeTraceIsAContinuousCurveOfWidthOne) {
+  m_plot = CreatePlot(&m_owner);
+  m_plot->SetPlotType(kEyeType);
+  m_owner.AddTrace(1, L"Trace 1").eyePeriods[1] = {.unitInterval = 1.0, .offset = 0.0};
   const std::vector<double> y{5, 6, 7};
   const long id = m_plot->AddEyeTrace(L"t1", L"y", L"t2", 3, kX.begin(), y.begin(), Units::knone,
                                       kY1, 0, false, 0, 0.0, 1, 1, false, nullptr);
@@ -154,12 +162,6 @@ TEST_F(EyeTraceTest, UpdateRefillsOrRefusesAnotherKind) {
   EXPECT_EQ(monitor.texts, std::vector<AString>{L"Updating curve: eye"});
   ASSERT_NE(PMF(made), nullptr);
   EXPECT_EQ(UpdatePMF(2, 1), made);
-
-  const std::vector<double> y{5, 6, 7};
-  m_plot->AddEyeTrace(L"t1", L"y", L"t2", 3, kX.begin(), y.begin(), Units::knone, kY1, 0, false, 0,
-                      0.0, 4, 4, false, nullptr);
-  EXPECT_EQ(UpdatePMF(4, 4), -1);
-  EXPECT_TRUE(diag::AssertSink::Has("pPMFCurve"));
 }
 
 // A generic visitor sees the curve face; an eye visitor is led through VisitOther to the eye

@@ -22,6 +22,8 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
@@ -384,8 +386,13 @@ TEST_F(PolarPlotKindTest, TheAxisGridControllerFaceChangesNothing) {
   controller->SetAxisDivisions(AXIS_X, 0, 3);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
   controller->SetAxisDivisions(AXIS_X, 2, 3);
+  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+  // A range is refused with a message to the host.
+  EXPECT_FALSE(controller->TakesAxisRange(AXIS_X));
+  GetRecordingMessageManager().Clear();
   controller->SetAxisRange(AXIS_X, 0.0, 1.0, true);
-  EXPECT_EQ(diag::AssertSink::Count("0"), 2u);
+  EXPECT_EQ(diag::AssertSink::Count("0"), 1u);
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45194});
 }
 
 }  // namespace

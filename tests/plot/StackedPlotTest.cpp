@@ -19,6 +19,8 @@
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/records/YAxis.h"
 #include "kxpost/column/IntColumn.h"
 #include "mfc/core/CRect.h"
@@ -157,8 +159,12 @@ TEST_F(StackedPlotTest, TheWrapperSetsXTitlesAndUnitsOnly) {
   controller->SetAxisUnits(AXIS_Y2, Units::kVolt, true);
   EXPECT_TRUE(
       diag::AssertSink::Has("!ACHAR(\"Allowing SetAxisUnits only for X via plotWrapper\")"));
+  // The rows follow their data: a range is refused with a message to the host.
+  EXPECT_FALSE(controller->TakesAxisRange(AXIS_X));
+  GetRecordingMessageManager().Clear();
   controller->SetAxisRange(AXIS_X, 0, 1, true);
-  EXPECT_TRUE(diag::AssertSink::Has("0"));
+  EXPECT_FALSE(diag::AssertSink::Has("0"));
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45194});
 
   controller->SetAxisTitle(AXIS_X, L"Time", true);
   const long b = AddTrace(2, 0, 1);

@@ -28,6 +28,9 @@ class PLOT_API ICartesianAxisGridController {
   // Back to the automatic range.
   virtual void SetAxisAutoRange(CartesianAxisType axis, bool refresh) = 0;
   virtual void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) = 0;
+  // Whether SetAxisRange takes a manual range for the axis. A kind whose ranges follow its data
+  // answers false and refuses a range with a message to the host.
+  virtual bool TakesAxisRange(CartesianAxisType /*axis*/) const { return true; }
   // The range SetAxisRange last gave the axis, as given; false when none was given.
   virtual bool GetAxisRange(CartesianAxisType /*axis*/, double& /*min*/, double& /*max*/) const {
     return false;

@@ -248,7 +248,15 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void DeleteAllAccumulatedCurves();
 
   // The kinds of data the host hands over.
-  enum class DataKind { kReal, kComplex, kGeometric, kContour, kTransientEye };
+  enum class DataKind {
+    kReal,
+    kComplex,
+    kGeometric,
+    kContour,
+    kTransientEye,
+    kProbabilityGrid,
+    kDigital
+  };
 
  private:
   struct TraceFill;
@@ -259,8 +267,12 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void UnlinkDataSource(IPlotDataSource* source, bool refresh);
 
   // A plot type that cannot show a kind of data refuses it with a message naming the trace,
-  // the plot type and the kind, instead of drawing it as another.
-  bool RefusesDataKind(DataKind kind, long traceID) const;
+  // the plot type and the kind, instead of drawing it as another; an eye diagram refuses a
+  // waveform whose unit interval the owner does not give, with a message naming the trace and
+  // the curve.
+  bool RefusesDataKind(DataKind kind, long traceID, long curveID) const;
+  // Whether a plot type shows a kind of data at all.
+  static bool PlotTypeShows(int plotType, DataKind kind);
 
   // Trace updates and accumulation. The request record is defined in the private header
   // document/PlotDocPlotWrapperV2ImplTraceFill.h.

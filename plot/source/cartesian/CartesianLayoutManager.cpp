@@ -291,7 +291,7 @@ void CartesianLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {
     KX_FAIL("A Y axis drawing has an axis type of the layout");
     return;
   }
-  KX_ASSERT(!m_layoutData.m_axisRects[axisType].IsRectEmpty());
+  // A window too small for the axis leaves its rectangle empty: the axis draws nothing there.
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
   auto attribute = std::make_unique<CartesianAxisLayoutAttribute>();

@@ -58,11 +58,13 @@ double CartesianScreenDataTransform::DeviceToViewNormalized(double pixel, bool v
     err = TRANSFORM_ERROR_INPUT;
     return kNaN;
   }
-  err = NO_TRANSFORM_ERROR;
   const CRect& r = m_groupDeviceRect;
-  KX_ASSERT(r.IsRectEmpty() == false && "m_groupDeviceRect.IsRectEmpty() == FALSE");
-  KX_ASSERT(r.right - r.left != 0 && "m_groupDeviceRect.right - m_groupDeviceRect.left != 0");
-  KX_ASSERT(r.bottom - r.top != 0 && "m_groupDeviceRect.bottom - m_groupDeviceRect.top != 0");
+  // A window too small for the group leaves its rectangle empty: no pixel maps into it.
+  if (r.IsRectEmpty()) {
+    err = TRANSFORM_ERROR_INPUT;
+    return kNaN;
+  }
+  err = NO_TRANSFORM_ERROR;
   if (!vertical) return (pixel - r.left) / static_cast<double>(r.right - r.left);
   if (mode == 1)
     return (pixel - (m_deviceHeight - r.bottom + 1)) / static_cast<double>(r.bottom - r.top);
@@ -75,14 +77,14 @@ double CartesianScreenDataTransform::ViewNormalizedToDevice(double f, bool verti
     err = TRANSFORM_ERROR_INPUT;
     return 0.0;
   }
-  err = NO_TRANSFORM_ERROR;
   const CRect& r = m_groupDeviceRect;
-  KX_ASSERT(r.IsRectEmpty() == false && "m_groupDeviceRect.IsRectEmpty() == FALSE");
-  if (!vertical) {
-    KX_ASSERT(r.right - r.left != 0 && "m_groupDeviceRect.right - m_groupDeviceRect.left != 0");
-    return r.left + f * (r.right - r.left);
+  // A window too small for the group leaves its rectangle empty: nothing maps onto it.
+  if (r.IsRectEmpty()) {
+    err = TRANSFORM_ERROR_INPUT;
+    return 0.0;
   }
-  KX_ASSERT(r.bottom - r.top != 0 && "m_groupDeviceRect.bottom - m_groupDeviceRect.top != 0");
+  err = NO_TRANSFORM_ERROR;
+  if (!vertical) return r.left + f * (r.right - r.left);
   if (mode == 1) return f * (r.bottom - r.top) + (m_deviceHeight - r.bottom + 1);
   return r.bottom - f * (r.bottom - r.top);
 }

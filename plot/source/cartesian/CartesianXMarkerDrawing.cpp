@@ -269,10 +269,8 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   const CartesianScreenDataTransform transform(*group, device, *context);
   if (transform.HasNoRoom()) return;
   double screenX = 0.0;
-  if (!group->SIToScreen(x, AXIS_X, device, *context, screenX)) {
-    KX_FAIL("An x-marker's x converts to the screen");
-    return;
-  }
+  // No place on the screen: the group is hidden in this view (its grid drawing hidden).
+  if (!group->SIToScreen(x, AXIS_X, device, *context, screenX)) return;
 
   // 4. Only inside the plot rectangle.
   if (!transform.IsInitialized()) return;

@@ -38,9 +38,11 @@ bool CartesianXMarkerPlotAnnotationDrawing::DrawOverlay(IDraw3DDevice* device,
   if (device == nullptr || context == nullptr || doc == nullptr || mediator == nullptr) return true;
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   if (manager == nullptr) return true;
-  // One collection per pass, shared by the tags and the delta-x displays.
-  const std::list<const IPlotDrawing*> xMarkers =
-      CartesianDrawingStats::CollectXMarkerDrawings(*manager);
+  // One collection per pass, shared by the tags and the delta-x displays. An x-marker hidden
+  // in this view takes its tags and delta-x displays with it.
+  std::list<const IPlotDrawing*> xMarkers = CartesianDrawingStats::CollectXMarkerDrawings(*manager);
+  xMarkers.remove_if(
+      [&](const IPlotDrawing* xMarker) { return !context->IsDrawingVisibleInView(xMarker); });
   // The tags are registered afresh on every pass.
   Plot2DProbe* probe = GetViewProbeData(context);
   probe->Clear();

@@ -119,47 +119,74 @@ namespace {
 // Posted when a plot type cannot show the data a host adds; arguments: the trace's name, the
 // plot type, the kind of data.
 constexpr int kDataKindNotShown = 45195;
+// Posted when an eye diagram is given a waveform whose unit interval its owner does not give;
+// arguments: the trace's name, the curve.
+constexpr int kEyeWithoutPeriod = 45193;
 
-const wchar_t* const kDataKindNames[] = {L"real", L"complex", L"geometric", L"contour graph",
-                                         L"transient eye"};
+const wchar_t* const kDataKindNames[] = {L"real",          L"complex",       L"geometric",
+                                         L"contour graph", L"transient eye", L"probability grid",
+                                         L"digital"};
 
 }  // namespace
 
-// What each plot type cannot show. A contour graph is a grid: rectangular plots hold it and
-// the contour kinds draw it; any other kind would draw its values as a curve. A Smith chart
+// Whether a plot type shows a kind of data. A contour graph is a grid: rectangular plots hold it
+// and the contour kinds draw it; any other kind would draw its values as a curve. A Smith chart
 // shows reflection coefficients, so it needs complex values. A statistical eye is built from
-// probability grids only. A data table lists no rows of an eye waveform.
-bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID) const {
+// probability grids only, and a probability grid shows on nothing else. An eye diagram folds
+// real waveforms. Digital signals and records have rows on a digital plot and a data table
+// only. Rectangular plots hold probability grids and digital data too, and draw nothing of
+// them. A Bode plot shows responses over frequency: a transient eye waveform is none. A data
+// table lists no rows of an eye waveform, nor of circle, region or arc records.
+bool PlotDocPlotWrapperV2Impl::PlotTypeShows(int plotType, DataKind kind) {
+  using Kind = DataKind;
+  if (plotType == kPTNoPlotType) return true;
+  switch (kind) {
+    case Kind::kContour:
+      return plotType == kPTCartesianPlot || plotType == kPTConstellationPlot ||
+             plotType == kPTCartesianContourPlot || plotType == kPTSmithContourPlot;
+    case Kind::kProbabilityGrid:
+      return plotType == kPTPMFEyeDiagramPlot || plotType == kPTCartesianPlot ||
+             plotType == kPTConstellationPlot;
+    case Kind::kDigital:
+      return plotType == kPTDigitalPlot || plotType == kPTDataTable || plotType == kPTCartesianPlot ||
+             plotType == kPTConstellationPlot;
+    case Kind::kTransientEye:
+      return plotType != kPTSmithChartPlot && plotType != kPTBodePlot && plotType != kPTDataTable &&
+             plotType != kPTPMFEyeDiagramPlot;
+    case Kind::kReal:
+      return plotType != kPTSmithChartPlot && plotType != kPTPMFEyeDiagramPlot;
+    case Kind::kComplex:
+      return plotType != kEyeDiagramPlot && plotType != kPTPMFEyeDiagramPlot;
+    case Kind::kGeometric:
+      return plotType != kEyeDiagramPlot && plotType != kPTPMFEyeDiagramPlot &&
+             plotType != kPTDataTable;
+  }
+  return false;
+}
+
+bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long curveID) const {
   // The type the plot was made as: a Smith contour plot's manager answers the Smith chart's.
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
-  bool refused = false;
-  switch (plotType) {
-    case kPTCartesianPlot:
-    case kPTConstellationPlot:
-    case kPTCartesianContourPlot:
-    case kPTSmithContourPlot:
-    case kPTNoPlotType:
-      break;
-    case kPTSmithChartPlot:
-      refused = kind != DataKind::kComplex && kind != DataKind::kGeometric;
-      break;
-    case kPTPMFEyeDiagramPlot:
-      refused = true;
-      break;
-    case kPTDataTable:
-      refused = kind == DataKind::kContour || kind == DataKind::kTransientEye;
-      break;
-    default:
-      refused = kind == DataKind::kContour;
-  }
-  if (!refused) return false;
   const IPlotOwner* owner = m_document.GetPlotOwner();
+  const bool shown = PlotTypeShows(plotType, kind);
+  // An eye diagram folds a waveform at the unit interval the owner gives for its curve.
+  double unitInterval = 0.0, offset = 0.0;
+  short reserved = 0;
+  const bool folded =
+      !shown || plotType != kEyeDiagramPlot ||
+      (owner && owner->GetEyePeriod(traceID, curveID, unitInterval, offset, reserved));
+  if (shown && folded) return false;
   AString trace = owner ? owner->GetTraceName(traceID) : AString();
   if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
-  PlotUtils::PostMessage(
-      1, kDataKindNotShown, -1,
-      {trace, AString::Format(L"%d", plotType), AString(kDataKindNames[static_cast<int>(kind)])},
-      owner);
+  if (!shown) {
+    PlotUtils::PostMessage(
+        1, kDataKindNotShown, -1,
+        {trace, AString::Format(L"%d", plotType), AString(kDataKindNames[static_cast<int>(kind)])},
+        owner);
+  } else {
+    PlotUtils::PostMessage(1, kEyeWithoutPeriod, -1, {trace, AString::Format(L"%ld", curveID)},
+                           owner);
+  }
   return true;
 }
 

@@ -147,6 +147,8 @@ void PlotDocPlotWrapperV2Impl::SetAxisRescaleInfo(short axis, double min, double
   if (!controller) return;
   const auto a = static_cast<CartesianAxisType>(axis);
   controller->SetAxisRange(a, min, max, true);
+  // A kind that refused the range (with its message) keeps none to save.
+  if (!controller->TakesAxisRange(a)) return;
   controller->SetAxisDivisions(a, first, second);
   m_hostAxes[axis].m_rangeMin = min;
   m_hostAxes[axis].m_rangeMax = max;
@@ -248,6 +250,7 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
     const auto a = static_cast<CartesianAxisType>(i);
     if (s.m_hasTitle) controller->SetAxisTitle(a, s.m_title, false);
     if (s.m_hasUnit) controller->SetAxisUnits(a, s.m_unit, false);
+    s.m_hasRange = s.m_hasRange && controller->TakesAxisRange(a);
     if (s.m_hasRange) controller->SetAxisRange(a, s.m_rangeMin, s.m_rangeMax, false);
     m_hostAxes[i] = s;
   }

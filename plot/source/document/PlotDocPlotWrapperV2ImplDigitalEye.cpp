@@ -98,7 +98,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
     const std::vector<double>& y, const std::vector<double>& values, Units::FullUnitType yUnit,
     rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, double upper, double lower,
     double step, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kContour, traceID)) return -1;
+  if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   CContourDataSource* contour = nullptr;
   if (ICurveDataSource* existing = GetCurveForID(id)) {
@@ -155,7 +155,7 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& values,
     Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
     bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kContour, traceID)) return -1;
+  if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
@@ -178,7 +178,7 @@ long PlotDocPlotWrapperV2Impl::AddEyeTrace(const AString& text1, const AString& 
                                            RealIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                            long tag, bool, int, double, long traceID, long curveID,
                                            bool refresh, IProgressMonitor*) {
-  if (RefusesDataKind(DataKind::kTransientEye, traceID)) return -1;
+  if (RefusesDataKind(DataKind::kTransientEye, traceID, curveID)) return -1;
   return AddTrace(text1, yName, text2, count, x, y, yUnit, yAxis, TRACE_CONTINUOUS, tag, false,
                   traceID, curveID, refresh, nullptr);
 }
@@ -189,6 +189,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
                                               unsigned pCount, Units::FullUnitType yUnit,
                                               rep::YAxis, long tag, long traceID, long curveID,
                                               IProgressMonitor* monitor) {
+  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
   if (monitor) monitor->ShowText(AString(L"Adding curve: ") + yName);
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   EyeDiagramPMFDataSource* pmf = nullptr;
@@ -222,6 +223,7 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
                                                  Units::FullUnitType yUnit, rep::YAxis, long tag,
                                                  bool inPlace, long traceID, long curveID,
                                                  IProgressMonitor* monitor) {
+  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
   if (monitor) monitor->ShowText(AString(L"Updating curve: ") + yName);
   bool isNew = false;
   long id = id::invalidID;
@@ -272,6 +274,7 @@ long PlotDocPlotWrapperV2Impl::AddDigitalRecordTrace(const AString& recordName,
                                                      long traceID, long variationIdx,
                                                      IProgressMonitor*, long itemID,
                                                      long parentItemID, long tag, bool refresh) {
+  if (RefusesDataKind(DataKind::kDigital, traceID, itemID)) return id::invalidID;
   DigitalRecordDataSource* record = GetDigitalRecordDataSourceForAddTrace(
       recordName, traceID, variationIdx, itemID, parentItemID);
   if (!record) return id::invalidID;
@@ -373,6 +376,7 @@ void PlotDocPlotWrapperV2Impl::FillDigitalSignal(CurveDataSource& curve,
 }
 
 long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill) {
+  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID)) return id::invalidID;
   if (fill.parentItemID != id::invalidID &&
       !m_pDigitalMgr->IsValidParent(fill.traceID, fill.variationIdx, fill.parentItemID)) {
     switch (fill.kind) {
@@ -417,6 +421,7 @@ CurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForDigitalUpdate(val::Paramet
 }
 
 long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fill) {
+  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID)) return id::invalidID;
   const long traceID = fill.traceID;
   const long variationIdx = fill.variationIdx;
   KX_ASSERT(traceID != id::invalidID);

@@ -240,7 +240,7 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
 }
 
 long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
-  if (RefusesDataKind(fill.Kind(), fill.traceID)) return -1;
+  if (RefusesDataKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
   // A curve of a loaded plot is new to the wrapper but has the render attribute saved with it:
   // as for a curve the plot has, the trace type stored there (the one the user gave it) wins
   // over the host's argument.
@@ -272,7 +272,7 @@ long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
 long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill& fill,
                                              bool inPlace) {
   if (fill.yColumns.kind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
-  if (RefusesDataKind(fill.Kind(), fill.traceID)) return -1;
+  if (RefusesDataKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
   bool isNew = false;
   auto* curve =
       dynamic_cast<CurveDataSource*>(GetCurveForUpdate(isNew, fill.traceID, fill.curveID, inPlace));

@@ -659,15 +659,15 @@ void BasePlotView::ScreenToDeviceRect(const IDraw3DDevice* dev, CRect& rect) con
   const long h = devRect.Height();
   rect.top = h - rect.top;
   rect.bottom = h - rect.bottom;
-  KX_ASSERT(rect.bottom <= rect.top);
+  // A rectangle a window too small left inverted (empty) stays empty.
 }
 
 void BasePlotView::ScreenToDeviceX(const IDraw3DDevice*, int&) const {}
 
 void BasePlotView::ScreenToDeviceY(const IDraw3DDevice* dev, int& y) const {
-  const CRect devRect = DeviceRect(dev);
-  KX_ASSERT(y <= devRect.Height());
-  y = static_cast<int>(devRect.Height() - y);
+  // A point below the view (the mouse moved out of it) flips as a point right of it does: it
+  // lies outside the device, where nothing is found.
+  y = static_cast<int>(DeviceRect(dev).Height() - y);
 }
 
 void BasePlotView::DeviceToScreen(const IDraw3DDevice* dev, int&, int& y) const {
@@ -678,7 +678,7 @@ void BasePlotView::DeviceToScreenRect(const IDraw3DDevice* dev, CRect& rect) con
   const long h = DeviceRect(dev).Height();
   rect.top = h - rect.top;
   rect.bottom = h - rect.bottom;
-  KX_ASSERT(rect.bottom >= rect.top);
+  // A rectangle a window too small left inverted (empty) stays empty.
 }
 
 void BasePlotView::DeviceToScreenX(const IDraw3DDevice*, int&) const {}

@@ -118,8 +118,16 @@ void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) 
   source.GetMarkerIDs(first, second);
   // One marker at both ends: the message names it.
   if (first == second) Fail(45118, m_pFirstMarker->GetName());
-  if (m_pFirstMarker->IsAttachedToDrawing() && m_pSecondMarker->IsAttachedToDrawing())
+  if (m_pFirstMarker->IsAttachedToDrawing() && m_pSecondMarker->IsAttachedToDrawing()) {
     CheckUnits(*m_pFirstMarker, *m_pSecondMarker);
+  } else if (m_pFirstMarker->GetPrimarySweepValue().GetUnits() !=
+                 m_pSecondMarker->GetPrimarySweepValue().GetUnits() ||
+             m_pFirstMarker->GetSecondarySweepValue().GetUnits() !=
+                 m_pSecondMarker->GetSecondarySweepValue().GetUnits()) {
+    // A free marker keeps the units of the axes it was placed on (none before any data came):
+    // values of other units have no difference.
+    Fail(45116, m_pFirstMarker->GetName(), m_pSecondMarker->GetName(), 2);
+  }
   m_pFirstMarker = nullptr;
   m_pSecondMarker = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "engine/PlotSubViewContext.h"
 
+#include <algorithm>
+
 #include "kxcore/diag/Assert.h"
 #include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -79,9 +81,11 @@ void PlotSubViewContext::Setup(IDraw3DDevice* device, const RECT& logicalViewpor
   const RECT off = OffDevice(width);
   const bool placedOff = deviceRect.left == off.left && deviceRect.top == off.top &&
                          deviceRect.right == off.right && deviceRect.bottom == off.bottom;
+  // A window narrower than the layout's margins places the viewport beyond its right edge: it
+  // is held inside the device, where it shows nothing.
   if (!placedOff) {
-    KX_ASSERT(deviceRect.left <= width && "viewport left inside the device");
-    KX_ASSERT(deviceRect.right <= width && "viewport right inside the device");
+    deviceRect.left = std::min<long>(deviceRect.left, width);
+    deviceRect.right = std::min<long>(deviceRect.right, width);
   }
   Make(device, deviceRect, limits.x0, limits.x1, limits.y0, limits.y1, kNear, kFar);
 }

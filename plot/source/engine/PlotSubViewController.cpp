@@ -1,5 +1,6 @@
 #include "plot/PlotSubViewController.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/DataUtil.h"
@@ -56,9 +57,11 @@ bool PlotSubViewController::GetViewportOfSubView(CRect& out, IDraw3DDevice* devi
   if (!KX_ASSERT(layout != nullptr && "the sub-view has a layout attribute")) return false;
   long width = 0, height = 0;
   if (device == nullptr || !device->GetDeviceSize(width, height)) width = height = 0;
-  const RECT r = viewport_math::LogicalToDeviceRect(width, height, layout->GetLayoutRect());
-  KX_ASSERT(r.left <= width && "viewport left inside the device");
-  KX_ASSERT(r.right <= width && "viewport right inside the device");
+  RECT r = viewport_math::LogicalToDeviceRect(width, height, layout->GetLayoutRect());
+  // A window narrower than the layout's margins places the sub-view beyond its right edge: it
+  // is held inside the device, where it shows nothing.
+  r.left = std::min<long>(r.left, width);
+  r.right = std::min<long>(r.right, width);
   out = CRect(r.left, r.top, r.right, r.bottom);
   return true;
 }

@@ -174,6 +174,14 @@ int PlotUtils::FormatAxisValues(std::vector<AString>& out, const std::vector<Val
   return static_cast<int>(values.size());
 }
 
+void PlotUtils::RefuseHostAxisRange(const IPlotDoc& doc, int axis) {
+  const AString axisName = axis == 0 ? AString(L"X") : AString::Format(L"Y%d", axis);
+  const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  const long plotType = manager ? manager->GetPlotType() : -1;
+  PostMessage(1, kAxisRangeNotTaken, -1, {axisName, AString::Format(L"%ld", plotType)},
+              doc.GetPlotOwner());
+}
+
 bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                   const LineAxisRenderAttribute& attribute, const IPlotDoc& doc) {
   const CartesianAxisDetails* pAxisDet = group.GetAxisDetails(static_cast<CartesianAxisType>(axis));

@@ -66,6 +66,13 @@ inline constexpr int kMaxLabelledTicks = 1000;
 PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                 const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
 
+// Posted when the host sets a manual range on an axis of a plot kind whose axes take none
+// (ICartesianAxisGridController::TakesAxisRange); arguments: the axis ("X", "Y1" ...), the
+// plot type.
+inline constexpr int kAxisRangeNotTaken = 45194;
+// Refuses the host's manual range on the axis with kAxisRangeNotTaken.
+PLOT_API void RefuseHostAxisRange(const IPlotDoc& doc, int axis);
+
 // Whether the two texts the plot owner gives for the curve's trace agree, ignoring case: the
 // trace's text for the component and its own. False, reported, when the curve's trace is not
 // found; false without an owner. The plot kinds ask it before they thin a curve.

@@ -6,6 +6,7 @@
 #include "cartesian/CartesianGroupSyncData.h"
 #include "datamodel/LegendDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/PlotUtils.h"
 #include "eye/EyeDiagramCartesianCurveGroup.h"
 #include "eye/EyeDiagramEyeCurveGroup.h"
 #include "eye/EyeDiagramUtil.h"
@@ -462,7 +463,9 @@ void EyeDiagramCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refr
       [&](ICartesianAxisGridController& c) { c.SetAxisAutoRange(axis, refresh); });
 }
 
-void EyeDiagramCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {}
+void EyeDiagramCurveMediator::SetAxisRange(CartesianAxisType axis, double, double, bool) {
+  if (const IPlotDoc* doc = GetPlotDoc()) PlotUtils::RefuseHostAxisRange(*doc, axis);
+}
 
 void EyeDiagramCurveMediator::SetXAxisViewWindow(EViewWindowMode mode, double width) {
   if (m_pCartesianGroup) m_pCartesianGroup->SetXAxisViewWindow(mode, width);

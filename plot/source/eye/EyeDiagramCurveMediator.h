@@ -140,6 +140,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  // The eye's axes follow the unit interval and the data: a manual range is refused with a
+  // message.
+  bool TakesAxisRange(CartesianAxisType) const override { return false; }
 
  private:
   // --- GroupCurveDrawingMapper: the full-waveform group (0), then the eye group (4).

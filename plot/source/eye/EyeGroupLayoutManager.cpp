@@ -141,8 +141,7 @@ void EyeGroupLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {
     KX_FAIL("A Y axis drawing of the eye group tells a Y axis type of the layout");
     return;
   }
-  KX_ASSERT_TEXT(!m_layoutData.m_axisRects[axisType].IsRectEmpty(),
-                 "! m_layoutData.m_axisRects[axisType].IsRectEmpty()");
+  // A window too small for the axis leaves its rectangle empty: the axis draws nothing there.
   StoreAxisPlace(drawing.GetDrawingID(), m_layoutData.m_axisRects[axisType]);
 }
 

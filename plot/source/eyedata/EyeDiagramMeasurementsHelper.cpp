@@ -53,11 +53,9 @@ EyeDiagramMeasurementsHelper::EyeDiagramMeasurementsHelper(const std::vector<dou
   double xFront = 0;
   double xBack = 0;
   if (FiniteEnds(xValues, count, xFront, xBack)) {
-    const double startX = m_params.m_startX;
-    const double endX = m_params.m_endX;
-    KX_ASSERT(startX >= xValues.front());
-    KX_ASSERT(endX <= xValues.back());
-    const double first = std::max(startX, xFront);
+    // A start before the first sample (an owner's negative start offset) or an end past the
+    // last folds what the samples hold: from the first sample, to the last.
+    const double first = std::max(m_params.m_startX, xFront);
     m_params.m_startX = std::ceil((first - xFront) / ui) * ui + xFront;
     m_params.m_endX = std::min(m_params.m_endX, xBack);
   }

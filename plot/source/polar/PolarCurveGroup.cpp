@@ -6,6 +6,7 @@
 #include "attributes/PolarLayoutAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "engine/CurveBuilder.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/AxisDisplayPolicy.h"
@@ -242,8 +243,8 @@ void PolarCurveGroup::SetAxisScale(CartesianAxisType, ECartesianAxisScale, bool)
   KX_ASSERT_TEXT(!"a polar chart has no axis scale to set", "0");
 }
 
-void PolarCurveGroup::SetAxisRange(CartesianAxisType, double, double, bool) {
-  KX_ASSERT_TEXT(!"a polar chart has no Cartesian axis range", "0");
+void PolarCurveGroup::SetAxisRange(CartesianAxisType axis, double, double, bool) {
+  if (m_pDoc) PlotUtils::RefuseHostAxisRange(*m_pDoc, axis);
 }
 
 void PolarCurveGroup::SetXAxisViewWindow(EViewWindowMode, double) {

@@ -88,7 +88,9 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   void SetAxisUnits(CartesianAxisType, Units::FullUnitType, bool) override {}
   void SetAxisNumberFormatFields(CartesianAxisType, int, int, bool) override {}
   void SetAxisAutoRange(CartesianAxisType, bool) override {}
+  // A polar chart has no Cartesian axis: a range is refused with a message.
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  bool TakesAxisRange(CartesianAxisType) const override { return false; }
   void SetXAxisViewWindow(EViewWindowMode mode, double width) override;
   void SetAxisDivisions(CartesianAxisType axis, long first, long second) override;
 

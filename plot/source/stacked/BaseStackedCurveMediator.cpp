@@ -9,6 +9,7 @@
 #include "cartesian/CartesianMediatorSyncData.h"
 #include "datamodel/LegendDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -227,7 +228,8 @@ bool BaseStackedCurveMediator::IsItemValid(const IPlotDataSource& item) const {
     const ICurveDrawing* curve = group->GetCurveDrawingForSource(marker->GetCurveID());
     if (curve != nullptr) return group->IsCurveValid(*curve);
   }
-  return KX_ASSERT(!"No drawing found for marker");
+  // The host deleted the marker's trace: the marker is hidden, as on a rectangular plot.
+  return false;
 }
 
 void BaseStackedCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
@@ -502,8 +504,8 @@ void BaseStackedCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool) {
                         false);
 }
 
-void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
-  KX_ASSERT_TEXT(false, "0");
+void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType axis, double, double, bool) {
+  if (const IPlotDoc* doc = GetPlotDoc()) PlotUtils::RefuseHostAxisRange(*doc, axis);
 }
 
 // --- IStackedRows

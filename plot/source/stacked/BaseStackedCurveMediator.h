@@ -77,11 +77,12 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
 
   // --- ICartesianAxisGridController: every stack (the base passes the others on). Titles and
   // units stay for stacks made later; the automatic range is set without a refresh; a manual
-  // range is refused.
+  // range is refused with a message: the rows follow their data.
   void SetAxisTitle(CartesianAxisType axis, const AString& title, bool refresh) override;
   void SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit, bool refresh) override;
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  bool TakesAxisRange(CartesianAxisType) const override { return false; }
 
   // --- IStackedRows
   void GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const override;

@@ -8,6 +8,7 @@
 #include "cartesian/CartesianXAxisDrawing.h"
 #include "datamodel/LegendDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -330,6 +331,6 @@ void BodeCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refresh) {
                         false);
 }
 
-void BodeCurveMediator::SetAxisRange(CartesianAxisType, double, double, bool) {
-  KX_FAIL("A Bode plot's axes take no manual range from the host");
+void BodeCurveMediator::SetAxisRange(CartesianAxisType axis, double, double, bool) {
+  if (const IPlotDoc* doc = GetPlotDoc()) PlotUtils::RefuseHostAxisRange(*doc, axis);
 }

@@ -64,9 +64,11 @@ class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
   ICartesianCurveGroup* GetScrollCurveGroup() const override;
 
   // --- ICartesianAxisGridController: both halves, the magnitude half first (the base passes
-  // the others on). The automatic range is set with the refresh flag; a manual range is refused.
+  // the others on). The automatic range is set with the refresh flag; a manual range is refused
+  // with a message: the halves follow their data.
   void SetAxisAutoRange(CartesianAxisType axis, bool refresh) override;
   void SetAxisRange(CartesianAxisType axis, double min, double max, bool refresh) override;
+  bool TakesAxisRange(CartesianAxisType) const override { return false; }
 
   BodeCurveGroup* GetMagnitudeGroup() const { return m_pMagGrp.get(); }
   BodeCurveGroup* GetPhaseGroup() const { return m_pPhaseGrp.get(); }

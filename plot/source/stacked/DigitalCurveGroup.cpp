@@ -110,7 +110,8 @@ bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
   const double viewX = transform.DeviceToViewNormalized(x, false, err, 0);
   const double normX = transform.ViewNormalizedToNormalized(viewX, false, err);
   const double si = transform.NormalizedToSI(normX, AXIS_X, err);
-  if (!KX_ASSERT(err == CartesianDataTransform::NO_TRANSFORM_ERROR)) return false;
+  // No value there: the row has no room in a window too small for it.
+  if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || std::isnan(si)) return false;
   const CartesianAxisDetails* pAxisDet = GetAxisDetails(AXIS_X);
   if (!KX_ASSERT(pAxisDet)) return false;
   const Value xValue(si, pAxisDet->m_niceFut);
@@ -148,7 +149,8 @@ bool DigitalCurveGroup::GetXCursorValue(AString& out, const CartesianXMarkerDraw
     CartesianCurveGroupMarkerOp(const_cast<DigitalCurveGroup&>(*this))
         .GetXMarkerIntersections(dwgIntersectionTextMap, view.GetScreenDevice(), &xMarker,
                                  const_cast<IPlotRefreshContext*>(&view));
-    if (!KX_ASSERT(dwgIntersectionTextMap.size() == 1)) return false;
+    // No tag: the row has no room in a window too small for it.
+    if (dwgIntersectionTextMap.size() != 1) return false;
     out = dwgIntersectionTextMap.begin()->second;
     return true;
   }
@@ -159,7 +161,10 @@ bool DigitalCurveGroup::GetXCursorValue(AString& out, const CartesianXMarkerDraw
       transform.SIToNormalized(xMarker.GetDisplayedXValue().GetValue(), AXIS_X, err);
   const double viewX = transform.NormalizedToViewNormalized(normX, false, err);
   const double screenX = transform.ViewNormalizedToDevice(viewX, false, err, 0);
-  if (!KX_ASSERT(err == CartesianDataTransform::NO_TRANSFORM_ERROR)) return false;
+  // No place: the row has no room in a window too small for it.
+  if (err != CartesianDataTransform::NO_TRANSFORM_ERROR ||
+      transform.GetGroupDeviceRect().IsRectEmpty())
+    return false;
   const CRect& rect = transform.GetGroupDeviceRect();
   const int middle = (rect.top + rect.bottom) / 2;
   std::vector<AString> formattedCoords;

@@ -73,9 +73,8 @@ bool DigitalGridDrawing::GetGridArea(RECT& area, const IPlotRefreshContext& view
       axisLayout == nullptr)
     return false;
   const RECT& botAxisRect = axisLayout->GetAxisRect();
-  if (!KX_ASSERT_TEXT(botAxisRect.top >= logicalLayoutRect.bottom,
-                      "botAxisRect.top >= logicalLayoutRect.bottom"))
-    return false;
+  // A window too low for the rows above the X axis band leaves no grid area.
+  if (botAxisRect.top < logicalLayoutRect.bottom) return false;
   area = logicalLayoutRect;
   area.bottom = botAxisRect.top;
   return true;
@@ -99,8 +98,9 @@ bool DigitalGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* contex
   if (!lines && !border) return true;
 
   RECT area{};
-  bool bOk = GetGridArea(area, *context);
-  if (!KX_ASSERT_TEXT(bOk, "bOk")) return true;
+  // No grid area (a window too small for it): nothing to draw.
+  if (!GetGridArea(area, *context)) return true;
+  bool bOk = false;
   const DigitalCurveMediator* mediator = m_pGridSource->GetMediator();
   const StackedCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
   float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;

@@ -371,6 +371,15 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
     // The statistical eye has no waveform to measure.
     if (plotType == kPTPMFEyeDiagramPlot || others.empty()) return;
   }
+  // A complex trace on a plot of real curves is drawn by its real part: it is measured there.
+  if (const auto* complexY = dynamic_cast<const ComplexColumn*>(yColumn); xColumn && complexY) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*xColumn, *complexY);
+    const std::vector<AComplex<double>>& values = complexY->GetValues();
+    std::vector<double> re(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) re[i] = values[i].re;
+    ComputeRealCurve(xColumn->GetValues(), re, curveID, others);
+    return;
+  }
   const auto* realY = dynamic_cast<const DoubleColumn*>(yColumn);
   if (!xColumn || !realY) {
     KX_FAIL("A real curve holds real x and y columns");
