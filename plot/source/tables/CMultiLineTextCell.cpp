@@ -23,8 +23,9 @@ int CMultiLineTextCell::GetWidth(IDraw3DDevice* device, IPlotRefreshContext* con
   // Rounded up: a line measured a fraction wider than its room is cut to "...".
   int width = 0;
   for (const AString& line : m_lines) {
-    width = std::max(width, static_cast<int>(std::ceil(2 * s * attribute->GetMargin().cx +
-                                                       font.GetLength(line, static_cast<float>(s)))));
+    width =
+        std::max(width, static_cast<int>(std::ceil(2 * s * attribute->GetMargin().cx +
+                                                   font.GetLength(line, static_cast<float>(s)))));
   }
   return width;
 }
