@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
 #include "plot/BasePlotView.h"
 #include "plot/ICurveDataSource.h"
@@ -190,6 +191,122 @@ const HitCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HitOrderScenarioTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HitCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// --- Every pixel of a box's edges
+
+struct BoxCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // scenario lines for the plot "P" before the box is added
+  std::string add;    // the lines that add the box
+  std::string item;   // the type name (its start) of the box's drawing
+};
+
+class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInterface<BoxCase> {
+ protected:
+  // The box as drawn: the pixels the box's lines changed, near where the box answers at every
+  // third pixel; its top row and left column are its outermost changed pixels, its right column
+  // the last changed pixel along its top row and its bottom row the last along its left column
+  // (a shadow below and to the right starts past both).
+  bool FindDrawnBox(const golden::Image& before, const golden::Image& after,
+                    const std::vector<IProbeHitProvider*>& items, RECT& box) {
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    for (int y = 0; y < kHeight; y += kStep)
+      for (int x = 0; x < kWidth; x += kStep)
+        if (Ask(items, x, y)) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return false;
+    const auto changed = [&](int x, int y) {
+      return x >= std::max(0, x0 - kStep) && x <= std::min(kWidth - 1, x1 + kStep) &&
+             y >= std::max(0, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
+             before.At(x, y) != after.At(x, y);
+    };
+    box = RECT{kWidth, kHeight, -1, -1};
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (changed(x, y)) {
+          box.left = std::min<long>(box.left, x);
+          box.top = std::min<long>(box.top, y);
+        }
+    if (box.left >= kWidth) return false;
+    for (int x = box.left; x < kWidth; ++x)
+      if (changed(x, box.top)) box.right = x;
+    for (int y = box.top; y < kHeight; ++y)
+      if (changed(box.left, y)) box.bottom = y;
+    return box.right - box.left > 4 && box.bottom - box.top > 4;
+  }
+};
+
+TEST_P(BoxEdgeScenarioTest, EveryPixelOfTheBoxsEdgesAnswersAsTheBox) {
+  const BoxCase& c = GetParam();
+  std::ostringstream text;
+  text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
+       << c.setup << "render P box-before.png\n"
+       << c.add << "render P box-after.png\n";
+  ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
+  const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
+  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item);
+  ASSERT_FALSE(items.empty()) << c.item;
+  RECT box{};
+  ASSERT_TRUE(FindDrawnBox(before, after, items, box)) << c.name << ": no " << c.item << " drawn";
+  // The four edges, each pixel of them (the corners twice).
+  std::vector<POINT> edges;
+  for (long x = box.left; x <= box.right; ++x) {
+    edges.push_back(POINT{x, box.top});
+    edges.push_back(POINT{x, box.bottom});
+  }
+  for (long y = box.top; y <= box.bottom; ++y) {
+    edges.push_back(POINT{box.left, y});
+    edges.push_back(POINT{box.right, y});
+  }
+  int missed = 0;
+  std::string first;
+  for (const POINT& p : edges) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    if (hit && Ask(items, p.x, p.y)) continue;
+    if (missed++ == 0)
+      first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" +
+              (hit ? typeid(*hit).name() : "nothing") + ")";
+  }
+  EXPECT_EQ(missed, 0) << c.name << ": " << missed << " of the " << edges.size()
+                       << " edge pixels of the " << c.item << " drawn at " << box.left << ", "
+                       << box.top << " to " << box.right << ", " << box.bottom
+                       << " do not answer as it, first at " << first;
+}
+
+const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
+const std::string kTwoRealCurves =
+    "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
+
+const BoxCase kBoxCases[] = {
+    {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
+    {"rect-note-on-a-grid-line", 1, kRealCurves,
+     "add-note P \"A note along a grid line\" 3000 2000\n", "Note"},
+    {"polar-note", 2, kComplexCurve, kNoteOver, "Note"},
+    {"pattern-note", 3, kComplexCurve, kNoteOver, "Note"},
+    {"smith-note", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kNoteOver, "Note"},
+    {"eye-note", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kNoteOver, "Note"},
+    {"constellation-note", 6, kComplexCurve + "sampling P 1 1 1 0 1\n", kNoteOver, "Note"},
+    {"contour-note", 7, kContour, kNoteOver, "Note"},
+    {"smith-contour-note", 8, kContour, kNoteOver, "Note"},
+    {"bode-note", 20, kComplexCurve, kNoteOver, "Note"},
+    {"stacked-note", 21, kTwoRealCurves, kNoteOver, "Note"},
+    {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
+    {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
+    {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
+    {"pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 64 64\n", kNoteOver, "Note"},
+    {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
