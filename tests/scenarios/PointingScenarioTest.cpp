@@ -347,6 +347,38 @@ TEST_F(PointingTest, ACurvesTooltipHasNoEmptyLines) {
   EXPECT_EQ(lines[0].ToUtf8(), "Trace 1");
 }
 
+// A curve with a unit names it in brackets, and the line ends there, on the eye kinds too.
+TEST_F(PointingTest, ACurvesTooltipEndsWithItsUnit) {
+  struct Case {
+    const char* name;
+    int plotType;
+    std::string setup;
+    int step;
+  };
+  const Case cases[] = {
+      {"rectangular", 1, "add-trace P 1 1 real Continuous unit V gen 41\n", kStep},
+      {"eye", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kEyeStep},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Run("create P\ninit P " + std::to_string(c.plotType) + " " +
+                    std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n" + c.setup +
+                    "render P tooltip.png\n"))
+        << c.name << "\n"
+        << m_log.str();
+    int x = 0, y = 0;
+    bool found = false;
+    for (y = 0; y < kHeight && !found; y += c.step)
+      for (x = 0; x < kWidth && !found; x += c.step)
+        if (auto hit = View().ProbeHit(x, y); hit && CurveSourceOf(*hit) != 0) found = true;
+    ASSERT_TRUE(found) << c.name << ": no curve is hit";
+    std::vector<AString> lines;
+    ASSERT_TRUE(View().ProbeHit(x - c.step, y - c.step)->GetTooltip(lines)) << c.name;
+    ASSERT_FALSE(lines.empty()) << c.name;
+    EXPECT_EQ(lines[0].ToUtf8(), "Trace 1 [V]") << c.name;
+    ASSERT_TRUE(Run("destroy P\n")) << m_log.str();
+  }
+}
+
 TEST_F(PointingTest, TheMarkerModesSnapTooltipShowsOverCurvesAndMarkers) {
   ASSERT_TRUE(Run(kTwoCurves)) << m_log.str();
   const auto label = View().ProbeHit(kLabelX, kLabelY);
