@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -195,6 +196,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HitOrderScenarioTest, ::testing::ValuesIn(kCases
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// A curve drawn on the last border row of a stacked plot's lower row takes the press there, as
+// on the upper row's border: every pixel of that border row where the curve's colour shows.
+TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
+  ASSERT_TRUE(Run("create P\ninit P 21 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+                  "\n" + kRealCurves + "render P stacked.png\n"))
+      << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "stacked.png").string());
+  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xFFu) < 0x40u; };
+  // The lower row's bottom border: the row of the lower half with the most dark pixels.
+  int border = 0, most = 0;
+  for (int y = kHeight / 2; y < kHeight; ++y) {
+    int n = 0;
+    for (int x = 0; x < kWidth; ++x) n += dark(x, y) ? 1 : 0;
+    if (n > most) most = n, border = y;
+  }
+  ASSERT_GT(most, kWidth / 2) << "no border row";
+  int curvePixels = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const std::uint32_t p = image.At(x, border);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    // The second trace's colour (red and blue over green) over the border's black.
+    if (dark(x, border) || r - g < 0x20 || b - g < 0x10) continue;
+    ++curvePixels;
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, border);
+    EXPECT_TRUE(hit && CurveSourceOf(*hit) != 0)
+        << "at " << x << ", " << border << ": " << (hit ? typeid(*hit).name() : "nothing");
+  }
+  EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
+}
 
 // --- Every pixel of a box's edges
 
