@@ -227,6 +227,27 @@ TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
   EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
 }
 
+// The statistical eye's cloud is its trace, as the eye's cloud is: a press on it picks the trace
+// and shows its tooltip, the rail and the crossing alike; once the cloud is hidden, it is not.
+TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
+  ASSERT_TRUE(Run("create P\ninit P 26 640 480\nadd-eye-pmf P 1 1 gen 64 64\nrender P pmf.png\n"))
+      << m_log.str();
+  const POINT places[] = {{100, 132}, {200, 235}};  // the 1.0 V rail, the crossing
+  for (const POINT& p : places) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    ASSERT_TRUE(hit && CurveSourceOf(*hit) != 0)
+        << p.x << ", " << p.y << ": " << (hit ? typeid(*hit).name() : "nothing");
+    std::vector<AString> lines;
+    ASSERT_TRUE(hit->GetTooltip(lines));
+    EXPECT_EQ(lines.front().ToUtf8(), "Trace 1 [V]");
+  }
+  ASSERT_TRUE(Run("eye-set P show-comp off\n")) << m_log.str();
+  for (const POINT& p : places) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    EXPECT_FALSE(hit && CurveSourceOf(*hit) != 0) << p.x << ", " << p.y << ": no cloud is drawn";
+  }
+}
+
 // --- Every pixel of a box's edges
 
 struct BoxCase {
@@ -331,7 +352,6 @@ const BoxCase kBoxCases[] = {
     {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
     {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
     {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
-    {"pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 64 64\n", kNoteOver, "Note"},
     {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend"},
 };
