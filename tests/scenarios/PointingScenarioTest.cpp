@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-// The places looked at: every third pixel; a grid line answers within a few pixels of it.
+// The places looked at: every third pixel, and every pixel around the edges of where the item
+// answers; a grid line answers within a few pixels of it.
 constexpr int kStep = 3;
 constexpr int kEyeStep = 11;
 constexpr int kSmithStep = 7;
@@ -130,20 +131,46 @@ TEST_P(HitOrderScenarioTest, WhatIsDrawnOverTheGridIsHitThere) {
   // item does, or something drawn over both (a floating table), or nothing (a colour key).
   int overlaps = 0;
   int itemHits = 0;
-  for (int y = 0; y < kHeight; y += c.step) {
-    for (int x = 0; x < kWidth; x += c.step) {
-      std::unique_ptr<IPlotProbeHit> place, item;
-      if (c.placeFirst) {
-        if (!(place = Ask(places, x, y)) || !(item = Ask(items, x, y))) continue;
-      } else if (!(item = Ask(items, x, y)) || !(place = Ask(places, x, y))) {
-        continue;
+  // Checks one place; answers whether the item answers there.
+  const auto check = [&](int x, int y) {
+    std::unique_ptr<IPlotProbeHit> place, item;
+    if (c.placeFirst) {
+      if (!(place = Ask(places, x, y))) return false;
+      if (!(item = Ask(items, x, y))) return false;
+    } else {
+      if (!(item = Ask(items, x, y))) return false;
+      if (!(place = Ask(places, x, y))) return true;
+    }
+    ++overlaps;
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    EXPECT_FALSE(hit && SameHit(*hit, *place) && !SameHit(*hit, *item))
+        << c.name << ": at " << x << ", " << y << " the " << c.place << " took the " << c.item
+        << "'s place";
+    if (hit && SameHit(*hit, *item)) ++itemHits;
+    return true;
+  };
+  const int columns = (kWidth + c.step - 1) / c.step;
+  const int rows = (kHeight + c.step - 1) / c.step;
+  std::vector<char> answered(static_cast<std::size_t>(columns * rows), 0);
+  const auto at = [&](int i, int j) -> char& {
+    return answered[static_cast<std::size_t>(j * columns + i)];
+  };
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) at(i, j) = check(i * c.step, j * c.step) ? 1 : 0;
+  // Then every pixel around the places where a box's (not a curve's) answer changes: its edges.
+  if (c.step == kStep && std::string(c.item) != "curve") {
+    for (int j = 0; j < rows; ++j) {
+      for (int i = 0; i < columns; ++i) {
+        const bool edge =
+            (i > 0 && at(i - 1, j) != at(i, j)) || (i + 1 < columns && at(i + 1, j) != at(i, j)) ||
+            (j > 0 && at(i, j - 1) != at(i, j)) || (j + 1 < rows && at(i, j + 1) != at(i, j));
+        if (!edge || !at(i, j)) continue;
+        for (int y = std::max(0, j * c.step - c.step + 1);
+             y < std::min(kHeight, j * c.step + c.step); ++y)
+          for (int x = std::max(0, i * c.step - c.step + 1);
+               x < std::min(kWidth, i * c.step + c.step); ++x)
+            if (x % c.step != 0 || y % c.step != 0) check(x, y);
       }
-      ++overlaps;
-      const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
-      ASSERT_FALSE(hit && SameHit(*hit, *place) && !SameHit(*hit, *item))
-          << c.name << ": at " << x << ", " << y << " the " << c.place << " took the " << c.item
-          << "'s place";
-      if (hit && SameHit(*hit, *item)) ++itemHits;
     }
   }
   EXPECT_GT(overlaps, 0) << c.name << ": the " << c.item << " lies nowhere over the " << c.place;
@@ -159,6 +186,9 @@ const std::string kComplexCurve = "add-trace P 1 1 complex Continuous gen 30\n";
 const std::string kNote = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
+// The two curves without a docked legend.
+const std::string kTwoRealCurves =
+    "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
 
 const HitCase kCases[] = {
     // Rectangular: a note over grid lines and over the X axis's ticks, an x-marker on a major
@@ -188,6 +218,28 @@ const HitCase kCases[] = {
     {"nyquist-curve-grid", 23, kComplexCurve, "curve", "Cartesian Grid"},
     {"pmf-eye-curve-grid", 26, "add-eye-pmf P 1 1 gen 64 64\n", "PMF Eye Cloud", "Cartesian Grid",
      kEyeStep, true},
+    // Notes, x-markers, markers and their tables on the other kinds that show them.
+    {"rect-marker-table-grid", 1, kRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend", "Cartesian Grid"},
+    {"smith-note-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kNote, "Note",
+     "Polar Grid", kSmithStep},
+    {"constellation-note-grid", 6, kComplexCurve + "sampling P 1 1 1 0 1\n" + kNote, "Note",
+     "Cartesian Grid"},
+    {"contour-note-grid", 7, kContour + kNote, "Note", "Cartesian Grid"},
+    {"bode-note-grid", 20, kComplexCurve + kNote, "Note", "Cartesian Grid"},
+    {"bode-xmarker-grid", 20, kComplexCurve + "add-xmarker P 12\n", "Cartesian X Cursor",
+     "Cartesian Grid"},
+    {"stacked-note-grid", 21, kRealCurves + kNote, "Note", "Cartesian Grid"},
+    {"stacked-xmarker-grid", 21, kRealCurves + "add-xmarker P 20\n", "Cartesian X Cursor",
+     "Cartesian Grid"},
+    // The digital plot, whose grid answers no press: a note over its legend and over its ticks.
+    {"digital-note-legend", 24, kTwoRealCurves + "add-note P \"A note over the legend\" 300 3000\n",
+     "Note", "Legend"},
+    {"digital-note-tick", 24, kTwoRealCurves + "add-note P \"A note over the ticks\" 3000 8600\n",
+     "Note", "X Axis"},
+    // The data table: a note over its cells and grid lines.
+    {"datatable-note-table", 25, "add-trace P 1 1 real Continuous gen 41\n" + kNote, "Note",
+     "Data Table"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HitOrderScenarioTest, ::testing::ValuesIn(kCases),
@@ -333,9 +385,6 @@ TEST_P(BoxEdgeScenarioTest, EveryPixelOfTheBoxsEdgesAnswersAsTheBox) {
 }
 
 const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
-const std::string kTwoRealCurves =
-    "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
-
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
     {"rect-note-on-a-grid-line", 1, kRealCurves,
