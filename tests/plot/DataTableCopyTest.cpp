@@ -43,7 +43,7 @@ class DataTableCopyTest : public DataTableDrawingTest {
 TEST_F(DataTableCopyTest, APageIsAHeaderLineThenARowALineWithTheChosenSeparator) {
   TwoTraces();
   EXPECT_EQ(Page(),
-            "\t\tT1 : \tT2 : \r\n"
+            "\t\tT1\tT2\r\n"
             "1\t1.000000\t1.000000\t10.000000\r\n"
             "2\t2.000000\t2.000000\t11.000000\r\n"
             "3\t3.000000\t3.000000\t12.000000\r\n");

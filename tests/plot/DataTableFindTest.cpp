@@ -73,7 +73,7 @@ TEST_F(DataTableFindTest, FindNextTakesTheBracketThenTheNearestThenBeepsAndStart
   const long id = AddReal(1, CountingValues(4), CountingValues(4));
   Show();
   Dlg& dialog = Open();
-  EXPECT_EQ(Items(dialog, Dlg::kLookInID), (std::vector<std::string>{"", "T1 : "}));
+  EXPECT_EQ(Items(dialog, Dlg::kLookInID), (std::vector<std::string>{"", "T1"}));
   dialog.SelectListItem(Dlg::kLookInID, 1);
   EXPECT_EQ(dialog.GetSearchMode(), Dlg::kModeReal);
   dialog.EnterText(Dlg::kValueID, "2.6");
@@ -218,7 +218,7 @@ TEST_F(DataTableFindTest, AnActivatedTableViewTakesTheOpenDialogOver) {
   ASSERT_NE(m_view, firstView);
   m_view->OnActivateView(TRUE, m_view, firstView);
   EXPECT_EQ(dialog.GetView(), m_view);
-  EXPECT_EQ(Items(dialog, Dlg::kLookInID), (std::vector<std::string>{"", "T2 : "}));
+  EXPECT_EQ(Items(dialog, Dlg::kLookInID), (std::vector<std::string>{"", "T2"}));
   dialog.SelectListItem(Dlg::kLookInID, 1);
   dialog.EnterText(Dlg::kValueID, "9");
   ASSERT_EQ(Next(dialog), std::to_string(second) + ":2");

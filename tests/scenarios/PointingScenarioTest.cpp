@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
 #include "plot/BasePlotView.h"
 #include "plot/ICurveDataSource.h"
@@ -31,7 +33,8 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-// The places looked at: every third pixel; a grid line answers within a few pixels of it.
+// The places looked at: every third pixel, and every pixel around the edges of where the item
+// answers; a grid line answers within a few pixels of it.
 constexpr int kStep = 3;
 constexpr int kEyeStep = 11;
 constexpr int kSmithStep = 7;
@@ -128,20 +131,46 @@ TEST_P(HitOrderScenarioTest, WhatIsDrawnOverTheGridIsHitThere) {
   // item does, or something drawn over both (a floating table), or nothing (a colour key).
   int overlaps = 0;
   int itemHits = 0;
-  for (int y = 0; y < kHeight; y += c.step) {
-    for (int x = 0; x < kWidth; x += c.step) {
-      std::unique_ptr<IPlotProbeHit> place, item;
-      if (c.placeFirst) {
-        if (!(place = Ask(places, x, y)) || !(item = Ask(items, x, y))) continue;
-      } else if (!(item = Ask(items, x, y)) || !(place = Ask(places, x, y))) {
-        continue;
+  // Checks one place; answers whether the item answers there.
+  const auto check = [&](int x, int y) {
+    std::unique_ptr<IPlotProbeHit> place, item;
+    if (c.placeFirst) {
+      if (!(place = Ask(places, x, y))) return false;
+      if (!(item = Ask(items, x, y))) return false;
+    } else {
+      if (!(item = Ask(items, x, y))) return false;
+      if (!(place = Ask(places, x, y))) return true;
+    }
+    ++overlaps;
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    EXPECT_FALSE(hit && SameHit(*hit, *place) && !SameHit(*hit, *item))
+        << c.name << ": at " << x << ", " << y << " the " << c.place << " took the " << c.item
+        << "'s place";
+    if (hit && SameHit(*hit, *item)) ++itemHits;
+    return true;
+  };
+  const int columns = (kWidth + c.step - 1) / c.step;
+  const int rows = (kHeight + c.step - 1) / c.step;
+  std::vector<char> answered(static_cast<std::size_t>(columns * rows), 0);
+  const auto at = [&](int i, int j) -> char& {
+    return answered[static_cast<std::size_t>(j * columns + i)];
+  };
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) at(i, j) = check(i * c.step, j * c.step) ? 1 : 0;
+  // Then every pixel around the places where a box's (not a curve's) answer changes: its edges.
+  if (c.step == kStep && std::string(c.item) != "curve") {
+    for (int j = 0; j < rows; ++j) {
+      for (int i = 0; i < columns; ++i) {
+        const bool edge =
+            (i > 0 && at(i - 1, j) != at(i, j)) || (i + 1 < columns && at(i + 1, j) != at(i, j)) ||
+            (j > 0 && at(i, j - 1) != at(i, j)) || (j + 1 < rows && at(i, j + 1) != at(i, j));
+        if (!edge || !at(i, j)) continue;
+        for (int y = std::max(0, j * c.step - c.step + 1);
+             y < std::min(kHeight, j * c.step + c.step); ++y)
+          for (int x = std::max(0, i * c.step - c.step + 1);
+               x < std::min(kWidth, i * c.step + c.step); ++x)
+            if (x % c.step != 0 || y % c.step != 0) check(x, y);
       }
-      ++overlaps;
-      const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
-      ASSERT_FALSE(hit && SameHit(*hit, *place) && !SameHit(*hit, *item))
-          << c.name << ": at " << x << ", " << y << " the " << c.place << " took the " << c.item
-          << "'s place";
-      if (hit && SameHit(*hit, *item)) ++itemHits;
     }
   }
   EXPECT_GT(overlaps, 0) << c.name << ": the " << c.item << " lies nowhere over the " << c.place;
@@ -157,6 +186,9 @@ const std::string kComplexCurve = "add-trace P 1 1 complex Continuous gen 30\n";
 const std::string kNote = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
+// The two curves without a docked legend.
+const std::string kTwoRealCurves =
+    "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
 
 const HitCase kCases[] = {
     // Rectangular: a note over grid lines and over the X axis's ticks, an x-marker on a major
@@ -186,10 +218,195 @@ const HitCase kCases[] = {
     {"nyquist-curve-grid", 23, kComplexCurve, "curve", "Cartesian Grid"},
     {"pmf-eye-curve-grid", 26, "add-eye-pmf P 1 1 gen 64 64\n", "PMF Eye Cloud", "Cartesian Grid",
      kEyeStep, true},
+    // Notes, x-markers, markers and their tables on the other kinds that show them.
+    {"rect-marker-table-grid", 1, kRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend", "Cartesian Grid"},
+    {"smith-note-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kNote, "Note",
+     "Polar Grid", kSmithStep},
+    {"constellation-note-grid", 6, kComplexCurve + "sampling P 1 1 1 0 1\n" + kNote, "Note",
+     "Cartesian Grid"},
+    {"contour-note-grid", 7, kContour + kNote, "Note", "Cartesian Grid"},
+    {"bode-note-grid", 20, kComplexCurve + kNote, "Note", "Cartesian Grid"},
+    {"bode-xmarker-grid", 20, kComplexCurve + "add-xmarker P 12\n", "Cartesian X Cursor",
+     "Cartesian Grid"},
+    {"stacked-note-grid", 21, kRealCurves + kNote, "Note", "Cartesian Grid"},
+    {"stacked-xmarker-grid", 21, kRealCurves + "add-xmarker P 20\n", "Cartesian X Cursor",
+     "Cartesian Grid"},
+    // The digital plot, whose grid answers no press: a note over its legend and over its ticks.
+    {"digital-note-legend", 24, kTwoRealCurves + "add-note P \"A note over the legend\" 300 3000\n",
+     "Note", "Legend"},
+    {"digital-note-tick", 24, kTwoRealCurves + "add-note P \"A note over the ticks\" 3000 8600\n",
+     "Note", "X Axis"},
+    // The data table: a note over its cells and grid lines.
+    {"datatable-note-table", 25, "add-trace P 1 1 real Continuous gen 41\n" + kNote, "Note",
+     "Data Table"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HitOrderScenarioTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HitCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// A curve drawn on the last border row of a stacked plot's lower row takes the press there, as
+// on the upper row's border: every pixel of that border row where the curve's colour shows.
+TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
+  ASSERT_TRUE(Run("create P\ninit P 21 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+                  "\n" + kRealCurves + "render P stacked.png\n"))
+      << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "stacked.png").string());
+  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xFFu) < 0x40u; };
+  // The lower row's bottom border: the row of the lower half with the most dark pixels.
+  int border = 0, most = 0;
+  for (int y = kHeight / 2; y < kHeight; ++y) {
+    int n = 0;
+    for (int x = 0; x < kWidth; ++x) n += dark(x, y) ? 1 : 0;
+    if (n > most) most = n, border = y;
+  }
+  ASSERT_GT(most, kWidth / 2) << "no border row";
+  int curvePixels = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const std::uint32_t p = image.At(x, border);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    // The second trace's colour (red and blue over green) over the border's black.
+    if (dark(x, border) || r - g < 0x20 || b - g < 0x10) continue;
+    ++curvePixels;
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, border);
+    EXPECT_TRUE(hit && CurveSourceOf(*hit) != 0)
+        << "at " << x << ", " << border << ": " << (hit ? typeid(*hit).name() : "nothing");
+  }
+  EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
+}
+
+// The statistical eye's cloud is its trace, as the eye's cloud is: a press on it picks the trace
+// and shows its tooltip, the rail and the crossing alike; once the cloud is hidden, it is not.
+TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
+  ASSERT_TRUE(Run("create P\ninit P 26 640 480\nadd-eye-pmf P 1 1 gen 64 64\nrender P pmf.png\n"))
+      << m_log.str();
+  const POINT places[] = {{100, 132}, {200, 235}};  // the 1.0 V rail, the crossing
+  for (const POINT& p : places) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    ASSERT_TRUE(hit && CurveSourceOf(*hit) != 0)
+        << p.x << ", " << p.y << ": " << (hit ? typeid(*hit).name() : "nothing");
+    std::vector<AString> lines;
+    ASSERT_TRUE(hit->GetTooltip(lines));
+    EXPECT_EQ(lines.front().ToUtf8(), "Trace 1 [V]");
+  }
+  ASSERT_TRUE(Run("eye-set P show-comp off\n")) << m_log.str();
+  for (const POINT& p : places) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    EXPECT_FALSE(hit && CurveSourceOf(*hit) != 0) << p.x << ", " << p.y << ": no cloud is drawn";
+  }
+}
+
+// --- Every pixel of a box's edges
+
+struct BoxCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // scenario lines for the plot "P" before the box is added
+  std::string add;    // the lines that add the box
+  std::string item;   // the type name (its start) of the box's drawing
+};
+
+class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInterface<BoxCase> {
+ protected:
+  // The box as drawn: the pixels the box's lines changed, near where the box answers at every
+  // third pixel; its top row and left column are its outermost changed pixels, its right column
+  // the last changed pixel along its top row and its bottom row the last along its left column
+  // (a shadow below and to the right starts past both).
+  bool FindDrawnBox(const golden::Image& before, const golden::Image& after,
+                    const std::vector<IProbeHitProvider*>& items, RECT& box) {
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    for (int y = 0; y < kHeight; y += kStep)
+      for (int x = 0; x < kWidth; x += kStep)
+        if (Ask(items, x, y)) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return false;
+    const auto changed = [&](int x, int y) {
+      return x >= std::max(0, x0 - kStep) && x <= std::min(kWidth - 1, x1 + kStep) &&
+             y >= std::max(0, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
+             before.At(x, y) != after.At(x, y);
+    };
+    box = RECT{kWidth, kHeight, -1, -1};
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (changed(x, y)) {
+          box.left = std::min<long>(box.left, x);
+          box.top = std::min<long>(box.top, y);
+        }
+    if (box.left >= kWidth) return false;
+    for (int x = box.left; x < kWidth; ++x)
+      if (changed(x, box.top)) box.right = x;
+    for (int y = box.top; y < kHeight; ++y)
+      if (changed(box.left, y)) box.bottom = y;
+    return box.right - box.left > 4 && box.bottom - box.top > 4;
+  }
+};
+
+TEST_P(BoxEdgeScenarioTest, EveryPixelOfTheBoxsEdgesAnswersAsTheBox) {
+  const BoxCase& c = GetParam();
+  std::ostringstream text;
+  text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
+       << c.setup << "render P box-before.png\n"
+       << c.add << "render P box-after.png\n";
+  ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
+  const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
+  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item);
+  ASSERT_FALSE(items.empty()) << c.item;
+  RECT box{};
+  ASSERT_TRUE(FindDrawnBox(before, after, items, box)) << c.name << ": no " << c.item << " drawn";
+  // The four edges, each pixel of them (the corners twice).
+  std::vector<POINT> edges;
+  for (long x = box.left; x <= box.right; ++x) {
+    edges.push_back(POINT{x, box.top});
+    edges.push_back(POINT{x, box.bottom});
+  }
+  for (long y = box.top; y <= box.bottom; ++y) {
+    edges.push_back(POINT{box.left, y});
+    edges.push_back(POINT{box.right, y});
+  }
+  int missed = 0;
+  std::string first;
+  for (const POINT& p : edges) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
+    if (hit && Ask(items, p.x, p.y)) continue;
+    if (missed++ == 0)
+      first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" +
+              (hit ? typeid(*hit).name() : "nothing") + ")";
+  }
+  EXPECT_EQ(missed, 0) << c.name << ": " << missed << " of the " << edges.size()
+                       << " edge pixels of the " << c.item << " drawn at " << box.left << ", "
+                       << box.top << " to " << box.right << ", " << box.bottom
+                       << " do not answer as it, first at " << first;
+}
+
+const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
+const BoxCase kBoxCases[] = {
+    {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
+    {"rect-note-on-a-grid-line", 1, kRealCurves,
+     "add-note P \"A note along a grid line\" 3000 2000\n", "Note"},
+    {"polar-note", 2, kComplexCurve, kNoteOver, "Note"},
+    {"pattern-note", 3, kComplexCurve, kNoteOver, "Note"},
+    {"smith-note", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kNoteOver, "Note"},
+    {"eye-note", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kNoteOver, "Note"},
+    {"constellation-note", 6, kComplexCurve + "sampling P 1 1 1 0 1\n", kNoteOver, "Note"},
+    {"contour-note", 7, kContour, kNoteOver, "Note"},
+    {"smith-contour-note", 8, kContour, kNoteOver, "Note"},
+    {"bode-note", 20, kComplexCurve, kNoteOver, "Note"},
+    {"stacked-note", 21, kTwoRealCurves, kNoteOver, "Note"},
+    {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
+    {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
+    {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
+    {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
@@ -228,6 +445,38 @@ TEST_F(PointingTest, ACurvesTooltipHasNoEmptyLines) {
   ASSERT_TRUE(hit->GetTooltip(lines));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].ToUtf8(), "Trace 1");
+}
+
+// A curve with a unit names it in brackets, and the line ends there, on the eye kinds too.
+TEST_F(PointingTest, ACurvesTooltipEndsWithItsUnit) {
+  struct Case {
+    const char* name;
+    int plotType;
+    std::string setup;
+    int step;
+  };
+  const Case cases[] = {
+      {"rectangular", 1, "add-trace P 1 1 real Continuous unit V gen 41\n", kStep},
+      {"eye", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kEyeStep},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Run("create P\ninit P " + std::to_string(c.plotType) + " " +
+                    std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n" + c.setup +
+                    "render P tooltip.png\n"))
+        << c.name << "\n"
+        << m_log.str();
+    int x = 0, y = 0;
+    bool found = false;
+    for (y = 0; y < kHeight && !found; y += c.step)
+      for (x = 0; x < kWidth && !found; x += c.step)
+        if (auto hit = View().ProbeHit(x, y); hit && CurveSourceOf(*hit) != 0) found = true;
+    ASSERT_TRUE(found) << c.name << ": no curve is hit";
+    std::vector<AString> lines;
+    ASSERT_TRUE(View().ProbeHit(x - c.step, y - c.step)->GetTooltip(lines)) << c.name;
+    ASSERT_FALSE(lines.empty()) << c.name;
+    EXPECT_EQ(lines[0].ToUtf8(), "Trace 1 [V]") << c.name;
+    ASSERT_TRUE(Run("destroy P\n")) << m_log.str();
+  }
 }
 
 TEST_F(PointingTest, TheMarkerModesSnapTooltipShowsOverCurvesAndMarkers) {

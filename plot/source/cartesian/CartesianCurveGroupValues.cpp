@@ -405,7 +405,10 @@ std::unique_ptr<IPlotProbeHit> CartesianCurveGroup::ProbeForScreen(int x, int y,
   if (controller != nullptr && controller->GetClipRect(logical)) {
     CRect screen(logical);
     view.LogicalToScreenRect(device, screen);
-    if (!screen.PtInRect(POINT{x, y})) return nullptr;
+    // Its right column and bottom row are inside, as the group's rectangle's are: a curve
+    // drawn along the last border row answers there.
+    screen.NormalizeRect();
+    if (x < screen.left || x > screen.right || y < screen.top || y > screen.bottom) return nullptr;
   }
   std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
   std::list<CurveProbe::Result> records;

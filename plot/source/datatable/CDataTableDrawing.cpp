@@ -265,10 +265,12 @@ void CDataTableDrawing::BuildCurveHeaderLines(std::vector<AString>& lines,
 }
 
 AString CDataTableDrawing::JoinHeaderLines(const std::vector<AString>& lines) {
+  // An empty line (a trace without a solution name) adds no separator of its own.
   AString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += L" : ";
-    text += lines[i];
+  for (const AString& line : lines) {
+    if (line.IsEmpty()) continue;
+    if (!text.IsEmpty()) text += L" : ";
+    text += line;
   }
   return text;
 }

@@ -633,7 +633,12 @@ void CDataTableDrawing::MeasureColumnWidths(CTableLayout& layout, IDraw3DDevice*
   if (n < 1) n = kMaxFilledColumns;
   const int columns = static_cast<int>(GetNumColumns());
   if (columns < n) {
-    CTableDrawing::MeasureColumnWidths(layout, device, context, overlay, onlyMissing);
+    // Every column, not only those with a header cell: transposed, the names' column has none.
+    for (int c = 0; c < columns; ++c) {
+      int width = 0;
+      if (onlyMissing && layout.GetColumnWidth(width, c, true)) continue;
+      MeasureColumnWidth(layout, c, device, context, overlay);
+    }
     return;
   }
   const auto missing = [&](int position, bool noMapping) {

@@ -199,7 +199,8 @@ void GetCurveTooltipText(const IPlotDoc* doc, const ICurveDrawing& curve,
                        options.showSolutionName ? &solution : nullptr,
                        options.showVariationKey ? &variation : nullptr);
   lines.clear();
-  if (options.showTraceName) lines.push_back(trace);
+  // The unit's text ends in a blank, for text that follows it; a tooltip line ends there.
+  if (options.showTraceName) lines.push_back(trace.TrimRight());
   if (options.showVariationKey) lines.push_back(variation);
   if (options.showSolutionName) lines.push_back(solution);
 }

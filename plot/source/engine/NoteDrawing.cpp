@@ -136,6 +136,8 @@ std::unique_ptr<IPlotProbeHit> NoteDrawing::MakeProbeHit(int x, int y, IDraw3DDe
   if (!GetLayoutForDevice(device, context, layout) || !layout.m_valid) return nullptr;
   CRect box(layout.m_box);
   context->DeviceToScreenRect(device, box);
+  // The whole border is the note's, its top row and right column too.
+  box = ProbeHitUtil::OutlinePixelRect(box);
   context->ScreenToLogicalRect(device, box);
   int grab = layout.m_margin;
   context->ScreenToLogicalX(device, grab);

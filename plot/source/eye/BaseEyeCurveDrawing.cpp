@@ -11,10 +11,11 @@
 BaseEyeCurveDrawing::BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediator,
                                          EyeDiagramEyeCurveGroup* group, ICurveDataSource* source,
                                          float cloudDepth, float lineDepth, IPlotDoc* doc,
-                                         long cloudChangeID, CurveProbe* cloudProbe)
+                                         long cloudChangeID, CurveProbe* cloudProbe,
+                                         long cloudProbePartID)
     : BaseCurveGroupDrawing(drawingID, doc, group, nullptr),
-      m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, drawingID, cloudChangeID,
-              cloudProbe),
+      m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, cloudProbePartID,
+              cloudChangeID, cloudProbe),
       m_pMediator(mediator),
       m_pGroup(group),
       m_pDataSource(source),

@@ -20,10 +20,10 @@ class PLOT_API BaseEyeCurveDrawing : public BaseCurveGroupDrawing,
  public:
   // Neither the mediator, the group nor the source is owned. The curve's density cloud lies at
   // cloudDepth, is dropped by the changes flagged for cloudChangeID and registers its pick
-  // rectangles in cloudProbe (none when null).
+  // rectangles in cloudProbe (none when null) under cloudProbePartID.
   BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediator, EyeDiagramEyeCurveGroup* group,
                       ICurveDataSource* source, float cloudDepth, float lineDepth, IPlotDoc* doc,
-                      long cloudChangeID, CurveProbe* cloudProbe);
+                      long cloudChangeID, CurveProbe* cloudProbe, long cloudProbePartID);
   // Removes the curve from the mediator.
   ~BaseEyeCurveDrawing() override;
 

@@ -55,7 +55,7 @@ EyeCurveDrawing::EyeCurveDrawing(long drawingID, ICurveMediator* mediator,
                                  EyeDiagramEyeCurveGroup* group, ICurveDataSource* source,
                                  float cloudDepth, float lineDepth, IPlotDoc* doc)
     : BaseEyeCurveDrawing(drawingID, mediator, group, source, cloudDepth, lineDepth, doc, drawingID,
-                          group != nullptr ? group->GetCurveProbeForEdit() : nullptr) {
+                          group != nullptr ? group->GetCurveProbeForEdit() : nullptr, drawingID) {
   if (auto make = EyePropertyServers::Installed().makeEyeCurve)
     SetPropertyServer(make(doc, source, this));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the composite cloud of a statistical eye plot: the probability grid of all its traces,
 // shown when the composite is on and no filter picks one trace, receding behind the traces'
-// own lines when there are several. Nothing of it is picked.
+// own lines when there are several. It answers no press itself: its cells are the traces'
+// clouds, which answer as their traces.
 #include "eye/EyeDiagramCloudDrawingPart.h"
 #include "eye/IEyeDrawing.h"
 #include "plot/BaseCurveGroupDrawing.h"

@@ -47,6 +47,8 @@
 namespace {
 
 constexpr int kEyeProbeBox = 4;
+// A cloud this close to fully transparent is not seen, and not picked.
+constexpr double kInvisibleCloudTolerance = 1e-6;
 constexpr int kNumMadeAxes = 3;  // X, Y1 and Y2
 constexpr int kGridItem = 5;
 enum EyeItem { kHistogramItem = 0, kMaskItem = 1, kCompositeItem = 2 };
@@ -632,14 +634,29 @@ std::unique_ptr<IPlotProbeHit> EyeDiagramEyeCurveGroup::ProbeForScreen(int x, in
     std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
     m_pProbe->ProbeScreenPoint(records, device, x, y, kEyeProbeBox);
   }
+  const bool statisticalCloudShown = IsStatisticalCloudShown();
   for (const CurveProbe::Result& r : records) {
     ICurveDrawing* curve = m_data.GetCurveDrawing(r.m_curveID);
+    // A statistical eye's cloud cells are registered under its source's id: they answer as the
+    // trace while a cloud is drawn over them.
+    if (curve == nullptr && statisticalCloudShown)
+      curve = m_data.GetCurveDrawingForSource(r.m_curveID);
     if (curve == nullptr) continue;
     if (filtering && curve->GetDrawingID() != filtered) continue;
     if (!view.IsDrawingVisibleInView(curve)) continue;
     return std::make_unique<ProbeCurveHit>(curve);
   }
   return nullptr;
+}
+
+bool EyeDiagramEyeCurveGroup::IsStatisticalCloudShown() const {
+  const EyeDisplayTypeAttribute* eye = GetDisplayTypeAttribute();
+  if (eye == nullptr || !eye->GetShowComp()) return false;
+  // Without a filter the composite stands for the traces, receding behind several of them.
+  const double transparency = eye->GetFilterFunction() == 0 && m_data.GetNumCurves() > 1
+                                  ? eye->GetCompDeEmphTrans()
+                                  : eye->GetCloudRenderAttribute().GetCloudTransparency();
+  return std::fabs(transparency - 1.0) > kInvisibleCloudTolerance;
 }
 
 CPlotSnappedData EyeDiagramEyeCurveGroup::Snap(int, int, IPlotRefreshContext&) {

@@ -171,6 +171,9 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
                             const IPlotRefreshContext& view) const;
 
  private:
+  // Whether a statistical eye's cloud is drawn: the composite or the filtered trace's own, shown
+  // and not fully transparent.
+  bool IsStatisticalCloudShown() const;
   void SynchronizeAxes(IProgressMonitor* monitor);
   void ApplyUnitIntervalMode();
   // Links a source that is shown and not linked, unlinks one linked and hidden; `linked`

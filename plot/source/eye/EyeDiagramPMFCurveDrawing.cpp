@@ -32,9 +32,12 @@ EyeDiagramPMFCurveDrawing::EyeDiagramPMFCurveDrawing(long drawingID, ICurveMedia
                                                      EyeDiagramPMFDataSource* source,
                                                      float cloudDepth, float lineDepth,
                                                      IPlotDoc* doc)
-    // The plot-level settings hold the cloud's look: its change flags are those of id -1.
+    // The plot-level settings hold the cloud's look: its change flags are those of id -1. The
+    // cloud is the trace, picked where it is drawn: its cells are registered under the source's
+    // id, apart from the inner eye's lines under the drawing's, so that each goes on its own.
     : BaseEyeCurveDrawing(drawingID, mediator, group, source, cloudDepth, lineDepth, doc, -1,
-                          nullptr),
+                          group != nullptr ? group->GetCurveProbeForEdit() : nullptr,
+                          source != nullptr ? source->GetID() : drawingID),
       m_pPMFSource(source) {
   if (auto make = EyePropertyServers::Installed().makeEyeCurve)
     SetPropertyServer(make(doc, source, this));

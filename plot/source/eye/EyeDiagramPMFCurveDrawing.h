@@ -29,7 +29,8 @@ class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing {
   void SynchronizeDLists() override;
   void AcceptEye(IEyeDrawingVisitor& visitor) override;
 
-  // The eye group's probe, which sees the inner-eye lines.
+  // The eye group's probe, which sees the inner-eye lines and, while a cloud is drawn, this
+  // trace's cloud cells.
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
                                                 IPlotRefreshContext& view) override;
 

@@ -87,6 +87,10 @@ std::unique_ptr<IPlotProbeHit> CreateRectHit(IRectDrawingManipulator* pManip, IP
                        movable);
 }
 
+RECT OutlinePixelRect(const RECT& screenRect) {
+  return RECT{screenRect.left, screenRect.top - 1, screenRect.right + 1, screenRect.bottom};
+}
+
 void GetResizeHandles(int dockKind, std::set<int>& handles) {
   switch (dockKind) {
     case 1:

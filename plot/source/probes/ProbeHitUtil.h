@@ -43,6 +43,13 @@ PLOT_API std::unique_ptr<IPlotProbeHit> CreateRectHit(IRectDrawingManipulator* p
                                                       bool allowResize, bool hoverCursor,
                                                       bool allowMove, bool movable);
 
+// The screen pixels that an outline drawn along a device rectangle covers, from the rectangle
+// the view's DeviceToScreenRect makes of it: a line at device y lies on the pixel row whose lower
+// edge is y, the row above the one that y names on the screen, and a line at device x on column
+// x. So the outline's top row and right column are inside the answer, as its other two sides
+// are.
+PLOT_API RECT OutlinePixelRect(const RECT& screenRect);
+
 // Copies the handle set of a dock kind into the caller's set: 1 (docked left) the left edge
 // only, 2 (docked right) the right edge only, any other kind all handles. A docked table is
 // resized only at its inner edge.

@@ -1,6 +1,7 @@
 #include "tables/CMultiLineTextCell.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/VKIDrawUtil.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -19,10 +20,12 @@ int CMultiLineTextCell::GetWidth(IDraw3DDevice* device, IPlotRefreshContext* con
   const CTableRenderAttribute* attribute = table.GetTableRenderAttribute(context);
   const double s = table.GetGlobalPlotScaleFactor();
   const VKIFont font(attribute->GetFontAttribute().GetLogFont(), device, true);
+  // Rounded up: a line measured a fraction wider than its room is cut to "...".
   int width = 0;
   for (const AString& line : m_lines) {
-    width = std::max(width, static_cast<int>(2 * s * attribute->GetMargin().cx +
-                                             (font.GetLength(line, static_cast<float>(s)) + 0.5)));
+    width =
+        std::max(width, static_cast<int>(std::ceil(2 * s * attribute->GetMargin().cx +
+                                                   font.GetLength(line, static_cast<float>(s)))));
   }
   return width;
 }
