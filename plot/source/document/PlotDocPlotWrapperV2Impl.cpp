@@ -148,8 +148,8 @@ bool PlotDocPlotWrapperV2Impl::PlotTypeShows(int plotType, DataKind kind) {
       return plotType == kPTPMFEyeDiagramPlot || plotType == kPTCartesianPlot ||
              plotType == kPTConstellationPlot;
     case Kind::kDigital:
-      return plotType == kPTDigitalPlot || plotType == kPTDataTable || plotType == kPTCartesianPlot ||
-             plotType == kPTConstellationPlot;
+      return plotType == kPTDigitalPlot || plotType == kPTDataTable ||
+             plotType == kPTCartesianPlot || plotType == kPTConstellationPlot;
     case Kind::kTransientEye:
       return plotType != kPTSmithChartPlot && plotType != kPTBodePlot && plotType != kPTDataTable &&
              plotType != kPTPMFEyeDiagramPlot;
