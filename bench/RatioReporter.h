@@ -4,6 +4,13 @@
 // (the median of its repetitions when it repeats); with kMinimumCpu the CPU time (the process's,
 // for benchmarks that measure it) of its fastest repetition, which other work on a busy machine
 // does not lengthen as it does the real time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   enum class Measure { kMedianReal, kMinimumCpu };
