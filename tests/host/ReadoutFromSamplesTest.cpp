@@ -47,7 +47,7 @@ Readouts ParseDumps(const std::string& out) {
       name = line.substr(5);
       continue;
     }
-    // "m1" "Trace 1" "Y1" "0.59847"
+    // "m1" "y" "Y1" "0.59847"
     std::vector<std::string> quoted;
     for (std::size_t at = line.find('"'); at != std::string::npos;) {
       const std::size_t end = line.find('"', at + 1);
@@ -120,7 +120,7 @@ TEST(ReadoutFromSamples, MarkersReadTheSamplesAtEveryScreenWidthZoomAndRange) {
   std::ostringstream s;
   auto markers = [&](const char* plot) {
     for (std::size_t m = 0; m < std::size(kMarkers); ++m)
-      s << "add-marker " << plot << " m" << m << " \"Trace 1 : Cartesian\" " << kMarkers[m] << "\n";
+      s << "add-marker " << plot << " m" << m << " \"y : Cartesian\" " << kMarkers[m] << "\n";
   };
   // The same markers at three screen widths, full view; then added while zoomed in 1000 times
   // (only 1200.3 inside the view), read there and after zooming out.
@@ -140,7 +140,7 @@ TEST(ReadoutFromSamples, MarkersReadTheSamplesAtEveryScreenWidthZoomAndRange) {
     << "add-trace W 1 1 real Continuous csv wide.csv x y\nrefresh W\nrender W wide.png\n";
   const char* wideAt[] = {"0", "2", "2.5", "5", "0.25"};
   for (std::size_t m = 0; m < std::size(wideAt); ++m)
-    s << "add-marker W m" << m << " \"Trace 1 : Cartesian\" " << wideAt[m] << "\n";
+    s << "add-marker W m" << m << " \"y : Cartesian\" " << wideAt[m] << "\n";
   s << "echo case wide\ndump W\n";
   std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
   const fs::path out = dir / "out";
