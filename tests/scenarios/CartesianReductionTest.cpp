@@ -2,7 +2,8 @@
 // feeds it: a reducible curve of a million points reaches the rasteriser with at most four points
 // per pixel column of the graph (a column, centred on its pixel, is one of the reducer's buckets
 // along x, which keeps its first and last samples and its least and greatest y), on a 1920-pixel
-// screen; on a screen narrower than the graph, per column of a grid as wide as the screen.
+// screen, and on a screen narrower than the graph too: a picture wider than the screen still
+// takes a bucket per column of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,7 +97,7 @@ TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPoin
     Doc().GetAllCurveDataSources(curves);
     ASSERT_EQ(curves.size(), 1u);
     ASSERT_TRUE(Doc().GetDisplayTypeManager()->IsCurveReducible(curves.front()->GetID()));
-    const int columns = std::min(screen.width, GraphColumns());
+    const int columns = GraphColumns();
     ASSERT_GT(columns, 400) << "the graph of a 640-pixel plot";
     int onEdges = 0;
     const std::vector<int> perColumn = PointsPerColumn(columns, onEdges);
