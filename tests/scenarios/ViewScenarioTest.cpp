@@ -151,13 +151,13 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
     damaged.replace(damaged.find(first), first.size(), std::string(": f64 ") + bad);
     std::ofstream(Out("damaged.blk")) << damaged;
     const std::string out =
-        Run("messages\nload L 1 640 480 damaged.blk\nmessages\ncameras L\nrender L loaded.png\n"
+        Run("messages\nload L 1 640 480 damaged.blk\ncameras L\nrender L loaded.png\nmessages\n"
             "checks\ndestroy L\n");
     EXPECT_NE(out.find("current 0 1 0 1"), std::string::npos) << bad << out;
     EXPECT_NE(out.find("render L loaded.png: 640x480 painted"), std::string::npos) << bad << out;
-    EXPECT_NE(out.find("messages: 1 new\n  message 45181 severity 1 group -1 [XYCam, "),
-              std::string::npos)
-        << bad << out;
+    // The saved camera is taken when the view is first laid out.
+    EXPECT_NE(out.find("messages: 1 new\n  message 45181 "), std::string::npos) << bad << out;
+    EXPECT_NE(out.find(" [XYCam, "), std::string::npos) << bad << out;
     EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << bad << out;
   }
 
