@@ -154,14 +154,16 @@ bool CellValueSI(const std::string& text, Units::FullUnitType unit, double& si, 
 }
 
 // The cells of a data table's page read as the model's values of their rows: each real cell of
-// a value column within half its last digit of the value, in the unit its header names.
-void ExpectCellsReadTrue(const std::string& cells, const std::string& model,
+// a value column within half its last digit of the value, in the unit its header names. The
+// model's rows are counted from the data's row TOP.
+void ExpectCellsReadTrue(const std::string& cells, const std::string& model, long top,
                          const std::string& where) {
   static const std::regex header(R"re(^  header (\d+): "([^"]*)")re");
   static const std::regex unitText(R"(\[([^\]]+)\]$)");
   static const std::regex cell(R"re( (\d+)="([^"]*)"#(-?\d+))re");
   static const std::regex column(R"(^  column \d+ \(source (\d+), unit [^,)]+\): )");
   static const std::regex topRow(R"(top row (\d+))");
+  static const std::regex rowLabel(R"re( 0="([^"]*)"#-1)re");
   std::map<std::string, Units::FullUnitType> units;  // by header column
   std::map<long, std::vector<std::string>> values;   // by source id, the model's rows
   std::istringstream modelLines(model);
@@ -195,12 +197,23 @@ void ExpectCellsReadTrue(const std::string& cells, const std::string& model,
       continue;
     }
     if (line.rfind("  row ", 0) != 0) continue;
-    const long row = first + std::stol(line.substr(6));
+    // A row headed by its number (from 1) is that row of the data; the marks of a filter (the
+    // local minimum and maximum, the pared-to row) above the data are headed by their names and
+    // have no row of the model.
+    long row = first + std::stol(line.substr(6));
+    std::smatch label;
+    if (std::regex_search(line, label, rowLabel)) {
+      if (label[1].length() == 0 ||
+          !std::all_of(label[1].first, label[1].second,
+                       [](unsigned char c) { return std::isdigit(c) != 0; }))
+        continue;
+      row = std::stol(label[1].str()) - 1 - top;
+    }
     for (auto it = std::sregex_iterator(line.begin(), line.end(), cell);
          it != std::sregex_iterator(); ++it) {
       const auto unit = units.find((*it)[1].str());
       const auto model = values.find(std::stol((*it)[3].str()));
-      if (unit == units.end() || model == values.end() ||
+      if (unit == units.end() || model == values.end() || row < 0 ||
           row >= static_cast<long>(model->second.size()))
         continue;
       double si = 0, digit = 0, expected = 0;
@@ -282,10 +295,16 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
     static const std::regex page(R"(top row (\d+))");
     std::smatch top;
     ASSERT_TRUE(std::regex_search(cells, top, page)) << cells;
+    // The model's rows from the page's first row of data (its number, from 1, heads it), or
+    // from the top row when the rows are not numbered.
+    static const std::regex firstLabel(R"re(  row \d+: 0="(\d+)"#-1)re");
+    std::smatch label;
+    const long from =
+        std::regex_search(cells, label, firstLabel) ? std::stol(label[1]) - 1 : std::stol(top[1]);
     const std::string model =
-        Run(runner, log, "datatable " + plot + " " + top[1].str() + " 1000\n");
-    // The model's rows are counted from the top row asked.
-    ExpectCellsReadTrue(std::regex_replace(cells, page, "top row 0"), model,
+        Run(runner, log, "datatable " + plot + " " + std::to_string(from) + " 1000\n");
+    // The model's rows are counted from the row asked.
+    ExpectCellsReadTrue(std::regex_replace(cells, page, "top row 0"), model, from,
                         GetParam() + ", data table " + plot);
   }
 

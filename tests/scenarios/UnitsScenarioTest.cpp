@@ -167,7 +167,8 @@ TEST_F(UnitsScenarioTest, DataTableCellsKeepTheirDigits) {
 }
 
 // Characteristics show their axis's unit, full precision and the unit in the Legend export,
-// "-" where a measurement has no value; a refused range echoes its values as given.
+// "-" where a measurement has no value; a refused range echoes its values as given. The trace
+// takes the name of its file column.
 TEST_F(UnitsScenarioTest, CharacteristicsCarryTheirUnitAndExportWhole) {
   WriteData("rise.csv", "t,v\n0,0\n1,0\n2,0.5\n3,1\n4,1.999929742433495\n");
   ASSERT_TRUE(
@@ -178,11 +179,11 @@ TEST_F(UnitsScenarioTest, CharacteristicsCarryTheirUnitAndExportWhole) {
               "tc-edit R Maximum \"Start of Range=40ns\" \"End of Range=30ns\"\n"
               "messages\n"))
       << m_log.str();
-  EXPECT_TRUE(Has("\"Trace 1\" \"1.9999V\" \"4.0000us\"")) << m_log.str();
-  EXPECT_TRUE(Has("Curve Info,Maximum [V],XAtMaximum [us]\n  Trace 1,1.999929742433495,4\n"))
+  EXPECT_TRUE(Has("\"v\" \"1.9999V\" \"4.0000us\"")) << m_log.str();
+  EXPECT_TRUE(Has("Curve Info,Maximum [V],XAtMaximum [us]\n  v,1.999929742433495,4\n"))
       << m_log.str();
-  EXPECT_TRUE(Has("\"Maximum\": \"Trace 1\"=1.999929742433495V")) << m_log.str();
-  EXPECT_TRUE(Has("\"XAtMaximum\": \"Trace 1\"=4us")) << m_log.str();
+  EXPECT_TRUE(Has("\"Maximum\": \"v\"=1.999929742433495V")) << m_log.str();
+  EXPECT_TRUE(Has("\"XAtMaximum\": \"v\"=4us")) << m_log.str();
   EXPECT_TRUE(Has("message 45127 severity 1 group 15 [40ns, 30ns]")) << m_log.str();
 }
 

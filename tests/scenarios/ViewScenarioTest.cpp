@@ -136,8 +136,9 @@ TEST_F(ViewScenarioTest, TheMouseZoomsAndPansInTheLibrarysModes) {
   EXPECT_NEAR(std::stod(m[2]) - std::stod(m[1]), x1 - x0, 1e-4) << panned;
 }
 
-// A saved camera that is not finite gives way to fit-all and the check says why; the plot then
-// paints. Such a window asked of the X axis is refused and leaves the camera as it was.
+// A saved camera that is not finite gives way to fit-all and the repair message says so (a damaged
+// file is no fault of the module: no check fires); the plot then paints. Such a window asked of
+// the X axis is refused and leaves the camera as it was.
 TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotPaints) {
   Run(std::string(kMillion) + "zoom R 0.2 0.6 0 1\nsave R saved.blk\n");
   std::ostringstream text;
@@ -145,19 +146,20 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
   const std::string saved = text.str();
   const std::string first = ": f64 0.20000000298023224";
   ASSERT_NE(saved.find(first), std::string::npos) << saved;
-  std::string all;
   for (const char* bad : {"nan", "inf", "-inf", "1e300"}) {
     std::string damaged = saved;
     damaged.replace(damaged.find(first), first.size(), std::string(": f64 ") + bad);
     std::ofstream(Out("damaged.blk")) << damaged;
     const std::string out =
-        Run("load L 1 640 480 damaged.blk\ncameras L\nrender L loaded.png\nchecks\ndestroy L\n");
+        Run("messages\nload L 1 640 480 damaged.blk\ncameras L\nrender L loaded.png\nmessages\n"
+            "checks\ndestroy L\n");
     EXPECT_NE(out.find("current 0 1 0 1"), std::string::npos) << bad << out;
     EXPECT_NE(out.find("render L loaded.png: 640x480 painted"), std::string::npos) << bad << out;
-    all += out;
+    // The saved camera is taken when the view is first laid out.
+    EXPECT_NE(out.find("messages: 1 new\n  message 45181 "), std::string::npos) << bad << out;
+    EXPECT_NE(out.find(" [XYCam, "), std::string::npos) << bad << out;
+    EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << bad << out;
   }
-  // Each check site reports once per run: the first damaged file told why.
-  EXPECT_NE(all.find("camera limits are not finite"), std::string::npos) << all;
 
   // The host refuses a window single precision cannot hold before it reaches the plot.
   std::ostringstream refused;
@@ -368,7 +370,7 @@ TEST_F(ViewScenarioTest, TheLegendShowsTheCharacteristicsMeasuredAfterTheGainCha
     rows.push_back((*it)[1]);
   ASSERT_EQ(rows.size(), 3u) << out;
   EXPECT_FALSE(rows[0].empty()) << out;
-  EXPECT_EQ(rows[1], "") << out;
+  EXPECT_EQ(rows[1], "-") << out;  // not measured
   EXPECT_NE(out.find("\"XAtValue\": \"Trace 1\"=-"), std::string::npos) << out;
   EXPECT_EQ(rows[2], rows[0]) << out;
   EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
