@@ -268,9 +268,10 @@ TEST_P(SamePictures, TwiceInOneProcessAndInAnother) {
     const std::string bytes = first.ReadFile(picture);
     // cairo numbers an SVG's surfaces by a counter of the process, so an SVG drawn a second
     // time in one process names them anew; across processes it is the same file.
-    if (kind != ".svg")
+    if (kind != ".svg") {
       EXPECT_TRUE(bytes == again.ReadFile(picture))
           << picture << " differs when run again in one process";
+    }
     EXPECT_TRUE(bytes == other.ReadFile(picture)) << picture << " differs in another process";
     ++compared;
   }
