@@ -138,6 +138,9 @@ void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to
       m_out.rdbuf(shown);
       return;
     }
+    // The replayed lines give X values in the unit the original's `x-axis` named: the copy reads
+    // them in it too, or a plot in ns would come back a billion times wider.
+    if (const auto unit = m_xUnits.find(from); unit != m_xUnits.end()) m_xUnits[to] = unit->second;
     for (Args words : lines->second) {
       Args args(words.begin() + 1, words.end());
       args[0] = to;
@@ -340,6 +343,7 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
     }
     m_host.Destroy(copy);
     m_replayed.erase(copy);
+    m_xUnits.erase(copy);
     if (!loaded) throw Error("the saved plot does not load");
   }
   report("loaded and saved again", again);

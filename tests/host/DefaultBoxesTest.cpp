@@ -77,7 +77,10 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
       // no axes.
       static const std::set<std::string> kNoAxes = {"datatable", "first-data-table",
                                                     "edit-data-table"};
-      if (!kNoAxes.contains(GetParam())) {
+      // Examples that show a data table beside plots with axes, by the table's plot.
+      static const std::set<std::string> kTablePlots = {"units T"};
+      const std::string plot = line.substr(6, line.find(':') - 6);
+      if (!kNoAxes.contains(GetParam()) && !kTablePlots.contains(GetParam() + " " + plot)) {
         EXPECT_GT(std::stoi(found[1].str()), 0) << line;
       }
     }
