@@ -269,7 +269,7 @@ bool PolarCurveGroup::GetSampleValues(std::vector<Value>& values, const ICurveDr
     return false;
   // In the range the chart reads its angles: 0 to 360 on a polar chart, else -180 to 180.
   double angle = radians * kRadiansToDegrees;
-  if (m_plotType == 2) {
+  if (m_plotType == kPTPolarPlot) {
     angle = std::fmod(angle, 360.0);
     if (angle < 0.0) angle += 360.0;
   } else {
