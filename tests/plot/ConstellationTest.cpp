@@ -148,7 +148,8 @@ class ConstellationCurveTest : public CartesianAxisFixture {
 
 // Each symbol instant takes the samples there, whatever the build kept of the curve: instants on
 // samples up to rounding (a sweep step of 0.1 is not exact) take that sample, instants between
-// samples their interpolation along the sweep.
+// samples their interpolation along the sweep. A point snapped to (by its order among the points
+// drawn) reads the same values, not those of the built point or sample of that order.
 TEST_F(ConstellationCurveTest, OnePointPerSymbolInstantFromTheSamples) {
   struct Case {
     const char* name;
@@ -170,6 +171,16 @@ TEST_F(ConstellationCurveTest, OnePointPerSymbolInstantFromTheSamples) {
     const std::vector<double> got = Points();
     ASSERT_EQ(got.size(), c.points.size());
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.points[i], 1e-6);
+    for (unsigned k = 0; k < c.points.size(); ++k) {
+      std::vector<Value> snapped;
+      ASSERT_TRUE(m_group->GetSnappedPointValues(snapped, *m_curve, 0, k)) << k;
+      ASSERT_EQ(snapped.size(), 2u);
+      EXPECT_NEAR(snapped[0].GetValue(), c.points[k], 1e-9) << k;
+      EXPECT_EQ(snapped[1].GetValue(), 0.5) << k;
+    }
+    std::vector<Value> none;
+    EXPECT_FALSE(
+        m_group->GetSnappedPointValues(none, *m_curve, 0, static_cast<unsigned>(c.points.size())));
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianScreenDataTransform.h"
+#include "cartesian/ConstellationCurveDrawing.h"
 #include "datamodel/PrimarySweepResolveInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
@@ -151,6 +152,13 @@ bool CartesianCurveGroup::GetSampleValues(std::vector<Value>& out, const ICurveD
 
 bool CartesianCurveGroup::GetSnappedPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
                                                 unsigned segmentIndex, unsigned pointIndex) const {
+  // A constellation probes its symbol points, not built points: each reads its instant.
+  const auto* symbols = dynamic_cast<const ConstellationCurveDrawing*>(&curve);
+  if (symbols != nullptr && symbols->ShowsSymbols()) {
+    CurveSampleReader::Place place;
+    out.clear();
+    return symbols->GetSymbolPlace(place, pointIndex) && GetSampleValues(out, curve, place);
+  }
   const CurveSegmentRenderData* segment = nullptr;
   long index = -1;
   if (segmentIndex < curve.GetNumSegments() && curve.GetSegmentRenderData(segment, segmentIndex) &&

@@ -26,6 +26,8 @@ ConstellationCurveDrawing::~ConstellationCurveDrawing() = default;
 
 void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
                                                  IPlotRefreshContext* context) {
+  m_showsSymbols = false;
+  m_symbolPlaces.clear();
   const CurveRenderAttribute* cra = GetCurveRenderAttribute();
   if (cra == nullptr) return;
   IPlotDoc* doc = GetPlotDoc();
@@ -71,6 +73,8 @@ void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
   const CartesianDataTransform transform(*group);
   const int yAxis = group->GetGroupData().GetCurveYAxis(*this);
   std::vector<double> keptX, keptY;
+  // A probed point's sample, where it lies on one: what a marker placed on it attaches to.
+  CurveProbe::IndexMap sampleOf;
   // Each symbol instant start + k x period inside the samples, read from the samples there.
   const double first = std::floor((values.front() - start) / period) - 1.0;
   const double last = std::ceil((values.back() - start) / period) + 1.0;
@@ -88,12 +92,24 @@ void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
       continue;
     const float at[1][3] = {{static_cast<float>(nx), static_cast<float>(ny), depth}};
     recorder->PolyPoint(1, at);
+    sampleOf[static_cast<unsigned>(keptX.size())] =
+        place.IsOnSample() ? static_cast<int>(place.m_index) : -1;
     keptX.push_back(nx);
     keptY.push_back(ny);
+    m_symbolPlaces.push_back(place);
   }
+  m_showsSymbols = true;
+  // The probe answers a point's sample (or -1 between samples), not its order among the points.
   if (CurveProbe* probe = GetGroupProbe())
-    probe->AddCurveVertices(GetDrawingID(), keptX, keptY, depth);
+    probe->AddCurve(GetDrawingID(), 0, &sampleOf, 0, keptX, keptY, depth, true);
   vgl_DrawFunEnd(recorder);
+}
+
+bool ConstellationCurveDrawing::GetSymbolPlace(CurveSampleReader::Place& out,
+                                               unsigned vertex) const {
+  if (!m_showsSymbols || vertex >= m_symbolPlaces.size()) return false;
+  out = m_symbolPlaces[vertex];
+  return true;
 }
 
 bool ConstellationCurveDrawing::SymbolPlace(CurveSampleReader::Place& out,
