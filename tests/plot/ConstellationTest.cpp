@@ -5,6 +5,7 @@
 #include "CartesianAxisTestFixture.h"
 #include "cartesian/ConstellationAxisPositioner.h"
 #include "cartesian/ConstellationCurveDrawing.h"
+#include "interaction/MarkerPlacement.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -97,6 +98,7 @@ class ConstellationCurveTest : public CartesianAxisFixture {
   void SetSweep(const std::vector<double>& values) {
     FileColumnManager::LoadAndOptionallyUnloadCtxt scope(m_column);
     m_column.SetValues(values);
+    m_trace->curveRanges[kCurveID] = {0, static_cast<long>(values.size())};
   }
   // A member curve of `samples` samples whose I (X) value is the sample's index and whose Q (Y)
   // value is 0.5, built only over the given sweep index ranges (as a reduced or zoomed build
@@ -177,6 +179,17 @@ TEST_F(ConstellationCurveTest, OnePointPerSymbolInstantFromTheSamples) {
       ASSERT_EQ(snapped.size(), 2u);
       EXPECT_NEAR(snapped[0].GetValue(), c.points[k], 1e-9) << k;
       EXPECT_EQ(snapped[1].GetValue(), 0.5) << k;
+    }
+    // A marker placed on a snapped point takes the sweep value of its instant (or sample).
+    for (unsigned k = 0; k < c.points.size(); ++k) {
+      CPlotSnappedData snap;
+      snap.m_kind = CPlotSnappedData::kCurveDataPoint;
+      snap.m_pCurveDrawing = m_curve.get();
+      snap.m_index1 = static_cast<int>(k);
+      snap.m_index3 = static_cast<int>(k);  // the order among the points: not a sample of it
+      Value sweep;
+      ASSERT_TRUE(marker_placement::GetSnappedSweepValue(DocI(), snap, sweep)) << k;
+      EXPECT_NEAR(sweep.GetValue(), c.points[k] / 10, 1e-12) << k;
     }
     std::vector<Value> none;
     EXPECT_FALSE(

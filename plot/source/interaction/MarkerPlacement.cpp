@@ -1,5 +1,6 @@
 #include "interaction/MarkerPlacement.h"
 
+#include "cartesian/ConstellationCurveDrawing.h"
 #include "kxcore/id/Ids.h"
 #include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
@@ -64,9 +65,21 @@ bool GetSnappedSweepValue(const IPlotDoc& doc, const CPlotSnappedData& snap, Val
   const ICurveDrawing* curve = snap.m_pCurveDrawing;
   const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
   if (!source) return false;
-  if (snap.m_kind == CPlotSnappedData::kCurveDataPoint)
+  if (snap.m_kind == CPlotSnappedData::kCurveDataPoint) {
+    // A constellation's symbol point lies on its sample, or between two at its instant.
+    const auto* symbols = dynamic_cast<const ConstellationCurveDrawing*>(curve);
+    CurveSampleReader::Place place;
+    if (symbols != nullptr && snap.m_index1 >= 0 &&
+        symbols->GetSymbolPlace(place, static_cast<unsigned>(snap.m_index1))) {
+      if (!doc.GetPrimarySweepValueFromDataIndex(value, static_cast<unsigned>(place.m_index),
+                                                 source->GetID()))
+        return false;
+      if (!place.IsOnSample()) value = Value(place.m_sweep, value.GetUnits());
+      return true;
+    }
     return snap.m_index3 >= 0 && doc.GetPrimarySweepValueFromDataIndex(
                                      value, static_cast<unsigned>(snap.m_index3), source->GetID());
+  }
   if (snap.m_kind != CPlotSnappedData::kCurvePosition) return false;
   const IPlotCoordinate* coordinate = doc.GetPlotCoordinate();
   return coordinate &&

@@ -6,6 +6,7 @@
 
 #include "kxcore/units/Value.h"
 #include "plot/CPlotSnappedData.h"
+#include "plot/PlotApi.h"
 
 class CBitmap;
 class CView3D;
@@ -34,7 +35,7 @@ bool MoveToSnappedPoint(const IPlotDoc& doc, const CPlotSnappedData& snap,
                         const IPlotRefreshContext& context, int& x, int& y);
 // The primary sweep value of a curve point: the data point's (kind 2) or the one computed
 // between data points (kind 4); false for other kinds and when it cannot be found.
-bool GetSnappedSweepValue(const IPlotDoc& doc, const CPlotSnappedData& snap, Value& value);
+PLOT_API bool GetSnappedSweepValue(const IPlotDoc& doc, const CPlotSnappedData& snap, Value& value);
 // A curve point's snap that brings no tooltip lines of its own gets the text of its primary
 // sweep value, the value a marker placed there takes (as a marker's snap shows its own).
 void AddSweepTooltip(const IPlotDoc& doc, CPlotSnappedData& snap);
