@@ -18,8 +18,10 @@
 #include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
 #include "plot/BasePlotView.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IProbeHitProvider.h"
@@ -410,6 +412,103 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCas
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
+                         });
+
+// --- Snapping to the nearest data point, on a rectangular plot and a polar chart
+
+struct SnapKind {
+  const char* name;
+  int plotType;
+  std::string setup;  // two traces of the same samples, whose vertices lie 30 to 45 pixels apart
+};
+
+class NearestVertexSnapTest : public PointingTest, public ::testing::WithParamInterface<SnapKind> {
+ protected:
+  // The shown curves by drawing id, the first trace's first.
+  std::vector<const ICurveDrawing*> Curves() {
+    std::vector<INamedDrawing3D*> all;
+    PlotDocOf("P").GetAllDrawings(all);
+    std::vector<const ICurveDrawing*> curves;
+    for (INamedDrawing3D* named : all)
+      if (const auto* curve = dynamic_cast<const ICurveDrawing*>(named)) curves.push_back(curve);
+    std::sort(curves.begin(), curves.end(), [](const ICurveDrawing* a, const ICurveDrawing* b) {
+      return a->GetDrawingID() < b->GetDrawingID();
+    });
+    return curves;
+  }
+  // Where the curve's data points are drawn, in point order.
+  std::vector<POINT> VertexPixels(const ICurveDrawing& curve) {
+    const IPlotCoordinate* coordinate = PlotDocOf("P").GetPlotCoordinate();
+    std::vector<std::vector<Value>> points;
+    unsigned component = 0;
+    std::vector<POINT> pixels;
+    if (coordinate == nullptr ||
+        !coordinate->GetCurveDataPoints(points, component, curve.GetDrawingID()))
+      return pixels;
+    for (const std::vector<Value>& point : points) {
+      int x = 0, y = 0;
+      if (coordinate->GetScreenCoordinateByPlot(x, y, point, curve.GetDrawingID(), View()))
+        pixels.push_back(POINT{x, y});
+    }
+    return pixels;
+  }
+  CPlotSnappedData SnapAt(const POINT& p) { return View().Snap(p.x, p.y, View()); }
+};
+
+TEST_P(NearestVertexSnapTest, TheNearestDataPointIsTakenWithinReach) {
+  const SnapKind& k = GetParam();
+  ASSERT_TRUE(Run("create P\ninit P " + std::to_string(k.plotType) + " " + std::to_string(kWidth) +
+                  " " + std::to_string(kHeight) + "\n" + k.setup + "render P snap.png\n"))
+      << m_log.str();
+  const std::vector<const ICurveDrawing*> curves = Curves();
+  ASSERT_EQ(curves.size(), 2u) << k.name;
+  const std::vector<POINT> v = VertexPixels(*curves[0]);
+  ASSERT_GE(v.size(), 4u) << k.name;
+  const auto isPoint = [&](const CPlotSnappedData& s, int index) {
+    return s.m_kind == CPlotSnappedData::kCurveDataPoint && s.m_index3 == index &&
+           s.m_pCurveDrawing == curves[0];
+  };
+  const POINT a = v[1], b = v[2];
+  const auto along = [&](int num, int den) {
+    return POINT{a.x + (b.x - a.x) * num / den, a.y + (b.y - a.y) * num / den};
+  };
+  // On a vertex, and between two nearer the one or the other. Both curves have a vertex at
+  // each place: the tie goes to the first curve.
+  EXPECT_TRUE(isPoint(SnapAt(a), 1)) << k.name << ": on the vertex";
+  EXPECT_TRUE(isPoint(SnapAt(along(1, 3)), 1)) << k.name << ": nearer the first";
+  EXPECT_TRUE(isPoint(SnapAt(along(2, 3)), 2)) << k.name << ": nearer the second";
+  // Far from every vertex (and so from every line between them): nothing.
+  POINT far{0, 0};
+  long long farthest = 0;
+  for (long y = 0; y < kHeight; y += 10)
+    for (long x = 0; x < kWidth; x += 10) {
+      long long nearest = -1;
+      for (const POINT& p : v) {
+        const long long d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (nearest < 0 || d < nearest) nearest = d;
+      }
+      if (nearest > farthest) farthest = nearest, far = POINT{x, y};
+    }
+  ASSERT_GT(farthest, 60 * 60) << k.name;
+  EXPECT_EQ(SnapAt(far).m_kind, CPlotSnappedData::kNothing)
+      << k.name << ": at " << far.x << ", " << far.y;
+  // No curve shown: nothing, on a vertex too.
+  ASSERT_TRUE(Run("hide P " + std::to_string(curves[0]->GetDrawingID()) + " " +
+                  std::to_string(curves[1]->GetDrawingID()) + "\n"))
+      << m_log.str();
+  EXPECT_EQ(SnapAt(a).m_kind, CPlotSnappedData::kNothing) << k.name << ": no curve shown";
+}
+
+const SnapKind kSnapKinds[] = {
+    {"rectangular", 1,
+     "add-trace P 1 1 real Continuous gen 9\nadd-trace P 2 1 real Continuous gen 9\n"},
+    {"polar", 2,
+     "add-trace P 1 1 complex Continuous gen 8\nadd-trace P 2 1 complex Continuous gen 8\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NearestVertexSnapTest, ::testing::ValuesIn(kSnapKinds),
+                         [](const ::testing::TestParamInfo<SnapKind>& info) {
+                           return std::string(info.param.name);
                          });
 
 // --- The hover and the marker mode over curves and markers
