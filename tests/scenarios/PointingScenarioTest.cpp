@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -279,6 +280,30 @@ TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
         << "at " << x << ", " << border << ": " << (hit ? typeid(*hit).name() : "nothing");
   }
   EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
+}
+
+// A marker on the rightmost or the lowest pixel of a polar chart's circle lies on the chart, as
+// one on its topmost pixel does: its label is drawn and answers a press. The trace's points at 0,
+// 90 and 270 degrees lie on the unit circle, the edge of the chart's circle.
+TEST_F(PointingTest, AMarkerOnAPolarChartsRightOrLowestEdgeIsDrawnAndHit) {
+  std::ofstream(m_out / "circle.csv") << "f,re,im\n0,1,0\n1,0,1\n2,-1,0\n3,0,-1\n4,0.5,0\n";
+  std::ofstream(m_out / "edges.scn")
+      << "create P\ninit P 2 " << kWidth << " " << kHeight
+      << "\nadd-trace P 1 1 complex Continuous csv circle.csv f re im\n"
+      << "legend-option P dock right\n"
+      << "add-marker P right \"Trace 1 : Polar\" 0\nadd-marker P top \"Trace 1 : Polar\" 1\n"
+      << "add-marker P lowest \"Trace 1 : Polar\" 3\nrender P edges.png\n";
+  m_log.str("");
+  ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
+  ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
+  for (const char* name : {"right", "top", "lowest"}) {
+    const std::vector<IProbeHitProvider*> marker = ProvidersOf(std::string("Marker: ") + name);
+    ASSERT_FALSE(marker.empty()) << name;
+    bool hit = false;
+    for (int y = 0; y < kHeight && !hit; y += 2)
+      for (int x = 0; x < kWidth && !hit; x += 2) hit = Ask(marker, x, y) != nullptr;
+    EXPECT_TRUE(hit) << "the label of the marker at the " << name << " is drawn nowhere";
+  }
 }
 
 // The statistical eye's cloud is its trace, as the eye's cloud is: a press on it picks the trace

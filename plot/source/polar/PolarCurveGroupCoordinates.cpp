@@ -180,7 +180,9 @@ bool PolarCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& vi
   view.ScreenToDeviceY(device, bottom);
   CRect screen(r.left, top, r.right, bottom);
   screen.NormalizeRect();
-  return screen.PtInRect(POINT{x, y}) != 0;
+  // Its right column and bottom row are inside, as its left and top ones are: a point drawn on
+  // the circle's rightmost or lowest pixel (a marker there) belongs to the chart.
+  return screen.left <= x && x <= screen.right && screen.top <= y && y <= screen.bottom;
 }
 
 bool PolarCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
