@@ -67,20 +67,35 @@ class PointingTest : public InProcessRectangularTest {
   PlotDoc& PlotDocOf(const std::string& name) {
     return *dynamic_cast<PlotDoc*>(m_host.Find(name)->wrapper.get());
   }
-  // The probe-hit providers of the shown drawings whose type name starts so.
-  std::vector<IProbeHitProvider*> ProvidersOf(const std::string& typeName) {
+  // The drawings whose type name starts so and that answer probes, those with a drawing id above
+  // `after` only (the ones a step added).
+  std::vector<IPlotDrawing*> DrawingsOf(const std::string& typeName, long after = -1) {
     std::vector<INamedDrawing3D*> all;
     PlotDocOf("P").GetAllDrawings(all);
-    std::vector<IProbeHitProvider*> providers;
+    std::vector<IPlotDrawing*> drawings;
     for (INamedDrawing3D* named : all) {
       auto* drawing = dynamic_cast<IPlotDrawing*>(named);
-      if (drawing == nullptr || named->GetTypeName().ToUtf8().rfind(typeName, 0) != 0) continue;
+      if (drawing != nullptr && named->GetTypeName().ToUtf8().rfind(typeName, 0) == 0 &&
+          drawing->GetDrawingID() > after && drawing->GetProbeHitProvider() != nullptr)
+        drawings.push_back(drawing);
+    }
+    return drawings;
+  }
+  // The probe-hit providers of those drawings.
+  std::vector<IProbeHitProvider*> ProvidersOf(const std::string& typeName, long after = -1) {
+    std::vector<IProbeHitProvider*> providers;
+    for (IPlotDrawing* drawing : DrawingsOf(typeName, after)) {
       IProbeHitProvider* provider = drawing->GetProbeHitProvider();
-      if (provider != nullptr &&
-          std::find(providers.begin(), providers.end(), provider) == providers.end())
+      if (std::find(providers.begin(), providers.end(), provider) == providers.end())
         providers.push_back(provider);
     }
     return providers;
+  }
+  // The highest drawing id of the plot.
+  long LastDrawingID() {
+    long last = -1;
+    for (IPlotDrawing* drawing : DrawingsOf("")) last = std::max(last, drawing->GetDrawingID());
+    return last;
   }
   std::unique_ptr<IPlotProbeHit> Ask(const std::vector<IProbeHitProvider*>& providers, int x,
                                      int y) {
@@ -189,6 +204,13 @@ const std::string kComplexCurve = "add-trace P 1 1 complex Continuous gen 30\n";
 const std::string kNote = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
+const std::string kMarkerOnPolar = "add-marker P m1 \"Trace 1 : Polar\" 10\n";
+const std::string kFloating = "legend-option P dock none\n";
+// The rows below the graph where an x-marker's tag is drawn (below the delta between two).
+constexpr int kTagRows = kHeight - 22;
+// A marker whose label lies clear of the marker table.
+const std::string kPolarMarker = "add-marker P m1 \"Trace 1 : Polar\" 25\n";
+const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 20\n";
 // The two curves without a docked legend.
 const std::string kTwoRealCurves =
     "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
@@ -240,6 +262,42 @@ const HitCase kCases[] = {
      "Note", "Legend"},
     {"digital-note-tick", 24, kTwoRealCurves + "add-note P \"A note over the ticks\" 3000 8600\n",
      "Note", "X Axis"},
+    // Notes on the kinds above that have none yet.
+    {"pattern-note-grid", 3, kComplexCurve + kNote, "Note", "Polar Grid"},
+    {"smith-contour-note-grid", 8, kContour + kNote, "Note", "Polar Grid", kSmithStep},
+    {"nyquist-note-grid", 23, kComplexCurve + "add-note P \"A note over the border\" 1000 5000\n",
+     "Note", "Cartesian Grid"},
+    // A marker's label and the marker table on every kind that shows markers.
+    {"polar-marker-grid", 2, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
+    {"pattern-marker-grid", 3, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
+    {"smith-marker-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kPolarMarker,
+     "Marker: m1", "Polar Grid", kSmithStep},
+    {"constellation-marker-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "Marker: m1",
+     "Cartesian Grid"},
+    {"bode-marker-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "Marker: m1", "Cartesian Grid"},
+    {"stacked-marker-grid", 21, kRealCurves + kMarkerOnCartesian, "Marker: m1", "Cartesian Grid"},
+    {"nyquist-marker-grid", 23, kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 6.2832\n",
+     "Marker: m1", "Cartesian Grid"},
+    {"digital-marker-table-tick", 24, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "X Axis"},
+    {"polar-marker-table-grid", 2, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
+    {"pattern-marker-table-grid", 3, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
+    {"smith-marker-table-grid", 4,
+     "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kMarkerOnPolar, "MarkerLegend",
+     "Polar Grid", kSmithStep},
+    {"constellation-marker-table-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "Cartesian Grid"},
+    {"bode-marker-table-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "MarkerLegend", "Cartesian Grid"},
+    {"stacked-marker-table-grid", 21, kRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "Cartesian Grid"},
+    {"nyquist-marker-table-grid", 23,
+     kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 10\n", "MarkerLegend",
+     "Cartesian Grid"},
+    // The x-marker of the digital plot over its X axis.
+    {"digital-xmarker-tick", 24, kTwoRealCurves + "add-xmarker P 20\n", "Cartesian X Cursor",
+     "X Axis"},
     // The data table: a note over its cells and grid lines.
     {"datatable-note-table", 25, "add-trace P 1 1 real Continuous gen 41\n" + kNote, "Note",
      "Data Table"},
@@ -335,18 +393,25 @@ struct BoxCase {
   std::string setup;  // scenario lines for the plot "P" before the box is added
   std::string add;    // the lines that add the box
   std::string item;   // the type name (its start) of the box's drawing
+  // A box drawn with a frame (and perhaps a shadow); else a text without one (a marker's label),
+  // whose box is the bounding box of its pixels.
+  bool framed = true;
+  // The first pixel row searched: an x-marker's tag below the line it ends.
+  int fromRow = 0;
 };
 
 class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInterface<BoxCase> {
  protected:
   // The box as drawn: the pixels the box's lines changed, near where the box answers at every
-  // third pixel; its top row and left column are its outermost changed pixels, its right column
-  // the last changed pixel along its top row and its bottom row the last along its left column
-  // (a shadow below and to the right starts past both).
+  // third pixel; its top row is the first of them wider than a line (an x-marker's line runs into
+  // its tag), its left column where that row starts, its right column the last changed pixel
+  // along that row and its bottom row the last along its left column (a shadow below and to the
+  // right starts past both). A text's box bounds all its pixels.
   bool FindDrawnBox(const golden::Image& before, const golden::Image& after,
-                    const std::vector<IProbeHitProvider*>& items, RECT& box) {
+                    const std::vector<IProbeHitProvider*>& items, bool framed, int fromRow,
+                    RECT& box) {
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
-    for (int y = 0; y < kHeight; y += kStep)
+    for (int y = fromRow; y < kHeight; y += kStep)
       for (int x = 0; x < kWidth; x += kStep)
         if (Ask(items, x, y)) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -354,7 +419,7 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     if (x1 < 0) return false;
     const auto changed = [&](int x, int y) {
       return x >= std::max(0, x0 - kStep) && x <= std::min(kWidth - 1, x1 + kStep) &&
-             y >= std::max(0, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
+             y >= std::max(fromRow, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
              before.At(x, y) != after.At(x, y);
     };
     box = RECT{kWidth, kHeight, -1, -1};
@@ -363,8 +428,19 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
         if (changed(x, y)) {
           box.left = std::min<long>(box.left, x);
           box.top = std::min<long>(box.top, y);
+          box.right = std::max<long>(box.right, x);
+          box.bottom = std::max<long>(box.bottom, y);
         }
     if (box.left >= kWidth) return false;
+    if (!framed) return box.right - box.left > 4 && box.bottom - box.top > 4;
+    // The frame's top row: the first with more changed pixels than a line running into it has.
+    for (box.top = 0; box.top < kHeight; ++box.top) {
+      int n = 0;
+      for (int x = 0; x < kWidth; ++x) n += changed(x, box.top) ? 1 : 0;
+      if (n > 4) break;
+    }
+    if (box.top >= kHeight) return false;
+    for (box.left = 0; box.left < kWidth && !changed(box.left, box.top);) ++box.left;
     for (int x = box.left; x < kWidth; ++x)
       if (changed(x, box.top)) box.right = x;
     for (int y = box.top; y < kHeight; ++y)
@@ -377,15 +453,29 @@ TEST_P(BoxEdgeScenarioTest, EveryPixelOfTheBoxsEdgesAnswersAsTheBox) {
   const BoxCase& c = GetParam();
   std::ostringstream text;
   text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
-       << c.setup << "render P box-before.png\n"
-       << c.add << "render P box-after.png\n";
+       << c.setup << "render P box-before.png\n";
   ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  // The box's drawings: those the added lines made, or those of the plot from the start.
+  const long last = c.add.empty() ? -1 : LastDrawingID();
+  ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
+  const std::vector<IPlotDrawing*> drawings = DrawingsOf(c.item, last);
+  ASSERT_FALSE(drawings.empty()) << c.item;
+  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item, last);
+  if (c.add.empty()) {
+    // A box the plot draws from the start (the legend): the picture before it is the plot with
+    // the box hidden.
+    std::string ids;
+    for (IPlotDrawing* drawing : drawings) ids += " " + std::to_string(drawing->GetDrawingID());
+    ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-before.png\nshow P" + ids +
+                    "\nrender P box-after.png\n"))
+        << c.name << "\n"
+        << m_log.str();
+  }
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
-  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item);
-  ASSERT_FALSE(items.empty()) << c.item;
   RECT box{};
-  ASSERT_TRUE(FindDrawnBox(before, after, items, box)) << c.name << ": no " << c.item << " drawn";
+  ASSERT_TRUE(FindDrawnBox(before, after, items, c.framed, c.fromRow, box))
+      << c.name << ": no " << c.item << " drawn";
   // The four edges, each pixel of them (the corners twice).
   std::vector<POINT> edges;
   for (long x = box.left; x <= box.right; ++x) {
@@ -428,7 +518,60 @@ const BoxCase kBoxCases[] = {
     {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
     {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
     {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
+    {"pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 16 16\n", kNoteOver, "Note"},
+    // The marker table on every kind that shows markers.
     {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    {"polar-marker-table", 2, kComplexCurve, kPolarMarker, "MarkerLegend"},
+    {"pattern-marker-table", 3, kComplexCurve, kPolarMarker, "MarkerLegend"},
+    {"smith-marker-table", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
+     "MarkerLegend"},
+    {"constellation-marker-table", 6, kTwoRealCurves,
+     "add-marker P m1 \"Trace 1 : Cartesian\" 20\n", "MarkerLegend"},
+    {"stacked-marker-table", 21, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    {"nyquist-marker-table", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
+     "MarkerLegend"},
+    {"digital-marker-table", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    // A marker's label on every kind that shows markers.
+    {"rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"polar-marker-label", 2, kComplexCurve, kPolarMarker, "Marker: m1", false},
+    {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
+    {"smith-marker-label", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
+     "Marker: m1", false},
+    {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "Marker: m1", false},
+    {"stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"nyquist-marker-label", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
+     "Marker: m1", false},
+    {"digital-marker-label", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 35\n",
+     "Marker: m1", false},
+    // The legend, floating, on every kind that shows it so.
+    {"rect-legend", 1, kTwoRealCurves + kFloating, "", "Legend"},
+    {"polar-legend", 2, kComplexCurve + kFloating, "", "Legend"},
+    {"pattern-legend", 3, kComplexCurve + kFloating, "", "Legend"},
+    {"smith-legend", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kFloating, "",
+     "Legend"},
+    {"eye-legend", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n" + kFloating, "", "Legend"},
+    {"constellation-legend", 6, kTwoRealCurves + kFloating, "", "Legend"},
+    {"bode-legend", 20, kComplexCurve + kFloating, "", "Legend"},
+    {"nyquist-legend", 23, kComplexCurve + kFloating, "", "Legend"},
+    // An x-marker's tag on every kind that shows x-markers.
+    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
+     kTagRows},
+    // The delta-marker table beside the marker table.
+    {"rect-delta-table", 1,
+     kTwoRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 10\n" +
+         "add-marker P m2 \"Trace 1 : Cartesian\" 30\n",
+     "add-delta-marker P d1 \"Trace 1 : Cartesian\" 10 d2 \"Trace 1 : Cartesian\" 30\n",
      "MarkerLegend"},
 };
 
