@@ -354,6 +354,7 @@ TEST_F(PointingTest, AMarkerOnAPolarChartsRightOrLowestEdgeIsDrawnAndHit) {
   m_log.str("");
   ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
   ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
+  EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
   for (const char* name : {"right", "top", "lowest"}) {
     const std::vector<IProbeHitProvider*> marker = ProvidersOf(std::string("Marker: ") + name);
     ASSERT_FALSE(marker.empty()) << name;
