@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -18,8 +19,10 @@
 #include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
 #include "plot/BasePlotView.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IProbeHitProvider.h"
@@ -64,20 +67,35 @@ class PointingTest : public InProcessRectangularTest {
   PlotDoc& PlotDocOf(const std::string& name) {
     return *dynamic_cast<PlotDoc*>(m_host.Find(name)->wrapper.get());
   }
-  // The probe-hit providers of the shown drawings whose type name starts so.
-  std::vector<IProbeHitProvider*> ProvidersOf(const std::string& typeName) {
+  // The drawings whose type name starts so and that answer probes, those with a drawing id above
+  // `after` only (the ones a step added).
+  std::vector<IPlotDrawing*> DrawingsOf(const std::string& typeName, long after = -1) {
     std::vector<INamedDrawing3D*> all;
     PlotDocOf("P").GetAllDrawings(all);
-    std::vector<IProbeHitProvider*> providers;
+    std::vector<IPlotDrawing*> drawings;
     for (INamedDrawing3D* named : all) {
       auto* drawing = dynamic_cast<IPlotDrawing*>(named);
-      if (drawing == nullptr || named->GetTypeName().ToUtf8().rfind(typeName, 0) != 0) continue;
+      if (drawing != nullptr && named->GetTypeName().ToUtf8().rfind(typeName, 0) == 0 &&
+          drawing->GetDrawingID() > after && drawing->GetProbeHitProvider() != nullptr)
+        drawings.push_back(drawing);
+    }
+    return drawings;
+  }
+  // The probe-hit providers of those drawings.
+  std::vector<IProbeHitProvider*> ProvidersOf(const std::string& typeName, long after = -1) {
+    std::vector<IProbeHitProvider*> providers;
+    for (IPlotDrawing* drawing : DrawingsOf(typeName, after)) {
       IProbeHitProvider* provider = drawing->GetProbeHitProvider();
-      if (provider != nullptr &&
-          std::find(providers.begin(), providers.end(), provider) == providers.end())
+      if (std::find(providers.begin(), providers.end(), provider) == providers.end())
         providers.push_back(provider);
     }
     return providers;
+  }
+  // The highest drawing id of the plot.
+  long LastDrawingID() {
+    long last = -1;
+    for (IPlotDrawing* drawing : DrawingsOf("")) last = std::max(last, drawing->GetDrawingID());
+    return last;
   }
   std::unique_ptr<IPlotProbeHit> Ask(const std::vector<IProbeHitProvider*>& providers, int x,
                                      int y) {
@@ -186,6 +204,13 @@ const std::string kComplexCurve = "add-trace P 1 1 complex Continuous gen 30\n";
 const std::string kNote = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
+const std::string kMarkerOnPolar = "add-marker P m1 \"Trace 1 : Polar\" 10\n";
+const std::string kFloating = "legend-option P dock none\n";
+// The rows below the graph where an x-marker's tag is drawn (below the delta between two).
+constexpr int kTagRows = kHeight - 22;
+// A marker whose label lies clear of the marker table.
+const std::string kPolarMarker = "add-marker P m1 \"Trace 1 : Polar\" 25\n";
+const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 20\n";
 // The two curves without a docked legend.
 const std::string kTwoRealCurves =
     "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
@@ -237,6 +262,42 @@ const HitCase kCases[] = {
      "Note", "Legend"},
     {"digital-note-tick", 24, kTwoRealCurves + "add-note P \"A note over the ticks\" 3000 8600\n",
      "Note", "X Axis"},
+    // Notes on the kinds above that have none yet.
+    {"pattern-note-grid", 3, kComplexCurve + kNote, "Note", "Polar Grid"},
+    {"smith-contour-note-grid", 8, kContour + kNote, "Note", "Polar Grid", kSmithStep},
+    {"nyquist-note-grid", 23, kComplexCurve + "add-note P \"A note over the border\" 1000 5000\n",
+     "Note", "Cartesian Grid"},
+    // A marker's label and the marker table on every kind that shows markers.
+    {"polar-marker-grid", 2, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
+    {"pattern-marker-grid", 3, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
+    {"smith-marker-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kPolarMarker,
+     "Marker: m1", "Polar Grid", kSmithStep},
+    {"constellation-marker-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "Marker: m1",
+     "Cartesian Grid"},
+    {"bode-marker-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "Marker: m1", "Cartesian Grid"},
+    {"stacked-marker-grid", 21, kRealCurves + kMarkerOnCartesian, "Marker: m1", "Cartesian Grid"},
+    {"nyquist-marker-grid", 23, kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 6.2832\n",
+     "Marker: m1", "Cartesian Grid"},
+    {"digital-marker-table-tick", 24, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "X Axis"},
+    {"polar-marker-table-grid", 2, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
+    {"pattern-marker-table-grid", 3, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
+    {"smith-marker-table-grid", 4,
+     "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kMarkerOnPolar, "MarkerLegend",
+     "Polar Grid", kSmithStep},
+    {"constellation-marker-table-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "Cartesian Grid"},
+    {"bode-marker-table-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "MarkerLegend", "Cartesian Grid"},
+    {"stacked-marker-table-grid", 21, kRealCurves + kMarkerOnCartesian, "MarkerLegend",
+     "Cartesian Grid"},
+    {"nyquist-marker-table-grid", 23,
+     kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 10\n", "MarkerLegend",
+     "Cartesian Grid"},
+    // The x-marker of the digital plot over its X axis.
+    {"digital-xmarker-tick", 24, kTwoRealCurves + "add-xmarker P 20\n", "Cartesian X Cursor",
+     "X Axis"},
     // The data table: a note over its cells and grid lines.
     {"datatable-note-table", 25, "add-trace P 1 1 real Continuous gen 41\n" + kNote, "Note",
      "Data Table"},
@@ -279,6 +340,31 @@ TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
   EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
 }
 
+// A marker on the rightmost or the lowest pixel of a polar chart's circle lies on the chart, as
+// one on its topmost pixel does: its label is drawn and answers a press. The trace's points at 0,
+// 90 and 270 degrees lie on the unit circle, the edge of the chart's circle.
+TEST_F(PointingTest, AMarkerOnAPolarChartsRightOrLowestEdgeIsDrawnAndHit) {
+  std::ofstream(m_out / "circle.csv") << "f,re,im\n0,1,0\n1,0,1\n2,-1,0\n3,0,-1\n4,0.5,0\n";
+  std::ofstream(m_out / "edges.scn")
+      << "create P\ninit P 2 " << kWidth << " " << kHeight
+      << "\nadd-trace P 1 1 complex Continuous csv circle.csv f re im\n"
+      << "legend-option P dock right\n"
+      << "add-marker P right \"Trace 1 : Polar\" 0\nadd-marker P top \"Trace 1 : Polar\" 1\n"
+      << "add-marker P lowest \"Trace 1 : Polar\" 3\nrender P edges.png\n";
+  m_log.str("");
+  ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
+  ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
+  EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
+  for (const char* name : {"right", "top", "lowest"}) {
+    const std::vector<IProbeHitProvider*> marker = ProvidersOf(std::string("Marker: ") + name);
+    ASSERT_FALSE(marker.empty()) << name;
+    bool hit = false;
+    for (int y = 0; y < kHeight && !hit; y += 2)
+      for (int x = 0; x < kWidth && !hit; x += 2) hit = Ask(marker, x, y) != nullptr;
+    EXPECT_TRUE(hit) << "the label of the marker at the " << name << " is drawn nowhere";
+  }
+}
+
 // The statistical eye's cloud is its trace, as the eye's cloud is: a press on it picks the trace
 // and shows its tooltip, the rail and the crossing alike; once the cloud is hidden, it is not.
 TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
@@ -308,18 +394,25 @@ struct BoxCase {
   std::string setup;  // scenario lines for the plot "P" before the box is added
   std::string add;    // the lines that add the box
   std::string item;   // the type name (its start) of the box's drawing
+  // A box drawn with a frame (and perhaps a shadow); else a text without one (a marker's label),
+  // whose box is the bounding box of its pixels.
+  bool framed = true;
+  // The first pixel row searched: an x-marker's tag below the line it ends.
+  int fromRow = 0;
 };
 
 class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInterface<BoxCase> {
  protected:
   // The box as drawn: the pixels the box's lines changed, near where the box answers at every
-  // third pixel; its top row and left column are its outermost changed pixels, its right column
-  // the last changed pixel along its top row and its bottom row the last along its left column
-  // (a shadow below and to the right starts past both).
+  // third pixel; its top row is the first of them wider than a line (an x-marker's line runs into
+  // its tag), its left column where that row starts, its right column the last changed pixel
+  // along that row and its bottom row the last along its left column (a shadow below and to the
+  // right starts past both). A text's box bounds all its pixels.
   bool FindDrawnBox(const golden::Image& before, const golden::Image& after,
-                    const std::vector<IProbeHitProvider*>& items, RECT& box) {
+                    const std::vector<IProbeHitProvider*>& items, bool framed, int fromRow,
+                    RECT& box) {
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
-    for (int y = 0; y < kHeight; y += kStep)
+    for (int y = fromRow; y < kHeight; y += kStep)
       for (int x = 0; x < kWidth; x += kStep)
         if (Ask(items, x, y)) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -327,7 +420,7 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     if (x1 < 0) return false;
     const auto changed = [&](int x, int y) {
       return x >= std::max(0, x0 - kStep) && x <= std::min(kWidth - 1, x1 + kStep) &&
-             y >= std::max(0, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
+             y >= std::max(fromRow, y0 - kStep) && y <= std::min(kHeight - 1, y1 + kStep) &&
              before.At(x, y) != after.At(x, y);
     };
     box = RECT{kWidth, kHeight, -1, -1};
@@ -336,8 +429,19 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
         if (changed(x, y)) {
           box.left = std::min<long>(box.left, x);
           box.top = std::min<long>(box.top, y);
+          box.right = std::max<long>(box.right, x);
+          box.bottom = std::max<long>(box.bottom, y);
         }
     if (box.left >= kWidth) return false;
+    if (!framed) return box.right - box.left > 4 && box.bottom - box.top > 4;
+    // The frame's top row: the first with more changed pixels than a line running into it has.
+    for (box.top = 0; box.top < kHeight; ++box.top) {
+      int n = 0;
+      for (int x = 0; x < kWidth; ++x) n += changed(x, box.top) ? 1 : 0;
+      if (n > 4) break;
+    }
+    if (box.top >= kHeight) return false;
+    for (box.left = 0; box.left < kWidth && !changed(box.left, box.top);) ++box.left;
     for (int x = box.left; x < kWidth; ++x)
       if (changed(x, box.top)) box.right = x;
     for (int y = box.top; y < kHeight; ++y)
@@ -350,15 +454,29 @@ TEST_P(BoxEdgeScenarioTest, EveryPixelOfTheBoxsEdgesAnswersAsTheBox) {
   const BoxCase& c = GetParam();
   std::ostringstream text;
   text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
-       << c.setup << "render P box-before.png\n"
-       << c.add << "render P box-after.png\n";
+       << c.setup << "render P box-before.png\n";
   ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  // The box's drawings: those the added lines made, or those of the plot from the start.
+  const long last = c.add.empty() ? -1 : LastDrawingID();
+  ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
+  const std::vector<IPlotDrawing*> drawings = DrawingsOf(c.item, last);
+  ASSERT_FALSE(drawings.empty()) << c.item;
+  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item, last);
+  if (c.add.empty()) {
+    // A box the plot draws from the start (the legend): the picture before it is the plot with
+    // the box hidden.
+    std::string ids;
+    for (IPlotDrawing* drawing : drawings) ids += " " + std::to_string(drawing->GetDrawingID());
+    ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-before.png\nshow P" + ids +
+                    "\nrender P box-after.png\n"))
+        << c.name << "\n"
+        << m_log.str();
+  }
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
-  const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item);
-  ASSERT_FALSE(items.empty()) << c.item;
   RECT box{};
-  ASSERT_TRUE(FindDrawnBox(before, after, items, box)) << c.name << ": no " << c.item << " drawn";
+  ASSERT_TRUE(FindDrawnBox(before, after, items, c.framed, c.fromRow, box))
+      << c.name << ": no " << c.item << " drawn";
   // The four edges, each pixel of them (the corners twice).
   std::vector<POINT> edges;
   for (long x = box.left; x <= box.right; ++x) {
@@ -401,7 +519,60 @@ const BoxCase kBoxCases[] = {
     {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
     {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
     {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
+    {"pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 16 16\n", kNoteOver, "Note"},
+    // The marker table on every kind that shows markers.
     {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    {"polar-marker-table", 2, kComplexCurve, kPolarMarker, "MarkerLegend"},
+    {"pattern-marker-table", 3, kComplexCurve, kPolarMarker, "MarkerLegend"},
+    {"smith-marker-table", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
+     "MarkerLegend"},
+    {"constellation-marker-table", 6, kTwoRealCurves,
+     "add-marker P m1 \"Trace 1 : Cartesian\" 20\n", "MarkerLegend"},
+    {"stacked-marker-table", 21, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    {"nyquist-marker-table", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
+     "MarkerLegend"},
+    {"digital-marker-table", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
+     "MarkerLegend"},
+    // A marker's label on every kind that shows markers.
+    {"rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"polar-marker-label", 2, kComplexCurve, kPolarMarker, "Marker: m1", false},
+    {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
+    {"smith-marker-label", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
+     "Marker: m1", false},
+    {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+     "Marker: m1", false},
+    {"stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    {"nyquist-marker-label", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
+     "Marker: m1", false},
+    {"digital-marker-label", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 35\n",
+     "Marker: m1", false},
+    // The legend, floating, on every kind that shows it so.
+    {"rect-legend", 1, kTwoRealCurves + kFloating, "", "Legend"},
+    {"polar-legend", 2, kComplexCurve + kFloating, "", "Legend"},
+    {"pattern-legend", 3, kComplexCurve + kFloating, "", "Legend"},
+    {"smith-legend", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kFloating, "",
+     "Legend"},
+    {"eye-legend", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n" + kFloating, "", "Legend"},
+    {"constellation-legend", 6, kTwoRealCurves + kFloating, "", "Legend"},
+    {"bode-legend", 20, kComplexCurve + kFloating, "", "Legend"},
+    {"nyquist-legend", 23, kComplexCurve + kFloating, "", "Legend"},
+    // An x-marker's tag on every kind that shows x-markers.
+    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
+     kTagRows},
+    {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
+     kTagRows},
+    // The delta-marker table beside the marker table.
+    {"rect-delta-table", 1,
+     kTwoRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 10\n" +
+         "add-marker P m2 \"Trace 1 : Cartesian\" 30\n",
+     "add-delta-marker P d1 \"Trace 1 : Cartesian\" 10 d2 \"Trace 1 : Cartesian\" 30\n",
      "MarkerLegend"},
 };
 
@@ -410,6 +581,103 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCas
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
+                         });
+
+// --- Snapping to the nearest data point, on a rectangular plot and a polar chart
+
+struct SnapKind {
+  const char* name;
+  int plotType;
+  std::string setup;  // two traces of the same samples, whose vertices lie 30 to 45 pixels apart
+};
+
+class NearestVertexSnapTest : public PointingTest, public ::testing::WithParamInterface<SnapKind> {
+ protected:
+  // The shown curves by drawing id, the first trace's first.
+  std::vector<const ICurveDrawing*> Curves() {
+    std::vector<INamedDrawing3D*> all;
+    PlotDocOf("P").GetAllDrawings(all);
+    std::vector<const ICurveDrawing*> curves;
+    for (INamedDrawing3D* named : all)
+      if (const auto* curve = dynamic_cast<const ICurveDrawing*>(named)) curves.push_back(curve);
+    std::sort(curves.begin(), curves.end(), [](const ICurveDrawing* a, const ICurveDrawing* b) {
+      return a->GetDrawingID() < b->GetDrawingID();
+    });
+    return curves;
+  }
+  // Where the curve's data points are drawn, in point order.
+  std::vector<POINT> VertexPixels(const ICurveDrawing& curve) {
+    const IPlotCoordinate* coordinate = PlotDocOf("P").GetPlotCoordinate();
+    std::vector<std::vector<Value>> points;
+    unsigned component = 0;
+    std::vector<POINT> pixels;
+    if (coordinate == nullptr ||
+        !coordinate->GetCurveDataPoints(points, component, curve.GetDrawingID()))
+      return pixels;
+    for (const std::vector<Value>& point : points) {
+      int x = 0, y = 0;
+      if (coordinate->GetScreenCoordinateByPlot(x, y, point, curve.GetDrawingID(), View()))
+        pixels.push_back(POINT{x, y});
+    }
+    return pixels;
+  }
+  CPlotSnappedData SnapAt(const POINT& p) { return View().Snap(p.x, p.y, View()); }
+};
+
+TEST_P(NearestVertexSnapTest, TheNearestDataPointIsTakenWithinReach) {
+  const SnapKind& k = GetParam();
+  ASSERT_TRUE(Run("create P\ninit P " + std::to_string(k.plotType) + " " + std::to_string(kWidth) +
+                  " " + std::to_string(kHeight) + "\n" + k.setup + "render P snap.png\n"))
+      << m_log.str();
+  const std::vector<const ICurveDrawing*> curves = Curves();
+  ASSERT_EQ(curves.size(), 2u) << k.name;
+  const std::vector<POINT> v = VertexPixels(*curves[0]);
+  ASSERT_GE(v.size(), 4u) << k.name;
+  const auto isPoint = [&](const CPlotSnappedData& s, int index) {
+    return s.m_kind == CPlotSnappedData::kCurveDataPoint && s.m_index3 == index &&
+           s.m_pCurveDrawing == curves[0];
+  };
+  const POINT a = v[1], b = v[2];
+  const auto along = [&](int num, int den) {
+    return POINT{a.x + (b.x - a.x) * num / den, a.y + (b.y - a.y) * num / den};
+  };
+  // On a vertex, and between two nearer the one or the other. Both curves have a vertex at
+  // each place: the tie goes to the first curve.
+  EXPECT_TRUE(isPoint(SnapAt(a), 1)) << k.name << ": on the vertex";
+  EXPECT_TRUE(isPoint(SnapAt(along(1, 3)), 1)) << k.name << ": nearer the first";
+  EXPECT_TRUE(isPoint(SnapAt(along(2, 3)), 2)) << k.name << ": nearer the second";
+  // Far from every vertex (and so from every line between them): nothing.
+  POINT far{0, 0};
+  long long farthest = 0;
+  for (long y = 0; y < kHeight; y += 10)
+    for (long x = 0; x < kWidth; x += 10) {
+      long long nearest = -1;
+      for (const POINT& p : v) {
+        const long long d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (nearest < 0 || d < nearest) nearest = d;
+      }
+      if (nearest > farthest) farthest = nearest, far = POINT{x, y};
+    }
+  ASSERT_GT(farthest, 60 * 60) << k.name;
+  EXPECT_EQ(SnapAt(far).m_kind, CPlotSnappedData::kNothing)
+      << k.name << ": at " << far.x << ", " << far.y;
+  // No curve shown: nothing, on a vertex too.
+  ASSERT_TRUE(Run("hide P " + std::to_string(curves[0]->GetDrawingID()) + " " +
+                  std::to_string(curves[1]->GetDrawingID()) + "\n"))
+      << m_log.str();
+  EXPECT_EQ(SnapAt(a).m_kind, CPlotSnappedData::kNothing) << k.name << ": no curve shown";
+}
+
+const SnapKind kSnapKinds[] = {
+    {"rectangular", 1,
+     "add-trace P 1 1 real Continuous gen 9\nadd-trace P 2 1 real Continuous gen 9\n"},
+    {"polar", 2,
+     "add-trace P 1 1 complex Continuous gen 8\nadd-trace P 2 1 complex Continuous gen 8\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NearestVertexSnapTest, ::testing::ValuesIn(kSnapKinds),
+                         [](const ::testing::TestParamInfo<SnapKind>& info) {
+                           return std::string(info.param.name);
                          });
 
 // --- The hover and the marker mode over curves and markers

@@ -11,6 +11,7 @@
 #include "cartesian/CartesianScreenDataTransform.h"
 #include "cartesian/ConstellationCurveDrawing.h"
 #include "datamodel/PrimarySweepResolveInfo.h"
+#include "engine/NearestVertexSnap.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/units/Units.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kProbeBox = 4;
 constexpr int kSnapBox = 40;
-constexpr double kSnapStartDistance = 10000.0;
 
 bool Equal14(double a, double b) { return core::IsEqual(a, b, 1e-14, 0.0); }
 
@@ -334,9 +334,8 @@ bool CartesianCurveGroup::InterpolateCurveAtX(std::vector<Value>& out, double x,
 CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& view, bool xOnly,
                                              bool fallback) const {
   KX_ASSERT(m_validity.IsValid() && "m_validity.IsValid()");
-  CPlotSnappedData result;
   CScreen3DDevice* device = view.GetScreenDevice();
-  if (m_data.GetNumCurves() == 0 || device == nullptr) return result;
+  if (m_data.GetNumCurves() == 0 || device == nullptr) return CPlotSnappedData();
   IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
   std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
   std::list<CurveProbe::Result> records;
@@ -349,29 +348,15 @@ CPlotSnappedData CartesianCurveGroup::DoSnap(int x, int y, IPlotRefreshContext& 
     ICurveDrawing* curve = m_data.GetCurve(id);
     return curve != nullptr && view.IsDrawingVisibleInView(curve) ? curve : nullptr;
   };
-  double best = kSnapStartDistance;
-  for (const CurveProbe::Result& r : records) {
-    if (r.isCurve) continue;
-    ICurveDrawing* curve = visibleMember(r.m_curveID);
-    if (curve == nullptr) continue;
-    std::vector<Value> values;
-    if (!GetSnappedPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
-                               static_cast<unsigned>(r.indexInSegment)))
-      continue;
-    int px = 0, py = 0;
-    if (!GetScreenCoordinateByPlot(px, py, values, r.m_curveID, view)) continue;
-    long long d = static_cast<long long>(px - x) * (px - x);
-    if (!xOnly) d += static_cast<long long>(py - y) * (py - y);
-    if (static_cast<double>(d) < best) {
-      best = static_cast<double>(d);
-      result.m_kind = CPlotSnappedData::kCurveDataPoint;
-      result.m_index1 = static_cast<int>(r.indexInSegment);
-      result.m_index2 = static_cast<int>(r.segmentTag);
-      result.m_index3 = static_cast<int>(r.pointIndex);
-      result.m_pCurveDrawing = curve;
-      result.m_values = values;
-    }
-  }
+  CPlotSnappedData result = NearestVertexSnap::Find(
+      records, x, y, xOnly, [&](const CurveProbe::Result& r, NearestVertexSnap::Vertex& vertex) {
+        vertex.curve = visibleMember(r.m_curveID);
+        return vertex.curve != nullptr &&
+               GetSnappedPointValues(vertex.values, *vertex.curve,
+                                     static_cast<unsigned>(r.segmentTag),
+                                     static_cast<unsigned>(r.indexInSegment)) &&
+               GetScreenCoordinateByPlot(vertex.x, vertex.y, vertex.values, r.m_curveID, view);
+      });
   if (result.m_kind != CPlotSnappedData::kNothing || !fallback) return result;
   for (const CurveProbe::Result& r : records) {
     if (!r.isCurve) continue;

@@ -369,7 +369,12 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   // 12. Probe parts.
   if (probe != nullptr) {
     probe->AddLineSegment(kLinePart, X, boxTop, X, lineTop);
-    probe->AddRectReturnID(kBoxPart, CRect(left, bottom, right, top));
+    // The outline along device row `top` lies on the pixel row whose lower edge that row is,
+    // which a press there names as top + 1; the current marker's outline, two pixels wide,
+    // reaches one further out on every side: the box's whole border is the tag's.
+    const int reach = current ? 1 : 0;
+    probe->AddRectReturnID(kBoxPart,
+                           CRect(left - reach, bottom - reach, right + reach, top + 1 + reach));
   }
 }
 

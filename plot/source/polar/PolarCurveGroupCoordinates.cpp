@@ -6,6 +6,7 @@
 
 #include "attributes/PolarLayoutAttribute.h"
 #include "engine/DataUtil.h"
+#include "engine/NearestVertexSnap.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -33,11 +34,9 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 57.295779513082;
-// The box (pixels) a probe and a snap look in, and the squared pixel distance a snapped vertex
-// must be nearer than.
+// The box (pixels) a probe and a snap look in.
 constexpr int kPolarProbeBox = 4;
 constexpr int kPolarSnapBox = 40;
-constexpr long long kPolarSnapStartDistance = 10000;
 
 Value Plain(double v) { return Value(v, Units::knone); }
 
@@ -181,7 +180,9 @@ bool PolarCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& vi
   view.ScreenToDeviceY(device, bottom);
   CRect screen(r.left, top, r.right, bottom);
   screen.NormalizeRect();
-  return screen.PtInRect(POINT{x, y}) != 0;
+  // Its right column and bottom row are inside, as its left and top ones are: a point drawn on
+  // the circle's rightmost or lowest pixel (a marker there) belongs to the chart.
+  return screen.left <= x && x <= screen.right && screen.top <= y && y <= screen.bottom;
 }
 
 bool PolarCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
@@ -369,46 +370,33 @@ std::unique_ptr<IPlotProbeHit> PolarCurveGroup::ProbeForScreen(int x, int y,
 }
 
 CPlotSnappedData PolarCurveGroup::Snap(int x, int y, IPlotRefreshContext& view) {
-  CPlotSnappedData result;
   CScreen3DDevice* device = view.GetScreenDevice();
-  if (m_curveDetails.empty() || device == nullptr) return result;
+  if (m_curveDetails.empty() || device == nullptr) return CPlotSnappedData();
   KX_ASSERT(!m_bNeedsCurveRebuild);
   std::list<CurveProbe::Result> records;
   {
     std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
-    if (!context) return result;
+    if (!context) return CPlotSnappedData();
     m_pProbe->ProbeScreenPoint(records, device, x, y, kPolarSnapBox);
   }
-  long long best = kPolarSnapStartDistance;
-  for (const CurveProbe::Result& r : records) {
-    if (r.isCurve) continue;
-    ICurveDrawing* curve = GetCurveDrawing(r.m_curveID);
-    if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;
-    // The values of the point's sample; the built point's where it has none.
-    std::vector<Value> values;
-    if (!(r.pointIndex >= 0 && GetCurveValuesAtSweepIndex(values, r.pointIndex, r.m_curveID)) &&
-        !GetBuiltPointValues(values, *curve, static_cast<unsigned>(r.segmentTag),
-                             static_cast<unsigned>(r.indexInSegment)))
-      continue;
-    int px = 0, py = 0;
-    if (!GetScreenCoordinateByPlot(px, py, values, r.m_curveID, view)) continue;
-    const long long d =
-        static_cast<long long>(py - y) * (py - y) + static_cast<long long>(px - x) * (px - x);
-    if (d >= best) continue;
-    best = d;
-    result = CPlotSnappedData();
-    result.m_kind = CPlotSnappedData::kCurveDataPoint;
-    result.m_index1 = static_cast<int>(r.indexInSegment);
-    result.m_index2 = static_cast<int>(r.segmentTag);
-    result.m_index3 = static_cast<int>(r.pointIndex);
-    result.m_pCurveDrawing = curve;
-    result.m_values = values;
-    const ICurveDataSource* source = curve->GetCurveDataSource();
-    Value sweep;
-    if (source != nullptr && m_pDoc != nullptr &&
-        m_pDoc->GetPrimarySweepValueFromDataIndex(sweep, static_cast<unsigned>(r.pointIndex),
-                                                  source->GetID()))
-      result.m_texts.push_back(sweep.GetValueText());
-  }
+  CPlotSnappedData result = NearestVertexSnap::Find(
+      records, x, y, false, [&](const CurveProbe::Result& r, NearestVertexSnap::Vertex& vertex) {
+        vertex.curve = GetCurveDrawing(r.m_curveID);
+        if (vertex.curve == nullptr || !view.IsDrawingVisibleInView(vertex.curve)) return false;
+        // The values of the point's sample; the built point's where it has none.
+        if (!(r.pointIndex >= 0 &&
+              GetCurveValuesAtSweepIndex(vertex.values, r.pointIndex, r.m_curveID)) &&
+            !GetBuiltPointValues(vertex.values, *vertex.curve, static_cast<unsigned>(r.segmentTag),
+                                 static_cast<unsigned>(r.indexInSegment)))
+          return false;
+        return GetScreenCoordinateByPlot(vertex.x, vertex.y, vertex.values, r.m_curveID, view);
+      });
+  const ICurveDataSource* source =
+      result.m_pCurveDrawing != nullptr ? result.m_pCurveDrawing->GetCurveDataSource() : nullptr;
+  Value sweep;
+  if (source != nullptr && m_pDoc != nullptr &&
+      m_pDoc->GetPrimarySweepValueFromDataIndex(sweep, static_cast<unsigned>(result.m_index3),
+                                                source->GetID()))
+    result.m_texts.push_back(sweep.GetValueText());
   return result;
 }
