@@ -8,6 +8,7 @@
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianRangeMaskDataSource.h"
+#include "cartesian/CartesianViewWindowPolicy.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
@@ -405,7 +406,9 @@ void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width)
     pLARA->SetViewWindowMode(mode);
     return;
   }
-  if (!std::isfinite(width)) return;
+  // A width the axis cannot show is refused with its message, not taken to draw nothing.
+  if (!CartesianViewWindowPolicy::TakeWindowWidth(mode, width, GetAxisDetails(AXIS_X), nullptr))
+    return;
   pLARA->SetViewWindowMode(mode);
   pLARA->SetViewWindowWidth(width);
 }
