@@ -407,8 +407,9 @@ void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width)
     return;
   }
   // A width the axis cannot show is refused with its message, not taken to draw nothing.
-  if (!CartesianViewWindowPolicy::TakeWindowWidth(mode, width, GetAxisDetails(AXIS_X), nullptr))
-    return;
+  // A group without curves has no data to judge the width by yet: it is judged when shown.
+  const CartesianAxisDetails* details = GetNumCurves() > 0 ? GetAxisDetails(AXIS_X) : nullptr;
+  if (!CartesianViewWindowPolicy::TakeWindowWidth(mode, width, details, nullptr)) return;
   pLARA->SetViewWindowMode(mode);
   pLARA->SetViewWindowWidth(width);
 }

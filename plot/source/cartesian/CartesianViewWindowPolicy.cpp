@@ -1,6 +1,7 @@
 #include "cartesian/CartesianViewWindowPolicy.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cwchar>
 #include <limits>
@@ -239,8 +240,13 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
                                                 const CartesianAxisDetails* details,
                                                 const IPlotOwner* owner) {
   if (mode == VWM_FULL_WND) return true;
-  const bool positive = std::isfinite(widthSI) && widthSI > 0;
-  if (positive && (!details || CanShowWindow(mode, widthSI, *details))) return true;
+  // No number, or none above 0 in single precision: the attribute's own message.
+  if (!(std::isfinite(widthSI) && widthSI >= FLT_MIN)) {
+    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
+                           {AString::Format(L"%g", widthSI)}, owner);
+    return false;
+  }
+  if (!details || CanShowWindow(mode, widthSI, *details)) return true;
   double smallest = kNaN, largest = kNaN;
   if (!details || !ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
   // The ends as the message shows them are widths the axis takes: rounded inwards.

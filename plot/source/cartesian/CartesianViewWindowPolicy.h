@@ -56,7 +56,8 @@ class PLOT_API CartesianViewWindowPolicy {
   static bool ShownWidths(EViewWindowMode mode, const CartesianAxisDetails& details,
                           double& smallest, double& largest);
   // Takes a moving window's width for the X axis when it can be shown; otherwise posts message
-  // 45199 with the width and the narrowest and widest widths shown, and answers false.
+  // 45152 with the width for one that is no number above 0 in single precision, or 45199 with
+  // the width and the narrowest and widest widths shown, and answers false.
   static bool TakeWindowWidth(EViewWindowMode mode, double widthSI,
                               const CartesianAxisDetails* details, const IPlotOwner* owner);
   static bool ComputeViewWindowIfFollowing(float& x0, float& x1, const CartesianCamSetting& setting,
