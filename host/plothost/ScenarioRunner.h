@@ -425,6 +425,7 @@ class ScenarioRunner {
   // the Cartesian plot took it, "done" for a plot without Cartesian axes or another index, or
   // the refusal of a kind whose axes take no manual range.
   std::string AxisRangeTaken(const std::string& name, int axis);
+  std::string ViewWindowTaken(const Args& a);
   void XAxis(const Args& a);
   void FitX(const Args& a);
   void PlotTitle(const Args& a);

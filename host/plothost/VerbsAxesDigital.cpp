@@ -232,10 +232,12 @@ void ScenarioRunner::Axis(const Args& a) {
   }
   m_out << "axis " << a[0] << " " << a[1] << " " << what;
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
-  m_out << ": "
-        << (what == "range" ? AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767))
-                            : std::string("done"))
-        << "\n";
+  std::string answer = "done";
+  if (what == "range")
+    answer = AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767));
+  else if (what == "view-window")
+    answer = ViewWindowTaken(a);
+  m_out << ": " << answer << "\n";
 }
 
 void ScenarioRunner::XAxis(const Args& a) {

@@ -2,7 +2,6 @@
 // through the axis and grid controller the host reaches, the read-out at a pixel, a zoom of
 // the graph, and the view's context menu around the host's own item.
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -292,6 +291,21 @@ std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis) {
          Number(Units::ConvertToSI(d->m_niceMax, d->m_dataFut));
 }
 
+// Whether every graph of the plot shows the view window asked for: a width the X axis cannot
+// show is refused by the plot with its message.
+std::string ScenarioRunner::ViewWindowTaken(const Args& a) {
+  const int mode = ToInt(a[3], "MODE", 0, 2);
+  const double width = a.size() > 4 ? ToReal(a[4], "WIDTH") : 0.0;
+  for (const ICartesianCurveGroup* group : CartesianGroupsOf(a[0])) {
+    const LineAxisRenderAttribute* x = group->GetAxisAttribute(AXIS_X);
+    if (!x) continue;
+    if (static_cast<int>(x->GetViewWindowMode()) != mode ||
+        (mode != 0 && x->GetViewWindowWidth() != width))
+      return "refused, the X axis cannot show that window (see messages)";
+  }
+  return "done";
+}
+
 // The forms of `axis` that go through the axis and grid controller; false for any other form.
 bool ScenarioRunner::CartesianAxis(const Args& a) {
   const std::string& what = a[2];
@@ -333,9 +347,8 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
     const int mode = ToInt(a[3], "MODE", 0, 2);
     const double width = extra == 2 ? ToReal(a[4], "WIDTH") : 0.0;
     if (axis != AXIS_X) throw Error("only the X axis has a view window");
-    // A moving window is as wide as a positive number single precision holds.
-    if (mode != 0 && !(width >= FLT_MIN && std::isfinite(static_cast<float>(width))))
-      throw Error("a moving view window needs a WIDTH above 0 within single precision");
+    if (mode != 0 && extra != 2) throw Error("a moving view window needs a WIDTH");
+    // The plot takes the width or refuses it with its message (ViewWindowTaken tells which).
     axes.SetXAxisViewWindow(static_cast<EViewWindowMode>(mode), width);
   }
   plot.wrapper->UpdatePlot(true, nullptr);

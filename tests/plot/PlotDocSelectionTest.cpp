@@ -293,14 +293,15 @@ TEST_F(PlotDocSelectionTest, DrawingsSelectedTogetherAndARefusedOneStillComesToT
   Forget();
   EXPECT_TRUE(Doc().SetSelection(clicked, true));
   EXPECT_EQ(Selection(), "1 2");
-  EXPECT_EQ(View().m_log, (Log{"top 1", "top 3", "top 2"}));
+  // Then the views sort again for the selection as it now is ("?": no drawing named).
+  EXPECT_EQ(View().m_log, (Log{"top 1", "top 3", "top 2", "top ?"}));
 
   // Refused first, before anything changed: left as it is and not brought up.
   Manager().m_together[&refused] = {&refused, &partner};
   Forget();
   EXPECT_TRUE(Doc().SetSelection(refused, true));
   EXPECT_EQ(Selection(), "1");
-  EXPECT_EQ(View().m_log, (Log{"top 2"}));
+  EXPECT_EQ(View().m_log, (Log{"top 2", "top ?"}));
 }
 
 TEST_F(PlotDocSelectionTest, AChangeShowsTheCountHandsThePropertiesOverAndRepaints) {

@@ -3,6 +3,9 @@
 // marked in the change record; the recurring rows; and the General tab.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "PropertyTestFixture.h"
 #include "kxcore/command/VelmarCommandInfo.h"
 #include "kxcore/diag/AssertSink.h"
@@ -13,6 +16,7 @@
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/IPropEditor.h"
+#include "kxface/prop/NumberProp.h"
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "kxfacekit/prop/PropTabInfo.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -263,6 +267,43 @@ TEST_F(PropertyFrameworkTest, TheNumberFormatTakesItsRangeAndRefusesEveryOtherNu
       std::vector<std::string> args;
       for (const AString& arg : message.GetArgs()) args.push_back(arg.ToUtf8());
       EXPECT_EQ(args, (std::vector<std::string>{c.shown, "0", "100"}));
+    }
+  }
+}
+
+// A number that is not finite never reaches a setting: the row's cell refuses it as typed, and a
+// row handed the number itself is refused by the setting's range with its message, the setting
+// left as it was and no change recorded.
+TEST_F(PropertyFrameworkTest, NoNumberThatIsNotFiniteReachesANumberSetting) {
+  const double kInf = std::numeric_limits<double>::infinity();
+  const double numbers[] = {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf};
+  MessageManager& messages = GetRecordingMessageManager();
+  for (const wchar_t* name : {L"Field Width", L"Precision"}) {
+    ASSERT_TRUE(Apply(General(), kGeneral, {{name, L"7"}}));
+    const auto list = List(General(), kGeneral);
+    const Property* listed = list->FindProp(name);
+    ASSERT_NE(listed, nullptr);
+    for (const wchar_t* typed : {L"nan", L"inf", L"-inf", L"1e999"}) {
+      const std::unique_ptr<Property> row = listed->Clone();
+      EXPECT_FALSE(row->SetValueText(typed)) << AString(typed).ToUtf8();
+    }
+    for (const double number : numbers) {
+      SCOPED_TRACE(AString(name).ToUtf8() + " " + std::to_string(number));
+      const std::unique_ptr<Property> row = listed->Clone();
+      auto* cell = dynamic_cast<NumberProp*>(row.get());
+      ASSERT_NE(cell, nullptr);
+      cell->SetNumber(number);
+      messages.Clear();
+      auto command = NewCommand();
+      PropChanges changes;
+      changes.push_back({row.get(), PropChange::kValueChanged});
+      EXPECT_FALSE(General().ApplyPropChanges(changes, command.get(), kGeneral));
+      const int now =
+          AString(name) == L"Field Width" ? PlotWide().GetFieldWidth() : PlotWide().GetPrecision();
+      EXPECT_EQ(now, 7);
+      EXPECT_FALSE(Record(*command)->GetOwnerChangeFlags(OwnerID()).any());
+      ASSERT_EQ(messages.GetNumMessages(), 1u);
+      EXPECT_EQ(messages.GetPostedMessage(0).GetMessageID(), 45199);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianRangeMaskDataSource.h"
+#include "cartesian/CartesianViewWindowPolicy.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/Assert.h"
@@ -405,7 +406,10 @@ void CartesianCurveGroup::SetXAxisViewWindow(EViewWindowMode mode, double width)
     pLARA->SetViewWindowMode(mode);
     return;
   }
-  if (!std::isfinite(width)) return;
+  // A width the axis cannot show is refused with its message, not taken to draw nothing.
+  // A group without curves has no data to judge the width by yet: it is judged when shown.
+  const CartesianAxisDetails* details = GetNumCurves() > 0 ? GetAxisDetails(AXIS_X) : nullptr;
+  if (!CartesianViewWindowPolicy::TakeWindowWidth(mode, width, details, nullptr)) return;
   pLARA->SetViewWindowMode(mode);
   pLARA->SetViewWindowWidth(width);
 }

@@ -1,11 +1,15 @@
 #include "cartesian/CartesianViewWindowPolicy.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 
+#include "attributes/AttributeMessages.h"
 #include "cartesian/CartesianCamSetting.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
@@ -171,22 +175,24 @@ bool CartesianViewWindowPolicy::ComputeViewWindow(float& x0, float& x1,
     x1 = f1;
     return true;
   }
-  double lo = 0, hi = 0;
-  // A NaN width (a valid attribute value) computes no window: the caller keeps its camera.
-  if (mode == 1) {
-    if (!(width > 0) ||
-        !ComputeContinuousWindow(lo, hi, pXAxDet->m_dataMin, pXAxDet->m_dataMax, width))
-      return false;
-  } else if (mode == 2) {
-    if (!(width > 0) || !ComputeStepWindow(lo, hi, pXAxDet->m_dataMin, pXAxDet->m_dataMax, width))
-      return false;
-  } else {
+  if (mode != 1 && mode != 2) {
     KX_ASSERT(!"Unhandled wndMode switch");
     return false;
   }
-  const double span = pXAxDet->m_dataMaxUN - pXAxDet->m_dataMinUN;
-  const double n0 = (lo - pXAxDet->m_dataMinUN) / span;
-  const double n1 = (hi - pXAxDet->m_dataMinUN) / span;
+  // A NaN width (a valid attribute value) computes no window: the caller keeps its camera.
+  return NormalisedWindow(x0, x1, mode, width, *pXAxDet);
+}
+
+bool CartesianViewWindowPolicy::NormalisedWindow(float& x0, float& x1, EViewWindowMode mode,
+                                                 double width, const CartesianAxisDetails& det) {
+  double lo = 0, hi = 0;
+  if (!(width > 0)) return false;
+  if (mode == 1 && !ComputeContinuousWindow(lo, hi, det.m_dataMin, det.m_dataMax, width))
+    return false;
+  if (mode == 2 && !ComputeStepWindow(lo, hi, det.m_dataMin, det.m_dataMax, width)) return false;
+  const double span = det.m_dataMaxUN - det.m_dataMinUN;
+  const double n0 = (lo - det.m_dataMinUN) / span;
+  const double n1 = (hi - det.m_dataMinUN) / span;
   // An empty current range (or a data range that is not finite) has no normalised window, nor
   // has one that single precision cannot hold: the camera is checked as every camera is.
   const float f0 = DataUtil::ToCameraLimit(n0), f1 = DataUtil::ToCameraLimit(n1);
@@ -195,6 +201,70 @@ bool CartesianViewWindowPolicy::ComputeViewWindow(float& x0, float& x1,
   x0 = f0;
   x1 = f1;
   return true;
+}
+
+bool CartesianViewWindowPolicy::CanShowWindow(EViewWindowMode mode, double widthSI,
+                                              const CartesianAxisDetails& details) {
+  if (!(std::isfinite(widthSI) && widthSI > 0)) return false;
+  // No data range yet: the window is shown once there is data.
+  const double span = details.m_dataMaxUN - details.m_dataMinUN;
+  if (!(std::isfinite(span) && span > 0)) return true;
+  float x0 = 0, x1 = 1;
+  return NormalisedWindow(x0, x1, mode, WidthInUnit(widthSI, details.m_dataFut), details);
+}
+
+bool CartesianViewWindowPolicy::ShownWidths(EViewWindowMode mode,
+                                            const CartesianAxisDetails& details, double& smallest,
+                                            double& largest) {
+  const auto shown = [&](double w) { return CanShowWindow(mode, w, details); };
+  // The data range's own width is shown when any is; the ends are searched from it, halving
+  // the gap of the exponents (the widths shown are one interval).
+  double known = Units::ConvertToSI(details.m_dataMaxUN - details.m_dataMinUN, details.m_dataFut);
+  if (!shown(known)) return false;
+  const auto edge = [&](double good, double bad) {
+    for (int i = 0; i < 200; ++i) {
+      const double mid = std::exp2((std::log2(good) + std::log2(bad)) / 2);
+      if (mid == good || mid == bad) break;
+      (shown(mid) ? good : bad) = mid;
+    }
+    return good;
+  };
+  constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
+  constexpr double kWidest = std::numeric_limits<double>::max();
+  smallest = shown(kTiniest) ? kTiniest : edge(known, kTiniest);
+  largest = shown(kWidest) ? kWidest : edge(known, kWidest);
+  return true;
+}
+
+bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double widthSI,
+                                                const CartesianAxisDetails* details,
+                                                const IPlotOwner* owner) {
+  if (mode == VWM_FULL_WND) return true;
+  // No number, or none above 0 in single precision: the attribute's own message.
+  if (!(std::isfinite(widthSI) && widthSI >= FLT_MIN)) {
+    PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
+                           {AString::Format(L"%g", widthSI)}, owner);
+    return false;
+  }
+  if (!details || CanShowWindow(mode, widthSI, *details)) return true;
+  double smallest = kNaN, largest = kNaN;
+  if (!details || !ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
+  // The ends as the message shows them are widths the axis takes: rounded inwards.
+  const auto shown = [](double end, double inward) {
+    double text = end;
+    for (int i = 0; i < 100 && std::isfinite(end); ++i) {
+      const double read = std::wcstod(AString::Format(L"%g", text).c_str(), nullptr);
+      if (inward > 1 ? read >= end : read <= end) return read;
+      text *= inward;
+    }
+    return end;
+  };
+  PlotUtils::PostMessage(
+      1, AttributeMessages::kNumberOutOfRange, -1,
+      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, 1 + 1e-6)),
+       AString::Format(L"%g", shown(largest, 1 - 1e-6))},
+      owner);
+  return false;
 }
 
 bool CartesianViewWindowPolicy::ComputeViewWindowIfFollowing(float& x0, float& x1,

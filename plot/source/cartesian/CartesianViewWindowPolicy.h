@@ -13,6 +13,7 @@ class CartesianCamSetting;
 class CartesianLineAxisDataSource;
 class ICartesianAxisValueService;
 class ICartesianCurveGroup;
+class IPlotOwner;
 class IPlotRefreshContext;
 class LineAxisRenderAttribute;
 
@@ -45,8 +46,28 @@ class PLOT_API CartesianViewWindowPolicy {
   static bool ComputeViewWindow(float& x0, float& x1, const ICartesianCurveGroup& group,
                                 const IPlotRefreshContext& view,
                                 const CartesianAxisDetails* details);
+  // Whether the axis can show a moving window (mode 1 or 2) of widthSI over the details' data:
+  // single precision, in which the camera holds the window normalised to the data range, must
+  // tell its ends apart and hold them. Details without a data range answer true (nothing to
+  // show yet).
+  static bool CanShowWindow(EViewWindowMode mode, double widthSI,
+                            const CartesianAxisDetails& details);
+  // The narrowest and the widest SI width CanShowWindow takes; false when it takes none.
+  static bool ShownWidths(EViewWindowMode mode, const CartesianAxisDetails& details,
+                          double& smallest, double& largest);
+  // Takes a moving window's width for the X axis when it can be shown; otherwise posts message
+  // 45152 with the width for one that is no number above 0 in single precision, or 45199 with
+  // the width and the narrowest and widest widths shown, and answers false.
+  static bool TakeWindowWidth(EViewWindowMode mode, double widthSI,
+                              const CartesianAxisDetails* details, const IPlotOwner* owner);
   static bool ComputeViewWindowIfFollowing(float& x0, float& x1, const CartesianCamSetting& setting,
                                            const ICartesianCurveGroup& group,
                                            const IPlotRefreshContext& view,
                                            const CartesianAxisDetails* details);
+
+ private:
+  // The window of a width in the data unit, normalised to the details' current range; false
+  // when single precision cannot hold it.
+  static bool NormalisedWindow(float& x0, float& x1, EViewWindowMode mode, double width,
+                               const CartesianAxisDetails& details);
 };

@@ -196,6 +196,11 @@ void PlotDoc::OnSelectionChanged() {
         AString::Format(L"%d items selected.", static_cast<int>(m_selectionOrder.size())));
   if (IPlotPropertyServerManager* properties = GetPropertyServerManager())
     properties->ShowSelectionProperties(m_selectionOrder, false);
+  // A drawing no longer selected leaves the front: each view re-sorts with the one selected
+  // last (if any) in front, so what a view paints never depends on what was selected before.
+  std::list<IPlotView*> views;
+  GetPlotViews(views);
+  for (IPlotView* view : views) view->SortDrawings(nullptr, false);
   RefreshAllViews(false, false);
 }
 

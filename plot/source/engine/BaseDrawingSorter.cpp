@@ -33,6 +33,14 @@ void BaseDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDrawing* 
   self.Reset();
   self.m_pFrontDrawing = front;
   for (const IPlotDrawing* drawing : drawings) drawing->Accept(self);
+  // Annotations and floating legends may overlap: they are drawn in the order they were made
+  // (drawing ids rise as drawings are made, and a loaded plot makes them in its saved order),
+  // not in the order the view happened to receive them, so a reloaded plot paints the same.
+  const auto byCreation = [](const IPlotDrawing* a, const IPlotDrawing* b) {
+    return a->GetDrawingID() < b->GetDrawingID();
+  };
+  self.m_annotationList.sort(byCreation);
+  self.m_floatingList.sort(byCreation);
 
   DrawingList sorted;
   auto append = [&sorted](const DrawingList& list) {

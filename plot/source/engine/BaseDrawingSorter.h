@@ -1,9 +1,11 @@
 #pragma once
 // Puts a view's drawings into drawing order (later ones are drawn over earlier ones), by
 // category: docked legends, header and background drawings, stage 0, curves, stage 1,
-// annotations, floating legends, stage 2. The front drawing (the one just selected) is lifted
-// above the other annotations or floating legends; a docked one keeps its place. Within a
-// category the input order holds. Each plot kind's sorter files its own drawings in VisitDrawing.
+// annotations, floating legends, stage 2. The front drawing (the one selected) is lifted
+// above the other annotations or floating legends; a docked one keeps its place. Annotations
+// and floating legends are otherwise drawn in the order they were made (by drawing id), which a
+// reloaded plot keeps; within the other categories the input order holds. Each plot kind's sorter
+// files its own drawings in VisitDrawing.
 #include <list>
 
 #include "plot/IPlotDrawingSorter.h"

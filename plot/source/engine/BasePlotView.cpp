@@ -393,7 +393,7 @@ void BasePlotView::OnDrawingListChanged(const std::list<const IDrawing3D*>& adde
     layout.ResetKindLayout();
     m_bCacheCurveDataIsValid = false;
   } else {
-    TriggerDrawingSorting(added.empty() ? nullptr : added.front());
+    TriggerDrawingSorting(nullptr);
     layout.OnDrawingsChanged(added);
     layout.OnDrawingsChanged(removed);
     RebuildProviderLists(VisiblePlotDrawings());
@@ -416,7 +416,14 @@ void BasePlotView::SortDrawingList(std::list<const IDrawing3D*>& drawings,
     else
       others.push_back(d);
   }
-  m_doc.GetDrawingSorter().SortDrawings(plot, dynamic_cast<const IPlotDrawing*>(drawing));
+  // Without a drawing just selected, the one selected last stays in front, and nothing once
+  // the selection is empty: the order depends on what the plot holds and shows selected only.
+  const IPlotDrawing* front = dynamic_cast<const IPlotDrawing*>(drawing);
+  if (!front) {
+    std::list<const IPlotDrawing*> selection;
+    if (m_doc.GetSelectionManager().GetCurrentSelection(selection) > 0) front = selection.back();
+  }
+  m_doc.GetDrawingSorter().SortDrawings(plot, front);
   drawings = std::move(others);
   drawings.insert(drawings.end(), plot.begin(), plot.end());
 }

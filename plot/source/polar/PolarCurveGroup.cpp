@@ -342,7 +342,9 @@ bool PolarCurveGroup::GetRhoGridRadii(std::vector<double>& minor,
   // draws no circles.
   const double n = (max - min) / spacing;
   if (!std::isfinite(n) || !(spacing > 0.0) || !(n > 0.0)) return false;
-  if (n * minorDivs > kMaxRhoRadii) return false;
+  if (n > kMaxRhoRadii) return false;
+  // Majors so close that the minors between them would pass the limit are drawn without them.
+  if (n * minorDivs > kMaxRhoRadii) minorDivs = 1;
   const int b = static_cast<int>(n);
   const double step = 1.0 / n;
   const double fine = step / minorDivs;

@@ -165,7 +165,8 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   const PolarCircleAxisAttribute* GetCircleAxisAttribute() const;
   // The radii on the unit disc of the minor and major rho circles, the last major on the rim;
   // false (both empty) when the range or spacing is not positive and finite or the spacing
-  // would give more than kMaxRhoRadii circles.
+  // would give more than kMaxRhoRadii major circles (with more minor ones, the minors are left
+  // out).
   bool GetRhoGridRadii(std::vector<double>& minor, std::vector<double>& major) const;
   // The automatic rho range (unless the range is manual), then every curve built.
   void Rebuild();

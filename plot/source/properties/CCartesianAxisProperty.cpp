@@ -291,10 +291,11 @@ void CCartesianAxisProperty::ListProps(PropList& propList, IDesignEditorInstance
 
 // --- Applying
 
-void CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
+bool CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
                                              const std::function<void(std::size_t)>& record) {
   const std::vector<AString> viewWindowChoices = WindowModeChoices();
   KX_ASSERT(viewWindowChoices.size() == 3);
+  bool edited = false;
   for (const Property* row : props) {
     const AString& name = row->PropertyName();
     if (name == L"Window Mode") {
@@ -312,14 +313,24 @@ void CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute,
         attribute.SetViewWindowWidth(GetDefaultWindowWidth(attribute));
       attribute.SetViewWindowMode(mode);
       record(kWindowModeBit);
+      edited = true;
     } else if (name == m_windowWidthRowName) {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT(np)) continue;
       attribute.SetViewWindowWidth(
           np->GetUnits() == Units::knone ? ToSI(*np, ManualUnitsOf(attribute)) : np->GetNumber());
       record(kWindowWidthBit);
+      edited = true;
     }
   }
+  // A moving window the axis cannot show (no number, not above 0, too narrow or too wide for
+  // the data) refuses the edit with its message rather than drawing nothing.
+  if (!edited) return true;
+  const ICartesianCurveGroup* group = GetCartesianGroup();
+  const IPlotDoc* doc = GetPlotDoc();
+  return CartesianViewWindowPolicy::TakeWindowWidth(
+      attribute.GetViewWindowMode(), attribute.GetViewWindowWidth(),
+      group ? group->GetAxisDetails(AXIS_X) : nullptr, doc ? doc->GetPlotOwner() : nullptr);
 }
 
 bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
@@ -482,6 +493,6 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
     }
     return applied;
   }
-  ApplyWindowRows(*attribute, props, recordBit);
+  if (!ApplyWindowRows(*attribute, props, recordBit)) return false;
   return applied;
 }

@@ -64,7 +64,7 @@ class PLOT_API CCartesianAxisProperty : public CPlotPropertyServer {
   double GetDefaultWindowWidth(const LineAxisRenderAttribute& attribute) const;
   void ListAxisTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
   void ListScalingTab(PropList& list, const LineAxisRenderAttribute& attribute, bool listAll);
-  void ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
+  bool ApplyWindowRows(LineAxisRenderAttribute& attribute, const Props& props,
                        const std::function<void(std::size_t)>& record);
 
   CartesianLineAxisDataSource* m_pAxisDataSource;
