@@ -10,7 +10,6 @@
 #include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxpost/column/DoubleColumn.h"
@@ -28,18 +27,15 @@
 
 CartesianDisplayTypeManager::CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType)
     : CartesianMediatorDisplayTypeManager(doc), m_plotType(plotType) {
-  // The order matters: the link visitor and the property server need the mediator.
-  m_mediator = std::make_unique<CartesianCurveMediator>(this, this, &doc, plotType);
-  m_linkVisitor = std::make_unique<CartesianDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  MakeDisplayTypeProperty();
+  SetParts(MakeParts(doc, plotType));
 }
 
-CartesianDisplayTypeManager::~CartesianDisplayTypeManager() {
-  // The drawings go first: curve drawings unregister from the mediator as they leave.
-  UnlinkAllDataSources();
-  m_displayTypeProperty.reset();
-  ReleaseXMarkerIntersectionSource();
-  ReleaseParts();
+DisplayTypeParts CartesianDisplayTypeManager::MakeParts(IPlotDoc& doc, PlotType plotType) {
+  auto mediator = std::make_unique<CartesianCurveMediator>(this, this, &doc, plotType);
+  auto linkVisitor = std::make_unique<CartesianDataSourceLinkVisitor>(doc, *this, mediator.get());
+  DisplayTypeParts parts = MakeCartesianParts(std::move(mediator));
+  parts.linkVisitor = std::move(linkVisitor);
+  return parts;
 }
 
 void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -48,7 +44,7 @@ void CartesianDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 
 bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
                                                    long curveID) const {
-  if (m_mediator && GetCoordinateSource()->GetValuesAtSweep(values, sweep, curveID)) {
+  if (GetCartesianMediator() && GetCoordinateSource()->GetValuesAtSweep(values, sweep, curveID)) {
     // A NaN y from the group (a value it does not hold) is read from the columns instead.
     if (values.size() < 2 || !std::isnan(values[1].GetValue())) return true;
   }
@@ -68,22 +64,24 @@ bool CartesianDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, c
   const std::vector<double>& xs = xColumn->GetValues();
   const std::vector<double>& ys = yColumn->GetValues();
   if (index >= xs.size() || index >= ys.size()) return false;
-  values.emplace_back(xs[index], m_mediator ? m_mediator->GetXAxisUnit() : source->GetXUnits());
-  values.emplace_back(ys[index],
-                      m_mediator ? m_mediator->GetCurveUnits(drawing) : source->GetYUnits());
+  values.emplace_back(xs[index], GetCartesianMediator() ? GetCartesianMediator()->GetXAxisUnit()
+                                                        : source->GetXUnits());
+  values.emplace_back(ys[index], GetCartesianMediator()
+                                     ? GetCartesianMediator()->GetCurveUnits(drawing)
+                                     : source->GetYUnits());
   return true;
 }
 
 int CartesianDisplayTypeManager::GetCoordinateNames(
     std::vector<CartesianCoordinateName>& names) const {
-  if (m_mediator) return GetCoordinateSource()->GetCoordinateNames(names);
+  if (GetCartesianMediator()) return GetCoordinateSource()->GetCoordinateNames(names);
   names.clear();
   return 0;
 }
 
 int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                               long curveDrawingID) const {
-  if (m_mediator)
+  if (GetCartesianMediator())
     return GetCoordinateSource()->GetCoordinateIndicesForCurve(indices, curveDrawingID);
   indices.clear();
   return 0;
@@ -92,7 +90,7 @@ int CartesianDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& 
 bool CartesianDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                                      unsigned& component,
                                                      long curveDrawingID) const {
-  if (m_mediator)
+  if (GetCartesianMediator())
     return GetCoordinateSource()->GetCurveDataPoints(points, component, curveDrawingID);
   points.clear();
   return false;
@@ -102,5 +100,5 @@ AString CartesianDisplayTypeManager::GetCartesianCurveGroupName() const { return
 
 void CartesianDisplayTypeManager::DoCreateStockSources() {
   CartesianMediatorDisplayTypeManager::DoCreateStockSources();
-  MakeXMarkerIntersectionSource(*this, m_mediator.get());
+  MakeXMarkerIntersectionSource(*this, GetCartesianMediator());
 }

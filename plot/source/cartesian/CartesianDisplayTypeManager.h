@@ -19,7 +19,6 @@ class PLOT_API CartesianDisplayTypeManager : public CartesianMediatorDisplayType
                                              public XMarkerIntersectionSourceOwner {
  public:
   CartesianDisplayTypeManager(IPlotDoc& doc, PlotType plotType);
-  ~CartesianDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -42,5 +41,8 @@ class PLOT_API CartesianDisplayTypeManager : public CartesianMediatorDisplayType
   void DoCreateStockSources() override;
 
  private:
+  // The Cartesian parts over a mediator with one curve group, and the Cartesian link visitor.
+  DisplayTypeParts MakeParts(IPlotDoc& doc, PlotType plotType);
+
   PlotType m_plotType;
 };

@@ -3,7 +3,6 @@
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianDrawingSorter.h"
-#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ICartesianServiceProvider.h"
@@ -13,50 +12,58 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
 
-template class MediatorDisplayTypeManager<CartesianCurveMediator>;
-template class CartesianFamilyDisplayTypeManager<CartesianCurveMediator>;
-
 CartesianMediatorDisplayTypeManager::CartesianMediatorDisplayTypeManager(IPlotDoc& doc)
-    : CartesianFamilyDisplayTypeManager(doc) {
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
-}
+    : BaseDisplayTypeManager(doc) {}
 
-CartesianMediatorDisplayTypeManager::~CartesianMediatorDisplayTypeManager() = default;
-
-void CartesianMediatorDisplayTypeManager::MakeDisplayTypeProperty() {
+DisplayTypeParts CartesianMediatorDisplayTypeManager::MakeCartesianParts(
+    std::unique_ptr<CartesianCurveMediator> mediator) {
+  DisplayTypeParts parts;
+  parts.sorter = std::make_unique<CartesianDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
   if (auto make = CartesianPropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&GetPlotDoc(), m_mediator.get());
+    parts.displayTypeProperty = make(&GetPlotDoc(), mediator.get());
+  parts.mediator = std::move(mediator);
+  return parts;
 }
 
-void CartesianMediatorDisplayTypeManager::ReleaseParts() {
-  m_displayTypeProperty.reset();
-  m_policy.reset();
-  m_mediator.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
+CartesianCurveMediator* CartesianMediatorDisplayTypeManager::GetCartesianMediator() const {
+  return static_cast<CartesianCurveMediator*>(GetPartsMediator());
 }
 
 void* CartesianMediatorDisplayTypeManager::GetInterface(const std::type_info& type) {
+  CartesianCurveMediator* mediator = GetCartesianMediator();
   if (type == typeid(ICartesianAxisGridController*))
-    return m_mediator ? m_mediator->GetAxisGridController() : nullptr;
+    return mediator ? mediator->GetAxisGridController() : nullptr;
   if (type == typeid(ICartesianServiceProvider*))
-    return m_mediator ? static_cast<ICartesianServiceProvider*>(m_mediator.get()) : nullptr;
-  if (type == typeid(CartesianCurveMediator*)) return m_mediator.get();
+    return mediator ? static_cast<ICartesianServiceProvider*>(mediator) : nullptr;
+  if (type == typeid(CartesianCurveMediator*)) return mediator;
   if (type == typeid(BaseCartesianCurveMediator*))
-    return m_mediator ? static_cast<BaseCartesianCurveMediator*>(m_mediator.get()) : nullptr;
+    return mediator ? static_cast<BaseCartesianCurveMediator*>(mediator) : nullptr;
   return nullptr;
 }
 
 int CartesianMediatorDisplayTypeManager::GetCoordinateKind() const {
-  return m_mediator ? GetCoordinateSource()->GetCoordinateKind() : 0;
+  return GetCartesianMediator() ? GetCoordinateSource()->GetCoordinateKind() : 0;
 }
 
 bool CartesianMediatorDisplayTypeManager::GetPlotCoordinateByScreen(
     std::vector<Value>& values, int x, int y, const IPlotRefreshContext& view) const {
-  return m_mediator && GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
+  return GetCartesianMediator() &&
+         GetCoordinateSource()->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
 void CartesianMediatorDisplayTypeManager::DoCreateStockSources() {
-  if (m_mediator) m_mediator->CreateStockSources();
+  if (CartesianCurveMediator* mediator = GetCartesianMediator()) mediator->CreateStockSources();
+}
+
+std::unique_ptr<IPlotSubViewRenderController>
+CartesianMediatorDisplayTypeManager::CreateSubViewController(long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  CartesianCurveMediator* mediator = GetCartesianMediator();
+  if (!mediator || !context) return nullptr;
+  return mediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+const IPlotCoordinate* CartesianMediatorDisplayTypeManager::GetCoordinateSource() const {
+  return static_cast<const IPlotCoordinate*>(GetCartesianMediator());
 }

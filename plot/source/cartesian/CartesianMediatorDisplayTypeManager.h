@@ -1,23 +1,18 @@
 #pragma once
 // The base of the display-type managers whose curves live in one Cartesian curve mediator
-// (rectangular and Nyquist plots): the Cartesian sorter and selection policy, the plot-wide
-// property server over the mediator, the mediator's sub-view controllers and stock sources,
-// and the interfaces and coordinate services it answers.
+// (rectangular and Nyquist plots): the parts they share (the Cartesian sorter and selection
+// policy, the plot-wide property server over the mediator), the mediator's sub-view controllers
+// and stock sources, and the interfaces and coordinate services it answers.
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
-#include "cartesian/CartesianCurveMediator.h"
-#include "cartesian/CartesianFamilyDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
-// Instantiated in the source. The mediator is complete here: the instantiations take their
-// (exported) visibility from it, whichever file a unity batch starts with.
-extern template class MediatorDisplayTypeManager<CartesianCurveMediator>;
-extern template class CartesianFamilyDisplayTypeManager<CartesianCurveMediator>;
+class CartesianCurveMediator;
 
-class PLOT_API CartesianMediatorDisplayTypeManager
-    : public CartesianFamilyDisplayTypeManager<CartesianCurveMediator> {
+class PLOT_API CartesianMediatorDisplayTypeManager : public BaseDisplayTypeManager {
  public:
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the group's),
   // ICartesianServiceProvider* (the mediator's), CartesianCurveMediator* and
@@ -29,20 +24,21 @@ class PLOT_API CartesianMediatorDisplayTypeManager
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
 
-  CartesianCurveMediator* GetCartesianMediator() const { return m_mediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  CartesianCurveMediator* GetCartesianMediator() const;
 
  protected:
-  // With the Cartesian sorter and selection policy; the kind makes the mediator, then its link
-  // visitor, then MakeDisplayTypeProperty.
   explicit CartesianMediatorDisplayTypeManager(IPlotDoc& doc);
-  ~CartesianMediatorDisplayTypeManager() override;
 
-  // The plot-wide property server over the mediator, from the installed maker.
-  void MakeDisplayTypeProperty();
-  // Lets the parts go in the order they need: the property server, the policy, the mediator,
-  // the sorter, the link visitor. The kind's destructor calls it once its drawings are gone.
-  void ReleaseParts();
+  // The parts over the kind's mediator: the Cartesian sorter and selection policy and the
+  // plot-wide property server from the installed maker. The kind adds its link visitor.
+  DisplayTypeParts MakeCartesianParts(std::unique_ptr<CartesianCurveMediator> mediator);
 
   // The mediator's stock sources.
   void DoCreateStockSources() override;
+  // The mediator's controller of the sub-view for the view's refresh context.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
 };

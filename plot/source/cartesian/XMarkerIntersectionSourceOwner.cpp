@@ -1,22 +1,21 @@
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
 
+#include <memory>
+
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/IPlotDoc.h"
 
-XMarkerIntersectionSourceOwner::XMarkerIntersectionSourceOwner() = default;
-
-XMarkerIntersectionSourceOwner::~XMarkerIntersectionSourceOwner() = default;
-
 void XMarkerIntersectionSourceOwner::MakeXMarkerIntersectionSource(
     BaseDisplayTypeManager& manager, ICartesianCursorMediator* mediator) {
+  DisplayTypeParts* parts = manager.GetPartsForEdit();
+  if (!KX_ASSERT(parts && "the manager keeps its parts until it is destroyed")) return;
   IPlotDoc& doc = manager.GetPlotDoc();
-  m_xMarkerIntersectionDS = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
+  auto source = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
       doc.GetDocIDServer().GetNewID(), &doc, mediator);
+  m_xMarkerIntersectionDS = source.get();
+  parts->xMarkerIntersectionSource = std::move(source);
   manager.LinkDataSource(*m_xMarkerIntersectionDS);
-}
-
-void XMarkerIntersectionSourceOwner::ReleaseXMarkerIntersectionSource() {
-  m_xMarkerIntersectionDS.reset();
 }

@@ -1,9 +1,7 @@
 #pragma once
-// What a display-type manager holds for a kind whose x-markers show the values where they cross
-// the curves: the x-marker intersection source, made over the kind's mediator and linked once
-// the stock sources exist, and let go when the manager says.
-#include <memory>
-
+// What a display-type manager answers for a kind whose x-markers show the values where they
+// cross the curves: the x-marker intersection source, made over the kind's mediator and linked
+// once the stock sources exist. The manager's parts own it (DisplayTypeParts).
 #include "plot/PlotApi.h"
 
 class BaseDisplayTypeManager;
@@ -12,19 +10,18 @@ class ICartesianCursorMediator;
 
 class PLOT_API XMarkerIntersectionSourceOwner {
  public:
+  // Null until the stock sources exist.
   CartesianXMarkerPlotAnnotationDataSource* GetXMarkerIntersectionSource() const {
-    return m_xMarkerIntersectionDS.get();
+    return m_xMarkerIntersectionDS;
   }
 
  protected:
-  XMarkerIntersectionSourceOwner();
-  ~XMarkerIntersectionSourceOwner();
-
-  // Makes the source, with a new id of the manager's document, and links it to the manager.
+  // Makes the source, with a new id of the manager's document, hands it to the manager's parts
+  // and links it to the manager.
   void MakeXMarkerIntersectionSource(BaseDisplayTypeManager& manager,
                                      ICartesianCursorMediator* mediator);
-  void ReleaseXMarkerIntersectionSource();
 
  private:
-  std::unique_ptr<CartesianXMarkerPlotAnnotationDataSource> m_xMarkerIntersectionDS;
+  // Owned by the manager's parts, which outlive this face.
+  CartesianXMarkerPlotAnnotationDataSource* m_xMarkerIntersectionDS = nullptr;
 };

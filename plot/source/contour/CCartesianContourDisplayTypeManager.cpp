@@ -10,18 +10,18 @@
 
 CCartesianContourDisplayTypeManager::CCartesianContourDisplayTypeManager(IPlotDoc& doc)
     : CContourDisplayTypeManager(doc, kPTCartesianContourPlot) {
-  SetUp(doc);
+  SetParts(MakeParts(doc));
 }
 
-CCartesianContourDisplayTypeManager::~CCartesianContourDisplayTypeManager() = default;
-
-void CCartesianContourDisplayTypeManager::SetUp(IPlotDoc& doc) {
+DisplayTypeParts CCartesianContourDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts;
   auto mediator = std::make_unique<CCartesianContourMediator>(this, this, &doc);
-  CCartesianContourMediator* pMediator = mediator.get();
-  SetMediator(std::move(mediator));
-  SetLinkVisitor(std::make_unique<CCartesianContourDataSourceLinkVisitor>(doc, *this, pMediator));
-  SetDrawingSorter(std::make_unique<CCartesianContourDrawingSorter>());
-  SetMultiSelectionPolicy(std::make_unique<CartesianMultiSelectionPolicy>());
+  parts.linkVisitor =
+      std::make_unique<CCartesianContourDataSourceLinkVisitor>(doc, *this, mediator.get());
+  parts.sorter = std::make_unique<CCartesianContourDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
+  parts.mediator = std::move(mediator);
+  return parts;
 }
 
 void* CCartesianContourDisplayTypeManager::GetInterface(const std::type_info& type) {
@@ -30,8 +30,4 @@ void* CCartesianContourDisplayTypeManager::GetInterface(const std::type_info& ty
   if (group != nullptr && type == typeid(ICartesianAxisGridController*))
     return static_cast<ICartesianAxisGridController*>(group);
   return nullptr;
-}
-
-void CCartesianContourDisplayTypeManager::DoCreateStockSources() {
-  if (CContourMediator* mediator = GetMediatorForEdit()) mediator->CreateStockSources();
 }

@@ -10,16 +10,11 @@
 class PLOT_API CCartesianContourDisplayTypeManager : public CContourDisplayTypeManager {
  public:
   explicit CCartesianContourDisplayTypeManager(IPlotDoc& doc);
-  ~CCartesianContourDisplayTypeManager() override;
 
   // --- IInterfaceQueriable: ICartesianAxisGridController* (the contour group's); null for any
   // other type.
   void* GetInterface(const std::type_info& type) override;
 
- protected:
-  // The contour group's stock sources (axes, grid, range mask).
-  void DoCreateStockSources() override;
-
  private:
-  void SetUp(IPlotDoc& doc);
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

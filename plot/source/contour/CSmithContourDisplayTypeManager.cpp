@@ -8,20 +8,16 @@
 
 CSmithContourDisplayTypeManager::CSmithContourDisplayTypeManager(IPlotDoc& doc)
     : CContourDisplayTypeManager(doc, kPTSmithContourPlot) {
-  SetUp(doc);
+  SetParts(MakeParts(doc));
 }
 
-CSmithContourDisplayTypeManager::~CSmithContourDisplayTypeManager() = default;
-
-void CSmithContourDisplayTypeManager::SetUp(IPlotDoc& doc) {
+DisplayTypeParts CSmithContourDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts;
   auto mediator = std::make_unique<CSmithContourMediator>(this, this, &doc);
-  CSmithContourMediator* pMediator = mediator.get();
-  SetMediator(std::move(mediator));
-  SetLinkVisitor(std::make_unique<CSmithContourDataSourceLinkVisitor>(doc, *this, pMediator));
-  SetDrawingSorter(std::make_unique<CSmithContourDrawingSorter>());
-  SetMultiSelectionPolicy(std::make_unique<PolarMultiSelectionPolicy>());
-}
-
-void CSmithContourDisplayTypeManager::DoCreateStockSources() {
-  if (CContourMediator* mediator = GetMediatorForEdit()) mediator->CreateStockSources();
+  parts.linkVisitor =
+      std::make_unique<CSmithContourDataSourceLinkVisitor>(doc, *this, mediator.get());
+  parts.sorter = std::make_unique<CSmithContourDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<PolarMultiSelectionPolicy>();
+  parts.mediator = std::move(mediator);
+  return parts;
 }

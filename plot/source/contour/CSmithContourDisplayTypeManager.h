@@ -11,14 +11,9 @@
 class PLOT_API CSmithContourDisplayTypeManager : public CContourDisplayTypeManager {
  public:
   explicit CSmithContourDisplayTypeManager(IPlotDoc& doc);
-  ~CSmithContourDisplayTypeManager() override;
 
   long GetPlotType() const override { return kPTSmithChartPlot; }
 
- protected:
-  // The contour group's stock sources: the Smith chart's circle axis and grid.
-  void DoCreateStockSources() override;
-
  private:
-  void SetUp(IPlotDoc& doc);
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

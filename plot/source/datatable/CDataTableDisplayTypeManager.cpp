@@ -6,7 +6,6 @@
 #include "datatable/CDataTableMultiSelectionPolicy.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/DataTablePropertyServers.h"
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "engine/PlotUtils.h"
 #include "plot/CDataTableDataAttribute.h"
 #include "plot/DataTableComplexFormats.h"
@@ -16,24 +15,24 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 
-template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
-
 CDataTableDisplayTypeManager::CDataTableDisplayTypeManager(IPlotDoc& doc)
-    : MediatorDisplayTypeManager(doc) {
-  m_mediator = std::make_unique<CDataTableCurveMediator>(this, &doc);
-  m_linkVisitor = std::make_unique<CDataTableDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  m_policy = std::make_unique<CDataTableMultiSelectionPolicy>();
-  if (auto make = DataTablePropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&doc);
+    : BaseDisplayTypeManager(doc) {
+  SetParts(MakeParts(doc));
 }
 
-CDataTableDisplayTypeManager::~CDataTableDisplayTypeManager() {
-  // The drawings go first: they show the mediator's stock sources and leave its column list.
-  UnlinkAllDataSources();
-  m_linkVisitor.reset();
-  m_mediator.reset();
-  m_policy.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts CDataTableDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts;
+  auto mediator = std::make_unique<CDataTableCurveMediator>(this, &doc);
+  parts.linkVisitor = std::make_unique<CDataTableDataSourceLinkVisitor>(doc, *this, mediator.get());
+  parts.multiSelectionPolicy = std::make_unique<CDataTableMultiSelectionPolicy>();
+  if (auto make = DataTablePropertyServers::Installed().makeDisplayType)
+    parts.displayTypeProperty = make(&doc);
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+CDataTableCurveMediator* CDataTableDisplayTypeManager::GetDataTableMediator() const {
+  return static_cast<CDataTableCurveMediator*>(GetPartsMediator());
 }
 
 void CDataTableDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -41,15 +40,17 @@ void CDataTableDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 }
 
 bool CDataTableDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
-  const bool drawings = BaseDisplayTypeManager::BroadcastToDrawings(command);
-  const bool mediator = m_mediator && m_mediator->SynchronizeForCommand(command);
-  return drawings || mediator;
+  const bool drawings = TellDrawingsOfCommand(command);
+  CDataTableCurveMediator* mediator = GetDataTableMediator();
+  const bool told = mediator && mediator->SynchronizeForCommand(command);
+  return drawings || told;
 }
 
 bool CDataTableDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  const bool states = BaseDisplayTypeManager::SynchronizeTraceStates(command);
-  const bool mediator = m_mediator && m_mediator->Synchronize(command);
-  return states || mediator;
+  const bool states = SynchronizeDrawingTraceStates(command);
+  CDataTableCurveMediator* mediator = GetDataTableMediator();
+  const bool synchronized = mediator && mediator->Synchronize(command);
+  return states || synchronized;
 }
 
 bool CDataTableDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
@@ -57,7 +58,8 @@ bool CDataTableDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
 }
 
 void CDataTableDisplayTypeManager::ClearColumnSelection(bool keep) {
-  if (m_mediator) m_mediator->ClearColumnSelection(keep);
+  if (CDataTableCurveMediator* mediator = GetDataTableMediator())
+    mediator->ClearColumnSelection(keep);
   GetPlotDoc().RefreshAllViews(false, false);
 }
 
@@ -66,23 +68,26 @@ bool CDataTableDisplayTypeManager::CompareTraceTexts(long curveSourceID) const {
 }
 
 const ICurveDrawing* CDataTableDisplayTypeManager::FindCurveDrawing(long id) const {
-  return m_mediator ? m_mediator->FindCurveDrawingById(id) : nullptr;
+  CDataTableCurveMediator* mediator = GetDataTableMediator();
+  return mediator ? mediator->FindCurveDrawingById(id) : nullptr;
 }
 
 ICurveDrawing* CDataTableDisplayTypeManager::FindCurveDrawingForEdit(long id) {
-  return m_mediator ? m_mediator->FindCurveDrawingById(id) : nullptr;
+  CDataTableCurveMediator* mediator = GetDataTableMediator();
+  return mediator ? mediator->FindCurveDrawingById(id) : nullptr;
 }
 
 void CDataTableDisplayTypeManager::GetDataTableTraceComplexFormat(
     DataTableComplexFormats& record, const std::vector<long>& sourceIDs) const {
-  if (!m_mediator) return;
+  const CDataTableCurveMediator* mediator = GetDataTableMediator();
+  if (!mediator) return;
   // The export's codes: "Real Imaginary" 0, "Mag Angle" 2.
   auto exportCode = [](const CDataTableDataAttribute& attribute) {
     return attribute.m_complexFormat == CDataTableDataAttribute::kMagAngle ? 2 : 0;
   };
   const PlotAttributeServer& attributes = GetPlotDoc().GetDocAttribServer();
   const CDataTableDataAttribute* attribute = nullptr;
-  if (const CDataTablePrimarySweepDataSource* sweep = m_mediator->GetPrimarySweepSource();
+  if (const CDataTablePrimarySweepDataSource* sweep = mediator->GetPrimarySweepSource();
       sweep && attributes.GetAttrib(&attribute, sweep->GetID()) && attribute)
     record.m_primarySweepFormat = exportCode(*attribute);
   for (long id : sourceIDs) {
@@ -98,5 +103,6 @@ std::unique_ptr<IPlotSubViewRenderController> CDataTableDisplayTypeManager::Crea
 }
 
 void CDataTableDisplayTypeManager::DoCreateStockSources() {
-  if (m_mediator) m_mediator->CreateStockDataSources();
+  if (CDataTableCurveMediator* mediator = GetDataTableMediator())
+    mediator->CreateStockDataSources();
 }

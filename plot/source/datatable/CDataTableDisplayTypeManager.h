@@ -1,27 +1,22 @@
 #pragma once
 // The display-type manager of the data table (plot type 25): a paged table whose first column
-// is the primary sweep and whose other columns are the traces. It owns the curve mediator that
-// keeps the columns in step with the data, the link visitor, the selection policy and the
-// display-type property server. A table has no coordinate space and no drawing order.
+// is the primary sweep and whose other columns are the traces. Its parts are the curve mediator
+// that keeps the columns in step with the data, the link visitor, the selection policy and the
+// display-type property server; no sorter, since a table keeps its drawings' order. A table
+// has no coordinate space.
 #include <memory>
 #include <vector>
 
 #include "datatable/CDataTableCurveMediator.h"
-#include "engine/MediatorDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 
 struct DataTableComplexFormats;
 
-// Instantiated in the source. The mediator is complete here: the instantiations take their
-// (exported) visibility from it, whichever file a unity batch starts with.
-extern template class MediatorDisplayTypeManager<CDataTableCurveMediator>;
-
-class PLOT_API CDataTableDisplayTypeManager
-    : public MediatorDisplayTypeManager<CDataTableCurveMediator> {
+class PLOT_API CDataTableDisplayTypeManager : public BaseDisplayTypeManager {
  public:
   explicit CDataTableDisplayTypeManager(IPlotDoc& doc);
-  ~CDataTableDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -36,9 +31,6 @@ class PLOT_API CDataTableDisplayTypeManager
   // Whether the curve's trace texts agree, ignoring case.
   bool CompareTraceTexts(long curveSourceID) const;
 
-  // --- IPlotDrawingSorter: a table keeps its drawings' order.
-  void SortDrawings(std::list<const IPlotDrawing*>&, const IPlotDrawing*) const override {}
-
   // --- IPlotCoordinate: no coordinate space.
   int GetCoordinateKind() const override { return -1; }
 
@@ -51,11 +43,15 @@ class PLOT_API CDataTableDisplayTypeManager
   void GetDataTableTraceComplexFormat(DataTableComplexFormats& record,
                                       const std::vector<long>& sourceIDs) const;
 
-  CDataTableCurveMediator* GetDataTableMediator() const { return m_mediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  CDataTableCurveMediator* GetDataTableMediator() const;
 
  protected:
   void DoCreateStockSources() override;
   // None: a table has no sub-views.
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
+
+ private:
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

@@ -1,6 +1,7 @@
 #include "engine/BaseDisplayTypeManager.h"
 
 #include "datamodel/ILegendDataSource.h"
+#include "engine/BaseDrawingSorter.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -13,10 +14,13 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
 #include "plot/ICurveMediator.h"
+#include "plot/IMultiSelectionPolicy.h"
+#include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotOwner.h"
+#include "plot/IPlotPropertyServer.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IPlotView.h"
@@ -32,20 +36,88 @@ IPlotDataSource& Visitable(const IPlotDataSource& source) {
   return const_cast<IPlotDataSource&>(source);
 }
 
+// What a manager answers without a link visitor or a selection policy in its parts: nothing is
+// linked, every drawing is selected alone.
+class NoLinkVisitor : public IPlotDataSourceVisitor {
+ public:
+  void VisitTraceCharacteristics(ITraceCharacteristicsDataSource&) override {}
+  void VisitHeader(IPlotHeaderDataSource&) override {}
+  void VisitMarkerLegend(IMarkerLegendDataSource&) override {}
+  void VisitDeltaMarker(IDeltaMarkerDataSource&) override {}
+  void VisitMarker(IMarkerDataSource&) override {}
+  void VisitLegend(ILegendDataSource&) override {}
+  void VisitCurve(ICurveDataSource&) override {}
+  void VisitStage(IStageDataSource&) override {}
+  void VisitNote(INoteDataSource&) override {}
+};
+
+class NoSelectionPolicy : public IMultiSelectionPolicy {
+ public:
+  bool CanSelectTogether(const std::list<const IPlotDrawing*>&,
+                         const IPlotDrawing&) const override {
+    return false;
+  }
+};
+
 }  // namespace
 
-BaseDisplayTypeManager::BaseDisplayTypeManager(IPlotDoc& doc) : m_doc(doc) {}
+BaseDisplayTypeManager::BaseDisplayTypeManager(IPlotDoc& doc)
+    : m_doc(doc), m_parts(std::make_unique<DisplayTypeParts>()) {}
 
 BaseDisplayTypeManager::~BaseDisplayTypeManager() {
-  // Every kind unlinks its sources in its own destructor; a drawing still registered here is
-  // taken out of the document before it is deleted, so no view keeps a dangling drawing.
-  KX_ASSERT(m_srcDrawingMap.empty() && "the kind's destructor unlinks every source");
-  for (auto& [id, drawings] : m_srcDrawingMap)
-    for (const auto& drawing : drawings)
-      m_doc.GetPlotDrawSink().RemoveDrawObject(drawing.get(), true);
+  // The drawings go first: a curve drawing leaves the mediator's groups as it goes, and the
+  // drawings show sources that the parts own (the mediator's stock sources, the kind's extras),
+  // so no drawing may outlive a part. Each drawing leaves the document before it is deleted, so
+  // no view keeps a dangling drawing. Then the parts go, in the order the record declares;
+  // while they do, GetParts() is null, so a part that calls back here (a mediator unlinking its
+  // legend) finds no parts rather than parts half released.
+  UnlinkAllDataSources();
+  m_parts.reset();
   m_subViewControllers.clear();
-  m_srcDrawingMap.clear();
-  m_idSrcMap.clear();
+}
+
+void BaseDisplayTypeManager::SetParts(DisplayTypeParts parts) { *m_parts = std::move(parts); }
+
+BaseCurveMediator* BaseDisplayTypeManager::GetPartsMediator() const {
+  return m_parts ? m_parts->mediator.get() : nullptr;
+}
+
+const ICurveDrawingMapper* BaseDisplayTypeManager::GetCurveDrawingMapper() const {
+  return dynamic_cast<const ICurveDrawingMapper*>(GetPartsMediator());
+}
+
+IPlotDataSourceVisitor& BaseDisplayTypeManager::GetLinkVisitor() {
+  if (m_parts && m_parts->linkVisitor) return *m_parts->linkVisitor;
+  static NoLinkVisitor none;
+  return none;
+}
+
+const IMultiSelectionPolicy& BaseDisplayTypeManager::GetMultiSelectionPolicy() const {
+  if (m_parts && m_parts->multiSelectionPolicy) return *m_parts->multiSelectionPolicy;
+  static const NoSelectionPolicy none;
+  return none;
+}
+
+const ICurveMediator* BaseDisplayTypeManager::GetCurveMediator() const {
+  return GetPartsMediator();
+}
+
+ICurveMediator* BaseDisplayTypeManager::GetCurveMediatorForEdit() { return GetPartsMediator(); }
+
+ICurveMediator* BaseDisplayTypeManager::GetCurveContainerForEdit() {
+  return GetCurveMediatorForEdit();
+}
+
+void BaseDisplayTypeManager::SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                                          const IPlotDrawing* front) const {
+  if (m_parts && m_parts->sorter) m_parts->sorter->SortDrawings(drawings, front);
+}
+
+void BaseDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing& drawing) {
+  BaseCurveMediator* mediator = GetPartsMediator();
+  if (!mediator || m_parts->curvesLeaveMediatorAsDestroyed) return;
+  if (auto* curve = dynamic_cast<ICurveDrawing*>(const_cast<IPlotDrawing*>(&drawing)))
+    mediator->RemoveCurveDrawing(*curve);
 }
 
 // --- Linking and the drawing registry
@@ -190,7 +262,9 @@ void BaseDisplayTypeManager::CreateCoordinateBar(CWnd* parent) {
   m_doc.CreateCoordinateBar(parent);
 }
 
-IPlotPropertyServer* BaseDisplayTypeManager::GetDisplayTypeProperty() { return nullptr; }
+IPlotPropertyServer* BaseDisplayTypeManager::GetDisplayTypeProperty() {
+  return m_parts ? m_parts->displayTypeProperty.get() : nullptr;
+}
 
 void BaseDisplayTypeManager::SynchronizeCurveData(IProgressMonitor* monitor) {
   if (ICurveMediator* mediator = GetCurveMediatorForEdit()) mediator->SynchronizeCurveData(monitor);
@@ -245,6 +319,11 @@ void* BaseDisplayTypeManager::GetInterface(const std::type_info&) { return nullp
 // --- Command notices
 
 bool BaseDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
+  if (BaseCurveMediator* mediator = GetPartsMediator()) mediator->SynchronizeForCommand(command);
+  return TellDrawingsOfCommand(command);
+}
+
+bool BaseDisplayTypeManager::TellDrawingsOfCommand(IVelmarCommand* command) {
   if (!command) return true;
   for (const auto& [id, drawings] : m_srcDrawingMap)
     for (const auto& drawing : drawings) drawing->OnUpdateCommand(command);
@@ -252,6 +331,11 @@ bool BaseDisplayTypeManager::BroadcastToDrawings(IVelmarCommand* command) {
 }
 
 bool BaseDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
+  if (BaseCurveMediator* mediator = GetPartsMediator()) mediator->Synchronize(command);
+  return SynchronizeDrawingTraceStates(command);
+}
+
+bool BaseDisplayTypeManager::SynchronizeDrawingTraceStates(IVelmarCommand* command) {
   if (IPlotOwner* owner = m_doc.GetPlotOwner()) {
     std::vector<long> traceIDs;
     owner->GetTraceIDs(traceIDs);

@@ -3,18 +3,22 @@
 // source (owned here, shown through the document's drawing sink), linking through the kind's
 // link visitor, the plot type saved as "DispType", command notices to the drawings, curve
 // queries over the linked curve sources and one sub-view render controller per view and
-// sub-view. The kind supplies its mediator, link visitor, sorter and selection policy.
+// sub-view. The kind's parts (mediator, sorter, selection policy, link visitor, property server
+// and the kind's extras) are one record, DisplayTypeParts, which the kind's constructor makes
+// and hands over and which this base owns and answers the parts' services from.
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "engine/DisplayTypeParts.h"
 #include "engine/ISourceVisitorManipulator.h"
 #include "engine/PlotCoordinateForwarder.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
+class BaseCurveMediator;
 class ICurveDataSource;
 class IPlotDataSourceVisitor;
 class IPlotDoc;
@@ -30,6 +34,7 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   explicit BaseDisplayTypeManager(IPlotDoc& doc);
   BaseDisplayTypeManager(const BaseDisplayTypeManager&) = delete;
   BaseDisplayTypeManager& operator=(const BaseDisplayTypeManager&) = delete;
+  // Unlinks every source, then releases the parts (see the definition for why in that order).
   ~BaseDisplayTypeManager() override;
 
   // IPlotDataLink: a source with drawings is refreshed, one without is linked.
@@ -40,9 +45,14 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   bool ReadDisplayTypeBlock(io::CBlock& parent) override;
   bool WriteDisplayTypeBlock(io::CBlock& parent) const override;
   void CreateCoordinateBar(CWnd* parent) override;
+  // The mediator, when the kind has one, sees the command first, then the drawings.
   bool BroadcastToDrawings(IVelmarCommand* command) override;
   bool SynchronizeTraceStates(IVelmarCommand* command) override;
+  // The parts' property server; null where the kind has none.
   IPlotPropertyServer* GetDisplayTypeProperty() override;
+  // IPlotDrawingSorter: the parts' sorter; without one the drawings keep their order.
+  void SortDrawings(std::list<const IPlotDrawing*>& drawings,
+                    const IPlotDrawing* front) const override;
   void SynchronizeCurveData(IProgressMonitor* monitor) override;
   void RefreshLegend() override;
   void CreateStockSources() override;
@@ -60,12 +70,14 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   bool ShowDrawingInViews(const IPlotDrawing& drawing) const override;
   void NotifySelectionChanged(bool add) override;
 
-  // The parts each kind supplies.
-  virtual const ICurveDrawingMapper* GetCurveDrawingMapper() const = 0;
-  virtual IPlotDataSourceVisitor& GetLinkVisitor() = 0;
-  virtual const IMultiSelectionPolicy& GetMultiSelectionPolicy() const = 0;
-  virtual const ICurveMediator* GetCurveMediator() const = 0;
-  virtual ICurveMediator* GetCurveMediatorForEdit() = 0;
+  // The parts, from the record: the mediator (also the curve container and drawing mapper),
+  // the link visitor (without one nothing is linked) and the selection policy (without one
+  // every drawing is selected alone). A kind that keeps a part elsewhere overrides its getter.
+  virtual const ICurveDrawingMapper* GetCurveDrawingMapper() const;
+  virtual IPlotDataSourceVisitor& GetLinkVisitor();
+  virtual const IMultiSelectionPolicy& GetMultiSelectionPolicy() const;
+  virtual const ICurveMediator* GetCurveMediator() const;
+  virtual ICurveMediator* GetCurveMediatorForEdit();
 
   // IMultiSelectionPolicy, forwarded to the kind's policy.
   bool CanSelectTogether(const std::list<const IPlotDrawing*>& selection,
@@ -88,6 +100,7 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
 
   // ICurveManager
   const ICurveMediator* GetCurveContainer() const override;
+  ICurveMediator* GetCurveContainerForEdit() override;
   const ICurveDrawing* FindCurveDrawing(long id) const override;
   ICurveDrawing* FindCurveDrawingForEdit(long id) override;
   unsigned GetAllCurveSourceIDs(std::vector<long>& out) const override;
@@ -115,6 +128,13 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   void AddDrawingForSource(std::unique_ptr<IPlotDrawing> drawing) override;
   unsigned RemoveDrawingsForSource(const IPlotDataSource& source) override;
 
+  // The record of the kind's parts; null while it is released.
+  const DisplayTypeParts* GetParts() const { return m_parts.get(); }
+  // For a kind that adds a part later (a stock source made over the mediator).
+  DisplayTypeParts* GetPartsForEdit() { return m_parts.get(); }
+  // The parts' mediator; null without one and while the parts are released.
+  BaseCurveMediator* GetPartsMediator() const;
+
   IPlotDoc& GetPlotDoc() const { return m_doc; }
   // The sources with drawings, by id.
   const SourceMap& GetSourceMap() const { return m_idSrcMap; }
@@ -122,14 +142,25 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
  protected:
   virtual void DoCreateStockSources() = 0;
   virtual void OnUnlinkDataSource(const IPlotDataSource& source);
-  // Told about every drawing just before it leaves the document.
-  virtual void OnRemoveDrawing(const IPlotDrawing& drawing) = 0;
+  // Told about every drawing just before it leaves the document: a curve drawing leaves the
+  // parts' mediator, unless the record says the mediator lets it go as it is destroyed.
+  virtual void OnRemoveDrawing(const IPlotDrawing& drawing);
   // A new controller for the view and sub-view, or null.
   virtual std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(
       long subViewID, IPlotView& view) = 0;
 
-  // For the kinds' destructors: removes every drawing (without OnUnlinkDataSource).
+  // The drawings' part of BroadcastToDrawings and SynchronizeTraceStates, for a kind that tells
+  // its mediator otherwise: each drawing sees the command; the curves get the owner's trace
+  // states and each drawing is asked whether it needs updating.
+  bool TellDrawingsOfCommand(IVelmarCommand* command);
+  bool SynchronizeDrawingTraceStates(IVelmarCommand* command);
+
+  // Removes every drawing (without OnUnlinkDataSource); this base's destructor does it.
   void UnlinkAllDataSources();
+
+  // Hands over the kind's parts; the kind's constructor calls it once, with what its MakeParts
+  // made.
+  void SetParts(DisplayTypeParts parts);
 
  private:
   // The curve sources among the linked sources, in ascending id.
@@ -137,6 +168,7 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
 
   bool m_bStockSourcesCreated = false;
   IPlotDoc& m_doc;
+  std::unique_ptr<DisplayTypeParts> m_parts;
   SourceMap m_idSrcMap;
   std::map<long, DrawingSet> m_srcDrawingMap;
   // Keyed by (view id, sub-view id).

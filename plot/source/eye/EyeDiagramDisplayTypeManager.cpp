@@ -1,6 +1,5 @@
 #include "eye/EyeDiagramDisplayTypeManager.h"
 
-#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "engine/PlotUtils.h"
 #include "eye/EyeDiagramCurveMediator.h"
@@ -27,28 +26,25 @@
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotType.h"
 
-template class MediatorDisplayTypeManager<EyeDiagramCurveMediator>;
-template class CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator>;
-
 EyeDiagramDisplayTypeManager::EyeDiagramDisplayTypeManager(IPlotDoc& doc)
-    : CartesianFamilyDisplayTypeManager(doc) {
-  // The order matters: the link visitor and the property server need the mediator.
-  m_sorter = std::make_unique<EyeDiagramDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
-  m_mediator = std::make_unique<EyeDiagramCurveMediator>(this, this, &doc);
-  m_linkVisitor = std::make_unique<EyeDiagramDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  if (auto make = EyePropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&doc, m_mediator.get());
+    : BaseDisplayTypeManager(doc) {
+  SetParts(MakeParts(doc));
 }
 
-EyeDiagramDisplayTypeManager::~EyeDiagramDisplayTypeManager() {
-  // The drawings go first: curve drawings leave the mediator's groups as they go.
-  UnlinkAllDataSources();
-  m_mediator.reset();
-  m_policy.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts EyeDiagramDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts;
+  parts.sorter = std::make_unique<EyeDiagramDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
+  auto mediator = std::make_unique<EyeDiagramCurveMediator>(this, this, &doc);
+  parts.linkVisitor = std::make_unique<EyeDiagramDataSourceLinkVisitor>(doc, *this, mediator.get());
+  if (auto make = EyePropertyServers::Installed().makeDisplayType)
+    parts.displayTypeProperty = make(&doc, mediator.get());
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+EyeDiagramCurveMediator* EyeDiagramDisplayTypeManager::GetEyeMediator() const {
+  return static_cast<EyeDiagramCurveMediator*>(GetPartsMediator());
 }
 
 // --- Which drawings belong to the full waveform
@@ -84,7 +80,7 @@ bool EyeDiagramDisplayTypeManager::ShowDrawingInViews(const IPlotDrawing& drawin
 // --- Host commands
 
 bool EyeDiagramDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* command) {
-  if (m_mediator) m_mediator->Synchronize(command);
+  if (EyeDiagramCurveMediator* mediator = GetEyeMediator()) mediator->Synchronize(command);
   IPlotOwner* owner = GetPlotDoc().GetDataModel().GetIPlotOwner();
   const CPlotVelmarCommandInfo* record =
       owner != nullptr ? GetPlotVelmarCommandInfo(command, owner) : nullptr;
@@ -93,7 +89,7 @@ bool EyeDiagramDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* comman
     const EyeDisplayTypeAttribute* pEDTA = GetEyeDisplayTypeAttribute(GetPlotDoc());
     if (KX_ASSERT(pEDTA && "pEDTA")) ApplyFullWave(pEDTA->GetShowFullWave());
   }
-  return BaseDisplayTypeManager::SynchronizeTraceStates(command);
+  return SynchronizeDrawingTraceStates(command);
 }
 
 void EyeDiagramDisplayTypeManager::ApplyFullWave(bool show) {
@@ -147,19 +143,34 @@ bool EyeDiagramDisplayTypeManager::IsCurveReducible(long curveSourceID) const {
 }
 
 void* EyeDiagramDisplayTypeManager::GetInterface(const std::type_info& type) {
-  if (m_mediator && type == typeid(ICartesianAxisGridController*))
-    return static_cast<ICartesianAxisGridController*>(m_mediator.get());
+  EyeDiagramCurveMediator* mediator = GetEyeMediator();
+  if (mediator && type == typeid(ICartesianAxisGridController*))
+    return static_cast<ICartesianAxisGridController*>(mediator);
   return nullptr;
 }
 
 void EyeDiagramDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT(m_mediator && "m_mediator")) return;
-  m_mediator->CreateStockSources();
+  EyeDiagramCurveMediator* mediator = GetEyeMediator();
+  if (!KX_ASSERT(mediator && "m_mediator")) return;
+  mediator->CreateStockSources();
 }
 
 // --- IPlotCoordinate
 
 bool EyeDiagramDisplayTypeManager::GetPlotCoordinateByScreen(
     std::vector<Value>& values, int x, int y, const IPlotRefreshContext& view) const {
-  return m_mediator && m_mediator->GetPlotCoordinateByScreen(values, x, y, view);
+  const EyeDiagramCurveMediator* mediator = GetEyeMediator();
+  return mediator && mediator->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> EyeDiagramDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  EyeDiagramCurveMediator* mediator = GetEyeMediator();
+  if (!mediator || !context) return nullptr;
+  return mediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+const IPlotCoordinate* EyeDiagramDisplayTypeManager::GetCoordinateSource() const {
+  return static_cast<const IPlotCoordinate*>(GetEyeMediator());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The display-type manager of eye-diagram plots (types 5 and 26): the generic manager with the
-// eye parts plugged in (the eye curve mediator, link visitor and drawing sorter, the Cartesian
+// The display-type manager of eye-diagram plots (types 5 and 26): the engine's manager with the
+// eye parts in its record (the eye curve mediator, link visitor and drawing sorter, the Cartesian
 // selection policy and the eye display-type property server). What differs between the two
 // types is asked of the plot owner when needed. It shows or hides the full-waveform sub-view's
 // drawings as the eye setting "ShowFullWave" changes.
@@ -9,23 +9,16 @@
 #include <typeinfo>
 #include <vector>
 
-#include "cartesian/CartesianFamilyDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "plot/PlotApi.h"
 
-// Instantiated in the source. The mediator is complete here: the instantiations take their
-// (exported) visibility from it, whichever file a unity batch starts with.
-extern template class MediatorDisplayTypeManager<EyeDiagramCurveMediator>;
-extern template class CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator>;
-
-class PLOT_API EyeDiagramDisplayTypeManager
-    : public CartesianFamilyDisplayTypeManager<EyeDiagramCurveMediator> {
+class PLOT_API EyeDiagramDisplayTypeManager : public BaseDisplayTypeManager {
  public:
   // The document's owner flag raised when "ShowFullWave" changed.
   static constexpr unsigned long kFullWaveChangedFlag = 0x1000;
 
   explicit EyeDiagramDisplayTypeManager(IPlotDoc& doc);
-  ~EyeDiagramDisplayTypeManager() override;
 
   // The drawings of the list that belong to the full-waveform sub-view: by the sub-plot tag of
   // the drawing's id, else by that of its source's id.
@@ -51,13 +44,20 @@ class PLOT_API EyeDiagramDisplayTypeManager
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
 
-  EyeDiagramCurveMediator* GetEyeMediator() const { return m_mediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  EyeDiagramCurveMediator* GetEyeMediator() const;
 
  protected:
   // The mediator makes the stock sources, with its curve groups.
   void DoCreateStockSources() override;
+  // The mediator's controller of the sub-view for the view's refresh context.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
 
  private:
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
   // Shows or hides the full-waveform drawings in every view as "ShowFullWave" says.
   void ApplyFullWave(bool show);
 };

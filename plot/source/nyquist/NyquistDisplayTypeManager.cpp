@@ -18,16 +18,16 @@
 
 NyquistDisplayTypeManager::NyquistDisplayTypeManager(IPlotDoc& doc)
     : CartesianMediatorDisplayTypeManager(doc) {
-  m_mediator = std::make_unique<CartesianCurveMediator>(
-      this, &doc, std::make_unique<NyquistCurveGroup>(this, &doc, this));
-  m_linkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  MakeDisplayTypeProperty();
+  SetParts(MakeParts(doc));
 }
 
-NyquistDisplayTypeManager::~NyquistDisplayTypeManager() {
-  // The drawings go first: curve drawings unregister from the mediator as they leave.
-  UnlinkAllDataSources();
-  ReleaseParts();
+DisplayTypeParts NyquistDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  auto mediator = std::make_unique<CartesianCurveMediator>(
+      this, &doc, std::make_unique<NyquistCurveGroup>(this, &doc, this));
+  auto linkVisitor = std::make_unique<NyquistDataSourceLinkVisitor>(doc, *this, mediator.get());
+  DisplayTypeParts parts = MakeCartesianParts(std::move(mediator));
+  parts.linkVisitor = std::move(linkVisitor);
+  return parts;
 }
 
 void NyquistDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {

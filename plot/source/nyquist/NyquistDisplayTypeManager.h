@@ -13,7 +13,6 @@ class PLOT_API NyquistDisplayTypeManager : public CartesianMediatorDisplayTypeMa
   static constexpr int kNyquistCoordinateKind = 3;
 
   explicit NyquistDisplayTypeManager(IPlotDoc& doc);
-  ~NyquistDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -24,4 +23,9 @@ class PLOT_API NyquistDisplayTypeManager : public CartesianMediatorDisplayTypeMa
   // --- IPlotCoordinate: the mediator's answers (through the base); the read-out kind is the
   // manager's own. No x-marker source among the stock sources.
   int GetCoordinateKind() const override { return kNyquistCoordinateKind; }
+
+ private:
+  // The Cartesian parts over a mediator with a Nyquist curve group, and the Nyquist link
+  // visitor.
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

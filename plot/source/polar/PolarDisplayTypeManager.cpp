@@ -1,6 +1,5 @@
 #include "polar/PolarDisplayTypeManager.h"
 
-#include "engine/MediatorDisplayTypeManagerImpl.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IDisplayTypeManagerVisitor.h"
@@ -13,28 +12,26 @@
 #include "polar/PolarMultiSelectionPolicy.h"
 #include "polar/PolarPropertyServers.h"
 
-template class MediatorDisplayTypeManager<PolarCurveMediator>;
-
 PolarDisplayTypeManager::PolarDisplayTypeManager(IPlotDoc& doc, int plotType)
-    : MediatorDisplayTypeManager(doc), m_plotType(plotType) {
-  // The order matters: the link visitor needs the mediator.
-  m_policy = std::make_unique<PolarMultiSelectionPolicy>();
-  m_sorter = std::make_unique<PolarDrawingSorter>();
-  m_mediator = std::make_unique<PolarCurveMediator>(this, &doc, plotType, this);
-  m_linkVisitor =
-      std::make_unique<PolarDataSourceLinkVisitor>(doc, *this, m_mediator.get(), plotType);
-  if (auto make = PolarPropertyServers::Installed().makeDisplayType)
-    m_displayTypeProperty = make(&doc, plotType);
+    : BaseDisplayTypeManager(doc), m_plotType(plotType) {
+  SetParts(MakeParts(doc, plotType));
 }
 
-PolarDisplayTypeManager::~PolarDisplayTypeManager() {
-  // The drawings go first: no drawing may outlive the curve group it belongs to.
-  UnlinkAllDataSources();
-  m_policy.reset();
-  m_mediator.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts PolarDisplayTypeManager::MakeParts(IPlotDoc& doc, int plotType) {
+  DisplayTypeParts parts;
+  parts.multiSelectionPolicy = std::make_unique<PolarMultiSelectionPolicy>();
+  parts.sorter = std::make_unique<PolarDrawingSorter>();
+  auto mediator = std::make_unique<PolarCurveMediator>(this, &doc, plotType, this);
+  parts.linkVisitor =
+      std::make_unique<PolarDataSourceLinkVisitor>(doc, *this, mediator.get(), plotType);
+  if (auto make = PolarPropertyServers::Installed().makeDisplayType)
+    parts.displayTypeProperty = make(&doc, plotType);
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+PolarCurveMediator* PolarDisplayTypeManager::GetPolarMediator() const {
+  return static_cast<PolarCurveMediator*>(GetPartsMediator());
 }
 
 void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -42,22 +39,24 @@ void PolarDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 }
 
 void* PolarDisplayTypeManager::GetInterface(const std::type_info& type) {
-  PolarCurveGroup* group = m_mediator ? m_mediator->GetPolarCurveGroup() : nullptr;
+  PolarCurveMediator* mediator = GetPolarMediator();
+  PolarCurveGroup* group = mediator ? mediator->GetPolarCurveGroup() : nullptr;
   if (type == typeid(ICartesianAxisGridController*))
     return group ? static_cast<ICartesianAxisGridController*>(group) : nullptr;
-  if (type == typeid(PolarCurveMediator*)) return m_mediator.get();
+  if (type == typeid(PolarCurveMediator*)) return mediator;
   if (type == typeid(IPolarCurveMediator*))
-    return m_mediator ? static_cast<IPolarCurveMediator*>(m_mediator.get()) : nullptr;
+    return mediator ? static_cast<IPolarCurveMediator*>(mediator) : nullptr;
   return nullptr;
 }
 
 void PolarDisplayTypeManager::DoCreateStockSources() {
-  if (m_mediator) m_mediator->CreateLegendDataSource();
+  if (PolarCurveMediator* mediator = GetPolarMediator()) mediator->CreateLegendDataSource();
 }
 
 std::unique_ptr<IPlotSubViewRenderController> PolarDisplayTypeManager::CreateSubViewController(
     long subViewID, IPlotView& view) {
-  return m_mediator ? m_mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
+  PolarCurveMediator* mediator = GetPolarMediator();
+  return mediator ? mediator->CreateSubViewRenderController(subViewID, view) : nullptr;
 }
 
 int PolarDisplayTypeManager::GetCoordinateKind() const {
@@ -66,9 +65,10 @@ int PolarDisplayTypeManager::GetCoordinateKind() const {
 
 bool PolarDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                         const IPlotRefreshContext& view) const {
-  return m_mediator && m_mediator->GetPlotCoordinateByScreen(values, x, y, view);
+  const PolarCurveMediator* mediator = GetPolarMediator();
+  return mediator && mediator->GetPlotCoordinateByScreen(values, x, y, view);
 }
 
 const IPlotCoordinate* PolarDisplayTypeManager::GetCoordinateSource() const {
-  return static_cast<const IPlotCoordinate*>(m_mediator.get());
+  return static_cast<const IPlotCoordinate*>(GetPolarMediator());
 }

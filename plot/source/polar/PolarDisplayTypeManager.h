@@ -1,25 +1,20 @@
 #pragma once
 // The display-type manager of the polar family: plot types 2 (polar plot), 3 (radiation
-// pattern) and 4 (Smith chart). It keeps the plot type it was made for and owns the family's
-// selection policy, sorter, curve mediator (with the one curve group), link visitor and
+// pattern) and 4 (Smith chart). It keeps the plot type it was made for; its parts are the
+// family's selection policy, sorter, curve mediator (with the one curve group), link visitor and
 // display-type property.
 #include <memory>
 #include <typeinfo>
 
-#include "engine/MediatorDisplayTypeManager.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "polar/PolarCurveMediator.h"
 
 class PolarCurveGroup;
 
-// Instantiated in the source. The mediator is complete here: the instantiations take their
-// (exported) visibility from it, whichever file a unity batch starts with.
-extern template class MediatorDisplayTypeManager<PolarCurveMediator>;
-
-class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<PolarCurveMediator> {
+class PLOT_API PolarDisplayTypeManager : public BaseDisplayTypeManager {
  public:
   PolarDisplayTypeManager(IPlotDoc& doc, int plotType);
-  ~PolarDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -36,7 +31,8 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
   // PolarCurveMediator* and IPolarCurveMediator* (the mediator); null for any other type.
   void* GetInterface(const std::type_info& type) override;
 
-  PolarCurveMediator* GetPolarMediator() const { return m_mediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  PolarCurveMediator* GetPolarMediator() const;
 
  protected:
   // The mediator's legend source, then the chart's circle axis and grid sources.
@@ -45,6 +41,7 @@ class PLOT_API PolarDisplayTypeManager : public MediatorDisplayTypeManager<Polar
                                                                         IPlotView& view) override;
 
  private:
+  DisplayTypeParts MakeParts(IPlotDoc& doc, int plotType);
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
 

@@ -13,6 +13,7 @@
 #include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
+#include "stacked/IStackOwner.h"
 #include "stacked/SharedXAxisCurveMediator.h"
 #include "stacked/StackedGroupManager.h"
 
@@ -25,7 +26,9 @@ class StackedCurveGroup;
 inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
 inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
 
-class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, public IStackedRows {
+class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
+                                          public IStackedRows,
+                                          public IStackOwner {
  public:
   BaseStackedCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                            IPlotDoc* doc);
@@ -91,7 +94,7 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
 
   // --- Own virtual operations
   // A new group for the stack.
-  virtual std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) = 0;
+  std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) override = 0;
   virtual std::vector<StackedCurveGroup*> GetStackGroups() const;
   // The X-axis stack first, then the data stacks as SortDataStackGroups orders them.
   virtual std::vector<StackedCurveGroup*> GetSortedStackGroups() const;
@@ -104,7 +107,7 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
   // The stack ids in the order the rows are laid out, walked from the end (the top row last),
   // the X-axis stack's first when the list holds it: here by stack id (the top row has the
   // smallest), as StackedUtil sorts them.
-  virtual void SortRowStackIDs(std::vector<long>& stackIDs) const;
+  void SortRowStackIDs(std::vector<long>& stackIDs) const override;
 
   // --- Stacks
   long GetXAxisGroupStackID() const;
@@ -113,9 +116,9 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
   // True only for the X-axis stack while other stacks exist.
   bool IsXAxisStackGroup(const StackedCurveGroup& group) const;
   // The first data stack in creation order; the X-axis stack while it is alone.
-  StackedCurveGroup* GetFirstDataStackGroup() const;
+  StackedCurveGroup* GetFirstDataStackGroup() const override;
   long GetStackSubViewID(long stackID) const;
-  const StackedGroupManager& GetStackGroupManager() const { return *m_pStackGrpMgr; }
+  const StackedGroupManager& GetStackGroupManager() const override { return *m_pStackGrpMgr; }
   StackedGroupManager& GetStackGroupManagerForEdit() { return *m_pStackGrpMgr; }
   // The stack holding the curve drawing; null when none does.
   StackedCurveGroup* GetStackOfCurve(long curveDrawingID) const;
@@ -129,7 +132,8 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator, publi
   IViewSubViewProvider* GetViewSubViewProvider() const { return m_pSubViewProvider; }
   bool AreStockSourcesCreated() const { return m_bStockSourcesCreated; }
   // The plot type under which the data manager keeps the stacks' sub-view ids.
-  PlotType GetStackPlotType() const;
+  PlotType GetStackPlotType() const override;
+  IPlotDoc* GetStackDocument() override { return GetPlotDocForEdit(); }
 
  protected:
   // --- GroupCurveDrawingMapper: every stack, curve definition 0, whatever definition asked.

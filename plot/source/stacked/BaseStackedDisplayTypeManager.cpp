@@ -12,13 +12,21 @@
 #include "stacked/BaseStackedCurveMediator.h"
 
 BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
-    : OwnedPartsDisplayTypeManager<BaseDisplayTypeManager>(doc) {
-  // The kind makes its mediator next, then the link visitor and the property server over it.
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
+    : BaseDisplayTypeManager(doc) {
+  SetParts(MakeStackParts());
 }
 
-BaseStackedDisplayTypeManager::~BaseStackedDisplayTypeManager() = default;
+DisplayTypeParts BaseStackedDisplayTypeManager::MakeStackParts() {
+  DisplayTypeParts parts;
+  parts.sorter = std::make_unique<CartesianDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
+  parts.curvesLeaveMediatorAsDestroyed = true;
+  return parts;
+}
+
+BaseStackedCurveMediator* BaseStackedDisplayTypeManager::GetStackMediator() const {
+  return static_cast<BaseStackedCurveMediator*>(GetPartsMediator());
+}
 
 int BaseStackedDisplayTypeManager::GetDefaultLegendDockMode() const { return DM_LEFT; }
 
@@ -67,8 +75,6 @@ void* BaseStackedDisplayTypeManager::GetInterface(const std::type_info& type) {
     return static_cast<IStackedRows*>(mediator);
   return GetCartesianMediatorFace(mediator, type);
 }
-
-void BaseStackedDisplayTypeManager::OnRemoveDrawing(const IPlotDrawing&) {}
 
 const ICurveMediator* BaseStackedDisplayTypeManager::GetCurveContainer() const {
   return GetStackMediator();

@@ -1,25 +1,24 @@
 #pragma once
 // What the display-type managers of the stack-type plots (stacked and digital) share beyond the
 // engine's manager: the sub-view of a stack, by which the per-stack layouts find their
-// sub-views, the Cartesian sorter and selection policy, and the faces they answer with their
-// stacked mediator (curve container and mediator, curve drawing mapper, coordinates, sub-view
-// controllers, the Cartesian interfaces, the commands it sees before the drawings).
+// sub-views, the parts they share (the Cartesian sorter and selection policy), and the faces
+// they answer with their stacked mediator (curve container and mediator, curve drawing mapper,
+// coordinates, sub-view controllers, the Cartesian interfaces, the commands it sees before the
+// drawings).
 #include <memory>
 #include <set>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/BaseDisplayTypeManager.h"
-#include "engine/OwnedPartsDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BaseStackedCurveMediator;
 
-class PLOT_API BaseStackedDisplayTypeManager
-    : public OwnedPartsDisplayTypeManager<BaseDisplayTypeManager> {
+class PLOT_API BaseStackedDisplayTypeManager : public BaseDisplayTypeManager {
  public:
+  // With the parts of MakeStackParts; the kind adds its own.
   explicit BaseStackedDisplayTypeManager(IPlotDoc& doc);
-  ~BaseStackedDisplayTypeManager() override;
 
   // The sub-view id of the stack's curve group; id::invalidID (reported) for an unknown stack.
   virtual long GetStackSubViewID(long stackID) const;
@@ -47,12 +46,14 @@ class PLOT_API BaseStackedDisplayTypeManager
   void* GetInterface(const std::type_info& type) override;
 
  protected:
-  // A curve drawing leaves its stack and the legend as it is destroyed.
-  void OnRemoveDrawing(const IPlotDrawing& drawing) override;
+  // The parts every stack-type plot has: the Cartesian sorter and selection policy. A curve
+  // drawing leaves its stack and the legend as it is destroyed, not before.
+  static DisplayTypeParts MakeStackParts();
+
   // The mediator answers the coordinate services.
   const IPlotCoordinate* GetCoordinateSource() const override;
-  // The kind's mediator; null while it is being made or destroyed.
-  virtual BaseStackedCurveMediator* GetStackMediator() const = 0;
+  // The kind's mediator: the parts' one; null while it is being made or released.
+  virtual BaseStackedCurveMediator* GetStackMediator() const;
   std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
                                                                         IPlotView& view) override;
 };

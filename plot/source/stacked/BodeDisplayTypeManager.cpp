@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cartesian/CartesianDrawingSorter.h"
-#include "cartesian/CartesianFamilyDisplayTypeManagerImpl.h"
 #include "cartesian/CartesianMediatorFaces.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
@@ -23,29 +22,24 @@
 #include "stacked/BodeDataSourceLinkVisitor.h"
 #include "stacked/StackedPropertyServers.h"
 
-template class MediatorDisplayTypeManager<BodeCurveMediator>;
-template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
-
-BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc)
-    : CartesianFamilyDisplayTypeManager(doc) {
-  // The order matters: the link visitor and the property server need the mediator.
-  m_sorter = std::make_unique<CartesianDrawingSorter>();
-  m_policy = std::make_unique<CartesianMultiSelectionPolicy>();
-  m_mediator = std::make_unique<BodeCurveMediator>(this, this, &doc);
-  m_linkVisitor = std::make_unique<BodeDataSourceLinkVisitor>(doc, *this, m_mediator.get());
-  if (auto make = StackedPropertyServers::Installed().makeBodeDisplayType)
-    m_displayTypeProperty = make(&doc, m_mediator.get());
+BodeDisplayTypeManager::BodeDisplayTypeManager(IPlotDoc& doc) : BaseDisplayTypeManager(doc) {
+  SetParts(MakeParts(doc));
 }
 
-BodeDisplayTypeManager::~BodeDisplayTypeManager() {
-  // The drawings go first: curve drawings unregister from the mediator as they leave.
-  UnlinkAllDataSources();
-  ReleaseXMarkerIntersectionSource();
-  m_mediator.reset();
-  m_policy.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts BodeDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts;
+  parts.sorter = std::make_unique<CartesianDrawingSorter>();
+  parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
+  auto mediator = std::make_unique<BodeCurveMediator>(this, this, &doc);
+  parts.linkVisitor = std::make_unique<BodeDataSourceLinkVisitor>(doc, *this, mediator.get());
+  if (auto make = StackedPropertyServers::Installed().makeBodeDisplayType)
+    parts.displayTypeProperty = make(&doc, mediator.get());
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+BodeCurveMediator* BodeDisplayTypeManager::GetBodeMediator() const {
+  return static_cast<BodeCurveMediator*>(GetPartsMediator());
 }
 
 void BodeDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -68,11 +62,24 @@ void BodeDisplayTypeManager::GetDrawingsToSelect(std::list<const IPlotDrawing*>&
 }
 
 void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
-  return GetCartesianMediatorFace(m_mediator.get(), type);
+  return GetCartesianMediatorFace(GetBodeMediator(), type);
 }
 
 void BodeDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT(m_mediator && "m_mediator")) return;
-  m_mediator->CreateStockSources();
-  MakeXMarkerIntersectionSource(*this, m_mediator.get());
+  BodeCurveMediator* mediator = GetBodeMediator();
+  if (!KX_ASSERT(mediator && "m_mediator")) return;
+  mediator->CreateStockSources();
+  MakeXMarkerIntersectionSource(*this, mediator);
+}
+
+std::unique_ptr<IPlotSubViewRenderController> BodeDisplayTypeManager::CreateSubViewController(
+    long subViewID, IPlotView& view) {
+  auto* context = dynamic_cast<const IPlotRefreshContext*>(&view);
+  BodeCurveMediator* mediator = GetBodeMediator();
+  if (!mediator || !context) return nullptr;
+  return mediator->CreateSubViewRenderController(subViewID, *context);
+}
+
+const IPlotCoordinate* BodeDisplayTypeManager::GetCoordinateSource() const {
+  return static_cast<const IPlotCoordinate*>(GetBodeMediator());
 }

@@ -1,31 +1,25 @@
 #pragma once
-// The display-type manager of a Bode plot (plot type 20): it owns the Bode curve mediator with
-// its two halves, the Bode link visitor, the Cartesian sorter and selection policy, the
+// The display-type manager of a Bode plot (plot type 20): its parts are the Bode curve mediator
+// with its two halves, the Bode link visitor, the Cartesian sorter and selection policy, the
 // plot-wide property server and, once the stock sources exist, the x-marker intersection source.
 // Coordinate and Cartesian service queries go to the mediator; its read-out is of kind 4.
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
-#include "cartesian/CartesianFamilyDisplayTypeManager.h"
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
+#include "engine/BaseDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "stacked/BodeCurveMediator.h"
 
-// Instantiated in the source. The mediator is complete here: the instantiations take their
-// (exported) visibility from it, whichever file a unity batch starts with.
-extern template class MediatorDisplayTypeManager<BodeCurveMediator>;
-extern template class CartesianFamilyDisplayTypeManager<BodeCurveMediator>;
-
-class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager<BodeCurveMediator>,
+class PLOT_API BodeDisplayTypeManager : public BaseDisplayTypeManager,
                                         public XMarkerIntersectionSourceOwner {
  public:
   // The read-out kind of Bode plots.
   static constexpr int kBodeCoordinateKind = 4;
 
   explicit BodeDisplayTypeManager(IPlotDoc& doc);
-  ~BodeDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -42,9 +36,18 @@ class PLOT_API BodeDisplayTypeManager : public CartesianFamilyDisplayTypeManager
   // manager's own.
   int GetCoordinateKind() const override { return kBodeCoordinateKind; }
 
-  BodeCurveMediator* GetBodeMediator() const { return m_mediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  BodeCurveMediator* GetBodeMediator() const;
 
  protected:
   // The mediator's stock sources, then the x-marker intersection source, linked.
   void DoCreateStockSources() override;
+  // The mediator's controller of the sub-view for the view's refresh context.
+  std::unique_ptr<IPlotSubViewRenderController> CreateSubViewController(long subViewID,
+                                                                        IPlotView& view) override;
+  // The mediator answers the coordinate services.
+  const IPlotCoordinate* GetCoordinateSource() const override;
+
+ private:
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

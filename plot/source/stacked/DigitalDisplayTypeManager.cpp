@@ -22,27 +22,27 @@
 
 DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy)
     : BaseStackedDisplayTypeManager(doc), m_pHierarchy(hierarchy) {
-  // The order matters: the link visitor and the property server need the mediator.
-  m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
-  m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
-  m_linkVisitor =
-      std::make_unique<DigitalDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
-  if (auto make = StackedPropertyServers::Installed().makeDigitalDisplayType)
-    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+  SetParts(MakeParts(doc));
 }
 
-DigitalDisplayTypeManager::~DigitalDisplayTypeManager() {
-  // The drawings go first, as in every kind: they hold the stock sources and leave their rows
-  // as they go.
-  UnlinkAllDataSources();
-  m_pGridDS.reset();
-  ReleaseXMarkerIntersectionSource();
-  m_policy.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
-  m_pTreeStateMediator.reset();
-  m_pCurveMediator.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts DigitalDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts = MakeStackParts();
+  auto mediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
+  parts.treeState = std::make_unique<DigitalTreeStateMediator>(&doc, mediator.get());
+  parts.linkVisitor = std::make_unique<DigitalDataSourceLinkVisitor>(doc, *this, mediator.get());
+  if (auto make = StackedPropertyServers::Installed().makeDigitalDisplayType)
+    parts.displayTypeProperty = make(&doc, mediator.get());
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+DigitalCurveMediator* DigitalDisplayTypeManager::GetDigitalMediator() const {
+  return static_cast<DigitalCurveMediator*>(GetPartsMediator());
+}
+
+DigitalTreeStateMediator* DigitalDisplayTypeManager::GetDigitalTreeStateMediator() const {
+  const DisplayTypeParts* parts = GetParts();
+  return parts ? static_cast<DigitalTreeStateMediator*>(parts->treeState.get()) : nullptr;
 }
 
 void DigitalDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -52,35 +52,36 @@ void DigitalDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 bool DigitalDisplayTypeManager::IsCurveReducible(long) const { return true; }
 
 void* DigitalDisplayTypeManager::GetInterface(const std::type_info& type) {
-  DigitalCurveMediator* mediator = m_pCurveMediator.get();
+  DigitalCurveMediator* mediator = GetDigitalMediator();
   if (mediator == nullptr) return nullptr;
   if (type == typeid(IXCursorIntersectionValue*))
     return static_cast<IXCursorIntersectionValue*>(mediator);
-  if (type == typeid(ITreeStateCoordinator*))
-    return static_cast<ITreeStateCoordinator*>(m_pTreeStateMediator.get());
+  if (type == typeid(ITreeStateCoordinator*)) return GetTreeStateMediator();
   return BaseStackedDisplayTypeManager::GetInterface(type);
 }
 
-IPlotDataSource* DigitalDisplayTypeManager::GetGridDataSource() const { return m_pGridDS.get(); }
+IPlotDataSource* DigitalDisplayTypeManager::GetGridDataSource() const {
+  const DisplayTypeParts* parts = GetParts();
+  return parts ? parts->gridSource.get() : nullptr;
+}
 
 ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const {
-  return m_pTreeStateMediator.get();
+  const DisplayTypeParts* parts = GetParts();
+  return parts ? parts->treeState.get() : nullptr;
 }
 
 void DigitalDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
+  DigitalCurveMediator* mediator = GetDigitalMediator();
+  if (!KX_ASSERT_TEXT(mediator, "m_pCurveMediator")) return;
   IPlotDoc& doc = GetPlotDoc();
-  m_pCurveMediator->CreateStockSources();
-  m_pGridDS = std::make_unique<DigitalGridDataSource>(doc.GetIDForStockSource(kGridStockName), &doc,
-                                                      m_pCurveMediator.get());
-  LinkDataSource(*m_pGridDS);
-  MakeXMarkerIntersectionSource(*this, m_pCurveMediator.get());
+  mediator->CreateStockSources();
+  DisplayTypeParts* parts = GetPartsForEdit();
+  parts->gridSource = std::make_unique<DigitalGridDataSource>(
+      doc.GetIDForStockSource(kGridStockName), &doc, mediator);
+  LinkDataSource(*parts->gridSource);
+  MakeXMarkerIntersectionSource(*this, mediator);
   IXMarkerMgr& xMarkers = doc.GetDataModel().GetXMarkerMgrForEdit();
   IXMarkerMgr::XMarkerList all;
   xMarkers.GetAllXMarkers(all);
   if (all.empty()) xMarkers.AddDefaultXMarker();
-}
-
-BaseStackedCurveMediator* DigitalDisplayTypeManager::GetStackMediator() const {
-  return m_pCurveMediator.get();
 }

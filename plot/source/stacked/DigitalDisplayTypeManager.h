@@ -1,9 +1,9 @@
 #pragma once
-// The display-type manager of a digital waveform plot (plot type 24): it owns the digital curve
-// mediator with its rows, the tree state of the records, the digital link visitor, the Cartesian
-// sorter and selection policy and the plot-wide property server; once the stock sources exist,
-// the grid the rows share and the x-marker intersection source. A new plot gets its first
-// x-marker at once; a plot restored with x-markers keeps them as they are.
+// The display-type manager of a digital waveform plot (plot type 24): its parts are the digital
+// curve mediator with its rows, the tree state of the records, the digital link visitor, the
+// Cartesian sorter and selection policy and the plot-wide property server; once the stock
+// sources exist, the grid the rows share and the x-marker intersection source. A new plot gets its
+// first x-marker at once; a plot restored with x-markers keeps them as they are.
 #include <memory>
 #include <typeinfo>
 
@@ -27,7 +27,6 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   static constexpr const wchar_t* kGridStockName = L"Digital::Grid";
 
   DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy);
-  ~DigitalDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
@@ -43,22 +42,19 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
   // --- IDigitalDisplayTypeManager
   IPlotDataSource* GetGridDataSource() const override;
 
-  DigitalCurveMediator* GetDigitalMediator() const { return m_pCurveMediator.get(); }
+  // The parts' mediator and tree state; null while the parts are released.
+  DigitalCurveMediator* GetDigitalMediator() const;
   ITreeStateCoordinator* GetTreeStateMediator() const;
-  DigitalTreeStateMediator* GetDigitalTreeStateMediator() const {
-    return m_pTreeStateMediator.get();
-  }
+  DigitalTreeStateMediator* GetDigitalTreeStateMediator() const;
   DigitalHeirarchyMgr* GetHierarchyManager() const { return m_pHierarchy; }
 
  protected:
   // The mediator's stock sources, the shared grid, the x-marker intersection source, and the
   // first x-marker when the plot has none.
   void DoCreateStockSources() override;
-  BaseStackedCurveMediator* GetStackMediator() const override;
 
  private:
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
+
   DigitalHeirarchyMgr* m_pHierarchy;
-  std::unique_ptr<DigitalCurveMediator> m_pCurveMediator;
-  std::unique_ptr<DigitalTreeStateMediator> m_pTreeStateMediator;
-  std::unique_ptr<DigitalGridDataSource> m_pGridDS;
 };

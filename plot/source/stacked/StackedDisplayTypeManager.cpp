@@ -22,23 +22,21 @@
 
 StackedDisplayTypeManager::StackedDisplayTypeManager(IPlotDoc& doc)
     : BaseStackedDisplayTypeManager(doc) {
-  // The order matters: the link visitor and the property server need the mediator.
-  m_pCurveMediator = std::make_unique<StackedCurveMediator>(this, this, &doc);
-  m_linkVisitor =
-      std::make_unique<StackedDataSourceLinkVisitor>(doc, *this, m_pCurveMediator.get());
-  if (auto make = StackedPropertyServers::Installed().makeStackedDisplayType)
-    m_displayTypeProperty = make(&doc, m_pCurveMediator.get());
+  SetParts(MakeParts(doc));
 }
 
-StackedDisplayTypeManager::~StackedDisplayTypeManager() {
-  // The drawings go first: curve drawings leave their stacks as they go.
-  UnlinkAllDataSources();
-  ReleaseXMarkerIntersectionSource();
-  m_pCurveMediator.reset();
-  m_policy.reset();
-  m_sorter.reset();
-  m_linkVisitor.reset();
-  m_displayTypeProperty.reset();
+DisplayTypeParts StackedDisplayTypeManager::MakeParts(IPlotDoc& doc) {
+  DisplayTypeParts parts = MakeStackParts();
+  auto mediator = std::make_unique<StackedCurveMediator>(this, this, &doc);
+  parts.linkVisitor = std::make_unique<StackedDataSourceLinkVisitor>(doc, *this, mediator.get());
+  if (auto make = StackedPropertyServers::Installed().makeStackedDisplayType)
+    parts.displayTypeProperty = make(&doc, mediator.get());
+  parts.mediator = std::move(mediator);
+  return parts;
+}
+
+StackedCurveMediator* StackedDisplayTypeManager::GetStackedMediator() const {
+  return static_cast<StackedCurveMediator*>(GetPartsMediator());
 }
 
 void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
@@ -46,11 +44,8 @@ void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 }
 
 void StackedDisplayTypeManager::DoCreateStockSources() {
-  if (!KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator")) return;
-  m_pCurveMediator->CreateStockSources();
-  MakeXMarkerIntersectionSource(*this, m_pCurveMediator.get());
-}
-
-BaseStackedCurveMediator* StackedDisplayTypeManager::GetStackMediator() const {
-  return m_pCurveMediator.get();
+  StackedCurveMediator* mediator = GetStackedMediator();
+  if (!KX_ASSERT_TEXT(mediator, "m_pCurveMediator")) return;
+  mediator->CreateStockSources();
+  MakeXMarkerIntersectionSource(*this, mediator);
 }

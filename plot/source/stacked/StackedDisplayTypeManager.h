@@ -1,8 +1,8 @@
 #pragma once
-// The display-type manager of a stacked plot (plot type 21): it owns the stacked mediator with
-// its stacks, the stacked link visitor, the Cartesian sorter and selection policy, the plot-wide
-// property server and, once the stock sources exist, the x-marker intersection source. The
-// curve legend docks at the left by default, never floats and is never transposed.
+// The display-type manager of a stacked plot (plot type 21): its parts are the stacked mediator
+// with its stacks, the stacked link visitor, the Cartesian sorter and selection policy, the
+// plot-wide property server and, once the stock sources exist, the x-marker intersection source.
+// The curve legend docks at the left by default, never floats and is never transposed.
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -18,20 +18,19 @@ class PLOT_API StackedDisplayTypeManager : public BaseStackedDisplayTypeManager,
                                            public XMarkerIntersectionSourceOwner {
  public:
   explicit StackedDisplayTypeManager(IPlotDoc& doc);
-  ~StackedDisplayTypeManager() override;
 
   // --- IDisplayTypeManager
   void Accept(IDisplayTypeManagerVisitor& visitor) override;
   long GetPlotType() const override { return kPTStackedPlot; }
 
-  StackedCurveMediator* GetStackedMediator() const { return m_pCurveMediator.get(); }
+  // The parts' mediator; null while the parts are released.
+  StackedCurveMediator* GetStackedMediator() const;
 
  protected:
   // The mediator's stock sources (the X-axis stack among them), then the x-marker intersection
   // source, linked.
   void DoCreateStockSources() override;
-  BaseStackedCurveMediator* GetStackMediator() const override;
 
  private:
-  std::unique_ptr<StackedCurveMediator> m_pCurveMediator;
+  DisplayTypeParts MakeParts(IPlotDoc& doc);
 };

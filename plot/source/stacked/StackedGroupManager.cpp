@@ -7,12 +7,11 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/IStackOwner.h"
 #include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedUtil.h"
 
-StackedGroupManager::StackedGroupManager(BaseStackedCurveMediator& mediator)
-    : m_mediator(mediator) {}
+StackedGroupManager::StackedGroupManager(IStackOwner& owner) : m_owner(owner) {}
 
 StackedGroupManager::~StackedGroupManager() {
   m_stackIDStackMap.clear();
@@ -71,11 +70,11 @@ StackedCurveGroup* StackedGroupManager::CreateStack(long stackID) {
   if (!KX_ASSERT_TEXT(m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end(),
                       "m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end()"))
     return nullptr;
-  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
-  const long subViewID =
-      doc != nullptr ? doc->GetDataModel().GetSubViewID(m_mediator.GetStackPlotType(), stackID)
-                     : id::invalidID;
-  std::unique_ptr<StackedCurveGroup> group = m_mediator.CreateStackGroup(stackID, subViewID);
+  IPlotDoc* doc = m_owner.GetStackDocument();
+  const long subViewID = doc != nullptr
+                             ? doc->GetDataModel().GetSubViewID(m_owner.GetStackPlotType(), stackID)
+                             : id::invalidID;
+  std::unique_ptr<StackedCurveGroup> group = m_owner.CreateStackGroup(stackID, subViewID);
   if (!group) return nullptr;
   StackedCurveGroup* raw = group.get();
   m_stackIDStackMap[stackID] = raw;
@@ -103,7 +102,7 @@ bool StackedGroupManager::FindOrCreateStack(long stackID, const XAxisSettings& s
 
 void StackedGroupManager::EnsureXAxisStack() {
   if (!m_stackGrpVec.empty()) return;
-  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
+  IPlotDoc* doc = m_owner.GetStackDocument();
   if (doc == nullptr) return;
   CreateStack(doc->GetDataModel().GetXAxisStackID());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The stacks of one stack-type mediator: the groups in creation order (the X-axis stack first)
-// and two lookups, by stack id and by sub-view id. A stack's sub-view id is the one the data
-// manager keeps for its stack id, so saved cameras find their stacks after a reload.
+// The stacks of one stack-type mediator (their owner): the groups in creation order (the X-axis
+// stack first) and two lookups, by stack id and by sub-view id. A stack's sub-view id is the one
+// the data manager keeps for its stack id, so saved cameras find their stacks after a reload.
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
-class BaseStackedCurveMediator;
 class ICurveDrawing;
+class IStackOwner;
 class StackedCurveGroup;
 
 class PLOT_API StackedGroupManager {
@@ -24,7 +24,7 @@ class PLOT_API StackedGroupManager {
     bool m_bUnitSet = false;
   };
 
-  explicit StackedGroupManager(BaseStackedCurveMediator& mediator);
+  explicit StackedGroupManager(IStackOwner& owner);
   ~StackedGroupManager();
   StackedGroupManager(const StackedGroupManager&) = delete;
   StackedGroupManager& operator=(const StackedGroupManager&) = delete;
@@ -57,5 +57,5 @@ class PLOT_API StackedGroupManager {
   std::vector<std::unique_ptr<StackedCurveGroup>> m_stackGrpVec;
   std::map<long, StackedCurveGroup*> m_stackIDStackMap;
   std::map<long, StackedCurveGroup*> m_subViewIDStackMap;
-  BaseStackedCurveMediator& m_mediator;
+  IStackOwner& m_owner;
 };

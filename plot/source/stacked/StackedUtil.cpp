@@ -17,8 +17,9 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
-#include "stacked/BaseStackedCurveMediator.h"
+#include "stacked/IStackOwner.h"
 #include "stacked/StackedCurveGroup.h"
+#include "stacked/StackedGroupManager.h"
 
 namespace {
 const wchar_t* const kStackRowItem = L"stacked.row";
@@ -88,7 +89,7 @@ void StackedUtil::SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID) {
   stackIDs.insert(stackIDs.begin(), xAxisStackID);
 }
 
-long StackedUtil::GetTopStackID(const BaseStackedCurveMediator& mediator) {
+long StackedUtil::GetTopStackID(const IStackOwner& mediator) {
   std::vector<long> stackIDs;
   for (const StackedCurveGroup* group : mediator.GetStackGroupManager().GetStacks())
     stackIDs.push_back(group->GetStackID());
@@ -97,7 +98,7 @@ long StackedUtil::GetTopStackID(const BaseStackedCurveMediator& mediator) {
   return stackIDs.back();
 }
 
-int StackedUtil::GetCurrentStackHeight(const BaseStackedCurveMediator& mediator,
+int StackedUtil::GetCurrentStackHeight(const IStackOwner& mediator,
                                        const IPlotRefreshContext& view) {
   const std::vector<StackedCurveGroup*> grps = mediator.GetStackGroupManager().GetStacks();
   const StackedCurveGroup* pXAxisGrp = mediator.GetFirstDataStackGroup();

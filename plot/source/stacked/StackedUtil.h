@@ -7,10 +7,10 @@
 
 #include "plot/PlotApi.h"
 
-class BaseStackedCurveMediator;
 class IIDServer;
 class IPlotRefreshContext;
 class IPlotDrawing;
+class IStackOwner;
 class PlotAttributeServer;
 
 class PLOT_API StackedUtil {
@@ -32,9 +32,8 @@ class PLOT_API StackedUtil {
   static void SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID);
   // The top row's stack id in the mediator's row order (in a stacked plot the smallest data
   // stack id), or the X-axis stack's when it is alone.
-  static long GetTopStackID(const BaseStackedCurveMediator& mediator);
+  static long GetTopStackID(const IStackOwner& mediator);
   // The height (logical) the first data stack (the X-axis stack when alone) got in its last
   // layout in the view; 10 pixels before any layout (reported).
-  static int GetCurrentStackHeight(const BaseStackedCurveMediator& mediator,
-                                   const IPlotRefreshContext& view);
+  static int GetCurrentStackHeight(const IStackOwner& mediator, const IPlotRefreshContext& view);
 };

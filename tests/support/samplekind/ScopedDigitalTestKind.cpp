@@ -62,7 +62,8 @@ void DigitalTestLinkVisitor::VisitCurve(ICurveDataSource& source) {
 DigitalTestDisplayTypeManager::DigitalTestDisplayTypeManager(IPlotDoc& doc)
     : BaseStackedDisplayTypeManager(doc) {
   m_pCurveMediator = std::make_unique<DigitalCurveMediator>(this, this, &doc);
-  m_linkVisitor = std::make_unique<DigitalTestLinkVisitor>(doc, *this, m_pCurveMediator.get());
+  GetPartsForEdit()->linkVisitor =
+      std::make_unique<DigitalTestLinkVisitor>(doc, *this, m_pCurveMediator.get());
   m_pTreeStateMediator = std::make_unique<DigitalTreeStateMediator>(&doc, m_pCurveMediator.get());
 }
 
