@@ -42,7 +42,7 @@ struct CartesianSyncOptions {
 // coordinate services of a curve go to the group that holds it.
 class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
                                             public IHorizontalScrollTarget,
-                                            public PlotCoordinateForwarder<IPlotCoordinate> {
+                                            public PlotCoordinateForwarder {
  public:
   // The document's owner flag raised when the scroller's render attribute changed.
   static constexpr unsigned kScrollerChangedFlag = 0x200;

@@ -22,7 +22,7 @@ class IViewSubViewProvider;
 
 // The coordinate services are the group's (neutral answers without a group).
 class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMediator>,
-                                  public PlotCoordinateForwarder<IPlotCoordinate>,
+                                  public PlotCoordinateForwarder,
                                   public ICurveDrawingMapper {
  public:
   CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc,

@@ -2,6 +2,7 @@
 
 #include "datamodel/ILegendDataSource.h"
 #include "engine/BaseDrawingSorter.h"
+#include "engine/PlotCoordinateForwarding.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -524,4 +525,52 @@ void BaseDisplayTypeManager::GetSubViewControllersOfView(
   out.clear();
   for (const auto& [key, controller] : m_subViewControllers)
     if (key.first == viewID) out[key.second] = controller.get();
+}
+
+bool BaseDisplayTypeManager::GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                                              long curveDrawingID) const {
+  return coordinate_forwarding::GetValuesAtSweep(GetCoordinateSourceOfCurve(curveDrawingID), values,
+                                                 sweep, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetScreenYOfZero(double& y, long curveDrawingID) const {
+  return coordinate_forwarding::GetScreenYOfZero(GetCoordinateSourceOfCurve(curveDrawingID), y,
+                                                 curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetScreenCoordinateByPlot(int& x, int& y,
+                                                       const std::vector<Value>& values,
+                                                       long curveDrawingID,
+                                                       const IPlotRefreshContext& view) const {
+  return coordinate_forwarding::GetScreenCoordinateByPlot(
+      GetCoordinateSourceOfCurve(curveDrawingID), x, y, values, curveDrawingID, view);
+}
+
+bool BaseDisplayTypeManager::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                                   const IPlotRefreshContext& view,
+                                                   bool allowOutside) const {
+  return coordinate_forwarding::GetPlotCoordinateText(GetCoordinateSource(), texts, x, y, view,
+                                                      allowOutside);
+}
+
+int BaseDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {
+  return coordinate_forwarding::GetCoordinateNames(GetCoordinateSource(), names);
+}
+
+int BaseDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
+                                                         long curveDrawingID) const {
+  return coordinate_forwarding::GetCoordinateIndicesForCurve(
+      GetCoordinateSourceOfCurve(curveDrawingID), indices, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
+                                                unsigned& component, long curveDrawingID) const {
+  return coordinate_forwarding::GetCurveDataPoints(GetCoordinateSourceOfCurve(curveDrawingID),
+                                                   points, component, curveDrawingID);
+}
+
+bool BaseDisplayTypeManager::GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                                                  const std::vector<Value>& point) const {
+  return coordinate_forwarding::GetSweepValueAtPoint(GetCoordinateSourceOfCurve(curveDrawingID),
+                                                     sweep, curveDrawingID, point);
 }

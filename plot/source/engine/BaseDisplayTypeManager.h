@@ -14,7 +14,6 @@
 
 #include "engine/DisplayTypeParts.h"
 #include "engine/ISourceVisitorManipulator.h"
-#include "engine/PlotCoordinateForwarder.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
@@ -23,8 +22,7 @@ class ICurveDataSource;
 class IPlotDataSourceVisitor;
 class IPlotDoc;
 
-// The coordinate services go to the kind's coordinate source (its mediator), when it has one.
-class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayTypeManager>,
+class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
                                         public virtual ISourceVisitorManipulator {
  public:
   using SourceMap = std::map<long, const IPlotDataSource*>;
@@ -98,6 +96,23 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
 
+  // IPlotCoordinate: each service goes to the kind's coordinate source (its mediator), when it
+  // has one (PlotCoordinateForwarding.h).
+  bool GetValuesAtSweep(std::vector<Value>& values, const Value& sweep,
+                        long curveDrawingID) const override;
+  bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
+  bool GetScreenCoordinateByPlot(int& x, int& y, const std::vector<Value>& values,
+                                 long curveDrawingID,
+                                 const IPlotRefreshContext& view) const override;
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
+  bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
+                          long curveDrawingID) const override;
+  bool GetSweepValueAtPoint(Value& sweep, long curveDrawingID,
+                            const std::vector<Value>& point) const override;
+
   // ICurveManager
   const ICurveMediator* GetCurveContainer() const override;
   ICurveMediator* GetCurveContainerForEdit() override;
@@ -140,6 +155,14 @@ class PLOT_API BaseDisplayTypeManager : public PlotCoordinateForwarder<IDisplayT
   const SourceMap& GetSourceMap() const { return m_idSrcMap; }
 
  protected:
+  // The part that answers the coordinate services of the plot; none here.
+  virtual const IPlotCoordinate* GetCoordinateSource() const { return nullptr; }
+  // The part that answers the services of one curve drawing: the plot's, unless the kind keeps
+  // its curves in several parts.
+  virtual const IPlotCoordinate* GetCoordinateSourceOfCurve(long /*curveDrawingID*/) const {
+    return GetCoordinateSource();
+  }
+
   virtual void DoCreateStockSources() = 0;
   virtual void OnUnlinkDataSource(const IPlotDataSource& source);
   // Told about every drawing just before it leaves the document: a curve drawing leaves the
