@@ -1,11 +1,13 @@
 #include "plot/PlotDisplayDataManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <list>
 #include <memory>
 #include <vector>
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -520,6 +522,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += m_pHeaderDs->DoDataExchange(b, reading);
     result += DoDataExchangeStockNameIDMap(b, reading);
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
+    // A damaged next id must not hand out the id of a source read.
+    if (reading)
+      for (const IPlotDataSource* source : m_sourceList) m_pIDServer->ReserveID(source->GetID());
     result += m_pAttrManager->DoDataExchange(b, reading);
     if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
     result += m_pDocAttrServer->DoDataExchange(b, reading);
@@ -534,7 +539,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
-    result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
+    // No id, or the id of a row.
+    result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
+                                    {.min = id::invalidID, .max = LONG_MAX});
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
