@@ -569,15 +569,19 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
   for (const auto& item : *func) {
     long stockID = id::invalidID;
     const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.get());
-    if (!value || !value->GetBlockValue().GetValue(stockID)) {
+    if (!value) {
       result += io::kReadNotTaken;
       continue;
     }
-    // A negative id names no source: the stock source gets a new id when it is made.
-    if (stockID < 0) {
-      PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                             {value->GetName(), AString::Format(L"%ld", stockID), AString(L"-")},
-                             nullptr);
+    // A negative id or one that is no integer names no source: the stock source gets a new id
+    // when it is made.
+    const bool whole = value->GetBlockValue().GetValue(stockID);
+    if (!whole || stockID < 0) {
+      PlotUtils::PostMessage(
+          1, AttributeMessages::kSavedValueRepaired, -1,
+          {value->GetName(), whole ? AString::Format(L"%ld", stockID) : AString(L"?"),
+           AString(L"-")},
+          nullptr);
       result += io::kReadNotTaken;
       continue;
     }
