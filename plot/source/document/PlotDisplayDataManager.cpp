@@ -538,6 +538,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       for (long id : traceCharIDs) m_pIDServer->ReserveID(id);
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
+    if (reading) result += m_xMarkerMgr->RepairSavedIDs();
     result += DoDataExchangeClosedRecordSet(b, reading);
     // No id, or the id of a row.
     result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,

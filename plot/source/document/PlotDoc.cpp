@@ -347,15 +347,16 @@ void PlotDoc::SaveWrapperInfo(io::CBlock& block) const {
 
 namespace {
 
-// Whether the saved display-type block is of the plot's type; another type (or none) is
-// repaired with a message and the block left unread.
+// Whether the saved display-type block is of the plot's type; another type (or one that is no
+// number) is repaired with a message and the block left unread.
 bool SavedPlotTypeFits(const io::CBlock& wrapperDoc, long plotType) {
   const io::CBlock_item* dispType = wrapperDoc.Find(L"DispType", io::CBlock_item::kBlockItem);
   if (dispType == nullptr) return true;
   const io::CBlock_named_value* saved =
       dynamic_cast<const io::CBlock&>(*dispType).FindValue(L"PlotType");
+  if (saved == nullptr) return true;  // the manager's own block says what it holds
   long read = id::invalidID;
-  const bool isNumber = saved != nullptr && saved->GetBlockValue().GetValue(read);
+  const bool isNumber = saved->GetBlockValue().GetValue(read);
   if (isNumber && read == plotType) return true;
   // The block (the view's camera) of another kind or of none is not this plot's: the plot keeps
   // the camera of its kind, and the next save writes its own type.

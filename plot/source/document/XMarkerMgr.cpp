@@ -274,6 +274,15 @@ io::ReadError RepairSavedXMarkerID(const std::list<CartesianXMarkerDataSource*>&
 
 }  // namespace
 
+io::ReadError XMarkerMgr::RepairSavedIDs() {
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  io::CReadError result;
+  result += RepairSavedXMarkerID(xMarkers, L"RefMarkerID", m_undoable.m_refMarkerID);
+  result += RepairSavedXMarkerID(xMarkers, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
+  return result;
+}
+
 io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(
       block, reading, L"CartesianXMarkerManager", [&](io::CBlock& mgr) {
@@ -281,13 +290,6 @@ io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
         result += io::DoDataExchange(mgr, reading, L"RefMarkerID", m_undoable.m_refMarkerID);
         result +=
             io::DoDataExchange(mgr, reading, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
-        if (reading) {
-          std::list<CartesianXMarkerDataSource*> xMarkers;
-          CollectXMarkers(xMarkers);
-          result += RepairSavedXMarkerID(xMarkers, L"RefMarkerID", m_undoable.m_refMarkerID);
-          result +=
-              RepairSavedXMarkerID(xMarkers, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
-        }
         io::CBlockPtr curves(L"ReferenceCurves");
         if (!reading) {
           for (const auto& [xMarkerID, ids] : m_undoable.m_referenceCurves) {
