@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "PlotHost.h"
@@ -114,6 +115,8 @@ class Mutator {
       switch (Next() % 6) {
         case 0:
         case 1:
+          ReplaceNamedNumber(text);
+          break;
         case 2:
           ReplaceNumber(text);
           break;
@@ -148,11 +151,26 @@ class Mutator {
     const std::size_t nl = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
     return nl == std::string::npos ? 0 : nl + 1;
   }
+  static constexpr const char* kHostile[] = {"-1",   "0",    "-2147483648", "4294967296", "nan",
+                                             "-nan", "inf",  "-inf",        "1e308",      "-5",
+                                             "2",    "1e-9", "99999999999", "2147483647"};
+
+  // The value of a named number (`"Key" i32 36`, a setting's key) becomes one a damaged file
+  // may hold, in an item wide enough for it: the readers' ranges are what is tried.
+  void ReplaceNamedNumber(std::string& text) {
+    static const std::regex named(R"re("[^"\n]+" (i32|i64|u32|u64|f32|f64) (\S+))re");
+    std::vector<std::pair<std::size_t, std::size_t>> values;  // where the item type starts, length
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+      values.emplace_back(it->position(1), it->length(1) + 1 + it->length(2));
+    if (values.empty()) return;
+    const auto [at, length] = values[Next() % values.size()];
+    const std::string value = kHostile[Next() % std::size(kHostile)];
+    const bool real = value.find_first_of("ne") != std::string::npos;  // nan, inf, 1e...
+    text.replace(at, length, (real ? "f64 " : "i64 ") + value);
+  }
+
   // A number of the text becomes a value that a damaged file may hold.
   void ReplaceNumber(std::string& text) {
-    static const char* const kHostile[] = {"-1",   "0",    "-2147483648", "4294967296", "nan",
-                                           "-nan", "inf",  "-inf",        "1e308",      "-5",
-                                           "2",    "1e-9", "99999999999"};
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const bool digit = text[i] >= '0' && text[i] <= '9';

@@ -4,7 +4,6 @@
 // after the property window listed every page of every drawing: neither changes what is saved.
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -40,11 +39,6 @@ using Error = ScenarioRunner::Error;
 bool IsRenewedID(const std::string& line) {
   return line.find("\"NextUniqueID\"") != std::string::npos ||
          line.find("\"DataSourceID\"") != std::string::npos;
-}
-
-std::string Trimmed(const std::string& line) {
-  const std::size_t from = line.find_first_not_of(' ');
-  return from == std::string::npos ? std::string() : line.substr(from);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -93,32 +87,17 @@ bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int 
 }
 
 // The first line where `again` differs from `first` apart from renewed ids; empty when none.
-// The entries a loaded plot keeps for what it makes with fresh ids (a "SubMapItem" of a source
-// id the first file does not hold) may come in addition.
+// Entries kept under ids beside those of the first file count: a plot that carries them grows
+// at every save.
 std::string ScenarioRunner::FirstDifference(const std::string& first, const std::string& again) {
   const std::vector<std::string> a = Lines(first);
   const std::vector<std::string> b = Lines(again);
-  std::set<std::string> known;
-  for (const std::string& line : a)
-    if (line.find("\"DataSourceID\"") != std::string::npos) known.insert(Trimmed(line));
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     if (a[i] == b[j] || (IsRenewedID(a[i]) && IsRenewedID(b[j]))) {
       ++i;
       ++j;
       continue;
-    }
-    // An entry of a fresh id, kept in addition: skipped whole.
-    if (Trimmed(b[j]) == "+ \"SubMapItem\"" && j + 1 < b.size() &&
-        b[j + 1].find("\"DataSourceID\"") != std::string::npos && !known.count(Trimmed(b[j + 1]))) {
-      const std::size_t indent = b[j].find('+');
-      std::size_t end = j + 1;
-      while (end < b.size() && !(b[end].find_first_not_of(' ') == indent && Trimmed(b[end]) == "-"))
-        ++end;
-      if (end < b.size()) {
-        j = end + 1;
-        continue;
-      }
     }
     return "line " + std::to_string(i + 1) + ": " + a[i] + " became " + b[j];
   }

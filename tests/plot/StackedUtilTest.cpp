@@ -2,10 +2,13 @@
 // kept once set, assigned from the document's id server when missing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PlotTestFixture.h"
 #include "attributes/MapAttribute.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
@@ -37,15 +40,20 @@ TEST_F(StackedUtilTest, ASourceWithoutTheNamedIdHasNoStack) {
   EXPECT_FALSE(StackedUtil::GetStackID(Server(), 71, stackID));
 }
 
-TEST_F(StackedUtilTest, AStackIdOnceSetIsKeptAndAnotherIsReported) {
+// A row kept under a source (a damaged file's, of another row or of none) gives way to the row
+// the source belongs to, and that is said.
+TEST_F(StackedUtilTest, AStackIdOnceSetIsKeptAndAnotherRowReplacesItWithAMessage) {
   EXPECT_TRUE(StackedUtil::SetStackID(Server(), 72, 40));
   long stackID = id::invalidID;
   ASSERT_TRUE(StackedUtil::GetStackID(Server(), 72, stackID));
   EXPECT_EQ(stackID, 40);
-  EXPECT_FALSE(StackedUtil::SetStackID(Server(), 72, 41));
-  EXPECT_TRUE(diag::AssertSink::Has("currStackID == stackID && \"currStackID == stackID\""));
+  GetRecordingMessageManager().Clear();
+  EXPECT_TRUE(StackedUtil::SetStackID(Server(), 72, 40));
+  EXPECT_TRUE(GetRecordingMessageManager().GetMessageIDs().empty());
+  EXPECT_TRUE(StackedUtil::SetStackID(Server(), 72, 41));
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181});
   ASSERT_TRUE(StackedUtil::GetStackID(Server(), 72, stackID));
-  EXPECT_EQ(stackID, 40);
+  EXPECT_EQ(stackID, 41);
   EXPECT_FALSE(StackedUtil::SetStackID(Server(), 73, -1));
   EXPECT_TRUE(diag::AssertSink::Has("stackID >= 0 && \"stackID >= 0\""));
   EXPECT_FALSE(StackedUtil::GetStackID(Server(), 73, stackID));

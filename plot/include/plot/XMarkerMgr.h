@@ -84,6 +84,9 @@ class PLOT_API XMarkerMgr : public IXMarkerMgr {
 
   // The block "CartesianXMarkerManager"; 2 and no change when it is missing.
   io::ReadError DoDataExchange(io::CBlock& block, bool reading);
+  // After a plot's sources and this manager were read: a current or reference id of a damaged
+  // file that names no x-marker of the plot is repaired to none, with message 45181.
+  io::ReadError RepairSavedIDs();
 
  private:
   void CollectXMarkers(std::list<CartesianXMarkerDataSource*>& xMarkers) const;

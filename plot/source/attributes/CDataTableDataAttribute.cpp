@@ -1,6 +1,8 @@
 #include "plot/CDataTableDataAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
+#include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -28,8 +30,10 @@ CDataTableDataAttribute::~CDataTableDataAttribute() = default;
 io::ReadError CDataTableDataAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   using namespace PlotNameTables;
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"DecimalFieldWidth", m_decimalFieldWidth);
-  err += io::DoDataExchange(block, reading, L"DecimalFieldPrecision", m_decimalFieldPrecision);
+  err += DoDataExchangeInRange(block, reading, L"DecimalFieldWidth", m_decimalFieldWidth,
+                               SettingRanges::kFieldWidth);
+  err += DoDataExchangeInRange(block, reading, L"DecimalFieldPrecision", m_decimalFieldPrecision,
+                               SettingRanges::kPrecision);
   err += DoDataExchangeUnits(block, reading, L"Units", m_units);
   // A missing or unknown name gives the list's fallback, not the field's old value.
   err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,

@@ -1,7 +1,7 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "datamodel/PlotMessagePoster.h"
+#include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -40,16 +40,12 @@ io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& b
   err += io::DoDataExchange(block, reading, L"ShowTraceName", m_showTraceName);
   err += io::DoDataExchange(block, reading, L"ShowSolutionName", m_showSolutionName);
   err += io::DoDataExchange(block, reading, L"ShowVariationName", m_showVariationName);
-  err += io::DoDataExchange(block, reading, L"NumDataPerPage", m_numDataPerPage);
-  if (reading && (m_numDataPerPage < 1 || m_numDataPerPage > kMaxDataPerPage)) {
-    // Repaired to the count the table shows for it, so that the reloaded table looks the same.
-    const int taken = kDefaultDataPerPage;
-    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                           {L"NumDataPerPage", AString::Format(L"%d", m_numDataPerPage),
-                            AString::Format(L"%d", taken)},
-                           nullptr);
-    m_numDataPerPage = taken;
-    err += io::kReadNotTaken;
-  }
+  // A count out of range is repaired to the count the table shows for it, so that the reloaded
+  // table looks the same.
+  int perPage = reading ? kDefaultDataPerPage : m_numDataPerPage;
+  const io::ReadError read = DoDataExchangeInRange(block, reading, L"NumDataPerPage", perPage,
+                                                   SettingRanges::kDataPerPage);
+  if (reading && read != io::kReadNotFound) m_numDataPerPage = perPage;
+  err += read;
   return err;
 }

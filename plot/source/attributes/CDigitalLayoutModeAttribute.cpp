@@ -1,6 +1,7 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -37,14 +38,14 @@ io::ReadError CDigitalLayoutModeAttribute::DoDataExchangeFields(io::CBlock& bloc
   bool autoFit = GetAutoFitMode();
   err += io::DoDataExchange(block, reading, L"AutoFitStackMode", autoFit);
   if (reading) SetAutoFitMode(autoFit);
-  constexpr SavedRange<int> kHeights = {.min = kMinStackHeight, .max = kMaxStackHeight};
   err += DoDataExchangeInRange(block, reading, L"AnalogStackHeightInPix", m_analogStackHeight,
-                               kHeights);
+                               SettingRanges::kStackHeight);
   for (int kind = kDTT_DIGITAL; kind <= kDTT_ENUM; ++kind) {
     const AString key =
         AString(L"DigitalStackHeightInPix_") + PlotNameTables::DigitalTraceTypeNames()[kind];
     // A height out of range is repaired: the kind keeps its own.
-    err += DoDataExchangeInRange(block, reading, key, m_digitalStackHeights[kind], kHeights);
+    err += DoDataExchangeInRange(block, reading, key, m_digitalStackHeights[kind],
+                                 SettingRanges::kStackHeight);
   }
   return err;
 }

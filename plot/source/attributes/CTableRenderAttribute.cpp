@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -73,10 +74,11 @@ io::ReadError CTableRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += ExchangeFont(block, reading, L"TableFontAttrib", m_tableFont);
   err += ExchangeFont(block, reading, L"TableTitleFontAttrib", m_titleFont);
   // Saved plots hold the colours as plain unsigned items, not as colour items.
-  constexpr SavedRange<int> kWidths = {.min = 1, .max = AttributeMessages::kMaxLineWidth};
-  err += DoDataExchangeInRange(block, reading, L"TableBorderLineWidth", m_borderLineWidth, kWidths);
+  err += DoDataExchangeInRange(block, reading, L"TableBorderLineWidth", m_borderLineWidth,
+                               SettingRanges::kLineWidth);
   err += io::DoDataExchange(block, reading, L"TableBorderLineColor", m_borderLineColor);
-  err += DoDataExchangeInRange(block, reading, L"TableGridLineWidth", m_gridLineWidth, kWidths);
+  err += DoDataExchangeInRange(block, reading, L"TableGridLineWidth", m_gridLineWidth,
+                               SettingRanges::kLineWidth);
   err += io::DoDataExchange(block, reading, L"TableGridLineColor", m_gridLineColor);
   err += io::DoDataExchange(block, reading, L"TableBackgroundColor", m_backgroundColor);
   err += io::DoDataExchange(block, reading, L"TableHeaderBackgroundColor", m_headerBackgroundColor);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -14,8 +15,6 @@ const wchar_t* const kAxisNames[kNumSavedAxes] = {L"X", L"Y1", L"Y2", L"Y3", L"Y
 // A new axis layout read with a spacing but without a format takes this one.
 constexpr int kReadFieldWidth = 4;
 constexpr int kReadPrecision = 2;
-// The widest number format an axis takes.
-constexpr int kMaxFormatDigits = 100;
 }  // namespace
 
 CartesianCurveGroupLayoutAttribute::AxisNumberLayout::AxisNumberLayout()
@@ -58,9 +57,9 @@ io::ReadError CartesianCurveGroupLayoutAttribute::DoDataExchangeFields(io::CBloc
       layout.m_fieldWidth = kReadFieldWidth;
       layout.m_precision = kReadPrecision;
       DoDataExchangeInRange(block, true, name + L"_fwd", layout.m_fieldWidth,
-                            {.min = 0, .max = kMaxFormatDigits});
+                            SettingRanges::kFieldWidth);
       DoDataExchangeInRange(block, true, name + L"_fpr", layout.m_precision,
-                            {.min = 0, .max = kMaxFormatDigits});
+                            SettingRanges::kPrecision);
       m_axisLayouts[i] = layout;
     }
   } else {

@@ -2,18 +2,12 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotNameTables.h"
-
-namespace {
-
-// The sparsest symbols a curve keeps: one every this many points.
-constexpr int kMaxSymbolFrequency = 100000;
-
-}  // namespace
 
 CurveRenderAttribute::CurveRenderAttribute()
     : m_traceType(TRACE_CONTINUOUS),
@@ -80,7 +74,7 @@ io::ReadError CurveRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool
   err += io::DoDataExchange(block, reading, L"ShowSymbols", m_showSymbols);
   // A symbol at every point at most, as the curve's settings take it.
   err += DoDataExchangeInRange(block, reading, L"SymbolFrequency", m_symbolFrequency,
-                               {.min = 1, .max = kMaxSymbolFrequency});
+                               SettingRanges::kSymbolFrequency);
   err += io::DoDataExchange(block, reading, L"ShowArrows", m_showArrows);
   return err;
 }

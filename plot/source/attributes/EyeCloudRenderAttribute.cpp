@@ -1,6 +1,8 @@
 #include "plot/EyeCloudRenderAttribute.h"
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -23,7 +25,8 @@ bool EyeCloudRenderAttribute::IsValid() const {
 
 io::ReadError EyeCloudRenderAttribute::DoDataExchangeInline(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"NumColors", m_numColors);
+  err +=
+      DoDataExchangeInRange(block, reading, L"NumColors", m_numColors, SettingRanges::kCloudColors);
   err += m_colorMap.DoDataExchange(block, reading);
   if (reading && m_colorMap.GetColorMapType() == CColorMapSettings::kUniform)
     m_colorMap.SetColorMapType(CColorMapSettings::kSpectrum);

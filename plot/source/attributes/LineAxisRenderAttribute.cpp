@@ -7,6 +7,7 @@
 #include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -18,9 +19,6 @@ namespace {
 const double kDefaultInfinityMapValue = std::numeric_limits<double>::max() / 100.0;
 const double kNoViewWindowWidth = std::numeric_limits<double>::quiet_NaN();
 // The ranges a saved axis is read in: those the axis checks take from a user.
-constexpr int kMaxFieldWidth = 100;
-constexpr int kMaxPrecision = 100;
-constexpr int kMaxMinorDivisions = 20;
 constexpr double kMaxDouble = std::numeric_limits<double>::max();
 constexpr SavedRange<double> kAnyFinite = {.min = -kMaxDouble, .max = kMaxDouble};
 
@@ -141,9 +139,9 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   using namespace PlotNameTables;
   io::CReadError err;
   err += DoDataExchangeInRange(block, reading, L"DecimalFieldWidth", m_fieldWidth,
-                               {.min = 0, .max = kMaxFieldWidth});
+                               SettingRanges::kFieldWidth);
   err += DoDataExchangeInRange(block, reading, L"DecimalFieldPrecision", m_precision,
-                               {.min = 0, .max = kMaxPrecision});
+                               SettingRanges::kPrecision);
   err += io::DoDataExchange(block, reading, L"ManualTitle", m_manualTitle);
   err += io::DoDataExchangeRGB(block, reading, L"AxisColor", m_axisColor);
   err += DoDataExchangeInRange(block, reading, L"MinScale", m_manualRangeMin, kAnyFinite);
@@ -168,7 +166,7 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchange(block, reading, L"AutoRangeMax", m_autoRangeMax);
   err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);
   err += DoDataExchangeInRange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions,
-                               {.min = 1, .max = kMaxMinorDivisions});
+                               SettingRanges::kMinorTickDivisions);
   err += io::DoDataExchange(block, reading, L"ShowAxisTitle", m_showAxisTitle);
   err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
                                 ViewWindowModeNames(), m_viewWindowMode);

@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -24,8 +25,7 @@ io::ReadError LineRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
                                 PlotNameTables::LineStyleNames(), m_style);
   // Saved as a signed item although the field is unsigned.
   int width = static_cast<int>(m_width);
-  err += DoDataExchangeInRange(block, reading, L"LineWidth", width,
-                               {.min = 1, .max = AttributeMessages::kMaxLineWidth});
+  err += DoDataExchangeInRange(block, reading, L"LineWidth", width, SettingRanges::kLineWidth);
   if (reading) m_width = static_cast<unsigned int>(width);
   err += io::DoDataExchangeRGB(block, reading, L"LineColor", m_color);
   return err;

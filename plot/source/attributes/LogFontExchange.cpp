@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
 
 namespace {
-
-// The largest font a saved plot keeps, in pixels.
-constexpr int kMaxFontPixels = 1000;
 
 // A LONG field through an item of type Item, read in the field's range; a saved value outside
 // it is repaired to the field's value with a message.
@@ -33,10 +31,13 @@ io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key,
     io::CReadError err;
     // Heights and widths in pixels (a negative height is the character height), angles in
     // tenths of a degree, weights from thin to heavy.
+    // A height of either sign, or 0 for the face's own.
+    constexpr SettingRange kHeight = SettingRanges::kFontHeight;
+    constexpr SettingRange kWidth = SettingRanges::kFontWidth;
     err += ExchangeLong<LongItem>(block, reading, L"Height", lf.lfHeight,
-                                  {.min = -kMaxFontPixels, .max = kMaxFontPixels});
+                                  {.min = -kHeight.Highest(), .max = kHeight.Highest()});
     err += ExchangeLong<LongItem>(block, reading, L"Width", lf.lfWidth,
-                                  {.min = 0, .max = kMaxFontPixels});
+                                  {.min = kWidth.Lowest(), .max = kWidth.Highest()});
     err += ExchangeLong<LongItem>(block, reading, L"Escapement", lf.lfEscapement,
                                   {.min = -3600, .max = 3600});
     err += ExchangeLong<LongItem>(block, reading, L"Orientation", lf.lfOrientation,

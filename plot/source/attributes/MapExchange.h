@@ -1,11 +1,13 @@
 #pragma once
 // A map of named values saved as one function item named by the key, with a named value per
 // entry in map order. Reading empties the map and takes every argument that holds a value of
-// the map's type (the first of equal names wins); a missing or other argument is skipped and
-// makes the result 1. A missing item leaves the map as it was and answers 2 (thrown instead
-// with exception request 1). Used with bool, int and id (long) values.
+// the map's type (the first of equal names wins); another argument is skipped with message
+// 45181 and makes the result 1. A missing item leaves the map as it was and answers 2 (thrown
+// instead with exception request 1). Used with bool, int and id (long) values.
 #include <map>
 
+#include "attributes/AttributeMessages.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
@@ -33,7 +35,14 @@ io::ReadError DoDataExchangeMap(io::CBlock& block, bool reading, const AString& 
   map.clear();
   for (const auto& argument : *func) {
     V value{};
-    if (argument == nullptr || !argument->GetValue(value)) {
+    if (argument == nullptr) {
+      result += io::kReadNotTaken;
+      continue;
+    }
+    if (!argument->GetValue(value)) {
+      // A damaged entry is left out, and that is said: the name takes its default.
+      PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                             {argument->GetName(), AString(L"?"), AString(L"-")}, nullptr);
       result += io::kReadNotTaken;
       continue;
     }

@@ -1,8 +1,10 @@
 #include "plot/PlotAttributeManager.h"
 
+#include <climits>
 #include <memory>
 
 #include "attributes/PlotUserAttributeManager.h"
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -151,7 +153,9 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
     }
     io::CBlock item(*itemBlock);
     long viewID = id::invalidID;
-    err += io::DoDataExchange(item, true, L"ItemID", viewID);
+    // A store of no view id would be carried beside the view's own: it is left out, and said.
+    err += DoDataExchangeInRange(item, true, L"ItemID", viewID, {.min = 0, .max = LONG_MAX});
+    if (viewID == id::invalidID) continue;
     std::unique_ptr<PlotAttributeStore> store(PlotAttributeStore::CreateFromBlock(item, err));
     if (store == nullptr) continue;
     DeleteViewAttribStore(viewID);

@@ -1,5 +1,7 @@
 #include "plot/PlotRenderAttribute.h"
 
+#include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -61,8 +63,10 @@ io::ReadError PlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
   err += io::DoDataExchange(block, reading, L"CurveSelEmphasisThickness", m_curveEmphasisThickness);
   err += io::DoDataExchange(block, reading, L"CurveSelDeEmphasisThickness",
                             m_curveDeEmphasisThickness);
-  err += io::DoDataExchange(block, reading, L"FieldWidth", m_fieldWidth);
-  err += io::DoDataExchange(block, reading, L"Precision", m_precision);
+  err += DoDataExchangeInRange(block, reading, L"FieldWidth", m_fieldWidth,
+                               SettingRanges::kFieldWidth);
+  err +=
+      DoDataExchangeInRange(block, reading, L"Precision", m_precision, SettingRanges::kPrecision);
   err += io::DoDataExchange(block, reading, L"UseScientificNotation", m_useScientificNotation);
   return err;
 }

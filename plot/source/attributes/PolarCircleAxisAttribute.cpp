@@ -1,6 +1,7 @@
 #include "plot/PolarCircleAxisAttribute.h"
 
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -44,13 +45,13 @@ io::ReadError PolarCircleAxisAttribute::DoDataExchangeFields(io::CBlock& block, 
   io::CReadError err;
   // The ranges the angle axis takes from a user: the tick count is their product.
   err += DoDataExchangeInRange(block, reading, L"CircDecimalFieldWidth", m_decimalFieldWidth,
-                               {.min = 0, .max = 100});
+                               SettingRanges::kFieldWidth);
   err += DoDataExchangeInRange(block, reading, L"CircDecimalFieldPrecision",
-                               m_decimalFieldPrecision, {.min = 0, .max = 100});
+                               m_decimalFieldPrecision, SettingRanges::kPrecision);
   err += DoDataExchangeInRange(block, reading, L"CircleAxisMinorDivCount", m_minorDivCount,
-                               {.min = 2, .max = 100});
+                               SettingRanges::kCircleMinorDivisions);
   err += DoDataExchangeInRange(block, reading, L"CircleAxisMajorDivCount", m_majorDivCount,
-                               {.min = 4, .max = 360});
+                               SettingRanges::kCircleMajorDivisions);
   err += m_font.DoDataExchange(block, reading);
   err += m_line.DoDataExchange(block, reading);
   return err;

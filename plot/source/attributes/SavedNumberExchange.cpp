@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SettingRange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
@@ -75,4 +76,10 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
     return io::kReadOK;
   }
   return Repair(key, item->GetBlockValue(), AString::Format(L"%.17g", value));
+}
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key, int& value,
+                                    const SettingRange& range) {
+  return ExchangeWhole(block, reading, key, value,
+                       SavedRange<int>{.min = range.Lowest(), .max = range.Highest()});
 }

@@ -12,6 +12,7 @@
 namespace io {
 class CBlock;
 }
+class SettingRange;
 
 template <class T>
 struct SavedRange {
@@ -27,3 +28,7 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
                                              long& value, SavedRange<long> range);
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              double& value, SavedRange<double> range);
+// A setting with a range of its own (SettingRanges.h) is read in that range, the one its
+// property row, verb and options sheet take.
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             int& value, const SettingRange& range);

@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/SavedNumberExchange.h"
+#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -27,6 +28,6 @@ io::ReadError StackedLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"AutoFitStackMode", m_autoFit);
   err += DoDataExchangeInRange(block, reading, L"StackHeightInPix", m_stackHeightInPixels,
-                               {.min = kMinStackHeight, .max = kMaxStackHeight});
+                               SettingRanges::kStackHeight);
   return err;
 }

@@ -12,6 +12,7 @@
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "engine/ICurveVisualYScalingContext.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "plot/BasePlotView.h"
@@ -34,12 +35,16 @@ IHorizontalScrollTarget::~IHorizontalScrollTarget() = default;
 namespace {
 
 const wchar_t* const kScrollerStockName = L"XYHorizScroller";
+// The scroller's thumb area keeps its layout under an id the plot's file names, so that a
+// reloaded plot finds its entry again instead of adding one beside it at every save.
+const wchar_t* const kScrollerLayoutStockName = L"XYHorizScrollerLayout";
 
 }  // namespace
 
 BaseCartesianCurveMediator::BaseCartesianCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc)
     : BaseCurveMediator(manager, doc),
-      m_scrollerLayoutID(doc != nullptr ? doc->GetDocIDServer().GetNewID() : -1) {}
+      m_scrollerLayoutID(doc != nullptr ? doc->GetIDForStockSource(kScrollerLayoutStockName)
+                                        : id::invalidID) {}
 
 BaseCartesianCurveMediator::~BaseCartesianCurveMediator() {
   DetachScroller();

@@ -9,6 +9,7 @@
 #include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
@@ -54,5 +55,8 @@ std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreatePrimarySwee
 
 std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreateDataTableDrawing(
     CDataTableDataSource& source, IPlotDoc& doc) {
-  return std::make_unique<CDataTableDrawing>(doc.GetDocIDServer().GetNewID(), source, doc);
+  // The table keeps its layout under its drawing's id: the id the plot's file names for the
+  // source, so that a reloaded table finds its entry again instead of adding one beside it.
+  return std::make_unique<CDataTableDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                             source, doc);
 }

@@ -1,14 +1,17 @@
 #include "document/PlotBlockIOUtil.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "attributes/AttributeMessages.h"
 #include "contour/CContourDataSource.h"
 #include "datamodel/CMarkerLegendDataSource.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -16,12 +19,14 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/names/IIDServer.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CurveDataSource.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotDisplayDataManager.h"
 
 namespace {
 
@@ -29,7 +34,8 @@ using SourceMaker = IPlotDataSource* (*)(PlotDisplayDataManager*);
 
 struct SourceKind {
   const wchar_t* itemName;
-  SourceMaker make;  // null: read as an unknown kind
+  SourceMaker make;      // null: read as an unknown kind
+  const wchar_t* idKey;  // the key the kind saves its id under
 };
 
 IPlotDataSource* MakeMarkerLegend(PlotDisplayDataManager*) {
@@ -62,18 +68,18 @@ IPlotDataSource* MakeDeltaMarker(PlotDisplayDataManager* manager) {
 
 // The kinds a saved source list may hold.
 const SourceKind kSourceKinds[] = {
-    {L"CartesianGridDataSource", nullptr},
-    {L"CartesianLineAxisDataSource", nullptr},
-    {L"CartesianXMarkerDataSource", &MakeXMarker},
-    {L"ContourDataSource", &MakeContour},
-    {L"CurveDataSource", &MakeCurve},
-    {L"DeltaMarkerDataSource", &MakeDeltaMarker},
-    {L"LegendDataSource", nullptr},
-    {L"MarkerDataSource", &MakeMarker},
-    {L"MarkerLegendDataSource", &MakeMarkerLegend},
-    {L"NoteDataSource", &MakeNote},
-    {L"PolarGridDataSource", nullptr},
-    {L"PlotHeaderDataSource", &MakeHeader},
+    {L"CartesianGridDataSource", nullptr, nullptr},
+    {L"CartesianLineAxisDataSource", nullptr, nullptr},
+    {L"CartesianXMarkerDataSource", &MakeXMarker, L"CartesianXMarkerID"},
+    {L"ContourDataSource", &MakeContour, L"CurveID"},
+    {L"CurveDataSource", &MakeCurve, L"CurveID"},
+    {L"DeltaMarkerDataSource", &MakeDeltaMarker, L"MarkerID"},
+    {L"LegendDataSource", nullptr, nullptr},
+    {L"MarkerDataSource", &MakeMarker, L"MarkerID"},
+    {L"MarkerLegendDataSource", &MakeMarkerLegend, L"SourceID"},
+    {L"NoteDataSource", &MakeNote, L"SourceID"},
+    {L"PolarGridDataSource", nullptr, nullptr},
+    {L"PlotHeaderDataSource", &MakeHeader, L"SourceID"},
 };
 
 }  // namespace
@@ -83,17 +89,16 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   io::CReadError collected = result;
   std::vector<const io::CBlock*> subBlocks;
   io::GetSubBlocks_G(item, subBlocks);
-  SourceMaker make = nullptr;
+  const SourceKind* kind = nullptr;
   if (!subBlocks.empty()) {
-    const AString& kind = subBlocks.front()->GetName();
     for (const SourceKind& k : kSourceKinds) {
-      if (kind == AString(k.itemName)) {
-        make = k.make;
+      if (subBlocks.front()->GetName() == AString(k.itemName)) {
+        kind = &k;
         break;
       }
     }
   }
-  std::unique_ptr<IPlotDataSource> source(make ? make(manager) : nullptr);
+  std::unique_ptr<IPlotDataSource> source(kind && kind->make ? kind->make(manager) : nullptr);
   if (!source) {
     collected += io::kReadUnknown;
     result = collected;
@@ -104,6 +109,29 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   result = collected;
   // Judged by its own result: an earlier item's failure must not drop later good sources.
   if (own == io::kReadFailed) return nullptr;
+  // A damaged id names no source: the source takes a new one.
+  if (source->GetID() < 0 && manager != nullptr) {
+    const long taken = manager->GetIDServer().GetNewID();
+    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                           {AString(kind->idKey), AString::Format(L"%ld", source->GetID()),
+                            AString::Format(L"%ld", taken)},
+                           nullptr);
+    source->SetID(taken);
+    collected += io::kReadNotTaken;
+    result = collected;
+  }
+  // An x-marker stands at a number: another position is repaired to where a new one stands.
+  auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(source.get());
+  if (xMarker && !std::isfinite(xMarker->GetXValue())) {
+    constexpr double taken = 0.0;
+    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                           {AString(L"XValue"), AString::Format(L"%g", xMarker->GetXValue()),
+                            AString::Format(L"%g", taken)},
+                           nullptr);
+    xMarker->SetXValue(taken);
+    collected += io::kReadNotTaken;
+    result = collected;
+  }
   return source.release();
 }
 

@@ -1,11 +1,13 @@
 #include "plot/PlotDisplayDataManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <list>
 #include <memory>
 #include <vector>
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SavedNumberExchange.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -520,6 +522,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += m_pHeaderDs->DoDataExchange(b, reading);
     result += DoDataExchangeStockNameIDMap(b, reading);
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
+    // A damaged next id must not hand out the id of a source read.
+    if (reading)
+      for (const IPlotDataSource* source : m_sourceList) m_pIDServer->ReserveID(source->GetID());
     result += m_pAttrManager->DoDataExchange(b, reading);
     if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
     result += m_pDocAttrServer->DoDataExchange(b, reading);
@@ -533,8 +538,11 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       for (long id : traceCharIDs) m_pIDServer->ReserveID(id);
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
+    if (reading) result += m_xMarkerMgr->RepairSavedIDs();
     result += DoDataExchangeClosedRecordSet(b, reading);
-    result += io::DoDataExchange(b, reading, L"XAxisStackID", m_xAxisStackID);
+    // No id, or the id of a row.
+    result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
+                                    {.min = id::invalidID, .max = LONG_MAX});
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
@@ -562,15 +570,19 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
   for (const auto& item : *func) {
     long stockID = id::invalidID;
     const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.get());
-    if (!value || !value->GetBlockValue().GetValue(stockID)) {
+    if (!value) {
       result += io::kReadNotTaken;
       continue;
     }
-    // A negative id names no source: the stock source gets a new id when it is made.
-    if (stockID < 0) {
-      PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                             {value->GetName(), AString::Format(L"%ld", stockID), AString(L"-")},
-                             nullptr);
+    // A negative id or one that is no integer names no source: the stock source gets a new id
+    // when it is made.
+    const bool whole = value->GetBlockValue().GetValue(stockID);
+    if (!whole || stockID < 0) {
+      PlotUtils::PostMessage(
+          1, AttributeMessages::kSavedValueRepaired, -1,
+          {value->GetName(), whole ? AString::Format(L"%ld", stockID) : AString(L"?"),
+           AString(L"-")},
+          nullptr);
       result += io::kReadNotTaken;
       continue;
     }

@@ -1,9 +1,12 @@
 #include "plot/XMarkerMgr.h"
 
+#include <list>
 #include <memory>
 #include <vector>
 
+#include "attributes/AttributeMessages.h"
 #include "cartesian/CCartesianDataSourceStats.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotSourceStats.h"
 #include "engine/PlotUtils.h"
@@ -252,6 +255,33 @@ void XMarkerMgr::Synchronize(IVelmarCommand* command) {
 }
 
 // --- Block
+
+namespace {
+
+// A damaged file's id that names no x-marker of the plot names none (no current x-marker, or
+// no reference), and that is said.
+io::ReadError RepairSavedXMarkerID(const std::list<CartesianXMarkerDataSource*>& xMarkers,
+                                   const wchar_t* key, long& xMarkerID) {
+  if (xMarkerID == id::invalidID) return io::kReadOK;
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    if (xMarker->GetID() == xMarkerID) return io::kReadOK;
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {AString(key), AString::Format(L"%ld", xMarkerID), AString(L"-1")},
+                         nullptr);
+  xMarkerID = id::invalidID;
+  return io::kReadNotTaken;
+}
+
+}  // namespace
+
+io::ReadError XMarkerMgr::RepairSavedIDs() {
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  io::CReadError result;
+  result += RepairSavedXMarkerID(xMarkers, L"RefMarkerID", m_undoable.m_refMarkerID);
+  result += RepairSavedXMarkerID(xMarkers, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
+  return result;
+}
 
 io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(

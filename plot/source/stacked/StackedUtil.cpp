@@ -47,8 +47,20 @@ bool StackedUtil::SetStackID(PlotAttributeServer& server, long sourceID, long st
   if (!KX_ASSERT(stackID >= 0 && "stackID >= 0")) return false;
   long currStackID = id::invalidID;
   if (GetStackID(server, sourceID, currStackID)) {
-    KX_ASSERT(currStackID == stackID && "currStackID == stackID");
-    return currStackID == stackID;
+    if (currStackID != stackID) {
+      // A damaged file's row id names another row or none: the source is put in the row it
+      // belongs to.
+      bool created = false;
+      MapAttribute* named = nullptr;
+      if (!server.GetAttribForEdit(created, &named, sourceID) || named == nullptr) return false;
+      named->ReplaceIdValue(kStackRowItem, stackID);
+      PlotUtils::PostMessage(
+          1, AttributeMessages::kSavedValueRepaired, -1,
+          {kStackRowItem, AString::Format(L"%ld", currStackID), AString::Format(L"%ld", stackID)},
+          nullptr);
+      return true;
+    }
+    return true;
   }
   auto named = std::make_unique<MapAttribute>();
   named->SetIdValue(kStackRowItem, stackID);
