@@ -32,7 +32,7 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotType.h"
-#include "stacked/DigitalCurveBuilder.h"
+#include "digital/DigitalCurveBuilder.h"
 #include "support/samplekind/SampleCameraView.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"

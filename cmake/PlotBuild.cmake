@@ -149,8 +149,20 @@ function(plot_test_suite folder)
   if(NOT _srcs)
     return()
   endif()
+  # In the order of their file names, whatever subfolder holds them: the batched build then
+  # groups a suite's sources alike wherever a move puts them.
+  set(_keyed)
+  foreach(_src ${_srcs})
+    cmake_path(GET _src FILENAME _name)
+    list(APPEND _keyed "${_name}|${_src}")
+  endforeach()
+  list(SORT _keyed)
+  list(TRANSFORM _keyed REPLACE "^[^|]*\\|" "")
+  set(_srcs ${_keyed})
   set(_exe test_${folder})
   add_executable(${_exe} ${_srcs})
+  # Sources in a subsystem's subfolder include the suite's shared fixtures by their names.
+  target_include_directories(${_exe} PRIVATE ${_dir})
   target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_support test_main GTest::gtest
                         GTest::gmock)
   target_compile_definitions(${_exe} PRIVATE

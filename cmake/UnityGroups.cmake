@@ -27,70 +27,70 @@ set(PLOT_UNITY_APART_1
     tests/kxcore/GeomTest.cpp
     tests/kxcore/NameServerTest.cpp
     tests/kxcore/TestSupportTest.cpp
-    tests/plot/AttributeManagerTest.cpp
-    tests/plot/BasePlotDrawingTest.cpp
-    tests/plot/BasePlotViewMenuTest.cpp
-    tests/plot/CartesianCurveGroupTest.cpp
-    tests/plot/CartesianLayoutHelperTest.cpp
-    tests/plot/CartesianReadoutTest.cpp
-    tests/plot/CartesianSourcesTest.cpp
-    tests/plot/DataUtilTest.cpp
+    tests/plot/attributes/AttributeManagerTest.cpp
+    tests/plot/engine/BasePlotDrawingTest.cpp
+    tests/plot/properties/BasePlotViewMenuTest.cpp
+    tests/plot/cartesian/CartesianCurveGroupTest.cpp
+    tests/plot/cartesian/CartesianLayoutHelperTest.cpp
+    tests/plot/cartesian/CartesianReadoutTest.cpp
+    tests/plot/cartesian/CartesianSourcesTest.cpp
+    tests/plot/engine/DataUtilTest.cpp
     tests/plot/FakePlotKind.cpp
-    tests/plot/LegendDrawingTest.cpp
-    tests/plot/MarkerAttributeTest.cpp
-    tests/plot/NoteDrawingTest.cpp
-    tests/plot/OverlayStackLayoutTest.cpp
-    tests/plot/PlotCommandInfoTest.cpp
-    tests/plot/PlotHeaderDrawingTest.cpp
-    tests/plot/TableDrawingTest.cpp
-    tests/plot/TableExportTest.cpp
-    tests/plot/TranslatedDataTest.cpp
-    tests/plot/XMarkerDrawingTest.cpp)
+    tests/plot/tables/LegendDrawingTest.cpp
+    tests/plot/attributes/MarkerAttributeTest.cpp
+    tests/plot/engine/NoteDrawingTest.cpp
+    tests/plot/attributes/OverlayStackLayoutTest.cpp
+    tests/plot/datamodel/PlotCommandInfoTest.cpp
+    tests/plot/engine/PlotHeaderDrawingTest.cpp
+    tests/plot/tables/TableDrawingTest.cpp
+    tests/plot/document/TableExportTest.cpp
+    tests/plot/datamodel/TranslatedDataTest.cpp
+    tests/plot/cartesian/XMarkerDrawingTest.cpp)
 set(PLOT_UNITY_APART_2
     host/plothost/VerbsAxesDigital.cpp
     host/plothost/VerbsNiceValues.cpp
     plot/source/cartesian/BaseCartesianXMarkerMediator.cpp
     plot/source/cartesian/CartesianDataTransform.cpp
     plot/source/document/CPlotCmdExecManager.cpp
-    tests/plot/AttributeContractTest.cpp
-    tests/plot/BaseDataSourceLinkVisitorTest.cpp
-    tests/plot/CartesianMediatorTest.cpp
-    tests/plot/DataReductionTest.cpp
-    tests/plot/MarkerCommandTest.cpp
-    tests/plot/MarkerDrawingTest.cpp
-    tests/plot/MarkerTableTest.cpp
-    tests/plot/PlotDocTest.cpp
-    tests/plot/StoredDefaultsTest.cpp
-    tests/plot/WrapperAxesTest.cpp)
+    tests/plot/attributes/AttributeContractTest.cpp
+    tests/plot/engine/BaseDataSourceLinkVisitorTest.cpp
+    tests/plot/cartesian/CartesianMediatorTest.cpp
+    tests/plot/engine/DataReductionTest.cpp
+    tests/plot/document/MarkerCommandTest.cpp
+    tests/plot/engine/MarkerDrawingTest.cpp
+    tests/plot/tables/MarkerTableTest.cpp
+    tests/plot/document/PlotDocTest.cpp
+    tests/plot/properties/StoredDefaultsTest.cpp
+    tests/plot/engine/WrapperAxesTest.cpp)
 set(PLOT_UNITY_APART_3
     host/plothost/VerbsLayout.cpp
     plot/source/cartesian/CartesianCurveGroupValues.cpp
-    tests/plot/BaseCurveMediatorTest.cpp
-    tests/plot/BaseDrawingStatsTest.cpp
-    tests/plot/CurveDrawingTest.cpp
-    tests/plot/CurveOperationTest.cpp
-    tests/plot/DataManagerUndoTest.cpp
-    tests/plot/TraceTest.cpp)
+    tests/plot/engine/BaseCurveMediatorTest.cpp
+    tests/plot/engine/BaseDrawingStatsTest.cpp
+    tests/plot/engine/CurveDrawingTest.cpp
+    tests/plot/document/CurveOperationTest.cpp
+    tests/plot/datamodel/DataManagerUndoTest.cpp
+    tests/plot/datamodel/TraceTest.cpp)
 set(PLOT_UNITY_APART_4
     host/plothost/VerbsCartesian.cpp
     plot/source/cartesian/CartesianCurveAggregate.cpp
-    tests/plot/BaseDrawingSorterTest.cpp
-    tests/plot/CurveBuilderTest.cpp
-    tests/plot/EyeTraceTest.cpp)
+    tests/plot/engine/BaseDrawingSorterTest.cpp
+    tests/plot/engine/CurveBuilderTest.cpp
+    tests/plot/eyedata/EyeTraceTest.cpp)
 set(PLOT_UNITY_APART_5
     plot/source/cartesian/CartesianCamSetting.cpp
-    tests/plot/CartesianCurveGroupUtilTest.cpp
-    tests/plot/DigitalTraceTest.cpp)
+    tests/plot/cartesian/CartesianCurveGroupUtilTest.cpp
+    tests/plot/datamodel/DigitalTraceTest.cpp)
 set(PLOT_UNITY_APART_6
-    tests/plot/AxisDisplayPolicyTest.cpp
-    tests/plot/BaseDisplayTypeManagerTest.cpp
-    tests/plot/DigitalCurveDrawingTest.cpp)
+    tests/plot/engine/AxisDisplayPolicyTest.cpp
+    tests/plot/engine/BaseDisplayTypeManagerTest.cpp
+    tests/plot/digital/DigitalCurveDrawingTest.cpp)
 set(PLOT_UNITY_APART_7
-    tests/plot/AccumulateTest.cpp)
+    tests/plot/datamodel/AccumulateTest.cpp)
 set(PLOT_UNITY_ALONE
     host/plothost/VerbsEye.cpp
     tests/host/DefaultBoxesTest.cpp
     tests/host/EyeMeasureGoldenTest.cpp
-    tests/plot/PolarChartTest.cpp
+    tests/plot/polar/PolarChartTest.cpp
     tests/scenarios/SamePictureScenarioTest.cpp
     tests/support/resets/*.cpp)

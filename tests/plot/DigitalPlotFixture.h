@@ -22,9 +22,9 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/StackedView.h"
 #include "plot/XMarkerMgr.h"
-#include "stacked/DigitalCurveGroup.h"
-#include "stacked/DigitalCurveMediator.h"
-#include "stacked/IDigitalCurveDrawing.h"
+#include "digital/DigitalCurveGroup.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 class DigitalPlotFixture : public DigitalPlotBase<DigitalTestDisplayTypeManager, StackedView> {

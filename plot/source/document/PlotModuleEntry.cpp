@@ -13,7 +13,7 @@
 #include "properties/CPlotPropertyServerManager.h"
 #include "properties/PlotRegistryRoot.h"
 #include "properties/PlotV2Registry.h"
-#include "stacked/DigitalCurveBuilder.h"
+#include "digital/DigitalCurveBuilder.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "properties/ScrollerProps.h"
 #include "properties/StackLayoutPropUtil.h"
 #include "properties/UnservedCheck.h"
-#include "stacked/DigitalCurveMediator.h"
-#include "stacked/DigitalGridDataSource.h"
-#include "stacked/IDigitalDisplayTypeManager.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalGridDataSource.h"
+#include "digital/IDigitalDisplayTypeManager.h"
 
 namespace {
 

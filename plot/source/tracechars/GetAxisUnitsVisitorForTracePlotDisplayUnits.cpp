@@ -2,7 +2,7 @@
 
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "stacked/DigitalDisplayTypeManager.h"
+#include "digital/DigitalDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
 GetAxisUnitsVisitorForTracePlotDisplayUnits::GetAxisUnitsVisitorForTracePlotDisplayUnits(

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stacked/BaseStackedDisplayTypeManager.h"
-#include "stacked/IDigitalDisplayTypeManager.h"
+#include "digital/IDigitalDisplayTypeManager.h"
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
 class DigitalCurveMediator;

@@ -1,0 +1,3 @@
+#include "digital/IDigitalCurveDrawing.h"
+
+IDigitalCurveDrawing::~IDigitalCurveDrawing() = default;

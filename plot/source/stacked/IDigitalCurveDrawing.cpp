@@ -1,3 +1,0 @@
-#include "stacked/IDigitalCurveDrawing.h"
-
-IDigitalCurveDrawing::~IDigitalCurveDrawing() = default;
