@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "digital/DigitalCurveBuilder.h"
 #include "engine/PlotKinds.h"
 #include "fakes/FakePlotOwner.h"
 #include "fakes/FakePlotRenderCustomizer.h"
@@ -32,7 +33,6 @@
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotType.h"
-#include "digital/DigitalCurveBuilder.h"
 #include "support/samplekind/SampleCameraView.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 #include "support/samplekind/SampleDisplayTypeManager.h"

@@ -14,6 +14,9 @@
 
 #include "AttributeEditCommand.h"
 #include "DigitalPlotBase.h"
+#include "digital/DigitalCurveGroup.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveDigitalAttribute.h"
@@ -22,9 +25,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/StackedView.h"
 #include "plot/XMarkerMgr.h"
-#include "digital/DigitalCurveGroup.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/IDigitalCurveDrawing.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 class DigitalPlotFixture : public DigitalPlotBase<DigitalTestDisplayTypeManager, StackedView> {

@@ -1,8 +1,8 @@
 #include "digital/BaseDigitalRowDrawing.h"
 
-#include "plot/CurveDigitalAttribute.h"
 #include "digital/DigitalRowDrawingUtil.h"
 #include "digital/DigitalWaveformRenderer.h"
+#include "plot/CurveDigitalAttribute.h"
 
 BaseDigitalRowDrawing::BaseDigitalRowDrawing(long drawingID, ICurveDataSource* source,
                                              ICurveMediator* mediator, ICurveGroup* group,

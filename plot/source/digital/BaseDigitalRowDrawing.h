@@ -5,10 +5,10 @@
 // row's own representation. The other trace types are the derived drawing's.
 #include <vector>
 
+#include "digital/IDigitalCurveDrawing.h"
 #include "plot/CurveDrawing.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/PlotApi.h"
-#include "digital/IDigitalCurveDrawing.h"
 
 class PLOT_API BaseDigitalRowDrawing : public CurveDrawing, public IDigitalCurveDrawing {
  public:

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalDisplayTypeManager.h"
+#include "digital/DigitalRecordDrawing.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/numeric/Tolerance.h"
@@ -12,10 +16,6 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotDoc.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalDisplayTypeManager.h"
-#include "digital/DigitalRecordDrawing.h"
-#include "digital/IDigitalCurveDrawing.h"
 #include "stacked/StackedCurveGroup.h"
 
 namespace {

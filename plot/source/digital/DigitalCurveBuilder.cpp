@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cartesian/CartesianMediatorSyncData.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "digitaldata/DigitalChecks.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuilder.h"
@@ -20,7 +21,6 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
 #include "plot/ISourceDrawingMapper.h"
-#include "digital/IDigitalCurveDrawing.h"
 
 namespace {
 

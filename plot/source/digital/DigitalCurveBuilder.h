@@ -6,9 +6,9 @@
 // refused.
 #include <memory>
 
+#include "digital/DigitalCurveTraceTypeBuilder.h"
 #include "engine/BaseCurveBuilder.h"
 #include "plot/PlotApi.h"
-#include "digital/DigitalCurveTraceTypeBuilder.h"
 
 class CartesianMediatorSyncData;
 class CurveBuildContext;

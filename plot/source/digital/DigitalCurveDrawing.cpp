@@ -4,6 +4,8 @@
 
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianDataTransform.h"
+#include "digital/DigitalRowDrawingUtil.h"
+#include "digital/DigitalWaveformRenderer.h"
 #include "digitaldata/DigitalChecks.h"
 #include "digitaldata/DigitalValueFormatting.h"
 #include "engine/CurveRenderer.h"
@@ -18,8 +20,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalRowDrawingUtil.h"
-#include "digital/DigitalWaveformRenderer.h"
 #include "stacked/StackedPropertyServers.h"
 
 DigitalCurveDrawing::DigitalCurveDrawing(long drawingID, ICurveDataSource* source,

@@ -5,9 +5,9 @@
 // It never records a display list: the renderers draw directly each time.
 #include <vector>
 
+#include "digital/BaseDigitalRowDrawing.h"
 #include "kxcore/records/ParameterType.h"
 #include "plot/PlotApi.h"
-#include "digital/BaseDigitalRowDrawing.h"
 
 class EnumDisplayScheme;
 class FontAttribute;

@@ -8,6 +8,7 @@
 #include "cartesian/CartesianRangeMaskDataSource.h"
 #include "cartesian/CartesianScreenDataTransform.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
@@ -23,7 +24,6 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/ISourceDrawingMapper.h"
-#include "digital/IDigitalCurveDrawing.h"
 
 DigitalCurveGroup::DigitalCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                      BaseCurveBuilder& builder, long stackID,

@@ -7,6 +7,11 @@
 
 #include "cartesian/CartesianMediatorSyncData.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "digital/CDigitalMarkerOperation.h"
+#include "digital/DigitalCurveBuilder.h"
+#include "digital/DigitalCurveGroup.h"
+#include "digital/DigitalWaveformRenderer.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -22,11 +27,6 @@
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "digital/CDigitalMarkerOperation.h"
-#include "digital/DigitalCurveBuilder.h"
-#include "digital/DigitalCurveGroup.h"
-#include "digital/DigitalWaveformRenderer.h"
-#include "digital/IDigitalCurveDrawing.h"
 #include "stacked/StackedUtil.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <list>
 
+#include "digital/DigitalCurveBuildNormalizer.h"
 #include "digitaldata/DigitalChecks.h"
 #include "engine/CurveBuildContext.h"
 #include "engine/DataUtil.h"
@@ -25,7 +26,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalCurveBuildNormalizer.h"
 
 namespace {
 

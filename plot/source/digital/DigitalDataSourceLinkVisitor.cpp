@@ -1,6 +1,11 @@
 #include "digital/DigitalDataSourceLinkVisitor.h"
 
 #include "datamodel/ILegendDataSource.h"
+#include "digital/DigitalCurveDrawing.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalDisplayTypeManager.h"
+#include "digital/DigitalRecordDrawing.h"
+#include "digital/DigitalTreeStateMediator.h"
 #include "kxcore/id/Ids.h"
 #include "kxpost/column/Column.h"
 #include "plot/DigitalRecordDataSource.h"
@@ -8,11 +13,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalCurveDrawing.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalDisplayTypeManager.h"
-#include "digital/DigitalRecordDrawing.h"
-#include "digital/DigitalTreeStateMediator.h"
 #include "tables/CDigitalLegendDrawing.h"
 
 namespace {

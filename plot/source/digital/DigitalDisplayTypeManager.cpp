@@ -4,6 +4,10 @@
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "cartesian/ICartesianServiceProvider.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalDataSourceLinkVisitor.h"
+#include "digital/DigitalGridDataSource.h"
+#include "digital/DigitalTreeStateMediator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/ICartesianAxisGridController.h"
@@ -14,10 +18,6 @@
 #include "plot/IStackedRows.h"
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/IXMarkerMgr.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalDataSourceLinkVisitor.h"
-#include "digital/DigitalGridDataSource.h"
-#include "digital/DigitalTreeStateMediator.h"
 #include "stacked/StackedPropertyServers.h"
 
 DigitalDisplayTypeManager::DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy)

@@ -8,10 +8,10 @@
 #include <typeinfo>
 
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
+#include "digital/IDigitalDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
-#include "digital/IDigitalDisplayTypeManager.h"
 
 class DigitalCurveMediator;
 class DigitalGridDataSource;

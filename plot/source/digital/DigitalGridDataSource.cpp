@@ -1,9 +1,9 @@
 #include "digital/DigitalGridDataSource.h"
 
+#include "digital/DigitalGridDrawing.h"
 #include "kxcore/id/Ids.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotDoc.h"
-#include "digital/DigitalGridDrawing.h"
 
 DigitalGridDataSource::DigitalGridDataSource(long id, IPlotDoc* doc, DigitalCurveMediator* mediator)
     : BasePlotDataSource(id, L"DigitalGridDataSource"), m_pDoc(doc), m_pMediator(mediator) {}

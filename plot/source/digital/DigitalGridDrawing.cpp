@@ -7,6 +7,8 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalGridDataSource.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -20,8 +22,6 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalGridDataSource.h"
 #include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedUtil.h"
 

@@ -4,6 +4,10 @@
 #include <limits>
 #include <list>
 
+#include "digital/DigitalCurveGroup.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/IDigitalCurveDrawing.h"
+#include "digital/IDigitalDisplayTypeManager.h"
 #include "engine/BasicLayoutManager.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
@@ -14,10 +18,6 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
-#include "digital/DigitalCurveGroup.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/IDigitalCurveDrawing.h"
-#include "digital/IDigitalDisplayTypeManager.h"
 
 DigitalLayoutManager::DigitalLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
     : BaseStackedLayoutManager(doc, context) {

@@ -1,9 +1,9 @@
 // The digital waveform plot kind (plot type 24) installs its row into the table of plot kinds
 // when the module loads.
+#include "digital/DigitalDisplayTypeManager.h"
 #include "engine/PlotKinds.h"
 #include "plot/DigitalView.h"
 #include "plot/PlotType.h"
-#include "digital/DigitalDisplayTypeManager.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <list>
 
+#include "digital/DigitalRowDrawingUtil.h"
+#include "digital/DigitalWaveformRenderer.h"
 #include "digitaldata/DigitalChecks.h"
 #include "kxcore/diag/Assert.h"
 #include "kxpost/column/Column.h"
@@ -14,8 +16,6 @@
 #include "plot/IPlotDoc.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalRowDrawingUtil.h"
-#include "digital/DigitalWaveformRenderer.h"
 #include "stacked/StackedPropertyServers.h"
 
 namespace {

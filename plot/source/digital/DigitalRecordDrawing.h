@@ -5,8 +5,8 @@
 // change markers; never through a display list.
 #include <vector>
 
-#include "plot/PlotApi.h"
 #include "digital/BaseDigitalRowDrawing.h"
+#include "plot/PlotApi.h"
 
 class PLOT_API DigitalRecordDrawing : public BaseDigitalRowDrawing {
  public:

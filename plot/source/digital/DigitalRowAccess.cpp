@@ -2,9 +2,9 @@
 
 #include <list>
 
+#include "digital/IDigitalCurveDrawing.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
-#include "digital/IDigitalCurveDrawing.h"
 
 namespace DigitalRowAccess {
 

@@ -1,12 +1,12 @@
 #include "digital/DigitalRowDrawingUtil.h"
 
+#include "digital/DigitalWaveformRenderer.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveDrawing.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
-#include "digital/DigitalWaveformRenderer.h"
 
 namespace DigitalRowDrawingUtil {
 

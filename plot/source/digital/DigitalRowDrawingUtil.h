@@ -1,8 +1,8 @@
 #pragma once
 // What the signal and the record drawings of a digital row share: the row's digital attribute,
 // the cache filled in the row's own representation, and the event symbols.
-#include "plot/PlotApi.h"
 #include "digital/IDigitalCurveDrawing.h"
+#include "plot/PlotApi.h"
 
 class CurveDigitalAttribute;
 class CurveDrawing;

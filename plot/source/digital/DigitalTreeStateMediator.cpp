@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "digital/DigitalCurveMediator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxscene/drawing/IDrawing3DSink.h"
@@ -13,7 +14,6 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
-#include "digital/DigitalCurveMediator.h"
 #include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedUtil.h"
 

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "digital/CDigitalMarkerOperation.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalDisplayTypeManager.h"
+#include "digital/DigitalLayoutManager.h"
 #include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "mfc/cmd/CCmdUI.h"
@@ -18,10 +22,6 @@
 #include "plot/IUIFSM.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "digital/CDigitalMarkerOperation.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalDisplayTypeManager.h"
-#include "digital/DigitalLayoutManager.h"
 #include "stacked/StackedCurveGroup.h"
 
 IMPLEMENT_DYNAMIC(DigitalView, BaseCartesianPlotView)

@@ -4,6 +4,7 @@
 
 #include "attributes/PlotUserAttributeManager.h"
 #include "datatable/CDataTableCurveMediator.h"
+#include "digital/DigitalCurveBuilder.h"
 #include "document/PlotDataDumpBuilder.h"
 #include "document/PlotFactory.h"
 #include "document/PlotModuleState.h"
@@ -13,7 +14,6 @@
 #include "properties/CPlotPropertyServerManager.h"
 #include "properties/PlotRegistryRoot.h"
 #include "properties/PlotV2Registry.h"
-#include "digital/DigitalCurveBuilder.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/SettingRanges.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/DigitalGridDataSource.h"
+#include "digital/IDigitalDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -20,9 +23,6 @@
 #include "properties/ScrollerProps.h"
 #include "properties/StackLayoutPropUtil.h"
 #include "properties/UnservedCheck.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/DigitalGridDataSource.h"
-#include "digital/IDigitalDisplayTypeManager.h"
 
 namespace {
 

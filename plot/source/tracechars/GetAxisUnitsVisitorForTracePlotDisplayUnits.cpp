@@ -1,8 +1,8 @@
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
 
+#include "digital/DigitalDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
-#include "digital/DigitalDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
 GetAxisUnitsVisitorForTracePlotDisplayUnits::GetAxisUnitsVisitorForTracePlotDisplayUnits(

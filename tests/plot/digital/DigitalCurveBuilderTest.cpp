@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CurveBuildTestSource.h"
+#include "digital/DigitalCurveBuilder.h"
 #include "engine/CurveBuilder.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/CircleParam.h"
@@ -21,7 +22,6 @@
 #include "kxpost/enum/EnumTypeRegistry.h"
 #include "plot/DigitalRecordDataSource.h"
 #include "plot/PlotNameTables.h"
-#include "digital/DigitalCurveBuilder.h"
 #include "support/ProcessStateTest.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 

@@ -7,13 +7,13 @@
 
 #include "CartesianGroupFixture.h"
 #include "cartesian/CartesianDataTransform.h"
+#include "digital/DigitalCurveDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxpost/column/CharColumn.h"
 #include "kxpost/column/EnumColumn.h"
 #include "kxpost/column/IntColumn.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/CurveDigitalAttribute.h"
-#include "digital/DigitalCurveDrawing.h"
 
 namespace {
 

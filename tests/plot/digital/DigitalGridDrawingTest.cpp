@@ -14,6 +14,8 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "digital/DigitalGridDataSource.h"
+#include "digital/DigitalGridDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxscene/device/CDrawFun3DDevice.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
@@ -22,8 +24,6 @@
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/StackedLayoutModeAttribute.h"
-#include "digital/DigitalGridDataSource.h"
-#include "digital/DigitalGridDrawing.h"
 #include "stacked/StackedUtil.h"
 
 namespace {

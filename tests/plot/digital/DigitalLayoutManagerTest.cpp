@@ -8,12 +8,12 @@
 
 #include "DigitalPlotFixture.h"
 #include "cartesian/CartesianLayoutManager.h"
+#include "digital/DigitalLayoutManager.h"
 #include "engine/BasicLayoutManager.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/records/YAxis.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/DigitalTraceType.h"
-#include "digital/DigitalLayoutManager.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "DigitalPlotFixture.h"
 #include "StackedPlotFixture.h"
 #include "cartesian/CartesianScreenDataTransform.h"
+#include "digital/DigitalCurveGroup.h"
+#include "digital/DigitalCurveMediator.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -26,9 +29,6 @@
 #include "plot/PlotDoc.h"
 #include "plot/StackedView.h"
 #include "plot/XMarkerMgr.h"
-#include "digital/DigitalCurveGroup.h"
-#include "digital/DigitalCurveMediator.h"
-#include "digital/IDigitalCurveDrawing.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 namespace {

@@ -12,6 +12,9 @@
 #include "FakePlotKind.h"
 #include "PlotTestFixture.h"
 #include "cartesian/CartesianMediatorSyncData.h"
+#include "digital/DigitalCurveBuilder.h"
+#include "digital/DigitalCurveDrawing.h"
+#include "digital/DigitalRecordDrawing.h"
 #include "engine/PlotKinds.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
@@ -24,9 +27,6 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotType.h"
-#include "digital/DigitalCurveBuilder.h"
-#include "digital/DigitalCurveDrawing.h"
-#include "digital/DigitalRecordDrawing.h"
 #include "support/samplekind/SampleCurveDrawing.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DigitalPlotFixture.h"
-#include "kxcore/diag/AssertSink.h"
 #include "digital/DigitalTreeStateMediator.h"
+#include "kxcore/diag/AssertSink.h"
 #include "stacked/StackedLayoutManager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
+#include "digital/DigitalWaveformRenderer.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 #include "plot/CurveProbe.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplayScheme.h"
-#include "digital/DigitalWaveformRenderer.h"
 #include "support/ProcessStateTest.h"
 
 namespace {

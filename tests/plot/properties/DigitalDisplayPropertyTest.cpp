@@ -10,6 +10,7 @@
 
 #include "PropertyTestFixture.h"
 #include "attributes/CartesianGridRenderAttribute.h"
+#include "digital/DigitalGridDataSource.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
@@ -20,7 +21,6 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
-#include "digital/DigitalGridDataSource.h"
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
 namespace {

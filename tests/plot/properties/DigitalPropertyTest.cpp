@@ -7,6 +7,8 @@
 
 #include "CartesianGroupFixture.h"
 #include "PropertyTestFixture.h"
+#include "digital/DigitalCurveDrawing.h"
+#include "digital/DigitalRecordDrawing.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
@@ -31,8 +33,6 @@
 #include "properties/DigitalCurveProperty.h"
 #include "properties/DigitalRecordProperty.h"
 #include "properties/PlotEnumNames.h"
-#include "digital/DigitalCurveDrawing.h"
-#include "digital/DigitalRecordDrawing.h"
 
 namespace {
 

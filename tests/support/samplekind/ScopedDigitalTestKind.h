@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "stacked/BaseStackedDisplayTypeManager.h"
 #include "digital/IDigitalDisplayTypeManager.h"
+#include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
 class DigitalCurveMediator;
