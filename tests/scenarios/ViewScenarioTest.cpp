@@ -161,13 +161,11 @@ TEST_F(ViewScenarioTest, ACameraThatCannotBeShownIsRefusedOnEveryPathAndThePlotP
     EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << bad << out;
   }
 
-  // The host refuses a window single precision cannot hold before it reaches the plot.
+  // The verb hands a window single precision cannot hold to the plot, which refuses it.
   std::ostringstream refused;
   ScenarioRunner runner(m_host, m_out.String(), refused, refused);
-  EXPECT_FALSE(runner.RunText("view.scn", "axis R X view-window 2 1e300\n"));
-  EXPECT_NE(refused.str().find("error: a moving view window needs a WIDTH above 0 within single "
-                               "precision"),
-            std::string::npos)
+  EXPECT_TRUE(runner.RunText("view.scn", "axis R X view-window 2 1e300\n"));
+  EXPECT_NE(refused.str().find("refused, the X axis cannot show that window"), std::string::npos)
       << refused.str();
   // The plot's own view window refuses it too.
   PlotHost::Plot* plot = m_host.Find("R");
