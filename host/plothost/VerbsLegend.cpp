@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -156,6 +157,16 @@ void ScenarioRunner::LegendOption(const Args& a) {
     value = a[2] == "on" ? 1 : 0;
   } else {
     throw Error("usage: " + m_verbs.at("legend-option").usage);
+  }
+  // A kind whose legend stays docked (a stacked or digital plot) does not offer the mode on its
+  // property page either: the edit is refused before any command runs.
+  std::set<int> disallowed;
+  if (option == "dock" && doc->GetDisplayTypeManager())
+    doc->GetDisplayTypeManager()->GetDisallowedLegendDockModes(disallowed);
+  if (disallowed.count(value) != 0) {
+    m_out << "legend-option " << a[0] << " dock " << a[2]
+          << ": refused (this plot keeps its legend docked)\n";
+    return;
   }
   // The owner flag rebuilds the legend when the command is done; the legend source recorded
   // as edited has the curve mediator rebuild it at every synchronisation with the record, undo

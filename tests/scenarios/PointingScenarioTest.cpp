@@ -340,28 +340,35 @@ TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
   EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
 }
 
-// A marker on the rightmost or the lowest pixel of a polar chart's circle lies on the chart, as
-// one on its topmost pixel does: its label is drawn and answers a press. The trace's points at 0,
-// 90 and 270 degrees lie on the unit circle, the edge of the chart's circle.
-TEST_F(PointingTest, AMarkerOnAPolarChartsRightOrLowestEdgeIsDrawnAndHit) {
+// A marker on any edge of a polar chart's circle lies on the chart: its label is drawn and
+// answers a press. The trace's points at 0, 90, 180 and 270 degrees lie on the unit circle, the
+// edge of the chart's circle. The chart is tested in the pixels it is drawn in, with the legend
+// floating and with a docked legend that puts the circle off the window's middle.
+TEST_F(PointingTest, AMarkerOnAnyEdgeOfAPolarChartIsDrawnAndHit) {
   std::ofstream(m_out / "circle.csv") << "f,re,im\n0,1,0\n1,0,1\n2,-1,0\n3,0,-1\n4,0.5,0\n";
-  std::ofstream(m_out / "edges.scn")
-      << "create P\ninit P 2 " << kWidth << " " << kHeight
-      << "\nadd-trace P 1 1 complex Continuous csv circle.csv f re im\n"
-      << "legend-option P dock right\n"
-      << "add-marker P right \"Trace 1 : Polar\" 0\nadd-marker P top \"Trace 1 : Polar\" 1\n"
-      << "add-marker P lowest \"Trace 1 : Polar\" 3\nrender P edges.png\n";
-  m_log.str("");
-  ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
-  ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
-  EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
-  for (const char* name : {"right", "top", "lowest"}) {
-    const std::vector<IProbeHitProvider*> marker = ProvidersOf(std::string("Marker: ") + name);
-    ASSERT_FALSE(marker.empty()) << name;
-    bool hit = false;
-    for (int y = 0; y < kHeight && !hit; y += 2)
-      for (int x = 0; x < kWidth && !hit; x += 2) hit = Ask(marker, x, y) != nullptr;
-    EXPECT_TRUE(hit) << "the label of the marker at the " << name << " is drawn nowhere";
+  for (const char* dock : {"none", "right", "left"}) {
+    SCOPED_TRACE(dock);
+    std::ofstream(m_out / "edges.scn")
+        << "create P\ninit P 2 " << kWidth << " " << kHeight
+        << "\nadd-trace P 1 1 complex Continuous csv circle.csv f re im\n"
+        << "legend-option P dock " << dock << "\n"
+        << "add-marker P right \"Trace 1 : Polar\" 0\nadd-marker P top \"Trace 1 : Polar\" 1\n"
+        << "add-marker P lowest \"Trace 1 : Polar\" 3\nadd-marker P left \"Trace 1 : Polar\" 2\n"
+        << "render P edges.png\n";
+    m_log.str("");
+    ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
+    ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
+    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
+    for (const char* name : {"right", "top", "lowest", "left"}) {
+      const std::vector<IProbeHitProvider*> marker = ProvidersOf(std::string("Marker: ") + name);
+      ASSERT_FALSE(marker.empty()) << name;
+      bool hit = false;
+      for (int y = 0; y < kHeight && !hit; y += 2)
+        for (int x = 0; x < kWidth && !hit; x += 2) hit = Ask(marker, x, y) != nullptr;
+      EXPECT_TRUE(hit) << "the label of the marker at the " << name << " is drawn nowhere";
+    }
+    std::ofstream(m_out / "edges.scn") << "destroy P\n";
+    ASSERT_TRUE(runner.RunFile((m_out / "edges.scn").string())) << m_log.str();
   }
 }
 

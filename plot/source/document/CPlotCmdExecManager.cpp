@@ -13,6 +13,7 @@
 #include "document/CEditMarkerCmd.h"
 #include "document/CMarkerDataSource.h"
 #include "engine/CPlotDataSourceValidator.h"
+#include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -167,6 +168,9 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     if (curves->GetCurveDefinitions(views, curve) != 0 &&
         std::find(views.begin(), views.end(), long{definition}) == views.end())
       return refuseCurve();
+    // An eye diagram draws its eye without places for markers: a marker there would be kept
+    // and never shown.
+    if (definition == EyeDiagramCurveMediator::kEyeSubViewKey) return refuseCurve();
     if (!ValueFromText(value, primary)) return refuseValue(value);
     marker->SetCurveID(curve);
     marker->SetCurveDefinition(definition);

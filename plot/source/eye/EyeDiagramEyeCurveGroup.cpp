@@ -311,9 +311,8 @@ ICurveDrawing* EyeDiagramEyeCurveGroup::GetCurveDrawingForSource(long sourceID) 
   return m_data.GetCurveDrawingForSource(sourceID);
 }
 
-bool EyeDiagramEyeCurveGroup::IsMarkerValid(const IMarkerDataSource&) const {
-  return KX_FAIL("Markers are not placed on eye curves");
-}
+// Adding and editing refuse such a marker; one a saved file holds is not shown.
+bool EyeDiagramEyeCurveGroup::IsMarkerValid(const IMarkerDataSource&) const { return false; }
 
 bool EyeDiagramEyeCurveGroup::GetCurveData(long drawingID, CartesianCurveAggregate& out) const {
   return m_data.GetCurveDataRange(drawingID, out);

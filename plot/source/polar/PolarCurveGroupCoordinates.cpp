@@ -173,8 +173,9 @@ bool PolarCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& vi
   if (!KX_ASSERT(pPLA)) return false;
   long width = 0, height = 0;
   if (!device->GetDeviceSize(width, height)) return false;
+  // The pixel square the circle is drawn in (a docked legend puts it off the window's middle).
   const RECT r =
-      PolarPlotSubViewContext::LogicalRectToDevice(width, height, pPLA->GetPolarCircleRect(false));
+      PolarPlotSubViewContext::SquareViewport(width, height, pPLA->GetPolarCircleRect(false));
   int top = static_cast<int>(r.top), bottom = static_cast<int>(r.bottom);
   view.ScreenToDeviceY(device, top);
   view.ScreenToDeviceY(device, bottom);

@@ -98,15 +98,6 @@ RECT PolarPlotSubViewContext::SquareViewport(long width, long height, const RECT
   return r;
 }
 
-RECT PolarPlotSubViewContext::LogicalRectToDevice(long width, long height, const RECT& logical) {
-  const Limits l =
-      KeepAspectLimits(width, height, Limits{0.0, kPolarLogicalExtent, 0.0, kPolarLogicalExtent});
-  const double w = static_cast<double>(width), h = static_cast<double>(height);
-  auto x = [&](long e) { return static_cast<long>((e - l.x0) * w / (l.x1 - l.x0)); };
-  auto y = [&](long e) { return static_cast<long>((e - l.y0) * h / (l.y1 - l.y0)); };
-  return RECT{x(logical.left), y(logical.top), x(logical.right), y(logical.bottom)};
-}
-
 PolarPlotSubViewContext::Limits PolarPlotSubViewContext::CameraLimitsToRect(const Limits& limits,
                                                                             const RECT& rect) {
   auto x = [&](double v) { return rect.left + (rect.right - rect.left) * (v + 1.0) / 2.0; };

@@ -27,9 +27,6 @@ class PLOT_API PolarPlotSubViewContext : public PlotSubViewContext {
   // The largest square of device pixels (y up) centred in a logical rectangle (top above
   // bottom) on a w x h device.
   static RECT SquareViewport(long width, long height, const RECT& logical);
-  // A logical rectangle (top above bottom) in device pixels, as the aspect-kept limits of the
-  // whole logical space place it.
-  static RECT LogicalRectToDevice(long width, long height, const RECT& logical);
   // Camera limits on the -1..1 chart mapped into a logical rectangle (top above bottom).
   static Limits CameraLimitsToRect(const Limits& limits, const RECT& rect);
 
