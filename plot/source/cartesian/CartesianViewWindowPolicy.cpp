@@ -248,7 +248,7 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
   }
   if (!details || CanShowWindow(mode, widthSI, *details)) return true;
   double smallest = kNaN, largest = kNaN;
-  if (!details || !ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
+  if (!ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
   // The ends as the message shows them are widths the axis takes: rounded inwards.
   const auto shown = [](double end, double inward) {
     double text = end;
