@@ -1,0 +1,123 @@
+// Every number of a saved plot of each of the fourteen kinds damaged, one key at a time (every
+// line of that key at once), to -1, 0, 2^31-1, 2^31, NaN and 1e308. Each damaged plot loads,
+// either keeping the value (it saves it back as given) or repairing it with message 45181
+// naming the key; it paints with no internal check; and it saves back a file of as many lines
+// as the undamaged plot gives, so no setting is lost and none comes twice. The optimised
+// plothost runs all of a kind's cases in one process (a few thousand loads in all); the
+// sanitizer build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs the keys that
+// size counts, ids and widths under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunPlothost.h"
+#include "support/DamagedSavedPlot.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct DamageCase {
+  std::string key;  // empty: the undamaged plot
+  std::string value;
+};
+
+// The commands of one case: the messages and checks of the case alone, after its marker line.
+std::string CaseScenario(std::size_t index, int type) {
+  const std::string i = std::to_string(index);
+  return "echo CASE " + i + "\nmessages\nchecks\nload P " + std::to_string(type) + " 200 150 in" +
+         i + ".blk\nrender P out" + i + ".png\nsave P out" + i +
+         ".blk report\nmessages\nchecks\ndestroy P\n";
+}
+
+// The output of each case, by the marker lines the run printed.
+void SplitByCase(const std::string& out, std::vector<std::string>& logs) {
+  std::istringstream lines(out);
+  std::size_t current = logs.size();
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("CASE ", 0) == 0) {
+      current = std::stoul(line.substr(5));
+      continue;
+    }
+    if (current < logs.size()) logs[current] += line + "\n";
+  }
+}
+
+class DamagedFileTableTest : public testing::TestWithParam<support::SavedKind> {};
+
+TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
+  const support::SavedKind kind = GetParam();
+  const std::string seed = support::SeedPlot(kind.file);
+  ASSERT_FALSE(seed.empty()) << kind.file;
+
+  std::vector<DamageCase> cases = {{}};
+  for (const std::string& key : support::NumberKeys(seed))
+    for (const char* value : support::kDamageValues) cases.push_back({key, value});
+
+  TempDir dir("damaged-table");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary)
+        << (cases[i].key.empty() ? seed : support::Damaged(seed, {cases[i].key}, cases[i].value));
+  }
+  // A run stops at a case whose load is refused: that case is reported, the run goes on after it.
+  std::vector<std::string> logs(cases.size());
+  for (std::size_t first = 0; first < cases.size();) {
+    std::ofstream scenario(dir / "cases.scn", std::ios::binary | std::ios::trunc);
+    for (std::size_t i = first; i < cases.size(); ++i) scenario << CaseScenario(i, kind.type);
+    scenario.close();
+    const PlothostResult r = RunPlothost(
+        dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+    SplitByCase(r.out + r.err, logs);
+    if (r.exit == 0) break;
+    std::size_t stopped = first;
+    while (stopped + 1 < cases.size() && !logs[stopped + 1].empty()) ++stopped;
+    ASSERT_GT(stopped + 1, first) << r.out << r.err;
+    first = stopped + 1;
+  }
+
+  ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
+  const std::size_t lines = support::LineCount(dir.ReadFile("out0.blk"));
+  ASSERT_GT(lines, 10u) << logs[0];
+
+  std::vector<std::string> faults;
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const DamageCase& c = cases[i];
+    const std::string& log = logs[i];
+    const std::string what = c.key + " at " + c.value + ": ";
+    if (log.find("render P out" + std::to_string(i) + ".png: 200x150 painted") ==
+        std::string::npos) {
+      faults.push_back(what + "not painted\n" + log);
+      continue;
+    }
+    const std::size_t checks = log.rfind("internal checks: ");
+    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
+      faults.push_back(what + "an internal check fired\n" + log);
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    if (support::LineCount(saved) != lines)
+      faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
+                       " lines where the plot saves " + std::to_string(lines));
+    if (!support::RepairedKeys(log).count(c.key)) {
+      const std::string sent = dir.ReadFile("in" + std::to_string(i) + ".blk");
+      if (support::ValuesOf(saved, c.key) != support::ValuesOf(sent, c.key))
+        faults.push_back(what + "changed without a message");
+    }
+  }
+  std::string listed;
+  for (const std::string& fault : faults) listed += "  " + fault + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " of " << cases.size() - 1
+                              << " damaged plots:\n"
+                              << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace
