@@ -20,8 +20,7 @@ inline constexpr int kRangeMaxNotAboveMin = kContourMaxBelowMin;
 inline constexpr int kDivisionsOutOfRange = kContourDivisionsOutOfRange;
 // A number outside the range of its setting; arguments: the number, the lowest, the highest.
 inline constexpr int kNumberOutOfRange = 45199;
-// A saved value that cannot stand was read as the value that replaces it, and is saved so.
-inline constexpr int kSavedValueRepaired = 45181;  // arguments: the saved name, the value read,
-                                                   // the value taken
+// A saved value that cannot stand is repaired with kSavedValueRepaired
+// (datamodel/SavedNumberExchange.h), which every subsystem's reader posts.
 
 }  // namespace AttributeMessages

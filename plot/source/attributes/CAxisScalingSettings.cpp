@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "attributes/AttributeMessages.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -201,7 +201,7 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
         held > kMaxDivisions) {
       const std::size_t taken = std::min<std::size_t>(held, kMaxDivisions);
       PlotUtils::PostMessage(
-          1, AttributeMessages::kSavedValueRepaired, -1,
+          1, kSavedValueRepaired, -1,
           {L"UserSpecifyValues", AString::Format(L"%ld", num), AString::Format(L"%zu", taken)},
           nullptr);
       values.ResetFound();

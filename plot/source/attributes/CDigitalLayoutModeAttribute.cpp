@@ -1,6 +1,6 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

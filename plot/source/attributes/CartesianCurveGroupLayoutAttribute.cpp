@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

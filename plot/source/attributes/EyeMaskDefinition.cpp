@@ -1,8 +1,8 @@
 #include "plot/EyeMaskDefinition.h"
 
-#include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
@@ -163,7 +163,7 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
   const bool repaired = count < 0 || static_cast<std::size_t>(count) != pairs;
   if (repaired)
     PlotUtils::PostMessage(
-        1, AttributeMessages::kSavedValueRepaired, -1,
+        1, kSavedValueRepaired, -1,
         {kMaskPointsKey, AString::Format(L"%ld", count), AString::Format(L"%zu", pairs)}, nullptr);
   std::vector<MaskPoint> points(pairs);
   for (MaskPoint& p : points) {

@@ -6,7 +6,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"

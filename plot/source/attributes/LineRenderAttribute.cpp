@@ -1,7 +1,7 @@
 #include "plot/LineRenderAttribute.h"
 
 #include "attributes/AttributeMessages.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

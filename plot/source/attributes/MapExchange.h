@@ -6,8 +6,8 @@
 // instead with exception request 1). Used with bool, int and id (long) values.
 #include <map>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
@@ -41,7 +41,7 @@ io::ReadError DoDataExchangeMap(io::CBlock& block, bool reading, const AString& 
     }
     if (!argument->GetValue(value)) {
       // A damaged entry is left out, and that is said: the name takes its default.
-      PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+      PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                              {argument->GetName(), AString(L"?"), AString(L"-")}, nullptr);
       result += io::kReadNotTaken;
       continue;

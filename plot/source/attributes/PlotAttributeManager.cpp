@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "attributes/PlotUserAttributeManager.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
@@ -25,8 +25,7 @@ const wchar_t kStoreMapName[] = L"PlotAttributeStoreMap";
 
 // An entry of a damaged file's map that is no block is left out, and that is said.
 void PostEntryLeftOut(const AString& name) {
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                         {name, AString(L"?"), AString(L"-")}, nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {name, AString(L"?"), AString(L"-")}, nullptr);
 }
 
 // Writes the classes in the order of the registry's rows, so saved files do not depend on

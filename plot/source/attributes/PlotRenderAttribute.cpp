@@ -1,6 +1,6 @@
 #include "plot/PlotRenderAttribute.h"
 
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"

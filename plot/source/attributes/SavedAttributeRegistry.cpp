@@ -5,7 +5,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "attributes/AttributeMessages.h"
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianDeltaMarkerRenderAttribute.h"
@@ -30,6 +29,7 @@
 #include "attributes/NyquistGridRenderAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -320,8 +320,8 @@ IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& 
   if (attribute == nullptr) {
     // A damaged file or a newer one: the entry is left out, and that is said, not checked.
     const AString name = subBlocks.empty() ? AString(L"SubMapItem") : subBlocks.front()->GetName();
-    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                           {name, AString(L"?"), AString(L"-")}, nullptr);
+    PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {name, AString(L"?"), AString(L"-")},
+                           nullptr);
     record += io::kReadUnknown;
     return nullptr;
   }

@@ -4,6 +4,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 
 bool SettingRange::Admits(double number) const {
   const double whole = std::trunc(number);
@@ -54,8 +55,14 @@ void SettingRange::Post(int id, const AString& typed, const IPlotOwner* owner) c
 
 int SettingRange::Repaired(const AString& key, int read, int builtIn) const {
   if (Admits(read)) return read;
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                          {key, AString::Format(L"%d", read), AString::Format(L"%d", builtIn)},
                          nullptr);
   return builtIn;
+}
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key, int& value,
+                                    const SettingRange& range) {
+  return DoDataExchangeInRange(block, reading, key, value,
+                               SavedRange<int>{.min = range.Lowest(), .max = range.Highest()});
 }

@@ -3,10 +3,14 @@
 // row, the host's verbs, the options sheet and the saved-file reader take the setting through
 // its one range (SettingRanges.h), so each refuses or repairs the same values with the same
 // message.
+#include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 
 class IPlotOwner;
+namespace io {
+class CBlock;
+}
 
 class PLOT_API SettingRange {
  public:
@@ -42,3 +46,9 @@ class PLOT_API SettingRange {
   int m_message;
   int m_belowMessage;
 };
+
+// Exchanges a setting with a range of its own (SettingRanges.h) with a saved plot: read in that
+// range, the one its property row, verb and options sheet take, and repaired as
+// DoDataExchangeInRange (datamodel/SavedNumberExchange.h) repairs any saved number.
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             int& value, const SettingRange& range);

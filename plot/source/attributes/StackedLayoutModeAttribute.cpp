@@ -1,7 +1,7 @@
 #include "plot/StackedLayoutModeAttribute.h"
 
 #include "attributes/AttributeMessages.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"

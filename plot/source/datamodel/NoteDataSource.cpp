@@ -1,6 +1,6 @@
 #include "datamodel/NoteDataSource.h"
 
-#include "kxcore/diag/Assert.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -23,15 +23,7 @@ bool NoteDataSource::GetDefaultPosition(int& x, int& y) const {
 }
 
 bool NoteDataSource::IsValidPosition(int x, int y) {
-  if (x < 0 || y < 0) {
-    KX_ASSERT(!ACHAR("Cannot have negative logical qty's for default"));
-    return false;
-  }
-  if (x >= viewport_math::kLogicalExtent || y >= viewport_math::kLogicalExtent) {
-    KX_ASSERT(!ACHAR("Cannot have default logical pos greater than extent for default"));
-    return false;
-  }
-  return true;
+  return x >= 0 && y >= 0 && x < viewport_math::kLogicalExtent && y < viewport_math::kLogicalExtent;
 }
 
 bool NoteDataSource::SetDefaultPosition(int x, int y) {
@@ -49,13 +41,17 @@ io::ReadError NoteDataSource::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
     io::CReadError result = BasePlotDataSource::DoDataExchange(sub, reading);
     result += io::DoDataExchange(sub, reading, L"HaveDefaultPos", m_bHaveDefaultPos);
-    result += io::DoDataExchange(sub, reading, L"DefaultXPos", m_defaultXPos);
-    result += io::DoDataExchange(sub, reading, L"DefaultYPos", m_defaultYPos);
+    // A position out of layout space is repaired (said); the note is then placed by default.
+    const SavedRange<int> side{.min = 0,
+                               .max = static_cast<int>(viewport_math::kLogicalExtent) - 1};
+    const io::ReadError x =
+        DoDataExchangeInRange(sub, reading, L"DefaultXPos", m_defaultXPos, side);
+    const io::ReadError y =
+        DoDataExchangeInRange(sub, reading, L"DefaultYPos", m_defaultYPos, side);
+    result += x;
+    result += y;
     result += m_text.DoDataExchange(sub, reading);
-    if (reading && m_bHaveDefaultPos && !IsValidPosition(m_defaultXPos, m_defaultYPos)) {
-      m_bHaveDefaultPos = false;
-      result += io::kReadNotTaken;
-    }
+    if (reading && (x == io::kReadNotTaken || y == io::kReadNotTaken)) m_bHaveDefaultPos = false;
     return result;
   });
 }

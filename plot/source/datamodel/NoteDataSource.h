@@ -15,6 +15,8 @@ class PLOT_API NoteDataSource : public INoteDataSource, public BasePlotDataSourc
   bool GetDefaultPosition(int& x, int& y) const override;
   // Stores the position; answers (and keeps as "has a default position") whether it is valid.
   bool SetDefaultPosition(int x, int y);
+  // Whether a default position lies in logical layout space (0 to 9999 on each side).
+  static bool IsValidPosition(int x, int y);
   void SetText(const AString& text) { m_text.SetString(text); }
 
   AString GetItemName() const override;
@@ -22,8 +24,6 @@ class PLOT_API NoteDataSource : public INoteDataSource, public BasePlotDataSourc
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
 
  private:
-  static bool IsValidPosition(int x, int y);
-
   CUndoableAString m_text;
   bool m_bHaveDefaultPos = false;
   int m_defaultXPos = 0;

@@ -3,7 +3,9 @@
 #include <list>
 #include <memory>
 
+#include "attributes/AttributeMessages.h"
 #include "datamodel/NoteDataSource.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/command/VelmarCommand.h"
@@ -12,6 +14,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxscene/camera/ViewportMath.h"
 #include "mfc/core/CPoint.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
@@ -29,8 +32,14 @@ bool NotesMgr::OnCreateNewNote(long&, const AString& text, VelmarCommand& comman
   auto note = std::make_unique<NoteDataSource>(m_dataMgr.GetIDServer().GetNewID());
   note->SetText(text);
   note->SetName(m_dataMgr.GetUniqueName(L"Note", kNoteNameMode));
-  // A refused point is reported by the note, which is then placed by default.
-  if (point) note->SetDefaultPosition(point->x, point->y);
+  // A point out of layout space is refused (said), and the note is placed by default.
+  if (point && !note->SetDefaultPosition(point->x, point->y)) {
+    const bool xOut = point->x < 0 || point->x >= viewport_math::kLogicalExtent;
+    PlotUtils::PostMessage(1, AttributeMessages::kNumberOutOfRange, -1,
+                           {AString::Format(L"%ld", static_cast<long>(xOut ? point->x : point->y)),
+                            L"0", AString::Format(L"%ld", viewport_math::kLogicalExtent - 1)},
+                           nullptr);
+  }
   if (!m_dataMgr.OnNewDataSource(note.get(), &command)) return false;
   // The data manager owns the note from here on, or the command does while it is undone.
   note.release();

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "attributes/AttributeMessages.h"
 #include "contour/CContourDataSource.h"
 #include "datamodel/CMarkerLegendDataSource.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -112,7 +112,7 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   // A damaged id names no source: the source takes a new one.
   if (source->GetID() < 0 && manager != nullptr) {
     const long taken = manager->GetIDServer().GetNewID();
-    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+    PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                            {AString(kind->idKey), AString::Format(L"%ld", source->GetID()),
                             AString::Format(L"%ld", taken)},
                            nullptr);
@@ -124,7 +124,7 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(source.get());
   if (xMarker && !std::isfinite(xMarker->GetXValue())) {
     constexpr double taken = 0.0;
-    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+    PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                            {AString(L"XValue"), AString::Format(L"%g", xMarker->GetXValue()),
                             AString::Format(L"%g", taken)},
                            nullptr);

@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -579,7 +578,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
     const bool whole = value->GetBlockValue().GetValue(stockID);
     if (!whole || stockID < 0) {
       PlotUtils::PostMessage(
-          1, AttributeMessages::kSavedValueRepaired, -1,
+          1, kSavedValueRepaired, -1,
           {value->GetName(), whole ? AString::Format(L"%ld", stockID) : AString(L"?"),
            AString(L"-")},
           nullptr);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "document/CPlotCoordinateBar.h"
 #include "engine/BasicDrawingStats.h"
 #include "engine/PlotKinds.h"
@@ -361,7 +361,7 @@ bool SavedPlotTypeFits(const io::CBlock& wrapperDoc, long plotType) {
   // The block (the view's camera) of another kind or of none is not this plot's: the plot keeps
   // the camera of its kind, and the next save writes its own type.
   PlotUtils::PostMessage(
-      1, AttributeMessages::kSavedValueRepaired, -1,
+      1, kSavedValueRepaired, -1,
       {AString(L"PlotType"), isNumber ? AString::Format(L"%ld", read) : AString(L"?"),
        AString::Format(L"%ld", plotType)},
       nullptr);

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "attributes/AttributeMessages.h"
 #include "cartesian/CCartesianDataSourceStats.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotSourceStats.h"
 #include "engine/PlotUtils.h"
@@ -265,7 +265,7 @@ io::ReadError RepairSavedXMarkerID(const std::list<CartesianXMarkerDataSource*>&
   if (xMarkerID == id::invalidID) return io::kReadOK;
   for (const CartesianXMarkerDataSource* xMarker : xMarkers)
     if (xMarker->GetID() == xMarkerID) return io::kReadOK;
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                          {AString(key), AString::Format(L"%ld", xMarkerID), AString(L"-1")},
                          nullptr);
   xMarkerID = id::invalidID;

@@ -4,9 +4,9 @@
 #include <list>
 #include <utility>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/LegendDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -35,8 +35,8 @@ const wchar_t* const kLegendStockName = L"Legend";
 // A part of a saved camera that a damaged file lacks or repeats: said as any damaged saved value
 // is, and read as `taken`.
 void PostCameraPartRepaired(const wchar_t* key, const wchar_t* taken) {
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                         {AString(key), AString(L"?"), AString(taken)}, nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {AString(key), AString(L"?"), AString(taken)},
+                         nullptr);
 }
 
 }  // namespace

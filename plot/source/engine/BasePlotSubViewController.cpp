@@ -1,7 +1,7 @@
 #include "plot/BasePlotSubViewController.h"
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/DataUtil.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasicLayoutAttribute.h"
@@ -47,6 +47,6 @@ void BasePlotSubViewController::PostCameraRepaired(const wchar_t* key, const Cam
     return AString::Format(L"%g %g %g %g", static_cast<double>(c.x0), static_cast<double>(c.x1),
                            static_cast<double>(c.y0), static_cast<double>(c.y1));
   };
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                         {AString(key), text(read), text(taken)}, nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {AString(key), text(read), text(taken)},
+                         nullptr);
 }

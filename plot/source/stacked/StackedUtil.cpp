@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "attributes/AttributeMessages.h"
 #include "attributes/MapAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -55,7 +55,7 @@ bool StackedUtil::SetStackID(PlotAttributeServer& server, long sourceID, long st
       if (!server.GetAttribForEdit(created, &named, sourceID) || named == nullptr) return false;
       named->ReplaceIdValue(kStackRowItem, stackID);
       PlotUtils::PostMessage(
-          1, AttributeMessages::kSavedValueRepaired, -1,
+          1, kSavedValueRepaired, -1,
           {kStackRowItem, AString::Format(L"%ld", currStackID), AString::Format(L"%ld", stackID)},
           nullptr);
       return true;
@@ -75,7 +75,7 @@ long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID,
     // A damaged file's row id names no row: the curve gets a row of its own, saved so.
     const long taken = ReassignStackID(server, sourceID, ids);
     PlotUtils::PostMessage(
-        1, AttributeMessages::kSavedValueRepaired, -1,
+        1, kSavedValueRepaired, -1,
         {kStackRowItem, AString::Format(L"%ld", stackID), AString::Format(L"%ld", taken)}, nullptr);
     return taken;
   }

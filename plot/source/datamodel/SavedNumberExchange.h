@@ -12,7 +12,10 @@
 namespace io {
 class CBlock;
 }
-class SettingRange;
+
+// The message that says a saved value was repaired; arguments: the saved name, the value read,
+// the value taken.
+inline constexpr int kSavedValueRepaired = 45181;
 
 template <class T>
 struct SavedRange {
@@ -28,7 +31,3 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
                                              long& value, SavedRange<long> range);
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              double& value, SavedRange<double> range);
-// A setting with a range of its own (SettingRanges.h) is read in that range, the one its
-// property row, verb and options sheet take.
-PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
-                                             int& value, const SettingRange& range);

@@ -1,10 +1,8 @@
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
@@ -26,7 +24,7 @@ AString SavedText(const io::CBlock_value& saved) {
 }
 
 io::ReadError Repair(const AString& key, const io::CBlock_value& saved, const AString& taken) {
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                          {key, SavedText(saved), taken}, nullptr);
   return io::kReadNotTaken;
 }
@@ -76,10 +74,4 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
     return io::kReadOK;
   }
   return Repair(key, item->GetBlockValue(), AString::Format(L"%.17g", value));
-}
-
-io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key, int& value,
-                                    const SettingRange& range) {
-  return ExchangeWhole(block, reading, key, value,
-                       SavedRange<int>{.min = range.Lowest(), .max = range.Highest()});
 }
