@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "attributes/AttributeMessages.h"
-#include "datamodel/SavedNumberExchange.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"

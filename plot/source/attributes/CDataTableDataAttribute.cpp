@@ -1,8 +1,8 @@
 #include "plot/CDataTableDataAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -1,7 +1,7 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <limits>
 
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

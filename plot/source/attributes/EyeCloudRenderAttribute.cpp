@@ -1,9 +1,9 @@
 #include "plot/EyeCloudRenderAttribute.h"
 
 #include "attributes/AttributeMessages.h"
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -6,9 +6,9 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

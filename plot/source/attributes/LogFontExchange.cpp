@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "datamodel/SavedNumberExchange.h"
 #include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -24,8 +24,7 @@ AString SavedText(const io::CBlock_value& saved) {
 }
 
 io::ReadError Repair(const AString& key, const io::CBlock_value& saved, const AString& taken) {
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
-                         {key, SavedText(saved), taken}, nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedText(saved), taken}, nullptr);
   return io::kReadNotTaken;
 }
 
