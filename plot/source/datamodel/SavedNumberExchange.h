@@ -5,6 +5,8 @@
 // repaired: the field keeps the value it had (the attribute's default, as a load reads into a
 // new attribute), message 45181 names the key, the value read and the value taken, and the
 // result is 1. A missing key leaves the field as it is (result 2).
+#include <climits>
+
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
@@ -22,6 +24,10 @@ struct SavedRange {
   T min;
   T max;
 };
+
+// The ids a saved plot names a source by: none (-1) or any id; a real, NaN or a number too wide
+// for an id is repaired to the id the reader had.
+inline constexpr SavedRange<long> kSavedIDRange{.min = -1, .max = LONG_MAX};
 
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              int& value, SavedRange<int> range);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/CPlotDataSourceValidator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -71,8 +72,8 @@ io::ReadError CDeltaMarkerDataSource::DoDataExchange(io::CBlock& block, bool rea
     io::CReadError result;
     if (!IsInScripting()) {
       result += io::DoDataExchange(sub, reading, L"MarkerID", m_id);
-      result += io::DoDataExchange(sub, reading, L"Marker1", m_firstMarkerID);
-      result += io::DoDataExchange(sub, reading, L"Marker2", m_secondMarkerID);
+      result += DoDataExchangeInRange(sub, reading, L"Marker1", m_firstMarkerID, kSavedIDRange);
+      result += DoDataExchangeInRange(sub, reading, L"Marker2", m_secondMarkerID, kSavedIDRange);
       return static_cast<io::ReadError>(result);
     }
     // Scripts name the markers.

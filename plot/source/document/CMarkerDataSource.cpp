@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "document/UtilVelmarNameServer.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -91,7 +92,7 @@ io::ReadError CMarkerDataSource::DoDataExchange(io::CBlock& block, bool reading)
     if (reading) m_bAttached = true;
     result += io::DoDataExchange(sub, reading, L"AttachedToDrawing", m_bAttached);
     if (m_bAttached) {
-      result += io::DoDataExchange(sub, reading, L"CurveID", m_curveID);
+      result += DoDataExchangeInRange(sub, reading, L"CurveID", m_curveID, kSavedIDRange);
       // A definition without a name (the default 5) is not written, and a missing key keeps
       // the definition, so it reads back unchanged; neither counts as an error.
       if (reading || (m_curveDefinition >= 0 && m_curveDefinition < kNumExchangedDefinitions)) {
