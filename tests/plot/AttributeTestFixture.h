@@ -3,6 +3,7 @@
 // messages posted, and helpers to look into blocks.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,21 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "kxcore/string/AString.h"
 #include "support/ProcessStateTest.h"
 #include "support/SavedKeys.h"
 
 class AttributeTest : public ProcessStateTest {
  protected:
   static std::vector<int> PostedIDs() { return GetRecordingMessageManager().GetMessageIDs(); }
+  // The arguments of each message posted, in posting order.
+  static std::vector<std::vector<AString>> PostedArgs() {
+    const MessageManager& messages = GetRecordingMessageManager();
+    std::vector<std::vector<AString>> args;
+    for (std::size_t i = 0; i < messages.GetNumMessages(); ++i)
+      args.push_back(messages.GetPostedMessage(i).GetArgs());
+    return args;
+  }
 
   // The saved-key helpers (support/SavedKeys.h) under the names the attribute tests use.
   static std::vector<std::wstring> ItemNames(const io::CBlock& block) { return BlockKeys(block); }

@@ -3,7 +3,8 @@
 // plot units (0 to 10000 each way) and whether the overlay keeps its own stored size and
 // position. The layout code reads the fields directly. A view attribute without a class
 // default: a drawing with no stored layout places itself. Saved as "OverlayLayoutAttribute"
-// with "BoundingRect", "ModifySize" and "ModifyPosition".
+// with "BoundingRect", "ModifySize" and "ModifyPosition". A saved place the user moved or sized
+// that has no width (or no height) reads as the whole plot's width (height), with message 45181.
 #include "plot/BasePlotViewAttribute.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"

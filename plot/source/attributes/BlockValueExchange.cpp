@@ -21,10 +21,10 @@ io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString
 io::ReadError DoDataExchangeRect(io::CBlock& block, bool reading, const AString& key, RECT& rect) {
   return io::DoDataExchangeSubBlock(block, reading, key, [&](io::CBlock& sub) {
     io::CReadError result;
-    result += io::DoDataExchange(sub, reading, L"Top", rect.left);
-    result += io::DoDataExchange(sub, reading, L"Left", rect.top);
-    result += io::DoDataExchange(sub, reading, L"Bottom", rect.right);
-    result += io::DoDataExchange(sub, reading, L"Right", rect.bottom);
+    result += DoDataExchangeInRange(sub, reading, L"Top", rect.left, kLogicalPlaceRange);
+    result += DoDataExchangeInRange(sub, reading, L"Left", rect.top, kLogicalPlaceRange);
+    result += DoDataExchangeInRange(sub, reading, L"Bottom", rect.right, kLogicalPlaceRange);
+    result += DoDataExchangeInRange(sub, reading, L"Right", rect.bottom, kLogicalPlaceRange);
     return result;
   });
 }

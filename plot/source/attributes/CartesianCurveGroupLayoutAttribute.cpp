@@ -15,6 +15,9 @@ const wchar_t* const kAxisNames[kNumSavedAxes] = {L"X", L"Y1", L"Y2", L"Y3", L"Y
 // A new axis layout read with a spacing but without a format takes this one.
 constexpr int kReadFieldWidth = 4;
 constexpr int kReadPrecision = 2;
+// A damaged spacing is taken as this one: the axis keeps its entry, so the plot saves back
+// whole, until its next layout chooses the spacing again.
+constexpr double kRepairedTickSpacing = 1.0;
 }  // namespace
 
 CartesianCurveGroupLayoutAttribute::AxisNumberLayout::AxisNumberLayout()
@@ -50,9 +53,10 @@ io::ReadError CartesianCurveGroupLayoutAttribute::DoDataExchangeFields(io::CBloc
     for (int i = 0; i < kNumSavedAxes; ++i) {
       const AString name(kAxisNames[i]);
       AxisNumberLayout layout;
-      // Only a positive finite spacing has an entry; another is said and gets none.
+      layout.m_tickSpacing = kRepairedTickSpacing;
+      // Only a saved spacing makes an entry; one that is no positive finite number is repaired.
       if (DoDataExchangeInRange(block, true, name + L"_spc", layout.m_tickSpacing,
-                                {.min = DBL_MIN, .max = DBL_MAX}) != io::kReadOK)
+                                {.min = DBL_MIN, .max = DBL_MAX}) == io::kReadNotFound)
         continue;
       layout.m_fieldWidth = kReadFieldWidth;
       layout.m_precision = kReadPrecision;

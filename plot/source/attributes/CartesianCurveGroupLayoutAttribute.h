@@ -36,7 +36,8 @@ class PLOT_API CartesianCurveGroupLayoutAttribute
 
  protected:
   // Reading a present block replaces every entry and always answers 0: an axis whose saved
-  // spacing is missing or not above 0 simply gets no entry.
+  // spacing is missing gets no entry; a spacing, width or precision out of its range is
+  // repaired with message 45181 and the axis keeps its entry.
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:

@@ -1,9 +1,10 @@
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 
+#include "attributes/BlockValueExchange.h"
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
-#include "kxcore/io/DataExchange.h"
 
 CartesianXMarkerLayoutAttribute::CartesianXMarkerLayoutAttribute()
     : m_textBoxMaxY(9900),
@@ -25,10 +26,13 @@ void CartesianXMarkerLayoutAttribute::SetLineMaxY(int inGrid, int outOfGrid) {
 
 io::ReadError CartesianXMarkerLayoutAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                     bool reading) {
+  // Places in the view's logical y; a text box is at least one unit high (SetTextBoxHeight).
+  constexpr SavedRange<int> place{.min = -kMaxLogicalPlace, .max = kMaxLogicalPlace};
+  constexpr SavedRange<int> height{.min = 1, .max = kMaxLogicalPlace};
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"TextBoxMaxY", m_textBoxMaxY);
-  err += io::DoDataExchange(block, reading, L"TextBoxHeight", m_textBoxHeight);
-  err += io::DoDataExchange(block, reading, L"LineMaxYXInGrid", m_lineMaxYXInGrid);
-  err += io::DoDataExchange(block, reading, L"LineMaxYXOutOfGrid", m_lineMaxYXOutOfGrid);
+  err += DoDataExchangeInRange(block, reading, L"TextBoxMaxY", m_textBoxMaxY, place);
+  err += DoDataExchangeInRange(block, reading, L"TextBoxHeight", m_textBoxHeight, height);
+  err += DoDataExchangeInRange(block, reading, L"LineMaxYXInGrid", m_lineMaxYXInGrid, place);
+  err += DoDataExchangeInRange(block, reading, L"LineMaxYXOutOfGrid", m_lineMaxYXOutOfGrid, place);
   return err;
 }

@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "attributes/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 
 namespace {
-bool IsPlotShare(double ratio) { return std::isfinite(ratio) && ratio >= 0.0 && ratio <= 1.0; }
+// A share of the plot, from none of it to all of it.
+constexpr SavedRange<double> kPlotShare{.min = 0.0, .max = 1.0};
+bool IsPlotShare(double ratio) {
+  return std::isfinite(ratio) && ratio >= kPlotShare.min && ratio <= kPlotShare.max;
+}
 }  // namespace
 
 EyeDiagramLayoutAttribute::EyeDiagramLayoutAttribute()
@@ -25,8 +30,10 @@ bool EyeDiagramLayoutAttribute::IsValid() const {
 io::ReadError EyeDiagramLayoutAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"ShowHistogram", m_showHistogram);
-  err += io::DoDataExchange(block, reading, L"HistogramPlotRatio", m_histogramPlotRatio);
+  err += DoDataExchangeInRange(block, reading, L"HistogramPlotRatio", m_histogramPlotRatio,
+                               kPlotShare);
   err += io::DoDataExchange(block, reading, L"ShowCartesianPlot", m_showCartesianPlot);
-  err += io::DoDataExchange(block, reading, L"CartesianPlotRatio", m_cartesianPlotRatio);
+  err += DoDataExchangeInRange(block, reading, L"CartesianPlotRatio", m_cartesianPlotRatio,
+                               kPlotShare);
   return err;
 }

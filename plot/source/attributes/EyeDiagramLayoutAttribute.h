@@ -2,8 +2,9 @@
 // The per-view layout settings of an eye plot: whether the histogram and the full-waveform
 // Cartesian plot are shown and the share of the plot each takes. Saved as
 // "EyeDiagramLayoutAttribute" with "ShowHistogram", "HistogramPlotRatio", "ShowCartesianPlot"
-// and "CartesianPlotRatio". The values are kept and restored; the eye layout splits the plot
-// area by fixed fractions and does not read them.
+// and "CartesianPlotRatio". The values are kept and restored (a saved ratio outside 0 to 1 is
+// repaired to the attribute's own with message 45181); the eye layout splits the plot area by
+// fixed fractions and does not read them.
 #include "plot/BasePlotViewAttribute.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"

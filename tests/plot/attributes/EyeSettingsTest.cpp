@@ -3,11 +3,13 @@
 // checks.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AttributeTestFixture.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -64,6 +66,47 @@ class EyeSettingsTest : public AttributeTest {
     return value;
   }
 };
+
+// --- EyeDiagramLayoutAttribute
+
+// Each ratio is a share of the plot, 0 to 1; another value read is repaired to the default.
+TEST_F(EyeSettingsTest, LayoutRatiosOutside0To1AreRepaired) {
+  struct Case {
+    const wchar_t* key;
+    double stored;
+    double expected;
+    bool repaired;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {L"HistogramPlotRatio", 0.0, 0.0, false},     {L"HistogramPlotRatio", 1.0, 1.0, false},
+      {L"HistogramPlotRatio", 1.5, 0.15, true},     {L"HistogramPlotRatio", -1.0, 0.15, true},
+      {L"HistogramPlotRatio", nan, 0.15, true},     {L"CartesianPlotRatio", 1e308, 0.25, true},
+      {L"CartesianPlotRatio", 0.5, 0.5, false},     {L"CartesianPlotRatio", 1.0000001, 0.25, true},
+      {L"CartesianPlotRatio", -1e-320, 0.25, true},
+  };
+  for (const Case& c : cases) {
+    const std::string label = AString(c.key).ToUtf8() + " " + std::to_string(c.stored);
+    GetRecordingMessageManager().Clear();
+    EyeDiagramLayoutAttribute read;
+    EXPECT_EQ(c.repaired ? io::kReadNotTaken : io::kReadOK,
+              ReadEdited(read, c.key, std::optional<double>(c.stored)))
+        << label;
+    const double ratio = AString(c.key) == AString(L"HistogramPlotRatio")
+                             ? read.GetHistogramPlotRatio()
+                             : read.GetCartesianPlotRatio();
+    EXPECT_EQ(c.expected, ratio) << label;
+    EXPECT_TRUE(read.IsValid()) << label;
+    if (!c.repaired) {
+      EXPECT_TRUE(PostedIDs().empty()) << label;
+      continue;
+    }
+    ASSERT_EQ(std::vector<int>{45181}, PostedIDs()) << label;
+    EXPECT_EQ(AString(c.key), PostedArgs()[0][0]) << label;
+    EXPECT_EQ(AString(c.expected == 0.15 ? L"0.14999999999999999" : L"0.25"), PostedArgs()[0][2])
+        << label;
+  }
+}
 
 // --- EyeDisplayTypeAttribute
 

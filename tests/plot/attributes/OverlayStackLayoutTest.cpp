@@ -3,11 +3,13 @@
 // stacked and digital plots.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AttributeTestFixture.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/io/ReadError.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
@@ -48,6 +50,10 @@ void ExpectRect(const RECT& r, LONG left, LONG top, LONG right, LONG bottom) {
   EXPECT_EQ(top, r.top);
   EXPECT_EQ(right, r.right);
   EXPECT_EQ(bottom, r.bottom);
+}
+
+RECT Place(long left, long top, long right, long bottom) {
+  return RECT{.left = left, .top = top, .right = right, .bottom = bottom};
 }
 
 // --- OverlayLayoutAttribute
@@ -91,6 +97,60 @@ TEST_F(LayoutAttributeTest, OverlayMissingEdgeKeepsItsValue) {
   OverlayLayoutAttribute overlay;
   EXPECT_EQ(2, overlay.DoDataExchange(parent, true));
   ExpectRect(overlay.m_boundingRect, 5, 0, 10000, 10000);
+}
+
+// A place the user moved or sized is drawn as saved: one with no width (or height) takes the
+// whole plot's edges that way, each edge it changes said with 45181 under its saved key. A place
+// the user left alone is kept as read (the layout places the item anew), and so is a place
+// partly off the plot.
+TEST_F(LayoutAttributeTest, OverlayUserPlaceWithoutAreaIsRepaired) {
+  struct Case {
+    RECT saved;
+    bool size;
+    bool position;
+    RECT read;
+    std::vector<std::vector<AString>> messages;
+  };
+  const Case cases[] = {
+      {Place(3750, 3020, 0, 4166),
+       true,
+       true,
+       Place(0, 3020, 10000, 4166),
+       {{L"Top", L"3750", L"0"}, {L"Bottom", L"0", L"10000"}}},
+      {Place(0, 3020, 0, 4166),
+       true,
+       false,
+       Place(0, 3020, 10000, 4166),
+       {{L"Bottom", L"0", L"10000"}}},
+      {Place(10, 20, 30, 20),
+       false,
+       true,
+       Place(10, 0, 30, 10000),
+       {{L"Left", L"20", L"0"}, {L"Right", L"20", L"10000"}}},
+      {Place(10, 40, 30, 20),
+       false,
+       true,
+       Place(10, 0, 30, 10000),
+       {{L"Left", L"40", L"0"}, {L"Right", L"20", L"10000"}}},
+      {Place(10, 20, 11, 21), true, false, Place(10, 20, 11, 21), {}},
+      {Place(-1, -1, 5, 5), true, true, Place(-1, -1, 5, 5), {}},
+      {Place(3750, 3020, 0, 4166), false, false, Place(3750, 3020, 0, 4166), {}},
+  };
+  for (const Case& c : cases) {
+    OverlayLayoutAttribute saved;
+    saved.SetLayout(c.saved, c.size, c.position);
+    io::CBlock parent(L"Parent");
+    parent << Save(saved);
+    GetRecordingMessageManager().Clear();
+    OverlayLayoutAttribute read;
+    EXPECT_EQ(c.messages.empty() ? io::kReadOK : io::kReadNotTaken,
+              read.DoDataExchange(parent, true));
+    ExpectRect(read.m_boundingRect, c.read.left, c.read.top, c.read.right, c.read.bottom);
+    EXPECT_EQ(c.messages, PostedArgs());
+    EXPECT_EQ(std::vector<int>(c.messages.size(), 45181), PostedIDs());
+    EXPECT_EQ(c.size, read.m_modifySize);
+    EXPECT_EQ(c.position, read.m_modifyPosition);
+  }
 }
 
 TEST_F(LayoutAttributeTest, LayoutAttributesAreViewAttributesWithoutClassDefault) {
