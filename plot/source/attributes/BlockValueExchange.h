@@ -2,7 +2,7 @@
 // Exchange of small value types that block I/O has no direct form for, shared by the attribute
 // classes and the data model: a unit as its unit text, a rectangle as a named sub-block.
 // Reading true restores, false saves; every item's result is combined (io::CReadError).
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"

@@ -1,7 +1,7 @@
 #include "attributes/CartesianXMarkerLayoutAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "attributes/SavedNumberExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"

@@ -1,8 +1,8 @@
 #include "plot/OverlayLayoutAttribute.h"
 
-#include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -18,7 +18,7 @@ io::ReadError RepairSpan(long& low, long& high, const wchar_t* lowKey, const wch
   if (low < high) return io::kReadOK;
   const auto take = [](long& edge, const wchar_t* key, long whole) {
     if (edge == whole) return;
-    PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+    PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                            {key, AString::Format(L"%ld", edge), AString::Format(L"%ld", whole)},
                            nullptr);
     edge = whole;
