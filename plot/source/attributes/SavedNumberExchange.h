@@ -11,8 +11,12 @@
 
 namespace io {
 class CBlock;
-}
+class CBlock_value;
+}  // namespace io
 class SettingRange;
+
+// A saved value as message 45181 shows it: integers in full, reals as the block writes them.
+PLOT_API AString SavedValueText(const io::CBlock_value& saved);
 
 template <class T>
 struct SavedRange {
