@@ -37,7 +37,7 @@ bool StackedCurveGroup::GetStackIDOfStockName(const AString& stockName, long& st
   if (part <= static_cast<long>(first)) return false;
   const AString stackName = stockName.Mid(0, static_cast<std::size_t>(part));
   long number = 0;
-  if (!stackName.Mid(first).IsNumber(number)) return false;
+  if (!stackName.Mid(first).IsNumber(number) || number < 0) return false;
   // Only the name the id gives back is a stack's (the prefix, no sign, no leading zero).
   if (GetStackName(number) != stackName) return false;
   stackID = number;
