@@ -34,4 +34,7 @@ class PLOT_API IXMarkerMgr {
   // Adds an x-marker at x 0 under the next free "MX" name and makes it current, outside the
   // undo history.
   virtual void AddDefaultXMarker() = 0;
+  // For a plot that always has a current x-marker: the default one when there is no x-marker;
+  // the first one, with message 45181, when the current id names none.
+  virtual void EnsureCurrentXMarker() = 0;
 };

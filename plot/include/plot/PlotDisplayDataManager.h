@@ -184,6 +184,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The id of a stock source, without issuing one; false when none was issued.
   bool DoesIDExistForStockSource(const AString& name, long& id) const;
   long GetXAxisStackID() override;
+  bool RepairXAxisStackID(const std::vector<long>& rows) override;
+  void GetStockSourceNames(std::vector<AString>& names) const override;
   long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);

@@ -66,6 +66,7 @@ class PLOT_API XMarkerMgr : public IXMarkerMgr {
   // --- Edits
   // "MX1" (the next free name) at x 0, added without a command and made current directly.
   void AddDefaultXMarker() override;
+  void EnsureCurrentXMarker() override;
   // 515 (message 45151) at the limit, else the command's result: 0, or 514 when refused.
   VelmarCommandError AddCartesianXMarker(AString& error, double x) override;
   VelmarCommandError AddCartesianXMarker(AString& error, const AString& name, double x);

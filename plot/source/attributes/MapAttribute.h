@@ -12,6 +12,8 @@
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
 
+class PlotAttributeServer;
+
 class PLOT_API MapAttribute
     : public PlotAttributeImpl<MapAttribute, BasePlotAttribute, L"MapAttribute"> {
  public:
@@ -32,6 +34,10 @@ class PLOT_API MapAttribute
   void ReplaceIdValue(const AString& name, long value) { m_idMap[name] = value; }
 
   MapAttribute* CloneAttribute() const override { return NewCopy(); }
+
+  // Stores for the id a fresh attribute holding only the integer; another value the id held
+  // under that name (a damaged file's, since an id keeps its role) is said with message 45181.
+  static void TagInt(PlotAttributeServer& server, long id, const AString& name, int value);
 
  protected:
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;

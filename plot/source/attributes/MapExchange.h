@@ -1,10 +1,13 @@
 #pragma once
 // A map of named values saved as one function item named by the key, with a named value per
 // entry in map order. Reading empties the map and takes every argument that holds a value of
-// the map's type (the first of equal names wins); another argument is skipped with message
-// 45181 and makes the result 1. A missing item leaves the map as it was and answers 2 (thrown
-// instead with exception request 1). Used with bool, int and id (long) values.
+// the map's type (the first of equal names wins); another argument is repaired with message
+// 45181 and makes the result 1: it keeps its name with `damagedTakes` when one is given (so the
+// plot saves back as many entries as it read), else it is left out. A missing item leaves the
+// map as it was and answers 2 (thrown instead with exception request 1). Used with bool, int
+// and id (long) values.
 #include <map>
+#include <optional>
 
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
@@ -17,7 +20,8 @@
 
 template <class V, class Compare>
 io::ReadError DoDataExchangeMap(io::CBlock& block, bool reading, const AString& key,
-                                std::map<AString, V, Compare>& map, io::TExcRq rq = 0) {
+                                std::map<AString, V, Compare>& map, io::TExcRq rq = 0,
+                                std::optional<V> damagedTakes = std::nullopt) {
   if (!reading) {
     io::CBlockFuncPtr func(key);
     for (const auto& [name, value] : map)
@@ -40,10 +44,15 @@ io::ReadError DoDataExchangeMap(io::CBlock& block, bool reading, const AString& 
       continue;
     }
     if (!argument->GetValue(value)) {
-      // A damaged entry is left out, and that is said: the name takes its default.
-      PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
-                             {argument->GetName(), AString(L"?"), AString(L"-")}, nullptr);
+      const auto* named = dynamic_cast<const io::CBlock_named_value*>(argument.get());
+      const AString read = named ? SavedValueText(named->GetBlockValue()) : AString(L"?");
+      PlotUtils::PostMessage(
+          1, kSavedValueRepaired, -1,
+          {argument->GetName(), read,
+           damagedTakes ? SavedValueText(io::CBlock_value(*damagedTakes)) : AString(L"-")},
+          nullptr);
       result += io::kReadNotTaken;
+      if (damagedTakes) map.emplace(argument->GetName(), *damagedTakes);
       continue;
     }
     map.emplace(argument->GetName(), value);

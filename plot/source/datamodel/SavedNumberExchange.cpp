@@ -8,10 +8,7 @@
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/DataExchange.h"
 
-namespace {
-
-// The saved value as the message shows it: integers in full, reals as the block writes them.
-AString SavedText(const io::CBlock_value& saved) {
+AString SavedValueText(const io::CBlock_value& saved) {
   long whole = 0;
   if (saved.GetValue(whole)) return AString::Format(L"%ld", whole);
   unsigned long unsignedWhole = 0;
@@ -23,8 +20,10 @@ AString SavedText(const io::CBlock_value& saved) {
   return AString(L"?");
 }
 
+namespace {
+
 io::ReadError Repair(const AString& key, const io::CBlock_value& saved, const AString& taken) {
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedText(saved), taken}, nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedValueText(saved), taken}, nullptr);
   return io::kReadNotTaken;
 }
 

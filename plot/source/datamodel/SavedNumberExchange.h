@@ -13,11 +13,15 @@
 
 namespace io {
 class CBlock;
-}
+class CBlock_value;
+}  // namespace io
 
 // The message that says a saved value was repaired; arguments: the saved name, the value read,
 // the value taken.
 inline constexpr int kSavedValueRepaired = 45181;
+
+// A saved value as message 45181 shows it: integers in full, reals as the block writes them.
+PLOT_API AString SavedValueText(const io::CBlock_value& saved);
 
 template <class T>
 struct SavedRange {

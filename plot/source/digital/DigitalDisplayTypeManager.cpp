@@ -80,8 +80,6 @@ void DigitalDisplayTypeManager::DoCreateStockSources() {
       doc.GetIDForStockSource(kGridStockName), &doc, mediator);
   LinkDataSource(*parts->gridSource);
   MakeXMarkerIntersectionSource(*this, mediator);
-  IXMarkerMgr& xMarkers = doc.GetDataModel().GetXMarkerMgrForEdit();
-  IXMarkerMgr::XMarkerList all;
-  xMarkers.GetAllXMarkers(all);
-  if (all.empty()) xMarkers.AddDefaultXMarker();
+  // The rows' read-outs stand at the current x-marker.
+  doc.GetDataModel().GetXMarkerMgrForEdit().EnsureCurrentXMarker();
 }

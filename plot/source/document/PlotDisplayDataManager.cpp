@@ -332,6 +332,23 @@ long PlotDisplayDataManager::GetXAxisStackID() {
   return m_xAxisStackID;
 }
 
+bool PlotDisplayDataManager::RepairXAxisStackID(const std::vector<long>& rows) {
+  if (m_xAxisStackID == id::invalidID && rows.empty()) return false;
+  if (std::find(rows.begin(), rows.end(), m_xAxisStackID) != rows.end()) return false;
+  const long taken = rows.empty() ? id::invalidID : rows.front();
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
+                         {AString(L"XAxisStackID"), AString::Format(L"%ld", m_xAxisStackID),
+                          AString::Format(L"%ld", taken)},
+                         nullptr);
+  m_xAxisStackID = taken;
+  return true;
+}
+
+void PlotDisplayDataManager::GetStockSourceNames(std::vector<AString>& names) const {
+  names.clear();
+  for (const auto& [name, stockID] : m_stockNameIDMap) names.push_back(name);
+}
+
 long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
   auto ptIter = m_plotTypeIDIDMap.find(plotType);
   if (ptIter == m_plotTypeIDIDMap.end()) {

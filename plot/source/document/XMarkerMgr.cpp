@@ -1,5 +1,6 @@
 #include "plot/XMarkerMgr.h"
 
+#include <climits>
 #include <list>
 #include <memory>
 #include <vector>
@@ -40,6 +41,21 @@ int XMarkerLimitOf(int plotType) {
     default:
       return 0;
   }
+}
+
+// Either id is none or the id of an x-marker; the x-markers are sources, read before.
+constexpr SavedRange<long> kSavedXMarkerIDRange{.min = id::invalidID, .max = LONG_MAX};
+
+bool NamesXMarker(const std::list<CartesianXMarkerDataSource*>& xMarkers, long xMarkerID) {
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    if (xMarker->GetID() == xMarkerID) return true;
+  return false;
+}
+
+void PostXMarkerIDRepaired(const wchar_t* key, long read, long taken) {
+  PlotUtils::PostMessage(
+      1, kSavedValueRepaired, -1,
+      {AString(key), AString::Format(L"%ld", read), AString::Format(L"%ld", taken)}, nullptr);
 }
 
 }  // namespace
@@ -160,6 +176,21 @@ void XMarkerMgr::AddDefaultXMarker() {
   if (m_dataMgr.AddDefaultDataSource(xMarker.get())) xMarker.release();
 }
 
+void XMarkerMgr::EnsureCurrentXMarker() {
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  if (xMarkers.empty()) {
+    AddDefaultXMarker();
+    return;
+  }
+  if (NamesXMarker(xMarkers, m_undoable.m_currentMarkerID)) return;
+  // Only a damaged file leaves such a plot without one (its id was repaired to none, or none
+  // was saved): the first x-marker is taken, as when the current one is deleted.
+  const long taken = xMarkers.front()->GetID();
+  PostXMarkerIDRepaired(L"CurrentMarkerID", m_undoable.m_currentMarkerID, taken);
+  m_undoable.m_currentMarkerID = taken;
+}
+
 bool XMarkerMgr::XMarkerCountLimitReached(int& limit) const {
   limit = -1;
   if (m_dataMgr.GetManagedPlotDocs().empty()) {
@@ -262,12 +293,8 @@ namespace {
 // no reference), and that is said.
 io::ReadError RepairSavedXMarkerID(const std::list<CartesianXMarkerDataSource*>& xMarkers,
                                    const wchar_t* key, long& xMarkerID) {
-  if (xMarkerID == id::invalidID) return io::kReadOK;
-  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
-    if (xMarker->GetID() == xMarkerID) return io::kReadOK;
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
-                         {AString(key), AString::Format(L"%ld", xMarkerID), AString(L"-1")},
-                         nullptr);
+  if (xMarkerID == id::invalidID || NamesXMarker(xMarkers, xMarkerID)) return io::kReadOK;
+  PostXMarkerIDRepaired(key, xMarkerID, id::invalidID);
   xMarkerID = id::invalidID;
   return io::kReadNotTaken;
 }
@@ -287,9 +314,10 @@ io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(
       block, reading, L"CartesianXMarkerManager", [&](io::CBlock& mgr) {
         io::CReadError result;
-        result += io::DoDataExchange(mgr, reading, L"RefMarkerID", m_undoable.m_refMarkerID);
-        result +=
-            io::DoDataExchange(mgr, reading, L"CurrentMarkerID", m_undoable.m_currentMarkerID);
+        result += DoDataExchangeInRange(mgr, reading, L"RefMarkerID", m_undoable.m_refMarkerID,
+                                        kSavedXMarkerIDRange);
+        result += DoDataExchangeInRange(mgr, reading, L"CurrentMarkerID",
+                                        m_undoable.m_currentMarkerID, kSavedXMarkerIDRange);
         io::CBlockPtr curves(L"ReferenceCurves");
         if (!reading) {
           for (const auto& [xMarkerID, ids] : m_undoable.m_referenceCurves) {

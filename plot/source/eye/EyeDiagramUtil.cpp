@@ -1,7 +1,5 @@
 #include "eye/EyeDiagramUtil.h"
 
-#include <memory>
-
 #include "attributes/MapAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/EyeDisplayTypeAttribute.h"
@@ -80,9 +78,7 @@ int GetEyeSubPlot(const PlotAttributeServer& server, long id) {
 }
 
 void SetEyeSubPlot(PlotAttributeServer& server, long id, int value) {
-  auto map = std::make_unique<MapAttribute>();
-  map->SetIntValue(kEyeSubPlotItem, value);
-  server.SetAttrib(map.release(), id);
+  MapAttribute::TagInt(server, id, kEyeSubPlotItem, value);
 }
 
 AString GetEyeSubViewName(int kind) { return SubViewOf(kind).name; }

@@ -1,7 +1,5 @@
 #include "stacked/BodeSubplotTag.h"
 
-#include <memory>
-
 #include "attributes/MapAttribute.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
@@ -11,9 +9,7 @@ const wchar_t* const kBodeSubplotItem = L"bode.subplot";
 }  // namespace
 
 void BodeSubplotTag::Tag(IPlotDoc& doc, long id, int role) {
-  auto tag = std::make_unique<MapAttribute>();
-  tag->SetIntValue(kBodeSubplotItem, role);
-  doc.GetDocAttribServer().SetAttrib(tag.release(), id);
+  MapAttribute::TagInt(doc.GetDocAttribServer(), id, kBodeSubplotItem, role);
 }
 
 void BodeSubplotTag::Read(const IPlotDoc& doc, long id, bool& isMagnitude, bool& isPhase) {

@@ -1,7 +1,8 @@
 #pragma once
 // The role tag of a Bode plot's drawings and stock sources: a MapAttribute kept for the id with
 // the one integer item "bode.subplot", 0 for the magnitude (upper) half and 1 for the phase
-// (lower) half. Tagging replaces whatever MapAttribute the id had.
+// (lower) half. Tagging replaces whatever MapAttribute the id had; a drawing or stock source
+// keeps its half, so another role read from a file is said when it is replaced.
 #include "plot/PlotApi.h"
 
 class IPlotDoc;

@@ -31,6 +31,19 @@ AString StackedCurveGroup::GetStackName(long stackID) {
   return AString::Format(L"Stack%d", static_cast<int>(stackID));
 }
 
+bool StackedCurveGroup::GetStackIDOfStockName(const AString& stockName, long& stackID) {
+  const std::size_t first = GetStackName(0).size() - 1;  // where the id starts
+  const long part = stockName.Find(L'_');
+  if (part <= static_cast<long>(first)) return false;
+  const AString stackName = stockName.Mid(0, static_cast<std::size_t>(part));
+  long number = 0;
+  if (!stackName.Mid(first).IsNumber(number) || number < 0) return false;
+  // Only the name the id gives back is a stack's (the prefix, no sign, no leading zero).
+  if (GetStackName(number) != stackName) return false;
+  stackID = number;
+  return true;
+}
+
 bool StackedCurveGroup::IsXAxisStack() const {
   return m_pMediator != nullptr && m_pMediator->IsXAxisStackGroup(*this);
 }

@@ -23,6 +23,9 @@ class PLOT_API StackedCurveGroup : public CartesianCurveGroup {
 
   // "Stack%d" with the stack id.
   static AString GetStackName(long stackID);
+  // The stack id (an id, so not negative) of a stock source named "<stack name>_<part>"; false
+  // for another name.
+  static bool GetStackIDOfStockName(const AString& stockName, long& stackID);
 
   long GetStackID() const { return m_stackID; }
   BaseStackedCurveMediator* GetMediator() const { return m_pMediator; }

@@ -1,6 +1,8 @@
 #include "stacked/StackedGroupManager.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -104,7 +106,18 @@ void StackedGroupManager::EnsureXAxisStack() {
   if (!m_stackGrpVec.empty()) return;
   IPlotDoc* doc = m_owner.GetStackDocument();
   if (doc == nullptr) return;
-  CreateStack(doc->GetDataModel().GetXAxisStackID());
+  IPlotDisplayDataManager& data = doc->GetDataModel();
+  // A saved plot's X-axis stack is one of the rows whose axes and grid it holds; another id
+  // would make a new row beside them and leave theirs unused.
+  std::vector<AString> stockNames;
+  data.GetStockSourceNames(stockNames);
+  std::set<long> rows;
+  for (const AString& name : stockNames) {
+    long stackID = id::invalidID;
+    if (StackedCurveGroup::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
+  }
+  data.RepairXAxisStackID(std::vector<long>(rows.begin(), rows.end()));
+  CreateStack(data.GetXAxisStackID());
 }
 
 bool StackedGroupManager::RemoveCurve(ICurveDrawing& curve) {

@@ -1,5 +1,6 @@
 // The map attribute: named options with names compared without case, kept once set, replaced
 // as a whole when a fresh attribute is stored, and saved as function items of named values.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "attributes/MapAttribute.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeStore.h"
 
@@ -149,6 +152,65 @@ TEST_F(MapAttributeTest, ArgumentsOfAnotherTypeAreSkippedWithResultOne) {
   EXPECT_TRUE(read.GetBoolValue(L"yes", flag));
   EXPECT_TRUE(flag);
   EXPECT_FALSE(read.GetBoolValue(L"number", flag));
+}
+
+TEST_F(MapAttributeTest, ADamagedNumberKeepsItsNameAsZeroOrNoIdWithAMessage) {
+  struct Case {
+    const wchar_t* map;
+    io::CBlock_value saved;
+    long kept;            // the value read back
+    const wchar_t* read;  // the value the message shows; null when none is posted
+  };
+  const Case cases[] = {
+      {.map = L"IntMap", .saved = io::CBlock_value(-1), .kept = -1, .read = nullptr},
+      {.map = L"IntMap",
+       .saved = io::CBlock_value(2147483647),
+       .kept = 2147483647,
+       .read = nullptr},
+      {.map = L"IntMap", .saved = io::CBlock_value(2147483648L), .kept = 0, .read = L"2147483648"},
+      {.map = L"IntMap", .saved = io::CBlock_value(std::nan("")), .kept = 0, .read = L"nan"},
+      {.map = L"IntMap", .saved = io::CBlock_value(1e308), .kept = 0, .read = L"1e+308"},
+      {.map = L"IdMap", .saved = io::CBlock_value(-1L), .kept = -1, .read = nullptr},
+      {.map = L"IdMap",
+       .saved = io::CBlock_value(2147483648L),
+       .kept = 2147483648L,
+       .read = nullptr},
+      {.map = L"IdMap", .saved = io::CBlock_value(std::nan("")), .kept = -1, .read = L"nan"},
+      {.map = L"IdMap", .saved = io::CBlock_value(1e308), .kept = -1, .read = L"1e+308"},
+  };
+  for (const Case& c : cases) {
+    const std::string label =
+        AString(c.map).ToUtf8() + " " + (c.read ? AString(c.read).ToUtf8() : "kept");
+    io::CBlock_func damaged(c.map);
+    damaged << io::CBlock_named_value(L"row", c.saved);
+    io::CBlock_func other(AString(c.map) == L"IntMap" ? L"IdMap" : L"IntMap");
+    MapAttribute read;
+    GetRecordingMessageManager().Clear();
+    io::CBlock parent = Parent({io::CBlock_func(L"BoolMap"), damaged, other});
+    EXPECT_EQ(read.DoDataExchange(parent, true), c.read ? 1 : 0) << label;
+    long value = 99;
+    int intValue = 99;
+    if (AString(c.map) == L"IntMap") {
+      ASSERT_TRUE(read.GetIntValue(L"row", intValue)) << label;
+      value = intValue;
+    } else {
+      ASSERT_TRUE(read.GetIdValue(L"row", value)) << label;
+    }
+    EXPECT_EQ(value, c.kept) << label;
+    // The entry saves back, so that the plot's file keeps its lines.
+    io::CBlock again = SavedParent(read);
+    EXPECT_EQ(BlockFunction(Sub(again, L"MapAttribute"), c.map)->Size(), 1u) << label;
+    if (!c.read) {
+      EXPECT_TRUE(GetRecordingMessageManager().GetMessageIDs().empty()) << label;
+      continue;
+    }
+    ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << label;
+    const std::vector<AString> args = GetRecordingMessageManager().GetLastMessage()->GetArgs();
+    ASSERT_EQ(args.size(), 3u) << label;
+    EXPECT_EQ(args[0], L"row");
+    EXPECT_EQ(args[1].Find(c.read), 0) << label << " read as " << args[1].ToUtf8();
+    EXPECT_EQ(args[2], AString::Format(L"%ld", c.kept)) << label;
+  }
 }
 
 TEST_F(MapAttributeTest, AMissingMapKeepsItsEntriesAndAddsTwo) {

@@ -20,7 +20,10 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_value.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EDockMode.h"
@@ -110,6 +113,50 @@ TEST_F(DataManagerTest, StockIdsAreIssuedOncePerNameAndSurviveSaveAndReload) {
   // New ids continue the saved numbering.
   const long fresh = back.GetIDForStockSource(L"Grid");
   EXPECT_GT(fresh, std::max({legend, axis, header}));
+}
+
+TEST_F(DataManagerTest, ASavedXAxisRowThatIsNoneOfThePlotsRowsTakesTheFirst) {
+  struct Case {
+    long saved;
+    std::vector<long> rows;
+    long taken;
+  };
+  const Case cases[] = {
+      {.saved = 24, .rows = {6, 24}, .taken = 24},
+      {.saved = id::invalidID, .rows = {}, .taken = id::invalidID},
+      {.saved = id::invalidID, .rows = {6, 24}, .taken = 6},
+      {.saved = 0, .rows = {6, 24}, .taken = 6},
+      {.saved = 7, .rows = {6, 24}, .taken = 6},
+      {.saved = 2147483648L, .rows = {6, 24}, .taken = 6},
+      {.saved = 5, .rows = {}, .taken = id::invalidID},
+  };
+  for (const Case& c : cases) {
+    PlotDisplayDataManager saved(nullptr, nullptr);
+    const io::CBlock whole = Saved(saved);
+    const auto* data = dynamic_cast<const io::CBlock*>(
+        whole.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem));
+    ASSERT_NE(data, nullptr);
+    io::CBlock rebuilt(L"PlotDisplayDataManager");
+    for (const auto& item : *data)
+      if (item->GetName() != AString(L"XAxisStackID")) rebuilt.Add(item->Clone());
+    rebuilt << io::CBlock_named_value(L"XAxisStackID", io::CBlock_value(c.saved));
+    io::CBlock block(whole.GetName());
+    block << rebuilt;
+    PlotDisplayDataManager read(nullptr, nullptr);
+    read.DoDataExchange(block, true);
+    GetRecordingMessageManager().Clear();
+    EXPECT_EQ(read.RepairXAxisStackID(c.rows), c.saved != c.taken) << c.saved;
+    if (c.saved != c.taken) {
+      EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+                (std::vector<AString>{L"XAxisStackID", AString::Format(L"%ld", c.saved),
+                                      AString::Format(L"%ld", c.taken)}));
+    } else {
+      EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u) << c.saved;
+    }
+    if (c.taken != id::invalidID) {
+      EXPECT_EQ(read.GetXAxisStackID(), c.taken) << c.saved;
+    }
+  }
 }
 
 TEST_F(DataManagerTest, SavedModelReadsBackWhole) {

@@ -3,6 +3,7 @@
 // saved block, and the reference curves of deleted x-markers through undo and redo.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CartesianXMarkerDataSource.h"
@@ -444,6 +447,89 @@ TEST_F(XMarkerMgrTest, ReadingDropsIncompleteEntriesAndToleratesMissingParts) {
   older << olderBlock;
   EXPECT_EQ(mgr.DoDataExchange(older, true), io::kReadOK);
   EXPECT_EQ(mgr.GetReferenceCurves().size(), 1u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// A manager block holding one id as the file gave it.
+io::CBlock ManagerBlockWith(const wchar_t* key, const io::CBlock_value& value) {
+  io::CBlockPtr block(L"CartesianXMarkerManager");
+  *block << io::CBlock_named_value(key, value);
+  io::CBlock parent(L"P");
+  parent << block;
+  return parent;
+}
+
+TEST_F(XMarkerMgrTest, ASavedIdThatNamesNoXMarkerIsReadAsNoneWithAMessage) {
+  Add(L"", 1.0);
+  const long xMarker = XMarker(L"MX1")->GetID();
+  struct Case {
+    io::CBlock_value saved;
+    long taken;
+    const wchar_t* read;  // the value the message shows; null when none is posted
+  };
+  const Case cases[] = {
+      {.saved = io::CBlock_value(xMarker), .taken = xMarker, .read = nullptr},
+      {.saved = io::CBlock_value(-1L), .taken = id::invalidID, .read = nullptr},
+      {.saved = io::CBlock_value(0L), .taken = id::invalidID, .read = L"0"},
+      {.saved = io::CBlock_value(-2L), .taken = id::invalidID, .read = L"-2"},
+      {.saved = io::CBlock_value(2147483647L), .taken = id::invalidID, .read = L"2147483647"},
+      {.saved = io::CBlock_value(2147483648L), .taken = id::invalidID, .read = L"2147483648"},
+      {.saved = io::CBlock_value(std::nan("")), .taken = id::invalidID, .read = L"nan"},
+      {.saved = io::CBlock_value(1e308), .taken = id::invalidID, .read = L"1e+308"},
+  };
+  for (const wchar_t* key : {L"RefMarkerID", L"CurrentMarkerID"}) {
+    for (const Case& c : cases) {
+      const std::string label =
+          AString(key).ToUtf8() + " " + AString(c.read ? c.read : L"-").ToUtf8();
+      XMarkerMgr read(*m_mgr);
+      io::CBlock parent = ManagerBlockWith(key, c.saved);
+      Messages().Clear();
+      read.DoDataExchange(parent, true);
+      read.RepairSavedIDs();
+      const bool current = AString(key) == L"CurrentMarkerID";
+      EXPECT_EQ(current ? read.GetCurrentXMarkerSrcID() : read.GetReferenceXMarkerSrcID(), c.taken)
+          << label;
+      if (!c.read) {
+        EXPECT_TRUE(Messages().GetMessageIDs().empty()) << label;
+        continue;
+      }
+      ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45181}) << label;
+      const std::vector<AString> args = Messages().GetLastMessage()->GetArgs();
+      ASSERT_EQ(args.size(), 3u) << label;
+      EXPECT_EQ(args[0], key);
+      EXPECT_TRUE(args[1].Find(c.read) == 0) << label << " read as " << args[1].ToUtf8();
+      EXPECT_EQ(args[2], L"-1") << label;
+    }
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(XMarkerMgrTest, ADigitalPlotWhoseCurrentIdNamesNoneTakesItsFirstXMarker) {
+  m_owner.m_plotType = 24;
+  XMarkerMgr& mgr = XMarkers();
+  // Without x-markers the plot gets its default one, as a new digital plot does.
+  Messages().Clear();
+  mgr.EnsureCurrentXMarker();
+  EXPECT_EQ(XMarkerNames(), std::vector<AString>{L"MX1"});
+  EXPECT_TRUE(mgr.IsXMarkerCurrent(*XMarker(L"MX1")));
+  Add(L"", 2.0);
+  const long first = XMarker(L"MX1")->GetID();
+  const long second = XMarker(L"MX2")->GetID();
+  ASSERT_EQ(mgr.GetCurrentXMarkerSrcID(), second);
+  mgr.EnsureCurrentXMarker();
+  EXPECT_EQ(mgr.GetCurrentXMarkerSrcID(), second) << "a current x-marker stays";
+  EXPECT_TRUE(Messages().GetMessageIDs().empty());
+
+  // A file whose current id named no x-marker was read as none.
+  io::CBlock parent = ManagerBlockWith(L"CurrentMarkerID", io::CBlock_value(-1L));
+  mgr.DoDataExchange(parent, true);
+  ASSERT_EQ(mgr.GetCurrentXMarkerSrcID(), id::invalidID);
+  mgr.EnsureCurrentXMarker();
+  EXPECT_EQ(mgr.GetCurrentXMarkerSrcID(), first);
+  ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45181});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArgs(),
+            (std::vector<AString>{L"CurrentMarkerID", L"-1", AString::Format(L"%ld", first)}));
+  EXPECT_EQ(XMarkerNames(), (std::vector<AString>{L"MX1", L"MX2"})) << "no x-marker is added";
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 

@@ -2,6 +2,8 @@
 // Bode settings are found by.
 #include "PlotTestFixture.h"
 #include "attributes/MapAttribute.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "stacked/BodeStackNames.h"
@@ -42,6 +44,23 @@ TEST_F(BodeSubplotTagTest, TagNamesOneRoleAndReplacesTheIdsMapAttribute) {
 
   BodeSubplotTag::Tag(doc, 40, BodeSubplotTag::kMagnitude);
   EXPECT_EQ(Read(40), std::make_pair(true, false));
+}
+
+TEST_F(BodeSubplotTagTest, ARoleReadFromAFileThatTheTagReplacesIsSaid) {
+  PlotDoc& doc = Doc(*m_plot);
+  auto* saved = new MapAttribute();
+  saved->SetIntValue(L"bode.subplot", 2147483647);
+  doc.GetDocAttribServer().SetAttrib(saved, 43);
+  GetRecordingMessageManager().Clear();
+  BodeSubplotTag::Tag(doc, 43, BodeSubplotTag::kPhase);
+  EXPECT_EQ(Read(43), std::make_pair(false, true));
+  ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181});
+  EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+            (std::vector<AString>{L"bode.subplot", L"2147483647", L"1"}));
+  // Tagging again with the same role, or an id without a role, says nothing.
+  BodeSubplotTag::Tag(doc, 43, BodeSubplotTag::kPhase);
+  BodeSubplotTag::Tag(doc, 44, BodeSubplotTag::kMagnitude);
+  EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 1u);
 }
 
 TEST_F(BodeSubplotTagTest, AnIdWithoutTheItemHasNoRole) {

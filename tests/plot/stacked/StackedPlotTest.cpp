@@ -69,6 +69,30 @@ TEST_F(StackedPlotTest, TheManagerAnswersTheStackedKind) {
   EXPECT_EQ(static_cast<BasePlotView*>(m_view)->GetSupportedMarkerFuncs(), 15u);
 }
 
+TEST(StackedCurveGroupNames, AStockSourceNamesItsStackOnlyInTheStacksOwnForm) {
+  struct Case {
+    const wchar_t* name;
+    long stackID;  // id::invalidID: no stack's
+  };
+  const Case cases[] = {
+      {.name = L"Stack6_AxisX", .stackID = 6},
+      {.name = L"Stack2147483647_Grid", .stackID = 2147483647},
+      {.name = L"Stack0_AxisY1", .stackID = 0},
+      {.name = L"Stack06_AxisX", .stackID = id::invalidID},
+      {.name = L"Stack-1_AxisX", .stackID = id::invalidID},
+      {.name = L"Stack_AxisX", .stackID = id::invalidID},
+      {.name = L"Stack6", .stackID = id::invalidID},
+      {.name = L"Digital::Grid", .stackID = id::invalidID},
+      {.name = L"BodePhase_AxisX", .stackID = id::invalidID},
+  };
+  for (const Case& c : cases) {
+    long stackID = id::invalidID;
+    EXPECT_EQ(StackedCurveGroup::GetStackIDOfStockName(c.name, stackID), c.stackID != id::invalidID)
+        << AString(c.name).ToUtf8();
+    EXPECT_EQ(stackID, c.stackID) << AString(c.name).ToUtf8();
+  }
+}
+
 TEST_F(StackedPlotTest, TheXAxisStackAloneIsProbedLikeADataStack) {
   const StackedCurveGroup* xStack = m_mediator->GetXAxisStackGroup();
   ASSERT_NE(xStack, nullptr);
