@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,29 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// Saved results of the layout, which the plot lays out anew at every load and paint, so that the
+// value in the file is not used: the places of what the layout places (a place the user set is
+// kept, or repaired with the message), the tick labels' number formats per axis, the x-marker
+// tags' places and the eye's plot ratios. A value out of its key's range is still repaired with
+// the message; one in it may come back as laid out.
+bool LaidOutAnew(const std::string& key) {
+  static const std::set<std::string> kKeys = {"Left",
+                                              "Top",
+                                              "Right",
+                                              "Bottom",
+                                              "TextBoxHeight",
+                                              "TextBoxMaxY",
+                                              "LineMaxYXInGrid",
+                                              "LineMaxYXOutOfGrid",
+                                              "CartesianPlotRatio",
+                                              "HistogramPlotRatio"};
+  auto endsWith = [&key](const char* tail) {
+    const std::size_t n = std::char_traits<char>::length(tail);
+    return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
+  };
+  return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
+}
 
 struct DamageCase {
   std::string key;  // empty: the undamaged plot
@@ -98,7 +122,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     if (support::LineCount(saved) != lines)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
-    if (!support::RepairedKeys(log).count(c.key)) {
+    if (!support::RepairedKeys(log).count(c.key) && !LaidOutAnew(c.key)) {
       const std::string sent = dir.ReadFile("in" + std::to_string(i) + ".blk");
       if (support::ValuesOf(saved, c.key) != support::ValuesOf(sent, c.key))
         faults.push_back(what + "changed without a message");

@@ -87,13 +87,7 @@ TEST_P(DamagedFileScenarioTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSa
       ASSERT_NE(log.find("render P out.png: 200x150 painted"), std::string::npos) << what << log;
       ASSERT_EQ(log.find("internal checks:"), std::string::npos) << what << log;
       const std::string saved = m_out.ReadFile("out.blk");
-      // A row id that is no integer is left out (said): its curve takes a row of its own, and the
-      // rows of the file are laid out anew.
-      const bool rowsAnew =
-          key == "stacked.row" && (std::string(value) == "nan" || std::string(value) == "1e308");
-      if (!rowsAnew) {
-        EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
-      }
+      EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
       // The key damaged is said, or kept as the file gave it.
       if (!support::RepairedKeys(log).count(key)) {
         EXPECT_EQ(support::ValuesOf(saved, key), support::ValuesOf(sent, key))
