@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -204,7 +205,6 @@ TEST(BlockText, DamagedTextGivesAClearErrorAndKeepsTheCallersBlock) {
       {"KXBT/1\n+ \"A\"\n  . \"k\" u32 -1\n-\n", 3, "unsigned"},
       {"KXBT/1\n+ \"A\"\n  . \"k\" f64 1e999\n-\n", 3, "expected a real number"},
       {"KXBT/1\n+ \"A\"\n  . \"k\" f64 0x10\n-\n", 3, "expected a real number"},
-      {"KXBT/1\n+ \"A\"\n  . \"k\" f32 1e39\n-\n", 3, "out of range for f32"},
       {"KXBT/1\n+ \"A\"\n  . \"k\" f64 1,5\n-\n", 3, "expected a real number"},
       {"KXBT/1\n+ \"A\"\n  . \"k\" bool true\n-\n", 3, "expected yes or no"},
       {"KXBT/1\n+ \"A\"\n  . \"k\" int 1\n-\n", 3, "unknown value type 'int'"},
@@ -242,6 +242,30 @@ TEST(BlockText, DamagedTextGivesAClearErrorAndKeepsTheCallersBlock) {
     kept.SetName(L"Kept");
     EXPECT_TRUE(kept == before) << c.text;
   }
+}
+
+// A 32-bit real too wide for single precision is no damage to the text: the file loads, a float
+// does not take the item, and the number reaches the reader that repairs it and is written back
+// as it was read.
+TEST(BlockText, F32BeyondSinglePrecisionLoadsAndReadsAsNoFloat) {
+  for (const char* number : {"1e+39", "-1e+308", "3.4028236e+38"}) {
+    const std::string text = std::string("KXBT/1\n+ \"A\"\n  . \"k\" f32 ") + number + "\n-\n";
+    CBlock read(L"A");
+    ASSERT_EQ(CBlockText::Read(text, read), kReadOK) << number;
+    float single = 7.0f;
+    EXPECT_EQ(DoDataExchange(read, true, L"k", single), kReadNotTaken) << number;
+    EXPECT_EQ(single, 7.0f);
+    double wide = 0.0;
+    EXPECT_EQ(DoDataExchange(read, true, L"k", wide), kReadOK);
+    EXPECT_EQ(wide, std::strtod(number, nullptr));
+    EXPECT_EQ(CBlockText::Write(read), text);
+  }
+  // Within single precision the item is the float it always was.
+  CBlock read(L"A");
+  ASSERT_EQ(CBlockText::Read("KXBT/1\n+ \"A\"\n  . \"k\" f32 0.1\n-\n", read), kReadOK);
+  double wide = 0.0;
+  EXPECT_EQ(DoDataExchange(read, true, L"k", wide), kReadOK);
+  EXPECT_EQ(wide, static_cast<double>(0.1f));
 }
 
 TEST(BlockText, EveryTruncationOfAFileFailsCleanly) {

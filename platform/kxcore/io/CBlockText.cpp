@@ -1,9 +1,9 @@
 #include "kxcore/io/CBlockText.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -78,6 +78,8 @@ void PutReal(double v, int precision, std::string& out) {
     out += static_cast<char>(c);
 }
 
+bool FitsF32(double v) { return !std::isfinite(v) || std::fabs(v) <= FLT_MAX; }
+
 void PutTyped(const CBlock_value& v, int precision, std::string& out) {
   switch (v.GetType()) {
     case CBlock_value::kBool:
@@ -105,7 +107,10 @@ void PutTyped(const CBlock_value& v, int precision, std::string& out) {
       break;
     case CBlock_value::kFloat:
       out += "f32 ";
-      PutReal(static_cast<double>(static_cast<float>(v.GetReal())), precision, out);
+      // One read beyond single precision is written as it was read.
+      PutReal(
+          FitsF32(v.GetReal()) ? static_cast<double>(static_cast<float>(v.GetReal())) : v.GetReal(),
+          precision, out);
       break;
     case CBlock_value::kDouble:
       out += "f64 ";
@@ -374,9 +379,8 @@ bool ParseTyped(LineParser& p, CBlock_value& out) {
   } else if (tag == "f32") {
     double v = 0;
     if (!p.Real(v)) return false;
-    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
-      return p.Fail("real number out of range for f32");
-    out = CBlock_value(static_cast<float>(v));
+    // A number too wide for the item is the reader's to repair: the rest of the text loads.
+    out = CBlock_value::FromF32Text(v);
   } else if (tag == "f64") {
     double v = 0;
     if (!p.Real(v)) return false;

@@ -37,6 +37,14 @@ CBlock_value CBlock_value::FromRGB(COLORREF c) {
   return r;
 }
 
+CBlock_value CBlock_value::FromF32Text(double read) {
+  CBlock_value r;
+  r.m_type = kFloat;
+  const bool fits = !std::isfinite(read) || std::fabs(read) <= FLT_MAX;
+  r.m_real = fits ? static_cast<double>(static_cast<float>(read)) : read;
+  return r;
+}
+
 CBlock_value CBlock_value::MakeValue(double re, double im, bool complex, int unit,
                                      const AString& unitText) {
   CBlock_value r;

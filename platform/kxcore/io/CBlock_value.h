@@ -43,6 +43,9 @@ class CBlock_value {
   CBlock_value(std::nullptr_t) = delete;
   CBlock_value(const Value& v);
   static CBlock_value FromRGB(COLORREF c);
+  // A 32-bit real as a text gave it: one beyond single precision is kept as read, so that a
+  // float does not take it (it does not fit), a double sees the number and writing gives it back.
+  static CBlock_value FromF32Text(double read);
 
   Type GetType() const { return m_type; }
 

@@ -2,7 +2,8 @@
 // How the bands between levels are coloured: by one of the toolkit's spectra, by a two-part
 // ramp through one chosen colour, or uniformly in one colour. Saved as "ColorMapSettings" with
 // "ColorMapType", "UniformColor", "RampColor" and "ColorSpectrum"; keys missing inside the block
-// keep their values.
+// keep their values, and so do keys read outside their range (with message 45181): a type
+// outside 0..2, a colour beyond 32 bits, a spectrum code that is no int.
 #include <vector>
 
 #include "kxcore/io/CStreamio_block_object.h"

@@ -76,9 +76,9 @@ class PLOT_API EyeDisplayTypeAttribute
   bool IsValid() const override;
 
  protected:
-  // Repairs what it reads: a range mode outside 0..2 becomes 0 and a negative overlay count
-  // 40 (each adding 1), a composite transparency outside 0..1 becomes 0. A filter key that is
-  // missing reads as 0 ("Min", "None").
+  // Repairs what it reads, each with message 45181 and adding 1: a range mode outside 0..2
+  // becomes 0, an overlay count outside its setting's range 40, a composite transparency outside
+  // 0..1 becomes 0. A filter key that is missing reads as 0 ("Min", "None").
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:

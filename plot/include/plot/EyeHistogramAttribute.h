@@ -4,7 +4,7 @@
 // "EyeHistogramAttribute" { "HorizontalSamplerLine" { "LineRenderAttribute" { ... } },
 // "HistogramLineNormal", "HorizontalHistogramFill", "HorizontalHistogramTransparency",
 // "HorizontalHistogramYValue", "HorizontalHistogramShow", "HorizHistColor" }; a transparency
-// read outside 0..1 becomes 0.
+// read outside 0..1 becomes 0, with message 45181.
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotApi.h"

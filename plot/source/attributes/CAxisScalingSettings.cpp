@@ -184,10 +184,15 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
     return err;
   }
 
-  if (io::DoDataExchange(block, true, L"ScaleType", m_nScaleType) == io::kReadNotFound) {
+  const io::ReadError scaleType = DoDataExchangeInRange(
+      block, true, L"ScaleType", m_nScaleType,
+      {.min = kAuto, .max = static_cast<int>(std::size(kScaleTypeNames)) - 1});
+  if (scaleType == io::kReadNotFound) {
     bool isAuto = true;
     io::DoDataExchange(block, true, L"Auto", isAuto);
     m_nScaleType = isAuto ? kAuto : kUserLimits;
+  } else {
+    err += scaleType;
   }
   io::CBlock_func values(L"UserSpecifyValues");
   block >> values;

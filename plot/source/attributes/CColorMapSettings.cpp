@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -114,10 +116,16 @@ io::ReadError CColorMapSettings::DoDataExchange(io::CBlock& block, bool reading)
     io::CReadError err;
     unsigned long uniform = m_uniformColor;
     unsigned long ramp = m_rampColor;
-    err += io::DoDataExchange(sub, reading, L"ColorMapType", m_nColorMapType);
-    err += io::DoDataExchange(sub, reading, L"UniformColor", uniform);
-    err += io::DoDataExchange(sub, reading, L"RampColor", ramp);
-    err += io::DoDataExchange(sub, reading, L"ColorSpectrum", m_nColorSpectrum);
+    // The colours are saved as 64-bit items; they read as the 32-bit colours they are.
+    constexpr SavedRange<unsigned long> kColor = {.min = SettingRanges::kColor.min,
+                                                  .max = SettingRanges::kColor.max};
+    err += DoDataExchangeInRange(sub, reading, L"ColorMapType", m_nColorMapType,
+                                 {.min = 0, .max = kNumColorMapTypes - 1});
+    err += DoDataExchangeInRange(sub, reading, L"UniformColor", uniform, kColor);
+    err += DoDataExchangeInRange(sub, reading, L"RampColor", ramp, kColor);
+    // Any code is kept: one that names no spectrum is handed to the toolkit as it is.
+    err += DoDataExchangeInRange(sub, reading, L"ColorSpectrum", m_nColorSpectrum,
+                                 SettingRanges::kAnyInt);
     m_uniformColor = static_cast<COLORREF>(uniform);
     m_rampColor = static_cast<COLORREF>(ramp);
     return err;

@@ -76,11 +76,15 @@ io::ReadError CTableRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   // Saved plots hold the colours as plain unsigned items, not as colour items.
   err += DoDataExchangeInRange(block, reading, L"TableBorderLineWidth", m_borderLineWidth,
                                SettingRanges::kLineWidth);
-  err += io::DoDataExchange(block, reading, L"TableBorderLineColor", m_borderLineColor);
+  err += DoDataExchangeInRange(block, reading, L"TableBorderLineColor", m_borderLineColor,
+                               SettingRanges::kColor);
   err += DoDataExchangeInRange(block, reading, L"TableGridLineWidth", m_gridLineWidth,
                                SettingRanges::kLineWidth);
-  err += io::DoDataExchange(block, reading, L"TableGridLineColor", m_gridLineColor);
-  err += io::DoDataExchange(block, reading, L"TableBackgroundColor", m_backgroundColor);
-  err += io::DoDataExchange(block, reading, L"TableHeaderBackgroundColor", m_headerBackgroundColor);
+  err += DoDataExchangeInRange(block, reading, L"TableGridLineColor", m_gridLineColor,
+                               SettingRanges::kColor);
+  err += DoDataExchangeInRange(block, reading, L"TableBackgroundColor", m_backgroundColor,
+                               SettingRanges::kColor);
+  err += DoDataExchangeInRange(block, reading, L"TableHeaderBackgroundColor",
+                               m_headerBackgroundColor, SettingRanges::kColor);
   return err;
 }

@@ -30,7 +30,8 @@ io::ReadError EyeCloudRenderAttribute::DoDataExchangeInline(io::CBlock& block, b
   err += m_colorMap.DoDataExchange(block, reading);
   if (reading && m_colorMap.GetColorMapType() == CColorMapSettings::kUniform)
     m_colorMap.SetColorMapType(CColorMapSettings::kSpectrum);
-  err += io::DoDataExchange(block, reading, L"CloudTrans", m_cloudTransparency);
+  err += DoDataExchangeInRange(block, reading, L"CloudTrans", m_cloudTransparency,
+                               SettingRanges::kTransparency);
   return err;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -87,26 +89,19 @@ io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeEmbedded(block, reading, L"Mask", m_mask);
   err += io::DoDataExchange(block, reading, L"EyeRangeMin", m_eyeRangeMin);
   err += io::DoDataExchange(block, reading, L"EyeRangeMax", m_eyeRangeMax);
-  err += io::DoDataExchange(block, reading, L"EyeRangeMode", m_eyeRangeMode);
-  if (reading && (m_eyeRangeMode < 0 || m_eyeRangeMode >= kNumEyeRangeModes)) {
-    m_eyeRangeMode = kFullRange;
-    err += io::kReadNotTaken;
-  }
+  err += DoDataExchangeInRange(block, reading, L"EyeRangeMode", m_eyeRangeMode,
+                               SavedRange<int>{.min = 0, .max = kNumEyeRangeModes - 1}, kFullRange);
   err += io::DoDataExchangeRGB(block, reading, L"UISepLineClr", m_uiSepLineColor);
-  err += io::DoDataExchange(block, reading, L"OverlayUICount", m_overlayUICount);
+  err += DoDataExchangeInRange(block, reading, L"OverlayUICount", m_overlayUICount,
+                               SettingRanges::kOverlayCount, kDefaultOverlayUICount);
   err += m_cloud.DoDataExchange(block, reading);
-  if (reading && m_overlayUICount < 0) {
-    m_overlayUICount = kDefaultOverlayUICount;
-    err += io::kReadNotTaken;
-  }
   // A missing or unknown name reads as 0: a filter of -1 would select no curve at all.
   err += io::DoDataExchangeEnum(block, reading, L"FilterCond", 0, kNumFilterConditions,
                                 FilterConditionNames().data(), m_filterCondition);
   err += io::DoDataExchangeEnum(block, reading, L"FilterFunc", 0, kNumFilterFunctions,
                                 FilterFunctionNames().data(), m_filterFunction);
   err += io::DoDataExchange(block, reading, L"ShowComp", m_showComp);
-  err += io::DoDataExchange(block, reading, L"CompDeEmphTrans", m_compDeEmphTrans);
-  if (reading && !(m_compDeEmphTrans >= 0.0f && m_compDeEmphTrans <= 1.0f))
-    m_compDeEmphTrans = 0.0f;
+  err += DoDataExchangeInRange(block, reading, L"CompDeEmphTrans", m_compDeEmphTrans,
+                               SettingRanges::kTransparency, 0.0f);
   return err;
 }

@@ -1,5 +1,7 @@
 #include "plot/EyeHistogramAttribute.h"
 
+#include "attributes/SettingRanges.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -27,10 +29,12 @@ io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += DoDataExchangeEmbedded(block, reading, L"HorizontalSamplerLine", m_samplerLine);
   err += io::DoDataExchange(block, reading, L"HistogramLineNormal", m_lineNormal);
   err += io::DoDataExchange(block, reading, L"HorizontalHistogramFill", m_fill);
-  err += io::DoDataExchange(block, reading, L"HorizontalHistogramTransparency", m_transparency);
+  constexpr SavedRange<double> kTransparency = {.min = SettingRanges::kTransparency.min,
+                                                .max = SettingRanges::kTransparency.max};
+  err += DoDataExchangeInRange(block, reading, L"HorizontalHistogramTransparency", m_transparency,
+                               kTransparency, 0.0);
   err += io::DoDataExchange(block, reading, L"HorizontalHistogramYValue", m_yValue);
   err += io::DoDataExchange(block, reading, L"HorizontalHistogramShow", m_show);
-  if (reading && !(m_transparency >= 0.0 && m_transparency <= 1.0)) m_transparency = 0.0;
   err += io::DoDataExchangeRGB(block, reading, L"HorizHistColor", m_color);
   return err;
 }

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "attributes/AttributeMessages.h"
+#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -46,7 +48,8 @@ io::ReadError EyeMaskAttribute::DoDataExchangeFields(io::CBlock& block, bool rea
   io::CReadError err;
   err += m_definition.DoDataExchange(block, reading);
   err += io::DoDataExchange(block, reading, L"ShowMask", m_showMask);
-  err += io::DoDataExchange(block, reading, L"MaskTransparency", m_transparency);
+  err += DoDataExchangeInRange(block, reading, L"MaskTransparency", m_transparency,
+                               SettingRanges::kTransparency);
   err += io::DoDataExchangeRGB(block, reading, L"MaskFillColor", m_fillColor);
   err += io::DoDataExchangeRGB(block, reading, L"MaskOutlineColor", m_outlineColor);
   err += io::DoDataExchange(block, reading, L"MaskXOffset", m_xOffset);

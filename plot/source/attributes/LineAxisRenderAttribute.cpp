@@ -158,10 +158,8 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
   err += DoDataExchangeEmbedded(block, reading, L"TextFont", m_textFont);
   err += io::DoDataExchange(block, reading, L"InfMapMode", m_infinityMappingOn);
-  double infValue = m_infinityMapValue;
-  err += io::DoDataExchange(block, reading, L"InfMapValue", infValue);
   // The map value stays finite whatever a saved file holds.
-  if (reading && std::isfinite(infValue)) m_infinityMapValue = infValue;
+  err += DoDataExchangeInRange(block, reading, L"InfMapValue", m_infinityMapValue, kAnyFinite);
   err += io::DoDataExchange(block, reading, L"AutoRangeMin", m_autoRangeMin);
   err += io::DoDataExchange(block, reading, L"AutoRangeMax", m_autoRangeMax);
   err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);

@@ -6,6 +6,7 @@
 
 #include "attributes/AttributeMessages.h"
 #include "attributes/SettingRange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/EyeCloudRenderAttribute.h"
 #include "plot/StackedLayoutModeAttribute.h"
@@ -44,5 +45,11 @@ inline constexpr SettingRange kAccumulateDepth{1, 1000, Msg::kNumberOutOfRange};
 // A font's height (of either sign) and width in pixels.
 inline constexpr SettingRange kFontHeight{1, 1000, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kFontWidth{0, 1000, Msg::kNumberOutOfRange};
+
+// Settings that only a chooser sets have a saved range alone: the values the chooser gives.
+// A colour saved as a plain number: any value a colour item holds.
+inline constexpr SavedRange<unsigned int> kColor{.min = 0, .max = 0xFFFFFFFFu};
+// A transparency, from 0 (opaque) to 1.
+inline constexpr SavedRange<float> kTransparency{.min = 0.0f, .max = 1.0f};
 
 }  // namespace SettingRanges

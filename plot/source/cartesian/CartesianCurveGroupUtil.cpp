@@ -262,16 +262,17 @@ void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool 
   const double lo = Units::ConvertFromSI(minSI, unit);
   const double hi = Units::ConvertFromSI(maxSI, unit);
   const double tick = Units::ConvertFromSI(tickSI, unit);
-  if (!core::IsValid(lo) || !core::IsValid(hi) || !core::IsValid(tick)) {
-    KX_FAIL("Axis range or tick spacing is not finite");
+  if (!core::IsValid(lo) || !core::IsValid(hi)) {
+    KX_FAIL("Axis range is not finite");
     minSI = Units::ConvertToSI(0.1, unit);
     maxSI = Units::ConvertToSI(1, unit);
     tickSI = Units::ConvertToSI(0.1, unit);
     return;
   }
   // Without a manual spacing the tick given is a placeholder (the nice spacing comes later),
-  // so only a manual one can give too many ticks.
-  if (manualTick && (core::IsZero(tick, kZeroTol) ||
+  // so only a manual one can give too many ticks, or none: a spacing the axis unit cannot hold
+  // (1e308 m in millimetres) is replaced as well.
+  if (manualTick && (!core::IsValid(tick) || core::IsZero(tick, kZeroTol) ||
                      std::fabs(DataUtil::SpanPer(lo, hi, tick)) > kMaxDivisions)) {
     forced = true;
     VelDebug(0, 0, L"Forcing autoTick spacing as manual spacing of %g generates too many ticks",

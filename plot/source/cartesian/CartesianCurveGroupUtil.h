@@ -72,8 +72,8 @@ PLOT_API void ShareXAxis(
 // Whether any Y axis of the group's record shows a curve.
 PLOT_API bool ShowsCurves(const CartesianGroupSyncData& group);
 // For an axis that shows no curve: non-finite ends fall back to 0.1 .. 1 with spacing 0.1 (in
-// `unit`, stored back in SI), and a spacing giving more than 1000 divisions is replaced by the
-// automatic one (forced).
+// `unit`, stored back in SI), and a manual spacing giving more than 1000 divisions, or one not
+// finite in `unit`, is replaced by the automatic one (forced).
 PLOT_API void MakeMinMaxTickSpacingSane(bool& forced, double& minSI, double& maxSI, bool manualTick,
                                         double& tickSI, Units::FullUnitType unit,
                                         const CartesianAxisDetails& det);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
@@ -35,12 +36,29 @@ io::ReadError ExchangeWhole(io::CBlock& block, bool reading, const AString& key,
   const io::CBlock_named_value* item = block.FindValue(key);
   if (item == nullptr) return io::kReadNotFound;
   long read = 0;
-  if (item->GetBlockValue().GetValue(read) && read >= static_cast<long>(range.min) &&
-      read <= static_cast<long>(range.max)) {
+  if (item->GetBlockValue().GetValue(read) && std::cmp_greater_equal(read, range.min) &&
+      std::cmp_less_equal(read, range.max)) {
     value = static_cast<T>(read);
     return io::kReadOK;
   }
   return Repair(key, item->GetBlockValue(), AString::Format(L"%ld", static_cast<long>(value)));
+}
+
+// Reals are read in double precision, so that a value too wide for a float field is seen, not
+// rounded to infinity.
+template <class T>
+io::ReadError ExchangeReal(io::CBlock& block, bool reading, const AString& key, T& value,
+                           SavedRange<T> range) {
+  if (!reading) return io::DoDataExchange(block, reading, key, value);
+  const io::CBlock_named_value* item = block.FindValue(key);
+  if (item == nullptr) return io::kReadNotFound;
+  double read = 0;
+  if (item->GetBlockValue().GetValue(read) && std::isfinite(read) &&
+      read >= static_cast<double>(range.min) && read <= static_cast<double>(range.max)) {
+    value = static_cast<T>(read);
+    return io::kReadOK;
+  }
+  return Repair(key, item->GetBlockValue(), AString::Format(L"%.17g", static_cast<double>(value)));
 }
 
 }  // namespace
@@ -61,15 +79,16 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
 }
 
 io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                    unsigned long& value, SavedRange<unsigned long> range) {
+  return ExchangeWhole(block, reading, key, value, range);
+}
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                     double& value, SavedRange<double> range) {
-  if (!reading) return io::DoDataExchange(block, reading, key, value);
-  const io::CBlock_named_value* item = block.FindValue(key);
-  if (item == nullptr) return io::kReadNotFound;
-  double read = 0;
-  if (item->GetBlockValue().GetValue(read) && std::isfinite(read) && read >= range.min &&
-      read <= range.max) {
-    value = read;
-    return io::kReadOK;
-  }
-  return Repair(key, item->GetBlockValue(), AString::Format(L"%.17g", value));
+  return ExchangeReal(block, reading, key, value, range);
+}
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                    float& value, SavedRange<float> range) {
+  return ExchangeReal(block, reading, key, value, range);
 }

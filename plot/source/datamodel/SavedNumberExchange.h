@@ -6,6 +6,7 @@
 // new attribute), message 45181 names the key, the value read and the value taken, and the
 // result is 1. A missing key leaves the field as it is (result 2).
 #include <climits>
+#include <type_traits>
 
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
@@ -40,4 +41,21 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              long& value, SavedRange<long> range);
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             unsigned long& value, SavedRange<unsigned long> range);
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              double& value, SavedRange<double> range);
+// A single-precision field; a saved real beyond single precision lies outside any range.
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             float& value, SavedRange<float> range);
+
+// The same for a key whose damaged value reads as a fixed value rather than as the field's:
+// `repaired` is taken (and named by the message) in place of a value outside the range.
+template <class T, class Range>
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key, T& value,
+                                    const Range& range, std::type_identity_t<T> repaired) {
+  if (!reading) return DoDataExchangeInRange(block, reading, key, value, range);
+  T read = repaired;
+  const io::ReadError result = DoDataExchangeInRange(block, reading, key, read, range);
+  if (result != io::kReadNotFound) value = read;
+  return result;
+}

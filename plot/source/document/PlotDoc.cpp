@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "datamodel/PlotMessagePoster.h"
-#include "datamodel/SavedNumberExchange.h"
 #include "document/CPlotCoordinateBar.h"
 #include "engine/BasicDrawingStats.h"
 #include "engine/PlotKinds.h"
@@ -15,7 +13,6 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
-#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/records/VelmarTypeInfo.h"
 #include "kxscene/toolbar/Editor3DFactory.h"
@@ -345,31 +342,6 @@ void PlotDoc::SaveWrapperInfo(io::CBlock& block) const {
   block << wrapperDoc;
 }
 
-namespace {
-
-// Whether the saved display-type block is of the plot's type; another type (or one that is no
-// number) is repaired with a message and the block left unread.
-bool SavedPlotTypeFits(const io::CBlock& wrapperDoc, long plotType) {
-  const io::CBlock_item* dispType = wrapperDoc.Find(L"DispType", io::CBlock_item::kBlockItem);
-  if (dispType == nullptr) return true;
-  const io::CBlock_named_value* saved =
-      dynamic_cast<const io::CBlock&>(*dispType).FindValue(L"PlotType");
-  if (saved == nullptr) return true;  // the manager's own block says what it holds
-  long read = id::invalidID;
-  const bool isNumber = saved->GetBlockValue().GetValue(read);
-  if (isNumber && read == plotType) return true;
-  // The block (the view's camera) of another kind or of none is not this plot's: the plot keeps
-  // the camera of its kind, and the next save writes its own type.
-  PlotUtils::PostMessage(
-      1, kSavedValueRepaired, -1,
-      {AString(L"PlotType"), isNumber ? AString::Format(L"%ld", read) : AString(L"?"),
-       AString::Format(L"%ld", plotType)},
-      nullptr);
-  return false;
-}
-
-}  // namespace
-
 void PlotDoc::DoInitWrapperDoc(const io::CBlock* saved) {
   if (!saved) return;
   m_bHiddenDrawingsRestored = false;
@@ -391,9 +363,7 @@ void PlotDoc::DoInitWrapperDoc(const io::CBlock* saved) {
     }
   }
   wrapperDoc.ResetFound();
-  IDisplayTypeManager* mgr = GetDisplayMgr();
-  if (mgr && SavedPlotTypeFits(wrapperDoc, mgr->GetPlotType()))
-    mgr->ReadDisplayTypeBlock(wrapperDoc);
+  if (IDisplayTypeManager* mgr = GetDisplayMgr()) mgr->ReadDisplayTypeBlock(wrapperDoc);
 }
 
 // --- Drawing sink

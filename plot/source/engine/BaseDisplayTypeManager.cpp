@@ -1,12 +1,14 @@
 #include "engine/BaseDisplayTypeManager.h"
 
 #include "datamodel/ILegendDataSource.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/BaseDrawingSorter.h"
 #include "engine/PlotCoordinateForwarding.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxscene/drawing/IDocDrawing3DSink.h"
 #include "plot/BaseCurveMediator.h"
@@ -249,10 +251,20 @@ bool BaseDisplayTypeManager::ReadDisplayTypeBlock(io::CBlock& parent) {
     parent.ResetFound();
     return true;
   }
-  // A block without "PlotType" reads as no plot type, which no manager has.
-  int nPlotType = -1;
-  io::DoDataExchange(dispType, true, kPlotTypeKey, nPlotType);
-  if (!KX_ASSERT(nPlotType == static_cast<int>(GetPlotType()))) return false;
+  // The block (the view's camera) of another kind, or of none, is not this plot's: the plot keeps
+  // the camera of its kind, and the next save writes its own type.
+  const long plotType = GetPlotType();
+  const io::CBlock_named_value* saved = dispType.FindValue(kPlotTypeKey);
+  long read = id::invalidID;
+  const bool isNumber = saved != nullptr && saved->GetBlockValue().GetValue(read);
+  if (!isNumber || read != plotType) {
+    PlotUtils::PostMessage(
+        1, kSavedValueRepaired, -1,
+        {AString(kPlotTypeKey), isNumber ? AString::Format(L"%ld", read) : AString(L"?"),
+         AString::Format(L"%ld", plotType)},
+        nullptr);
+    return false;
+  }
   ICurveMediator* mediator = GetCurveMediatorForEdit();
   return mediator ? mediator->ReadCameraBlock(dispType) : true;
 }

@@ -40,6 +40,7 @@ class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
   void UnlinkDataSource(const IPlotDataSource& source) override;
   void RefreshOutput(const IPlotDataSource& source, bool notify) override;
 
+  // A block of another plot type, or without one, is left unread with message 45181: false.
   bool ReadDisplayTypeBlock(io::CBlock& parent) override;
   bool WriteDisplayTypeBlock(io::CBlock& parent) const override;
   void CreateCoordinateBar(CWnd* parent) override;

@@ -272,6 +272,25 @@ TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
   EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
 }
 
+// A scale type that is none of the three keeps the type the settings had, with message 45181.
+TEST_F(ContourSettingsTest, ScaleTypeOutsideTheThreeTypesKeepsTheType) {
+  const std::vector<DamagedKey<CContourAttribute>> keys = {
+      {"ScaleType",
+       [](const CContourAttribute& a) -> double { return a.GetScaling().GetScaleType(); },
+       {{"i32 2", 2, false},
+        {"i32 3", 1, true},
+        {"i32 0", 0, false},
+        {"i32 -1", 1, true},
+        {"i64 2147483648", 1, true},
+        {"f64 nan", 1, true},
+        {"f64 1e+308", 1, true}}}};
+  io::CBlock saved(L"Parent");
+  CContourAttribute().DoDataExchange(saved, false);
+  ExpectDamagedReads(saved, keys, [](CContourAttribute& read) {
+    read.GetScalingForEdit().SetScaleType(CAxisScalingSettings::kUserLimits);
+  });
+}
+
 TEST_F(ContourSettingsTest, ContourAttributeDefaultsAndNames) {
   CContourAttribute attribute;
   EXPECT_EQ(attribute.GetColorMap().GetColorMapType(), CColorMapSettings::kSpectrum);

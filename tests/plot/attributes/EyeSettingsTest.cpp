@@ -144,38 +144,78 @@ TEST_F(EyeSettingsTest, DisplayTypeDefaultSavesItsKeysInOrderAndReadsBackEqual) 
   EXPECT_TRUE(read.IsValid());
 }
 
+// Each number of the eye settings (with its histogram, mask and composite cloud) at the edges of
+// its range and past them, as a damaged file gives it: a value inside stands; one outside is
+// repaired, to the key's own repair value or else to the value the field had, with message 45181
+// naming the key.
 TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
-  struct Case {
-    const wchar_t* key;
-    double stored;
-    io::ReadError result;
-    int (*field)(const EyeDisplayTypeAttribute&);
-    int expected;
+  const std::vector<DamagedKey<EyeDisplayTypeAttribute>> keys = {
+      {"EyeRangeMode",
+       [](const EyeDisplayTypeAttribute& a) -> double { return a.GetEyeRangeMode(); },
+       {{"i32 2", 2, false},
+        {"i32 3", 0, true},
+        {"i32 0", 0, false},
+        {"i32 -1", 0, true},
+        {"i32 2147483647", 0, true},
+        {"i64 2147483648", 0, true},
+        {"f64 nan", 0, true},
+        {"f64 1e+308", 0, true}}},
+      {"OverlayUICount",
+       [](const EyeDisplayTypeAttribute& a) -> double { return a.GetOverlayUICount(); },
+       {{"i32 100000", 100000, false},
+        {"i32 100001", 40, true},
+        {"i32 1", 1, false},
+        {"i32 0", 40, true},
+        {"i32 -1", 40, true},
+        {"i64 2147483648", 40, true},
+        {"f64 nan", 40, true},
+        {"f64 1e+308", 40, true}}},
+      {"CompDeEmphTrans",
+       [](const EyeDisplayTypeAttribute& a) -> double { return a.GetCompDeEmphTrans(); },
+       {{"f32 1", 1, false},
+        {"f32 1.0000001", 0, true},
+        {"f32 0", 0, false},
+        {"f32 -1", 0, true},
+        {"f32 2147483647", 0, true},
+        {"f32 nan", 0, true},
+        {"f32 1e+308", 0, true}}},
+      {"HorizontalHistogramTransparency",
+       [](const EyeDisplayTypeAttribute& a) { return a.GetHistogramAttribute().GetTransparency(); },
+       {{"f64 1", 1, false},
+        {"f64 1.0000000000000002", 0, true},
+        {"f64 0", 0, false},
+        {"f64 -1", 0, true},
+        {"f64 nan", 0, true},
+        {"f64 1e+308", 0, true}}},
+      {"MaskTransparency",
+       [](const EyeDisplayTypeAttribute& a) -> double {
+         return a.GetMaskAttribute().GetMaskTransparency();
+       },
+       {{"f32 1", 1, false},
+        {"f32 1.0000001", 0.5, true},
+        {"f32 0", 0, false},
+        {"f32 -1", 0.5, true},
+        {"f32 nan", 0.5, true},
+        {"f32 1e+308", 0.5, true}}},
+      {"CloudTrans",
+       [](const EyeDisplayTypeAttribute& a) -> double {
+         return a.GetCloudRenderAttribute().GetCloudTransparency();
+       },
+       {{"f32 1", 1, false},
+        {"f32 1.0000001", 0.5, true},
+        {"f32 -1", 0.5, true},
+        {"f32 nan", 0.5, true},
+        {"f32 1e+308", 0.5, true}}},
   };
-  auto mode = [](const EyeDisplayTypeAttribute& a) { return a.GetEyeRangeMode(); };
-  auto overlay = [](const EyeDisplayTypeAttribute& a) { return a.GetOverlayUICount(); };
-  const Case cases[] = {
-      {L"EyeRangeMode", 5, 1, mode, 0},      {L"EyeRangeMode", -1, 1, mode, 0},
-      {L"EyeRangeMode", 2, 0, mode, 2},      {L"OverlayUICount", -3, 1, overlay, 40},
-      {L"OverlayUICount", 0, 0, overlay, 0}, {L"OverlayUICount", 7, 0, overlay, 7},
-  };
-  for (const Case& c : cases) {
-    EyeDisplayTypeAttribute read;
+  ExpectDamagedReads(Saved(EyeDisplayTypeAttribute()), keys, [](EyeDisplayTypeAttribute& read) {
     read.SetEyeRangeMode(1);
     read.SetOverlayUICount(9);
-    EXPECT_EQ(c.result, ReadEdited(read, c.key, std::optional<int>(static_cast<int>(c.stored))))
-        << AString(c.key).ToUtf8() << " " << c.stored;
-    EXPECT_EQ(c.expected, c.field(read)) << AString(c.key).ToUtf8() << " " << c.stored;
-  }
-  EyeDisplayTypeAttribute zero;
-  ReadEdited(zero, L"OverlayUICount", std::optional<int>(0));
-  EXPECT_FALSE(zero.IsValid());
+    read.SetCompDeEmphTrans(0.5f);
+    read.GetHistogramAttributeForEdit().SetTransparency(0.5);
+    read.GetMaskAttributeForEdit().SetMaskTransparency(0.5f);
+    read.GetCloudRenderAttributeForEdit().SetCloudTransparency(0.5f);
+  });
 
-  for (float stored : {1.5f, -0.5f}) {
-    EyeDisplayTypeAttribute read;
-    EXPECT_EQ(0, ReadEdited(read, L"CompDeEmphTrans", std::optional<float>(stored)));
-    EXPECT_EQ(0.0f, read.GetCompDeEmphTrans());
-  }
   EyeDisplayTypeAttribute noFrontPanel;
   noFrontPanel.SetFrontPanelEye(false);
   EXPECT_EQ(0, ReadEdited(noFrontPanel, L"FrontPanelEye", std::optional<bool>()));
@@ -326,10 +366,12 @@ TEST_F(EyeSettingsTest, HistogramTransparencyOutside0To1ReadsAs0) {
   for (auto [stored, expected] :
        {std::pair{-0.2, 0.0}, {1.2, 0.0}, {0.0, 0.0}, {1.0, 1.0}, {0.6, 0.6}}) {
     EyeHistogramAttribute read;
-    EXPECT_EQ(0,
+    const io::ReadError result = expected == stored ? io::kReadOK : io::kReadNotTaken;
+    EXPECT_EQ(result,
               ReadEdited(read, L"HorizontalHistogramTransparency", std::optional<double>(stored)));
     EXPECT_EQ(expected, read.GetTransparency()) << stored;
   }
+  EXPECT_EQ((std::vector<int>{45181, 45181}), PostedIDs());
 }
 
 // --- CColorMapSettings
@@ -409,6 +451,50 @@ TEST_F(EyeSettingsTest, RainbowComesReversedOtherSpectraInTheToolkitsOrder) {
   vis_ColorMap green;
   uniform.FillColorMap(green, 1);
   EXPECT_EQ((std::vector<std::array<float, 3>>{{0, 1, 0}, {0, 1, 0}}), Colors(green));
+}
+
+// A colour-map key read outside its range (a type of 0..2, a 32-bit colour, a spectrum code that
+// an int holds: one naming no spectrum goes to the toolkit as it is) keeps the value the field
+// had, with message 45181.
+TEST_F(EyeSettingsTest, ColorMapKeysOutsideTheirRangeKeepTheirValues) {
+  constexpr double kRamp = 0x654321;
+  const std::vector<DamagedItem> colors = {{"u64 4294967295", 4294967295.0, false},
+                                           {"u64 4294967296", kRamp, true},
+                                           {"u64 0", 0, false},
+                                           {"i64 -1", kRamp, true},
+                                           {"f64 nan", kRamp, true},
+                                           {"f64 1e+308", kRamp, true}};
+  const std::vector<DamagedKey<CColorMapSettings>> keys = {
+      {"ColorMapType",
+       [](const CColorMapSettings& m) -> double { return m.GetColorMapType(); },
+       {{"i32 2", 2, false},
+        {"i32 3", 1, true},
+        {"i32 0", 0, false},
+        {"i32 -1", 1, true},
+        {"i64 2147483648", 1, true},
+        {"f64 nan", 1, true},
+        {"f64 1e+308", 1, true}}},
+      {"ColorSpectrum",
+       [](const CColorMapSettings& m) -> double { return m.GetColorSpectrum(); },
+       {{"i32 4", 4, false},
+        {"i32 7", 7, false},
+        {"i32 -1", -1, false},
+        {"i32 2147483647", 2147483647, false},
+        {"i64 2147483648", 3, true},
+        {"f64 nan", 3, true},
+        {"f64 1e+308", 3, true}}},
+      {"RampColor", [](const CColorMapSettings& m) -> double { return m.GetRampColor(); }, colors},
+      {"UniformColor", [](const CColorMapSettings& m) -> double { return m.GetUniformColor(); },
+       colors},
+  };
+  io::CBlock saved(L"Parent");
+  CColorMapSettings().DoDataExchange(saved, false);
+  ExpectDamagedReads(saved, keys, [](CColorMapSettings& read) {
+    read.SetColorMapType(CColorMapSettings::kRamp);
+    read.SetColorSpectrum(2);  // code 3, "Magenta"
+    read.SetRampColor(0x654321);
+    read.SetUniformColor(0x654321);
+  });
 }
 
 TEST_F(EyeSettingsTest, ColorMapBlockKeepsMissingKeysAndReadsBackARamp) {

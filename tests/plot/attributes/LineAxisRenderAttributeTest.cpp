@@ -137,6 +137,27 @@ TEST_F(LineAxisRenderAttributeTest, MissingOrUnknownEnumerationNamesReadAsTheFal
   EXPECT_TRUE(read.GetInitializedWithNiceAxisScale());
 }
 
+// The value infinities map to is any finite number; a saved one that is not keeps the value the
+// axis had, with message 45181.
+TEST_F(LineAxisRenderAttributeTest, InfinityMapValueReadsOnlyAsAFiniteNumber) {
+  using Axis = LineAxisRenderAttribute;
+  const std::vector<DamagedKey<Axis>> keys = {
+      {"InfMapValue",
+       [](const Axis& a) { return a.GetInfinityMapValue(); },
+       {{"f64 1.7976931348623157e+308", std::numeric_limits<double>::max(), false},
+        {"f64 -1.7976931348623157e+308", -std::numeric_limits<double>::max(), false},
+        {"f64 1e+308", 1e308, false},
+        {"f64 0", 0, false},
+        {"f64 -1", -1, false},
+        {"f64 inf", 5, true},
+        {"f64 -inf", 5, true},
+        {"f64 nan", 5, true},
+        {"str \"1\"", 5, true}}}};
+  io::CBlock saved(L"Parent");
+  Axis().DoDataExchange(saved, false);
+  ExpectDamagedReads(saved, keys, [](Axis& read) { read.SetInfinityMapValue(5.0); });
+}
+
 TEST_F(LineAxisRenderAttributeTest, MovingWindowNeedsAPositiveWidth) {
   struct Case {
     EViewWindowMode mode;

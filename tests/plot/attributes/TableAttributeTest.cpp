@@ -83,6 +83,36 @@ TEST_F(TableAttributeTest, DefaultTableSavesItsLinesAndColoursAsPlainItems) {
   }
 }
 
+// A colour that is no 32-bit colour (negative, wider, not a whole number) keeps the colour the
+// table had, with message 45181; any 32-bit value stands as saved.
+TEST_F(TableAttributeTest, ColoursOutsideThirtyTwoBitsKeepTheirColour) {
+  constexpr double kKept = 0x123456;
+  const std::vector<DamagedItem> colors = {{"u32 4294967295", 4294967295.0, false},
+                                           {"u32 0", 0, false},
+                                           {"i64 4294967296", kKept, true},
+                                           {"i64 -1", kKept, true},
+                                           {"f64 nan", kKept, true},
+                                           {"f64 1e+308", kKept, true}};
+  using Table = CTableRenderAttribute;
+  const std::vector<DamagedKey<Table>> keys = {
+      {"TableBorderLineColor", [](const Table& t) -> double { return t.GetBorderLineColor(); },
+       colors},
+      {"TableGridLineColor", [](const Table& t) -> double { return t.GetGridLineColor(); }, colors},
+      {"TableBackgroundColor", [](const Table& t) -> double { return t.GetBackgroundColor(); },
+       colors},
+      {"TableHeaderBackgroundColor",
+       [](const Table& t) -> double { return t.GetHeaderBackgroundColor(); }, colors},
+  };
+  io::CBlock saved(L"Parent");
+  Table().DoDataExchange(saved, false);
+  ExpectDamagedReads(saved, keys, [](Table& read) {
+    read.SetBorderLineColor(0x123456);
+    read.SetGridLineColor(0x123456);
+    read.SetBackgroundColor(0x123456);
+    read.SetHeaderBackgroundColor(0x123456);
+  });
+}
+
 TEST_F(TableAttributeTest, MarginIsNotSavedAndSurvivesARead) {
   CTableRenderAttribute written;
   written.SetGridLineWidth(3);

@@ -504,7 +504,7 @@ TEST_F(CartesianCurveGroupUtilTest, SanityStepForAnAxisWithoutCurves) {
   EXPECT_DOUBLE_EQ(lo, 0.0001);  // 0.1 mm
   EXPECT_DOUBLE_EQ(hi, 0.001);
   EXPECT_DOUBLE_EQ(tick, 0.0001);
-  EXPECT_EQ(diag::AssertSink::Count("Axis range or tick spacing is not finite"), 1u);
+  EXPECT_EQ(diag::AssertSink::Count("Axis range is not finite"), 1u);
 
   lo = 0;
   hi = 10;
@@ -525,6 +525,14 @@ TEST_F(CartesianCurveGroupUtilTest, SanityStepForAnAxisWithoutCurves) {
   EXPECT_TRUE(forced);
   EXPECT_TRUE(diag::VelDebugLog::Has(
       L"Forcing autoTick spacing as manual spacing of 0 generates too many ticks"));
+  // A spacing the unit cannot hold (1e308 m in millimetres) gives no ticks: forced as well, and
+  // as a placeholder of an automatic spacing it is no fault.
+  for (bool manual : {true, false}) {
+    tick = 1e308;
+    Util::MakeMinMaxTickSpacingSane(forced, lo, hi, manual, tick, Units::kMillimeter, det);
+    EXPECT_EQ(forced, manual);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 1u);
 
   det.m_curvesShown.insert(SomeCurve());
   hi = kNaN;

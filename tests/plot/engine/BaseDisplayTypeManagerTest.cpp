@@ -11,6 +11,8 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/ICurveDataSource.h"
@@ -275,13 +277,16 @@ TEST_F(BaseDisplayTypeManagerTest, DispTypeOfAnotherPlotTypeIsRefused) {
   EXPECT_EQ(io::DoDataExchange(dispType, true, L"PlotType", plotType), 0);
   EXPECT_EQ(plotType, 1);
 
+  // A damaged file's block of another kind is said, not checked, and leaves the camera alone.
+  MessageManager& messages = GetRecordingMessageManager();
+  messages.Clear();
   int deleted = 0;
   TestManager other(TheDoc(), 6, deleted);
   EXPECT_FALSE(other.ReadDisplayTypeBlock(saved));
-  EXPECT_TRUE(diag::AssertSink::Has("nPlotType == static_cast<int>(GetPlotType())"));
   EXPECT_EQ(other.m_mediator.m_cameraReads, 0);
+  EXPECT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+  EXPECT_EQ(messages.GetLastMessage()->GetArgs(), (std::vector<AString>{L"PlotType", L"1", L"6"}));
 
-  diag::AssertSink::Reset();
   EXPECT_TRUE(m_manager->ReadDisplayTypeBlock(saved));
   EXPECT_EQ(m_manager->m_mediator.m_cameraReads, 1);
 
@@ -292,10 +297,22 @@ TEST_F(BaseDisplayTypeManagerTest, DispTypeOfAnotherPlotTypeIsRefused) {
 }
 
 TEST_F(BaseDisplayTypeManagerTest, DispTypeWithoutPlotTypeIsRefused) {
-  io::CBlock saved(L"WrapperDoc");
-  saved << io::CBlock(L"DispType");
-  EXPECT_FALSE(m_manager->ReadDisplayTypeBlock(saved));
-  EXPECT_EQ(m_manager->m_mediator.m_cameraReads, 0);
+  MessageManager& messages = GetRecordingMessageManager();
+  io::CBlock without(L"DispType");
+  io::CBlock notANumber(L"DispType");
+  AString text(L"1");
+  io::DoDataExchange(notANumber, false, L"PlotType", text);
+  for (const io::CBlock& dispType : {without, notANumber}) {
+    messages.Clear();
+    io::CBlock saved(L"WrapperDoc");
+    saved << dispType;
+    EXPECT_FALSE(m_manager->ReadDisplayTypeBlock(saved));
+    EXPECT_EQ(m_manager->m_mediator.m_cameraReads, 0);
+    EXPECT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+    EXPECT_EQ(messages.GetLastMessage()->GetArgs(),
+              (std::vector<AString>{L"PlotType", L"?", L"1"}));
+  }
+  EXPECT_TRUE(diag::AssertSink::Count() == 0u);
 }
 
 TEST_F(BaseDisplayTypeManagerTest, LegendIsTransposedWithFourMoreCharacteristicsThanCurves) {

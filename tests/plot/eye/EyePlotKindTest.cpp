@@ -22,6 +22,8 @@
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/records/YAxis.h"
 #include "mfc/core/CRect.h"
 #include "mfc/menu/CMenu.h"
@@ -157,9 +159,9 @@ TEST_P(EyePlotTypeTest, TheDisplayTypeRestoresOnlyIntoItsOwnPlotType) {
   io::CBlock saved(L"WrapperDoc");
   ASSERT_TRUE(m_manager->WriteDisplayTypeBlock(saved));
   Make(plotType == kEyeDiagramPlot ? kPTPMFEyeDiagramPlot : kEyeDiagramPlot);
+  GetRecordingMessageManager().Clear();
   EXPECT_FALSE(m_manager->ReadDisplayTypeBlock(saved));
-  EXPECT_TRUE(diag::AssertSink::Has("nPlotType == static_cast<int>(GetPlotType())"));
-  diag::AssertSink::Reset();
+  EXPECT_EQ(std::vector<int>{45181}, GetRecordingMessageManager().GetMessageIDs());
   Make(plotType);
   EXPECT_TRUE(m_manager->ReadDisplayTypeBlock(saved));
   EXPECT_EQ(0u, diag::AssertSink::Count());
