@@ -95,8 +95,9 @@ struct Segment {
   double u0 = 0, du = 0, margin = 1;
   bool stepped = false;
 
-  Segment(const double* xs_, const double* ys_, std::size_t p_, std::size_t q_, double foldStart_,
-          double width_, const RowOf& rows_)
+  [[gnu::always_inline]] Segment(const double* xs_, const double* ys_, std::size_t p_,
+                                 std::size_t q_, double foldStart_, double width_,
+                                 const RowOf& rows_)
       : xs(xs_), ys(ys_), p(p_), q(q_), foldStart(foldStart_), width(width_), rows(rows_) {
     const double x0 = xs[p];
     const double x1 = xs[q];
