@@ -283,9 +283,13 @@ class HitRowFold {
 
   // Where the sample loop of a fold stands: the next sample, the last usable one and its time,
   // the time from which a sample passes an edge or ends the fold, and the next edge.
+  // (prevTime and until are kept apart: side by side, the compiler packs them into one
+  // vector register that the sample loop passes through memory.)
   struct Run {
-    std::size_t i, prev;
-    double prevTime, until;
+    std::size_t i;
+    double prevTime;
+    std::size_t prev;
+    double until;
     unsigned edge;
     double edgeAt;
   };
@@ -358,7 +362,8 @@ class HitRowFold {
       prev = i;
       prevTime = t;
     }
-    run = Run{i, prev, prevTime, until, edge, edgeAt};
+    run = Run{
+        .i = i, .prevTime = prevTime, .prev = prev, .until = until, .edge = edge, .edgeAt = edgeAt};
   }
 
   template <bool kAllFlagged>
@@ -380,7 +385,12 @@ class HitRowFold {
     double prevTime = foldStart;
     // A sample from prevTime and before `until` passes no edge and does not end the fold.
     double until = std::min(edges.edgeAt, foldEnd);
-    Run run{i, prev, prevTime, until, 0, edges.edgeAt};
+    Run run{.i = i,
+            .prevTime = prevTime,
+            .prev = prev,
+            .until = until,
+            .edge = 0,
+            .edgeAt = edges.edgeAt};
     for (;;) {
       TakeSamples<kAllFlagged>(run, edges);
       i = run.i;
@@ -401,9 +411,12 @@ class HitRowFold {
       if (t >= foldEnd) break;
       const int row = Row(ys[i]);
       sampleRows[std::min(static_cast<int>((t - foldStart) * perTime), lastColumn)].Add(row);
-      run = Run{i + 1,      i,
-                t,          edges.edge <= numXBins ? std::min(edges.edgeAt, foldEnd) : foldEnd,
-                edges.edge, edges.edgeAt};
+      run = Run{.i = i + 1,
+                .prevTime = t,
+                .prev = i,
+                .until = edges.edge <= numXBins ? std::min(edges.edgeAt, foldEnd) : foldEnd,
+                .edge = edges.edge,
+                .edgeAt = edges.edgeAt};
     }
     // The next fold starts from the last usable sample before its start.
     const std::size_t next = prev != kNone ? prev : i;
