@@ -95,8 +95,9 @@ struct Segment {
   double u0 = 0, du = 0, margin = 1;
   bool stepped = false;
 
-  Segment(const double* xs_, const double* ys_, std::size_t p_, std::size_t q_, double foldStart_,
-          double width_, const RowOf& rows_)
+  [[gnu::always_inline]] Segment(const double* xs_, const double* ys_, std::size_t p_,
+                                 std::size_t q_, double foldStart_, double width_,
+                                 const RowOf& rows_)
       : xs(xs_), ys(ys_), p(p_), q(q_), foldStart(foldStart_), width(width_), rows(rows_) {
     const double x0 = xs[p];
     const double x1 = xs[q];
@@ -160,17 +161,28 @@ struct Segment {
     return allInGrid;
   }
   // EdgeRows where every row is stepped, with no call: false, leaving some rows written, where
-  // one of them is not.
+  // one of them is not. Two edges at a time, each row found as EdgeRows finds it.
   bool StepRows(int* out, unsigned from, unsigned end) const {
     const auto inGrid = [this](double u) { return u > 0 && u < rows.numRows; };
     if (!(stepped && inGrid(u0 + from * du) && inGrid(u0 + (end - 1) * du))) return false;
-    const double low = margin, high = 1 - margin;
-    double at = from;
-    for (unsigned e = from; e < end; ++e, at += 1) {
-      const double u = u0 + at * du;
+    const __m128d start = _mm_set1_pd(u0), step = _mm_set1_pd(du);
+    const __m128d low = _mm_set1_pd(margin), high = _mm_set1_pd(1 - margin);
+    const __m128d two = _mm_set1_pd(2);
+    __m128d at = _mm_set_pd(from + 1.0, from);  // edges e and e + 1, stepped exactly
+    unsigned e = from;
+    for (; end - e >= 2; e += 2, at = _mm_add_pd(at, two)) {
+      const __m128d u = _mm_add_pd(start, _mm_mul_pd(at, step));
+      const __m128i row = _mm_cvttpd_epi32(u);
+      const __m128d inside = _mm_sub_pd(u, _mm_cvtepi32_pd(row));
+      if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(inside, low), _mm_cmplt_pd(inside, high))) != 3)
+        return false;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + e), row);
+    }
+    if (e < end) {
+      const double u = u0 + static_cast<double>(e) * du;
       const int row = static_cast<int>(u);
       const double inside = u - row;
-      if (!(inside > low && inside < high)) return false;
+      if (!(inside > margin && inside < 1 - margin)) return false;
       out[e] = row;
     }
     return true;
@@ -271,9 +283,13 @@ class HitRowFold {
 
   // Where the sample loop of a fold stands: the next sample, the last usable one and its time,
   // the time from which a sample passes an edge or ends the fold, and the next edge.
+  // (prevTime and until are kept apart: side by side, the compiler packs them into one
+  // vector register that the sample loop passes through memory.)
   struct Run {
-    std::size_t i, prev;
-    double prevTime, until;
+    std::size_t i;
+    double prevTime;
+    std::size_t prev;
+    double until;
     unsigned edge;
     double edgeAt;
   };
@@ -346,7 +362,8 @@ class HitRowFold {
       prev = i;
       prevTime = t;
     }
-    run = Run{i, prev, prevTime, until, edge, edgeAt};
+    run = Run{
+        .i = i, .prevTime = prevTime, .prev = prev, .until = until, .edge = edge, .edgeAt = edgeAt};
   }
 
   template <bool kAllFlagged>
@@ -368,7 +385,12 @@ class HitRowFold {
     double prevTime = foldStart;
     // A sample from prevTime and before `until` passes no edge and does not end the fold.
     double until = std::min(edges.edgeAt, foldEnd);
-    Run run{i, prev, prevTime, until, 0, edges.edgeAt};
+    Run run{.i = i,
+            .prevTime = prevTime,
+            .prev = prev,
+            .until = until,
+            .edge = 0,
+            .edgeAt = edges.edgeAt};
     for (;;) {
       TakeSamples<kAllFlagged>(run, edges);
       i = run.i;
@@ -389,9 +411,12 @@ class HitRowFold {
       if (t >= foldEnd) break;
       const int row = Row(ys[i]);
       sampleRows[std::min(static_cast<int>((t - foldStart) * perTime), lastColumn)].Add(row);
-      run = Run{i + 1,      i,
-                t,          edges.edge <= numXBins ? std::min(edges.edgeAt, foldEnd) : foldEnd,
-                edges.edge, edges.edgeAt};
+      run = Run{.i = i + 1,
+                .prevTime = t,
+                .prev = i,
+                .until = edges.edge <= numXBins ? std::min(edges.edgeAt, foldEnd) : foldEnd,
+                .edge = edges.edge,
+                .edgeAt = edges.edgeAt};
     }
     // The next fold starts from the last usable sample before its start.
     const std::size_t next = prev != kNone ? prev : i;
@@ -416,44 +441,109 @@ class HitRowFold {
 
   // Counts columns 0 .. reach - 1 and leaves every column empty for the next fold.
   void Count(EyeDiagramBinAccumulator& accumulator, unsigned reach) {
+    const bool offGrid = m_offGrid;
+    m_offGrid = false;
+    if (!accumulator.SpanEnds()) {
+      for (unsigned c = 0; c < reach; ++c) CountColumn(accumulator, c);
+      return;
+    }
+    // Most folds have a row of the grid at every edge. Where one has not (before the first
+    // sample, past the last, or at a fold's end that a time rounds past), only the columns
+    // beside such an edge take the row-by-row path.
+    if (offGrid)
+      CountSpans<true>(accumulator, reach);
+    else
+      CountSpans<false>(accumulator, reach);
+  }
+
+  // Counts each column as its span ends: from the lowest to the highest row of its edges and
+  // samples; with kCheckEdges, a column beside an edge without a row of the grid as CountColumn
+  // counts it.
+  template <bool kCheckEdges>
+  void CountSpans(EyeDiagramBinAccumulator& accumulator, unsigned reach) {
     const int* edgeRows = m_edgeRows.data();
     ColumnRows* sampleRows = m_sampleRows.data();
     std::int16_t* spans = accumulator.SpanEnds();
-    const bool offGrid = m_offGrid;
-    m_offGrid = false;
-    if (!offGrid && spans) {
-      // Every edge has a row of the grid: a column spans its edges' rows and its samples'.
-      const std::ptrdiff_t stride = m_numXBins;
-      int right = edgeRows[0];
-      for (unsigned c = 0; c < reach; ++c) {
-        const int left = right;
-        right = edgeRows[c + 1];
-        // Whether the waveform rises or falls across a column follows the noise on it, which
-        // no branch predictor learns: the edges' order is taken by arithmetic (both rows lie in
-        // the grid, so the difference does not overflow).
-        const int fall = (right - left) & ((right - left) >> 31);
-        const int lo = std::min(left + fall, sampleRows[c].lo);
-        const int hi = std::max(right - fall, sampleRows[c].hi);
-        ++spans[lo * stride + c];
-        --spans[(hi + 1) * stride + c];
-        sampleRows[c] = ColumnRows{};
+    const std::ptrdiff_t stride = m_numXBins;
+    unsigned c = 0;
+    if (!kCheckEdges) c = CountFourAtATime(spans, reach);
+    int right = edgeRows[c];
+    for (; c < reach; ++c) {
+      const int left = right;
+      right = edgeRows[c + 1];
+      if (kCheckEdges && !(InGrid(left) && InGrid(right))) {
+        CountColumn(accumulator, c);
+        continue;
       }
-      return;
-    }
-    // An edge without a row, or out of the fold: its columns are counted as rows are added.
-    for (unsigned c = 0; c < reach; ++c) {
-      Rows span;
-      span.Add(edgeRows[c]);
-      span.Add(edgeRows[c + 1]);
-      if (sampleRows[c].hi != INT_MIN) {
-        span.Add(sampleRows[c].lo);
-        span.Add(sampleRows[c].hi);
-      }
-      if (span.hi != INT_MIN && span.hi < kOutOfFold)
-        accumulator.AddHits(static_cast<int>(c), span.lo, span.hi);
+      // Whether the waveform rises or falls across a column follows the noise on it, which
+      // no branch predictor learns: the edges' order is taken by arithmetic (both rows lie in
+      // the grid, so the difference does not overflow).
+      const int fall = (right - left) & ((right - left) >> 31);
+      const int lo = std::min(left + fall, sampleRows[c].lo);
+      const int hi = std::max(right - fall, sampleRows[c].hi);
+      ++spans[lo * stride + c];
+      --spans[(hi + 1) * stride + c];
       sampleRows[c] = ColumnRows{};
     }
   }
+
+  // Counts columns 0 .. 4k - 1 (4k <= reach) as CountSpans does, every row of their edges
+  // being one of the grid, and returns 4k: their rows are ordered four columns at a time.
+  unsigned CountFourAtATime(std::int16_t* spans, unsigned reach) {
+    static_assert(sizeof(ColumnRows) == 2 * sizeof(int) && offsetof(ColumnRows, lo) == 0,
+                  "two columns' rows, lo before hi, fill 16 bytes");
+    const int* edgeRows = m_edgeRows.data();
+    auto* sampleRows = reinterpret_cast<__m128i*>(m_sampleRows.data());
+    const std::ptrdiff_t stride = m_numXBins;
+    const auto min = [](__m128i a, __m128i b) {
+      const __m128i greater = _mm_cmpgt_epi32(a, b);
+      return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
+    };
+    const auto max = [](__m128i a, __m128i b) {
+      const __m128i greater = _mm_cmpgt_epi32(a, b);
+      return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
+    };
+    const __m128i empty = _mm_set_epi32(INT_MIN, INT_MAX, INT_MIN, INT_MAX);
+    const __m128i one = _mm_set1_epi32(1);
+    alignas(16) int low[4], past[4];
+    unsigned c = 0;
+    for (; reach - c >= 4; c += 4) {
+      const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(edgeRows + c));
+      const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(edgeRows + c + 1));
+      // Columns c, c + 1 and c + 2, c + 3 as (lo, hi) pairs, parted into their los and his.
+      const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(sampleRows + c / 2));
+      const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(sampleRows + c / 2 + 1));
+      const __m128i los = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+      const __m128i his = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(low), min(min(left, right), los));
+      _mm_store_si128(reinterpret_cast<__m128i*>(past),
+                      _mm_add_epi32(max(max(left, right), his), one));
+      _mm_storeu_si128(sampleRows + c / 2, empty);
+      _mm_storeu_si128(sampleRows + c / 2 + 1, empty);
+      for (int k = 0; k < 4; ++k) {
+        ++spans[low[k] * stride + c + k];
+        --spans[past[k] * stride + c + k];
+      }
+    }
+    return c;
+  }
+
+  // Counts column c from whichever of its edges and samples have a row, leaving it out where
+  // one lies out of the fold, and empties it.
+  [[gnu::noinline]] void CountColumn(EyeDiagramBinAccumulator& accumulator, unsigned c) {
+    Rows span;
+    span.Add(m_edgeRows[c]);
+    span.Add(m_edgeRows[c + 1]);
+    ColumnRows& samples = m_sampleRows[c];
+    if (samples.hi != INT_MIN) {
+      span.Add(samples.lo);
+      span.Add(samples.hi);
+    }
+    if (span.hi != INT_MIN && span.hi < kOutOfFold)
+      accumulator.AddHits(static_cast<int>(c), span.lo, span.hi);
+    samples = ColumnRows{};
+  }
+  bool InGrid(int row) const { return static_cast<unsigned>(row) < m_numRows; }
 
   // The rows of a column's samples: none while hi is INT_MIN.
   struct ColumnRows {
