@@ -22,6 +22,8 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_value.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/records/IProgressMonitor.h"
 #include "mfc/core/CPoint.h"
@@ -346,12 +348,17 @@ TEST_F(SharedManagerTest, NotesAreNamedUniquelyAndAnOutsidePointIsRefused) {
   EXPECT_EQ(m_shared->GetPlotDataSource(a)->GetName().Left(4), AString(L"Note"));
 
   diag::AssertSink::Reset();
+  GetRecordingMessageManager().Clear();
   Run([&](VelmarCommand& cmd) {
     long unused = 0;
     const CPoint outside(10000, 0);
     EXPECT_TRUE(m_shared->GetNotesMgrForEdit().OnCreateNewNote(unused, L"x", cmd, &outside));
   });
-  ASSERT_EQ(diag::AssertSink::Count(), 1u) << diag::AssertSink::Reports().front().expression;
+  // The place is refused with the number and the layout space's range, and no check fires.
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45199});
+  EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+            (std::vector<AString>{L"10000", L"0", L"9999"}));
   auto* made = dynamic_cast<NoteDataSource*>(m_shared->GetSourceList().back());
   ASSERT_NE(made, nullptr);
   int x = -1, y = -1;

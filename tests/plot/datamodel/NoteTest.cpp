@@ -37,9 +37,8 @@ TEST_F(NoteTest, DefaultPositionMustLieInTheLogicalExtent) {
     int x = 1, y = 1;
     EXPECT_EQ(note.GetDefaultPosition(x, y), c.ok);
   }
-  EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"Cannot have negative logical qty's for default\")"));
-  EXPECT_TRUE(diag::AssertSink::Has(
-      "!ACHAR(\"Cannot have default logical pos greater than extent for default\")"));
+  // A place out of layout space is refused by answer (the caller says why), not by a check.
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(NoteTest, BlockKeysInOrderAndRoundTrip) {
