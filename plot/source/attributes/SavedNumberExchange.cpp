@@ -26,8 +26,7 @@ AString SavedText(const io::CBlock_value& saved) {
 }
 
 io::ReadError Repair(const AString& key, const io::CBlock_value& saved, const AString& taken) {
-  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
-                         {key, SavedText(saved), taken}, nullptr);
+  PostSavedValueRepaired(key, saved, taken);
   return io::kReadNotTaken;
 }
 
@@ -48,6 +47,12 @@ io::ReadError ExchangeWhole(io::CBlock& block, bool reading, const AString& key,
 }
 
 }  // namespace
+
+void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
+                            const AString& taken) {
+  PlotUtils::PostMessage(1, AttributeMessages::kSavedValueRepaired, -1,
+                         {key, SavedText(saved), taken}, nullptr);
+}
 
 io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key, int& value,
                                     SavedRange<int> range) {

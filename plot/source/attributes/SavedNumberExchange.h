@@ -11,7 +11,8 @@
 
 namespace io {
 class CBlock;
-}
+class CBlock_value;
+}  // namespace io
 class SettingRange;
 
 template <class T>
@@ -32,3 +33,7 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
 // property row, verb and options sheet take.
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              int& value, const SettingRange& range);
+// Says that the value saved under `key` was not taken and `taken` stands for it (message
+// 45181); for readers that judge a value against others read after it.
+PLOT_API void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
+                                     const AString& taken);
