@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cwctype>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "attributes/SavedNumberExchange.h"
@@ -67,20 +69,28 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     const auto it = owners.find(id);
     return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
   };
-  // The classes that the other stock sources of the name's kind own; empty when the kind has
-  // no other member with settings.
+  // The classes that every other stock source of the name's kind owns; empty when the kind
+  // has no other member with settings.
   auto kindTypes = [&](const AString& name) {
-    std::set<VelmarTypeInfo> types;
+    std::optional<std::set<VelmarTypeInfo>> common;
     for (const auto& [other, otherID] : m_stockNameIDMap) {
       if (other == name || StockKind(other) != StockKind(name) || sourceIDs.count(otherID))
         continue;
       const std::set<VelmarTypeInfo> own = typesOf(otherID);
-      types.insert(own.begin(), own.end());
+      if (own.empty()) continue;
+      if (!common) {
+        common = own;
+        continue;
+      }
+      std::set<VelmarTypeInfo> both;
+      std::set_intersection(common->begin(), common->end(), own.begin(), own.end(),
+                            std::inserter(both, both.end()));
+      common = std::move(both);
     }
-    return types;
+    return common.value_or(std::set<VelmarTypeInfo>());
   };
   auto ofKind = [&](const std::set<VelmarTypeInfo>& types, const std::set<VelmarTypeInfo>& kind) {
-    return std::includes(kind.begin(), kind.end(), types.begin(), types.end());
+    return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
   };
 
   // The header's id is its source's, made before anything is read.
@@ -121,7 +131,7 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   }
 
   // Settings that no source claims are what a damaged stock id meant: the ones of its kind,
-  // or, for a kind of one member, the ones of a class no claimed source owns.
+  // or, for a kind of one member, the ones with a class no claimed source owns.
   std::set<VelmarTypeInfo> claimedTypes;
   for (const auto& [id, types] : owners)
     if (claimed.count(id) || sourceIDs.count(id)) claimedTypes.insert(types.begin(), types.end());
@@ -132,11 +142,11 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     std::vector<long> found;
     const std::set<VelmarTypeInfo> kind = kindTypes(name);
     for (const auto& [id, types] : unclaimed) {
-      const bool fits =
-          !kind.empty() ? !types.empty() && ofKind(types, kind)
-                        : std::none_of(types.begin(), types.end(), [&](const VelmarTypeInfo& t) {
-                            return claimedTypes.count(t) > 0;
-                          });
+      const bool fits = !kind.empty()
+                            ? ofKind(types, kind)
+                            : std::any_of(types.begin(), types.end(), [&](const VelmarTypeInfo& t) {
+                                return claimedTypes.count(t) == 0;
+                              });
       if (fits) found.push_back(id);
     }
     return found;
