@@ -31,6 +31,8 @@ void VelmarIDServer::ReserveID(long id) {
   m_highWater = std::max(m_highWater, m_nextID);
 }
 
+void VelmarIDServer::SetNextID(long next) { m_nextID = std::max(next, m_highWater); }
+
 void VelmarIDServer::WriteNextUniqueID(io::CBlock& block) const {
   block.AddValue(kNextIDKey, io::CBlock_value(m_nextID));
 }

@@ -21,6 +21,10 @@ class VelmarIDServer : public IIDServer {
   // An id that came from elsewhere (a file): it is never handed out from now on.
   void ReserveID(long id);
 
+  // The id to hand out next, where a reader found the saved one unusable; never one already
+  // handed out.
+  void SetNextID(long next);
+
   void WriteNextUniqueID(io::CBlock& block) const;
   // Reads the saved next id: 0 when taken; 2 when the block has none; 1 when the saved value is
   // unusable (not an integer, or below the first id). The next id never goes back below one

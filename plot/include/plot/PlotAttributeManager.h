@@ -8,11 +8,13 @@
 // Attributes handed out belong to their store (or class); callers never delete them.
 #include <map>
 #include <memory>
+#include <set>
 #include <typeinfo>
 #include <vector>
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeStore.h"
@@ -168,12 +170,19 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   PlotAttributeStore* GetViewAttribStore(long viewID, bool create);
   PlotAttributeStore* FindViewAttribStore(long viewID) const;
   void DeleteViewAttribStore(long viewID);
+  // Sets the stores of view ids from this one on aside, as read under ids never handed out.
+  void SetAsideViewStoresFrom(long firstUnusedID);
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 
   // Per-view stores, then the explicit store; the document defaults are not touched.
   void CloneAttribsForID(long sourceID, long targetID);
   void ClearAllAttribsForID(long id);
+  // The owner ids of the explicit document store, with the classes of their attributes.
+  void GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
+  // Every id the manager holds: the document store's owners, the views' owners and, when
+  // asked, the views.
+  void GetAllIDs(std::set<long>& ids, bool withViewIDs) const;
 
   int PasteAttribs(IVelmarCommand* command, const io::CBlock& block);
   int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);
@@ -216,5 +225,12 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
 
   std::unique_ptr<PlotAttributeStore> m_pDocStore;
   std::unique_ptr<PlotAttributeStore> m_pDocDefaultStore;
-  std::map<long, std::unique_ptr<PlotAttributeStore>> m_viewStores;
+  // A store read under a view id that cannot stand is handed, on the first lookup of a view
+  // without one, to that view: lookups may move it, hence mutable.
+  struct StrayViewStore {
+    io::CBlock_value saved;
+    std::unique_ptr<PlotAttributeStore> store;
+  };
+  mutable std::map<long, std::unique_ptr<PlotAttributeStore>> m_viewStores;
+  mutable std::vector<StrayViewStore> m_strayViewStores;
 };

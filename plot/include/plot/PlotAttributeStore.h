@@ -7,7 +7,9 @@
 // Saved form: "PlotAttributeStoreMap" > one "MainMapItem" per class (in the order of the
 // saved-type registry's rows) > one "SubMapItem" per id (ascending) holding "DataSourceID"
 // and the attribute's own block.
+#include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/CStreamio_block_object.h"
+#include "kxcore/records/VelmarTypeInfo.h"
 #include "plot/IPlotAttribute.h"
 #include "plot/PlotApi.h"
 
@@ -62,6 +65,8 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // Re-keys every attribute by the paste context's id map; of two that meet on one new id the
   // one of the lower old id stays.
   void UpdateReferredIDs(const IPlotTracePasteContext* context);
+  // Adds each owner id the store holds, with the classes of its attributes.
+  void GetOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
   // Writes the attributes of the ids (a "PlotAttributeStoreMap" appended to the block).
   int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);
   // Merges a "PlotAttributeStoreMap" of the block into the store; attributes already stored

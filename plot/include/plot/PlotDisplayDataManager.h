@@ -5,14 +5,17 @@
 // trace characteristics and, for some owners, the enum display schemes. It is also the plot's
 // unique-name server. One manager may serve several documents; each document registers itself
 // once its display-type manager exists and deregisters when it is destroyed.
+#include <climits>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/names/VelmarNameServer.h"
 #include "kxcore/records/YAxis.h"
@@ -70,6 +73,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
                                         public VelmarNameServer,
                                         public io::CStreamio_block_object {
  public:
+  // Ids are saved as 64-bit numbers but live in an int wherever the host passes them on.
+  static constexpr long kLastID = INT_MAX;
+  // A saved next id leaves room for the ids a plot hands out after loading, all within an int.
+  static constexpr long kLastSavedNextID = kLastID - (1L << 20);
+
   // The owner and the host's plot defaults may be null.
   PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults);
   // Unlinks every source from the managed documents and deletes what the manager owns,
@@ -358,7 +366,17 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids);
   bool IsOwnerDigitalPlot() const;
 
-  io::ReadError DoDataExchangeStockNameIDMap(io::CBlock& block, bool reading);
+  // Reading keeps the stock ids that cannot stand out of the map, with the values read.
+  io::ReadError DoDataExchangeStockNameIDMap(io::CBlock& block, bool reading,
+                                             std::map<AString, io::CBlock_value>& notTaken);
+  // Once everything is read: stock ids that cannot stand (out of range, at or above the saved
+  // next id, of another source or name, of another kind) take the one unclaimed id of their
+  // kind or a new one; the next id lies above every id in use. Both say so (45181).
+  void RepairStockIDs(std::map<AString, io::CBlock_value> notTaken, long savedNextID);
+  void RepairNextID(const std::optional<io::CBlock_value>& saved);
+  std::set<long> GetIDsOfReadSources() const;
+  // Without the ids judged against the saved next id: the stock ids and the views'.
+  long GetHighestIDInUse(bool withJudgedIDs) const;
   io::ReadError DoDataExchangeIDMap(io::CBlock& block, bool reading);
   static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block);
   static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
@@ -385,6 +403,12 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   long m_xAxisStackID;
   std::map<int, std::map<long, long>> m_plotTypeIDIDMap;
   std::map<int, std::map<long, std::map<long, long>>> m_transformationSrcDwgIDMap;
+  // Drawing maps read under a plot type that cannot stand, with the value read.
+  struct StrayDrawingIDMap {
+    io::CBlock_value saved;
+    std::map<long, std::map<long, long>> map;
+  };
+  std::vector<StrayDrawingIDMap> m_strayDrawingIDMaps;
   std::list<IPlotDataSource*> m_sourceList;
   std::map<SCurveID, long> m_curveSourceIDMap;
   std::multimap<SCurveID, long> m_accumulatedCurveMap;

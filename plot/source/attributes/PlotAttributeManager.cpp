@@ -6,6 +6,7 @@
 #include "attributes/PlotUserAttributeManager.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 
@@ -51,7 +52,22 @@ PlotAttributeStore* PlotAttributeManager::GetViewAttribStore(long viewID, bool c
 
 PlotAttributeStore* PlotAttributeManager::FindViewAttribStore(long viewID) const {
   auto it = m_viewStores.find(viewID);
-  return it == m_viewStores.end() ? nullptr : it->second.get();
+  if (it != m_viewStores.end()) return it->second.get();
+  if (viewID < id::initialID || viewID > INT_MAX || m_strayViewStores.empty()) return nullptr;
+  // The first view without settings of its own is the one a store of a damaged view id meant.
+  StrayViewStore& stray = m_strayViewStores.front();
+  PostSavedValueRepaired(L"ItemID", stray.saved, AString::Format(L"%ld", viewID));
+  PlotAttributeStore* adopted = (m_viewStores[viewID] = std::move(stray.store)).get();
+  m_strayViewStores.erase(m_strayViewStores.begin());
+  return adopted;
+}
+
+void PlotAttributeManager::SetAsideViewStoresFrom(long firstUnusedID) {
+  for (auto it = m_viewStores.lower_bound(firstUnusedID); it != m_viewStores.end();) {
+    m_strayViewStores.push_back(
+        {.saved = io::CBlock_value(it->first), .store = std::move(it->second)});
+    it = m_viewStores.erase(it);
+  }
 }
 
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {
@@ -75,6 +91,20 @@ void PlotAttributeManager::CloneAttribsForID(long sourceID, long targetID) {
   if (sourceID == targetID) return;
   for (auto& [viewID, store] : m_viewStores) store->CloneAttribsForID(sourceID, targetID);
   m_pDocStore->CloneAttribsForID(sourceID, targetID);
+}
+
+void PlotAttributeManager::GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const {
+  m_pDocStore->GetOwners(owners);
+}
+
+void PlotAttributeManager::GetAllIDs(std::set<long>& ids, bool withViewIDs) const {
+  std::map<long, std::set<VelmarTypeInfo>> owners;
+  m_pDocStore->GetOwners(owners);
+  for (const auto& [viewID, store] : m_viewStores) {
+    if (withViewIDs) ids.insert(viewID);
+    store->GetOwners(owners);
+  }
+  for (const auto& [id, types] : owners) ids.insert(id);
 }
 
 void PlotAttributeManager::ClearAllAttribsForID(long id) {
@@ -139,6 +169,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
     block.ResetFound(true);
   }
 
+  m_strayViewStores.clear();
   io::CBlockPtr viewsBlock(L"PerViewPlotAttributeStoreMap");
   block >> viewsBlock;
   if (!block.Found()) {
@@ -152,13 +183,19 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
       continue;
     }
     io::CBlock item(*itemBlock);
-    long viewID = id::invalidID;
-    // A store of no view id would be carried beside the view's own: it is left out, and said.
-    err += DoDataExchangeInRange(item, true, L"ItemID", viewID, {.min = 0, .max = LONG_MAX});
-    if (viewID == id::invalidID) continue;
     std::unique_ptr<PlotAttributeStore> store(PlotAttributeStore::CreateFromBlock(item, err));
     if (store == nullptr) continue;
-    DeleteViewAttribStore(viewID);
+    // A store of no view id, or of one another store has, waits for the view it meant.
+    const io::CBlock_named_value* saved = item.FindValue(L"ItemID");
+    long viewID = id::invalidID;
+    if (!saved || !saved->GetValue(viewID) || viewID < id::initialID || viewID > INT_MAX ||
+        m_viewStores.contains(viewID)) {
+      m_strayViewStores.push_back(
+          {.saved = saved ? saved->GetBlockValue() : io::CBlock_value(AString(L"?")),
+           .store = std::move(store)});
+      err += io::kReadNotTaken;
+      continue;
+    }
     m_viewStores[viewID] = std::move(store);
   }
   return err;

@@ -1,7 +1,10 @@
 #include "plot/PlotAttributeServer.h"
 
+#include <climits>
 #include <memory>
 
+#include "datamodel/SavedNumberExchange.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CurveCartesianAttribute.h"
@@ -56,6 +59,8 @@ AString PlotAttributeServer::GetItemName() const { return AString(L"PlotAttribut
 io::ReadError PlotAttributeServer::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += io::DoDataExchange(block, reading, L"IsViewAttribServer", m_bIsViewAttribServer);
-  err += io::DoDataExchange(block, reading, L"ViewID", m_viewID);
+  // No view, or a view's id (an int wherever the host passes it on).
+  err += DoDataExchangeInRange(block, reading, L"ViewID", m_viewID,
+                               {.min = id::invalidID, .max = INT_MAX});
   return err;
 }

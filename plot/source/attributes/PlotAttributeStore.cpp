@@ -175,6 +175,13 @@ void PlotAttributeStore::UpdateReferredIDs(const IPlotTracePasteContext* context
   }
 }
 
+void PlotAttributeStore::GetOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const {
+  if (!m_pMap) return;
+  for (const auto& [type, inner] : m_pMap->classes) {
+    for (const auto& [id, attrib] : inner) owners[id].insert(type);
+  }
+}
+
 int PlotAttributeStore::WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids) {
   std::map<VelmarTypeInfo, std::map<long, IPlotAttribute*>> collected;  // not owning
   if (m_pMap) {

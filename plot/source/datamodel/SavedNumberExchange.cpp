@@ -21,10 +21,15 @@ AString SavedValueText(const io::CBlock_value& saved) {
   return AString(L"?");
 }
 
+void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
+                            const AString& taken) {
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedValueText(saved), taken}, nullptr);
+}
+
 namespace {
 
 io::ReadError Repair(const AString& key, const io::CBlock_value& saved, const AString& taken) {
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedValueText(saved), taken}, nullptr);
+  PostSavedValueRepaired(key, saved, taken);
   return io::kReadNotTaken;
 }
 

@@ -23,6 +23,10 @@ inline constexpr int kSavedValueRepaired = 45181;
 
 // A saved value as message 45181 shows it: integers in full, reals as the block writes them.
 PLOT_API AString SavedValueText(const io::CBlock_value& saved);
+// Says that the value saved under `key` was not taken and `taken` stands for it (message
+// 45181); for readers that judge a value against others read after it.
+PLOT_API void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
+                                     const AString& taken);
 
 template <class T>
 struct SavedRange {

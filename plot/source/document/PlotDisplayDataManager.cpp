@@ -44,6 +44,33 @@
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/TraceCharacteristicsCmdTarget.h"
 
+namespace {
+
+// Whether a saved number is one of the plot types drawings are kept for.
+bool IsPlotTypeKey(long saved) {
+  switch (saved) {
+    case kPTCartesianPlot:
+    case kPTPolarPlot:
+    case kPTRadiationPatternPlot:
+    case kPTSmithChartPlot:
+    case kEyeDiagramPlot:
+    case kPTConstellationPlot:
+    case kPTCartesianContourPlot:
+    case kPTSmithContourPlot:
+    case kPTBodePlot:
+    case kPTStackedPlot:
+    case kPTNyquistPlot:
+    case kPTDigitalPlot:
+    case kPTDataTable:
+    case kPTPMFEyeDiagramPlot:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(std::make_unique<PlotAttributeManager>()),
       m_pIDServer(std::make_unique<VelmarIDServer>(id::initialID)),
@@ -364,6 +391,14 @@ long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
 long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                                                    long transformationKey) {
   auto ptIter = m_transformationSrcDwgIDMap.find(plotType);
+  if (ptIter == m_transformationSrcDwgIDMap.end() && !m_strayDrawingIDMaps.empty()) {
+    // A map saved under a damaged plot type is the one this plot type meant.
+    StrayDrawingIDMap& stray = m_strayDrawingIDMaps.front();
+    PostSavedValueRepaired(L"ID", stray.saved, AString::Format(L"%d", static_cast<int>(plotType)));
+    m_transformationSrcDwgIDMap[plotType] = std::move(stray.map);
+    m_strayDrawingIDMaps.erase(m_strayDrawingIDMaps.begin());
+    ptIter = m_transformationSrcDwgIDMap.find(plotType);
+  }
   if (ptIter == m_transformationSrcDwgIDMap.end()) {
     m_transformationSrcDwgIDMap[plotType];
     ptIter = m_transformationSrcDwgIDMap.find(plotType);
@@ -531,12 +566,18 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
   if (!reading && readMethod == 1) GarbageCollect();
   return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& b) {
     io::CReadError result;
-    if (reading)
+    // The saved next id and stock ids are judged once every id is read.
+    std::optional<io::CBlock_value> savedNextID;
+    std::map<AString, io::CBlock_value> stockIDsNotTaken;
+    if (reading) {
+      if (const io::CBlock_named_value* item = b.FindValue(VelmarIDServer::kNextIDKey))
+        savedNextID = item->GetBlockValue();
       result += m_pIDServer->ResetNextUniqueID(b);
-    else
+    } else {
       m_pIDServer->WriteNextUniqueID(b);
+    }
     result += m_pHeaderDs->DoDataExchange(b, reading);
-    result += DoDataExchangeStockNameIDMap(b, reading);
+    result += DoDataExchangeStockNameIDMap(b, reading, stockIDsNotTaken);
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
     // A damaged next id must not hand out the id of a source read.
     if (reading)
@@ -562,6 +603,13 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
+      // A stock id at or above the saved next id names nothing, when that next id is sound.
+      long next = LONG_MAX;
+      if (!savedNextID || !savedNextID->GetValue(next) || next <= GetHighestIDInUse(false))
+        next = LONG_MAX;
+      RepairStockIDs(std::move(stockIDsNotTaken), next);
+      if (next != LONG_MAX) m_pAttrManager->SetAsideViewStoresFrom(next);
+      RepairNextID(savedNextID);
       m_explicitSourceIDs.clear();
       for (const IPlotDataSource* source : m_sourceList)
         m_explicitSourceIDs.push_back(source->GetID());
@@ -570,8 +618,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
   });
 }
 
-io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& block,
-                                                                   bool reading) {
+io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(
+    io::CBlock& block, bool reading, std::map<AString, io::CBlock_value>& notTaken) {
   io::CBlockFuncPtr func(L"StockNameIDMap");
   if (!reading) {
     for (const auto& [name, stockID] : m_stockNameIDMap)
@@ -584,21 +632,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeStockNameIDMap(io::CBlock& b
   io::CReadError result;
   m_stockNameIDMap.clear();
   for (const auto& item : *func) {
-    long stockID = id::invalidID;
     const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.get());
     if (!value) {
       result += io::kReadNotTaken;
       continue;
     }
-    // A negative id or one that is no integer names no source: the stock source gets a new id
-    // when it is made.
-    const bool whole = value->GetBlockValue().GetValue(stockID);
-    if (!whole || stockID < 0) {
-      PlotUtils::PostMessage(
-          1, kSavedValueRepaired, -1,
-          {value->GetName(), whole ? AString::Format(L"%ld", stockID) : AString(L"?"),
-           AString(L"-")},
-          nullptr);
+    long stockID = id::invalidID;
+    if (!value->GetBlockValue().GetValue(stockID)) {
+      notTaken.emplace(value->GetName(), value->GetBlockValue());
       result += io::kReadNotTaken;
       continue;
     }
@@ -653,6 +694,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
     return io::kReadOK;
   }
   m_transformationSrcDwgIDMap.clear();
+  m_strayDrawingIDMaps.clear();
   block >> all;
   if (!block.Found()) {
     block.ResetFound(true);
@@ -664,8 +706,12 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
     if (ptBlock->GetName() != AString(L"PT")) continue;
     io::CBlock pt = *ptBlock;
     long plotType = 0;
-    io::DoDataExchange(pt, true, L"ID", plotType);
-    auto& trMap = m_transformationSrcDwgIDMap[static_cast<int>(plotType)];
+    const io::CBlock_named_value* savedType = pt.FindValue(L"ID");
+    const bool known = savedType && savedType->GetValue(plotType) && IsPlotTypeKey(plotType) &&
+                       !m_transformationSrcDwgIDMap.contains(static_cast<int>(plotType));
+    // A map under a damaged plot type waits for the plot type that asks for drawings first.
+    std::map<long, std::map<long, long>> strayMap;
+    auto& trMap = known ? m_transformationSrcDwgIDMap[static_cast<int>(plotType)] : strayMap;
     trMap.clear();
     for (const auto& entry : pt) {
       if (entry->GetKind() != io::CBlock_item::kFunctionItem ||
@@ -685,6 +731,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
         srcMap[srcID] = dwgID;
       }
     }
+    if (!known)
+      m_strayDrawingIDMaps.push_back(
+          {.saved = savedType ? savedType->GetBlockValue() : io::CBlock_value(AString(L"?")),
+           .map = std::move(strayMap)});
   }
   return io::kReadOK;
 }

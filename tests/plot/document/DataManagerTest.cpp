@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -19,12 +21,15 @@
 #include "fakes/FakePlotOwner.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/names/IIDServer.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/EnumDisplaySchemeManager.h"
@@ -168,7 +173,7 @@ TEST_F(DataManagerTest, SavedModelReadsBackWhole) {
   EXPECT_EQ(mgr.GetXAxisStackID(), stack);
   const long sv = mgr.GetSubViewID(static_cast<PlotType>(21), 3);
   EXPECT_EQ(mgr.GetSubViewID(static_cast<PlotType>(21), 3), sv);
-  NoteDataSource probe(55);
+  NoteDataSource probe(mgr.GetIDServer().GetNewID());
   const long dwg = mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2);
   EXPECT_EQ(mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2), dwg);
   mgr.SetRecordExpandedState(40, false);
@@ -225,6 +230,182 @@ TEST_F(DataManagerTest, OlderThreeLongIdMapItemsAndIllegalIds) {
   EXPECT_EQ(back.GetTotalNumCurves(), 1);
   EXPECT_EQ(back.GetCurveDataSourceID(7, 1), 42);
   EXPECT_NE(back.GetCurveDataSourceID(8, 1), id::invalidID);
+}
+
+// --- Damaged ids of a saved manager
+
+class DamagedIDsTest : public DataManagerTest {
+ protected:
+  // A plot with two axes, a grid, a legend and a curve, each with settings of its own.
+  void SetUp() override {
+    DataManagerTest::SetUp();
+    PlotDisplayDataManager mgr(nullptr, nullptr);
+    for (const wchar_t* name : {L"AxisX", L"AxisY1", L"Grid", L"Legend"})
+      m_ids[name] = mgr.GetIDForStockSource(name);
+    m_ids[L"Curve"] = mgr.GetCurveDataSourceID(7, 1);
+    bool created = false;
+    LineAxisRenderAttribute* axis = nullptr;
+    for (const wchar_t* name : {L"AxisX", L"AxisY1"}) {
+      ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttribForEdit(created, &axis, m_ids[name]));
+      axis->SetManualTitle(name);
+    }
+    CartesianGridDescAttribute* grid = nullptr;
+    ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttribForEdit(created, &grid, m_ids[L"Grid"]));
+    grid->SetShowXMinor(false);
+    LegendRenderAttribute* legend = nullptr;
+    ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttribForEdit(created, &legend, m_ids[L"Legend"]));
+    legend->SetShowTraceName(false);
+    CurveRenderAttribute* curve = nullptr;
+    ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttribForEdit(created, &curve, m_ids[L"Curve"]));
+    // A view with a setting of its own, and the drawing of the legend in a rectangular plot.
+    m_view = mgr.GetIDServer().GetNewID();
+    auto* layout = new BasicLayoutAttribute;
+    layout->SetLayoutRect(RECT{.left = 10, .top = 20, .right = 300, .bottom = 200});
+    mgr.GetAttrManager()->SetViewAttrib(m_view, layout, m_ids[L"AxisX"]);
+    NoteDataSource legendSource(m_ids[L"Legend"]);
+    m_drawing = mgr.GetDrawingIDForSource(kPTCartesianPlot, legendSource, 0);
+    m_saved = io::CBlockText::Write(Saved(mgr));
+    m_next = mgr.GetIDServer().GetNewID();
+  }
+
+  // The saved text with every value saved under the key replaced (a real type for nan and
+  // 1e308, as a damaged file would hold them).
+  std::string Damaged(const std::string& key, const std::string& value) const {
+    const bool real = value == "nan" || value == "1e308";
+    const std::regex line("(\"" + key + "\" )(i32|i64|f64) \\S+");
+    return std::regex_replace(m_saved, line, "$1" + std::string(real ? "f64 " : "i64 ") + value);
+  }
+
+  // Reads the text into a new manager; its saved text is compared with the undamaged one.
+  std::unique_ptr<PlotDisplayDataManager> Load(const std::string& text) {
+    io::CBlock block(L"Doc");
+    EXPECT_EQ(io::CBlockText::Read(text, block), io::kReadOK);
+    auto mgr = std::make_unique<PlotDisplayDataManager>(nullptr, nullptr);
+    GetRecordingMessageManager().Clear();
+    mgr->DoDataExchange(block, true);
+    return mgr;
+  }
+
+  // The arguments of the one message 45181 posted.
+  static std::vector<AString> RepairArgs() {
+    const MessageManager& messages = GetRecordingMessageManager();
+    EXPECT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+    if (messages.GetNumMessages() != 1) return {};
+    return messages.GetPostedMessage(0).GetArgs();
+  }
+
+  std::map<AString, long> m_ids;
+  long m_view = 0;
+  long m_drawing = 0;
+  long m_next = 0;
+  std::string m_saved;
+};
+
+TEST_F(DamagedIDsTest, AStockIdThatCannotStandFindsItsOwnSettingsAgain) {
+  const std::string grid = std::to_string(m_ids[L"Grid"]);
+  const std::string curve = std::to_string(m_ids[L"Curve"]);
+  const std::string next = std::to_string(m_next);
+  struct Case {
+    const char* name;
+    std::string value;
+    const char* read;
+  };
+  // Below the first id, at or above the next id (named nothing yet), beyond an int, no
+  // integer, the id of a source of another kind, the id of a curve.
+  for (const Case& c : {Case{.name = "AxisX", .value = "0", .read = "0"},
+                        Case{.name = "AxisX", .value = "-1", .read = "-1"},
+                        Case{.name = "AxisX", .value = next, .read = next.c_str()},
+                        Case{.name = "AxisX", .value = "2147483647", .read = "2147483647"},
+                        Case{.name = "AxisY1", .value = "2147483648", .read = "2147483648"},
+                        Case{.name = "Grid", .value = "nan", .read = "nan"},
+                        Case{.name = "Legend", .value = "1e308", .read = "1e+308"},
+                        Case{.name = "AxisY1", .value = grid, .read = grid.c_str()},
+                        Case{.name = "Legend", .value = curve, .read = curve.c_str()}}) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.value);
+    const AString name = AString::FromUtf8(c.name);
+    auto mgr = Load(Damaged(c.name, c.value));
+    EXPECT_EQ(RepairArgs(), (std::vector<AString>{name, AString::FromUtf8(c.read),
+                                                  AString::Format(L"%ld", m_ids[name])}));
+    EXPECT_EQ(mgr->GetIDForStockSource(name), m_ids[name]);
+    EXPECT_EQ(io::CBlockText::Write(Saved(*mgr)), m_saved);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(DamagedIDsTest, AStockIdInRangeOfItsOwnKindIsKept) {
+  // Nothing of the legend's settings lies unclaimed: a saved legend without settings is whole.
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  const long legend = mgr.GetIDForStockSource(L"Legend");
+  mgr.GetIDForStockSource(L"Grid");
+  const std::string saved = io::CBlockText::Write(Saved(mgr));
+  auto back = Load(saved);
+  EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+  EXPECT_EQ(back->GetIDForStockSource(L"Legend"), legend);
+  EXPECT_EQ(io::CBlockText::Write(Saved(*back)), saved);
+}
+
+TEST_F(DamagedIDsTest, ADamagedNextIdIsRepairedToTheNextFreeOne) {
+  const long highest = m_next - 1;
+  ASSERT_EQ(highest, m_drawing);
+  const std::string next = std::to_string(m_next);
+  for (const std::string& value :
+       {std::string("-1"), std::string("0"), std::to_string(highest), std::string("2147483647"),
+        std::to_string(PlotDisplayDataManager::kLastSavedNextID + 1), std::string("2147483648"),
+        std::string("nan"), std::string("1e308")}) {
+    SCOPED_TRACE(value);
+    auto mgr = Load(Damaged("NextUniqueID", value));
+    const std::vector<AString> args = RepairArgs();
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[0], AString(L"NextUniqueID"));
+    EXPECT_EQ(args[2], AString::FromUtf8(next));
+    EXPECT_EQ(mgr->GetIDServer().GetNewID(), m_next);
+  }
+  // The next id above every id in use, up to the last one that leaves room, is the file's.
+  for (const long kept : {m_next, PlotDisplayDataManager::kLastSavedNextID}) {
+    auto mgr = Load(Damaged("NextUniqueID", std::to_string(kept)));
+    EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u) << kept;
+    EXPECT_EQ(mgr->GetIDServer().GetNewID(), kept);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(DamagedIDsTest, SettingsOfADamagedViewOrPlotTypeGoToTheFirstOneAskingForThem) {
+  const std::string next = std::to_string(m_next);
+  for (const char* value : {"-1", "0", next.c_str(), "2147483648", "nan"}) {
+    SCOPED_TRACE(value);
+    auto view = Load(Damaged("ItemID", value));
+    EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+    const BasicLayoutAttribute* layout = nullptr;
+    bool fromView = false;
+    ASSERT_TRUE(view->GetAttrManager()->GetViewAttrib(m_view, &layout, m_ids[L"AxisX"], fromView));
+    EXPECT_TRUE(fromView);
+    EXPECT_EQ(RepairArgs()[2], AString::Format(L"%ld", m_view));
+    EXPECT_EQ(io::CBlockText::Write(Saved(*view)), m_saved);
+
+    auto plotType = Load(Damaged("ID", value));
+    NoteDataSource legendSource(m_ids[L"Legend"]);
+    EXPECT_EQ(plotType->GetDrawingIDForSource(kPTCartesianPlot, legendSource, 0), m_drawing);
+    EXPECT_EQ(RepairArgs()[2], AString(L"1"));
+    EXPECT_EQ(io::CBlockText::Write(Saved(*plotType)), m_saved);
+  }
+  // A view id in range below the next id is the view's, and a plot type is kept as saved.
+  auto whole = Load(m_saved);
+  EXPECT_NE(whole->GetAttrManager()->FindViewAttribStore(m_view), nullptr);
+  EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+TEST_F(DamagedIDsTest, TheDocumentServersViewIdIsNoneOrAnIntId) {
+  for (const auto& [value, repaired] :
+       std::vector<std::pair<std::string, bool>>{{"-1", false},
+                                                 {"2147483647", false},
+                                                 {"-2", true},
+                                                 {"2147483648", true},
+                                                 {"nan", true},
+                                                 {"1e308", true}}) {
+    Load(Damaged("ViewID", value));
+    EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), repaired ? 1u : 0u) << value;
+  }
 }
 
 TEST_F(DataManagerTest, ListedSourcesAreFoundNamedAndOwned) {

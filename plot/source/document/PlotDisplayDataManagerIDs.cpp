@@ -1,0 +1,201 @@
+#include "plot/PlotDisplayDataManager.h"
+
+// The ids of a saved plot judged against each other once everything is read: a stock id that
+// cannot stand is found again among the settings nobody claims, and the next id to hand out
+// lies above every id read.
+#include <algorithm>
+#include <climits>
+#include <cwctype>
+#include <iterator>
+#include <optional>
+#include <set>
+
+#include "datamodel/PlotHeaderDataSource.h"
+#include "datamodel/PlotItemNames.h"
+#include "datamodel/SavedNumberExchange.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock_value.h"
+#include "kxcore/names/VelmarIDServer.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/PlotAttributeManager.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
+
+namespace {
+
+using Owners = std::map<long, std::set<VelmarTypeInfo>>;
+
+bool InIDRange(long id) { return id >= id::initialID && id <= PlotDisplayDataManager::kLastID; }
+
+// Stock names of one kind own attributes of the same classes: "AxisX", "BodeMag_AxisY2" and
+// "Stack6_AxisY1" are all axes, "Stack24_Grid" is a grid.
+std::wstring StockKind(const AString& name) {
+  std::wstring kind = name.str();
+  if (const auto prefix = kind.rfind(L'_'); prefix != std::wstring::npos) kind.erase(0, prefix + 1);
+  while (!kind.empty() && std::iswdigit(kind.back())) kind.pop_back();
+  if (kind.starts_with(L"Axis")) kind = L"Axis";
+  return kind;
+}
+
+AString IDText(long id) {
+  return id == id::invalidID ? AString(L"-") : AString::Format(L"%ld", id);
+}
+
+}  // namespace
+
+std::set<long> PlotDisplayDataManager::GetIDsOfReadSources() const {
+  std::set<long> ids;
+  for (const auto& [key, id] : m_curveSourceIDMap) ids.insert(id);
+  for (const auto& [key, id] : m_accumulatedCurveMap) ids.insert(id);
+  for (const IPlotDataSource* source : m_sourceList) ids.insert(source->GetID());
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  ids.insert(traceCharIDs.begin(), traceCharIDs.end());
+  return ids;
+}
+
+void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> notTaken,
+                                            long savedNextID) {
+  const std::set<long> sourceIDs = GetIDsOfReadSources();
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  // Sources with drawings of their own are named by the drawing map even without settings.
+  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
+    for (const auto& [trKey, srcMap] : trMap)
+      for (const auto& [srcID, dwgID] : srcMap) owners[srcID];
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
+    for (const auto& [trKey, srcMap] : stray.map)
+      for (const auto& [srcID, dwgID] : srcMap) owners[srcID];
+  auto typesOf = [&](long id) {
+    const auto it = owners.find(id);
+    return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
+  };
+  // The classes that every other stock source of the name's kind owns; empty when the kind
+  // has no other member with settings.
+  auto kindTypes = [&](const AString& name) {
+    std::optional<std::set<VelmarTypeInfo>> common;
+    for (const auto& [other, otherID] : m_stockNameIDMap) {
+      if (other == name || StockKind(other) != StockKind(name) || sourceIDs.count(otherID))
+        continue;
+      const std::set<VelmarTypeInfo> own = typesOf(otherID);
+      if (own.empty()) continue;
+      if (!common) {
+        common = own;
+        continue;
+      }
+      std::set<VelmarTypeInfo> both;
+      std::set_intersection(common->begin(), common->end(), own.begin(), own.end(),
+                            std::inserter(both, both.end()));
+      common = std::move(both);
+    }
+    return common.value_or(std::set<VelmarTypeInfo>());
+  };
+  auto ofKind = [&](const std::set<VelmarTypeInfo>& types, const std::set<VelmarTypeInfo>& kind) {
+    return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
+  };
+
+  // The header's id is its source's, made before anything is read.
+  const AString headerName = GetPlotItemName(0);
+  // A stock id stands when it is in range, below the next id the plot would have handed out,
+  // of no other source and of the header's source for the header.
+  std::map<long, std::vector<AString>> namesOfID;
+  for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
+    const auto& [name, stockID] = *it;
+    const bool namesNothing = stockID >= savedNextID;
+    const bool notHeaders = name == headerName && m_pHeaderDs && stockID != m_pHeaderDs->GetID();
+    if (!InIDRange(stockID) || namesNothing || notHeaders || sourceIDs.count(stockID)) {
+      notTaken.emplace(name, io::CBlock_value(stockID));
+      it = m_stockNameIDMap.erase(it);
+      continue;
+    }
+    namesOfID[stockID].push_back(name);
+    ++it;
+  }
+  // Of names that share an id, the one of the kind the id's settings show keeps it (the first
+  // when that does not tell).
+  std::set<long> claimed;
+  for (const auto& [stockID, names] : namesOfID) {
+    claimed.insert(stockID);
+    if (names.size() < 2) continue;
+    const std::set<VelmarTypeInfo> own = typesOf(stockID);
+    auto fits = [&](const AString& name) {
+      const std::set<VelmarTypeInfo> kind = kindTypes(name);
+      return kind.empty() || ofKind(own, kind);
+    };
+    const auto keeper = std::find_if(names.begin(), names.end(), fits);
+    const AString kept = keeper != names.end() ? *keeper : names.front();
+    for (const AString& name : names) {
+      if (name == kept) continue;
+      notTaken.emplace(name, io::CBlock_value(stockID));
+      m_stockNameIDMap.erase(name);
+    }
+  }
+
+  // Settings that no source claims are what a damaged stock id meant: the ones of its kind,
+  // or, for a kind of one member, the ones with a class no claimed source owns.
+  std::set<VelmarTypeInfo> claimedTypes;
+  for (const auto& [id, types] : owners)
+    if (claimed.count(id) || sourceIDs.count(id)) claimedTypes.insert(types.begin(), types.end());
+  std::map<long, std::set<VelmarTypeInfo>> unclaimed;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && !claimed.count(id) && !sourceIDs.count(id)) unclaimed[id] = types;
+  auto candidatesFor = [&](const AString& name) {
+    std::vector<long> found;
+    const std::set<VelmarTypeInfo> kind = kindTypes(name);
+    for (const auto& [id, types] : unclaimed) {
+      const bool fits = !kind.empty()
+                            ? ofKind(types, kind)
+                            : std::any_of(types.begin(), types.end(), [&](const VelmarTypeInfo& t) {
+                                return claimedTypes.count(t) == 0;
+                              });
+      if (fits) found.push_back(id);
+    }
+    return found;
+  };
+
+  for (const auto& [name, saved] : notTaken) {
+    long taken = id::invalidID;
+    if (m_pHeaderDs && name == headerName) {
+      taken = m_pHeaderDs->GetID();
+    } else if (const std::vector<long> found = candidatesFor(name); found.size() == 1) {
+      taken = found.front();
+    }
+    // Otherwise the source gets a new id when it is made.
+    if (taken != id::invalidID) {
+      m_stockNameIDMap[name] = taken;
+      unclaimed.erase(taken);
+    }
+    PostSavedValueRepaired(name, saved, IDText(taken));
+  }
+}
+
+long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
+  std::set<long> ids = GetIDsOfReadSources();
+  m_pAttrManager->GetAllIDs(ids, withJudgedIDs);
+  if (withJudgedIDs)
+    for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
+  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
+    for (const auto& [trKey, srcMap] : trMap)
+      for (const auto& [srcID, dwgID] : srcMap) ids.insert({srcID, dwgID});
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
+    for (const auto& [trKey, srcMap] : stray.map)
+      for (const auto& [srcID, dwgID] : srcMap) ids.insert({srcID, dwgID});
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) ids.insert(subViewID);
+  ids.insert(m_xAxisStackID);
+  // Ids outside the range are repaired by their own readers and are not in use.
+  long highest = id::initialID - 1;
+  for (long id : ids)
+    if (InIDRange(id)) highest = std::max(highest, id);
+  return highest;
+}
+
+void PlotDisplayDataManager::RepairNextID(const std::optional<io::CBlock_value>& saved) {
+  if (!saved) return;
+  const long highest = GetHighestIDInUse(true);
+  long read = 0;
+  if (saved->GetValue(read) && read > highest && read >= id::initialID && read <= kLastSavedNextID)
+    return;
+  m_pIDServer->SetNextID(highest + 1);
+  PostSavedValueRepaired(VelmarIDServer::kNextIDKey, *saved,
+                         AString::Format(L"%ld", m_pIDServer->PeekNextID()));
+}
