@@ -20,6 +20,29 @@ void DrawSample(vgl_DrawFun& df) {
   df.Color(blue);
   df.Polygon(0, 3, tri, 0, nullptr);
   df.PolygonDC(0, 4, tri[0], box);
+  // Every other kind of call, the texts and bitmaps among the numbers, so that a list that
+  // keeps them apart plays each with its own.
+  vgl_TextStyle style;
+  style.size = 20.0f;
+  style.angle = 90.0f;
+  df.Text(tri[1], "first", style);
+  vgl_Bitmap hatch;
+  hatch.Load(vgl_Bitmap::kPatternHatch);
+  df.BitmapDefine(5, &hatch);
+  df.BitmapSelect(5);
+  const float colours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  df.PolygonColor(0, 3, tri, colours, 0, nullptr);
+  df.PolyLineDC(vgl_DrawFun::kLineLoop, 4, line[1], box);
+  df.Text(line[0], "second", vgl_TextStyle{});
+  const int viewport[4] = {0, 0, 640, 480};
+  df.SetInteger(vgl_DrawFun::kIntViewport, viewport);
+  const float width = 2.5f;
+  df.SetFloat(vgl_DrawFun::kFloatLineWidth, &width);
+  df.LineStyle(2);
+  df.LineWidth(1.5f);
+  df.Trans(0.25f);
+  df.Clear(blue);
+  df.Flush();
   df.SetMode(vgl_DrawFun::kModePolygon, 1);
 }
 
@@ -50,8 +73,17 @@ TEST(DList, ReplaysTheRecordedCallsInOrderOntoAnotherDrawFunction) {
   std::size_t k = 0;
   for (const auto& c : expected.Calls()) {
     if (c.IsQuery()) continue;
-    EXPECT_EQ(target.Calls()[k].i, c.i) << vgl_OpName(c.op);
-    EXPECT_EQ(target.Calls()[k].f, c.f) << vgl_OpName(c.op);
+    const vgl_DrawCall& played = target.Calls()[k];
+    EXPECT_EQ(played.i, c.i) << vgl_OpName(c.op);
+    EXPECT_EQ(played.f, c.f) << vgl_OpName(c.op);
+    EXPECT_EQ(played.text, c.text) << vgl_OpName(c.op);
+    EXPECT_EQ(played.style.size, c.style.size) << vgl_OpName(c.op);
+    EXPECT_EQ(played.style.angle, c.style.angle) << vgl_OpName(c.op);
+    int bitsAlike = 0;
+    for (int y = 0; y < vgl_Bitmap::kSize; ++y)
+      for (int x = 0; x < vgl_Bitmap::kSize; ++x)
+        bitsAlike += played.bitmap.IsOn(x, y) == c.bitmap.IsOn(x, y) ? 1 : 0;
+    EXPECT_EQ(bitsAlike, vgl_Bitmap::kSize * vgl_Bitmap::kSize) << vgl_OpName(c.op);
     ++k;
   }
   // The replayed settings are in force afterwards, and a second call replays again.

@@ -7,7 +7,12 @@ vgl_DList::~vgl_DList() {
   for (vgl_DrawFun* df : m_writers) df->m_pList = nullptr;
 }
 
-void vgl_DList::Erase() { m_calls.clear(); }
+void vgl_DList::Erase() {
+  m_entries.clear();
+  m_ints.clear();
+  m_floats.clear();
+  m_extras.clear();
+}
 
 void vgl_DList::SetObject(int type, vgl_DrawFun* df) {
   if (type == vgl_DrawFun::kObjectDrawFun) m_pObject = df;
@@ -23,7 +28,16 @@ void vgl_DList::Play(vgl_DrawFun& df) const {
   const int style = df.CurrentLineStyle();
   if (m_hasWidth) df.LineWidth(m_width);
   if (m_hasStyle) df.LineStyle(m_style);
-  for (const vgl_DrawCall& c : m_calls) c.Play(df);
+  static const Extra kNone;
+  const int* i = m_ints.data();
+  const float* f = m_floats.data();
+  auto extra = m_extras.begin();
+  for (const Entry& e : m_entries) {
+    const Extra& x = HasExtra(e.op) ? *extra++ : kNone;
+    vgl_PlayCall(df, e.op, i, f, x.text, x.style, x.bitmap);
+    i += e.intCount;
+    f += e.floatCount;
+  }
   if (m_hasWidth) df.LineWidth(width);
   if (m_hasStyle) df.LineStyle(style);
 }
@@ -38,7 +52,51 @@ void vgl_DList::SetLineStyle(int flag, int style) {
   m_style = style;
 }
 
-void vgl_DList::Append(vgl_DrawCall&& call) { m_calls.push_back(std::move(call)); }
+std::vector<vgl_DrawCall> vgl_DList::Calls() const {
+  std::vector<vgl_DrawCall> calls;
+  calls.reserve(m_entries.size());
+  auto i = m_ints.begin();
+  auto f = m_floats.begin();
+  auto extra = m_extras.begin();
+  for (const Entry& e : m_entries) {
+    vgl_DrawCall& c = calls.emplace_back(e.op, std::vector<int>(i, i + e.intCount),
+                                         std::vector<float>(f, f + e.floatCount));
+    i += e.intCount;
+    f += e.floatCount;
+    if (HasExtra(e.op)) {
+      c.text = extra->text;
+      c.style = extra->style;
+      c.bitmap = extra->bitmap;
+      ++extra;
+    }
+  }
+  return calls;
+}
+
+void vgl_DList::Append(const vgl_CallData& data) {
+  m_entries.push_back(
+      {.op = data.op,
+       .intCount = static_cast<std::uint32_t>(data.ints.size() + data.moreInts.size()),
+       .floatCount = static_cast<std::uint32_t>(data.floats.size() + data.moreFloats.size())});
+  m_ints.insert(m_ints.end(), data.ints.begin(), data.ints.end());
+  m_ints.insert(m_ints.end(), data.moreInts.begin(), data.moreInts.end());
+  m_floats.insert(m_floats.end(), data.floats.begin(), data.floats.end());
+  m_floats.insert(m_floats.end(), data.moreFloats.begin(), data.moreFloats.end());
+  if (HasExtra(data.op)) m_extras.push_back({});
+}
+
+void vgl_DList::Append(const vgl_DrawCall& call) {
+  Append(vgl_CallData(call.op).Ints(call.i).Floats(call.f));
+  if (HasExtra(call.op))
+    m_extras.back() = {.text = call.text, .style = call.style, .bitmap = call.bitmap};
+}
+
+void vgl_DList::Reserve(std::size_t calls) {
+  // Most recorded calls carry about one integer and three floats (a colour, a point).
+  m_entries.reserve(m_entries.size() + calls);
+  m_ints.reserve(m_ints.size() + calls);
+  m_floats.reserve(m_floats.size() + 3 * calls);
+}
 
 void vgl_DList::Attach(vgl_DrawFun* df) {
   if (!df) return;

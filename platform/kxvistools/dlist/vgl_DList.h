@@ -2,6 +2,8 @@
 // A display list: the calls made on the draw functions attached to it, replayed in recorded
 // order onto the draw function set as its object. Queries are not replayed.
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kxvistools/draw/vgl_DrawCall.h"
@@ -26,16 +28,36 @@ class vgl_DList {
   void SetLineWidth(int flag, float width);
   void SetLineStyle(int flag, int style);
 
-  const std::vector<vgl_DrawCall>& Calls() const { return m_calls; }
-  void Append(vgl_DrawCall&& call);
-  // Makes room for `calls` more calls, so that a list recorded call by call is not moved
-  // about in memory as it grows.
-  void Reserve(std::size_t calls) { m_calls.reserve(m_calls.size() + calls); }
+  // The recorded calls, each made again as an object (for looking at a list; playing it does
+  // not make them).
+  std::vector<vgl_DrawCall> Calls() const;
+  void Append(const vgl_CallData& data);
+  void Append(const vgl_DrawCall& call);
+  // Makes room for `calls` more calls of a few numbers each, so that a list recorded call by
+  // call is not moved about in memory as it grows.
+  void Reserve(std::size_t calls);
   void Attach(vgl_DrawFun* df);
   void Detach(vgl_DrawFun* df);
 
  private:
-  std::vector<vgl_DrawCall> m_calls;
+  // A large drawing records hundreds of thousands of calls (one per cell of an eye's cloud), so
+  // a call is kept as its operation and counts, its numbers in two shared arrays, and the text,
+  // style and bitmap only of the calls that have them.
+  struct Entry {
+    vgl_Op op;
+    std::uint32_t intCount;
+    std::uint32_t floatCount;
+  };
+  struct Extra {
+    std::string text;
+    vgl_TextStyle style;
+    vgl_Bitmap bitmap;
+  };
+  static bool HasExtra(vgl_Op op) { return op == vgl_Op::Text || op == vgl_Op::BitmapDefine; }
+  std::vector<Entry> m_entries;
+  std::vector<int> m_ints;
+  std::vector<float> m_floats;
+  std::vector<Extra> m_extras;
   std::vector<vgl_DrawFun*> m_writers;
   vgl_DrawFun* m_pObject = nullptr;
   bool m_hasWidth = false;

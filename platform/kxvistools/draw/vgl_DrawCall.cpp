@@ -5,8 +5,15 @@ namespace {
 using P3 = const float (*)[3];
 using I3 = const int (*)[3];
 
-P3 Pts(const std::vector<float>& f, std::size_t at = 0) {
-  return reinterpret_cast<P3>(f.data() + at);
+P3 Pts(const float* f, std::size_t at = 0) { return reinterpret_cast<P3>(f + at); }
+
+template <typename T>
+std::vector<T> Joined(std::span<const T> head, std::span<const T> tail) {
+  std::vector<T> all;
+  all.reserve(head.size() + tail.size());
+  all.insert(all.end(), head.begin(), head.end());
+  all.insert(all.end(), tail.begin(), tail.end());
+  return all;
 }
 
 }  // namespace
@@ -20,13 +27,21 @@ const char* vgl_OpName(vgl_Op op) {
   return kNames[static_cast<int>(op)];
 }
 
-void vgl_DrawCall::Play(vgl_DrawFun& df) const {
+bool vgl_IsQuery(vgl_Op op) {
+  return op == vgl_Op::GetMode || op == vgl_Op::GetInteger || op == vgl_Op::GetFloat;
+}
+
+vgl_DrawCall::vgl_DrawCall(const vgl_CallData& data)
+    : op(data.op), i(Joined(data.ints, data.moreInts)), f(Joined(data.floats, data.moreFloats)) {}
+
+void vgl_PlayCall(vgl_DrawFun& df, vgl_Op op, const int* i, const float* f, const std::string& text,
+                  const vgl_TextStyle& style, const vgl_Bitmap& bitmap) {
   switch (op) {
     case vgl_Op::Clear:
-      df.Clear(f.data());
+      df.Clear(f);
       break;
     case vgl_Op::Color:
-      df.Color(f.data());
+      df.Color(f);
       break;
     case vgl_Op::PointSize:
       df.PointSize(i[0]);
@@ -53,13 +68,13 @@ void vgl_DrawCall::Play(vgl_DrawFun& df) const {
       df.PolygonColor(i[0], i[1], Pts(f), Pts(f, 3 * static_cast<std::size_t>(i[1])), 0, nullptr);
       break;
     case vgl_Op::PolyLineDC:
-      df.PolyLineDC(i[0], i[1], f.data(), reinterpret_cast<I3>(i.data() + 2));
+      df.PolyLineDC(i[0], i[1], f, reinterpret_cast<I3>(i + 2));
       break;
     case vgl_Op::PolygonDC:
-      df.PolygonDC(i[0], i[1], f.data(), reinterpret_cast<I3>(i.data() + 2));
+      df.PolygonDC(i[0], i[1], f, reinterpret_cast<I3>(i + 2));
       break;
     case vgl_Op::Text:
-      df.Text(f.data(), text.c_str(), style);
+      df.Text(f, text.c_str(), style);
       break;
     case vgl_Op::Flush:
       df.Flush();
@@ -68,10 +83,10 @@ void vgl_DrawCall::Play(vgl_DrawFun& df) const {
       df.SetMode(i[0], i[1]);
       break;
     case vgl_Op::SetInteger:
-      df.SetInteger(i[0], i.data() + 1);
+      df.SetInteger(i[0], i + 1);
       break;
     case vgl_Op::SetFloat:
-      df.SetFloat(i[0], f.data());
+      df.SetFloat(i[0], f);
       break;
     case vgl_Op::BitmapDefine:
       df.BitmapDefine(i[0], &bitmap);

@@ -10,6 +10,7 @@
 //   SetInteger, GetInteger: i = type, values     SetFloat, GetFloat: i = type; f = values
 //   BitmapDefine: i = index; bitmap (a copy)     BitmapSelect: i = index
 // Queries (GetMode, GetInteger, GetFloat) are logged with their answers and never replayed.
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +43,41 @@ enum class vgl_Op {
 };
 
 const char* vgl_OpName(vgl_Op op);
+// Queries are logged with their answers and never replayed.
+bool vgl_IsQuery(vgl_Op op);
+
+// A call's numbers as the draw function has them, without copies: the integers and the floats
+// of the layout above, each in at most two pieces (a call's fixed head, then its points).
+struct vgl_CallData {
+  explicit vgl_CallData(vgl_Op o) : op(o) {}
+  vgl_CallData& Ints(std::span<const int> head, std::span<const int> more = {}) {
+    ints = head;
+    moreInts = more;
+    return *this;
+  }
+  vgl_CallData& Floats(std::span<const float> head, std::span<const float> more = {}) {
+    floats = head;
+    moreFloats = more;
+    return *this;
+  }
+
+  vgl_Op op;
+  std::span<const int> ints;
+  std::span<const int> moreInts;
+  std::span<const float> floats;
+  std::span<const float> moreFloats;
+};
+
+// Makes one recorded call on a draw function: the operation with its integers and floats laid
+// out as above, and the text, style and bitmap of the calls that have them.
+void vgl_PlayCall(vgl_DrawFun& df, vgl_Op op, const int* i, const float* f, const std::string& text,
+                  const vgl_TextStyle& style, const vgl_Bitmap& bitmap);
 
 struct vgl_DrawCall {
   vgl_DrawCall() = default;
   vgl_DrawCall(vgl_Op o, std::vector<int> ints, std::vector<float> floats, std::string t = {})
       : op(o), i(std::move(ints)), f(std::move(floats)), text(std::move(t)) {}
+  explicit vgl_DrawCall(const vgl_CallData& data);
 
   vgl_Op op = vgl_Op::Flush;
   std::vector<int> i;
@@ -55,9 +86,9 @@ struct vgl_DrawCall {
   vgl_TextStyle style;
   vgl_Bitmap bitmap;
 
-  bool IsQuery() const {
-    return op == vgl_Op::GetMode || op == vgl_Op::GetInteger || op == vgl_Op::GetFloat;
-  }
+  bool IsQuery() const { return vgl_IsQuery(op); }
   // Makes the same call on a draw function.
-  void Play(vgl_DrawFun& df) const;
+  void Play(vgl_DrawFun& df) const {
+    vgl_PlayCall(df, op, i.data(), f.data(), text, style, bitmap);
+  }
 };

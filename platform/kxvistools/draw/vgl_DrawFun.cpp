@@ -1,6 +1,8 @@
 #include "kxvistools/draw/vgl_DrawFun.h"
 
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,14 @@ int FloatCount(int type) {
 
 bool Points(int npts, const void* x) { return npts > 0 && x != nullptr; }
 
+// The 3 * npts numbers of a point or offset array, as a call logs them.
+std::span<const float> Coordinates(int npts, const float x[][3]) {
+  return {&x[0][0], 3 * static_cast<std::size_t>(npts)};
+}
+std::span<const int> Offsets(int npts, const int dc[][3]) {
+  return {&dc[0][0], 3 * static_cast<std::size_t>(npts)};
+}
+
 }  // namespace
 
 vgl_DrawFun::vgl_DrawFun() {
@@ -62,9 +72,16 @@ void vgl_DrawFun::OnCall(const vgl_DrawCall&) {}
 
 bool vgl_DrawFun::Logging() const { return m_pList != nullptr || WantsCalls(); }
 
+void vgl_DrawFun::Log(const vgl_CallData& data) {
+  // Only a back end that keeps its own log gets the call as an object; a display list copies
+  // the numbers as they are, so that recording a call allocates nothing of its own.
+  if (WantsCalls()) OnCall(vgl_DrawCall(data));
+  if (m_pList && !vgl_IsQuery(data.op)) m_pList->Append(data);
+}
+
 void vgl_DrawFun::Log(vgl_DrawCall&& call) {
   if (WantsCalls()) OnCall(call);
-  if (m_pList && !call.IsQuery()) m_pList->Append(std::move(call));
+  if (m_pList && !call.IsQuery()) m_pList->Append(call);
 }
 
 void vgl_DrawFun::RecordInto(vgl_DList* list) {
@@ -76,58 +93,60 @@ void vgl_DrawFun::RecordInto(vgl_DList* list) {
 
 void vgl_DrawFun::Clear(const float c[3]) {
   if (!c || !Logging()) return;
-  Log({vgl_Op::Clear, {}, {c[0], c[1], c[2]}});
+  Log(vgl_CallData(vgl_Op::Clear).Floats({c, 3}));
 }
 
 void vgl_DrawFun::Color(const float c[3]) {
   if (!c) return;
   std::memcpy(m_color, c, sizeof m_color);
-  if (Logging()) Log({vgl_Op::Color, {}, {c[0], c[1], c[2]}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::Color).Floats({c, 3}));
 }
 
 void vgl_DrawFun::PointSize(int size) {
   m_pointSize = size < 1 ? 1 : size;
-  if (Logging()) Log({vgl_Op::PointSize, {size}, {}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::PointSize).Ints({&size, 1}));
 }
 
 void vgl_DrawFun::LineStyle(int style) {
   m_lineStyle = (style < 0 || style > 8) ? 0 : style;
-  if (Logging()) Log({vgl_Op::LineStyle, {style}, {}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::LineStyle).Ints({&style, 1}));
 }
 
 void vgl_DrawFun::LineWidth(float width) {
   m_lineWidth = width > 0.0f ? width : 1.0f;
-  if (Logging()) Log({vgl_Op::LineWidth, {}, {width}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::LineWidth).Floats({&width, 1}));
 }
 
 void vgl_DrawFun::Trans(float transparency) {
   m_trans = transparency < 0.0f ? 0.0f : (transparency > 1.0f ? 1.0f : transparency);
-  if (Logging()) Log({vgl_Op::Trans, {}, {transparency}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::Trans).Floats({&transparency, 1}));
 }
 
 void vgl_DrawFun::PolyPoint(int npts, const float x[][3]) {
   if (!Points(npts, x) || !Logging()) return;
-  Log({vgl_Op::PolyPoint, {npts}, std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
+  Log(vgl_CallData(vgl_Op::PolyPoint).Ints({&npts, 1}).Floats(Coordinates(npts, x)));
 }
 
 void vgl_DrawFun::PolyLine(int type, int npts, const float x[][3]) {
   if (!Points(npts, x)) return;
   if (m_polyLineFunc) m_polyLineFunc(m_obj, type, npts, x);
-  if (Logging())
-    Log({vgl_Op::PolyLine, {type, npts}, std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
+  const int head[] = {type, npts};
+  if (Logging()) Log(vgl_CallData(vgl_Op::PolyLine).Ints(head).Floats(Coordinates(npts, x)));
 }
 
 void vgl_DrawFun::Polygon(int type, int npts, const float x[][3], int vtflag, const float[][3]) {
   if (!Points(npts, x) || !Logging()) return;
-  Log({vgl_Op::Polygon, {type, npts, vtflag}, std::vector<float>(&x[0][0], &x[0][0] + 3 * npts)});
+  const int head[] = {type, npts, vtflag};
+  Log(vgl_CallData(vgl_Op::Polygon).Ints(head).Floats(Coordinates(npts, x)));
 }
 
 void vgl_DrawFun::PolygonColor(int type, int npts, const float x[][3], const float c[][3],
                                int vtflag, const float[][3]) {
   if (!Points(npts, x) || !c || !Logging()) return;
-  std::vector<float> f(&x[0][0], &x[0][0] + 3 * npts);
-  f.insert(f.end(), &c[0][0], &c[0][0] + 3 * npts);
-  Log({vgl_Op::PolygonColor, {type, npts, vtflag}, std::move(f)});
+  const int head[] = {type, npts, vtflag};
+  Log(vgl_CallData(vgl_Op::PolygonColor)
+          .Ints(head)
+          .Floats(Coordinates(npts, x), Coordinates(npts, c)));
 }
 
 void vgl_DrawFun::PolyLineDouble(int type, int npts, const double x[][3]) {
@@ -138,16 +157,14 @@ void vgl_DrawFun::PolyLineDouble(int type, int npts, const double x[][3]) {
 
 void vgl_DrawFun::PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) {
   if (!Points(npts, dc) || !x || !Logging()) return;
-  std::vector<int> i{type, npts};
-  i.insert(i.end(), &dc[0][0], &dc[0][0] + 3 * npts);
-  Log({vgl_Op::PolyLineDC, std::move(i), {x[0], x[1], x[2]}});
+  const int head[] = {type, npts};
+  Log(vgl_CallData(vgl_Op::PolyLineDC).Ints(head, Offsets(npts, dc)).Floats({x, 3}));
 }
 
 void vgl_DrawFun::PolygonDC(int type, int npts, const float x[3], const int dc[][3]) {
   if (!Points(npts, dc) || !x || !Logging()) return;
-  std::vector<int> i{type, npts};
-  i.insert(i.end(), &dc[0][0], &dc[0][0] + 3 * npts);
-  Log({vgl_Op::PolygonDC, std::move(i), {x[0], x[1], x[2]}});
+  const int head[] = {type, npts};
+  Log(vgl_CallData(vgl_Op::PolygonDC).Ints(head, Offsets(npts, dc)).Floats({x, 3}));
 }
 
 void vgl_DrawFun::Text(const float x[3], const char* utf8, const vgl_TextStyle& style) {
@@ -158,20 +175,22 @@ void vgl_DrawFun::Text(const float x[3], const char* utf8, const vgl_TextStyle& 
 }
 
 void vgl_DrawFun::Flush() {
-  if (Logging()) Log({vgl_Op::Flush, {}, {}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::Flush));
 }
 
 int vgl_DrawFun::Mode(int mode) const { return (mode > 0 && mode < kNumModes) ? m_modes[mode] : 0; }
 
 void vgl_DrawFun::SetMode(int mode, int value) {
   if (mode > 0 && mode < kNumModes) m_modes[mode] = value;
-  if (Logging()) Log({vgl_Op::SetMode, {mode, value}, {}});
+  const int logged[] = {mode, value};
+  if (Logging()) Log(vgl_CallData(vgl_Op::SetMode).Ints(logged));
 }
 
 void vgl_DrawFun::GetMode(int mode, int* value) {
   if (!value) return;
   if (mode > 0 && mode < kNumModes) *value = m_modes[mode];
-  if (Logging()) Log({vgl_Op::GetMode, {mode, *value}, {}});
+  const int logged[] = {mode, *value};
+  if (Logging()) Log(vgl_CallData(vgl_Op::GetMode).Ints(logged));
 }
 
 void vgl_DrawFun::SetInteger(int type, const int* values) {
@@ -190,11 +209,8 @@ void vgl_DrawFun::SetInteger(int type, const int* values) {
     default:
       return;  // read-only
   }
-  if (Logging()) {
-    std::vector<int> i{type};
-    i.insert(i.end(), values, values + n);
-    Log({vgl_Op::SetInteger, std::move(i), {}});
-  }
+  if (Logging())
+    Log(vgl_CallData(vgl_Op::SetInteger).Ints({&type, 1}, {values, static_cast<std::size_t>(n)}));
 }
 
 void vgl_DrawFun::GetInteger(int type, int* values) {
@@ -219,11 +235,8 @@ void vgl_DrawFun::GetInteger(int type, int* values) {
     default:
       break;
   }
-  if (Logging()) {
-    std::vector<int> i{type};
-    i.insert(i.end(), values, values + n);
-    Log({vgl_Op::GetInteger, std::move(i), {}});
-  }
+  if (Logging())
+    Log(vgl_CallData(vgl_Op::GetInteger).Ints({&type, 1}, {values, static_cast<std::size_t>(n)}));
 }
 
 void vgl_DrawFun::SetFloat(int type, const float* values) {
@@ -248,7 +261,10 @@ void vgl_DrawFun::SetFloat(int type, const float* values) {
     default:
       return;
   }
-  if (Logging()) Log({vgl_Op::SetFloat, {type}, std::vector<float>(values, values + n)});
+  if (Logging())
+    Log(vgl_CallData(vgl_Op::SetFloat)
+            .Ints({&type, 1})
+            .Floats({values, static_cast<std::size_t>(n)}));
 }
 
 void vgl_DrawFun::GetFloat(int type, float* values) {
@@ -273,7 +289,10 @@ void vgl_DrawFun::GetFloat(int type, float* values) {
     default:
       break;
   }
-  if (Logging()) Log({vgl_Op::GetFloat, {type}, std::vector<float>(values, values + n)});
+  if (Logging())
+    Log(vgl_CallData(vgl_Op::GetFloat)
+            .Ints({&type, 1})
+            .Floats({values, static_cast<std::size_t>(n)}));
 }
 
 void vgl_DrawFun::BitmapDefine(int index, const vgl_Bitmap* bitmap) {
@@ -294,7 +313,7 @@ void vgl_DrawFun::BitmapDefine(int index, const vgl_Bitmap* bitmap) {
 
 void vgl_DrawFun::BitmapSelect(int index) {
   m_bitmapIndex = index < 0 ? 0 : index;
-  if (Logging()) Log({vgl_Op::BitmapSelect, {index}, {}});
+  if (Logging()) Log(vgl_CallData(vgl_Op::BitmapSelect).Ints({&index, 1}));
 }
 
 const vgl_Bitmap* vgl_DrawFun::SelectedBitmap() const {

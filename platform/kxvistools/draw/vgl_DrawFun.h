@@ -15,6 +15,7 @@
 
 class vgl_DList;
 struct vgl_DrawCall;
+struct vgl_CallData;
 
 // The polyline handler of function 18: (object, line kind, vertex count, vertices).
 using vgl_PolyLineFunc = void (*)(void* obj, int type, int npts, const float x[][3]);
@@ -167,6 +168,8 @@ class vgl_DrawFun {
   vgl_DList* m_pList = nullptr;
   friend class vgl_DList;
   bool Logging() const;
+  void Log(const vgl_CallData& data);
+  // The calls with a text, a style or a bitmap.
   void Log(vgl_DrawCall&& call);
 };
 
