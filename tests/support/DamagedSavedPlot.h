@@ -20,8 +20,7 @@ extern const char* const kDamageValues[6];
 // The text of a seed plot of fuzz/seeds/plots; empty when it cannot be read.
 std::string SeedPlot(const std::string& file);
 
-std::vector<std::string> Lines(const std::string& text);
-// The number of lines of the text, as Lines(text).size() gives it.
+// The number of lines of the text, as std::getline reads them.
 std::size_t LineCount(const std::string& text);
 
 // The text with every number under one of the keys set to the value. A value its item cannot
