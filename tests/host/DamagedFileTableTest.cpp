@@ -44,14 +44,14 @@ bool LaidOutAnew(const std::string& key) {
 }
 
 // Ids whose damage still loses or changes what they name: every attribute store's owner id at
-// once, a view camera's sub-view id, the source ids of markers and notes, and the stock ids of
-// the contour levels, the eye's mask, histogram and composite, the data table and the digital grid.
+// once, a view camera's sub-view id, and the stock ids of the contour levels, the eye's mask,
+// histogram and composite, the data table and the digital grid.
 // They still load, paint with no check and are listed here so that the table guards every other
 // key; the saved file's size and the message are not asked of them yet.
 bool NotYetRepairedWhole(const std::string& key) {
-  static const std::set<std::string> kKeys = {
-      "DataSourceID", "svid",         "SourceID",        "MarkerID",  "NumDivision",
-      "EyeMask",      "EyeHistogram", "EyeCompositePMF", "DataTable", "Digital::Grid"};
+  static const std::set<std::string> kKeys = {"DataSourceID", "svid",         "NumDivision",
+                                              "EyeMask",      "EyeHistogram", "EyeCompositePMF",
+                                              "DataTable",    "Digital::Grid"};
   return kKeys.count(key) != 0;
 }
 
@@ -146,6 +146,59 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
   EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " of " << cases.size() - 1
                               << " damaged plots:\n"
                               << listed;
+}
+
+// The X-axis row of a stacked and a digital plot is the row that holds no curve (6 in both
+// saved plots): an id of a row of curves, none or one past the last row is repaired to it with
+// the message, and the plot saves back as the undamaged one does.
+TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCurve) {
+  struct Case {
+    const char* file;
+    int type;
+    const char* value;
+  };
+  const Case cases[] = {{.file = "stacked.blk", .type = 21, .value = "6"},
+                        {.file = "stacked.blk", .type = 21, .value = "24"},
+                        {.file = "stacked.blk", .type = 21, .value = "50"},
+                        {.file = "stacked.blk", .type = 21, .value = "-1"},
+                        {.file = "stacked.blk", .type = 21, .value = "51"},
+                        {.file = "digital.blk", .type = 24, .value = "6"},
+                        {.file = "digital.blk", .type = 24, .value = "27"},
+                        {.file = "digital.blk", .type = 24, .value = "-1"},
+                        {.file = "digital.blk", .type = 24, .value = "28"}};
+  TempDir dir("damaged-row");
+  std::string scenario;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary)
+        << support::Damaged(support::SeedPlot(cases[i].file), {"XAxisStackID"}, cases[i].value);
+    scenario += CaseScenario(i, cases[i].type);
+  }
+  std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
+  const PlothostResult r = RunPlothost(
+      dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+  ASSERT_EQ(r.exit, 0) << r.out << r.err;
+  std::vector<std::string> logs(std::size(cases));
+  SplitByCase(r.out + r.err, logs);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.file) + " at " + c.value);
+    const bool kept = std::string(c.value) == "6";
+    EXPECT_EQ(logs[i].find("[XAxisStackID, " + std::string(c.value) + ", 6]") != std::string::npos,
+              !kept)
+        << logs[i];
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+    EXPECT_EQ(support::ValuesOf(dir.ReadFile("out" + std::to_string(i) + ".blk"), "XAxisStackID"),
+              std::vector<std::string>{"6"});
+    // Laid out as the undamaged plot: the same file.
+    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"),
+              dir.ReadFile("out" +
+                           std::to_string(kept               ? i
+                                          : c.file[0] == 's' ? 0
+                                                             : 5) +
+                           ".blk"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),

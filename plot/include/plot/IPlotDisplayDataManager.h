@@ -58,10 +58,13 @@ class PLOT_API IPlotDisplayDataManager {
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`
-  // (ascending), the rows whose stock sources the plot holds. Another id (a damaged file's) is
-  // repaired with message 45181 to the first row, the one made with the plot, or to none when
-  // there is no row; the answer says whether it was.
-  virtual bool RepairXAxisStackID(const std::vector<long>& rows) = 0;
+  // (ascending), the rows whose stock sources the plot holds, and not a row of `curveRows` (the
+  // rows the saved curves lie in) when exactly one row holds no curve: that one is the X-axis
+  // row. Another id (a damaged file's) is repaired with message 45181 to the row that holds no
+  // curve, else to the first row, the one made with the plot, or to none when there is no
+  // row; the answer says whether it was.
+  virtual bool RepairXAxisStackID(const std::vector<long>& rows,
+                                  const std::vector<long>& curveRows) = 0;
   // The names stock sources were given ids under, in name order.
   virtual void GetStockSourceNames(std::vector<AString>& names) const = 0;
   // The number of curve sources the trace has in the plot.

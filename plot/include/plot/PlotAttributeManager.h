@@ -172,6 +172,8 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void DeleteViewAttribStore(long viewID);
   // Sets the stores of view ids from this one on aside, as read under ids never handed out.
   void SetAsideViewStoresFrom(long firstUnusedID);
+  // Drops the stores set aside that no view took, saying so for each (45181).
+  void DropStrayViewStores();
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 

@@ -64,6 +64,7 @@ class PlotAttributeManager;
 class PlotAttributeServer;
 class PlotDataDumpBuilder;
 class PlotHeaderDataSource;
+struct SavedSourceID;
 class PlotInfoDataDump;
 class ScriptArgInfo;
 class TraceCharacteristicsMgr;
@@ -192,7 +193,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The id of a stock source, without issuing one; false when none was issued.
   bool DoesIDExistForStockSource(const AString& name, long& id) const;
   long GetXAxisStackID() override;
-  bool RepairXAxisStackID(const std::vector<long>& rows) override;
+  bool RepairXAxisStackID(const std::vector<long>& rows,
+                          const std::vector<long>& curveRows) override;
   void GetStockSourceNames(std::vector<AString>& names) const override;
   long GetSubViewID(PlotType plotType, long key) override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
@@ -373,6 +375,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // next id, of another source or name, of another kind) take the one unclaimed id of their
   // kind or a new one; the next id lies above every id in use. Both say so (45181).
   void RepairStockIDs(std::map<AString, io::CBlock_value> notTaken, long savedNextID);
+  // Once everything is read, before the stock ids: a listed source's id that cannot stand (no
+  // id, another source's, at or above the saved next id with no drawing) takes the id the
+  // drawing maps hold for no source, in the order both were made; one that cannot be told is
+  // dropped with the drawings it meant. Each says so (45181).
+  void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   std::set<long> GetIDsOfReadSources() const;
   // Without the ids judged against the saved next id: the stock ids and the views'.

@@ -70,6 +70,12 @@ void PlotAttributeManager::SetAsideViewStoresFrom(long firstUnusedID) {
   }
 }
 
+void PlotAttributeManager::DropStrayViewStores() {
+  for (const StrayViewStore& stray : m_strayViewStores)
+    PostSavedValueRepaired(L"ItemID", stray.saved, AString(L"dropped"));
+  m_strayViewStores.clear();
+}
+
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {
   auto it = m_viewStores.find(viewID);
   if (it == m_viewStores.end()) return;

@@ -17,6 +17,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/names/IIDServer.h"
@@ -85,7 +86,7 @@ const SourceKind kSourceKinds[] = {
 }  // namespace
 
 IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& result,
-                                    PlotDisplayDataManager* manager) {
+                                    PlotDisplayDataManager* manager, SavedSourceID* savedID) {
   io::CReadError collected = result;
   std::vector<const io::CBlock*> subBlocks;
   io::GetSubBlocks_G(item, subBlocks);
@@ -109,8 +110,18 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   result = collected;
   // Judged by its own result: an earlier item's failure must not drop later good sources.
   if (own == io::kReadFailed) return nullptr;
-  // A damaged id names no source: the source takes a new one.
-  if (source->GetID() < 0 && manager != nullptr) {
+  if (savedID != nullptr) {
+    // The id is judged with every other id of the plot: here only whether it is one.
+    const io::CBlock_named_value* named = subBlocks.front()->FindValue(kind->idKey);
+    long id = id::invalidID;
+    *savedID = {.source = source.get(),
+                .key = AString(kind->idKey),
+                .saved = named ? named->GetBlockValue() : io::CBlock_value(AString(L"-")),
+                .isID = named && named->GetBlockValue().GetValue(id) && id >= id::initialID &&
+                        id <= PlotDisplayDataManager::kLastID};
+    if (!savedID->isID) source->SetID(id::invalidID);
+  } else if (source->GetID() < 0 && manager != nullptr) {
+    // A damaged id names no source: the source takes a new one.
     const long taken = manager->GetIDServer().GetNewID();
     PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                            {AString(kind->idKey), AString::Format(L"%ld", source->GetID()),
@@ -137,7 +148,8 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
 
 io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AString& listKey,
                                        const AString& itemKey, std::list<IPlotDataSource*>& sources,
-                                       PlotDisplayDataManager* manager) {
+                                       PlotDisplayDataManager* manager,
+                                       std::vector<SavedSourceID>* savedIDs) {
   io::CBlockPtr list(listKey);
   if (!reading) {
     io::CReadError result;
@@ -160,9 +172,12 @@ io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AS
       KX_FAIL("An entry of the source list is not a block");
       continue;
     }
-    if (IPlotDataSource* source =
-            ReadSourceListItem(static_cast<const io::CBlock&>(*entry), result, manager))
-      sources.push_back(source);
+    SavedSourceID savedID;
+    IPlotDataSource* source = ReadSourceListItem(static_cast<const io::CBlock&>(*entry), result,
+                                                 manager, savedIDs ? &savedID : nullptr);
+    if (!source) continue;
+    sources.push_back(source);
+    if (savedIDs) savedIDs->push_back(savedID);
   }
   return result;
 }

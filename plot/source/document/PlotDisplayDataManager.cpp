@@ -359,10 +359,19 @@ long PlotDisplayDataManager::GetXAxisStackID() {
   return m_xAxisStackID;
 }
 
-bool PlotDisplayDataManager::RepairXAxisStackID(const std::vector<long>& rows) {
+bool PlotDisplayDataManager::RepairXAxisStackID(const std::vector<long>& rows,
+                                                const std::vector<long>& curveRows) {
   if (m_xAxisStackID == id::invalidID && rows.empty()) return false;
-  if (std::find(rows.begin(), rows.end(), m_xAxisStackID) != rows.end()) return false;
-  const long taken = rows.empty() ? id::invalidID : rows.front();
+  auto holds = [](const std::vector<long>& ids, long id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  // The X-axis row holds no curve: when one row alone holds none, it is that row.
+  std::vector<long> free;
+  for (long row : rows)
+    if (!holds(curveRows, row)) free.push_back(row);
+  const bool told = free.size() == 1;
+  if (holds(rows, m_xAxisStackID) && (!told || free.front() == m_xAxisStackID)) return false;
+  const long taken = rows.empty() ? id::invalidID : told ? free.front() : rows.front();
   PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
                          {AString(L"XAxisStackID"), AString::Format(L"%ld", m_xAxisStackID),
                           AString::Format(L"%ld", taken)},
@@ -578,10 +587,19 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     }
     result += m_pHeaderDs->DoDataExchange(b, reading);
     result += DoDataExchangeStockNameIDMap(b, reading, stockIDsNotTaken);
-    result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this);
+    std::vector<SavedSourceID> savedSourceIDs;
+    result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this,
+                                       reading ? &savedSourceIDs : nullptr);
+    // The saved next id as read, when it is one; the ids at or above it are judged once the
+    // drawings are read.
+    long savedNext = LONG_MAX;
+    if (reading && (!savedNextID || !savedNextID->GetValue(savedNext) ||
+                    savedNext < id::initialID || savedNext > kLastSavedNextID))
+      savedNext = LONG_MAX;
     // A damaged next id must not hand out the id of a source read.
-    if (reading)
-      for (const IPlotDataSource* source : m_sourceList) m_pIDServer->ReserveID(source->GetID());
+    for (const SavedSourceID& read : savedSourceIDs)
+      if (read.isID && read.source->GetID() < savedNext)
+        m_pIDServer->ReserveID(read.source->GetID());
     result += m_pAttrManager->DoDataExchange(b, reading);
     if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
     result += m_pDocAttrServer->DoDataExchange(b, reading);
@@ -603,6 +621,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
+      RepairSourceIDs(savedSourceIDs, savedNext);
+      for (const IPlotDataSource* source : m_sourceList) m_pIDServer->ReserveID(source->GetID());
       // A stock id at or above the saved next id names nothing, when that next id is sound.
       long next = LONG_MAX;
       if (!savedNextID || !savedNextID->GetValue(next) || next <= GetHighestIDInUse(false))

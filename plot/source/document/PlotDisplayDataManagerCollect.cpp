@@ -4,6 +4,7 @@
 // attributes), run before a full save so that a saved plot holds only what it still shows.
 #include <algorithm>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
@@ -27,6 +28,11 @@ void PlotDisplayDataManager::GarbageCollect() {
   }
   GarbageCollectExplicitAttributes();
   if (!m_managedDocs.empty()) GarbageCollectEnumDisplaySchemes();
+  // What a damaged file's ids left aside at load and no view or plot type took.
+  m_pAttrManager->DropStrayViewStores();
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
+    PostSavedValueRepaired(L"ID", stray.saved, AString(L"dropped"));
+  m_strayDrawingIDMaps.clear();
 }
 
 void PlotDisplayDataManager::GetAllDeletedCurveDataSourceIDs(std::vector<long>& ids) const {

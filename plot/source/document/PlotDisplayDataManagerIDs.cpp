@@ -13,6 +13,7 @@
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "document/PlotBlockIOUtil.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
@@ -51,6 +52,85 @@ std::set<long> PlotDisplayDataManager::GetIDsOfReadSources() const {
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
   ids.insert(traceCharIDs.begin(), traceCharIDs.end());
   return ids;
+}
+
+void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
+                                             long savedNextID) {
+  // Ids of other owners, which a listed source cannot share.
+  std::set<long> others;
+  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  for (const auto& [key, id] : m_curveSourceIDMap) others.insert(id);
+  for (const auto& [key, id] : m_accumulatedCurveMap) others.insert(id);
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  others.insert(traceCharIDs.begin(), traceCharIDs.end());
+  if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
+  // The sources the drawing maps hold drawings of.
+  std::set<long> drawn;
+  auto collect = [&drawn](const std::map<long, std::map<long, long>>& trMap) {
+    for (const auto& [trKey, srcMap] : trMap)
+      for (const auto& [srcID, dwgID] : srcMap) drawn.insert(srcID);
+  };
+  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) collect(trMap);
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps) collect(stray.map);
+
+  // An id that is none, of another owner or of an earlier source cannot stand; one at or above
+  // the saved next id with no drawing stands only when no drawing waits for a source.
+  std::set<long> standing;
+  std::vector<const SavedSourceID*> damaged;
+  std::vector<const SavedSourceID*> beyondNext;
+  for (const SavedSourceID& entry : read) {
+    const long id = entry.source->GetID();
+    if (!entry.isID || others.count(id) || standing.count(id)) {
+      damaged.push_back(&entry);
+    } else if (id >= savedNextID && !drawn.count(id)) {
+      beyondNext.push_back(&entry);
+    } else {
+      standing.insert(id);
+    }
+  }
+  // The drawings of no source are what the damaged ids meant.
+  std::vector<long> meant;
+  for (long id : drawn)
+    if (InIDRange(id) && !standing.count(id) && !others.count(id)) meant.push_back(id);
+  if (damaged.size() + beyondNext.size() == meant.size()) {
+    damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());
+    std::sort(damaged.begin(), damaged.end());  // back in the list's order
+  } else {
+    for (const SavedSourceID* entry : beyondNext) standing.insert(entry->source->GetID());
+  }
+  if (damaged.empty()) return;
+
+  std::set<const IPlotDataSource*> dropped;
+  if (damaged.size() == meant.size() || meant.empty()) {
+    // Ids are handed out in the order sources are made, which the list keeps: the damaged
+    // sources take the waiting drawings' ids in that order, or new ids when none waits.
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+      const long taken = meant.empty() ? m_pIDServer->GetNewID() : meant[i];
+      damaged[i]->source->SetID(taken);
+      PostSavedValueRepaired(damaged[i]->key, damaged[i]->saved, IDText(taken));
+    }
+  } else {
+    // Which drawing a source meant cannot be told: the sources go, and so do those drawings.
+    for (const SavedSourceID* entry : damaged) {
+      dropped.insert(entry->source);
+      PostSavedValueRepaired(entry->key, entry->saved, AString(L"dropped"));
+    }
+    auto erase = [&meant](std::map<long, std::map<long, long>>& trMap) {
+      for (auto& [trKey, srcMap] : trMap)
+        for (long id : meant) srcMap.erase(id);
+    };
+    for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) erase(trMap);
+    for (StrayDrawingIDMap& stray : m_strayDrawingIDMaps) erase(stray.map);
+  }
+  for (auto it = m_sourceList.begin(); it != m_sourceList.end();) {
+    if (!dropped.count(*it)) {
+      ++it;
+      continue;
+    }
+    delete *it;
+    it = m_sourceList.erase(it);
+  }
 }
 
 void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> notTaken,

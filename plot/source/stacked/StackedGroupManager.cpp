@@ -1,6 +1,7 @@
 #include "stacked/StackedGroupManager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotAttributeManager.h"
 #include "stacked/IStackOwner.h"
 #include "stacked/StackedCurveGroup.h"
 #include "stacked/StackedUtil.h"
@@ -116,7 +118,18 @@ void StackedGroupManager::EnsureXAxisStack() {
     long stackID = id::invalidID;
     if (StackedCurveGroup::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
   }
-  data.RepairXAxisStackID(std::vector<long>(rows.begin(), rows.end()));
+  // The rows the saved curves lie in tell the X-axis row, which holds none, from theirs.
+  std::map<long, std::set<VelmarTypeInfo>> owners;
+  doc->GetAttributeManager().GetDocOwners(owners);
+  std::set<long> curveRows;
+  for (const auto& [sourceID, types] : owners) {
+    long traceID = id::invalidID, curveID = id::invalidID, stackID = id::invalidID;
+    if (data.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID) &&
+        StackedUtil::GetStackID(doc->GetDocAttribServer(), sourceID, stackID))
+      curveRows.insert(stackID);
+  }
+  data.RepairXAxisStackID(std::vector<long>(rows.begin(), rows.end()),
+                          std::vector<long>(curveRows.begin(), curveRows.end()));
   CreateStack(data.GetXAxisStackID());
 }
 

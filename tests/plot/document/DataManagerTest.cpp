@@ -15,6 +15,7 @@
 #include "attributes/PlotUserAttributeManager.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
+#include "document/CMarkerDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/UtilVelmarNameServer.h"
 #include "fakes/FakePlotDefaults.h"
@@ -120,20 +121,33 @@ TEST_F(DataManagerTest, StockIdsAreIssuedOncePerNameAndSurviveSaveAndReload) {
   EXPECT_GT(fresh, std::max({legend, axis, header}));
 }
 
-TEST_F(DataManagerTest, ASavedXAxisRowThatIsNoneOfThePlotsRowsTakesTheFirst) {
+// The X-axis row is the one row that holds no curve; when the curves do not tell it, the first.
+TEST_F(DataManagerTest, ASavedXAxisRowThatIsNoneOfThePlotsRowsOrACurvesTakesTheXAxisRow) {
   struct Case {
     long saved;
     std::vector<long> rows;
+    std::vector<long> curveRows;
     long taken;
   };
   const Case cases[] = {
-      {.saved = 24, .rows = {6, 24}, .taken = 24},
-      {.saved = id::invalidID, .rows = {}, .taken = id::invalidID},
-      {.saved = id::invalidID, .rows = {6, 24}, .taken = 6},
-      {.saved = 0, .rows = {6, 24}, .taken = 6},
-      {.saved = 7, .rows = {6, 24}, .taken = 6},
-      {.saved = 2147483648L, .rows = {6, 24}, .taken = 6},
-      {.saved = 5, .rows = {}, .taken = id::invalidID},
+      {.saved = 24, .rows = {6, 24}, .curveRows = {}, .taken = 24},
+      {.saved = id::invalidID, .rows = {}, .curveRows = {}, .taken = id::invalidID},
+      {.saved = id::invalidID, .rows = {6, 24}, .curveRows = {}, .taken = 6},
+      {.saved = 0, .rows = {6, 24}, .curveRows = {}, .taken = 6},
+      {.saved = 7, .rows = {6, 24}, .curveRows = {}, .taken = 6},
+      {.saved = 2147483648L, .rows = {6, 24}, .curveRows = {}, .taken = 6},
+      {.saved = 5, .rows = {}, .curveRows = {}, .taken = id::invalidID},
+      // The row of no curve is told apart: another row, none and one past the last take it.
+      {.saved = 37, .rows = {6, 24, 37}, .curveRows = {24, 37}, .taken = 6},
+      {.saved = 24, .rows = {6, 24, 37}, .curveRows = {24, 37}, .taken = 6},
+      {.saved = 6, .rows = {6, 24, 37}, .curveRows = {24, 37}, .taken = 6},
+      {.saved = id::invalidID, .rows = {6, 24, 37}, .curveRows = {24, 37}, .taken = 6},
+      {.saved = 38, .rows = {6, 24, 37}, .curveRows = {24, 37}, .taken = 6},
+      {.saved = 38, .rows = {6, 24, 37}, .curveRows = {6, 24}, .taken = 37},
+      // Every row holds a curve, or two hold none: nothing tells, a row stands.
+      {.saved = 24, .rows = {6, 24}, .curveRows = {6, 24}, .taken = 24},
+      {.saved = 24, .rows = {6, 24, 37}, .curveRows = {24}, .taken = 24},
+      {.saved = 25, .rows = {6, 24, 37}, .curveRows = {24}, .taken = 6},
   };
   for (const Case& c : cases) {
     PlotDisplayDataManager saved(nullptr, nullptr);
@@ -150,7 +164,7 @@ TEST_F(DataManagerTest, ASavedXAxisRowThatIsNoneOfThePlotsRowsTakesTheFirst) {
     PlotDisplayDataManager read(nullptr, nullptr);
     read.DoDataExchange(block, true);
     GetRecordingMessageManager().Clear();
-    EXPECT_EQ(read.RepairXAxisStackID(c.rows), c.saved != c.taken) << c.saved;
+    EXPECT_EQ(read.RepairXAxisStackID(c.rows, c.curveRows), c.saved != c.taken) << c.saved;
     if (c.saved != c.taken) {
       EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
                 (std::vector<AString>{L"XAxisStackID", AString::Format(L"%ld", c.saved),
@@ -257,6 +271,17 @@ class DamagedIDsTest : public DataManagerTest {
     legend->SetShowTraceName(false);
     CurveRenderAttribute* curve = nullptr;
     ASSERT_TRUE(mgr.GetDocAttrServer()->GetAttribForEdit(created, &curve, m_ids[L"Curve"]));
+    // Listed sources, each drawn: two notes ("SourceID") with a marker ("MarkerID") between.
+    for (const wchar_t* name : {L"Note1", L"m1", L"Note2"}) {
+      const long id = mgr.GetIDServer().GetNewID();
+      IPlotDataSource* source = name == std::wstring(L"m1")
+                                    ? static_cast<IPlotDataSource*>(new CMarkerDataSource(id, &mgr))
+                                    : new NoteDataSource(id);
+      source->SetName(name);
+      mgr.AddDefaultDataSource(source);
+      m_listedDrawings.push_back(mgr.GetDrawingIDForSource(kPTCartesianPlot, *source, -1));
+      m_listed.push_back(id);
+    }
     // A view with a setting of its own, and the drawing of the legend in a rectangular plot.
     m_view = mgr.GetIDServer().GetNewID();
     auto* layout = new BasicLayoutAttribute;
@@ -294,7 +319,16 @@ class DamagedIDsTest : public DataManagerTest {
     return messages.GetPostedMessage(0).GetArgs();
   }
 
+  // The ids of the listed sources, from the first.
+  std::vector<long> ListedIDs(const PlotDisplayDataManager& mgr) const {
+    std::vector<long> ids;
+    for (const IPlotDataSource* source : mgr.GetSourceList()) ids.push_back(source->GetID());
+    return ids;
+  }
+
   std::map<AString, long> m_ids;
+  std::vector<long> m_listed;  // Note1, m1, Note2
+  std::vector<long> m_listedDrawings;
   long m_view = 0;
   long m_drawing = 0;
   long m_next = 0;
@@ -329,6 +363,83 @@ TEST_F(DamagedIDsTest, AStockIdThatCannotStandFindsItsOwnSettingsAgain) {
     EXPECT_EQ(mgr->GetIDForStockSource(name), m_ids[name]);
     EXPECT_EQ(io::CBlockText::Write(Saved(*mgr)), m_saved);
   }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// Every id of a key damaged at once: the sources find the drawings waiting for them again, in
+// the order both were made, and the file saves back whole.
+TEST_F(DamagedIDsTest, ListedSourcesWithIdsThatCannotStandFindTheirDrawingsAgain) {
+  const std::string next = std::to_string(m_next);
+  const std::string first = std::to_string(m_listed[0]);
+  const std::string curve = std::to_string(m_ids[L"Curve"]);
+  const std::string axis = std::to_string(m_ids[L"AxisX"]);
+  struct Case {
+    const char* key;
+    std::string value;
+    const char* read;
+    std::vector<long> repaired;  // the listed sources said repaired
+  };
+  const std::vector<long> notes = {m_listed[0], m_listed[2]};
+  const std::vector<long> marker = {m_listed[1]};
+  // No id, below the first id, at the next id (no drawing names it), beyond an int, no
+  // integer, another note's id, a curve's and a stock source's.
+  for (const Case& c :
+       {Case{.key = "SourceID", .value = "-1", .read = "-1", .repaired = notes},
+        Case{.key = "SourceID", .value = "0", .read = "0", .repaired = notes},
+        Case{.key = "MarkerID", .value = next, .read = next.c_str(), .repaired = marker},
+        Case{.key = "MarkerID", .value = "2147483647", .read = "2147483647", .repaired = marker},
+        Case{.key = "SourceID", .value = "2147483648", .read = "2147483648", .repaired = notes},
+        Case{.key = "MarkerID", .value = "nan", .read = "nan", .repaired = marker},
+        Case{.key = "SourceID", .value = "1e308", .read = "1e+308", .repaired = notes},
+        Case{.key = "SourceID", .value = first, .read = first.c_str(), .repaired = {m_listed[2]}},
+        Case{.key = "MarkerID", .value = curve, .read = curve.c_str(), .repaired = marker},
+        Case{.key = "MarkerID", .value = axis, .read = axis.c_str(), .repaired = marker}}) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    auto mgr = Load(Damaged(c.key, c.value));
+    const MessageManager& messages = GetRecordingMessageManager();
+    ASSERT_EQ(messages.GetNumMessages(), c.repaired.size());
+    for (std::size_t i = 0; i < c.repaired.size(); ++i)
+      EXPECT_EQ(messages.GetPostedMessage(i).GetArgs(),
+                (std::vector<AString>{AString::FromUtf8(c.key), AString::FromUtf8(c.read),
+                                      AString::Format(L"%ld", c.repaired[i])}));
+    EXPECT_EQ(ListedIDs(*mgr), m_listed);
+    EXPECT_EQ(io::CBlockText::Write(Saved(*mgr)), m_saved);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// Drawn ids above a next id damaged below them are the sources' own: the next id is repaired.
+TEST_F(DamagedIDsTest, ListedSourceIdsThatStandAreKept) {
+  auto low = Load(Damaged("NextUniqueID", "2"));
+  EXPECT_EQ(ListedIDs(*low), m_listed);
+  EXPECT_EQ(RepairArgs()[0], AString(L"NextUniqueID"));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// When the drawings waiting do not tell which source meant which, the sources go with their
+// drawings, each said dropped, and the plot saves back what reads back whole.
+TEST_F(DamagedIDsTest, ListedSourcesThatCannotBeToldApartAreDroppedWithTheirDrawings) {
+  // Three damaged ids, two drawings waiting (the last note's is gone).
+  std::string text = std::regex_replace(Damaged("SourceID", "0"),
+                                        std::regex("\"MarkerID\" i64 \\d+"), "\"MarkerID\" i64 0");
+  text = std::regex_replace(text,
+                            std::regex("\n *: i64 " + std::to_string(m_listed[2]) + "\n *: i64 " +
+                                       std::to_string(m_listedDrawings[2]) + "\n"),
+                            "\n");
+  auto mgr = Load(text);
+  const MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(messages.GetNumMessages(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(messages.GetPostedMessage(i).GetArgs(),
+              (std::vector<AString>{i == 1 ? L"MarkerID" : L"SourceID", L"0", L"dropped"}));
+  EXPECT_TRUE(mgr->GetSourceList().empty());
+  const std::string saved = io::CBlockText::Write(Saved(*mgr));
+  auto back = Load(saved);
+  EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+  EXPECT_EQ(io::CBlockText::Write(Saved(*back)), saved);
+  // The drawings waiting went: a source of the first note's id is drawn anew.
+  NoteDataSource note(m_listed[0]);
+  EXPECT_NE(back->GetDrawingIDForSource(kPTCartesianPlot, note, -1), m_listedDrawings[0]);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
@@ -392,6 +503,26 @@ TEST_F(DamagedIDsTest, SettingsOfADamagedViewOrPlotTypeGoToTheFirstOneAskingForT
   auto whole = Load(m_saved);
   EXPECT_NE(whole->GetAttrManager()->FindViewAttribStore(m_view), nullptr);
   EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// Settings set aside at load that no view or plot type took by the save are not saved, and
+// that is said once, when they are dropped.
+TEST_F(DamagedIDsTest, SettingsThatNothingTookAreDroppedFromTheSaveWithTheMessage) {
+  const std::string next = std::to_string(m_next);
+  for (const char* key : {"ItemID", "ID"}) {
+    for (const char* value : {"-1", "0", next.c_str(), "2147483648", "nan"}) {
+      SCOPED_TRACE(std::string(key) + " " + value);
+      auto mgr = Load(Damaged(key, value));
+      EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+      const std::string saved = io::CBlockText::Write(Saved(*mgr));
+      EXPECT_EQ(RepairArgs(), (std::vector<AString>{AString::FromUtf8(key),
+                                                    AString::FromUtf8(value), L"dropped"}));
+      GetRecordingMessageManager().Clear();
+      EXPECT_EQ(io::CBlockText::Write(Saved(*mgr)), saved);
+      EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);
+    }
+  }
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 

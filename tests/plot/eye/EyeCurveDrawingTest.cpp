@@ -31,6 +31,7 @@
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "plot/EyeCurveAttribute.h"
 #include "scenarios/GoldenImage.h"
+#include "support/TempDir.h"
 #include "support/samplekind/SampleCurveMediator.h"
 
 namespace {
@@ -509,8 +510,8 @@ class EyeSubViewImageTest : public EyeCurveDrawingTest {
   // The drawings, then the histogram and the mask over them.
   void RenderAndCompare(const std::string& name, std::vector<IPlotDrawing*> drawings) {
     for (const auto& area : m_areas) drawings.push_back(area.get());
-    const std::filesystem::path dir = std::filesystem::current_path() / "eye-subview";
-    std::filesystem::create_directories(dir);
+    // Kept for a look only when the test fails.
+    const TempDir dir("eye-subview");
     const std::string png = (dir / (name + ".png")).string();
     vgl_CairoDrawFun image(kWidth, kHeight);
     Paint(image, IDraw3DDevice::kScreenDevice, drawings);
