@@ -172,6 +172,9 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void DeleteViewAttribStore(long viewID);
   // Sets the stores of view ids from this one on aside, as read under ids never handed out.
   void SetAsideViewStoresFrom(long firstUnusedID);
+  // The document's and the views' attributes of owner ids from this one on wait for the
+  // sources that ask for their classes (see PlotAttributeStore::JudgeReadOwners).
+  void JudgeReadOwners(long firstUnusedID);
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 
