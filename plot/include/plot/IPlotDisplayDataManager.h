@@ -4,9 +4,9 @@
 // drawing or view asks for. PlotDisplayDataManager, which the document owns, implements it; the
 // document hands it out through IPlotDoc::GetDataModel.
 #include <list>
-#include <set>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"

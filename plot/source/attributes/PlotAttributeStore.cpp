@@ -128,8 +128,15 @@ IPlotAttribute* PlotAttributeStore::FindAttrib(const std::type_info& type, long 
 
 IPlotAttribute* PlotAttributeStore::AdoptStray(const VelmarTypeInfo& type, long id) const {
   std::vector<TypeMap::Stray>& strays = m_pMap->strays;
-  auto stray = std::find_if(strays.begin(), strays.end(),
-                            [&type](const TypeMap::Stray& s) { return s.type == type; });
+  auto ofType = [&type](const TypeMap::Stray& s) { return s.type == type; };
+  // Of several set aside, none tells which source it was: they are dropped.
+  if (std::count_if(strays.begin(), strays.end(), ofType) > 1) {
+    for (const TypeMap::Stray& s : strays)
+      if (s.type == type) PostSavedValueRepaired(kOwnerKey, s.saved, AString(L"-"));
+    std::erase_if(strays, ofType);
+    return nullptr;
+  }
+  auto stray = std::find_if(strays.begin(), strays.end(), ofType);
   io::CBlock_value saved;
   std::unique_ptr<IPlotAttribute> adopted;
   if (stray != strays.end()) {
@@ -182,7 +189,7 @@ bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttrib
   }
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   // An id that sets a class it has none of takes the one set aside first, as a lookup does.
-  if (!m_pMap->strays.empty()) FindAttrib(type, id);
+  if (!m_pMap->strays.empty() || !m_pMap->unconfirmedPlotWide.empty()) FindAttrib(type, id);
   InnerMap& inner = m_pMap->classes[VelmarTypeInfo(type)];
   auto entry = inner.find(id);
   if (entry == inner.end()) {
@@ -320,10 +327,11 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       if (attrib == nullptr) continue;
       const VelmarTypeInfo type = GetSavedAttribType(*attrib);
       if (stands) ++holders[{type, id}];
-      items.push_back({.saved = savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?")),
-                       .type = type,
-                       .id = stands ? id : LONG_MIN,
-                       .attrib = std::move(attrib)});
+      items.push_back(
+          {.saved = savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?")),
+           .type = type,
+           .id = stands ? id : LONG_MIN,
+           .attrib = std::move(attrib)});
     }
     total += record;
     // Each read attribute is filed under its own saved type, not under the type of the map's

@@ -254,25 +254,30 @@ void BaseCurveMediator::SettleStrayCameras(long viewID) {
   for (StrayCamera& stray : m_strayCameras)
     if (stray.viewID == viewID) strays.push_back(std::move(stray));
   std::erase_if(m_strayCameras, [viewID](const StrayCamera& s) { return s.viewID == viewID; });
-  // The plot's sub-view ids, read with it or made since; a camera of another id names nothing.
-  const std::set<long> subViewIDs =
+  // The plot's sub-view ids, read with it or made since, and those of its groups; a camera of
+  // another id names nothing.
+  std::set<long> subViewIDs =
       m_pDoc != nullptr ? m_pDoc->GetDataModel().GetAllSubViewIDs() : std::set<long>();
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (const ICurveGroup* group : groups) subViewIDs.insert(group->GetSubViewID());
   if (auto v = m_savedCameras.find(viewID); v != m_savedCameras.end()) {
     for (auto it = v->second.begin(); it != v->second.end();) {
       if (subViewIDs.contains(it->first)) {
         ++it;
         continue;
       }
-      strays.push_back(
-          {.viewID = viewID, .saved = io::CBlock_value(it->first), .camera = std::move(it->second)});
+      strays.push_back({.viewID = viewID,
+                        .saved = io::CBlock_value(it->first),
+                        .camera = std::move(it->second)});
       it = v->second.erase(it);
     }
   }
   if (strays.empty()) return;
   svBlkFuncMap& cameras = m_savedCameras[viewID];
   // Only a plot of one sub-view, whose own camera is lost, tells whose the one camera was.
-  const bool oneSubView = subViewIDs.size() == 1 && strays.size() == 1 &&
-                          !cameras.contains(*subViewIDs.begin());
+  const bool oneSubView =
+      subViewIDs.size() == 1 && strays.size() == 1 && !cameras.contains(*subViewIDs.begin());
   for (StrayCamera& stray : strays) {
     if (oneSubView) {
       const long taken = *subViewIDs.begin();
