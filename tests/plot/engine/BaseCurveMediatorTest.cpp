@@ -279,7 +279,8 @@ TEST_F(BaseCurveMediatorTest, ACameraOfASubViewIdThatNamesNoneGoesToThePlotsOneS
     CameraManager restored(Doc(*m_plot));
     restored.m_mediator.m_oneSubView = true;
     GetRecordingMessageManager().Clear();
-    restored.m_mediator.ReadCameraBlock(CameraUnderSubViewID(item, view.GetViewID()));
+    io::CBlock saved = CameraUnderSubViewID(item, view.GetViewID());
+    restored.m_mediator.ReadCameraBlock(saved);
     ExpectCam({0.25f, 0.75f, 0, 1}, *restored.GetOrCreateSubViewController(view, kMain), item);
     ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << item;
     const std::vector<AString> args = GetRecordingMessageManager().GetLastMessage()->GetArgs();
@@ -293,7 +294,8 @@ TEST_F(BaseCurveMediatorTest, ACameraOfASubViewIdThatNamesNoneIsDroppedWhenThePl
   for (const char* item : kStraySubViewIDs) {
     GetRecordingMessageManager().Clear();
     CameraManager restored(Doc(*m_plot));
-    restored.m_mediator.ReadCameraBlock(CameraUnderSubViewID(item, m_view1->GetViewID()));
+    io::CBlock saved = CameraUnderSubViewID(item, m_view1->GetViewID());
+    restored.m_mediator.ReadCameraBlock(saved);
     ExpectCam({0, 1, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kMain), item);
     ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << item;
     const std::vector<AString> args = GetRecordingMessageManager().GetLastMessage()->GetArgs();
@@ -303,7 +305,8 @@ TEST_F(BaseCurveMediatorTest, ACameraOfASubViewIdThatNamesNoneIsDroppedWhenThePl
   // The other group's id is a sub-view's: its camera waits for it.
   GetRecordingMessageManager().Clear();
   CameraManager restored(Doc(*m_plot));
-  restored.m_mediator.ReadCameraBlock(CameraUnderSubViewID("i64 8", m_view1->GetViewID()));
+  io::CBlock saved = CameraUnderSubViewID("i64 8", m_view1->GetViewID());
+  restored.m_mediator.ReadCameraBlock(saved);
   ExpectCam({0, 1, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kMain), "main");
   ExpectCam({0.25f, 0.75f, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kOther),
             "other");
