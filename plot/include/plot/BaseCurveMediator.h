@@ -3,13 +3,15 @@
 // refreshes the legend after curve data or host commands change, carries an interactive zoom or
 // pan drag over the linked sub-views of one view, applies camera requests, and saves every
 // view's sub-view cameras in "CurveMed". Cameras read from a plot wait until their view makes
-// the sub-view's controller and are applied to it once. The curve groups belong to the kind,
-// which lists them in a fixed order.
+// the sub-view's controller and are applied to it once; a camera saved under a sub-view id that
+// names no sub-view goes to the plot's one sub-view, or is dropped when the plot has several,
+// said either way. The curve groups belong to the kind, which lists them in a fixed order.
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "kxcore/io/CBlock_value.h"
 #include "plot/ICurveMediator.h"
 #include "plot/PlotApi.h"
 
@@ -92,7 +94,8 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   void GetOtherCurveGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
                            const ICurveGroup& group) const;
   // Reads the saved camera of (view, sub-view) into the controller and forgets it; false when
-  // there is none (the controller keeps its own camera).
+  // there is none (the controller keeps its own camera). The view's first call settles the
+  // cameras of sub-view ids that name none.
   bool ApplySavedCamera(IPlotSubViewRenderController& controller, const IPlotView& view,
                         long subViewID);
   // A second camera for one (view, sub-view) pair is refused and dropped.
@@ -101,9 +104,20 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   const SvrcDragState& GetDragState() const { return m_svrcDragState; }
 
  private:
+  // A camera read under a sub-view id that cannot stand.
+  struct StrayCamera {
+    long viewID;
+    io::CBlock_value saved;
+    std::unique_ptr<io::CBlock_func> camera;
+  };
+  // Hands the view's stray cameras, and those of sub-view ids no group has, to the plot's one
+  // sub-view, or drops them; each said with message 45181.
+  void SettleStrayCameras(long viewID);
+
   SvrcDragState m_svrcDragState;
   IPlotDoc* m_pDoc;
   std::unique_ptr<LegendDataSource> m_pLegendDs;
   IDisplayTypeManager* m_pDispMgr;
   std::map<long, svBlkFuncMap> m_savedCameras;
+  std::vector<StrayCamera> m_strayCameras;  // in the saved order
 };

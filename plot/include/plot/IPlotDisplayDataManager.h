@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
@@ -55,6 +56,8 @@ class PLOT_API IPlotDisplayDataManager {
   virtual bool GetTraceAndCurveIDFromCurveDataSourceID(long& traceID, long& curveID,
                                                        long sourceID) const = 0;
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
+  // Every sub-view id handed out or read, of every plot type.
+  virtual std::set<long> GetAllSubViewIDs() const = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`

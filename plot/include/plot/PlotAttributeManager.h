@@ -174,6 +174,9 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void SetAsideViewStoresFrom(long firstUnusedID);
   // Drops the stores set aside that no view took, saying so for each (45181).
   void DropStrayViewStores();
+  // The document's and the views' attributes of owner ids from this one on wait for the
+  // sources that ask for their classes (see PlotAttributeStore::JudgeReadOwners).
+  void JudgeReadOwners(long firstUnusedID);
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 

@@ -6,7 +6,10 @@
 //
 // Saved form: "PlotAttributeStoreMap" > one "MainMapItem" per class (in the order of the
 // saved-type registry's rows) > one "SubMapItem" per id (ascending) holding "DataSourceID"
-// and the attribute's own block.
+// and the attribute's own block. A read owner id that is no id of the plot, or that two
+// attributes of one class share, cannot tell whose the attribute is: it is set aside, and the
+// first id that finds no attribute of that class takes it (they come in the saved order,
+// ascending ids, as the sources ask in theirs).
 #include <map>
 #include <memory>
 #include <set>
@@ -73,13 +76,20 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // stay.
   int PasteAttribs(const io::CBlock& block);
 
+  // After a saved plot is read: the attributes of owner ids from firstUnusedID on (ids never
+  // handed out) are set aside as those of a damaged owner id, and each attribute read under the
+  // plot's id (-1) is held for the plot only until a source of a class the plot does not own
+  // asks for it.
+  void JudgeReadOwners(long firstUnusedID);
+
   // A new store read from the block, or null (and -1 added to the record) when the read fails.
   static PlotAttributeStore* CreateFromBlock(const io::CBlock& block, io::CReadError& record);
 
   AString GetItemName() const override;
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
 
-  // Non-template cores of the typed operations.
+  // Non-template cores of the typed operations. An id that has no attribute of the class takes
+  // the first one set aside of that class (said with message 45181).
   IPlotAttribute* FindAttrib(const std::type_info& type, long id) const;
   bool SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
   bool RemoveAttribOfType(const std::type_info& type, long id);
@@ -92,6 +102,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   void Clear();
   void CopyFrom(const PlotAttributeStore& other);
   io::ReadError ReadStoreMap(const io::CBlock& mapBlock);
+  // The attribute set aside for the class that the id takes, or null.
+  IPlotAttribute* AdoptStray(const VelmarTypeInfo& type, long id) const;
+  // Attributes set aside and never asked for are dropped, each said with message 45181.
+  void DropStrays() const;
 
   std::unique_ptr<TypeMap> m_pMap;  // null until something is stored or read
 };

@@ -197,6 +197,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
                           const std::vector<long>& curveRows) override;
   void GetStockSourceNames(std::vector<AString>& names) const override;
   long GetSubViewID(PlotType plotType, long key) override;
+  std::set<long> GetAllSubViewIDs() const override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
@@ -382,7 +383,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   std::set<long> GetIDsOfReadSources() const;
-  // Without the ids judged against the saved next id: the stock ids and the views'.
+  // Without the ids judged against the saved next id: the stock ids, the views' and the
+  // settings' owners.
   long GetHighestIDInUse(bool withJudgedIDs) const;
   io::ReadError DoDataExchangeIDMap(io::CBlock& block, bool reading);
   static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block);

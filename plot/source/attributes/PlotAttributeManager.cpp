@@ -76,6 +76,12 @@ void PlotAttributeManager::DropStrayViewStores() {
   m_strayViewStores.clear();
 }
 
+void PlotAttributeManager::JudgeReadOwners(long firstUnusedID) {
+  m_pDocStore->JudgeReadOwners(firstUnusedID);
+  for (auto& [viewID, store] : m_viewStores) store->JudgeReadOwners(firstUnusedID);
+  for (StrayViewStore& stray : m_strayViewStores) stray.store->JudgeReadOwners(firstUnusedID);
+}
+
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {
   auto it = m_viewStores.find(viewID);
   if (it == m_viewStores.end()) return;

@@ -1,13 +1,17 @@
 #include "plot/PlotAttributeStore.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/VelmarTypeInfo.h"
 #include "plot/IPlotTracePasteContext.h"
@@ -16,12 +20,27 @@
 using InnerMap = std::map<long, std::unique_ptr<IPlotAttribute>>;
 
 struct PlotAttributeStore::TypeMap {
+  // An attribute whose saved owner id cannot stand, waiting for the id that asks for its class.
+  struct Stray {
+    io::CBlock_value saved;
+    VelmarTypeInfo type;
+    std::unique_ptr<IPlotAttribute> attrib;
+  };
   std::map<VelmarTypeInfo, InnerMap> classes;
+  // In the saved order; lookups hand them out, so they change under const.
+  std::vector<Stray> strays;
+  // Classes whose attribute of the plot's id (-1) came from a file and has not been asked for
+  // under that id yet.
+  std::set<VelmarTypeInfo> unconfirmedPlotWide;
 };
 
 namespace {
 
 const wchar_t kStoreMapName[] = L"PlotAttributeStoreMap";
+const wchar_t kOwnerKey[] = L"DataSourceID";
+
+// An owner id stands when it is the plot's (-1) or one the plot may have handed out.
+bool IsOwnerID(long id) { return id == id::invalidID || (id >= id::initialID && id <= INT_MAX); }
 
 // An entry of a damaged file's map that is no block is left out, and that is said.
 void PostEntryLeftOut(const AString& name) {
@@ -79,6 +98,8 @@ PlotAttributeStore::~PlotAttributeStore() { Clear(); }
 void PlotAttributeStore::Clear() {
   if (!m_pMap) return;
   m_pMap->classes.clear();
+  m_pMap->strays.clear();
+  m_pMap->unconfirmedPlotWide.clear();
 }
 
 void PlotAttributeStore::CopyFrom(const PlotAttributeStore& other) {
@@ -88,14 +109,76 @@ void PlotAttributeStore::CopyFrom(const PlotAttributeStore& other) {
     InnerMap& target = m_pMap->classes[type];
     for (const auto& [id, attrib] : inner) target[id].reset(attrib->CloneAttribute());
   }
+  // Attributes set aside stay with the store read: a copy holds what has owners.
 }
 
 IPlotAttribute* PlotAttributeStore::FindAttrib(const std::type_info& type, long id) const {
   if (!m_pMap) return nullptr;
-  auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
-  if (cls == m_pMap->classes.end()) return nullptr;
-  auto entry = cls->second.find(id);
-  return entry == cls->second.end() ? nullptr : entry->second.get();
+  const VelmarTypeInfo key(type);
+  auto cls = m_pMap->classes.find(key);
+  if (cls != m_pMap->classes.end()) {
+    auto entry = cls->second.find(id);
+    if (entry != cls->second.end()) {
+      if (id == id::invalidID) m_pMap->unconfirmedPlotWide.erase(key);
+      return entry->second.get();
+    }
+  }
+  return AdoptStray(key, id);
+}
+
+IPlotAttribute* PlotAttributeStore::AdoptStray(const VelmarTypeInfo& type, long id) const {
+  std::vector<TypeMap::Stray>& strays = m_pMap->strays;
+  auto ofType = [&type](const TypeMap::Stray& s) { return s.type == type; };
+  // Of several set aside, none tells which source it was: they are dropped.
+  if (std::count_if(strays.begin(), strays.end(), ofType) > 1) {
+    for (const TypeMap::Stray& s : strays)
+      if (s.type == type) PostSavedValueRepaired(kOwnerKey, s.saved, AString(L"-"));
+    std::erase_if(strays, ofType);
+    return nullptr;
+  }
+  auto stray = std::find_if(strays.begin(), strays.end(), ofType);
+  io::CBlock_value saved;
+  std::unique_ptr<IPlotAttribute> adopted;
+  if (stray != strays.end()) {
+    saved = stray->saved;
+    adopted = std::move(stray->attrib);
+    strays.erase(stray);
+  } else if (id != id::invalidID && m_pMap->unconfirmedPlotWide.erase(type) != 0) {
+    // A source asks for a class the file kept under the plot's id and the plot never asked
+    // for: the id was damaged to -1, and the attribute is the source's.
+    InnerMap& inner = m_pMap->classes[type];
+    auto plotWide = inner.find(id::invalidID);
+    if (plotWide == inner.end()) return nullptr;
+    saved = io::CBlock_value(id::invalidID);
+    adopted = std::move(plotWide->second);
+    inner.erase(plotWide);
+  } else {
+    return nullptr;
+  }
+  PostSavedValueRepaired(kOwnerKey, saved, AString::Format(L"%ld", id));
+  IPlotAttribute* result = adopted.get();
+  m_pMap->classes[type].emplace(id, std::move(adopted));
+  return result;
+}
+
+void PlotAttributeStore::DropStrays() const {
+  if (!m_pMap) return;
+  for (const TypeMap::Stray& stray : m_pMap->strays)
+    PostSavedValueRepaired(kOwnerKey, stray.saved, AString(L"-"));
+  m_pMap->strays.clear();
+}
+
+void PlotAttributeStore::JudgeReadOwners(long firstUnusedID) {
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    for (auto it = inner.lower_bound(std::max(firstUnusedID, id::initialID)); it != inner.end();) {
+      m_pMap->strays.push_back(
+          {.saved = io::CBlock_value(it->first), .type = type, .attrib = std::move(it->second)});
+      it = inner.erase(it);
+    }
+    if (inner.contains(id::invalidID)) m_pMap->unconfirmedPlotWide.insert(type);
+  }
+  std::erase_if(m_pMap->classes, [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
@@ -105,6 +188,8 @@ bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttrib
     return false;
   }
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
+  // An id that sets a class it has none of takes the one set aside first, as a lookup does.
+  if (!m_pMap->strays.empty() || !m_pMap->unconfirmedPlotWide.empty()) FindAttrib(type, id);
   InnerMap& inner = m_pMap->classes[VelmarTypeInfo(type)];
   auto entry = inner.find(id);
   if (entry == inner.end()) {
@@ -127,6 +212,8 @@ bool PlotAttributeStore::RemoveAttribOfType(const std::type_info& type, long id)
 
 int PlotAttributeStore::RemoveAllAttribsOfType(const std::type_info& type) {
   if (!m_pMap) return 0;
+  std::erase_if(m_pMap->strays,
+                [key = VelmarTypeInfo(type)](const TypeMap::Stray& s) { return s.type == key; });
   auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
   if (cls == m_pMap->classes.end()) return 0;
   const int count = static_cast<int>(cls->second.size());
@@ -216,7 +303,15 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       PostEntryLeftOut(mainItem->GetName());
       continue;
     }
-    InnerMap fresh;
+    // The attributes of one class in the saved order, with their saved owner ids.
+    struct ReadItem {
+      io::CBlock_value saved;
+      VelmarTypeInfo type;
+      long id;
+      std::unique_ptr<IPlotAttribute> attrib;
+    };
+    std::vector<ReadItem> items;
+    std::map<std::pair<VelmarTypeInfo, long>, int> holders;  // of each owner id that stands
     io::CReadError record;
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
@@ -225,20 +320,32 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
         continue;
       }
       io::CBlock itemBlock(*subBlock);
+      const io::CBlock_named_value* savedID = itemBlock.FindValue(kOwnerKey);
       long id = id::invalidID;
-      io::DoDataExchange(itemBlock, true, L"DataSourceID", id);
+      const bool stands = savedID != nullptr && savedID->GetValue(id) && IsOwnerID(id);
       std::unique_ptr<IPlotAttribute> attrib(ReadSavedAttribute(itemBlock, record));
       if (attrib == nullptr) continue;
-      fresh[id] = std::move(attrib);  // a later item of the same id replaces the earlier one
+      const VelmarTypeInfo type = GetSavedAttribType(*attrib);
+      if (stands) ++holders[{type, id}];
+      items.push_back(
+          {.saved = savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?")),
+           .type = type,
+           .id = stands ? id : LONG_MIN,
+           .attrib = std::move(attrib)});
     }
     total += record;
     // Each read attribute is filed under its own saved type, not under the type of the map's
     // first attribute: in a well-formed map all are of one type and both agree, and a stray
     // attribute of another type stays findable. Where the store already holds an attribute
-    // of that type and id, the stored one stays and the read one is deleted with `fresh`.
-    for (auto& [id, attrib] : fresh) {
-      InnerMap& inner = m_pMap->classes[GetSavedAttribType(*attrib)];
-      inner.try_emplace(id, std::move(attrib));
+    // of that type and id, the stored one stays and the read one goes.
+    for (ReadItem& item : items) {
+      const auto shared = holders.find({item.type, item.id});
+      if (shared == holders.end() || shared->second > 1) {
+        m_pMap->strays.push_back(
+            {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
+        continue;
+      }
+      m_pMap->classes[item.type].try_emplace(item.id, std::move(item.attrib));
     }
   }
   return total;
@@ -258,6 +365,7 @@ AString PlotAttributeStore::GetItemName() const { return AString(L"PlotAttribute
 
 io::ReadError PlotAttributeStore::DoDataExchange(io::CBlock& block, bool reading) {
   if (!reading) {
+    DropStrays();
     static const std::map<VelmarTypeInfo, InnerMap> kEmpty;
     WriteStoreMap(block, m_pMap ? m_pMap->classes : kEmpty);
     return io::kReadOK;

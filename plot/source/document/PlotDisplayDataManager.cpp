@@ -397,6 +397,13 @@ long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
   return it->second;
 }
 
+std::set<long> PlotDisplayDataManager::GetAllSubViewIDs() const {
+  std::set<long> ids;
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) ids.insert(subViewID);
+  return ids;
+}
+
 long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                                                    long transformationKey) {
   auto ptIter = m_transformationSrcDwgIDMap.find(plotType);
@@ -629,6 +636,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
         next = LONG_MAX;
       RepairStockIDs(std::move(stockIDsNotTaken), next);
       if (next != LONG_MAX) m_pAttrManager->SetAsideViewStoresFrom(next);
+      m_pAttrManager->JudgeReadOwners(next);
       RepairNextID(savedNextID);
       m_explicitSourceIDs.clear();
       for (const IPlotDataSource* source : m_sourceList)

@@ -250,9 +250,11 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
 
 long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
   std::set<long> ids = GetIDsOfReadSources();
-  m_pAttrManager->GetAllIDs(ids, withJudgedIDs);
-  if (withJudgedIDs)
+  // Settings' owner ids are judged against the next id as stock ids are.
+  if (withJudgedIDs) {
+    m_pAttrManager->GetAllIDs(ids, true);
     for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
+  }
   for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
     for (const auto& [trKey, srcMap] : trMap)
       for (const auto& [srcID, dwgID] : srcMap) ids.insert({srcID, dwgID});

@@ -1,7 +1,9 @@
 #include "plot/BaseCurveMediator.h"
 
 #include <algorithm>
+#include <climits>
 #include <list>
+#include <set>
 #include <utility>
 
 #include "datamodel/LegendDataSource.h"
@@ -12,6 +14,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_ptr.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -31,6 +34,7 @@ namespace {
 
 // The stock-source name of the plot's curve legend; its id is the same on every load.
 const wchar_t* const kLegendStockName = L"Legend";
+const wchar_t* const kSubViewIDKey = L"svid";
 
 // A part of a saved camera that a damaged file lacks or repeats: said as any damaged saved value
 // is, and read as `taken`.
@@ -161,7 +165,7 @@ bool BaseCurveMediator::WriteCameraBlock(io::CBlock& block) const {
   for (const ICurveGroup* group : groups) {
     io::CBlockPtr svrc(L"svrc");
     long svid = group->GetSubViewID();
-    err += io::DoDataExchange(*svrc, false, L"svid", svid);
+    err += io::DoDataExchange(*svrc, false, kSubViewIDKey, svid);
     std::list<IPlotSubViewRenderController*> controllers;
     if (m_pDispMgr != nullptr) m_pDispMgr->GetSubViewControllerList(controllers, svid);
     for (const IPlotSubViewRenderController* c : controllers) {
@@ -194,13 +198,12 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
   for (const auto& item : *medCamera) {
     io::CBlock* svrc = item->AsBlock();
     if (svrc == nullptr || svrc->GetName() != AString(L"svrc")) continue;
+    // A sub-view id that is no id the plot hands out is settled when the view applies cameras.
+    const io::CBlock_named_value* savedSvid = svrc->FindValue(kSubViewIDKey);
     long svid = id::invalidID;
-    const io::ReadError svidRead = io::DoDataExchange(*svrc, true, L"svid", svid);
-    err += svidRead;
-    if (svidRead != io::kReadOK) {
-      PostCameraPartRepaired(L"svid", L"-1");
-      svid = id::invalidID;
-    }
+    const bool svidStands = savedSvid != nullptr && savedSvid->GetValue(svid) &&
+                            svid >= id::initialID && svid <= INT_MAX;
+    if (!svidStands) err += io::kReadNotTaken;
     for (const auto& child : *svrc) {
       const io::CBlock_func* saved = child->AsFunction();
       if (saved == nullptr || saved->GetName() != AString(L"view")) continue;
@@ -216,6 +219,13 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
       auto cam = std::make_unique<io::CBlock_func>(L"cam");
       view >> *cam;
       if (!view.Found()) continue;
+      if (!svidStands) {
+        m_strayCameras.push_back(
+            {.viewID = viewID,
+             .saved = savedSvid ? savedSvid->GetBlockValue() : io::CBlock_value(AString(L"?")),
+             .camera = std::move(cam)});
+        continue;
+      }
       // A second camera of one view and sub-view is left out: the first one saved holds.
       if (m_savedCameras[viewID].contains(svid)) {
         PostCameraPartRepaired(L"cam", L"the first");
@@ -239,8 +249,50 @@ void BaseCurveMediator::StoreSavedCamera(long viewID, long subViewID,
   cameras.emplace(subViewID, std::move(camera));
 }
 
+void BaseCurveMediator::SettleStrayCameras(long viewID) {
+  std::vector<StrayCamera> strays;
+  for (StrayCamera& stray : m_strayCameras)
+    if (stray.viewID == viewID) strays.push_back(std::move(stray));
+  std::erase_if(m_strayCameras, [viewID](const StrayCamera& s) { return s.viewID == viewID; });
+  // The plot's sub-view ids, read with it or made since, and those of its groups; a camera of
+  // another id names nothing.
+  std::set<long> subViewIDs =
+      m_pDoc != nullptr ? m_pDoc->GetDataModel().GetAllSubViewIDs() : std::set<long>();
+  std::vector<ICurveGroup*> groups;
+  GetAllCurveGroups(groups);
+  for (const ICurveGroup* group : groups) subViewIDs.insert(group->GetSubViewID());
+  if (auto v = m_savedCameras.find(viewID); v != m_savedCameras.end()) {
+    for (auto it = v->second.begin(); it != v->second.end();) {
+      if (subViewIDs.contains(it->first)) {
+        ++it;
+        continue;
+      }
+      strays.push_back({.viewID = viewID,
+                        .saved = io::CBlock_value(it->first),
+                        .camera = std::move(it->second)});
+      it = v->second.erase(it);
+    }
+  }
+  if (strays.empty()) return;
+  svBlkFuncMap& cameras = m_savedCameras[viewID];
+  // Only a plot of one sub-view, whose own camera is lost, tells whose the one camera was.
+  const bool oneSubView =
+      subViewIDs.size() == 1 && strays.size() == 1 && !cameras.contains(*subViewIDs.begin());
+  for (StrayCamera& stray : strays) {
+    if (oneSubView) {
+      const long taken = *subViewIDs.begin();
+      PostSavedValueRepaired(kSubViewIDKey, stray.saved, AString::Format(L"%ld", taken));
+      cameras.emplace(taken, std::move(stray.camera));
+    } else {
+      PostSavedValueRepaired(kSubViewIDKey, stray.saved, AString(L"-"));
+    }
+  }
+  if (cameras.empty()) m_savedCameras.erase(viewID);
+}
+
 bool BaseCurveMediator::ApplySavedCamera(IPlotSubViewRenderController& controller,
                                          const IPlotView& view, long subViewID) {
+  SettleStrayCameras(view.GetViewID());
   auto v = m_savedCameras.find(view.GetViewID());
   if (v == m_savedCameras.end()) return false;
   auto s = v->second.find(subViewID);
@@ -253,7 +305,10 @@ bool BaseCurveMediator::ApplySavedCamera(IPlotSubViewRenderController& controlle
   return found;
 }
 
-void BaseCurveMediator::ClearSavedCameras() { m_savedCameras.clear(); }
+void BaseCurveMediator::ClearSavedCameras() {
+  m_savedCameras.clear();
+  m_strayCameras.clear();
+}
 
 bool BaseCurveMediator::IsInInteractiveDrag(const IPlotSubViewRenderController& svrc,
                                             const IPlotRefreshContext& viewCtxt) const {

@@ -2,8 +2,10 @@
 // re-keyed, and the store saves and reads back its attributes.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "AttributeTestFixture.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveDigitalAttribute.h"
@@ -243,6 +245,105 @@ TEST_F(AttributeStoreTest, CopiesHoldClones) {
   ASSERT_TRUE(copy.GetAttrib(&copied, 1));
   EXPECT_NE(original, copied);
   EXPECT_EQ(3, copied->GetCurveSymbolFrequency());
+}
+
+// The store's saved text with the owner id of one item given another item ("f64 nan"), read
+// back into a new store as a damaged file gives it, the ids judged against the first unused one.
+void ReadDamagedOwner(PlotAttributeStore& into, const PlotAttributeStore& saved, long owner,
+                      const std::string& item, long firstUnusedID) {
+  io::CBlock block(L"Parent");
+  const_cast<PlotAttributeStore&>(saved).DoDataExchange(block, false);
+  std::string text = io::CBlockText::Write(block);
+  const std::string line = "\"DataSourceID\" i64 " + std::to_string(owner) + "\n";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(std::string::npos, at) << owner;
+  text.replace(at, line.size(), "\"DataSourceID\" " + item + "\n");
+  io::CBlock damaged;
+  ASSERT_EQ(0, io::CBlockText::Read(text, damaged)) << item;
+  into.DoDataExchange(damaged, true);
+  into.JudgeReadOwners(firstUnusedID);
+}
+
+// Curves of frequencies 2 and 3 under ids 1 and 2, an axis under id 3; ids from 4 on are unused.
+PlotAttributeStore TwoCurvesAndAnAxis() {
+  PlotAttributeStore store;
+  store.SetAttrib(Curve(2), 1);
+  store.SetAttrib(Curve(3), 2);
+  store.SetAttrib(new LineAxisRenderAttribute(), 3);
+  return store;
+}
+
+TEST_F(AttributeStoreTest, AnOwnerIdThatNamesNoIdGoesToTheIdWithoutOneOfItsClassThatAsks) {
+  const PlotAttributeStore saved = TwoCurvesAndAnAxis();
+  // The plot's id, zero, ids at and past the first unused one, beyond an int, and no integer.
+  for (const char* item : {"i64 -1", "i64 0", "i64 4", "i64 2147483647", "i64 2147483648",
+                           "f64 nan", "f64 1e+308", "str \"two\""}) {
+    GetRecordingMessageManager().Clear();
+    PlotAttributeStore store;
+    ReadDamagedOwner(store, saved, 2, item, 4);
+    EXPECT_EQ(0u, GetRecordingMessageManager().GetNumMessages()) << item;
+    // The id that has its own keeps it; the one without takes the one set aside.
+    EXPECT_EQ(2, FrequencyOf(store, 1)) << item;
+    EXPECT_EQ(3, FrequencyOf(store, 2)) << item;
+    ASSERT_EQ(PostedIDs(), std::vector<int>{45181}) << item;
+    EXPECT_EQ(AString(L"DataSourceID"), PostedArgs()[0][0]) << item;
+    EXPECT_EQ(AString(L"2"), PostedArgs()[0][2]) << item;
+    // Handed out once: another id without a curve finds none, and the save is whole.
+    EXPECT_EQ(-1, FrequencyOf(store, 5)) << item;
+    io::CBlock again(L"Parent");
+    store.DoDataExchange(again, false);
+    io::CBlock whole(L"Parent");
+    const_cast<PlotAttributeStore&>(saved).DoDataExchange(whole, false);
+    EXPECT_EQ(io::CBlockText::Write(whole), io::CBlockText::Write(again)) << item;
+  }
+  // The last id in use stands as it is read.
+  GetRecordingMessageManager().Clear();
+  PlotAttributeStore kept;
+  ReadDamagedOwner(kept, saved, 2, "i64 3", 4);
+  EXPECT_EQ(3, FrequencyOf(kept, 3));
+  EXPECT_TRUE(PostedIDs().empty());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(AttributeStoreTest, OwnersThatCannotBeToldApartAreDroppedWithTheMessage) {
+  const PlotAttributeStore saved = TwoCurvesAndAnAxis();
+  // Two curves under one id: neither tells whose it is, and both go.
+  GetRecordingMessageManager().Clear();
+  PlotAttributeStore shared;
+  ReadDamagedOwner(shared, saved, 2, "i64 1", 4);
+  EXPECT_EQ(-1, FrequencyOf(shared, 1));
+  EXPECT_EQ(-1, FrequencyOf(shared, 2));
+  ASSERT_EQ(PostedIDs(), (std::vector<int>{45181, 45181}));
+  EXPECT_EQ((std::vector<AString>{L"DataSourceID", L"1", L"-"}), PostedArgs()[1]);
+
+  // One no id asks for goes when the store is saved, said once.
+  GetRecordingMessageManager().Clear();
+  PlotAttributeStore unasked;
+  ReadDamagedOwner(unasked, saved, 3, "f64 nan", 4);
+  io::CBlock first(L"Parent");
+  unasked.DoDataExchange(first, false);
+  ASSERT_EQ(PostedIDs(), std::vector<int>{45181});
+  EXPECT_EQ((std::vector<AString>{L"DataSourceID", L"nan", L"-"}), PostedArgs()[0]);
+  io::CBlock second(L"Parent");
+  unasked.DoDataExchange(second, false);
+  EXPECT_EQ(1u, GetRecordingMessageManager().GetNumMessages());
+  EXPECT_EQ(io::CBlockText::Write(first), io::CBlockText::Write(second));
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(AttributeStoreTest, ThePlotsOwnAttributeStaysWithThePlotOnceAskedFor) {
+  PlotAttributeStore saved;
+  saved.SetAttrib(Curve(4), id::invalidID);
+  io::CBlock block(L"Parent");
+  saved.DoDataExchange(block, false);
+  GetRecordingMessageManager().Clear();
+  PlotAttributeStore store;
+  store.DoDataExchange(block, true);
+  store.JudgeReadOwners(4);
+  EXPECT_EQ(4, FrequencyOf(store, id::invalidID));
+  EXPECT_EQ(-1, FrequencyOf(store, 2));
+  EXPECT_EQ(4, FrequencyOf(store, id::invalidID));
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 }  // namespace

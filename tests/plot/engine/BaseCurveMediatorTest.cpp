@@ -2,6 +2,7 @@
 // interactive drags over linked sub-views, camera requests and the legend refresh after host
 // commands.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FakePlotKind.h"
@@ -41,7 +42,8 @@ class TestMediator : public BaseCurveMediator {
       : BaseCurveMediator(manager, doc), m_main(kMain, provider), m_other(kOther, provider) {}
 
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override {
-    out = {const_cast<SampleCurveGroup*>(&m_main), const_cast<SampleCurveGroup*>(&m_other)};
+    out = {const_cast<SampleCurveGroup*>(&m_main)};
+    if (!m_oneSubView) out.push_back(const_cast<SampleCurveGroup*>(&m_other));
   }
   void DoSynchronizeCurveData(IProgressMonitor*) override { ++m_curveDataCalls; }
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
@@ -60,6 +62,7 @@ class TestMediator : public BaseCurveMediator {
   SampleCurveGroup m_main;
   SampleCurveGroup m_other;
   bool m_linkY = false;
+  bool m_oneSubView = false;  // only the main group
   int m_curveDataCalls = 0;
 };
 
@@ -236,6 +239,79 @@ TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
   EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181});
   ExpectCam({0.25f, 0.9f, 0, 1}, Controller(*m_view1, kMain), "first");
+}
+
+// A saved camera of view 1 whose sub-view id is `item` as the text format writes it ("f64 nan").
+io::CBlock CameraUnderSubViewID(const std::string& item, long viewID) {
+  PlotSubViewController c(kMain, nullptr, nullptr, nullptr, false);
+  c.SetCurrentCameraSettings(0.25f, 0.75f, 0, 1, 0, 1, false);
+  io::CBlock_func cam(L"cam");
+  c.WriteCamera(cam);
+  io::CBlock svrc(L"svrc");
+  long svid = kMain;
+  io::DoDataExchange(svrc, false, L"svid", svid);
+  io::CBlock_func view(L"view");
+  view << viewID << cam;
+  svrc << view;
+  io::CBlock medCamera(L"MedCamera");
+  medCamera << svrc;
+  io::CBlock curveMed(L"CurveMed");
+  curveMed << medCamera;
+  io::CBlock saved(L"DispType");
+  saved << curveMed;
+  std::string text = io::CBlockText::Write(saved);
+  const std::string line = "\"svid\" i64 " + std::to_string(kMain) + "\n";
+  text.replace(text.find(line), line.size(), "\"svid\" " + item + "\n");
+  io::CBlock back;
+  EXPECT_EQ(0, io::CBlockText::Read(text, back)) << item;
+  return back;
+}
+
+// A sub-view id that names no sub-view: no id, zero, beyond an int, no integer, or an id no
+// group has.
+const char* const kStraySubViewIDs[] = {"i64 -1",  "i64 0",      "i64 2147483647", "i64 2147483648",
+                                        "f64 nan", "f64 1e+308", "i64 99"};
+
+TEST_F(BaseCurveMediatorTest, ACameraOfASubViewIdThatNamesNoneGoesToThePlotsOneSubView) {
+  for (const char* item : kStraySubViewIDs) {
+    SamplePlotView view(Doc(*m_plot));
+    view.ReadViewInfo(nullptr);
+    CameraManager restored(Doc(*m_plot));
+    restored.m_mediator.m_oneSubView = true;
+    GetRecordingMessageManager().Clear();
+    io::CBlock saved = CameraUnderSubViewID(item, view.GetViewID());
+    restored.m_mediator.ReadCameraBlock(saved);
+    ExpectCam({0.25f, 0.75f, 0, 1}, *restored.GetOrCreateSubViewController(view, kMain), item);
+    ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << item;
+    const std::vector<AString> args = GetRecordingMessageManager().GetLastMessage()->GetArgs();
+    EXPECT_EQ(AString(L"svid"), args.front()) << item;
+    EXPECT_EQ(AString(L"7"), args.back()) << item;
+  }
+  EXPECT_EQ(0u, diag::AssertSink::Count());
+}
+
+TEST_F(BaseCurveMediatorTest, ACameraOfASubViewIdThatNamesNoneIsDroppedWhenThePlotHasSeveral) {
+  for (const char* item : kStraySubViewIDs) {
+    GetRecordingMessageManager().Clear();
+    CameraManager restored(Doc(*m_plot));
+    io::CBlock saved = CameraUnderSubViewID(item, m_view1->GetViewID());
+    restored.m_mediator.ReadCameraBlock(saved);
+    ExpectCam({0, 1, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kMain), item);
+    ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45181}) << item;
+    const std::vector<AString> args = GetRecordingMessageManager().GetLastMessage()->GetArgs();
+    EXPECT_EQ(AString(L"svid"), args.front()) << item;
+    EXPECT_EQ(AString(L"-"), args.back()) << item;
+  }
+  // The other group's id is a sub-view's: its camera waits for it.
+  GetRecordingMessageManager().Clear();
+  CameraManager restored(Doc(*m_plot));
+  io::CBlock saved = CameraUnderSubViewID("i64 8", m_view1->GetViewID());
+  restored.m_mediator.ReadCameraBlock(saved);
+  ExpectCam({0, 1, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kMain), "main");
+  ExpectCam({0.25f, 0.75f, 0, 1}, *restored.GetOrCreateSubViewController(*m_view1, kOther),
+            "other");
+  EXPECT_TRUE(GetRecordingMessageManager().GetMessageIDs().empty());
+  EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
 TEST_F(BaseCurveMediatorTest, WithoutSavedCamerasControllersKeepTheirDefaults) {
