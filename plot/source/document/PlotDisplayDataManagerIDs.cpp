@@ -152,20 +152,47 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return found;
   };
 
+  std::map<AString, long> taken;
   for (const auto& [name, saved] : notTaken) {
-    long taken = id::invalidID;
+    long id = id::invalidID;
     if (m_pHeaderDs && name == headerName) {
-      taken = m_pHeaderDs->GetID();
+      id = m_pHeaderDs->GetID();
     } else if (const std::vector<long> found = candidatesFor(name); found.size() == 1) {
-      taken = found.front();
+      id = found.front();
     }
-    // Otherwise the source gets a new id when it is made.
-    if (taken != id::invalidID) {
-      m_stockNameIDMap[name] = taken;
-      unclaimed.erase(taken);
+    taken[name] = id;
+    if (id != id::invalidID) {
+      m_stockNameIDMap[name] = id;
+      unclaimed.erase(id);
     }
-    PostSavedValueRepaired(name, saved, IDText(taken));
   }
+  // A source of a kind of its own whose settings show no class of their own (the eye's mask,
+  // histogram and composite, the data table, the digital grid: a drawing, a layout, a subplot
+  // index) is known only as a source nobody claims: the ids of drawings, sub-views and the X
+  // axis row are no source's. It is taken when it is the one such id and one name lacks it.
+  std::set<long> notSources = {m_xAxisStackID};
+  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
+    for (const auto& [trKey, srcMap] : trMap)
+      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
+    for (const auto& [trKey, srcMap] : stray.map)
+      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) notSources.insert(subViewID);
+  std::vector<AString> lacking;
+  for (const auto& [name, id] : taken)
+    if (id == id::invalidID && kindTypes(name).empty()) lacking.push_back(name);
+  std::vector<long> lone;
+  for (const auto& [id, types] : unclaimed)
+    if (!notSources.count(id)) lone.push_back(id);
+  if (lacking.size() == 1 && lone.size() == 1) {
+    taken[lacking.front()] = lone.front();
+    m_stockNameIDMap[lacking.front()] = lone.front();
+  }
+
+  // Otherwise the source gets a new id when it is made.
+  for (const auto& [name, saved] : notTaken)
+    PostSavedValueRepaired(name, saved, IDText(taken[name]));
 }
 
 long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
