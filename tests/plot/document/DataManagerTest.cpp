@@ -355,11 +355,13 @@ TEST_F(DamagedIDsTest, AStockIdOfAKindOfItsOwnFindsTheOneUnclaimedSourceAgain) {
   mgr.GetAttrManager()->SetViewAttrib(view, place, tableDrawing);
   m_saved = io::CBlockText::Write(Saved(mgr));
   const std::string next = std::to_string(mgr.GetIDServer().GetNewID());
+  // An id the plot gives a drawing is no source's either.
+  const std::string drawing = std::to_string(tableDrawing);
 
   for (const char* name : {"EyeHistogram", "EyeMask", "DataTable"}) {
     const AString key = AString::FromUtf8(name);
     for (const std::string& value :
-         {std::string("-1"), std::string("0"), next, std::string("2147483647"),
+         {std::string("-1"), std::string("0"), next, drawing, std::string("2147483647"),
           std::string("2147483648"), std::string("nan"), std::string("1e308")}) {
       SCOPED_TRACE(std::string(name) + " " + value);
       auto back = Load(Damaged(name, value));
