@@ -44,14 +44,10 @@ bool LaidOutAnew(const std::string& key) {
 }
 
 // Ids whose damage still loses or changes what they name: every attribute store's owner id at
-// once, and the stock ids of the contour levels, the eye's mask, histogram and composite, the
-// data table and the digital grid.
-// They still load, paint with no check and are listed here so that the table guards every other
-// key; the saved file's size and the message are not asked of them yet.
+// once. They still load, paint with no check and are listed here so that the table guards every
+// other key; the saved file's size and the message are not asked of them yet.
 bool NotYetRepairedWhole(const std::string& key) {
-  static const std::set<std::string> kKeys = {"DataSourceID", "NumDivision",     "EyeMask",
-                                              "EyeHistogram", "EyeCompositePMF", "DataTable",
-                                              "Digital::Grid"};
+  static const std::set<std::string> kKeys = {"DataSourceID"};
   return kKeys.count(key) != 0;
 }
 

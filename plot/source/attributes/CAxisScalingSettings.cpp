@@ -163,8 +163,20 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
       DoDataExchangeInRange(block, reading, L"LevelMethod", m_nLevelMethod, {.min = 0, .max = 1});
   err += DoDataExchangeInRange(block, reading, L"Min", m_min, kLevelRange);
   err += DoDataExchangeInRange(block, reading, L"Max", m_max, kLevelRange);
+  // A damaged count takes the count of the levels saved with it, when that is one, so the plot
+  // keeps its levels; else the default.
+  unsigned repairedCount = m_nNumDivision;
+  if (reading) {
+    if (const io::CBlock_item* item =
+            block.Find(L"UserSpecifyValues", io::CBlock_item::kFunctionItem)) {
+      // The list holds its count, then the levels.
+      const std::size_t size = static_cast<const io::CBlock_func&>(*item).Size();
+      if (size >= 2 && size - 1 <= kMaxDivisions) repairedCount = static_cast<unsigned>(size - 1);
+    }
+    block.ResetFound();
+  }
   err += DoDataExchangeInRange(block, reading, L"NumDivision", m_nNumDivision,
-                               {.min = 1, .max = kMaxDivisions});
+                               SavedRange<unsigned>{.min = 1, .max = kMaxDivisions}, repairedCount);
   bool linear = !m_bLog;
   err += io::DoDataExchange(block, reading, L"Linear", linear);
   m_bLog = !linear;

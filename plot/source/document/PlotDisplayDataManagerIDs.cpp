@@ -173,16 +173,27 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
   };
 
+  // The ids of drawings, sub-views and the X axis row are no source's.
+  std::set<long> notSources = {m_xAxisStackID};
+  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
+    for (const auto& [trKey, srcMap] : trMap)
+      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
+  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
+    for (const auto& [trKey, srcMap] : stray.map)
+      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) notSources.insert(subViewID);
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);
   // A stock id stands when it is in range, below the next id the plot would have handed out,
-  // of no other source and of the header's source for the header.
+  // of no other source, of no drawing or sub-view, and of the header's source for the header.
   std::map<long, std::vector<AString>> namesOfID;
   for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
     const auto& [name, stockID] = *it;
     const bool namesNothing = stockID >= savedNextID;
     const bool notHeaders = name == headerName && m_pHeaderDs && stockID != m_pHeaderDs->GetID();
-    if (!InIDRange(stockID) || namesNothing || notHeaders || sourceIDs.count(stockID)) {
+    if (!InIDRange(stockID) || namesNothing || notHeaders || sourceIDs.count(stockID) ||
+        notSources.count(stockID)) {
       notTaken.emplace(name, io::CBlock_value(stockID));
       it = m_stockNameIDMap.erase(it);
       continue;
@@ -217,7 +228,8 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     if (claimed.count(id) || sourceIDs.count(id)) claimedTypes.insert(types.begin(), types.end());
   std::map<long, std::set<VelmarTypeInfo>> unclaimed;
   for (const auto& [id, types] : owners)
-    if (InIDRange(id) && !claimed.count(id) && !sourceIDs.count(id)) unclaimed[id] = types;
+    if (InIDRange(id) && !claimed.count(id) && !sourceIDs.count(id) && !notSources.count(id))
+      unclaimed[id] = types;
   auto candidatesFor = [&](const AString& name) {
     std::vector<long> found;
     const std::set<VelmarTypeInfo> kind = kindTypes(name);
@@ -232,20 +244,35 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return found;
   };
 
+  std::map<AString, long> taken;
   for (const auto& [name, saved] : notTaken) {
-    long taken = id::invalidID;
+    long id = id::invalidID;
     if (m_pHeaderDs && name == headerName) {
-      taken = m_pHeaderDs->GetID();
+      id = m_pHeaderDs->GetID();
     } else if (const std::vector<long> found = candidatesFor(name); found.size() == 1) {
-      taken = found.front();
+      id = found.front();
     }
-    // Otherwise the source gets a new id when it is made.
-    if (taken != id::invalidID) {
-      m_stockNameIDMap[name] = taken;
-      unclaimed.erase(taken);
+    taken[name] = id;
+    if (id != id::invalidID) {
+      m_stockNameIDMap[name] = id;
+      unclaimed.erase(id);
     }
-    PostSavedValueRepaired(name, saved, IDText(taken));
   }
+  // A source of a kind of its own whose settings show no class of their own (the eye's mask,
+  // histogram and composite, the data table, the digital grid: a drawing, a layout, a subplot
+  // index) is known only as a source nobody claims. It is taken when it is the one such id and
+  // one name lacks it.
+  std::vector<AString> lacking;
+  for (const auto& [name, id] : taken)
+    if (id == id::invalidID && kindTypes(name).empty()) lacking.push_back(name);
+  if (lacking.size() == 1 && unclaimed.size() == 1) {
+    taken[lacking.front()] = unclaimed.begin()->first;
+    m_stockNameIDMap[lacking.front()] = unclaimed.begin()->first;
+  }
+
+  // Otherwise the source gets a new id when it is made.
+  for (const auto& [name, saved] : notTaken)
+    PostSavedValueRepaired(name, saved, IDText(taken[name]));
 }
 
 long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {

@@ -272,6 +272,45 @@ TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
   EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
 }
 
+// A damaged count takes the count of the levels saved with it, so the levels come back as saved;
+// without a usable list (none, or more levels than the limit) it takes the default.
+TEST_F(ContourSettingsTest, ADamagedCountTakesTheCountOfTheSavedLevels) {
+  CContourAttribute eight;
+  eight.GetScalingForEdit().SetMinMax(-1, 1);
+  eight.GetScalingForEdit().SetNumDivisions(8);
+  io::CBlock saved(L"Parent");
+  eight.DoDataExchange(saved, false);
+  const std::vector<double> levels = eight.GetScalingForEdit().GetUserLevels();
+  const std::vector<DamagedKey<CContourAttribute>> keys = {
+      {"NumDivision",
+       [](const CContourAttribute& a) -> double { return a.GetScaling().GetNumDivisions(); },
+       {{"u32 1", 1, false},
+        {"u32 250", 250, false},
+        {"u32 251", 8, true},
+        {"u32 0", 8, true},
+        {"i32 -1", 8, true},
+        {"i64 2147483647", 8, true},
+        {"i64 2147483648", 8, true},
+        {"f64 nan", 8, true},
+        {"f64 1e+308", 8, true}}}};
+  ExpectDamagedReads(saved, keys, [](CContourAttribute&) {});
+  CContourAttribute read;
+  io::CBlock damaged = WithItem(saved, "NumDivision", "i32 -1");
+  read.DoDataExchange(damaged, true);
+  EXPECT_EQ(read.GetScalingForEdit().GetUserLevels(), levels);
+  EXPECT_EQ(PostedArgs().back(), (std::vector<AString>{L"NumDivision", L"-1", L"8"}));
+
+  // The list holds the limit's count of levels, one more than that, or none.
+  for (const auto& [held, want] :
+       std::vector<std::pair<unsigned, unsigned>>{{250, 250}, {251, 10}, {0, 10}}) {
+    io::CBlock block = ScalingBlock(0, 1, 0);
+    AddUserValues(block, held, std::vector<double>(held, 0.5));
+    CAxisScalingSettings scaling;
+    scaling.DoDataExchange(block, true);
+    EXPECT_EQ(scaling.GetNumDivisions(), want) << held;
+  }
+}
+
 // A scale type that is none of the three keeps the type the settings had, with message 45181.
 TEST_F(ContourSettingsTest, ScaleTypeOutsideTheThreeTypesKeepsTheType) {
   const std::vector<DamagedKey<CContourAttribute>> keys = {

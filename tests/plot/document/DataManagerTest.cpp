@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "attributes/MapAttribute.h"
 #include "attributes/PlotUserAttributeManager.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
@@ -37,6 +38,7 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -440,6 +442,60 @@ TEST_F(DamagedIDsTest, ListedSourcesThatCannotBeToldApartAreDroppedWithTheirDraw
   // The drawings waiting went: a source of the first note's id is drawn anew.
   NoteDataSource note(m_listed[0]);
   EXPECT_NE(back->GetDrawingIDForSource(kPTCartesianPlot, note, -1), m_listedDrawings[0]);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// Sources of a kind of their own whose settings show no class of their own: a subplot index that
+// axes carry too (the eye's histogram), that and a drawing (the eye's mask), a drawing with a
+// place in a view (the data table). A damaged id finds the one source nobody claims again, with
+// its drawing and the drawing's place; two damaged ids cannot tell theirs apart and take new ones.
+TEST_F(DamagedIDsTest, AStockIdOfAKindOfItsOwnFindsTheOneUnclaimedSourceAgain) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  std::map<AString, long> ids;
+  for (const wchar_t* name : {L"AxisX", L"EyeHistogram", L"EyeMask", L"DataTable"})
+    ids[name] = mgr.GetIDForStockSource(name);
+  for (const wchar_t* name : {L"AxisX", L"EyeHistogram", L"EyeMask"})
+    MapAttribute::TagInt(*mgr.GetDocAttrServer(), ids[name], L"eye.subplot", 0);
+  const long view = mgr.GetIDServer().GetNewID();
+  NoteDataSource mask(ids[L"EyeMask"]);
+  NoteDataSource table(ids[L"DataTable"]);
+  mgr.GetDrawingIDForSource(kPTDataTable, mask, -1);
+  const long tableDrawing = mgr.GetDrawingIDForSource(kPTDataTable, table, -1);
+  auto* place = new OverlayLayoutAttribute;
+  place->SetLayout(RECT{.left = 5, .top = 6, .right = 70, .bottom = 80}, true, true);
+  mgr.GetAttrManager()->SetViewAttrib(view, place, tableDrawing);
+  m_saved = io::CBlockText::Write(Saved(mgr));
+  const std::string next = std::to_string(mgr.GetIDServer().GetNewID());
+  // An id the plot gives a drawing is no source's either.
+  const std::string drawing = std::to_string(tableDrawing);
+
+  for (const char* name : {"EyeHistogram", "EyeMask", "DataTable"}) {
+    const AString key = AString::FromUtf8(name);
+    for (const std::string& value :
+         {std::string("-1"), std::string("0"), next, drawing, std::string("2147483647"),
+          std::string("2147483648"), std::string("nan"), std::string("1e308")}) {
+      SCOPED_TRACE(std::string(name) + " " + value);
+      auto back = Load(Damaged(name, value));
+      const std::vector<AString> args = RepairArgs();
+      ASSERT_EQ(args.size(), 3u);
+      EXPECT_EQ(args[0], key);
+      EXPECT_EQ(args[2], AString::Format(L"%ld", ids[key]));
+      EXPECT_EQ(back->GetIDForStockSource(key), ids[key]);
+      EXPECT_EQ(back->GetDrawingIDForSource(kPTDataTable, table, -1), tableDrawing);
+      EXPECT_EQ(io::CBlockText::Write(Saved(*back)), m_saved);
+    }
+  }
+
+  const std::regex line("(\"Eye(Histogram|Mask)\" )i64 \\S+");
+  auto both = Load(std::regex_replace(m_saved, line, "$1i64 -1"));
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), (std::vector<int>{45181, 45181}));
+  for (const std::vector<AString>& args :
+       {GetRecordingMessageManager().GetPostedMessage(0).GetArgs(),
+        GetRecordingMessageManager().GetPostedMessage(1).GetArgs()})
+    EXPECT_EQ(args.back(), AString(L"-"));
+  const long histogram = both->GetIDForStockSource(L"EyeHistogram");
+  EXPECT_GE(histogram, std::stol(next));
+  EXPECT_GT(both->GetIDForStockSource(L"EyeMask"), histogram);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
