@@ -383,6 +383,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   std::set<long> GetIDsOfReadSources() const;
+  // The ids of the curves' sources and of the trace characteristics.
+  std::set<long> GetIDsOfCurvesAndCharacteristics() const;
+  // Every (source id, drawing id) the drawing maps hold, the maps set aside at load included.
+  std::vector<std::pair<long, long>> GetDrawingEntries() const;
   // Without the ids judged against the saved next id: the stock ids, the views' and the
   // settings' owners.
   long GetHighestIDInUse(bool withJudgedIDs) const;

@@ -123,6 +123,8 @@ IPlotAttribute* PlotAttributeStore::FindAttrib(const std::type_info& type, long 
       return entry->second.get();
     }
   }
+  // Lookups are frequent; only a store read from a damaged file has anything to hand out.
+  if (m_pMap->strays.empty() && m_pMap->unconfirmedPlotWide.empty()) return nullptr;
   return AdoptStray(key, id);
 }
 
@@ -189,7 +191,7 @@ bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttrib
   }
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   // An id that sets a class it has none of takes the one set aside first, as a lookup does.
-  if (!m_pMap->strays.empty() || !m_pMap->unconfirmedPlotWide.empty()) FindAttrib(type, id);
+  FindAttrib(type, id);
   InnerMap& inner = m_pMap->classes[VelmarTypeInfo(type)];
   auto entry = inner.find(id);
   if (entry == inner.end()) {

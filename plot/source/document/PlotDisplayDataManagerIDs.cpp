@@ -9,6 +9,8 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
@@ -43,36 +45,42 @@ AString IDText(long id) {
 
 }  // namespace
 
-std::set<long> PlotDisplayDataManager::GetIDsOfReadSources() const {
+std::set<long> PlotDisplayDataManager::GetIDsOfCurvesAndCharacteristics() const {
   std::set<long> ids;
   for (const auto& [key, id] : m_curveSourceIDMap) ids.insert(id);
   for (const auto& [key, id] : m_accumulatedCurveMap) ids.insert(id);
-  for (const IPlotDataSource* source : m_sourceList) ids.insert(source->GetID());
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
   ids.insert(traceCharIDs.begin(), traceCharIDs.end());
   return ids;
 }
 
-void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
-                                             long savedNextID) {
-  // Ids of other owners, which a listed source cannot share.
-  std::set<long> others;
-  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
-  for (const auto& [key, id] : m_curveSourceIDMap) others.insert(id);
-  for (const auto& [key, id] : m_accumulatedCurveMap) others.insert(id);
-  std::vector<long> traceCharIDs;
-  m_traceCharsMgr->GetAllIDs(traceCharIDs);
-  others.insert(traceCharIDs.begin(), traceCharIDs.end());
-  if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
-  // The sources the drawing maps hold drawings of.
-  std::set<long> drawn;
-  auto collect = [&drawn](const std::map<long, std::map<long, long>>& trMap) {
+std::set<long> PlotDisplayDataManager::GetIDsOfReadSources() const {
+  std::set<long> ids = GetIDsOfCurvesAndCharacteristics();
+  for (const IPlotDataSource* source : m_sourceList) ids.insert(source->GetID());
+  return ids;
+}
+
+std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() const {
+  std::vector<std::pair<long, long>> entries;
+  auto collect = [&entries](const std::map<long, std::map<long, long>>& trMap) {
     for (const auto& [trKey, srcMap] : trMap)
-      for (const auto& [srcID, dwgID] : srcMap) drawn.insert(srcID);
+      entries.insert(entries.end(), srcMap.begin(), srcMap.end());
   };
   for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) collect(trMap);
   for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps) collect(stray.map);
+  return entries;
+}
+
+void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
+                                             long savedNextID) {
+  // Ids of other owners, which a listed source cannot share.
+  std::set<long> others = GetIDsOfCurvesAndCharacteristics();
+  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
+  // The sources the drawing maps hold drawings of.
+  std::set<long> drawn;
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) drawn.insert(srcID);
 
   // An id that is none, of another owner or of an earlier source cannot stand; one at or above
   // the saved next id with no drawing stands only when no drawing waits for a source.
@@ -139,12 +147,8 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   Owners owners;
   m_pAttrManager->GetDocOwners(owners);
   // Sources with drawings of their own are named by the drawing map even without settings.
-  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
-    for (const auto& [trKey, srcMap] : trMap)
-      for (const auto& [srcID, dwgID] : srcMap) owners[srcID];
-  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
-    for (const auto& [trKey, srcMap] : stray.map)
-      for (const auto& [srcID, dwgID] : srcMap) owners[srcID];
+  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
+  for (const auto& [srcID, dwgID] : drawings) owners[srcID];
   auto typesOf = [&](long id) {
     const auto it = owners.find(id);
     return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
@@ -174,15 +178,9 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   };
 
   // The ids of drawings, sub-views and the X axis row are no source's.
-  std::set<long> notSources = {m_xAxisStackID};
-  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
-    for (const auto& [trKey, srcMap] : trMap)
-      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
-  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
-    for (const auto& [trKey, srcMap] : stray.map)
-      for (const auto& [srcID, dwgID] : srcMap) notSources.insert(dwgID);
-  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
-    for (const auto& [key, subViewID] : idMap) notSources.insert(subViewID);
+  std::set<long> notSources = GetAllSubViewIDs();
+  notSources.insert(m_xAxisStackID);
+  for (const auto& [srcID, dwgID] : drawings) notSources.insert(dwgID);
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);
   // A stock id stands when it is in range, below the next id the plot would have handed out,
@@ -282,14 +280,9 @@ long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
     m_pAttrManager->GetAllIDs(ids, true);
     for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
   }
-  for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap)
-    for (const auto& [trKey, srcMap] : trMap)
-      for (const auto& [srcID, dwgID] : srcMap) ids.insert({srcID, dwgID});
-  for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
-    for (const auto& [trKey, srcMap] : stray.map)
-      for (const auto& [srcID, dwgID] : srcMap) ids.insert({srcID, dwgID});
-  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
-    for (const auto& [key, subViewID] : idMap) ids.insert(subViewID);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) ids.insert({srcID, dwgID});
+  const std::set<long> subViewIDs = GetAllSubViewIDs();
+  ids.insert(subViewIDs.begin(), subViewIDs.end());
   ids.insert(m_xAxisStackID);
   // Ids outside the range are repaired by their own readers and are not in use.
   long highest = id::initialID - 1;

@@ -250,6 +250,8 @@ void BaseCurveMediator::StoreSavedCamera(long viewID, long subViewID,
 }
 
 void BaseCurveMediator::SettleStrayCameras(long viewID) {
+  // Nothing to settle for a view with no saved camera (a new plot, or one settled already).
+  if (m_strayCameras.empty() && !m_savedCameras.contains(viewID)) return;
   std::vector<StrayCamera> strays;
   for (StrayCamera& stray : m_strayCameras)
     if (stray.viewID == viewID) strays.push_back(std::move(stray));
