@@ -43,12 +43,13 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
-// Ids whose damage still loses or changes what they name: every attribute store's owner id at
-// once. They still load, paint with no check and are listed here so that the table guards every
-// other key; the saved file's size and the message are not asked of them yet.
-bool NotYetRepairedWhole(const std::string& key) {
-  static const std::set<std::string> kKeys = {"DataSourceID"};
-  return kKeys.count(key) != 0;
+// Kinds and keys whose damage may still change the saved file's size, with the message: every
+// attribute owner id of a stacked or digital plot at once. Their rows' places of the last layout
+// are kept for rows this table does not lay out again (their curves come without data), and the
+// X axis row's drawings that got no place then make more ids of each kind than places to hand
+// back; those places are dropped with message 45181 and laid out anew when the rows are.
+bool SizeMayChange(const std::string& file, const std::string& key) {
+  return key == "DataSourceID" && (file == std::string("stacked.blk") || file == "digital.blk");
 }
 
 struct DamageCase {
@@ -126,9 +127,8 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     const std::size_t checks = log.rfind("internal checks: ");
     if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
       faults.push_back(what + "an internal check fired\n" + log);
-    if (NotYetRepairedWhole(c.key)) continue;
     const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
-    if (support::LineCount(saved) != lines)
+    if (support::LineCount(saved) != lines && !SizeMayChange(kind.file, c.key))
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
     if (!support::RepairedKeys(log).count(c.key) && !LaidOutAnew(c.key)) {

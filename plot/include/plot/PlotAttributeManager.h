@@ -174,9 +174,11 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void SetAsideViewStoresFrom(long firstUnusedID);
   // Drops the stores set aside that no view took, saying so for each (45181).
   void DropStrayViewStores();
-  // The document's and the views' attributes of owner ids from this one on wait for the
-  // sources that ask for their classes (see PlotAttributeStore::JudgeReadOwners).
-  void JudgeReadOwners(long firstUnusedID);
+  // The document's and the views' attributes of owner ids from this one on are set aside, and
+  // those set aside go to the candidates of their class where they can be told apart (see
+  // PlotAttributeStore::JudgeReadOwners and HandOutStrays); the rest wait for the sources that
+  // ask for their classes.
+  void JudgeReadOwners(long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf);
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 

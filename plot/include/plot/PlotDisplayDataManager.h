@@ -62,6 +62,7 @@ class IPlotTracePasteContext;
 class ITracePasteContext;
 class PlotAttributeManager;
 class PlotAttributeServer;
+class SavedOwnerCandidates;
 class PlotDataDumpBuilder;
 class PlotHeaderDataSource;
 struct SavedSourceID;
@@ -387,6 +388,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::set<long> GetIDsOfCurvesAndCharacteristics() const;
   // Every (source id, drawing id) the drawing maps hold, the maps set aside at load included.
   std::vector<std::pair<long, long>> GetDrawingEntries() const;
+  // What each id is (stock source, note, curve, sub-view, drawing of one), for the settings
+  // whose owner ids were damaged.
+  SavedOwnerCandidates CollectOwnerCandidates() const;
   // Without the ids judged against the saved next id: the stock ids, the views' and the
   // settings' owners.
   long GetHighestIDInUse(bool withJudgedIDs) const;

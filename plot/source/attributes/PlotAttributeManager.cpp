@@ -76,10 +76,15 @@ void PlotAttributeManager::DropStrayViewStores() {
   m_strayViewStores.clear();
 }
 
-void PlotAttributeManager::JudgeReadOwners(long firstUnusedID) {
-  m_pDocStore->JudgeReadOwners(firstUnusedID);
-  for (auto& [viewID, store] : m_viewStores) store->JudgeReadOwners(firstUnusedID);
-  for (StrayViewStore& stray : m_strayViewStores) stray.store->JudgeReadOwners(firstUnusedID);
+void PlotAttributeManager::JudgeReadOwners(
+    long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf) {
+  auto judge = [&](PlotAttributeStore& store) {
+    store.JudgeReadOwners(firstUnusedID);
+    store.HandOutStrays(candidatesOf);
+  };
+  judge(*m_pDocStore);
+  for (auto& [viewID, store] : m_viewStores) judge(*store);
+  for (StrayViewStore& stray : m_strayViewStores) judge(*stray.store);
 }
 
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -181,6 +182,51 @@ void PlotAttributeStore::JudgeReadOwners(long firstUnusedID) {
     if (inner.contains(id::invalidID)) m_pMap->unconfirmedPlotWide.insert(type);
   }
   std::erase_if(m_pMap->classes, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
+  if (!m_pMap) return;
+  TypeMap& map = *m_pMap;
+  // A block of a class the plot never owns read under the plot's id had its owner id damaged
+  // to it. The plot's id sorts first, so it was the first of its class saved.
+  for (auto& [type, inner] : map.classes) {
+    auto plotWide = inner.find(id::invalidID);
+    if (plotWide == inner.end() || candidatesOf(*plotWide->second).empty()) continue;
+    auto firstOfType = std::find_if(map.strays.begin(), map.strays.end(),
+                                    [&type](const TypeMap::Stray& s) { return s.type == type; });
+    map.strays.insert(firstOfType, {.saved = io::CBlock_value(id::invalidID),
+                                    .type = type,
+                                    .attrib = std::move(plotWide->second)});
+    inner.erase(plotWide);
+    map.unconfirmedPlotWide.erase(type);
+  }
+  std::vector<std::vector<long>> candidates;
+  candidates.reserve(map.strays.size());
+  for (const TypeMap::Stray& stray : map.strays) candidates.push_back(candidatesOf(*stray.attrib));
+  // The strays of one class with one list of candidates, in the saved order, go together.
+  std::vector<bool> grouped(map.strays.size(), false);
+  for (std::size_t first = 0; first < map.strays.size(); ++first) {
+    if (grouped[first] || candidates[first].empty()) continue;
+    const VelmarTypeInfo type = map.strays[first].type;
+    std::vector<std::size_t> group;
+    for (std::size_t i = first; i < map.strays.size(); ++i) {
+      if (grouped[i] || map.strays[i].type != type || candidates[i] != candidates[first]) continue;
+      grouped[i] = true;
+      group.push_back(i);
+    }
+    InnerMap& inner = map.classes[type];
+    std::vector<long> free;
+    for (long id : candidates[first])
+      if (!inner.contains(id)) free.push_back(id);
+    if (free.size() != group.size()) continue;
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      TypeMap::Stray& stray = map.strays[group[k]];
+      PostSavedValueRepaired(kOwnerKey, stray.saved, AString::Format(L"%ld", free[k]));
+      inner.emplace(free[k], std::move(stray.attrib));
+    }
+  }
+  std::erase_if(map.strays, [](const TypeMap::Stray& s) { return s.attrib == nullptr; });
+  std::erase_if(map.classes, [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,

@@ -13,6 +13,7 @@
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"
+#include "document/SavedOwnerCandidates.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -636,7 +637,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
         next = LONG_MAX;
       RepairStockIDs(std::move(stockIDsNotTaken), next);
       if (next != LONG_MAX) m_pAttrManager->SetAsideViewStoresFrom(next);
-      m_pAttrManager->JudgeReadOwners(next);
+      const SavedOwnerCandidates candidates = CollectOwnerCandidates();
+      m_pAttrManager->JudgeReadOwners(next, [&candidates](const IPlotAttribute& attribute) {
+        return candidates.For(attribute);
+      });
       RepairNextID(savedNextID);
       m_explicitSourceIDs.clear();
       for (const IPlotDataSource* source : m_sourceList)

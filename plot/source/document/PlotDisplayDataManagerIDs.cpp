@@ -5,17 +5,18 @@
 // lies above every id read.
 #include <algorithm>
 #include <climits>
-#include <cwctype>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "datamodel/INoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "document/PlotBlockIOUtil.h"
+#include "document/SavedOwnerCandidates.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
@@ -28,16 +29,6 @@ namespace {
 using Owners = std::map<long, std::set<VelmarTypeInfo>>;
 
 bool InIDRange(long id) { return id >= id::initialID && id <= PlotDisplayDataManager::kLastID; }
-
-// Stock names of one kind own attributes of the same classes: "AxisX", "BodeMag_AxisY2" and
-// "Stack6_AxisY1" are all axes, "Stack24_Grid" is a grid.
-std::wstring StockKind(const AString& name) {
-  std::wstring kind = name.str();
-  if (const auto prefix = kind.rfind(L'_'); prefix != std::wstring::npos) kind.erase(0, prefix + 1);
-  while (!kind.empty() && std::iswdigit(kind.back())) kind.pop_back();
-  if (kind.starts_with(L"Axis")) kind = L"Axis";
-  return kind;
-}
 
 AString IDText(long id) {
   return id == id::invalidID ? AString(L"-") : AString::Format(L"%ld", id);
@@ -70,6 +61,24 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
   for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) collect(trMap);
   for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps) collect(stray.map);
   return entries;
+}
+
+SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
+  using Kind = SavedOwnerCandidates::Kind;
+  SavedOwnerCandidates candidates;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    Kind kind = Kind::Axis;
+    if (SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddSource(stockID, kind);
+  }
+  if (m_pHeaderDs) candidates.AddSource(m_pHeaderDs->GetID(), Kind::Header);
+  for (const IPlotDataSource* source : m_sourceList)
+    if (dynamic_cast<const INoteDataSource*>(source))
+      candidates.AddSource(source->GetID(), Kind::Note);
+  for (const auto& [key, id] : m_curveSourceIDMap) candidates.AddSource(id, Kind::Curve);
+  for (const auto& [key, id] : m_accumulatedCurveMap) candidates.AddSource(id, Kind::Curve);
+  for (long id : GetAllSubViewIDs()) candidates.AddSource(id, Kind::SubView);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) candidates.AddDrawing(srcID, dwgID);
+  return candidates;
 }
 
 void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
@@ -158,7 +167,9 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   auto kindTypes = [&](const AString& name) {
     std::optional<std::set<VelmarTypeInfo>> common;
     for (const auto& [other, otherID] : m_stockNameIDMap) {
-      if (other == name || StockKind(other) != StockKind(name) || sourceIDs.count(otherID))
+      if (other == name ||
+          SavedOwnerCandidates::StockKind(other) != SavedOwnerCandidates::StockKind(name) ||
+          sourceIDs.count(otherID))
         continue;
       const std::set<VelmarTypeInfo> own = typesOf(otherID);
       if (own.empty()) continue;

@@ -35,6 +35,11 @@ bool StackedUtil::GetStackID(const PlotAttributeServer& server, long sourceID, l
   return true;
 }
 
+bool StackedUtil::IsRowTag(const MapAttribute& tag) {
+  long value = id::invalidID;
+  return tag.GetIdValue(kStackRowItem, value);
+}
+
 bool StackedUtil::GetStackIDOfDrawing(const IPlotDrawing& drawing, long& stackID) {
   stackID = id::invalidID;
   const IPlotDataSource* source = drawing.GetDataSource();

@@ -11,12 +11,15 @@ class IIDServer;
 class IPlotRefreshContext;
 class IPlotDrawing;
 class IStackOwner;
+class MapAttribute;
 class PlotAttributeServer;
 
 class PLOT_API StackedUtil {
  public:
   // False, with id::invalidID, when the source has no MapAttribute or no such entry.
   static bool GetStackID(const PlotAttributeServer& server, long sourceID, long& stackID);
+  // Whether the tag holds a row, as a stacked plot's sources' tags do.
+  static bool IsRowTag(const MapAttribute& tag);
   // The same for the drawing's data source, through the drawing's document.
   static bool GetStackIDOfDrawing(const IPlotDrawing& drawing, long& stackID);
   // Stores a MapAttribute holding only the stack id; a source that has a stack id keeps it (a

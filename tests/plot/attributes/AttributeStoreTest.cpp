@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AttributeTestFixture.h"
 #include "kxcore/id/Ids.h"
@@ -247,21 +248,34 @@ TEST_F(AttributeStoreTest, CopiesHoldClones) {
   EXPECT_EQ(3, copied->GetCurveSymbolFrequency());
 }
 
-// The store's saved text with the owner id of one item given another item ("f64 nan"), read
-// back into a new store as a damaged file gives it, the ids judged against the first unused one.
-void ReadDamagedOwner(PlotAttributeStore& into, const PlotAttributeStore& saved, long owner,
-                      const std::string& item, long firstUnusedID) {
+std::string SavedText(const PlotAttributeStore& store) {
   io::CBlock block(L"Parent");
-  const_cast<PlotAttributeStore&>(saved).DoDataExchange(block, false);
-  std::string text = io::CBlockText::Write(block);
-  const std::string line = "\"DataSourceID\" i64 " + std::to_string(owner) + "\n";
-  const std::size_t at = text.find(line);
-  ASSERT_NE(std::string::npos, at) << owner;
-  text.replace(at, line.size(), "\"DataSourceID\" " + item + "\n");
+  const_cast<PlotAttributeStore&>(store).DoDataExchange(block, false);
+  return io::CBlockText::Write(block);
+}
+
+// The store's saved text with the owner ids given another item ("f64 nan") where they first
+// stand, read back into a new store as a damaged file gives it, the ids judged against the
+// first unused one.
+void ReadDamagedOwners(PlotAttributeStore& into, const PlotAttributeStore& saved,
+                       const std::vector<long>& owners, const std::string& item,
+                       long firstUnusedID) {
+  std::string text = SavedText(saved);
+  for (long owner : owners) {
+    const std::string line = "\"DataSourceID\" i64 " + std::to_string(owner) + "\n";
+    const std::size_t at = text.find(line);
+    ASSERT_NE(std::string::npos, at) << owner;
+    text.replace(at, line.size(), "\"DataSourceID\" " + item + "\n");
+  }
   io::CBlock damaged;
   ASSERT_EQ(0, io::CBlockText::Read(text, damaged)) << item;
   into.DoDataExchange(damaged, true);
   into.JudgeReadOwners(firstUnusedID);
+}
+
+void ReadDamagedOwner(PlotAttributeStore& into, const PlotAttributeStore& saved, long owner,
+                      const std::string& item, long firstUnusedID) {
+  ReadDamagedOwners(into, saved, {owner}, item, firstUnusedID);
 }
 
 // Curves of frequencies 2 and 3 under ids 1 and 2, an axis under id 3; ids from 4 on are unused.
@@ -344,6 +358,64 @@ TEST_F(AttributeStoreTest, ThePlotsOwnAttributeStaysWithThePlotOnceAskedFor) {
   EXPECT_EQ(-1, FrequencyOf(store, 2));
   EXPECT_EQ(4, FrequencyOf(store, id::invalidID));
   EXPECT_TRUE(PostedIDs().empty());
+}
+
+// Curves of frequencies 2, 3 and 4 saved under ids 1, 5 and 9 (or the first alone), an axis
+// under id 3; the plot says which ids are its curves, and id 3 is its axis.
+TEST_F(AttributeStoreTest, OwnersSetAsideGoToTheFreeIdsOfTheirKindInTheSavedOrder) {
+  auto curvesAre = [](std::vector<long> curveIDs) {
+    return [curveIDs](const IPlotAttribute& attribute) {
+      if (dynamic_cast<const CurveRenderAttribute*>(&attribute)) return curveIDs;
+      return std::vector<long>{3};
+    };
+  };
+  struct Case {
+    std::vector<long> damaged;  // the owner ids given the item
+    std::string item;
+    std::vector<long> curveIDs;       // what the plot says its curves are
+    std::vector<int> frequencies;     // then found under ids 1, 5 and 9 (-1: none)
+    std::vector<std::wstring> taken;  // the ids the messages name, in order
+  };
+  const std::vector<Case> cases = {
+      // Every curve's id damaged alike: they go back in the saved order, ascending ids.
+      {{1, 5, 9}, "i64 0", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      {{1, 5, 9}, "f64 nan", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      {{1, 5, 9}, "i64 2147483648", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      // Two damaged; the one that stands is not free, the two others take theirs.
+      {{1, 9}, "i64 -7", {1, 5, 9}, {2, 3, 4}, {L"1", L"9"}},
+      // The plot's id on a curve's only attribute: a curve is what owns it.
+      {{1}, "i64 -1", {1}, {2, -1, -1}, {L"1"}},
+      // More free curves than attributes waiting, or fewer: none is guessed.
+      {{1, 5}, "i64 0", {1, 5, 9, 11}, {-1, -1, 4}, {}},
+      {{1, 5, 9}, "i64 0", {1, 5}, {-1, -1, -1}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.item + " on " + std::to_string(c.damaged.size()) + " owners";
+    PlotAttributeStore saved;
+    saved.SetAttrib(Curve(2), 1);
+    if (c.curveIDs.size() > 1) {
+      saved.SetAttrib(Curve(3), 5);
+      saved.SetAttrib(Curve(4), 9);
+    }
+    saved.SetAttrib(new LineAxisRenderAttribute(), 3);
+    GetRecordingMessageManager().Clear();
+    PlotAttributeStore store;
+    ReadDamagedOwners(store, saved, c.damaged, c.item, 12);
+    store.HandOutStrays(curvesAre(c.curveIDs));
+    std::vector<std::wstring> taken;
+    for (const std::vector<AString>& args : PostedArgs()) {
+      EXPECT_EQ(AString(L"DataSourceID"), args[0]) << what;
+      taken.push_back(args[2].str());
+    }
+    EXPECT_EQ(c.taken, taken) << what;
+    if (!c.taken.empty()) {
+      EXPECT_EQ(SavedText(saved), SavedText(store)) << what;
+    }
+    EXPECT_EQ(c.frequencies, (std::vector<int>{FrequencyOf(store, 1), FrequencyOf(store, 5),
+                                               FrequencyOf(store, 9)}))
+        << what;
+  }
+  EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
 }  // namespace

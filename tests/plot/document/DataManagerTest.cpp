@@ -582,6 +582,56 @@ TEST_F(DamagedIDsTest, SettingsThatNothingTookAreDroppedFromTheSaveWithTheMessag
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+// Every settings owner id damaged at once: each block goes back to the id of the kind that keeps
+// its class (the axes' in the order they were saved), and the plot's settings save back whole.
+// The view's layout is kept under an axis id, which no layout belongs to: it is dropped, said,
+// or, read under the plot's id, kept there.
+TEST_F(DamagedIDsTest, EveryOwnerIdDamagedAtOnceGoesBackToTheIdOfItsKind) {
+  auto docSettings = [](const std::string& text) {
+    const std::size_t from = text.find("\"DocAttributes\"");
+    return text.substr(from, text.find("\"DocDefaultAttributes\"") - from);
+  };
+  const std::string next = std::to_string(m_next);
+  for (const auto& [value, read] :
+       std::vector<std::pair<std::string, std::string>>{{"-1", "-1"},
+                                                        {"0", "0"},
+                                                        {next, next},
+                                                        {"2147483648", "2147483648"},
+                                                        {"nan", "nan"},
+                                                        {"1e308", "1e+308"}}) {
+    SCOPED_TRACE(value);
+    auto mgr = Load(Damaged("DataSourceID", value));
+    std::set<long> taken;
+    const MessageManager& messages = GetRecordingMessageManager();
+    for (std::size_t i = 0; i < messages.GetNumMessages(); ++i) {
+      const std::vector<AString> args = messages.GetPostedMessage(i).GetArgs();
+      ASSERT_EQ(args.size(), 3u);
+      EXPECT_EQ(args[0], AString(L"DataSourceID"));
+      EXPECT_EQ(args[1], AString::FromUtf8(read));
+      long id = 0;
+      EXPECT_TRUE(args[2].IsNumber(id)) << args[2].ToUtf8();
+      taken.insert(id);
+    }
+    EXPECT_EQ(taken, (std::set<long>{m_ids[L"AxisX"], m_ids[L"AxisY1"], m_ids[L"Grid"],
+                                     m_ids[L"Legend"], m_ids[L"Curve"]}));
+    const LineAxisRenderAttribute* axis = nullptr;
+    ASSERT_TRUE(mgr->GetDocAttrServer()->GetAttrib(&axis, m_ids[L"AxisY1"]));
+    AString title;
+    axis->GetManualTitle(title);
+    EXPECT_EQ(title, AString(L"AxisY1"));
+    GetRecordingMessageManager().Clear();
+    const std::string saved = io::CBlockText::Write(Saved(*mgr));
+    EXPECT_EQ(docSettings(saved), docSettings(m_saved));
+    if (value == "-1") {
+      EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0u);  // kept as the plot's
+    } else {
+      EXPECT_EQ(RepairArgs(),
+                (std::vector<AString>{L"DataSourceID", AString::FromUtf8(read), L"-"}));
+    }
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(DamagedIDsTest, TheDocumentServersViewIdIsNoneOrAnIntId) {
   for (const auto& [value, repaired] :
        std::vector<std::pair<std::string, bool>>{{"-1", false},

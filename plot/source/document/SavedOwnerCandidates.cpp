@@ -1,0 +1,130 @@
+#include "document/SavedOwnerCandidates.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <set>
+#include <typeinfo>
+
+#include "attributes/CartesianAxisLayoutAttribute.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "attributes/CartesianGridRenderAttribute.h"
+#include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/HeaderRenderAttribute.h"
+#include "attributes/MapAttribute.h"
+#include "attributes/PolarLayoutAttribute.h"
+#include "plot/BasicLayoutAttribute.h"
+#include "plot/CContourAttribute.h"
+#include "plot/CContourCurveRenderAttribute.h"
+#include "plot/CartesianGridDescAttribute.h"
+#include "plot/CurveCartesianAttribute.h"
+#include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveRenderAttribute.h"
+#include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/LegendRenderAttribute.h"
+#include "plot/LineAxisRenderAttribute.h"
+#include "plot/NoteRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
+#include "plot/PolarCircleAxisAttribute.h"
+#include "plot/PolarGridAttribute.h"
+#include "plot/PolarRhoAxisAttribute.h"
+#include "stacked/StackedUtil.h"
+
+using Kind = SavedOwnerCandidates::Kind;
+
+std::wstring SavedOwnerCandidates::StockKind(const AString& name) {
+  std::wstring kind = name.str();
+  if (const auto prefix = kind.rfind(L'_'); prefix != std::wstring::npos) kind.erase(0, prefix + 1);
+  while (!kind.empty() && std::iswdigit(kind.back())) kind.pop_back();
+  if (kind.starts_with(L"Axis")) kind = L"Axis";
+  return kind;
+}
+
+bool SavedOwnerCandidates::KindOfStockName(const AString& name, Kind& kind) {
+  static const std::map<std::wstring, Kind> kKinds = {{L"Axis", Kind::Axis},
+                                                      {L"Grid", Kind::Grid},
+                                                      {L"Legend", Kind::Legend},
+                                                      {L"Header", Kind::Header},
+                                                      {L"CircleAxis", Kind::CircleAxis},
+                                                      {L"PolarGrid", Kind::PolarGrid},
+                                                      {L"EyeMask", Kind::EyePart},
+                                                      {L"EyeHistogram", Kind::EyePart},
+                                                      {L"EyeCompositePMF", Kind::EyePart},
+                                                      {L"MarkerLegend", Kind::Overlay},
+                                                      {L"DeltaMarkerLegend", Kind::Overlay},
+                                                      {L"DataTable", Kind::Overlay}};
+  const auto found = kKinds.find(StockKind(name));
+  if (found == kKinds.end()) return false;
+  kind = found->second;
+  return true;
+}
+
+void SavedOwnerCandidates::AddSource(long id, Kind kind) { m_sources[id] = kind; }
+
+void SavedOwnerCandidates::AddDrawing(long sourceID, long drawingID) {
+  m_drawings.emplace_back(sourceID, drawingID);
+}
+
+std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOf(
+    const IPlotAttribute& attribute) {
+  const std::type_info& type = typeid(attribute);
+  auto is = [&type](const std::type_info& other) { return type == other; };
+  if (is(typeid(CartesianGridDescAttribute)) || is(typeid(CartesianGridRenderAttribute)))
+    return {{.kind = Kind::Grid, .drawing = false}};
+  if (is(typeid(LineAxisRenderAttribute))) return {{.kind = Kind::Axis, .drawing = false}};
+  if (is(typeid(LegendRenderAttribute))) return {{.kind = Kind::Legend, .drawing = false}};
+  if (is(typeid(HeaderRenderAttribute)) || is(typeid(CContourAttribute)))
+    return {{.kind = Kind::Header, .drawing = false}};
+  if (is(typeid(PolarCircleAxisAttribute))) return {{.kind = Kind::CircleAxis, .drawing = false}};
+  if (is(typeid(PolarGridAttribute)) || is(typeid(PolarRhoAxisAttribute)))
+    return {{.kind = Kind::PolarGrid, .drawing = false}};
+  if (is(typeid(NoteRenderAttribute))) return {{.kind = Kind::Note, .drawing = false}};
+  if (is(typeid(CurveCartesianAttribute)) || is(typeid(CurveRenderAttribute)) ||
+      is(typeid(CContourCurveRenderAttribute)) || is(typeid(CurveDigitalAttribute)))
+    return {{.kind = Kind::Curve, .drawing = false}};
+  if (is(typeid(BasicLayoutAttribute)))
+    return {{.kind = Kind::SubView, .drawing = false},
+            {.kind = Kind::Grid, .drawing = true},
+            {.kind = Kind::Header, .drawing = true}};
+  if (is(typeid(CartesianCurveGroupLayoutAttribute)))
+    return {{.kind = Kind::SubView, .drawing = false}};
+  if (is(typeid(CartesianAxisLayoutAttribute))) return {{.kind = Kind::Axis, .drawing = true}};
+  if (is(typeid(DockableOverlayLayoutAttribute)) || is(typeid(DockableLegendSyncLayoutAttribute)))
+    return {{.kind = Kind::Legend, .drawing = true}};
+  if (is(typeid(OverlayLayoutAttribute)))
+    return {{.kind = Kind::Overlay, .drawing = true}, {.kind = Kind::Note, .drawing = true}};
+  if (is(typeid(PolarLayoutAttribute)))
+    return {{.kind = Kind::Curve, .drawing = true},
+            {.kind = Kind::CircleAxis, .drawing = true},
+            {.kind = Kind::PolarGrid, .drawing = true}};
+  if (const auto* tag = dynamic_cast<const MapAttribute*>(&attribute)) {
+    // A stacked plot tags its sources with their row; the Bode and eye plots tag the axes and
+    // grids of a half, and the drawings of what is drawn in either half.
+    if (StackedUtil::IsRowTag(*tag))
+      return {{.kind = Kind::Axis, .drawing = false},
+              {.kind = Kind::Grid, .drawing = false},
+              {.kind = Kind::Curve, .drawing = false}};
+    return {{.kind = Kind::Axis, .drawing = false},
+            {.kind = Kind::Grid, .drawing = false},
+            {.kind = Kind::EyePart, .drawing = false},
+            {.kind = Kind::Curve, .drawing = true},
+            {.kind = Kind::EyePart, .drawing = true}};
+  }
+  return {};
+}
+
+std::vector<long> SavedOwnerCandidates::For(const IPlotAttribute& attribute) const {
+  const std::vector<Role> roles = RolesOf(attribute);
+  auto plays = [&roles](Kind kind, bool drawing) {
+    return std::any_of(roles.begin(), roles.end(), [&](const Role& role) {
+      return role.kind == kind && role.drawing == drawing;
+    });
+  };
+  std::set<long> ids;
+  for (const auto& [id, kind] : m_sources)
+    if (plays(kind, false)) ids.insert(id);
+  for (const auto& [sourceID, drawingID] : m_drawings) {
+    const auto source = m_sources.find(sourceID);
+    if (source != m_sources.end() && plays(source->second, true)) ids.insert(drawingID);
+  }
+  return {ids.begin(), ids.end()};
+}

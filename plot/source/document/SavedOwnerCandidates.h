@@ -1,0 +1,56 @@
+#pragma once
+// What each id of a read plot is, as far as its saved settings go: a stock axis, grid,
+// legend, header, polar grid or circle axis, an eye part, a marker legend or table, a note, a
+// curve, a sub-view, or a drawing of one of those. A settings block whose owner id was damaged
+// can only belong to an id of the kind that keeps settings of its class; which kinds those
+// are is written here, once, for the classes such ids keep.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kxcore/string/AString.h"
+
+class IPlotAttribute;
+
+class SavedOwnerCandidates {
+ public:
+  enum class Kind {
+    Axis,
+    Grid,
+    Legend,
+    Header,
+    CircleAxis,
+    PolarGrid,
+    EyePart,
+    Overlay,
+    Note,
+    Curve,
+    SubView
+  };
+
+  // Stock names of one kind own attributes of the same classes: "AxisX", "BodeMag_AxisY2" and
+  // "Stack6_AxisY1" are all "Axis", "Stack24_Grid" is a "Grid".
+  static std::wstring StockKind(const AString& name);
+  // The kind of a stock source by its name; false for a stock source that keeps none of the
+  // classes written here ("Digital::Grid" is no grid of a row).
+  static bool KindOfStockName(const AString& name, Kind& kind);
+
+  void AddSource(long id, Kind kind);
+  // A drawing of a source added before or after; a drawing of a source of no kind is none.
+  void AddDrawing(long sourceID, long drawingID);
+
+  // The ids, ascending, of the kinds that keep attributes of the attribute's class (and, for
+  // the role tags, of its content); empty for a class any id may hold, the plot's included.
+  std::vector<long> For(const IPlotAttribute& attribute) const;
+
+ private:
+  struct Role {
+    Kind kind;
+    bool drawing;  // a drawing of a source of that kind, not the source
+  };
+  static std::vector<Role> RolesOf(const IPlotAttribute& attribute);
+
+  std::map<long, Kind> m_sources;
+  std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
+};
