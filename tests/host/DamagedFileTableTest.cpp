@@ -43,15 +43,6 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
-// Kinds and keys whose damage may still change the saved file's size, with the message: every
-// attribute owner id of a stacked or digital plot at once. Their rows' places of the last layout
-// are kept for rows this table does not lay out again (their curves come without data), and the
-// X axis row's drawings that got no place then make more ids of each kind than places to hand
-// back; those places are dropped with message 45181 and laid out anew when the rows are.
-bool SizeMayChange(const std::string& file, const std::string& key) {
-  return key == "DataSourceID" && (file == std::string("stacked.blk") || file == "digital.blk");
-}
-
 struct DamageCase {
   std::string key;  // empty: the undamaged plot
   std::string value;
@@ -128,7 +119,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
       faults.push_back(what + "an internal check fired\n" + log);
     const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
-    if (support::LineCount(saved) != lines && !SizeMayChange(kind.file, c.key))
+    if (support::LineCount(saved) != lines)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
     if (!support::RepairedKeys(log).count(c.key) && !LaidOutAnew(c.key)) {

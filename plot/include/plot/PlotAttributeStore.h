@@ -82,14 +82,14 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // plot's id (-1) is held for the plot only until a source of a class the plot does not own
   // asks for it.
   void JudgeReadOwners(long firstUnusedID);
-  // The ids, ascending, that may own the attribute by the kind of source, drawing or sub-view
-  // that keeps attributes of its class; empty for a class that any id, the plot's included,
-  // may hold.
-  using OwnerCandidates = std::function<std::vector<long>(const IPlotAttribute&)>;
+  // The lists of ids, each ascending, that may own the attribute by the kind of source,
+  // drawing or sub-view that keeps attributes of its class, the likeliest first; none for a
+  // class that any id, the plot's included, may hold.
+  using OwnerCandidates = std::function<std::vector<std::vector<long>>(const IPlotAttribute&)>;
   // After JudgeReadOwners: the attributes set aside, and one of a class the plot never owns
   // read under the plot's id, go to the candidates holding none of their class, in the saved
-  // order (owner ids were saved ascending), when exactly as many are free as wait. Each is
-  // said with message 45181. The others wait for an id that asks, as before.
+  // order (owner ids were saved ascending), by the first list with exactly as many free as
+  // wait. Each is said with message 45181. The others wait for an id that asks, as before.
   void HandOutStrays(const OwnerCandidates& candidatesOf);
 
   // A new store read from the block, or null (and -1 added to the record) when the read fails.

@@ -200,7 +200,7 @@ void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
     inner.erase(plotWide);
     map.unconfirmedPlotWide.erase(type);
   }
-  std::vector<std::vector<long>> candidates;
+  std::vector<std::vector<std::vector<long>>> candidates;
   candidates.reserve(map.strays.size());
   for (const TypeMap::Stray& stray : map.strays) candidates.push_back(candidatesOf(*stray.attrib));
   // The strays of one class with one list of candidates, in the saved order, go together.
@@ -216,8 +216,12 @@ void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
     }
     InnerMap& inner = map.classes[type];
     std::vector<long> free;
-    for (long id : candidates[first])
-      if (!inner.contains(id)) free.push_back(id);
+    for (const std::vector<long>& list : candidates[first]) {
+      free.clear();
+      for (long id : list)
+        if (!inner.contains(id)) free.push_back(id);
+      if (free.size() == group.size()) break;
+    }
     if (free.size() != group.size()) continue;
     for (std::size_t k = 0; k < group.size(); ++k) {
       TypeMap::Stray& stray = map.strays[group[k]];

@@ -22,6 +22,7 @@
 #include "kxcore/names/VelmarIDServer.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/PlotAttributeManager.h"
+#include "stacked/StackedCurveGroup.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
@@ -66,9 +67,18 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   using Kind = SavedOwnerCandidates::Kind;
   SavedOwnerCandidates candidates;
+  const AString xAxis = GetCartesianItemName(0);
   for (const auto& [name, stockID] : m_stockNameIDMap) {
     Kind kind = Kind::Axis;
-    if (SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddSource(stockID, kind);
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind)) continue;
+    // The X axis row's grid and Y axes ("Stack6_Grid", "Stack6_AxisY1" with row 6 the X's).
+    long stackID = id::invalidID;
+    const bool band = StackedCurveGroup::GetStackIDOfStockName(name, stackID) &&
+                      stackID == m_xAxisStackID && !name.str().ends_with(xAxis.str());
+    if (band)
+      candidates.AddBandSource(stockID, kind);
+    else
+      candidates.AddSource(stockID, kind);
   }
   if (m_pHeaderDs) candidates.AddSource(m_pHeaderDs->GetID(), Kind::Header);
   for (const IPlotDataSource* source : m_sourceList)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <set>
 #include <typeinfo>
 
@@ -12,6 +13,7 @@
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
+#include "datamodel/PlotItemNames.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
@@ -40,18 +42,19 @@ std::wstring SavedOwnerCandidates::StockKind(const AString& name) {
 }
 
 bool SavedOwnerCandidates::KindOfStockName(const AString& name, Kind& kind) {
-  static const std::map<std::wstring, Kind> kKinds = {{L"Axis", Kind::Axis},
-                                                      {L"Grid", Kind::Grid},
-                                                      {L"Legend", Kind::Legend},
-                                                      {L"Header", Kind::Header},
-                                                      {L"CircleAxis", Kind::CircleAxis},
-                                                      {L"PolarGrid", Kind::PolarGrid},
-                                                      {L"EyeMask", Kind::EyePart},
-                                                      {L"EyeHistogram", Kind::EyePart},
-                                                      {L"EyeCompositePMF", Kind::EyePart},
-                                                      {L"MarkerLegend", Kind::Overlay},
-                                                      {L"DeltaMarkerLegend", Kind::Overlay},
-                                                      {L"DataTable", Kind::Overlay}};
+  static const std::map<std::wstring, Kind> kKinds = {
+      {StockKind(GetCartesianItemName(0)), Kind::Axis},
+      {GetCartesianItemName(5).str(), Kind::Grid},
+      {GetPlotItemName(0).str(), Kind::Header},
+      {GetPlotItemName(1).str(), Kind::Legend},
+      {GetPlotItemName(3).str(), Kind::Overlay},
+      {GetPlotItemName(4).str(), Kind::Overlay},
+      {GetPolarItemName(1).str(), Kind::PolarGrid},
+      {GetPolarItemName(2).str(), Kind::CircleAxis},
+      {GetEyeItemName(0).str(), Kind::EyePart},
+      {GetEyeItemName(1).str(), Kind::EyePart},
+      {GetEyeItemName(2).str(), Kind::EyePart},
+      {GetDataTableItemName(0).str(), Kind::Overlay}};
   const auto found = kKinds.find(StockKind(name));
   if (found == kKinds.end()) return false;
   kind = found->second;
@@ -112,7 +115,12 @@ std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOf(
   return {};
 }
 
-std::vector<long> SavedOwnerCandidates::For(const IPlotAttribute& attribute) const {
+void SavedOwnerCandidates::AddBandSource(long id, Kind kind) {
+  m_sources[id] = kind;
+  m_bandSources.insert(id);
+}
+
+std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& attribute) const {
   const std::vector<Role> roles = RolesOf(attribute);
   auto plays = [&roles](Kind kind, bool drawing) {
     return std::any_of(roles.begin(), roles.end(), [&](const Role& role) {
@@ -120,11 +128,22 @@ std::vector<long> SavedOwnerCandidates::For(const IPlotAttribute& attribute) con
     });
   };
   std::set<long> ids;
+  std::set<long> bandDrawings;
   for (const auto& [id, kind] : m_sources)
     if (plays(kind, false)) ids.insert(id);
   for (const auto& [sourceID, drawingID] : m_drawings) {
     const auto source = m_sources.find(sourceID);
-    if (source != m_sources.end() && plays(source->second, true)) ids.insert(drawingID);
+    if (source == m_sources.end() || !plays(source->second, true)) continue;
+    ids.insert(drawingID);
+    if (m_bandSources.count(sourceID)) bandDrawings.insert(drawingID);
   }
-  return {ids.begin(), ids.end()};
+  if (ids.empty()) return {};
+  std::vector<std::vector<long>> lists = {{ids.begin(), ids.end()}};
+  if (!bandDrawings.empty()) {
+    std::vector<long> withoutBand;
+    std::set_difference(ids.begin(), ids.end(), bandDrawings.begin(), bandDrawings.end(),
+                        std::back_inserter(withoutBand));
+    lists.push_back(std::move(withoutBand));
+  }
+  return lists;
 }

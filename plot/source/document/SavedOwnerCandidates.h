@@ -5,6 +5,7 @@
 // can only belong to an id of the kind that keeps settings of its class; which kinds those
 // are is written here, once, for the classes such ids keep.
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,12 +38,18 @@ class SavedOwnerCandidates {
   static bool KindOfStockName(const AString& name, Kind& kind);
 
   void AddSource(long id, Kind kind);
+  // A source of the X axis row's band: the row's grid and Y axes. Once rows hold curves the row
+  // is placed as a band, and their drawings have no layout of their own; a plot drawn without
+  // data lays the row out whole.
+  void AddBandSource(long id, Kind kind);
   // A drawing of a source added before or after; a drawing of a source of no kind is none.
   void AddDrawing(long sourceID, long drawingID);
 
-  // The ids, ascending, of the kinds that keep attributes of the attribute's class (and, for
-  // the role tags, of its content); empty for a class any id may hold, the plot's included.
-  std::vector<long> For(const IPlotAttribute& attribute) const;
+  // The lists of ids, each ascending, of the kinds that keep attributes of the attribute's class
+  // (and, for the role tags, of its content): all of them first, then, where the band's
+  // drawings are among them, the list without those. None for a class any id may hold, the
+  // plot's included.
+  std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
 
  private:
   struct Role {
@@ -52,5 +59,6 @@ class SavedOwnerCandidates {
   static std::vector<Role> RolesOf(const IPlotAttribute& attribute);
 
   std::map<long, Kind> m_sources;
+  std::set<long> m_bandSources;
   std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
 };

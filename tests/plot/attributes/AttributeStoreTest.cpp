@@ -361,39 +361,43 @@ TEST_F(AttributeStoreTest, ThePlotsOwnAttributeStaysWithThePlotOnceAskedFor) {
 }
 
 // Curves of frequencies 2, 3 and 4 saved under ids 1, 5 and 9 (or the first alone), an axis
-// under id 3; the plot says which ids are its curves, and id 3 is its axis.
+// under id 3; the plot says which ids may be its curves' (lists, the likeliest first), and id 3
+// is its axis.
 TEST_F(AttributeStoreTest, OwnersSetAsideGoToTheFreeIdsOfTheirKindInTheSavedOrder) {
-  auto curvesAre = [](std::vector<long> curveIDs) {
-    return [curveIDs](const IPlotAttribute& attribute) {
-      if (dynamic_cast<const CurveRenderAttribute*>(&attribute)) return curveIDs;
-      return std::vector<long>{3};
+  using Lists = std::vector<std::vector<long>>;
+  auto curvesAre = [](Lists curveLists) {
+    return [curveLists](const IPlotAttribute& attribute) {
+      if (dynamic_cast<const CurveRenderAttribute*>(&attribute)) return curveLists;
+      return Lists{{3}};
     };
   };
   struct Case {
     std::vector<long> damaged;  // the owner ids given the item
     std::string item;
-    std::vector<long> curveIDs;       // what the plot says its curves are
+    Lists curveLists;                 // what the plot says its curves may be
     std::vector<int> frequencies;     // then found under ids 1, 5 and 9 (-1: none)
     std::vector<std::wstring> taken;  // the ids the messages name, in order
   };
   const std::vector<Case> cases = {
       // Every curve's id damaged alike: they go back in the saved order, ascending ids.
-      {{1, 5, 9}, "i64 0", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
-      {{1, 5, 9}, "f64 nan", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
-      {{1, 5, 9}, "i64 2147483648", {1, 5, 9}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      {{1, 5, 9}, "i64 0", {{1, 5, 9}}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      {{1, 5, 9}, "f64 nan", {{1, 5, 9}}, {2, 3, 4}, {L"1", L"5", L"9"}},
+      {{1, 5, 9}, "i64 2147483648", {{1, 5, 9}}, {2, 3, 4}, {L"1", L"5", L"9"}},
       // Two damaged; the one that stands is not free, the two others take theirs.
-      {{1, 9}, "i64 -7", {1, 5, 9}, {2, 3, 4}, {L"1", L"9"}},
+      {{1, 9}, "i64 -7", {{1, 5, 9}}, {2, 3, 4}, {L"1", L"9"}},
       // The plot's id on a curve's only attribute: a curve is what owns it.
-      {{1}, "i64 -1", {1}, {2, -1, -1}, {L"1"}},
+      {{1}, "i64 -1", {{1}}, {2, -1, -1}, {L"1"}},
+      // The first list that has as many free as wait.
+      {{1, 5, 9}, "i64 0", {{1, 5, 7, 9}, {1, 5, 9}}, {2, 3, 4}, {L"1", L"5", L"9"}},
       // More free curves than attributes waiting, or fewer: none is guessed.
-      {{1, 5}, "i64 0", {1, 5, 9, 11}, {-1, -1, 4}, {}},
-      {{1, 5, 9}, "i64 0", {1, 5}, {-1, -1, -1}, {}},
+      {{1, 5}, "i64 0", {{1, 5, 9, 11}}, {-1, -1, 4}, {}},
+      {{1, 5, 9}, "i64 0", {{1, 5}}, {-1, -1, -1}, {}},
   };
   for (const Case& c : cases) {
     const std::string what = c.item + " on " + std::to_string(c.damaged.size()) + " owners";
     PlotAttributeStore saved;
     saved.SetAttrib(Curve(2), 1);
-    if (c.curveIDs.size() > 1) {
+    if (c.damaged.size() > 1) {
       saved.SetAttrib(Curve(3), 5);
       saved.SetAttrib(Curve(4), 9);
     }
@@ -401,7 +405,7 @@ TEST_F(AttributeStoreTest, OwnersSetAsideGoToTheFreeIdsOfTheirKindInTheSavedOrde
     GetRecordingMessageManager().Clear();
     PlotAttributeStore store;
     ReadDamagedOwners(store, saved, c.damaged, c.item, 12);
-    store.HandOutStrays(curvesAre(c.curveIDs));
+    store.HandOutStrays(curvesAre(c.curveLists));
     std::vector<std::wstring> taken;
     for (const std::vector<AString>& args : PostedArgs()) {
       EXPECT_EQ(AString(L"DataSourceID"), args[0]) << what;
