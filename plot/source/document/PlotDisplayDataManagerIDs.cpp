@@ -280,13 +280,29 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // A source of a kind of its own whose settings show no class of their own (the eye's mask,
   // histogram and composite, the data table, the digital grid: a drawing, a layout, a subplot
   // index) is known only as a source nobody claims. It is taken when it is the one such id and
-  // one name lacks it.
+  // one name lacks it. The eye makes its parts in the order of their item names (histogram,
+  // mask, composite), so their ids ascend in that order: as many of them lacking as ids nobody
+  // claims take those in that order.
+  auto eyeRank = [](const AString& name) {
+    for (int item = 0; item < 3; ++item)
+      if (name == GetEyeItemName(item)) return item;
+    return -1;
+  };
   std::vector<AString> lacking;
   for (const auto& [name, id] : taken)
     if (id == id::invalidID && kindTypes(name).empty()) lacking.push_back(name);
-  if (lacking.size() == 1 && unclaimed.size() == 1) {
-    taken[lacking.front()] = unclaimed.begin()->first;
-    m_stockNameIDMap[lacking.front()] = unclaimed.begin()->first;
+  const bool allEyeParts = std::all_of(lacking.begin(), lacking.end(),
+                                       [&](const AString& name) { return eyeRank(name) >= 0; });
+  if (!lacking.empty() && lacking.size() == unclaimed.size() &&
+      (lacking.size() == 1 || allEyeParts)) {
+    std::sort(lacking.begin(), lacking.end(),
+              [&](const AString& a, const AString& b) { return eyeRank(a) < eyeRank(b); });
+    auto id = unclaimed.begin();
+    for (const AString& name : lacking) {
+      taken[name] = id->first;
+      m_stockNameIDMap[name] = id->first;
+      ++id;
+    }
   }
 
   // Otherwise the source gets a new id when it is made.

@@ -51,6 +51,8 @@ constexpr int kEyeProbeBox = 4;
 constexpr double kInvisibleCloudTolerance = 1e-6;
 constexpr int kNumMadeAxes = 3;  // X, Y1 and Y2
 constexpr int kGridItem = 5;
+// Made in this order, so their ids ascend in it: a saved plot's damaged ids of these parts are
+// found again by that.
 enum EyeItem { kHistogramItem = 0, kMaskItem = 1, kCompositeItem = 2 };
 
 bool IsEyeAxisIndex(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }

@@ -486,16 +486,18 @@ TEST_F(DamagedIDsTest, AStockIdOfAKindOfItsOwnFindsTheOneUnclaimedSourceAgain) {
     }
   }
 
+  // Both eye parts damaged: they take the two ids nobody claims in the order the eye makes
+  // them, histogram first.
   const std::regex line("(\"Eye(Histogram|Mask)\" )i64 \\S+");
   auto both = Load(std::regex_replace(m_saved, line, "$1i64 -1"));
-  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), (std::vector<int>{45181, 45181}));
-  for (const std::vector<AString>& args :
-       {GetRecordingMessageManager().GetPostedMessage(0).GetArgs(),
-        GetRecordingMessageManager().GetPostedMessage(1).GetArgs()})
-    EXPECT_EQ(args.back(), AString(L"-"));
-  const long histogram = both->GetIDForStockSource(L"EyeHistogram");
-  EXPECT_GE(histogram, std::stol(next));
-  EXPECT_GT(both->GetIDForStockSource(L"EyeMask"), histogram);
+  const MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
+  EXPECT_EQ(messages.GetPostedMessage(0).GetArgs(),
+            (std::vector<AString>{L"EyeHistogram", L"-1",
+                                  AString::Format(L"%ld", ids[L"EyeHistogram"])}));
+  EXPECT_EQ(messages.GetPostedMessage(1).GetArgs(),
+            (std::vector<AString>{L"EyeMask", L"-1", AString::Format(L"%ld", ids[L"EyeMask"])}));
+  EXPECT_EQ(io::CBlockText::Write(Saved(*both)), m_saved);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
