@@ -61,7 +61,7 @@ io::ReadError CartesianCurveGroupLayoutAttribute::DoDataExchangeFields(io::CBloc
       layout.m_fieldWidth = kReadFieldWidth;
       layout.m_precision = kReadPrecision;
       DoDataExchangeInRange(block, true, name + L"_fwd", layout.m_fieldWidth,
-                            SettingRanges::kFieldWidth);
+                            SettingRanges::kTickLabelWidth);
       DoDataExchangeInRange(block, true, name + L"_fpr", layout.m_precision,
                             SettingRanges::kPrecision);
       m_axisLayouts[i] = layout;

@@ -23,6 +23,8 @@ inline constexpr SettingRange kSymbolFrequency{1, 100000, Msg::kSymbolFrequencyB
 // The field width and precision of a number format (a wider one makes every text that long).
 inline constexpr SettingRange kFieldWidth{0, 100, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kPrecision{0, 100, Msg::kNumberOutOfRange};
+// The width the layout found for an axis's tick labels: at least one character.
+inline constexpr SettingRange kTickLabelWidth{1, 100, Msg::kNumberOutOfRange};
 // Minor divisions between two labelled ticks of a Cartesian axis.
 inline constexpr SettingRange kMinorTickDivisions{1, 20, Msg::kDivisionsOutOfRange};
 // The divisions of a polar chart's circle axis: majors around the circle, minors between two.

@@ -116,10 +116,19 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
       standing.insert(id);
     }
   }
-  // The drawings of no source are what the damaged ids meant.
+  // The drawings of no source are what the damaged ids meant, but for those of an id with a
+  // stock source's settings: a stock id damaged too is found again by them.
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  auto stocks = [&owners](long id) {
+    const auto it = owners.find(id);
+    return it != owners.end() && std::any_of(it->second.begin(), it->second.end(),
+                                             SavedOwnerCandidates::KeptByStockSources);
+  };
   std::vector<long> meant;
   for (long id : drawn)
-    if (InIDRange(id) && !standing.count(id) && !others.count(id)) meant.push_back(id);
+    if (InIDRange(id) && !standing.count(id) && !others.count(id) && !stocks(id))
+      meant.push_back(id);
   if (damaged.size() + beyondNext.size() == meant.size()) {
     damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());
     std::sort(damaged.begin(), damaged.end());  // back in the list's order

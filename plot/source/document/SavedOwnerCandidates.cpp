@@ -69,7 +69,33 @@ void SavedOwnerCandidates::AddDrawing(long sourceID, long drawingID) {
 
 std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOf(
     const IPlotAttribute& attribute) {
-  const std::type_info& type = typeid(attribute);
+  if (const auto* tag = dynamic_cast<const MapAttribute*>(&attribute)) {
+    // A stacked plot tags its sources with their row; the Bode and eye plots tag the axes and
+    // grids of a half, and the drawings of what is drawn in either half.
+    if (StackedUtil::IsRowTag(*tag))
+      return {{.kind = Kind::Axis, .drawing = false},
+              {.kind = Kind::Grid, .drawing = false},
+              {.kind = Kind::Curve, .drawing = false}};
+    return {{.kind = Kind::Axis, .drawing = false},
+            {.kind = Kind::Grid, .drawing = false},
+            {.kind = Kind::EyePart, .drawing = false},
+            {.kind = Kind::Curve, .drawing = true},
+            {.kind = Kind::EyePart, .drawing = true}};
+  }
+  return RolesOfClass(typeid(attribute));
+}
+
+bool SavedOwnerCandidates::KeptByStockSources(const VelmarTypeInfo& type) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return !roles.empty() && std::all_of(roles.begin(), roles.end(), [](const Role& role) {
+    return !role.drawing && role.kind != Kind::Note && role.kind != Kind::Curve &&
+           role.kind != Kind::SubView;
+  });
+}
+
+std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
+    const std::type_info& type) {
   auto is = [&type](const std::type_info& other) { return type == other; };
   if (is(typeid(CartesianGridDescAttribute)) || is(typeid(CartesianGridRenderAttribute)))
     return {{.kind = Kind::Grid, .drawing = false}};
@@ -99,19 +125,6 @@ std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOf(
     return {{.kind = Kind::Curve, .drawing = true},
             {.kind = Kind::CircleAxis, .drawing = true},
             {.kind = Kind::PolarGrid, .drawing = true}};
-  if (const auto* tag = dynamic_cast<const MapAttribute*>(&attribute)) {
-    // A stacked plot tags its sources with their row; the Bode and eye plots tag the axes and
-    // grids of a half, and the drawings of what is drawn in either half.
-    if (StackedUtil::IsRowTag(*tag))
-      return {{.kind = Kind::Axis, .drawing = false},
-              {.kind = Kind::Grid, .drawing = false},
-              {.kind = Kind::Curve, .drawing = false}};
-    return {{.kind = Kind::Axis, .drawing = false},
-            {.kind = Kind::Grid, .drawing = false},
-            {.kind = Kind::EyePart, .drawing = false},
-            {.kind = Kind::Curve, .drawing = true},
-            {.kind = Kind::EyePart, .drawing = true}};
-  }
   return {};
 }
 

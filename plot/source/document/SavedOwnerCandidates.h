@@ -7,9 +7,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "kxcore/records/VelmarTypeInfo.h"
 #include "kxcore/string/AString.h"
 
 class IPlotAttribute;
@@ -45,6 +47,10 @@ class SavedOwnerCandidates {
   // A drawing of a source added before or after; a drawing of a source of no kind is none.
   void AddDrawing(long sourceID, long drawingID);
 
+  // Whether only stock sources (axes, grids, legends, headers, polar grids and circle axes) keep
+  // attributes of the class: an id holding one is no note's, marker's or x-marker's.
+  static bool KeptByStockSources(const VelmarTypeInfo& type);
+
   // The lists of ids, each ascending, of the kinds that keep attributes of the attribute's class
   // (and, for the role tags, of its content): all of them first, then, where the band's
   // drawings are among them, the list without those. None for a class any id may hold, the
@@ -57,6 +63,8 @@ class SavedOwnerCandidates {
     bool drawing;  // a drawing of a source of that kind, not the source
   };
   static std::vector<Role> RolesOf(const IPlotAttribute& attribute);
+  // The roles of a class whatever its content (none for the role tags).
+  static std::vector<Role> RolesOfClass(const std::type_info& type);
 
   std::map<long, Kind> m_sources;
   std::set<long> m_bandSources;

@@ -204,7 +204,9 @@ TEST_F(CartesianLayoutAttributeTest, ReadingRepairsADamagedFormatAndKeepsTheEntr
       {L"Y1_spc", Whole(2147483648), 1.0, 6, 3, L"1"},  // no real
       {L"Y1_fwd", Whole(100), 0.5, 100, 3, nullptr},
       {L"Y1_fwd", Whole(101), 0.5, 4, 3, L"4"},
-      {L"Y1_fwd", Whole(0), 0.5, 0, 3, nullptr},
+      // A laid-out label width is at least one character: none would fire the formatter's check.
+      {L"Y1_fwd", Whole(1), 0.5, 1, 3, nullptr},
+      {L"Y1_fwd", Whole(0), 0.5, 4, 3, L"4"},
       {L"Y1_fwd", Whole(-1), 0.5, 4, 3, L"4"},
       {L"Y1_fwd", Whole(2147483648), 0.5, 4, 3, L"4"},
       {L"Y1_fpr", Whole(101), 0.5, 6, 2, L"2"},

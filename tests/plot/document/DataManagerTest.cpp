@@ -410,6 +410,24 @@ TEST_F(DamagedIDsTest, ListedSourcesWithIdsThatCannotStandFindTheirDrawingsAgain
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+// The notes' ids and the legend's stock id damaged together: the legend's drawing is not taken
+// for a note's, since its id holds the legend's settings; each finds its own again.
+TEST_F(DamagedIDsTest, AListedAndAStockIdDamagedTogetherEachFindTheirOwnAgain) {
+  for (const char* value : {"0", "nan"}) {
+    SCOPED_TRACE(value);
+    const std::regex line("(\"(SourceID|Legend)\" )i64 \\S+");
+    const bool real = std::string(value) == "nan";
+    auto mgr = Load(
+        std::regex_replace(m_saved, line, std::string("$1") + (real ? "f64 " : "i64 ") + value));
+    EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(),
+              (std::vector<int>{45181, 45181, 45181}));
+    EXPECT_EQ(ListedIDs(*mgr), m_listed);
+    EXPECT_EQ(mgr->GetIDForStockSource(L"Legend"), m_ids[L"Legend"]);
+    EXPECT_EQ(io::CBlockText::Write(Saved(*mgr)), m_saved);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 // Drawn ids above a next id damaged below them are the sources' own: the next id is repaired.
 TEST_F(DamagedIDsTest, ListedSourceIdsThatStandAreKept) {
   auto low = Load(Damaged("NextUniqueID", "2"));
