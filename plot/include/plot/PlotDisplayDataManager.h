@@ -383,6 +383,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // dropped with the drawings it meant. Each says so (45181).
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
+  // An id read from a file is never handed out again.
+  void ReserveReadID(long id);
   std::set<long> GetIDsOfReadSources() const;
   // The ids of the curves' sources and of the trace characteristics.
   std::set<long> GetIDsOfCurvesAndCharacteristics() const;

@@ -598,16 +598,15 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     std::vector<SavedSourceID> savedSourceIDs;
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this,
                                        reading ? &savedSourceIDs : nullptr);
-    // The saved next id as read, when it is one; the ids at or above it are judged once the
-    // drawings are read.
-    long savedNext = LONG_MAX;
+    // The saved next id as read, when it is one, or else the largest a plot saves; the ids at
+    // or above it are judged once the drawings are read.
+    long savedNext = kLastSavedNextID;
     if (reading && (!savedNextID || !savedNextID->GetValue(savedNext) ||
                     savedNext < id::initialID || savedNext > kLastSavedNextID))
-      savedNext = LONG_MAX;
+      savedNext = kLastSavedNextID;
     // A damaged next id must not hand out the id of a source read.
     for (const SavedSourceID& read : savedSourceIDs)
-      if (read.isID && read.source->GetID() < savedNext)
-        m_pIDServer->ReserveID(read.source->GetID());
+      if (read.isID && read.source->GetID() < savedNext) ReserveReadID(read.source->GetID());
     result += m_pAttrManager->DoDataExchange(b, reading);
     if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->DoDataExchange(b, reading);
     result += m_pDocAttrServer->DoDataExchange(b, reading);
@@ -618,10 +617,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       // Ids read from a file are never handed out again, whatever the saved next id says.
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
-      for (long id : traceCharIDs) m_pIDServer->ReserveID(id);
+      for (long id : traceCharIDs) ReserveReadID(id);
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
-    if (reading) result += m_xMarkerMgr->RepairSavedIDs();
     result += DoDataExchangeClosedRecordSet(b, reading);
     // No id, or the id of a row.
     result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
@@ -630,13 +628,17 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
       RepairSourceIDs(savedSourceIDs, savedNext);
-      for (const IPlotDataSource* source : m_sourceList) m_pIDServer->ReserveID(source->GetID());
-      // A stock id at or above the saved next id names nothing, when that next id is sound.
-      long next = LONG_MAX;
-      if (!savedNextID || !savedNextID->GetValue(next) || next <= GetHighestIDInUse(false))
-        next = LONG_MAX;
+      // The x-markers' ids are final: the current and reference ids must name one of them.
+      result += m_xMarkerMgr->RepairSavedIDs();
+      for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());
+      // A stock id at or above the saved next id names nothing, or, when that next id is not
+      // sound, at or above the largest one a plot saves.
+      long next = kLastSavedNextID;
+      if (!savedNextID || !savedNextID->GetValue(next) || next <= GetHighestIDInUse(false) ||
+          next > kLastSavedNextID)
+        next = kLastSavedNextID;
       RepairStockIDs(std::move(stockIDsNotTaken), next);
-      if (next != LONG_MAX) m_pAttrManager->SetAsideViewStoresFrom(next);
+      m_pAttrManager->SetAsideViewStoresFrom(next);
       const SavedOwnerCandidates candidates = CollectOwnerCandidates();
       m_pAttrManager->JudgeReadOwners(next, [&candidates](const IPlotAttribute& attribute) {
         return candidates.For(attribute);

@@ -330,11 +330,18 @@ long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
   const std::set<long> subViewIDs = GetAllSubViewIDs();
   ids.insert(subViewIDs.begin(), subViewIDs.end());
   ids.insert(m_xAxisStackID);
-  // Ids outside the range are repaired by their own readers and are not in use.
+  // Ids outside the range are repaired by their own readers and are not in use; no sound plot
+  // holds one at or above the largest next id saved, and new ids are never handed out past it.
   long highest = id::initialID - 1;
   for (long id : ids)
-    if (InIDRange(id)) highest = std::max(highest, id);
+    if (InIDRange(id) && id < kLastSavedNextID) highest = std::max(highest, id);
   return highest;
+}
+
+void PlotDisplayDataManager::ReserveReadID(long id) {
+  // Reserving an id no sound plot holds (at or above the largest next id saved) would hand out
+  // ids past an int.
+  if (id < kLastSavedNextID) m_pIDServer->ReserveID(id);
 }
 
 void PlotDisplayDataManager::RepairNextID(const std::optional<io::CBlock_value>& saved) {

@@ -531,6 +531,33 @@ TEST_F(DamagedIDsTest, AStockIdInRangeOfItsOwnKindIsKept) {
   EXPECT_EQ(io::CBlockText::Write(Saved(*back)), saved);
 }
 
+// With the next id damaged, no id a sound plot holds lies at or above the largest next id a plot
+// saves: a stock id there is repaired, one just below stands, and no id past an int is handed
+// out either way.
+TEST_F(DamagedIDsTest, WithTheNextIdDamagedNoIdAtTheTopOfTheRangeStands) {
+  const long cap = PlotDisplayDataManager::kLastSavedNextID;
+  struct Case {
+    long axisID;  // the axis's saved id
+    bool repaired;
+  };
+  for (const Case& c :
+       {Case{.axisID = cap - 1, .repaired = false}, Case{.axisID = cap, .repaired = true},
+        Case{.axisID = PlotDisplayDataManager::kLastID, .repaired = true}}) {
+    SCOPED_TRACE(c.axisID);
+    const std::regex next("(\"NextUniqueID\" )i64 \\S+");
+    const std::regex axis("(\"AxisX\" )i64 \\S+");
+    std::string text = std::regex_replace(m_saved, next, "$1i64 2147483647");
+    text = std::regex_replace(text, axis, "$1i64 " + std::to_string(c.axisID));
+    auto mgr = Load(text);
+    const long axisID = mgr->GetIDForStockSource(L"AxisX");
+    EXPECT_EQ(axisID, c.repaired ? m_ids[L"AxisX"] : c.axisID);
+    const long handedOut = mgr->GetIDServer().GetNewID();
+    EXPECT_GT(handedOut, c.repaired ? m_next - 1 : c.axisID);
+    EXPECT_LE(handedOut, cap);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(DamagedIDsTest, ADamagedNextIdIsRepairedToTheNextFreeOne) {
   const long highest = m_next - 1;
   ASSERT_EQ(highest, m_drawing);

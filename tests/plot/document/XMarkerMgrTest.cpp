@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/DataExchange.h"
@@ -501,6 +503,38 @@ TEST_F(XMarkerMgrTest, ASavedIdThatNamesNoXMarkerIsReadAsNoneWithAMessage) {
       EXPECT_EQ(args[2], L"-1") << label;
     }
   }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
+// The x-marker's id damaged to the header's and the current id the same: the current id is
+// judged once the x-marker has its own id again, so it never names the header.
+TEST_F(XMarkerMgrTest, ACurrentIdIsJudgedAfterTheXMarkersOwnIdIsRepaired) {
+  Add(L"", 1.0);
+  ASSERT_TRUE(RunState(
+      [&](IVelmarCommand* cmd) { XMarkers().SetXMarkerCurrent(cmd, *XMarker(L"MX1"), true); }));
+  ASSERT_EQ(XMarkers().GetCurrentXMarkerSrcID(), XMarker(L"MX1")->GetID());
+  io::CBlock saved(L"Doc");
+  m_mgr->DoDataExchange(saved, false);
+  const std::regex ids("(\"(CartesianXMarkerID|CurrentMarkerID)\" )i64 \\S+");
+  const long header = m_mgr->GetHeaderDataSource()->GetID();
+  const std::string text =
+      std::regex_replace(io::CBlockText::Write(saved), ids, "$1i64 " + std::to_string(header));
+  io::CBlock damaged;
+  ASSERT_EQ(io::CBlockText::Read(text, damaged), io::kReadOK);
+  PlotDisplayDataManager read(nullptr, nullptr);
+  Messages().Clear();
+  read.DoDataExchange(damaged, true);
+  XMarkerMgr::XMarkerList all;
+  read.GetXMarkerMgr().GetAllXMarkers(all);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_NE(all.front()->GetID(), header);
+  EXPECT_EQ(read.GetXMarkerMgr().GetCurrentXMarkerSrcID(), id::invalidID);
+  const std::wstring named = std::to_wstring(header);
+  bool said = false;
+  for (std::size_t i = 0; i < Messages().GetNumMessages(); ++i)
+    said = said || Messages().GetPostedMessage(i).GetArgs() ==
+                       std::vector<AString>{L"CurrentMarkerID", named.c_str(), L"-1"};
+  EXPECT_TRUE(said);
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
