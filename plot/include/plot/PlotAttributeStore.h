@@ -7,9 +7,10 @@
 // Saved form: "PlotAttributeStoreMap" > one "MainMapItem" per class (in the order of the
 // saved-type registry's rows) > one "SubMapItem" per id (ascending) holding "DataSourceID"
 // and the attribute's own block. A read owner id that is no id of the plot, or that two
-// attributes of one class share, cannot tell whose the attribute is: it is set aside, and the
-// first id that finds no attribute of that class takes it (they come in the saved order,
-// ascending ids, as the sources ask in theirs).
+// attributes of one class share, cannot tell whose the attribute is: it is set aside. Once the
+// plot is read, the ids of the kind that keeps its class take those of a class in the saved
+// order (ascending ids) where as many are free as wait; any left go to the first id that finds
+// no attribute of that class.
 #include <functional>
 #include <map>
 #include <memory>
