@@ -3,6 +3,7 @@
 // commands.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakePlotKind.h"
@@ -209,20 +210,19 @@ TEST_F(BaseCurveMediatorTest, ThePlotBlockCarriesSubViewsViewsAndCameras) {
   EXPECT_EQ(AString(L"XYCam"), cam.Item(0)->GetName());
 }
 
-TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
-  auto camera = [](float x0) {
-    PlotSubViewController c(kMain, nullptr, nullptr, nullptr, false);
-    c.SetCurrentCameraSettings(x0, 0.9f, 0, 1, 0, 1, false);
-    io::CBlock_func cam(L"cam");
-    c.WriteCamera(cam);
-    return cam;
-  };
+// A saved camera block of sub-view kMain with one camera of the view per X range (x0 to x1; Y
+// 0 to 1), in that order.
+io::CBlock SavedCameras(long viewID, const std::vector<std::pair<float, float>>& xRanges) {
   io::CBlock svrc(L"svrc");
   long svid = kMain;
   io::DoDataExchange(svrc, false, L"svid", svid);
-  for (float x0 : {0.25f, 0.5f}) {
+  for (const auto& [x0, x1] : xRanges) {
+    PlotSubViewController c(kMain, nullptr, nullptr, nullptr, false);
+    c.SetCurrentCameraSettings(x0, x1, 0, 1, 0, 1, false);
+    io::CBlock_func cam(L"cam");
+    c.WriteCamera(cam);
     io::CBlock_func view(L"view");
-    view << m_view1->GetViewID() << camera(x0);
+    view << viewID << cam;
     svrc << view;
   }
   io::CBlock medCamera(L"MedCamera");
@@ -231,6 +231,11 @@ TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
   curveMed << medCamera;
   io::CBlock saved(L"DispType");
   saved << curveMed;
+  return saved;
+}
+
+TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
+  io::CBlock saved = SavedCameras(m_view1->GetViewID(), {{0.25f, 0.9f}, {0.5f, 0.9f}});
 
   // The second camera is left out with the repair message, not a check (the sanitizer build
   // sees no leak).
@@ -243,23 +248,7 @@ TEST_F(BaseCurveMediatorTest, OfTwoCamerasForOneViewTheFirstIsApplied) {
 
 // A saved camera of view 1 whose sub-view id is `item` as the text format writes it ("f64 nan").
 io::CBlock CameraUnderSubViewID(const std::string& item, long viewID) {
-  PlotSubViewController c(kMain, nullptr, nullptr, nullptr, false);
-  c.SetCurrentCameraSettings(0.25f, 0.75f, 0, 1, 0, 1, false);
-  io::CBlock_func cam(L"cam");
-  c.WriteCamera(cam);
-  io::CBlock svrc(L"svrc");
-  long svid = kMain;
-  io::DoDataExchange(svrc, false, L"svid", svid);
-  io::CBlock_func view(L"view");
-  view << viewID << cam;
-  svrc << view;
-  io::CBlock medCamera(L"MedCamera");
-  medCamera << svrc;
-  io::CBlock curveMed(L"CurveMed");
-  curveMed << medCamera;
-  io::CBlock saved(L"DispType");
-  saved << curveMed;
-  std::string text = io::CBlockText::Write(saved);
+  std::string text = io::CBlockText::Write(SavedCameras(viewID, {{0.25f, 0.75f}}));
   const std::string line = "\"svid\" i64 " + std::to_string(kMain) + "\n";
   text.replace(text.find(line), line.size(), "\"svid\" " + item + "\n");
   io::CBlock back;
