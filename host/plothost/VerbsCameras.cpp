@@ -1,5 +1,6 @@
 // Verbs of sub-view cameras: every view's cameras of a plot, and setting one through its view
 // as zoom does.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -95,6 +96,13 @@ void ScenarioRunner::Camera(const Args& a) {
   auto* view = dynamic_cast<IPlotView*>(&window);
   auto* cameras = dynamic_cast<IViewRenderController*>(&window);
   if (!view || !cameras) throw Error("the view of plot '" + a[0] + "' takes no camera");
+  // The kind makes controllers for its own sub-views only: another id is refused here.
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(manager.GetCurveContainerForEdit());
+  std::vector<ICurveGroup*> groups;
+  if (mediator) mediator->GetAllCurveGroups(groups);
+  if (std::none_of(groups.begin(), groups.end(),
+                   [subView](const ICurveGroup* g) { return g->GetSubViewID() == subView; }))
+    throw Error("plot '" + a[0] + "' has no sub-view " + a[1]);
   IPlotSubViewRenderController* c = manager.GetOrCreateSubViewController(*view, subView);
   if (!c) throw Error("plot '" + a[0] + "' has no sub-view " + a[1]);
   cameras->SetSubViewCamera(x0, x1, y0, y1, 0, 1, c, true, true, false);

@@ -161,11 +161,13 @@ std::list<const IContourDataSource*> ContourSourcesOf(PlotDoc& doc, long traceID
   doc.GetAllCurveDataSources(curves);
   std::list<const IContourDataSource*> out;
   for (const ICurveDataSource* curve : curves) {
+    // Only a contour graph's ids are asked for: a digital plot's curves have ids of their own.
+    const auto* contour = dynamic_cast<const IContourDataSource*>(curve);
+    if (!contour) continue;
     long trace = -1;
     long curveID = -1;
     doc.GetTraceAndCurveIDFromCurveDataSourceID(trace, curveID, curve->GetID());
-    const auto* contour = dynamic_cast<const IContourDataSource*>(curve);
-    if (contour && trace == traceID) out.push_back(contour);
+    if (trace == traceID) out.push_back(contour);
   }
   return out;
 }

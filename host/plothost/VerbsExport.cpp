@@ -47,6 +47,8 @@ void ScenarioRunner::Readout(const Args& a) {
   auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
   auto* doc = view ? dynamic_cast<PlotDoc*>(&view->GetPlotDoc()) : nullptr;
   if (!doc) throw Error("plot '" + a[0] + "' has no document of this module");
+  // As the desktop's pointer does: a view reads positions out only once it is laid out.
+  view->UpdateLayout(false);
   doc->SetScreenXYToCoordinateBar(x, y, *view, doc->GetPlotCoordinate());
   auto* desktop = dynamic_cast<CDesktop*>(GetGlobalIDesktop());
   if (!desktop) throw Error("the host has no status bar");

@@ -59,6 +59,15 @@ void ScenarioRunner::Scroller(const Args& a) {
   PlotDoc& doc = DocOf(plot, a[0]);
   if (a[1] != "show" && a[1] != "hide") throw Error("usage: " + m_verbs.at("scroller").usage);
   const bool visible = a[1] == "show";
+  // A kind that draws no scroller (a polar chart, a statistical eye, a data table) takes none.
+  std::list<IPlotDrawing*> drawings;
+  doc.GetDisplayTypeManager()->GetDrawingsForEdit(doc.GetIDForStockSource(kScrollerStockName),
+                                                  drawings);
+  if (drawings.empty()) {
+    m_out << "scroller " << a[0] << " " << a[1] << ": refused (plot type "
+          << doc.GetDisplayTypeManager()->GetPlotType() << " draws no scroller)\n";
+    return;
+  }
   const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
       doc, plot.report->owner, doc.GetIDForStockSource(kScrollerStockName),
       std::function<void(CartesianHorizScrollerRenderAttribute&)>(

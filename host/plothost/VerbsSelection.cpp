@@ -168,7 +168,9 @@ void ScenarioRunner::DeleteSelection(const Args& a) {
   for (long source : curves) {
     long traceID = 0;
     long curveID = 0;
-    if (doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, source) &&
+    // The form with the item serves every plot kind, a digital plot's signals too.
+    long itemID = -1;
+    if (doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, itemID, source) &&
         traceIDs.count(traceID) > 0)
       plot.wrapper->DeleteTrace(source, true);
   }

@@ -273,6 +273,18 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   bool RefusesDataKind(DataKind kind, long traceID, long curveID) const;
   // Whether a plot type shows a kind of data at all.
   static bool PlotTypeShows(int plotType, DataKind kind);
+  // A curve whose trace type cannot draw its data on this plot type (a phase plane anywhere,
+  // a figure type without figures or figures without one, a bar, stick to infinity, histogram,
+  // step, stair or digital type on a polar chart) is refused with the data-kind message, whose
+  // kind then names the type too ("real as Bar Zero"), instead of failing when it is drawn.
+  bool RefusesTraceType(TraceType type, DataKind kind, long traceID) const;
+  static bool PlotTypeDraws(int plotType, TraceType type, DataKind kind);
+  // A trace's curve whose source holds another kind of data than the host gives now (a contour
+  // graph, a probability grid, figures, or sampled values) is refused with a message naming the
+  // trace, the curve, the kind held and the kind given; the source keeps its data.
+  bool RefusesHeldKind(DataKind kind, long traceID, long curveID) const;
+  // The trace's name as messages give it.
+  AString TraceNameForMessage(long traceID) const;
 
   // Trace updates and accumulation. The request record is defined in the private header
   // document/PlotDocPlotWrapperV2ImplTraceFill.h.

@@ -32,3 +32,8 @@ inline bool TraceTypeShowsSymbols(TraceType type) {
       return false;
   }
 }
+
+// Whether the trace type draws figures (circles, regions, arcs) rather than sampled values.
+inline bool IsFigureTraceType(TraceType type) {
+  return type == TRACE_CIRC_DATA || type == TRACE_CIRC_REG || type == TRACE_ARC_DATA;
+}

@@ -11,11 +11,15 @@
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/records/ParameterType.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IUIService.h"
+#include "kxpost/column/Column.h"
 #include "plot/DigitalHeirarchyMgr.h"
 #include "plot/DigitalRecordDataSource.h"
+#include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/IContourDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -23,7 +27,9 @@
 #include "plot/IPlotView.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotNameTables.h"
 #include "plot/PlotType.h"
+#include "plot/TraceType.h"
 
 PlotDocPlotWrapperV2Impl::PlotDocPlotWrapperV2Impl(IPlotDoc& document)
     : m_document(document), m_pDigitalMgr(std::make_unique<DigitalHeirarchyMgr>(&document)) {}
@@ -122,6 +128,9 @@ constexpr int kDataKindNotShown = 45195;
 // Posted when an eye diagram is given a waveform whose unit interval its owner does not give;
 // arguments: the trace's name, the curve.
 constexpr int kEyeWithoutPeriod = 45193;
+// Posted when the host gives a trace's curve data of another kind than its source holds;
+// arguments: the trace's name, the curve, the kind held, the kind given.
+constexpr int kCurveHoldsOtherKind = 45171;
 
 const wchar_t* const kDataKindNames[] = {L"real",          L"complex",       L"geometric",
                                          L"contour graph", L"transient eye", L"probability grid",
@@ -164,6 +173,75 @@ bool PlotDocPlotWrapperV2Impl::PlotTypeShows(int plotType, DataKind kind) {
   return false;
 }
 
+AString PlotDocPlotWrapperV2Impl::TraceNameForMessage(long traceID) const {
+  const IPlotOwner* owner = m_document.GetPlotOwner();
+  AString trace = owner ? owner->GetTraceName(traceID) : AString();
+  if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
+  return trace;
+}
+
+// A polar chart draws a curve's points, joined or not, and sticks from its centre; no bars,
+// steps, histograms or digital levels, which need an axis to stand on. A figure type draws
+// figures only, and figures need one. No kind draws a phase plane.
+bool PlotDocPlotWrapperV2Impl::PlotTypeDraws(int plotType, TraceType type, DataKind kind) {
+  if (type == TRACE_PHASE_PLANE) return false;
+  if ((kind == DataKind::kGeometric) != IsFigureTraceType(type)) return false;
+  const bool polarChart = plotType == kPTPolarPlot || plotType == kPTRadiationPatternPlot ||
+                          plotType == kPTSmithChartPlot;
+  if (kind == DataKind::kGeometric || !polarChart) return true;
+  return type == TRACE_CONTINUOUS || type == TRACE_DISCRETE || type == TRACE_STICK_ZERO;
+}
+
+bool PlotDocPlotWrapperV2Impl::RefusesTraceType(TraceType type, DataKind kind,
+                                                long traceID) const {
+  const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
+  if (plotType == kPTNoPlotType || PlotTypeDraws(plotType, type, kind)) return false;
+  const bool named = type >= 0 && type < PlotNameTables::kNumTraceTypeNames;
+  const AString typeName = named ? PlotNameTables::TraceTypeNames()[type]
+                                 : AString::Format(L"%d", static_cast<int>(type));
+  PlotUtils::PostMessage(1, kDataKindNotShown, -1,
+                         {TraceNameForMessage(traceID), AString::Format(L"%d", plotType),
+                          AString(kDataKindNames[static_cast<int>(kind)]) + L" as " + typeName},
+                         m_document.GetPlotOwner());
+  return true;
+}
+
+namespace {
+
+// The kind of data a source of a trace's curve holds, as the host's requests name it: sampled
+// values (real, complex or an eye waveform, which one source takes in turn), figures, a
+// contour graph or a probability grid.
+using DataKind = PlotDocPlotWrapperV2Impl::DataKind;
+DataKind HeldKind(const ICurveDataSource& source) {
+  if (dynamic_cast<const IContourDataSource*>(&source)) return DataKind::kContour;
+  if (dynamic_cast<const EyeDiagramPMFDataSource*>(&source)) return DataKind::kProbabilityGrid;
+  const Column* y = source.GetYColumn();
+  const val::ParameterType param = y ? y->GetParameterType() : val::kDoubleParam;
+  if (param == val::kCircleParam || param == val::kRegionParam || param == val::kArcParam)
+    return DataKind::kGeometric;
+  return param == val::kComplexParam ? DataKind::kComplex : DataKind::kReal;
+}
+
+bool IsSampled(DataKind kind) {
+  return kind == DataKind::kReal || kind == DataKind::kComplex || kind == DataKind::kTransientEye;
+}
+
+}  // namespace
+
+bool PlotDocPlotWrapperV2Impl::RefusesHeldKind(DataKind kind, long traceID, long curveID) const {
+  const ICurveDataSource* source =
+      GetCurveForID(m_document.GetCurveDataSourceID(traceID, curveID, id::invalidID));
+  if (!source) return false;
+  const DataKind held = HeldKind(*source);
+  if (held == kind || (IsSampled(held) && IsSampled(kind))) return false;
+  PlotUtils::PostMessage(1, kCurveHoldsOtherKind, -1,
+                         {TraceNameForMessage(traceID), AString::Format(L"%ld", curveID),
+                          AString(kDataKindNames[static_cast<int>(held)]),
+                          AString(kDataKindNames[static_cast<int>(kind)])},
+                         m_document.GetPlotOwner());
+  return true;
+}
+
 bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long curveID) const {
   // The type the plot was made as: a Smith contour plot's manager answers the Smith chart's.
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
@@ -176,8 +254,7 @@ bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long
       !shown || plotType != kEyeDiagramPlot ||
       (owner && owner->GetEyePeriod(traceID, curveID, unitInterval, offset, reserved));
   if (shown && folded) return false;
-  AString trace = owner ? owner->GetTraceName(traceID) : AString();
-  if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
+  const AString trace = TraceNameForMessage(traceID);
   if (!shown) {
     PlotUtils::PostMessage(
         1, kDataKindNotShown, -1,

@@ -98,7 +98,9 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
     const std::vector<double>& y, const std::vector<double>& values, Units::FullUnitType yUnit,
     rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, double upper, double lower,
     double step, long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
+  if (RefusesDataKind(DataKind::kContour, traceID, curveID) ||
+      RefusesHeldKind(DataKind::kContour, traceID, curveID))
+    return -1;
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   CContourDataSource* contour = nullptr;
   if (ICurveDataSource* existing = GetCurveForID(id)) {
@@ -155,7 +157,9 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& values,
     Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
     bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
+  if (RefusesDataKind(DataKind::kContour, traceID, curveID) ||
+      RefusesHeldKind(DataKind::kContour, traceID, curveID))
+    return -1;
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
@@ -189,7 +193,9 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
                                               unsigned pCount, Units::FullUnitType yUnit,
                                               rep::YAxis, long tag, long traceID, long curveID,
                                               IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
+  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID) ||
+      RefusesHeldKind(DataKind::kProbabilityGrid, traceID, curveID))
+    return -1;
   if (monitor) monitor->ShowText(AString(L"Adding curve: ") + yName);
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   EyeDiagramPMFDataSource* pmf = nullptr;
@@ -223,7 +229,9 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
                                                  Units::FullUnitType yUnit, rep::YAxis, long tag,
                                                  bool inPlace, long traceID, long curveID,
                                                  IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
+  if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID) ||
+      RefusesHeldKind(DataKind::kProbabilityGrid, traceID, curveID))
+    return -1;
   if (monitor) monitor->ShowText(AString(L"Updating curve: ") + yName);
   bool isNew = false;
   long id = id::invalidID;

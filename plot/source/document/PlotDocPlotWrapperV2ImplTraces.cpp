@@ -40,10 +40,6 @@ std::vector<double> RealParts(IPlotWrapperV2::ComplexIter x, unsigned count) {
   return out;
 }
 
-bool IsCircleFamily(TraceType type) {
-  return type == TRACE_CIRC_DATA || type == TRACE_CIRC_REG || type == TRACE_ARC_DATA;
-}
-
 val::ParameterType CircleKind(TraceType type) {
   switch (type) {
     case TRACE_CIRC_DATA:
@@ -213,7 +209,7 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
   if (yKind == val::kUnknownParam) {
     yKind = CircleKind(type);
     ColumnTypeModifier::EnsureColumn(curve, val::kDoubleParam, yKind);
-    if (!IsCircleFamily(type)) return false;
+    if (!IsFigureTraceType(type)) return false;
   } else {
     ColumnTypeModifier::EnsureColumn(curve, val::kDoubleParam, yKind);
   }
@@ -241,11 +237,15 @@ bool PlotDocPlotWrapperV2Impl::FillCurve(CurveDataSource& curve, const TraceFill
 
 long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
   if (RefusesDataKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
+  if (RefusesHeldKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
   // A curve of a loaded plot is new to the wrapper but has the render attribute saved with it:
   // as for a curve the plot has, the trace type stored there (the one the user gave it) wins
-  // over the host's argument.
+  // over the host's argument. The request's own type must fit its data all the same.
   TraceType saved = fill.type;
   const bool hasSaved = GetTraceTypeFromCurveRenderAttribute(saved, fill.traceID, fill.curveID);
+  if (RefusesTraceType(fill.type, fill.Kind(), fill.traceID) ||
+      (saved != fill.type && RefusesTraceType(saved, fill.Kind(), fill.traceID)))
+    return -1;
   bool isNew = false;
   ICurveDataSource* found = GetCurveForAddTrace(isNew, fill.traceID, fill.curveID);
   auto* curve = dynamic_cast<CurveDataSource*>(found);
@@ -271,16 +271,19 @@ long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
 
 long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill& fill,
                                              bool inPlace) {
-  if (fill.yColumns.kind == val::kUnknownParam && !IsCircleFamily(fill.type)) return -1;
   if (RefusesDataKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
+  if (RefusesHeldKind(fill.Kind(), fill.traceID, fill.curveID)) return -1;
+  // The type stored for the curve wins over the request's; both must fit the data.
+  TraceType type = fill.type;
+  GetTraceTypeFromCurveRenderAttribute(type, fill.traceID, fill.curveID);
+  if (RefusesTraceType(fill.type, fill.Kind(), fill.traceID) ||
+      (type != fill.type && RefusesTraceType(type, fill.Kind(), fill.traceID)))
+    return -1;
   bool isNew = false;
   auto* curve =
       dynamic_cast<CurveDataSource*>(GetCurveForUpdate(isNew, fill.traceID, fill.curveID, inPlace));
   KX_ASSERT(curve);
   if (!curve) return -1;
-  TraceType type = fill.type;
-  TraceType stored = type;
-  if (GetTraceTypeFromCurveRenderAttribute(stored, fill.traceID, fill.curveID)) type = stored;
   const long id = curve->GetID();
   if (!FillCurve(*curve, fill, type)) {
     KX_FAIL("The curve could not take the trace type or its data");

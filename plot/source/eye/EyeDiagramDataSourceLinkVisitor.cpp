@@ -110,8 +110,10 @@ void EyeDiagramDataSourceLinkVisitor::OnDeltaMarkerLegendDrawingCreated(IPlotDra
   OnMarkerLegendDrawingCreated(drawing);
 }
 
+// The scroller pans the full waveform: a statistical eye has none, so it gets no scroller.
 std::unique_ptr<IPlotDrawing> EyeDiagramDataSourceLinkVisitor::CreateHorizScrollerDrawing(
     BaseCartesianPlotDataSource& source, IPlotDoc& doc) {
+  if (IsStatisticalPlot()) return nullptr;
   std::unique_ptr<IPlotDrawing> scroller =
       BaseCartesianDataSourceLinkVisitor::CreateHorizScrollerDrawing(source, doc);
   if (scroller)

@@ -203,6 +203,9 @@ bool PolarCurveGroup::GetPlotCoordinateText(std::vector<AString>& texts, int x, 
                                             const IPlotRefreshContext& view,
                                             bool allowOutside) const {
   if (allowOutside) KX_ASSERT(!"PolarCurveGroup does not support Out of grid coord query");
+  // A chart without curves reads nothing out: the values of a point are asked of a chart that
+  // has curves.
+  if (m_curveDetails.empty()) return false;
   std::vector<Value> values;
   if (!GetPlotCoordinateByScreen(values, x, y, view)) return false;
   for (const Value& v : values) {

@@ -139,5 +139,8 @@ int PolarCurveMediator::GetCoordinateIndicesForCurve(std::vector<int>& indices,
 
 bool PolarCurveMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                    const IPlotRefreshContext& view) const {
-  return m_pCurveGrp && m_pCurveGrp->GetPlotCoordinateByScreen(values, x, y, view);
+  // The values of a point are asked of a chart that has curves (a marker placed on an empty
+  // chart gets none).
+  return m_pCurveGrp && m_pCurveGrp->GetNumCurves() > 0 &&
+         m_pCurveGrp->GetPlotCoordinateByScreen(values, x, y, view);
 }

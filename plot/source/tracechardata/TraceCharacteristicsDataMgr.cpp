@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datamodel/PlotMessagePoster.h"
 #include "eyedata/EyeMeasurements.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/records/ParameterType.h"
+#include "kxpost/column/Column.h"
 #include "kxpost/column/ComplexColumn.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -137,6 +140,12 @@ bool TraceCharacteristicsDataMgr::HasData(const std::vector<double>& values) {
 }
 
 namespace {
+// A characteristic that has no value on a curve holding no values a function measures;
+// arguments: the characteristic, the trace, what the curve holds ("geometric", "digital").
+constexpr int kNotMeasuredMessage = 45172;
+}  // namespace
+
+namespace {
 template <class Y>
 void CutPointsToRange(const std::vector<double>& x, const std::vector<Y>& y, double lower,
                       double upper, std::vector<double>& outX, std::vector<Y>& outY) {
@@ -250,6 +259,24 @@ void TraceCharacteristicsDataMgr::ComputeComplexValues(const std::vector<double>
       });
 }
 
+void TraceCharacteristicsDataMgr::SayNotMeasured(long curveID, const std::vector<long>& ids,
+                                                 const AString& held) {
+  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr) return;
+  const IPlotOwner* owner = displayMgr->GetIPlotOwner();
+  long traceID = 0, traceCurveID = 0;
+  AString trace;
+  if (displayMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID) && owner)
+    trace = owner->GetTraceName(traceID);
+  if (trace.empty()) trace = AString::Format(L"curve %ld", curveID);
+  for (long id : ids) {
+    if (!m_saidNotMeasured.insert({id, curveID}).second) continue;
+    const TraceCharacteristicsDataSource* source = m_pMgr->GetDataSource(id);
+    PlotUtils::PostMessage(1, kNotMeasuredMessage, -1,
+                           {source ? source->GetName() : AString(), trace, held}, owner);
+  }
+}
+
 IPlotDoc* TraceCharacteristicsDataMgr::GetFirstDoc() const {
   IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) return nullptr;
@@ -279,22 +306,6 @@ void TraceCharacteristicsDataMgr::RegenerateValues() {
   std::map<long, std::vector<long>> missing;
   CollectMissing(missing);
   for (const auto& [curveID, ids] : missing) ComputeForCurve(curveID, ids);
-}
-
-void TraceCharacteristicsDataMgr::ComputeForCurve(long curveID, const std::vector<long>& ids) {
-  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
-  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) {
-    KX_FAIL("Characteristics are computed on a plot shown in a document");
-    return;
-  }
-  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
-  if (plotType == kPTPMFEyeDiagramPlot)
-    ComputeRealPlotCurve(curveID, ids, plotType);
-  else if (IsRealValued(curveID))
-    ComputeRealPlotCurve(curveID, ids, plotType);
-  else if (IsComplexValued(curveID))
-    ComputeComplexCurve(curveID, ids, plotType);
-  // Contour and digital plots have no curve a function measures.
 }
 
 namespace {
@@ -327,6 +338,34 @@ bool HasComplexCurves(long plotType) {
 }
 }  // namespace
 
+void TraceCharacteristicsDataMgr::ComputeForCurve(long curveID, const std::vector<long>& ids) {
+  const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) {
+    KX_FAIL("Characteristics are computed on a plot shown in a document");
+    return;
+  }
+  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  if (plotType != kPTPMFEyeDiagramPlot) {
+    // Figures and digital values hold nothing a function measures.
+    const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+    const Column* y = curve ? curve->GetYColumn() : nullptr;
+    const val::ParameterType held = y ? y->GetParameterType() : val::kUnknownParam;
+    if (curve && held != val::kDoubleParam && held != val::kComplexParam) {
+      const bool figures = held == val::kCircleParam || held == val::kRegionParam ||
+                           held == val::kArcParam;
+      SayNotMeasured(curveID, ids, figures ? L"geometric" : L"digital");
+      return;
+    }
+  }
+  if (plotType == kPTPMFEyeDiagramPlot)
+    ComputeRealPlotCurve(curveID, ids, plotType);
+  else if (IsRealValued(curveID))
+    ComputeRealPlotCurve(curveID, ids, plotType);
+  else if (IsComplexValued(curveID))
+    ComputeComplexCurve(curveID, ids, plotType);
+  // Contour and digital plots have no curve a function measures.
+}
+
 void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::vector<long>& ids,
                                                        long plotType) {
   if (!HasRealCurves(plotType) && plotType != kPTDataTable && plotType != kPTPMFEyeDiagramPlot) {
@@ -338,20 +377,24 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
   const DoubleColumn* xColumn = curve->GetXColumn();
   const Column* yColumn = curve->GetYColumn();
   if (plotType == kPTRadiationPatternPlot) {
-    const auto* complexY = dynamic_cast<const ComplexColumn*>(yColumn);
-    if (!complexY) {
-      KX_FAIL("A radiation pattern's curve holds complex values");
+    // The pattern's points: the imaginary parts along x, the real parts up; a real trace is
+    // drawn as real parts on the vertical line.
+    std::vector<double> re, im;
+    if (const auto* complexY = dynamic_cast<const ComplexColumn*>(yColumn)) {
+      FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*complexY);
+      for (const AComplex<double>& v : complexY->GetValues()) {
+        re.push_back(v.re);
+        im.push_back(v.im);
+      }
+    } else if (const auto* realY = dynamic_cast<const DoubleColumn*>(yColumn)) {
+      FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*realY);
+      re = realY->GetValues();
+      im.assign(re.size(), 0.0);
+    } else {
+      KX_FAIL("A radiation pattern's curve holds real or complex values");
       return;
     }
-    FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(*complexY);
-    const std::vector<AComplex<double>>& values = complexY->GetValues();
-    if (values.empty()) return;
-    // The pattern's points: the imaginary parts along x, the real parts up.
-    std::vector<double> re(values.size()), im(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      re[i] = values[i].re;
-      im[i] = values[i].im;
-    }
+    if (re.empty()) return;
     ComputeRealCurve(im, re, curveID, ids);
     return;
   }
@@ -406,20 +449,28 @@ void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::v
   const IPlotOwner* owner = displayMgr->GetIPlotOwner();
   const auto* xColumn =
       dynamic_cast<const DoubleColumn*>(owner ? owner->GetPrimarySweepColumn(traceID) : nullptr);
-  const auto* yColumn = dynamic_cast<const ComplexColumn*>(curve->GetYColumn());
-  if (!xColumn || !yColumn) {
-    KX_FAIL("A complex curve holds a real sweep and complex values");
+  // A real trace on a plot of complex curves is drawn as its values with no imaginary part.
+  const auto* complexY = dynamic_cast<const ComplexColumn*>(curve->GetYColumn());
+  const auto* realY = dynamic_cast<const DoubleColumn*>(curve->GetYColumn());
+  if (!xColumn || (!complexY && !realY)) {
+    KX_FAIL("A complex curve holds a real sweep and real or complex values");
     return;
   }
   FileColumnManager::LoadAndOptionallyUnloadCtxt loadedX(*xColumn);
-  FileColumnManager::LoadAndOptionallyUnloadCtxt loadedY(*yColumn);
+  std::vector<std::complex<double>> values;
+  if (complexY) {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt loadedY(*complexY);
+    for (const AComplex<double>& v : complexY->GetValues()) values.emplace_back(v.re, v.im);
+  } else {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt loadedY(*realY);
+    for (double v : realY->GetValues()) values.emplace_back(v, 0.0);
+  }
   const std::vector<double>& sweep = xColumn->GetValues();
-  const std::vector<AComplex<double>>& values = yColumn->GetValues();
   // The trace's sweep may be longer than the curve's values: pair them over the common length.
   const std::size_t n = std::min(sweep.size(), values.size());
   std::vector<double> x(sweep.begin(), sweep.begin() + static_cast<std::ptrdiff_t>(n));
-  std::vector<std::complex<double>> y(n);
-  for (std::size_t i = 0; i < n; ++i) y[i] = {values[i].re, values[i].im};
+  std::vector<std::complex<double>> y(values.begin(),
+                                      values.begin() + static_cast<std::ptrdiff_t>(n));
   // A plot that shows the curve on a real axis is measured on what it shows.
   const auto realValues = TraceCharacteristicsPlotQueries::Installed().realValues;
   const IPlotDoc* doc = displayMgr->GetManagedPlotDocs().front();

@@ -4,6 +4,7 @@
 // pair of characteristic and curve without an entry is missing.
 #include <complex>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -88,9 +89,14 @@ class PLOT_API TraceCharacteristicsDataMgr {
  private:
   // The first managed document; null without one.
   IPlotDoc* GetFirstDoc() const;
+  // A curve that holds no values a function measures (figures, digital values) keeps no value
+  // of the characteristics; the first time for each pair a message says so.
+  void SayNotMeasured(long curveID, const std::vector<long>& ids, const AString& held);
 
   std::map<long, std::map<long, double>> m_values;
   // Per trace, the owner's answer to which function is applied outermost to its y values.
   std::map<long, int> m_outermostFunctions;
+  // The characteristic and curve pairs already said to have no value.
+  std::set<std::pair<long, long>> m_saidNotMeasured;
   TraceCharacteristicsMgr* m_pMgr;
 };
