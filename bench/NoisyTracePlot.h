@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "NoisySineTrace.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
@@ -45,7 +46,7 @@ struct NoisyTracePlot {
     std::filesystem::create_directories(out);
     std::string error;
     const bool opened =
-        host.Load(PLOT_MODULE_PATH, error) &&
+        host.Load(buildpaths::ModulePath(), error) &&
         runner.RunText("set-up", "create " + name + "\ninit " + name + " 1 1920 1080\n") &&
         GiveTrace() && runner.RunText("refresh", "refresh " + name + "\n" + then) && FindView() &&
         ToScreen();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
@@ -69,7 +70,7 @@ struct PulseHost {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    loaded = host.Load(PLOT_MODULE_PATH, error);
+    loaded = host.Load(buildpaths::ModulePath(), error);
     if (!loaded) std::fprintf(stderr, "%s\n", error.c_str());
   }
   std::filesystem::path out;

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryStore.h"
@@ -33,7 +34,7 @@ struct Harness {
   Harness() : folder(MakeFolder()) {
     RegistryStore::SetMemoryOnly(true);
     std::string error;
-    if (!host.Load(PLOT_MODULE_PATH, error)) {
+    if (!host.Load(buildpaths::ModulePath(), error)) {
       std::cerr << "saved-plot fuzz: " << error << "\n";
       std::abort();
     }

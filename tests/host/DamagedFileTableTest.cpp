@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "RunPlothost.h"
 #include "support/DamagedSavedPlot.h"
 #include "support/TempDir.h"
@@ -92,7 +93,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     for (std::size_t i = first; i < cases.size(); ++i) scenario << CaseScenario(i, kind.type);
     scenario.close();
     const PlothostResult r = RunPlothost(
-        dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+        dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, buildpaths::FastPlothostPath());
     SplitByCase(r.out + r.err, logs);
     if (r.exit == 0) break;
     std::size_t stopped = first;
@@ -162,7 +163,7 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   }
   std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
   const PlothostResult r = RunPlothost(
-      dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+      dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.out << r.err;
   std::vector<std::string> logs(std::size(cases));
   SplitByCase(r.out + r.err, logs);

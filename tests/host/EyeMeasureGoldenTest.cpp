@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "RunPlothost.h"
 #include "support/TempDir.h"
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 // The decoded pixels, row by row; empty when unreadable.
 std::vector<unsigned char> Pixels(const fs::path& path, int& width, int& height) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "ScenarioRunner.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -26,7 +27,7 @@ class LegendHideScenarioTest : public ProcessStateTest {
     ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
   bool Run(const std::string& text) {
     ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);

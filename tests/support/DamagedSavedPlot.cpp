@@ -1,3 +1,4 @@
+#include "buildpaths/BuildPaths.h"
 #include "support/DamagedSavedPlot.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void ForEachLine(std::string_view text, Each each) {
 
 std::string SeedPlot(const std::string& file) {
   std::ostringstream text;
-  text << std::ifstream(std::filesystem::path(PLOT_SOURCE_DIR) / "fuzz/seeds/plots" / file,
+  text << std::ifstream(std::filesystem::path(buildpaths::SourceDir()) / "fuzz/seeds/plots" / file,
                         std::ios::binary)
               .rdbuf();
   return text.str();

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "EyeGroupFixture.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "engine/CurveUtil.h"
@@ -530,7 +531,7 @@ class EyeSubViewImageTest : public EyeCurveDrawingTest {
     }
     GetRecordingMessageManager().Clear();
     const std::string golden =
-        std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name + ".png";
+        std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/" + name + ".png";
     if (std::getenv(golden::kUpdateGolden)) {
       std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
       GTEST_SKIP() << "golden image written to " << golden;
