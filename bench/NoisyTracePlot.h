@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "NoisySineTrace.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"

@@ -34,11 +34,11 @@
 #include <utility>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "CsvColumns.h"
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/records/YAxis.h"
 #include "kxpost/column/DoubleColumn.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianXMarkerDraggableAdapter.h"

@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 
 namespace {

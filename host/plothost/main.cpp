@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "HostFolder.h"
 #include "PlotHost.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 
 namespace {

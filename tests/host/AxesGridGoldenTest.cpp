@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "support/ExampleScenarios.h"
@@ -39,7 +39,8 @@ constexpr double kMaxRms = 2.0;
 const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 // Runs the example; its output is then in stdout.txt of `dir`.
-int RunScenario(const TempDir& dir, const fs::path& scenario, const char* program = buildpaths::PlothostPath()) {
+int RunScenario(const TempDir& dir, const fs::path& scenario,
+                const char* program = buildpaths::PlothostPath()) {
   return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}, program).exit;
 }
 
@@ -260,7 +261,8 @@ TEST_P(SamePictures, TwiceInOneProcessAndInAnother) {
       first, {"run", "--out", first.String(), "--again", again.String(), scenario.string()},
       buildpaths::FastPlothostPath());
   ASSERT_EQ(twice.exit, 0) << twice.out << twice.err;
-  ASSERT_EQ(RunScenario(other, scenario, buildpaths::FastPlothostPath()), 0) << other.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(other, scenario, buildpaths::FastPlothostPath()), 0)
+      << other.ReadFile("stdout.txt");
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(first.String())) {
     const fs::path kind = entry.path().extension();

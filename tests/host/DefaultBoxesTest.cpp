@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/ExampleScenarios.h"
 #include "support/TempDir.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

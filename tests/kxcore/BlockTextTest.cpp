@@ -26,7 +26,8 @@ using namespace io;
 namespace {
 
 std::string ReadFixture(const char* name) {
-  std::ifstream f(std::string(buildpaths::SourceDir()) + "/tests/kxcore/data/" + name, std::ios::binary);
+  std::ifstream f(std::string(buildpaths::SourceDir()) + "/tests/kxcore/data/" + name,
+                  std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();

@@ -9,10 +9,10 @@
 #include <memory>
 #include <sstream>
 
-#include "buildpaths/BuildPaths.h"
 #include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/Units.h"
 #include "kxface/registry/RegistryStore.h"

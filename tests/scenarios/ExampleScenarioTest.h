@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "GoldenImage.h"
 #include "PlotHost.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/PlotDoc.h"
 #include "support/ProcessStateTest.h"

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/PlotKinds.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
@@ -64,7 +64,8 @@ class LayoutScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(LayoutScenarioTest, HeaderAndPlotAreaFollowTheWindow) {
-  const std::string path = std::string(buildpaths::SourceDir()) + "/examples/samplekind/29-layout.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/samplekind/29-layout.scn";
   std::string error;
   ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/gdi/CDC.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/PlotKinds.h"
 #include "kxface/registry/RegistryStore.h"
 #include "polar/PolarDisplayTypeManager.h"
@@ -48,7 +48,8 @@ class PolarKindScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(PolarKindScenarioTest, ChartsListTheirModelAndASavedPlotSavesTheSameText) {
-  const std::string path = std::string(buildpaths::SourceDir()) + "/examples/polarkind/polar-model.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/polarkind/polar-model.scn";
   std::string error;
   ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "ExampleScenarioTest.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "GoldenImage.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/units/Value.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/BaseDataSourceStats.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -37,7 +37,8 @@ class ReductionScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(ReductionScenarioTest, AMillionPointsAreDrawnAsAFewPerPixelColumn) {
-  const std::string path = std::string(buildpaths::SourceDir()) + "/examples/samplekind/25-reduction.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/samplekind/25-reduction.scn";
   std::string error;
   ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "GoldenImage.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/EViewWindowMode.h"
 #include "plot/IPlotWrapperV2.h"
@@ -45,7 +45,8 @@ class ViewScenarioTest : public ProcessStateTest {
   // examples/ they read.
   std::string RunBeside(const std::vector<std::string>& examples, const std::string& text) {
     for (const std::string& file : examples) {
-      const std::filesystem::path from = std::filesystem::path(buildpaths::SourceDir()) / "examples" / file;
+      const std::filesystem::path from =
+          std::filesystem::path(buildpaths::SourceDir()) / "examples" / file;
       std::filesystem::copy_file(from, Out(from.filename().string()),
                                  std::filesystem::copy_options::overwrite_existing);
     }

@@ -1,4 +1,3 @@
-#include "buildpaths/BuildPaths.h"
 #include "support/DamagedSavedPlot.h"
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
+
+#include "buildpaths/BuildPaths.h"
 
 namespace support {
 

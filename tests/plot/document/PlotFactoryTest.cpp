@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "buildpaths/BuildPaths.h"
 #include "PlotTestFixture.h"
+#include "buildpaths/BuildPaths.h"
 #include "document/PlotModuleState.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/app/KxfaceDll.h"

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "buildpaths/BuildPaths.h"
 #include "EyeGroupFixture.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "engine/CurveUtil.h"
 #include "eye/EyeCurveDrawing.h"
