@@ -424,7 +424,7 @@ class ScenarioRunner {
   // The answer to a range request of the axis (0 X to 4 Y4): "done, range MIN .. MAX" (SI) as
   // the Cartesian plot took it, "done" for a plot without Cartesian axes or another index, or
   // the refusal of a kind whose axes take no manual range.
-  std::string AxisRangeTaken(const std::string& name, int axis);
+  std::string AxisRangeTaken(const std::string& name, int axis, double min, double max);
   std::string ViewWindowTaken(const Args& a);
   void XAxis(const Args& a);
   void FitX(const Args& a);

@@ -234,7 +234,8 @@ void ScenarioRunner::Axis(const Args& a) {
   for (std::size_t i = 3; i < a.size(); ++i) m_out << " " << a[i];
   std::string answer = "done";
   if (what == "range")
-    answer = AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767));
+    answer = AxisRangeTaken(a[0], ToAxis(a[1], -32768, 32767), ToNumber(a[3], "MIN"),
+                            ToNumber(a[4], "MAX"));
   else if (what == "view-window")
     answer = ViewWindowTaken(a);
   m_out << ": " << answer << "\n";

@@ -270,7 +270,8 @@ void ScenarioRunner::Zoom(const Args& a) {
         << Number(cy1) << "\n";
 }
 
-std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis) {
+std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis, double min,
+                                           double max) {
   PlotHost::Plot& plot = Need(name);
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
   IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
@@ -287,6 +288,12 @@ std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis) {
   if (controller && index >= 0 &&
       !controller->TakesAxisRange(static_cast<CartesianAxisType>(index)))
     return "refused, the plot's axes take no manual range (see messages)";
+  // An axis refuses a range it cannot draw, with its message, and keeps the one it had.
+  double takenMin = 0.0, takenMax = 0.0;
+  if (group && controller && index >= 0 &&
+      (!controller->GetAxisRange(static_cast<CartesianAxisType>(index), takenMin, takenMax) ||
+       takenMin != min || takenMax != max))
+    return "refused, the axis cannot draw that range (see messages)";
   const CartesianAxisDetails* d =
       group && index >= 0 ? group->GetAxisDetails(static_cast<CartesianAxisType>(index)) : nullptr;
   if (!d) return "done";
@@ -327,13 +334,8 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
   } else if (what == "auto-units") {
     axes.SetAxisAutoUnits(axis, true);
   } else if (what == "range") {
-    const double min = ToReal(a[3], "MIN"), max = ToReal(a[4], "MAX");
-    // The axes draw in single precision: a range whose ends single precision cannot tell
-    // apart, or cannot hold, would be drawn as nothing.
-    const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
-    if (!(std::isfinite(lo) && std::isfinite(hi) && lo < hi && std::isfinite(hi - lo)))
-      throw Error("the axis range needs MIN below MAX, apart and within single precision");
-    axes.SetAxisRange(axis, min, max, true);
+    // A range the axis cannot draw is refused by the plot with its message.
+    axes.SetAxisRange(axis, ToReal(a[3], "MIN"), ToReal(a[4], "MAX"), true);
   } else if (what == "auto-scale") {
     axes.SetAxisAutoRange(axis, true);
   } else if (what == "format") {

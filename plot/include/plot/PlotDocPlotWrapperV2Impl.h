@@ -239,14 +239,6 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   const ICurveDataSource* GetCurveForID(long sourceID) const;
   ICurveDataSource* GetCurveForID(long sourceID);
 
- protected:
-  void UnInitialize() override;
-  // The titles, units and ranges the host gave the axes through this wrapper, written into the
-  // saved wrapper block (as "HostAxes"); a plot initialised from that block gets them again.
-  void WriteHostAxes(io::CBlock& wrapperDoc) const;
-  // Deletes every earlier curve of every host curve and forgets the histories.
-  void DeleteAllAccumulatedCurves();
-
   // The kinds of data the host hands over.
   enum class DataKind {
     kReal,
@@ -257,6 +249,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
     kProbabilityGrid,
     kDigital
   };
+
+ protected:
+  void UnInitialize() override;
+  // The titles, units and ranges the host gave the axes through this wrapper, written into the
+  // saved wrapper block (as "HostAxes"); a plot initialised from that block gets them again.
+  void WriteHostAxes(io::CBlock& wrapperDoc) const;
+  // Deletes every earlier curve of every host curve and forgets the histories.
+  void DeleteAllAccumulatedCurves();
 
  private:
   struct TraceFill;

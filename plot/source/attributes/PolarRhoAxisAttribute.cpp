@@ -102,12 +102,16 @@ int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, 
                                         std::vector<AString>& args) {
   args.clear();
   // A chart scaled by its maximum alone draws its radius from 0: a range below 0 has no place.
-  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0))) {
+  // A subnormal end or span keeps no value apart from 0 in the chart's arithmetic.
+  const auto subnormal = [](double v) { return std::fpclassify(v) == FP_SUBNORMAL; };
+  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0)) ||
+      subnormal(min) || subnormal(max) || subnormal(max - min)) {
     args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }
   // A spacing finer than the circles the grid draws is drawn without circles.
-  if (!std::isfinite(spacing) || !(spacing > 0.0) || !((max - min) / spacing <= kMaxDivisions)) {
+  if (!std::isfinite(spacing) || !(spacing > 0.0) || subnormal(spacing) ||
+      !((max - min) / spacing <= kMaxDivisions)) {
     args = {AString::Format(L"%g", spacing)};
     return AttributeMessages::kDivisionsOutOfRange;
   }

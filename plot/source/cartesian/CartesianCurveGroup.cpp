@@ -11,6 +11,7 @@
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "engine/CurveBuilder.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -380,6 +381,13 @@ void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {
 
 void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max, bool apply) {
   if (!IsAxis(axis)) return;
+  // A range the axis cannot draw is refused with its message; the axis keeps its range.
+  const LineAxisRenderAttribute* attribute = GetAxisAttribute(axis);
+  const bool log = attribute != nullptr && attribute->GetAxisScale() == AXIS_LOGARTHMIC;
+  if (const int problem = PlotUtils::AxisRangeProblem(min, false, max, false, log)) {
+    if (m_pDoc != nullptr) PlotUtils::RefuseAxisRange(*m_pDoc, axis, problem);
+    return;
+  }
   m_data.SetAxisRangeOverride(axis, min, max);
   // Applied at once when asked, so that the refresh that follows draws the new range rather
   // than reading stale axes.

@@ -302,7 +302,7 @@ void CartesianLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {
 
 void CartesianLayoutManager::VisitXAxisDrawing(const IPlotDrawing& drawing) {
   KX_ASSERT(m_bLayoutDataInitialized);
-  KX_ASSERT(!m_layoutData.m_axisRects[AXIS_X].IsRectEmpty());
+  // A window too small for the axis leaves its rectangle empty: the axis draws nothing there.
   PlotAttributeServer* server = GetViewServer();
   if (!server) return;
   auto attribute = std::make_unique<CartesianAxisLayoutAttribute>();

@@ -1,6 +1,9 @@
 #include "plot/PlotAttributeSetterForTranslation.h"
 
+#include <typeinfo>
+
 #include "datamodel/PlotItemNames.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "document/PlotBlockIOUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -22,6 +25,10 @@ bool AnyAxis(CartesianAxisType) { return true; }
 bool IsBodeYAxis(CartesianAxisType axis) {
   return KX_ASSERT(axis != AXIS_X && "A Bode Y-axis operation is given a Y axis");
 }
+
+// A translated setting refused because the item's own is of another kind; arguments: the saved
+// name of the item's setting, that of the one given, the item's id.
+constexpr int kSettingOfAnotherKind = 45173;
 
 }  // namespace
 
@@ -82,6 +89,17 @@ bool PlotAttributeSetterForTranslation::Get(T& attribute, long id, long userDefa
 template <class T>
 bool PlotAttributeSetterForTranslation::Set(const T& attribute, long id) {
   if (!attribute.IsValid()) return false;
+  // An item whose setting is of a kind of its own (a contour graph's lines) keeps it: a setting
+  // of the plain kind would take its place and lose what only that kind holds.
+  T* existing = nullptr;
+  if (m_attrMgr.GetExplicitDocAttrib(&existing, id) && existing &&
+      typeid(*existing) != typeid(attribute)) {
+    PlotUtils::PostMessage(1, kSettingOfAnotherKind, -1,
+                           {existing->GetItemName(), attribute.GetItemName(),
+                            AString::Format(L"%ld", id)},
+                           m_dataMgr.GetIPlotOwner());
+    return false;
+  }
   m_attrMgr.SetDocAttrib(attribute.CloneAttribute(), id);
   return true;
 }

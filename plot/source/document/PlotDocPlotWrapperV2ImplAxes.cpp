@@ -147,8 +147,11 @@ void PlotDocPlotWrapperV2Impl::SetAxisRescaleInfo(short axis, double min, double
   if (!controller) return;
   const auto a = static_cast<CartesianAxisType>(axis);
   controller->SetAxisRange(a, min, max, true);
-  // A kind that refused the range (with its message) keeps none to save.
-  if (!controller->TakesAxisRange(a)) return;
+  // A kind or an axis that refused the range (with its message) keeps none to save.
+  double taken = 0.0, takenMax = 0.0;
+  if (!controller->TakesAxisRange(a) || !controller->GetAxisRange(a, taken, takenMax) ||
+      taken != min || takenMax != max)
+    return;
   controller->SetAxisDivisions(a, first, second);
   m_hostAxes[axis].m_rangeMin = min;
   m_hostAxes[axis].m_rangeMax = max;

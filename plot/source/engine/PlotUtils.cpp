@@ -182,6 +182,33 @@ void PlotUtils::RefuseHostAxisRange(const IPlotDoc& doc, int axis) {
               doc.GetPlotOwner());
 }
 
+namespace {
+// The ends a logarithmic axis takes: its whole decades around them stay normal and finite.
+constexpr double kLowestLogAxisEnd = 1e-307;
+constexpr double kHighestLogAxisEnd = 1e308;
+}  // namespace
+
+int PlotUtils::AxisRangeProblem(double min, bool autoMin, double max, bool autoMax, bool log) {
+  auto usable = [log](double v) {
+    return std::isfinite(v) && std::fpclassify(v) != FP_SUBNORMAL &&
+           (!log || (v >= kLowestLogAxisEnd && v <= kHighestLogAxisEnd));
+  };
+  const bool badMin = !autoMin && !usable(min), badMax = !autoMax && !usable(max);
+  if (badMin || badMax) return badMin && badMax ? 45139 : (badMin ? 45140 : 45141);
+  if (autoMin && autoMax) return 0;
+  // Every comparison with NaN is false, so the ends are checked for being finite first.
+  const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
+  const bool badRange = max <= min || !std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi) ||
+                        !std::isfinite(hi - lo);
+  if (badRange) return autoMin ? 45141 : (autoMax ? 45140 : 45139);
+  return 0;
+}
+
+void PlotUtils::RefuseAxisRange(const IPlotDoc& doc, int axis, int problem) {
+  const AString axisName = axis == 0 ? AString(L"X") : AString::Format(L"Y%d", axis);
+  PostMessage(1, problem, -1, {axisName}, doc.GetPlotOwner());
+}
+
 bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                   const LineAxisRenderAttribute& attribute, const IPlotDoc& doc) {
   const CartesianAxisDetails* pAxisDet = group.GetAxisDetails(static_cast<CartesianAxisType>(axis));
@@ -207,18 +234,9 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   double min = 0, max = 0;
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
-  // Every comparison with NaN is false, so the ends are checked for being finite first.
-  const auto lo = static_cast<float>(min), hi = static_cast<float>(max);
-  const bool badRange = !std::isfinite(min) || !std::isfinite(max) || max <= min ||
-                        !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo);
-  if ((!autoMin || !autoMax) && badRange) {
-    return refuse(autoMin ? 45141 : (autoMax ? 45140 : 45139));
-  }
-  // A logarithmic axis holds no end at or below zero.
-  if (attribute.GetAxisScale() == AXIS_LOGARTHMIC) {
-    const bool badMin = !autoMin && !(min > 0.0), badMax = !autoMax && !(max > 0.0);
-    if (badMin || badMax) return refuse(badMin && badMax ? 45139 : (badMin ? 45140 : 45141));
-  }
+  if (const int problem = AxisRangeProblem(min, autoMin, max, autoMax,
+                                           attribute.GetAxisScale() == AXIS_LOGARTHMIC))
+    return refuse(problem);
 
   double spacing = 0;
   attribute.GetManualTickSpacing(spacing);

@@ -66,6 +66,15 @@ inline constexpr int kMaxLabelledTicks = 1000;
 PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                 const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
 
+// Why manual ends of an axis cannot be drawn, as the message that refuses them (45139 both
+// ends, 45140 the minimum, 45141 the maximum), or 0 when they can. An end given (not auto) must
+// be a finite number that is not subnormal (no computation keeps such a value apart from 0), on
+// a logarithmic axis from 1e-307 to 1e308 (its whole decades stay finite and normal); given
+// ends must be in order, and single precision (in which the axes draw) must hold them apart.
+PLOT_API int AxisRangeProblem(double min, bool autoMin, double max, bool autoMax, bool log);
+// Refuses a manual range of the axis with the message AxisRangeProblem named.
+PLOT_API void RefuseAxisRange(const IPlotDoc& doc, int axis, int problem);
+
 // Posted when the host sets a manual range on an axis of a plot kind whose axes take none
 // (ICartesianAxisGridController::TakesAxisRange); arguments: the axis ("X", "Y1" ...), the
 // plot type.

@@ -381,11 +381,10 @@ int BaseStackedLayoutManager::GetXBandHeight(const LayoutDataMap& idDataMap, lon
   auto iter = idDataMap.find(xAxisStackID);
   if (!KX_ASSERT_TEXT(iter != idDataMap.end(), "0")) return 0;
   const CartesianLayoutData& lData = iter->second;
-  if (!KX_ASSERT_TEXT(lData.m_axisRects[0].IsRectEmpty() == FALSE,
-                      "lData.m_axisRects[0].IsRectEmpty() == FALSE"))
-    return 0;
+  // A window too small for the X axis leaves its strip without width or height: the band is as
+  // tall as the strip, or nothing.
   const int top = lData.m_axisRects[0].top;
-  int bottom = lData.m_axisRects[0].bottom;
+  int bottom = std::max(top, static_cast<int>(lData.m_axisRects[0].bottom));
   for (const auto& [markerID, boxTop] : lData.m_cursorTextBoxTopY) {
     auto xMrkHtIter = lData.m_cursorTextBoxHeight.find(markerID);
     if (!KX_ASSERT_TEXT(xMrkHtIter != lData.m_cursorTextBoxHeight.end(),
