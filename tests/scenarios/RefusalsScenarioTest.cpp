@@ -101,18 +101,19 @@ TEST_F(RefusalsScenarioTest, WindowsTooSmallPaintWhatFits) {
       {1, "add-trace P 1 1 real Continuous gen 20"},
       {5, "add-eye P 1 1 gen prbs 8 8 0 0"},
       {20, "add-trace P 1 1 complex Continuous gen 20 0.5"},
+      {21, "add-trace P 1 1 real Continuous gen 20\nadd-trace P 2 1 real Continuous gen 20 2"},
       {24, "add-signal P int 1 0 1 0,1,2,1\nadd-xmarker P X1 1"},
       {25, "add-trace P 1 1 real Continuous gen 20"},
       {26, "add-eye-pmf P 1 1 gen 8 8"},
   };
-  // Very wide and low, very narrow and high.
-  const std::pair<int, int> sizes[] = {{3000, 8}, {30, 200}};
+  // Very wide and low, very narrow and high, and tiny: a docked legend leaves the rows no room.
+  const std::pair<int, int> sizes[] = {{3000, 8}, {30, 200}, {10, 10}, {2, 2}, {1, 20}};
   for (const auto& [type, add] : kinds) {
     std::string text;
     for (const auto& [width, height] : sizes) {
       const std::string w = std::to_string(width), h = std::to_string(height);
       text += "create P\ninit P " + std::to_string(type) + " " + w + " " + h + "\n" + add +
-              "\nrender P p.png\nmouse P move " + std::to_string(width / 2) + " " +
+              "\nrender P p.png\ncoords P 0 0\nmouse P move " + std::to_string(width / 2) + " " +
               std::to_string(height + 60) + "\ndestroy P\n";
     }
     SCOPED_TRACE(type);
@@ -145,6 +146,190 @@ TEST_F(RefusalsScenarioTest, EverydayStepsAroundMarkersFireNoCheck) {
   EXPECT_NE(m_log.str().find("message 45116 severity 1 group 15 [a, b]"), std::string::npos)
       << m_log.str();
   EXPECT_NE(m_log.str().find("add-delta-marker F: 0"), std::string::npos) << m_log.str();
+}
+
+// Pointing at a polar, radiation-pattern, Smith or Smith-contour chart before any data, before
+// and after a paint, reads nothing out.
+TEST_F(RefusalsScenarioTest, PointingAtAnEmptyChartReadsNothingOut) {
+  for (int type : {2, 3, 4, 8}) {
+    SCOPED_TRACE(type);
+    m_log.str("");
+    ASSERT_TRUE(Run("empty", "create P\ninit P " + std::to_string(type) +
+                                 " 300 200\ncoords P 150 100\nreadout P 150 100\n"
+                                 "render P p.png\ncoords P 150 100\nreadout P 150 100\n"
+                                 "destroy P\n"))
+        << m_log.str();
+    EXPECT_NE(m_log.str().find("coords P 150 100: no read-out"), std::string::npos);
+  }
+}
+
+// The trace types a kind cannot draw with the data given: a phase plane anywhere, a figure
+// type without figures or figures without one, and on a polar chart anything but points,
+// lines and sticks from the centre.
+bool Drawn(int plotType, int traceType, const std::string& form) {
+  if (traceType == 9) return false;
+  const bool figureType = traceType >= 10 && traceType <= 12;
+  if ((form == "circle") != figureType) return false;
+  if (form == "circle" || (plotType != 2 && plotType != 3 && plotType != 4)) return true;
+  return traceType == 0 || traceType == 1 || traceType == 4;
+}
+
+TEST_F(RefusalsScenarioTest, TraceTypesAKindCannotDrawAreRefusedWithTheDataKindMessage) {
+  const char* const forms[] = {"real", "complex", "circle"};
+  for (int type : kPlotTypes) {
+    SCOPED_TRACE(type);
+    m_log.str("");
+    std::string text = "create P\ninit P " + std::to_string(type) + " 200 150\n";
+    int trace = 0;
+    for (const char* form : forms)
+      for (int traceType = 0; traceType <= 13; ++traceType)
+        text += "add-trace P " + std::to_string(++trace) + " 1 " + form + " " +
+                std::to_string(traceType) + " gen 4\n";
+    text += "render P p.png\nmessages\ndestroy P\n";
+    ASSERT_TRUE(Run("types", text)) << m_log.str();
+    trace = 0;
+    for (const std::string form : forms) {
+      for (int traceType = 0; traceType <= 13; ++traceType) {
+        ++trace;
+        SCOPED_TRACE(form + " " + std::to_string(traceType));
+        const std::string data = form == "circle" ? "circles" : form;
+        if (Refused(type, data)) continue;
+        const bool refused = Posted(m_log.str(), 45195, trace, ", " + std::to_string(type) + ", ");
+        EXPECT_EQ(refused, !Drawn(type, traceType, form)) << m_log.str();
+      }
+    }
+  }
+}
+
+// Data of another kind than a trace's curve holds is refused with a message naming the kind
+// held and the kind given; the curve keeps its data.
+TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheCurveHoldsIsRefused) {
+  struct Case {
+    int plotType;
+    const char* first;
+    const char* second;
+    const char* kinds;  // held, given
+  };
+  const Case cases[] = {
+      {1, "add-trace P 1 1 real Continuous gen 40", "update-trace P 1 1 circle CircData gen 4",
+       "real, geometric"},
+      {1, "add-trace P 1 1 circle CircData gen 4", "update-trace P 1 1 real Continuous gen 40",
+       "geometric, real"},
+      {7, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-trace P 1 1 real Continuous gen 4",
+       "contour graph, real"},
+      {1, "add-trace P 1 1 real Continuous gen 40", "update-contour P 1 1 gen 8 8",
+       "real, contour graph"},
+      {1, "add-contour P 1 1 1 -1 0.2 gen 8 8", "add-eye-pmf P 1 1 gen 8 8",
+       "contour graph, probability grid"},
+      {1, "add-eye-pmf P 1 1 gen 8 8", "update-trace P 1 1 real Continuous gen 4",
+       "probability grid, real"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    m_log.str("");
+    ASSERT_TRUE(Run("held", "create P\ninit P " + std::to_string(c.plotType) + " 200 150\n" +
+                                c.first + "\n" + c.second + "\nrender P p.png\nmessages\n" +
+                                "destroy P\n"))
+        << m_log.str();
+    EXPECT_TRUE(Posted(m_log.str(), 45171, 1, ", 1, " + std::string(c.kinds) + "]")) << m_log.str();
+    EXPECT_NE(m_log.str().find("source id -1"), std::string::npos) << m_log.str();
+  }
+}
+
+// A characteristic on a real trace of a plot of complex curves (or of a radiation pattern) is
+// measured on what the plot draws; on figures and digital signals it has no value, and a
+// message says so.
+TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHaveNoValue) {
+  const std::pair<int, const char*> measured[] = {
+      {2, "0.999"}, {3, "0.997"}, {20, "-0.006"}, {23, "0.999"}};
+  for (const auto& [type, value] : measured) {
+    SCOPED_TRACE(type);
+    m_log.str("");
+    ASSERT_TRUE(Run("tc-real", "create P\ninit P " + std::to_string(type) +
+                                   " 200 150\nadd-trace P 1 1 real Continuous gen 40\n"
+                                   "tc-add P Maximum full\ntcs P values\ndestroy P\n"))
+        << m_log.str();
+    EXPECT_NE(m_log.str().find("\"Trace 1\"=" + std::string(value)), std::string::npos)
+        << m_log.str();
+  }
+  const std::pair<int, const char*> unmeasured[] = {
+      {4, "add-trace P 1 1 circle CircData gen 4"},
+      {1, "add-trace P 1 1 circle ArcData gen 4"},
+      {21, "add-trace P 1 1 circle CircReg gen 4"},
+      {1, "add-signal P int 1 0 1 0,1,2,1"},
+  };
+  for (const auto& [type, add] : unmeasured) {
+    SCOPED_TRACE(add);
+    m_log.str("");
+    ASSERT_TRUE(Run("tc-none", "create P\ninit P " + std::to_string(type) + " 200 150\n" + add +
+                                   "\ntc-add P Maximum full\ntcs P values\nrender P p.png\n"
+                                   "destroy P\n"))
+        << m_log.str();
+    EXPECT_NE(m_log.str().find("message 45172 severity 1 group 15 [Maximum, "), std::string::npos)
+        << m_log.str();
+    EXPECT_NE(m_log.str().find("\"=-"), std::string::npos) << m_log.str();
+  }
+}
+
+// Host requests the plot cannot follow are refused before they reach the module: a scroller
+// on a statistical eye, a contour verb on a digital plot, a camera for a sub-view the plot
+// does not have; the translator's plain curve setting for a contour graph is refused by the
+// module with its message.
+TEST_F(RefusalsScenarioTest, RequestsForPartsAPlotDoesNotHaveAreRefused) {
+  ASSERT_TRUE(Run("scroller",
+                  "create P\ninit P 26 200 150\nadd-eye-pmf P 1 1 gen 8 8\n"
+                  "scroller P show\nrender P p.png\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("scroller P show: refused (plot type 26 draws no scroller)"),
+            std::string::npos);
+  EXPECT_FALSE(Run("contour",
+                   "create D\ninit D 24 200 150\nadd-signal D int 1 0 1 0,1\n"
+                   "contour D 1\n"));
+  EXPECT_FALSE(Run("camera", "create C\ninit C 1 200 150\ncamera C 99 0 1 0 1\n"));
+  m_log.str("");
+  ASSERT_TRUE(Run("translate",
+                  "create T\ninit T 7 200 150\n"
+                  "add-contour T 1 1 1 -1 0.2 gen 8 8\n"
+                  "translate-curve T 1 1 3 0x000000FF\nrender T t.png\nmessages\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("set false"), std::string::npos);
+  EXPECT_NE(m_log.str().find("message 45173 severity 1 group 15 [ContourCurveRenderAttribute"),
+            std::string::npos);
+}
+
+// Ranges a manual axis cannot draw, subnormal or beyond single precision, through every verb and
+// row that sets one: refused with the message of the ends, the range in force kept.
+TEST_F(RefusalsScenarioTest, AxisRangesThatCannotBeDrawnAreRefused) {
+  const char* const requests[] = {
+      "axis P X range 1e-320 2e-320", "axis P 0 range 1e-320 2e-320 2 2",
+      "axis P Y1 range -1e300 1e300", "axis P 1 range 1 1.00000001 2 2"};
+  for (const char* request : requests) {
+    SCOPED_TRACE(request);
+    m_log.str("");
+    ASSERT_TRUE(Run("range", std::string("create P\ninit P 1 200 150\n"
+                                         "add-trace P 1 1 real Continuous gen 40\n") +
+                                 request + "\nrender P p.png\nmessages\ndestroy P\n"))
+        << m_log.str();
+    EXPECT_NE(m_log.str().find("refused, the axis cannot draw that range"), std::string::npos);
+    EXPECT_NE(m_log.str().find("message 45139 severity 1"), std::string::npos) << m_log.str();
+  }
+  // The Bode plot's logarithmic X axis by its Scaling row; the radiation pattern's rho range.
+  m_log.str("");
+  ASSERT_TRUE(Run("bode",
+                  "create B\ninit B 20 300 200\nadd-trace B 1 1 complex Continuous gen "
+                  "40\nselect B 17\nprop B Scaling \"Specify Min\" true\n"
+                  "prop B Scaling Min 1e-320\nprop-apply B Scaling\nrender B b.png\n"
+                  "messages\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("message 45140 severity 1 group 15 [X]"), std::string::npos)
+      << m_log.str();
+  for (const char* range : {"1e-320 2e-320", "1e-300 1.000000000000001e-300"}) {
+    SCOPED_TRACE(range);
+    EXPECT_FALSE(Run("rho", std::string("create R\ninit R 3 300 200\n"
+                                        "add-trace R 1 1 complex Continuous gen 40\n"
+                                        "rho R range ") +
+                                range + "\n"));
+  }
 }
 
 }  // namespace

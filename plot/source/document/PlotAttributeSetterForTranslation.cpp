@@ -94,10 +94,10 @@ bool PlotAttributeSetterForTranslation::Set(const T& attribute, long id) {
   T* existing = nullptr;
   if (m_attrMgr.GetExplicitDocAttrib(&existing, id) && existing &&
       typeid(*existing) != typeid(attribute)) {
-    PlotUtils::PostMessage(1, kSettingOfAnotherKind, -1,
-                           {existing->GetItemName(), attribute.GetItemName(),
-                            AString::Format(L"%ld", id)},
-                           m_dataMgr.GetIPlotOwner());
+    PlotUtils::PostMessage(
+        1, kSettingOfAnotherKind, -1,
+        {existing->GetItemName(), attribute.GetItemName(), AString::Format(L"%ld", id)},
+        m_dataMgr.GetIPlotOwner());
     return false;
   }
   m_attrMgr.SetDocAttrib(attribute.CloneAttribute(), id);

@@ -192,8 +192,7 @@ bool PlotDocPlotWrapperV2Impl::PlotTypeDraws(int plotType, TraceType type, DataK
   return type == TRACE_CONTINUOUS || type == TRACE_DISCRETE || type == TRACE_STICK_ZERO;
 }
 
-bool PlotDocPlotWrapperV2Impl::RefusesTraceType(TraceType type, DataKind kind,
-                                                long traceID) const {
+bool PlotDocPlotWrapperV2Impl::RefusesTraceType(TraceType type, DataKind kind, long traceID) const {
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};
   if (plotType == kPTNoPlotType || PlotTypeDraws(plotType, type, kind)) return false;
   const bool named = type >= 0 && type < PlotNameTables::kNumTraceTypeNames;

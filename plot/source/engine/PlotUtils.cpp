@@ -234,8 +234,8 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   double min = 0, max = 0;
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
-  if (const int problem = AxisRangeProblem(min, autoMin, max, autoMax,
-                                           attribute.GetAxisScale() == AXIS_LOGARTHMIC))
+  if (const int problem =
+          AxisRangeProblem(min, autoMin, max, autoMax, attribute.GetAxisScale() == AXIS_LOGARTHMIC))
     return refuse(problem);
 
   double spacing = 0;

@@ -351,8 +351,8 @@ void TraceCharacteristicsDataMgr::ComputeForCurve(long curveID, const std::vecto
     const Column* y = curve ? curve->GetYColumn() : nullptr;
     const val::ParameterType held = y ? y->GetParameterType() : val::kUnknownParam;
     if (curve && held != val::kDoubleParam && held != val::kComplexParam) {
-      const bool figures = held == val::kCircleParam || held == val::kRegionParam ||
-                           held == val::kArcParam;
+      const bool figures =
+          held == val::kCircleParam || held == val::kRegionParam || held == val::kArcParam;
       SayNotMeasured(curveID, ids, figures ? L"geometric" : L"digital");
       return;
     }
