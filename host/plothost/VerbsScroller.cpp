@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "HostAttributeEditCommand.h"
@@ -23,6 +24,7 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -59,13 +61,15 @@ void ScenarioRunner::Scroller(const Args& a) {
   PlotDoc& doc = DocOf(plot, a[0]);
   if (a[1] != "show" && a[1] != "hide") throw Error("usage: " + m_verbs.at("scroller").usage);
   const bool visible = a[1] == "show";
-  // A kind that draws no scroller (a polar chart, a statistical eye, a data table) takes none.
-  std::list<IPlotDrawing*> drawings;
-  doc.GetDisplayTypeManager()->GetDrawingsForEdit(doc.GetIDForStockSource(kScrollerStockName),
-                                                  drawings);
-  if (drawings.empty()) {
-    m_out << "scroller " << a[0] << " " << a[1] << ": refused (plot type "
-          << doc.GetDisplayTypeManager()->GetPlotType() << " draws no scroller)\n";
+  // The kinds that pan an X view window draw a scroller under it: a polar chart, a contour
+  // plot, a statistical eye and a data table draw none, and take no setting for one.
+  const long type = doc.GetDisplayTypeManager()->GetPlotType();
+  const std::set<long> drawScroller = {kPTCartesianPlot, kEyeDiagramPlot, kPTConstellationPlot,
+                                       kPTBodePlot,      kPTStackedPlot,  kPTNyquistPlot,
+                                       kPTDigitalPlot};
+  if (drawScroller.count(type) == 0) {
+    m_out << "scroller " << a[0] << " " << a[1] << ": refused (plot type " << type
+          << " draws no scroller)\n";
     return;
   }
   const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
