@@ -160,10 +160,10 @@ void ScenarioRunner::Rho(const Args& a) {
       case 0:
         break;
       case 45143:
-        throw Error(radiationPattern ? "the rho range needs MIN below MAX, neither nor their "
+        throw Error(radiationPattern ? "the rho range needs MIN below MAX, no end nor their "
                                        "span subnormal"
                                      : "the rho range needs MIN below MAX, MIN from 0 on and "
-                                       "MAX above 0, neither nor their span subnormal");
+                                       "MAX above 0, no end nor their span subnormal");
       default:
         throw Error(spacing ? "the rho spacing must be above 0 and give at most 1000 circles"
                             : "the rho range at the spacing in force gives more than 1000 "
