@@ -254,9 +254,21 @@ void AxisDisplayPolicy::GetLinearNiceAxisValues2(NiceValues& out, Units::FullUni
   double step = 0;
   const int numMajorDivs = Ver6RecomputeAxisLimits(minInUnits, maxInUnits, nullptr, false, &step);
   if (!KX_ASSERT(numMajorDivs != 0)) return;
-  if (!flags.Has(MANUAL_TICK_SPACING)) out.tickSpacing = Units::ConvertToSI(step, out.unit);
-  if (!flags.Has(MANUAL_MIN)) out.min = Units::ConvertToSI(minInUnits, out.unit);
-  if (!flags.Has(MANUAL_MAX)) out.max = Units::ConvertToSI(maxInUnits, out.unit);
+  double niceMin = Units::ConvertToSI(minInUnits, out.unit);
+  double niceMax = Units::ConvertToSI(maxInUnits, out.unit);
+  double niceStep = Units::ConvertToSI(step, out.unit);
+  // Near the top of the double range the nice ends of a larger unit may lie beyond it in SI:
+  // the ends are then made nice in SI, where they stay finite, and shown in that unit.
+  if (!core::IsValid(niceMin) || !core::IsValid(niceMax) || !core::IsValid(niceStep)) {
+    niceMin = minSI;
+    niceMax = maxSI;
+    if (Ver6RecomputeAxisLimits(niceMin, niceMax, nullptr, false, &niceStep) == 0 ||
+        !core::IsValid(niceMin) || !core::IsValid(niceMax) || !core::IsValid(niceStep))
+      return;
+  }
+  if (!flags.Has(MANUAL_TICK_SPACING)) out.tickSpacing = niceStep;
+  if (!flags.Has(MANUAL_MIN)) out.min = niceMin;
+  if (!flags.Has(MANUAL_MAX)) out.max = niceMax;
 }
 
 double AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
@@ -420,8 +432,16 @@ void AxisDisplayPolicy::GetNiceAxisEndValues(CartesianAxisType axis, double& min
       lo = -1;
       hi = 1;
     } else {
-      lo = lo - 0.1 * std::fabs(lo);
-      hi = hi + 0.1 * std::fabs(hi);
+      // Near the top of the double range the range widens to the side that stays finite.
+      const double widening = 0.1 * std::fabs(lo);
+      if (core::IsValid(hi + widening) && core::IsValid(lo - widening)) {
+        lo -= widening;
+        hi += widening;
+      } else if (core::IsValid(hi + widening)) {
+        hi += 2 * widening;
+      } else {
+        lo -= 2 * widening;
+      }
     }
   }
   const int divisions =

@@ -232,6 +232,30 @@ TEST_F(AxisDisplayPolicyTest, NiceUnitUnlessUnitsAreManual) {
   EXPECT_DOUBLE_EQ(out.max, 2.5e9);
 }
 
+// Near the top of the double range a unit with a prefix (kV for volts) keeps nice ends that
+// hold the values and stay finite in SI, flat or spanning the whole range; so do the older
+// nice ends the polar charts range their radius by.
+TEST_F(AxisDisplayPolicyTest, NiceEndsOfAPrefixedUnitStayFiniteNearTheTopOfTheRange) {
+  const std::pair<double, double> ranges[] = {
+      {1.7e308, 1.7e308}, {-1.7e308, 1.7e308}, {1.79e308, 1.79e308}, {-1.7e308, -1.7e308}};
+  for (const auto& [lo, hi] : ranges) {
+    SCOPED_TRACE(lo);
+    Policy::NiceValues out{};
+    Policy::GetLinearNiceAxisValues2(out, Units::kVolt, lo, hi, 1, Policy::Flags());
+    EXPECT_TRUE(std::isfinite(out.min) && std::isfinite(out.max) && std::isfinite(out.tickSpacing));
+    EXPECT_LE(out.min, lo);
+    EXPECT_GE(out.max, hi);
+    EXPECT_GT(out.tickSpacing, 0);
+    double min = lo, max = hi;
+    int major = 0, minor = 0;
+    Policy::GetNiceAxisEndValues(AXIS_X, min, max, major, minor);
+    EXPECT_TRUE(std::isfinite(min) && std::isfinite(max));
+    EXPECT_LE(min, lo);
+    EXPECT_GE(max, hi);
+    EXPECT_LT(min, max);
+  }
+}
+
 TEST_F(AxisDisplayPolicyTest, NonFiniteEndsAreReportedAndLeaveTheAnswerAsItStands) {
   Policy::NiceValues out{};
   Policy::GetLinearNiceAxisValues2(out, Units::knone, 0, kNaN, 2, Policy::Flags());
