@@ -193,7 +193,8 @@ TEST_F(RefusalsScenarioTest, TraceTypesAKindCannotDrawAreRefusedWithTheDataKindM
         ++trace;
         SCOPED_TRACE(form + " " + std::to_string(traceType));
         const std::string data = form == "circle" ? "circles" : form;
-        if (Refused(type, data)) continue;
+        // Refused for the data alone; a real trace on an eye diagram lacks its unit interval.
+        if (Refused(type, data) || (type == 5 && form == "real")) continue;
         const bool refused = Posted(m_log.str(), 45195, trace, ", " + std::to_string(type) + ", ");
         EXPECT_EQ(refused, !Drawn(type, traceType, form)) << m_log.str();
       }
