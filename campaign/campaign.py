@@ -98,7 +98,7 @@ def discover(plothost, folder, env):
     found = {}
     for kind_type, kname, _ in gen.KINDS:
         setup = gen.kind_setup(kind_type)
-        scn = os.path.join(folder, f"discover-{kname}.scn")
+        scn = os.path.join(folder, "cases", f"discover-{kname}.scn")
         with open(scn, "w", encoding="utf-8") as f:
             f.write("\n".join(setup + ["drawings P"]) + "\n")
         _, out, _, _ = run_scenario(plothost, scn, os.path.join(folder, "work", "discover"),
@@ -108,7 +108,7 @@ def discover(plothost, folder, env):
             if m.group(2) not in seen:
                 seen.add(m.group(2))
                 drawings.append((int(m.group(1)), m.group(2)))
-        lines = list(setup) + ["deselect P", "echo @@target plot", "props P"]
+        lines = list(setup)
         for drawing, type_name in drawings:
             lines += [f"select P {drawing}", f"echo @@target {drawing}", "props P"]
         with open(scn, "w", encoding="utf-8") as f:
@@ -265,7 +265,7 @@ def slice_of(cases, size):
 
 
 def load_excluded():
-    """Cases the slice leaves out for now: faults found and not mended yet, one name a line
+    """Cases of the slice left out for now: faults found and not mended yet, one name a line
     (campaign/slice-excluded.txt, each with the fault after a '#')."""
     path = os.path.join(gen.HERE, "slice-excluded.txt")
     if not os.path.exists(path):
@@ -276,7 +276,7 @@ def load_excluded():
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    p.add_argument("command", choices=["run", "gen"])
+    p.add_argument("command", choices=["run", "gen", "report"])
     p.add_argument("--plothost", help="the plothost to run (needed for the property rows)")
     p.add_argument("--out", default="out/campaign", help="where cases and results go")
     p.add_argument("--seed", type=int, default=1, help="the generator's seed")
@@ -284,12 +284,19 @@ def main():
     p.add_argument("--timeout", type=float, default=60, help="seconds a case may take")
     p.add_argument("--families", default=",".join(gen.FAMILIES),
                    help="comma-separated: " + ", ".join(gen.FAMILIES))
-    p.add_argument("--slice", type=int, nargs="?", const=150, default=0,
-                   help="run only the fixed slice of about N cases (150 when N is not given)")
+    p.add_argument("--slice", type=int, nargs="?", const=100, default=0,
+                   help="run only the fixed slice of about N cases (100 when N is not given)")
     p.add_argument("--match", default="", help="only cases whose description holds this")
+    p.add_argument("--resume", action="store_true",
+                   help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
 
     out = os.path.abspath(args.out)
+    results_path = os.path.join(out, "results.jsonl")
+    if args.command == "report":
+        return report(read_results(results_path), os.path.join(out, "cases"))
+    if args.plothost:
+        args.plothost = os.path.abspath(args.plothost)
     folder = os.path.join(out, "cases")
     if os.path.exists(folder):
         shutil.rmtree(folder)
@@ -307,7 +314,7 @@ def main():
     all_cases = gen.generate(args.seed, families, discovery)
     if args.slice:
         excluded = load_excluded()
-        all_cases = slice_of([c for c in all_cases if c.name not in excluded], args.slice)
+        all_cases = [c for c in slice_of(all_cases, args.slice) if c.name not in excluded]
     if args.match:
         all_cases = [c for c in all_cases if args.match in c.what]
     for case in all_cases:
@@ -320,7 +327,12 @@ def main():
         sys.exit("run needs --plothost")
 
     work = os.path.join(out, "work")
-    results = []
+    results = read_results(results_path) if args.resume else []
+    done = {r["case"] for r in results}
+    names = {c.name for c in all_cases}
+    results = [r for r in results if r["case"] in names]
+    todo = [c for c in all_cases if c.name not in done]
+    log = open(results_path, "w" if not args.resume else "a", encoding="utf-8")
 
     def one(case):
         scn = os.path.join(folder, case.name + ".scn")
@@ -332,19 +344,28 @@ def main():
 
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.j) as pool:
-        for n, (case, faults, secs, text) in enumerate(pool.map(one, all_cases), start=1):
-            results.append({"case": case.name, "family": case.family, "what": case.what,
-                            "lines": len(case.lines), "seconds": round(secs, 2),
-                            "faults": faults})
+        for n, (case, faults, secs, text) in enumerate(pool.map(one, todo), start=1):
+            result = {"case": case.name, "family": case.family, "what": case.what,
+                      "lines": len(case.lines), "seconds": round(secs, 2), "faults": faults}
+            results.append(result)
+            log.write(json.dumps(result) + "\n")
+            log.flush()
             if faults:
                 with open(os.path.join(out, "faulty-" + case.name + ".txt"), "w") as f:
                     f.write(text)
             if n % 500 == 0:
-                print(f"  {n} of {len(all_cases)} run, {time.monotonic() - started:.0f} s",
+                print(f"  {n} of {len(todo)} run, {time.monotonic() - started:.0f} s",
                       flush=True)
-    with open(os.path.join(out, "results.json"), "w") as f:
-        json.dump(results, f, indent=0)
+    log.close()
     return report(results, folder)
+
+
+def read_results(path):
+    """The results a run wrote so far, one case a line."""
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
 
 
 def report(results, folder):

@@ -420,11 +420,12 @@ ROW_VALUES = {
 
 
 def family_props(discovery, rng):
-    """Every editable row `props` lists on every drawing of every kind (and on the plot with
-    nothing selected), at the values of its kind; rows not applicable now are tried again after
+    """Every editable row `props` lists on every drawing of every kind (the plot's own tabs
+    show with any selection), at the values of its kind; rows not applicable now are tried again after
     every check box of their server was ticked (the switch that enables them)."""
     for kind_type, kname, _ in KINDS:
         setup = kind_setup(kind_type)
+        seen = set()  # a row of one tab and server role is tried once a kind
         for target in discovery.get(str(kind_type), []):
             select = [f"select P {target['drawing']}"] if target["drawing"] is not None \
                 else ["deselect P"]
@@ -433,9 +434,12 @@ def family_props(discovery, rng):
                     switches = [r for r in server["rows"]
                                 if r["kind"] == "checkbox" and r["flags"] & 256
                                 and not r["flags"] & 8]
+                    role = re.sub(r"\d+", "N", server["name"])
                     for row in server["rows"]:
-                        if row["kind"] not in ROW_VALUES:
+                        if row["kind"] not in ROW_VALUES or (tab["name"], role,
+                                                             row["name"]) in seen:
                             continue
+                        seen.add((tab["name"], role, row["name"]))
                         editable = row["flags"] & 256 and not row["flags"] & 8
                         enable = []
                         if not editable:
@@ -462,7 +466,7 @@ def family_props(discovery, rng):
                                               row["value"]))
 
 
-FAMILIES = ["arity", "names", "values", "data", "windows", "examples", "props"]
+FAMILIES = ["arity", "windows", "data", "names", "examples", "props", "values"]
 
 # Examples too slow to replay once per case (a million points, many pictures).
 SLOW_EXAMPLES = {"zoom.scn", "rectangular-full.scn"}
