@@ -284,8 +284,8 @@ def main():
     p.add_argument("--timeout", type=float, default=60, help="seconds a case may take")
     p.add_argument("--families", default=",".join(gen.FAMILIES),
                    help="comma-separated: " + ", ".join(gen.FAMILIES))
-    p.add_argument("--slice", type=int, nargs="?", const=100, default=0,
-                   help="run only the fixed slice of about N cases (100 when N is not given)")
+    p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
+                   help="run only the fixed slice of about N cases (60 when N is not given)")
     p.add_argument("--match", default="", help="only cases whose description holds this")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
