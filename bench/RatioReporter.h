@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     NoteLoad();
   }
 
-  // The machine's description and the table's header once, not once a round.
+  // The machine's description once, not once a round.
   bool ReportContext(const Context& context) override {
     if (m_contextShown) return true;
     m_contextShown = true;
     return ConsoleReporter::ReportContext(context);
+  }
+  // The table's header once for each set of counter columns, not again at every change between
+  // benchmarks with counters and benchmarks without, which the rounds would repeat.
+  void PrintHeader(const Run& run) override {
+    std::string columns;
+    for (const auto& [name, counter] : run.counters) columns += name + "\n";
+    if (m_headers.insert(columns).second) ConsoleReporter::PrintHeader(run);
   }
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -81,7 +89,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool CheckRatio(const std::string& measured, const std::string& baseline, double limit) const {
     const double time = Time(measured);
     const double base = Time(baseline);
-    const char* what = m_measure == Measure::kMinimumCpu ? " (CPU time, fastest repetition)" : "";
+    const char* what = m_measure != Measure::kMinimumCpu ? ""
+                       : m_loads.empty()                 ? " (CPU time, fastest repetition)"
+                                                         : " (CPU time, fastest round)";
     if (!(time > 0) || !(base > 0)) {
       std::printf("%s against %s: skipped, %s did not run\n", measured.c_str(), baseline.c_str(),
                   time > 0 ? baseline.c_str() : measured.c_str());
@@ -121,6 +131,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_minimumCpu;
   std::vector<double> m_loads;  // at the start of each round and after the last
   bool m_contextShown = false;
+  std::set<std::string> m_headers;  // the counter columns of each header printed
 };
 
 // Reads the command line, runs `prepare` (which makes what the benchmarks time, so that no

@@ -475,6 +475,8 @@ TEST(Raster, ImagesOnKeptMemoryShareItAndStartFromTheirClear) {
     Rect(img, 0, 0, 59, 39);
     first = img.Data();
   }
+  // Were the first image's pixels freed, this block would most likely take their place.
+  const auto other = std::make_unique<unsigned char[]>(60 * 40 * 4);
   auto paint = [&](vgl_CairoDrawFun& img) {
     img.Clear(white);
     img.Color(red);
