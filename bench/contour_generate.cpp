@@ -319,8 +319,8 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
     out.theirCrossings += theirCrossings;
     if (ours != theirCrossings) {
       ++out.levelsDiffering;
-      std::printf("  level %zu (%g): ours %ld (%ld vertices on %ld edges), contourpy %ld\n",
-                  k + 1, static_cast<double>(base.levels[k]), ours, vertices, crossedEdges,
+      std::printf("  level %zu (%g): ours %ld (%ld vertices on %ld edges), contourpy %ld\n", k + 1,
+                  static_cast<double>(base.levels[k]), ours, vertices, crossedEdges,
                   theirCrossings);
     }
   }
