@@ -22,6 +22,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/units/Units.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
 
 class CDigitalLayoutModeAttribute;
 class IStackedRows;
@@ -30,7 +31,6 @@ class CPropertySheet;
 class BasePlotView;
 class CCmdTarget;
 class BasicUIFSM;
-class vgl_CairoDrawFun;
 class CWnd;
 class CartesianAxisDetails;
 class ICartesianCurveGroup;
@@ -535,4 +535,6 @@ class ScenarioRunner {
   // Per plot, the lines that gave it its traces (and what the owner says of them), in order:
   // what the host does again for a copy of the plot loaded from its file.
   std::map<std::string, std::vector<Args>> m_replayed;
+  // The pixels of the pictures `render` paints, kept from one picture to the next of its size.
+  vgl_ImageMemory m_pictureMemory;
 };
