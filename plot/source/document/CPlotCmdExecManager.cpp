@@ -18,12 +18,18 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IUIService.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CString.h"
+#include "kxpost/column/DoubleColumn.h"
+#include "kxpost/column/FileColumnManager.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/ICurveManager.h"
+#include "plot/IPlotCoordinate.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -60,6 +66,35 @@ bool IsUnchanged(const PlotDisplayDataManager& dataMgr, long id, const CMarkerDa
 bool ValueFromText(const AString& text, Value& value) {
   value = Value(0.0, kNoUnit);
   return value.SetValueText(text);
+}
+
+// The unit the plot shows a curve's sweep in, its X axis's, asked of the plot at the curve's
+// first sample; knone where the plot has no such axis (polar and Smith charts read angles and
+// magnitudes) or cannot tell yet.
+Units::FullUnitType SweepAxisUnit(const PlotDisplayDataManager& dataMgr, long curveSourceID,
+                                  int definition) {
+  constexpr int kCartesianKind = 0, kBodeKind = 4;
+  const auto& docs = dataMgr.GetManagedPlotDocs();
+  const IPlotDoc* doc = docs.empty() ? nullptr : docs.front();
+  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  if (!coordinate || !curves) return Units::knone;
+  const int kind = coordinate->GetCoordinateKind();
+  if (kind != kCartesianKind && kind != kBodeKind) return Units::knone;
+  const ICurveDataSource* source = curves->GetCurveSource(curveSourceID);
+  const DoubleColumn* x = source ? source->GetXColumn() : nullptr;
+  const long drawing = curves->GetCurveDrawingID(curveSourceID, definition);
+  if (!x || drawing == id::invalidID) return Units::knone;
+  double lo = 0.0, hi = 0.0;
+  {
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*x);
+    if (!x->GetRange(lo, hi)) return Units::knone;
+  }
+  std::vector<Value> values;
+  if (!coordinate->GetValuesAtSweep(values, Value(lo, source->GetXUnits()), drawing) ||
+      values.empty())
+    return Units::knone;
+  return values.front().GetUnits();
 }
 
 }  // namespace
@@ -172,6 +207,13 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     // and never shown.
     if (definition == EyeDiagramCurveMediator::kEyeSubViewKey) return refuseCurve();
     if (!ValueFromText(value, primary)) return refuseValue(value);
+    // A number typed without a unit is in the unit the X axis shows (110 after the axis was
+    // given nanoseconds is 110 ns), as characteristic ranges are read.
+    if (primary.GetUnits() == kNoUnit) {
+      const Units::FullUnitType shown = SweepAxisUnit(m_dataMgr, curve, definition);
+      if (Units::GetUnitDef(shown) && Units::ConvertToSI(1.0, shown) != 1.0)
+        primary = Value(Units::ConvertToSI(primary.GetValue(), shown), shown);
+    }
     marker->SetCurveID(curve);
     marker->SetCurveDefinition(definition);
     marker->SetPrimarySweepValue(primary);
