@@ -83,9 +83,12 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
     const Units::FullUnitType prefixed = Units::GetScaleUnits(unit, si, si);
     const UnitDefinition* p = Units::GetUnitDef(prefixed);
     const AString number = Number(p ? p->ConvertFromSI(si) : si, style);
-    // Beyond the family's smallest or largest prefix the number stays in the unit given, as the
-    // axis writes it (1.0000E-17V, not 1.0000E-08nV).
     if (!HasExponent(number)) return number + UnitText(prefixed);
+    // Beyond the family's smallest or largest prefix the number takes the scientific form in
+    // the family's unit without a prefix, as the axis writes it (1.0000E-17V, not 1.0000E-08nV
+    // nor 1.0000E-20kV).
+    const Units::FullUnitType plain = Units::GetFullUnitType(d->GetUnitType(), 0);
+    if (plain != Units::knone) return inUnit(plain);
   }
   return inUnit(unit);
 }

@@ -24,11 +24,11 @@
 #include "kxface/desktop/IUIService.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CString.h"
-#include "kxpost/column/DoubleColumn.h"
-#include "kxpost/column/FileColumnManager.h"
-#include "plot/ICurveDataSource.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveManager.h"
-#include "plot/IPlotCoordinate.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/MarkerMgr.h"
@@ -68,33 +68,20 @@ bool ValueFromText(const AString& text, Value& value) {
   return value.SetValueText(text);
 }
 
-// The unit the plot shows a curve's sweep in, its X axis's, asked of the plot at the curve's
-// first sample; knone where the plot has no such axis (polar and Smith charts read angles and
-// magnitudes) or cannot tell yet.
-Units::FullUnitType SweepAxisUnit(const PlotDisplayDataManager& dataMgr, long curveSourceID,
-                                  int definition) {
-  constexpr int kCartesianKind = 0, kBodeKind = 4;
+// The unit of the plot's X axis (the one the host or the user gave it, not the prefix its
+// labels take); knone where the plot has no X axis of its own to ask (polar and Smith charts
+// read angles and magnitudes).
+Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr) {
   const auto& docs = dataMgr.GetManagedPlotDocs();
   const IPlotDoc* doc = docs.empty() ? nullptr : docs.front();
-  const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
-  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
-  if (!coordinate || !curves) return Units::knone;
-  const int kind = coordinate->GetCoordinateKind();
-  if (kind != kCartesianKind && kind != kBodeKind) return Units::knone;
-  const ICurveDataSource* source = curves->GetCurveSource(curveSourceID);
-  const DoubleColumn* x = source ? source->GetXColumn() : nullptr;
-  const long drawing = curves->GetCurveDrawingID(curveSourceID, definition);
-  if (!x || drawing == id::invalidID) return Units::knone;
-  double lo = 0.0, hi = 0.0;
-  {
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*x);
-    if (!x->GetRange(lo, hi)) return Units::knone;
-  }
-  std::vector<Value> values;
-  if (!coordinate->GetValuesAtSweep(values, Value(lo, source->GetXUnits()), drawing) ||
-      values.empty())
-    return Units::knone;
-  return values.front().GetUnits();
+  auto* manager = doc ? const_cast<IDisplayTypeManager*>(doc->GetDisplayTypeManager()) : nullptr;
+  auto* controller = manager ? static_cast<ICartesianAxisGridController*>(
+                                   manager->GetInterface(typeid(ICartesianAxisGridController*)))
+                             : nullptr;
+  // The details as the group last made them: a plot not drawn yet has those of its last sync.
+  const auto* group = dynamic_cast<const ICartesianCurveGroup*>(controller);
+  const CartesianAxisDetails* x = group ? group->GetShownAxisDetails(AXIS_X) : nullptr;
+  return x ? x->m_dataFut : Units::knone;
 }
 
 }  // namespace
@@ -210,7 +197,7 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     // A number typed without a unit is in the unit the X axis shows (110 after the axis was
     // given nanoseconds is 110 ns), as characteristic ranges are read.
     if (primary.GetUnits() == kNoUnit) {
-      const Units::FullUnitType shown = SweepAxisUnit(m_dataMgr, curve, definition);
+      const Units::FullUnitType shown = XAxisUnit(m_dataMgr);
       if (Units::GetUnitDef(shown) && Units::ConvertToSI(1.0, shown) != 1.0)
         primary = Value(Units::ConvertToSI(primary.GetValue(), shown), shown);
     }
