@@ -129,7 +129,8 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
     std::ofstream csv(dir / "m.csv", std::ios::binary);
     csv.precision(17);
     csv << "time";
-    for (std::size_t k = 0; k < std::size(kExponents); ++k) csv << ",e" << k << ",r" << k << ",i" << k;
+    for (std::size_t k = 0; k < std::size(kExponents); ++k)
+      csv << ",e" << k << ",r" << k << ",i" << k;
     csv << "\n";
     for (int i = 0; i < kSamples; ++i) {
       csv << i * 1e-5;
@@ -153,8 +154,8 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
     for (const int type : {2, 4, 20}) {
       const char* view = type == 20 ? "Magnitude" : "Polar";
       s << "create P\ninit P " << type << " 640 480\n"
-        << "add-trace P 1 1 complex Continuous " << (type == 4 ? "" : "unit V ") << "csv m.csv time "
-        << re << " " << im << "\n"
+        << "add-trace P 1 1 complex Continuous " << (type == 4 ? "" : "unit V ")
+        << "csv m.csv time " << re << " " << im << "\n"
         << (type == 20 ? "gain-db P off\n" : "") << "add-marker P a \"Trace 1 : " << view
         << "\" 5.2e-5\necho case type " << type << " " << k << "\ntable P markers\n"
         << "coords P 320 240\ndestroy P\n";

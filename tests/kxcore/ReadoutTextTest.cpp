@@ -1,10 +1,9 @@
-#include "kxcore/units/ReadoutText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "kxcore/string/NumberText.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Value.h"
 #include "support/ProcessStateTest.h"
@@ -39,7 +38,8 @@ bool ReadBack(const AString& text, Units::FullUnitType family, Read& out) {
   if (!rest.empty()) {
     const UnitDefinition* d = Units::GetUnitDef(family);
     out.unit = Units::GetFullUnitType(rest, d ? d->GetUnitType() : Units::kNoneType);
-    if (Units::GetUnitDef(out.unit) == nullptr || Units::GetUnitDef(out.unit)->GetUnitString() != rest)
+    if (Units::GetUnitDef(out.unit) == nullptr ||
+        Units::GetUnitDef(out.unit)->GetUnitString() != rest)
       return false;
   }
   out.si = Units::ConvertToSI(out.shown, out.unit);
@@ -52,8 +52,9 @@ double HalfLastDigit(const AString& number) {
   const std::size_t e = s.find_first_of(L"eE");
   const std::size_t point = s.find(L'.');
   const std::size_t mantissaEnd = e == std::wstring::npos ? s.size() : e;
-  const int decimals =
-      point == std::wstring::npos || point > mantissaEnd ? 0 : static_cast<int>(mantissaEnd - point - 1);
+  const int decimals = point == std::wstring::npos || point > mantissaEnd
+                           ? 0
+                           : static_cast<int>(mantissaEnd - point - 1);
   int exponent = 0;
   if (e != std::wstring::npos) exponent = std::stoi(s.substr(e + 1));
   return 0.5 * std::pow(10.0, exponent - decimals);
@@ -121,20 +122,20 @@ TEST_F(ReadoutTextTest, TheFormsAnEngineerReads) {
     const wchar_t* text;
   };
   const Case cases[] = {
-      {2.5e-4, Units::knone, false, L"2.5000E-04"},       // four decimals keep one digit
-      {52e-6, Units::kSecond, false, L"5.2000E-05"},      // coordinates in the axis unit
-      {52e-6, Units::kSecond, true, L"52.0000us"},        // the prefix where a unit is written
-      {1e-4, Units::knone, false, L"0.0001"},             // all the value has
-      {0.05, Units::knone, false, L"0.0500"},             //
-      {3e-18, Units::kVolt, true, L"3.0000E-18V"},        // below the smallest prefix
+      {2.5e-4, Units::knone, false, L"2.5000E-04"},   // four decimals keep one digit
+      {52e-6, Units::kSecond, false, L"5.2000E-05"},  // coordinates in the axis unit
+      {52e-6, Units::kSecond, true, L"52.0000us"},    // the prefix where a unit is written
+      {1e-4, Units::knone, false, L"0.0001"},         // all the value has
+      {0.05, Units::knone, false, L"0.0500"},         //
+      {3e-18, Units::kVolt, true, L"3.0000E-18V"},    // below the smallest prefix
       {1.23456e-20, Units::kPicoampere, true, L"1.2346E-08pA"},  // below aA, in pA
-      {3e180, Units::kVolt, true, L"3.0000E+180V"},       // beyond the largest
-      {9.9e15, Units::knone, false, L"9.9000E+15"},       // no sixteen digits
-      {1234567.5, Units::knone, false, L"1234567.5000"},  // a dozen characters
+      {3e180, Units::kVolt, true, L"3.0000E+180V"},              // beyond the largest
+      {9.9e15, Units::knone, false, L"9.9000E+15"},              // no sixteen digits
+      {1234567.5, Units::knone, false, L"1234567.5000"},         // a dozen characters
       {0.0, Units::kVolt, true, L"0.0000V"},
       {-0.5, Units::kVolt, true, L"-500.0000mV"},
       {-53.979, Units::kDecibel, true, L"-53.9790dB"},
-      {std::nan(""), Units::kVolt, true, L"-"},           // one form says "no value"
+      {std::nan(""), Units::kVolt, true, L"-"},  // one form says "no value"
       {INFINITY, Units::knone, false, L"inf"},
   };
   for (const Case& c : cases)

@@ -68,8 +68,7 @@ AString ReadoutText::Number(double number, const Style& style) {
   return fixed;
 }
 
-AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& style,
-                          bool writeUnit) {
+AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& style, bool writeUnit) {
   if (std::isnan(si)) return AString(kNoValue);
   const UnitDefinition* d = Units::GetUnitDef(unit);
   const auto inUnit = [&](Units::FullUnitType shown) {
@@ -94,7 +93,8 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
 }
 
 AString ReadoutText::Text(const Value& value, const Style& style, bool writeUnit) {
-  if (value.GetParameterType() != 2) return Text(value.GetValue(), value.GetUnits(), style, writeUnit);
+  if (value.GetParameterType() != 2)
+    return Text(value.GetValue(), value.GetUnits(), style, writeUnit);
   const std::complex<double> si = value.GetComplexValue();
   const UnitDefinition* d = Units::GetUnitDef(value.GetUnits());
   // The imaginary part converts by the unit's factor only: an offset belongs to the real part.

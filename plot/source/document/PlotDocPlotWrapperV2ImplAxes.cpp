@@ -96,8 +96,8 @@ bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString& title, Units::FullUnitTyp
     const AString unitText = definition && !definition->GetUnitString().empty()
                                  ? definition->GetUnitString()
                                  : AString::Format(L"unit %d", static_cast<int>(unit));
-    PlotUtils::PostMessage(1, PlotUtils::kAxisUnitNotTaken, -1, {unitText, AString(L"X"), AString(L"Time")},
-                           m_document.GetPlotOwner());
+    PlotUtils::PostMessage(1, PlotUtils::kAxisUnitNotTaken, -1,
+                           {unitText, AString(L"X"), AString(L"Time")}, m_document.GetPlotOwner());
     return false;
   }
   if (ICartesianAxisGridController* controller = GetAxisController(AXIS_X)) {

@@ -21,8 +21,7 @@ constexpr double kLargeMagnitude = 1e150;
 
 // (1 - |G|^2) / |1 -+ G|^2 and 2 Im G / |1 -+ G|^2 (sign -1 for 1 - G, +1 for 1 + G), both
 // divided through by |G|^2.
-void LargeReflectionRatio(double angleDeg, double magnitude, int sign, double& real,
-                          double& imag) {
+void LargeReflectionRatio(double angleDeg, double magnitude, int sign, double& real, double& imag) {
   const double theta = angleDeg * SmithMath::kDegreesToRadians;
   const double inverse = 1.0 / magnitude;
   const double d = inverse * inverse + 2.0 * sign * std::cos(theta) * inverse + 1.0;
