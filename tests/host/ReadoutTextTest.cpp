@@ -202,7 +202,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
         if (title == "Name") continue;
         // The angle of 0.6 + 0.8j; the magnitude of the samples; Smith read-outs of any value.
         if (title == "Ang" || title == "Phase")
-          ExpectReads(text, 53.130102354155978, Units::kDegree);
+          ExpectReads(text, std::atan2(0.8, 0.6), Units::kDegree);
         else if (title == "Mag" || title == "Gain")
           ExpectReads(text, base * 1.52, type == 4 ? Units::knone : Units::kVolt);
         else
