@@ -17,13 +17,12 @@ AString Scientific(double number, int decimals) {
   return AString(NumberText::FormatDouble(number, L'E', L"", 0, decimals));
 }
 
-// The fixed text drops digits the scientific one keeps, and keeps fewer than it should.
-bool FixedLosesDigits(const AString& fixed, const AString& scientific, int digits) {
-  double fixedRead = 0.0, scientificRead = 0.0;
-  if (NumberText::Parse(fixed.str(), fixedRead) == 0 ||
-      NumberText::Parse(scientific.str(), scientificRead) == 0)
-    return false;
-  return fixedRead != scientificRead && ReadoutText::SignificantDigits(fixed) < digits;
+// The fixed text keeps fewer significant digits than it should, and is not the whole value
+// (0.0500 is all of 0.05; 0.0001 is not all of 9.99996e-5).
+bool FixedLosesDigits(const AString& fixed, double number, int digits) {
+  double fixedRead = 0.0;
+  if (NumberText::Parse(fixed.str(), fixedRead) == 0) return false;
+  return fixedRead != number && ReadoutText::SignificantDigits(fixed) < digits;
 }
 
 bool HasExponent(const AString& text) {
@@ -64,7 +63,7 @@ AString ReadoutText::Number(double number, const Style& style) {
   const AString fixed = Fixed(number, std::clamp(style.precision, 0, kMostDigits + 3));
   const std::size_t length = fixed.size() - (std::signbit(number) ? 1 : 0);
   if (length > LongestFixed(style.precision)) return scientific;
-  if (FixedLosesDigits(fixed, scientific, std::max(decimals, 1))) return scientific;
+  if (FixedLosesDigits(fixed, number, std::max(decimals, 1))) return scientific;
   return fixed;
 }
 
