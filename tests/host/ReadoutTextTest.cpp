@@ -176,7 +176,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
     ExpectReads(markers["Y"], base * 1.52, Units::kVolt);
     markers = Row(rect, 1, "table R markers");
     ExpectReads(markers["Y"], base * 2.5, Units::kVolt);
-    const auto deltas = Row(rect, 0, "table R deltas");
+    auto deltas = Row(rect, 0, "table R deltas");
     ExpectReads(deltas["Delta(X)"], 9.8e-5, Units::kSecond);
     ExpectReads(deltas["Delta(Y)"], base * 0.98, Units::kVolt);
     ExpectReads(Row(rect, 0, "legend R")["Maximum"], base * 3.0, Units::kVolt);
