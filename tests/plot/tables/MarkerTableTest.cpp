@@ -1,7 +1,7 @@
 // The marker table and the delta-marker table over a plot kind whose read-out columns, curve
 // values and curve drawings each test sets: rows and columns, sweep columns, the centred
-// "-" of no value, differences and slopes, probes, highlights, host commands, and the tables the link
-// visitor and the data dump make.
+// "-" of no value, differences and slopes, probes, highlights, host commands, and the tables the
+// link visitor and the data dump make.
 #include <gtest/gtest.h>
 
 #include <complex>
