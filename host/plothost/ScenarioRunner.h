@@ -475,9 +475,10 @@ class ScenarioRunner {
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
   // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
-  // folder; throws when they do not form a whole grid.
+  // folder, and the three columns' names (their header names, or as named without a header);
+  // throws when they do not form a whole grid.
   void ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
-                   std::vector<double>& p);
+                   std::vector<double>& p, std::vector<std::string>& names);
   // Copying traces and older projects (VerbsPaste.cpp).
   // A block file from the output folder, or from the scenario's folder when the output folder
   // holds none of that name; `what` names the kind of file in a refusal.

@@ -798,8 +798,11 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
   const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
   std::vector<double> x, y, p;
+  // The names of the time, value and probability columns: the sweep (the X axis's title) is
+  // named by the time column, as a simulator names its sweep variable.
+  std::vector<std::string> names;
   if (a[3] == "csv" && a.size() == 8) {
-    ReadPMFGrid(Args(a.begin() + 4, a.end()), x, y, p);
+    ReadPMFGrid(Args(a.begin() + 4, a.end()), x, y, p, names);
   } else if (a[3] == "gen" && a.size() <= 7) {
     const int nx = ToInt(a[4], "NX", 0, kMaxGridSide);
     const int ny = ToInt(a[5], "NY", 0, kMaxGridSide);
@@ -813,7 +816,9 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const auto nx = static_cast<unsigned>(x.size());
   const auto ny = static_cast<unsigned>(y.size());
   // The owner knows the trace from then on, so the legend names it.
-  HostTrace(plot, traceID);
+  FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
+  if (!names.empty() && !names[0].empty() && trace.primarySweepName.empty())
+    trace.NameSweep(AString::FromUtf8(names[0]));
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
   const AString yName = L"eye";
   IPlotWrapperV2& w = *plot.wrapper;
@@ -839,9 +844,12 @@ void ScenarioRunner::UpdateEyePMF(const Args& a) { EyePMFCommon(a, true); }
 // probability there, in any order of the nodes. The distinct times and values are the grid's
 // axes; every node must be given once.
 void ScenarioRunner::ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
-                                 std::vector<double>& p) {
+                                 std::vector<double>& p, std::vector<std::string>& names) {
   const std::string& file = words[0];
   const CsvColumns csv = ReadScenarioColumns(file, {words[1], words[2], words[3]});
+  names.clear();
+  for (std::size_t c = 0; c < 3; ++c)
+    names.push_back(csv.Headerless() ? words[c + 1] : csv.ColumnName(c));
   const std::vector<double>& t = csv.Column(0);
   const std::vector<double>& v = csv.Column(1);
   const std::vector<double>& probability = csv.Column(2);

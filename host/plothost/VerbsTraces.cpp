@@ -1,5 +1,6 @@
 // Verbs of traces: add, update, accumulate, delete and list the curves of a plot, with data
 // generated or read from CSV columns in the scenario's own folder.
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,9 +194,12 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
 
   TraceData d;
   const std::string origin = a[next++];
-  const std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
+  // The sweep column as the scenario names it; a file with a header line names it by its header,
+  // also where the scenario gives its number.
+  std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
   // The file's name of the Y column of a real trace; a complex trace's or a figure's columns
-  // are its parts, none of which names it.
+  // are its parts, which name it only where both parts carry one name (a simulator's vector
+  // written as its real and imaginary columns).
   std::string columnName;
   // Circle records: centre and radius; regions add the inside flag, arcs the start and stop
   // angles.
@@ -230,13 +234,17 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     d.x = csv.Take(0);
+    if (!csv.Headerless()) sweepColumn = csv.ColumnName(0);
     if (form == "real") {
       d.y = csv.Take(1);
       columnName = csv.ColumnName(1);
     }
-    if (form == "complex")
+    if (form == "complex") {
       for (std::size_t i = 0; i < d.x.size(); ++i)
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
+      if (::strcasecmp(csv.ColumnName(1).c_str(), csv.ColumnName(2).c_str()) == 0)
+        columnName = csv.ColumnName(1);
+    }
     if (form == "circle")
       for (std::size_t i = 0; i < d.x.size(); ++i) {
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);

@@ -1,5 +1,6 @@
 #include "plot/PolarRhoAxisAttribute.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "attributes/AttributeMessages.h"
@@ -11,11 +12,12 @@ PolarRhoAxisAttribute::PolarRhoAxisAttribute()
 
 PolarRhoAxisAttribute::~PolarRhoAxisAttribute() = default;
 
-void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnitType unit) {
+void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnitType unit,
+                                         int divisions) {
   m_dataMin = min;
   m_dataMax = max;
   m_dataUnits = unit;
-  m_dataTickSpacing = (max - min) / 5.0;
+  m_dataTickSpacing = (max - min) / std::max(divisions, 1);
   SetManualDataRange(min, max);
   // A range without width has no spacing to offer the manual settings.
   if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
