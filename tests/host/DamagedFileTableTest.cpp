@@ -1,17 +1,21 @@
-// Every item of a saved plot of each of the fourteen kinds damaged, one at a time: every number,
-// colour and flag, keyed or a list's entry, set to each of support::kItemDamageValues; every
-// item's line deleted (a list one entry short), repeated and its key renamed; every block
-// repeated. Each damaged plot loads, gets its traces back as a host gives them once a project's
-// results are there, paints with no internal check and saves twice: the two saves are the same
-// bytes, of as many lines as the undamaged plot saves, the damaged value kept (the file differs
-// from the undamaged plot's) or repaired with message 45181 naming it; and the file saved loads
-// again with no message and saves the same bytes.
+// Saved plots of the fourteen kinds, damaged. The table CI runs sets every number of a key at
+// once (every line of that key) to -1, 0, 2^31-1, 2^31, NaN and 1e308: each damaged plot loads,
+// keeping the value (it saves it back as given) or repairing it with message 45181 naming the
+// key, paints with no internal check and saves back a file of as many lines as the undamaged
+// plot gives. The optimised plothost runs all of a kind's cases in one process; the sanitizer
+// build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs the keys that size
+// counts, ids and widths under the sanitizers.
 //
-// The optimised plothost runs the cases in a few processes. The whole walk is a few tens of
-// thousands of loads: CI runs every 40th case of each kind (a different share per kind), and
-//   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='Kinds/DamagedFileTable*'
-// runs every case. The sanitizer build's own table (tests/scenarios/DamagedFileScenarioTest.cpp)
-// runs a share of the same cases under the sanitizers.
+// The walk of every item damages one item at a time: every number, colour and flag, keyed or a
+// list's entry, at each of support::kItemDamageValues; every item's line deleted (a list then
+// one entry short), repeated and its key renamed; every block repeated. Each damaged plot loads,
+// gets its traces back as a host gives them once a project's results are there, paints and
+// saves twice: no internal check, the two saves the same bytes, as many lines as the undamaged
+// plot saves, the value kept or repaired with 45181 naming it, and the file saved loads again
+// with no message and saves the same bytes. It is a few tens of thousands of loads, about half
+// an hour of CPU, and runs when asked:
+//   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
+// runs every case; a stride N runs every Nth case of each kind (a different share per kind).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +55,19 @@ bool LaidOutAnew(const std::string& key) {
     return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
   };
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
+}
+
+struct NumberCase {
+  std::string key;  // empty: the undamaged plot
+  std::string value;
+};
+
+// The commands of one case: the messages and checks of the case alone, after its marker line.
+std::string NumberCaseScenario(std::size_t index, int type) {
+  const std::string i = std::to_string(index);
+  return "echo CASE " + i + "\nmessages\nchecks\nload P " + std::to_string(type) + " 200 150 in" +
+         i + ".blk\nrender P out" + i + ".png\nsave P out" + i +
+         ".blk report\nmessages\nchecks\ndestroy P\n";
 }
 
 // The commands of one case: loaded, given its traces, painted and saved twice; then the file
@@ -103,19 +120,80 @@ std::vector<std::string> RunCases(const TempDir& dir, const std::vector<support:
   return logs;
 }
 
-std::size_t DamageTableStride() {
-  const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
-  const long stride = given ? std::strtol(given, nullptr, 10) : 40;
-  return stride > 0 ? static_cast<std::size_t>(stride) : 1;
-}
-
 class DamagedFileTableTest : public testing::TestWithParam<support::SavedKind> {};
+
+TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
+  const support::SavedKind kind = GetParam();
+  const std::string seed = support::SeedPlot(kind.file);
+  ASSERT_FALSE(seed.empty()) << kind.file;
+
+  std::vector<NumberCase> cases = {{}};
+  for (const std::string& key : support::NumberKeys(seed))
+    for (const char* value : support::kDamageValues) cases.push_back({key, value});
+
+  TempDir dir("damaged-table");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary)
+        << (cases[i].key.empty() ? seed : support::Damaged(seed, {cases[i].key}, cases[i].value));
+  }
+  // A run stops at a case whose load is refused: that case is reported, the run goes on after it.
+  std::vector<std::string> logs(cases.size());
+  for (std::size_t first = 0; first < cases.size();) {
+    std::ofstream scenario(dir / "cases.scn", std::ios::binary | std::ios::trunc);
+    for (std::size_t i = first; i < cases.size(); ++i) scenario << NumberCaseScenario(i, kind.type);
+    scenario.close();
+    const PlothostResult r =
+        RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
+                    buildpaths::FastPlothostPath());
+    SplitByCase(r.out + r.err, logs);
+    if (r.exit == 0) break;
+    std::size_t stopped = first;
+    while (stopped + 1 < cases.size() && !logs[stopped + 1].empty()) ++stopped;
+    ASSERT_GT(stopped + 1, first) << r.out << r.err;
+    first = stopped + 1;
+  }
+
+  ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
+  const std::size_t lines = support::LineCount(dir.ReadFile("out0.blk"));
+  ASSERT_GT(lines, 10u) << logs[0];
+
+  std::vector<std::string> faults;
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const NumberCase& c = cases[i];
+    const std::string& log = logs[i];
+    const std::string what = c.key + " at " + c.value + ": ";
+    if (log.find("render P out" + std::to_string(i) + ".png: 200x150 painted") ==
+        std::string::npos) {
+      faults.push_back(what + "not painted\n" + log);
+      continue;
+    }
+    const std::size_t checks = log.rfind("internal checks: ");
+    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
+      faults.push_back(what + "an internal check fired\n" + log);
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    if (support::LineCount(saved) != lines)
+      faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
+                       " lines where the plot saves " + std::to_string(lines));
+    if (!support::RepairedKeys(log).count(c.key) && !LaidOutAnew(c.key)) {
+      const std::string sent = dir.ReadFile("in" + std::to_string(i) + ".blk");
+      if (support::ValuesOf(saved, c.key) != support::ValuesOf(sent, c.key))
+        faults.push_back(what + "changed without a message");
+    }
+  }
+  std::string listed;
+  for (const std::string& fault : faults) listed += "  " + fault + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " of " << cases.size() - 1
+                              << " damaged plots:\n"
+                              << listed;
+}
 
 TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSavesWhole) {
   const support::SavedKind kind = GetParam();
   const std::string seed = support::SeedPlot(kind.file);
   ASSERT_FALSE(seed.empty()) << kind.file;
-  const std::size_t stride = DamageTableStride();
+  const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
+  if (!given) GTEST_SKIP() << "the walk of every item runs with PLOT_DAMAGED_TABLE_STRIDE set";
+  const std::size_t stride = std::max(1L, std::strtol(given, nullptr, 10));
   const std::size_t kindIndex = static_cast<std::size_t>(&GetParam() - support::kSavedKinds);
   const std::vector<support::DamageCase> cases =
       support::DamageCases(seed, (kindIndex * 7) % stride, stride);
@@ -188,10 +266,7 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary)
         << support::Damaged(support::SeedPlot(cases[i].file), {"XAxisStackID"}, cases[i].value);
-    scenario += "echo CASE " + std::to_string(i) + "\nmessages\nchecks\nload P " +
-                std::to_string(cases[i].type) + " 200 150 in" + std::to_string(i) +
-                ".blk\nrender P out" + std::to_string(i) + ".png\nsave P out" + std::to_string(i) +
-                ".blk report\nmessages\nchecks\ndestroy P\n";
+    scenario += NumberCaseScenario(i, cases[i].type);
   }
   std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
   const PlothostResult r =

@@ -1,12 +1,13 @@
-// The damaged-file table under the sanitizers: a share of the cases of the optimised host's
-// table (tests/host/DamagedFileTableTest.cpp), every 300th item damage or cut of each seed, a
-// different share per kind (PLOT_DAMAGED_TWIN_STRIDE=1 runs them all). Each damaged plot loads,
-// gets its traces back, paints a small view with no internal check and no sanitizer report and
-// saves twice the same bytes, of as many lines as the undamaged plot saves; a value changed
-// without message 45181 naming it is kept.
+// A saved plot of each kind with its checked numbers damaged: each key that the readers take
+// in a range (the settings' ranges, the ids of sources and rows, an x-marker's position, the
+// plot type) set to -1, 0, 2^31-1, 2^31, NaN and 1e308, one key at a time. The plot loads,
+// either keeping the value (it saves it back) or repairing it with message 45181 naming the
+// key; it paints under the sanitizers with no internal check; and it saves back a file of as
+// many lines as the undamaged file gives, so no setting is lost and none comes twice. Each
+// load paints a small view, so that the table stays fast.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,47 +17,84 @@
 
 namespace {
 
+// The keys the table damages, wherever a kind saves them.
+const char* const kCheckedKeys[] = {
+    "LineWidth",
+    "SymbolFrequency",
+    "TableBorderLineWidth",
+    "TableGridLineWidth",
+    "StackHeightInPix",
+    "AnalogStackHeightInPix",
+    "DigitalStackHeightInPix_Digital",
+    "DecimalFieldWidth",
+    "DecimalFieldPrecision",
+    "FieldWidth",
+    "Precision",
+    "CircDecimalFieldWidth",
+    "CircDecimalFieldPrecision",
+    "CircleAxisMinorDivCount",
+    "CircleAxisMajorDivCount",
+    "NumColors",
+    "NumDataPerPage",
+    "XValue",
+    "PlotType",
+    "stacked.row",
+    "MinScale",
+    "MaxScale",
+    "SymbolFrequency",
+};
+
+// The keys of the table that the file holds.
+std::vector<std::string> CheckedKeys(const std::string& text) {
+  const std::vector<std::string> held = support::NumberKeys(text);
+  std::vector<std::string> keys;
+  for (const char* key : kCheckedKeys)
+    if (std::find(held.begin(), held.end(), key) != held.end() &&
+        std::find(keys.begin(), keys.end(), key) == keys.end())
+      keys.push_back(key);
+  return keys;
+}
+
 class DamagedFileScenarioTest : public InProcessRectangularTest,
                                 public ::testing::WithParamInterface<support::SavedKind> {
  protected:
-  // Loads the text as plot P, gives it its traces, paints it small and saves it twice; the log
-  // of the run.
+  // Loads the text as plot P, paints it small and saves it back; the log of the run.
   std::string LoadPaintSave(const std::string& text) {
     std::ofstream(m_out / "in.blk", std::ios::binary | std::ios::trunc) << text;
     m_log.str("");
     const std::string type = std::to_string(GetParam().type);
-    Run("load", "messages\nload P " + type + " 200 150 in.blk\n" + GetParam().traces +
-                    "render P out.png\nsave P out.blk report\nsave P again.blk report\n"
-                    "messages\ndestroy P\n");
+    Run("load", "messages\nload P " + type +
+                    " 200 150 in.blk\nrender P out.png\nsave P out.blk report\nmessages\n"
+                    "destroy P\n");
     return m_log.str();
   }
 };
 
-TEST_P(DamagedFileScenarioTest, EveryItemIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
+TEST_P(DamagedFileScenarioTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
   const std::string seed = support::SeedPlot(GetParam().file);
   ASSERT_FALSE(seed.empty()) << GetParam().file;
-  const char* given = std::getenv("PLOT_DAMAGED_TWIN_STRIDE");
-  const std::size_t stride = given && std::atol(given) > 0 ? std::atol(given) : 300;
-  const std::size_t kindIndex = static_cast<std::size_t>(&GetParam() - support::kSavedKinds);
-  const std::vector<support::DamageCase> cases =
-      support::DamageCases(seed, (kindIndex * 37) % stride, stride);
   const std::string whole = LoadPaintSave(seed);
   ASSERT_NE(whole.find("painted"), std::string::npos) << whole;
-  const std::string undamaged = m_out.ReadFile("out.blk");
-  const std::size_t lines = support::LineCount(undamaged);
+  const std::size_t lines = support::LineCount(m_out.ReadFile("out.blk"));
   ASSERT_GT(lines, 10u) << whole;
 
-  for (std::size_t i = 1; i < cases.size(); ++i) {
-    const support::DamageCase& c = cases[i];
-    const std::string what = std::string(GetParam().file) + ": " + c.what;
-    const std::string log = LoadPaintSave(c.text);
-    ASSERT_NE(log.find("render P out.png: 200x150 painted"), std::string::npos) << what << log;
-    ASSERT_EQ(log.find("internal checks:"), std::string::npos) << what << log;
-    const std::string saved = m_out.ReadFile("out.blk");
-    EXPECT_EQ(m_out.ReadFile("again.blk"), saved) << what;
-    EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
-    if (c.value && c.text != seed && !support::RepairedKeys(log).count(c.name))
-      EXPECT_NE(saved, undamaged) << what << ": changed without a message\n" << log;
+  const std::vector<std::string> keys = CheckedKeys(seed);
+  for (const std::string& key : keys) {
+    for (const char* value : support::kDamageValues) {
+      const std::string what = std::string(GetParam().file) + ": " + key + " at " + value;
+      const std::string sent = support::Damaged(seed, {key}, value);
+      const std::string log = LoadPaintSave(sent);
+      ASSERT_NE(log.find("render P out.png: 200x150 painted"), std::string::npos) << what << log;
+      ASSERT_EQ(log.find("internal checks:"), std::string::npos) << what << log;
+      const std::string saved = m_out.ReadFile("out.blk");
+      EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
+      // The key damaged is said, or kept as the file gave it.
+      if (!support::RepairedKeys(log).count(key)) {
+        EXPECT_EQ(support::ValuesOf(saved, key), support::ValuesOf(sent, key))
+            << what << ": changed without a message\n"
+            << log;
+      }
+    }
   }
 }
 

@@ -337,7 +337,7 @@ std::vector<std::size_t> BlockLines(const std::string& text) {
 // The cases of the kind's seed, every `stride`th from `first`, the undamaged plot first.
 std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
                                     std::size_t stride) {
-  std::vector<DamageCase> cases = {{.what = "undamaged", .text = seed}};
+  std::vector<DamageCase> cases = {{.what = "undamaged", .name = "", .text = seed}};
   std::size_t index = 0;
   auto take = [&](auto make) {
     if (index++ % stride == first) cases.push_back(make());
@@ -365,6 +365,7 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
   for (std::size_t line : BlockLines(seed))
     take([&] {
       return DamageCase{.what = "block at line " + std::to_string(line + 1) + " repeated",
+                        .name = "",
                         .text = CutAt(seed, line, Cut::kBlockRepeated)};
     });
   std::erase_if(cases, [](const DamageCase& c) { return c.text.empty(); });

@@ -10,10 +10,10 @@
 #include "document/UtilVelmarNameServer.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/BaseDataSourceStats.h"
@@ -72,18 +72,21 @@ io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& m
       result += io::kReadNotTaken;
       continue;
     }
-    io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);
+    const auto& item = static_cast<const io::CBlock_func&>(*entry);
     // Three or four whole numbers: trace, curve, (sub-curve,) source id; the older form holds
     // no sub-curve key.
+    const std::size_t count = item.Size();
     long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
-    std::size_t count = 0;
-    for (; count < 4 && count < item.Size(); ++count) {
-      item >> values[count];
-      if (!item.Found()) break;
+    bool whole = count == 3 || count == 4;
+    for (std::size_t i = 0; i < count && i < 4; ++i) {
+      const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.Item(i));
+      if (!value || !value->GetBlockValue().GetValue(values[i])) {
+        values[i] = id::invalidID;
+        whole = false;
+      }
     }
-    const bool whole = (count == 3 || count == 4) && count == item.Size();
     const SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
-    const long sourceID = whole ? values[count - 1] : id::invalidID;
+    const long sourceID = count == 3 || count == 4 ? values[count - 1] : id::invalidID;
     const bool keyStands = whole && inInt(key.traceID, 0) && inInt(key.curveID, 0) &&
                            (key.subID == id::invalidID || inInt(key.subID, 0)) &&
                            !map.contains(key);
