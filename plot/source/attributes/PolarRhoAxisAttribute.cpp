@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
@@ -133,5 +135,24 @@ bool PolarRhoAxisAttribute::IsValid() const {
 }
 
 io::ReadError PolarRhoAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
-  return LineAxisRenderAttribute::DoDataExchangeFields(block, reading);
+  io::ReadError result = LineAxisRenderAttribute::DoDataExchangeFields(block, reading);
+  if (!reading) return result;
+  // The rho axis is automatic or manual as a whole: range and spacing take the mode most of its
+  // three flags give (a missing or damaged one keeps its default first), and a flag that
+  // differed is said.
+  bool autoMin = true, autoMax = true;
+  GetAutoRangeMode(autoMin, autoMax);
+  const bool autoSpacing = GetAutoTickSpacingMode();
+  const bool taken = (autoMin ? 1 : 0) + (autoMax ? 1 : 0) + (autoSpacing ? 1 : 0) >= 2;
+  const std::pair<const wchar_t*, bool> flags[] = {
+      {L"AutoRangeMin", autoMin}, {L"AutoRangeMax", autoMax}, {L"AutoSpacing", autoSpacing}};
+  for (const auto& [key, read] : flags) {
+    if (read == taken) continue;
+    PostSavedValueRepaired(key, io::CBlock_value(read), AString(taken ? L"yes" : L"no"));
+    result = io::kReadNotTaken;
+  }
+  SetAutoRangeMinMode(taken);
+  SetAutoRangeMaxMode(taken);
+  SetAutoTickSpacingMode(taken);
+  return result;
 }
