@@ -337,8 +337,15 @@ void ScenarioRunner::Accumulate(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
   const int depth = ToInt(a[2], "DEPTH", -100, 1000);
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth;
+  // The plot takes a depth of 1 or more only (a smaller one is a fault of its caller, which it
+  // checks): the host refuses it first and the mode stays as it was.
+  if (depth <= 0) {
+    m_out << ": refused (a depth of 1 or more is kept; nothing changed)\n";
+    return;
+  }
   plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
-  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
+  m_out << "\n";
 }
 
 void ScenarioRunner::DeleteTrace(const Args& a) {
@@ -360,6 +367,7 @@ void ScenarioRunner::DeleteAllTraces(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   plot.wrapper->DeleteAllTraces(true);
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   ForgetUnusedTraces(plot);
   m_out << "delete-all-traces " << a[0] << ": done\n";
 }
