@@ -2,12 +2,14 @@
 // into a draw function that stores every vertex in one buffer, must take at most 1 / 1.6 of the
 // time contourpy's serial generator (corner mask off, line type ChunkCombinedCode) takes around
 // its lines() calls, on contourpy's own test fields "simple" (smooth) and "random", 10 levels
-// each, at 1000 x 1000 and 4000 x 4000. Values and levels are rounded to single precision for
-// both sides; the levels lie evenly inside the data range. contourpy runs in the Debian system
+// each, at 1000 x 1000 and 4000 x 4000, and on "holes" (the smooth field with contourpy's two
+// masked ellipses as NaN values, which both sides leave out with every cell they touch) at
+// 1000 x 1000. Values and levels are rounded to single precision for both sides; the levels lie
+// evenly inside the data range. contourpy runs in the Debian system
 // interpreter that python3-contourpy installs into (bench/contour_generate_contourpy.py writes
 // the field, the levels, its time and its points); without it the benchmark says so and fails.
 //
-// Besides the times, each level's distinct edge crossings must equal contourpy's (its points
+// Besides the times, each level's distinct crossed edges must equal contourpy's (its points
 // less one per closed line, which repeats its first point), and every point of contourpy's must
 // lie within 1e-9 of a grid step of ours on the same cell edge: both interpolate linearly along
 // the edge in double precision.
@@ -50,6 +52,7 @@ struct Case {
 };
 const Case kCases[] = {{"simple", 1000, 10, 3},
                        {"random", 1000, 10, 3},
+                       {"holes", 1000, 10, 3},
                        {"simple", 4000, 10, 1},
                        {"random", 4000, 10, 1}};
 
@@ -223,8 +226,9 @@ std::vector<bool> CrossingsOnNode(const std::vector<float>& z, int n, int row, i
 }
 
 // Compares our crossings of each level with contourpy's points. Ours come two to a segment, so
-// a crossing inside the grid comes twice and one on a boundary edge once: the distinct crossings
-// are (vertices + boundary vertices) / 2. Vertices on a node (crossings at an edge's end, or
+// a crossing comes twice inside the grid and once where a line ends (on the grid's boundary, or
+// beside a cell that a NaN corner leaves out): each crossed edge is counted once, however many
+// of our vertices lie on it. Vertices on a node (crossings at an edge's end, or
 // rounded there) do not tell their edges: the field says which crossed edges of the node have
 // their crossing there, and the node must show each once per cell it borders. Each contourpy
 // point must find ours on its edge, or on the node it is within the tolerance of.
@@ -256,7 +260,7 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
     std::fill(nodes.begin(), nodes.end(), false);
     std::map<long, long> atNodes;  // vertices on each node
     long vertices = 0;
-    long boundary = 0;
+    long crossedEdges = 0;
     long nodeCrossings = 0;
     for (const StoringDrawFun::Run* run : byLevel[k])
       for (int v = 0; v < run->count; ++v) {
@@ -264,17 +268,11 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
         long index = 0;
         double along = 0;
         switch (EdgeOf(p[0], p[1], n, index, along)) {
-          case Place::kEdge: {
+          case Place::kEdge:
             ++vertices;
-            const long horizontal = static_cast<long>(n) * (n - 1);
-            const bool onBoundary =
-                index < horizontal
-                    ? (index / (n - 1) == 0 || index / (n - 1) == n - 1)
-                    : ((index - horizontal) % n == 0 || (index - horizontal) % n == n - 1);
-            boundary += onBoundary ? 1 : 0;
+            if (std::isnan(place[static_cast<std::size_t>(index)])) ++crossedEdges;
             place[static_cast<std::size_t>(index)] = along;
             break;
-          }
           case Place::kNode:
             nodes[static_cast<std::size_t>(index)] = true;
             ++atNodes[index];
@@ -292,7 +290,7 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
       if (seen != expected) ++out.pointsOff;
       nodeCrossings += static_cast<long>(crossed.size());
     }
-    const long ours = (vertices + boundary) / 2 + nodeCrossings;
+    const long ours = crossedEdges + nodeCrossings;
     const long count = base.points[k];
     const long theirCrossings = count - base.closed[k];
     points.resize(2 * static_cast<std::size_t>(count));
@@ -321,8 +319,8 @@ Comparison Compare(const Case& c, const Baseline& base, const StoringDrawFun& df
     out.theirCrossings += theirCrossings;
     if (ours != theirCrossings) {
       ++out.levelsDiffering;
-      std::printf("  level %zu (%g): ours %ld (%ld vertices, %ld on the boundary), contourpy %ld\n",
-                  k + 1, static_cast<double>(base.levels[k]), ours, vertices, boundary,
+      std::printf("  level %zu (%g): ours %ld (%ld vertices on %ld edges), contourpy %ld\n", k + 1,
+                  static_cast<double>(base.levels[k]), ours, vertices, crossedEdges,
                   theirCrossings);
     }
   }

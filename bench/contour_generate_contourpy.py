@@ -1,10 +1,13 @@
 """The baseline of bench/contour_generate: contourpy's serial generator on one of its test
 fields, timed around lines() only.
 
-Usage: contour_generate_contourpy.py simple|random N NLEVELS OUTDIR REPEATS
+Usage: contour_generate_contourpy.py simple|random|holes N NLEVELS OUTDIR REPEATS
+
+"holes" is "simple" with its two masked ellipses as NaN values, which contourpy leaves out as it
+leaves out masked ones.
 
 Writes into OUTDIR:
-  z.f32       the field, N x N values rounded to single precision, row after row
+  z.f32       the field, N x N values rounded to single precision, row after row (NaN in holes)
   levels.f32  NLEVELS levels evenly inside the data range, rounded to single precision
   points.f64  every line point (x, y) of every level, level after level
   result.txt  "seconds S" (processor time of the fastest of REPEATS runs, summed over the
@@ -25,9 +28,13 @@ CLOSEPOLY = 79
 def main():
     field, n, nlevels, outdir, repeats = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), \
         sys.argv[4], int(sys.argv[5])
-    x, y, z = (data.simple if field == "simple" else data.random)((n, n))
+    if field == "holes":
+        x, y, z = data.simple((n, n), want_mask=True)
+        z = z.filled(np.nan)
+    else:
+        x, y, z = (data.simple if field == "simple" else data.random)((n, n))
     z = z.astype(np.float32).astype(np.float64)
-    lo, hi = float(z.min()), float(z.max())
+    lo, hi = float(np.nanmin(z)), float(np.nanmax(z))
     levels = np.array([lo + (hi - lo) * (i + 1) / (nlevels + 1) for i in range(nlevels)],
                       dtype=np.float32).astype(np.float64)
     z.astype(np.float32).tofile(outdir + "/z.f32")

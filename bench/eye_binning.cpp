@@ -3,8 +3,9 @@
 // grid's densities may take at most 2.5 times a bare binning pass over the same points, and the
 // measurement stages after the binning (automatic delay to the filled record, without the rise
 // and fall pass) at most a quarter of the bare pass over the samples. Every case is checked,
-// each side by the process's CPU time (the fastest of three repetitions); a pair that a
-// --benchmark_filter leaves out is skipped.
+// each side by the process's CPU time (the fastest of seven rounds that run every benchmark in
+// turn, so that both sides of a ratio meet the same load; the load is printed beside each
+// ratio); a pair that a --benchmark_filter leaves out is skipped.
 //
 // The bare passes count points into the same counts, one count each, with no library call and
 // no division per point (column from the point's whole number of column widths modulo the
@@ -169,35 +170,31 @@ std::string Name(const char* what, int spu) {
   return std::string(what) + "/" + std::to_string(spu);
 }
 
-// Each side by the process's CPU time, the fastest of its repetitions: other work on a busy
-// machine neither takes the module's time nor decides the ratio.
-constexpr int kRepetitions = 3;
+// Each side by the process's CPU time, the fastest of its rounds: other work on a busy machine
+// neither takes the module's time nor decides the ratio.
+constexpr int kRounds = 7;
 
 void Register() {
   for (int spu : kSamplesPerUI) {
     benchmark::RegisterBenchmark(Name("BareBinning", spu).c_str(), BareBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5)
-        ->Repetitions(kRepetitions)
+        ->Iterations(3)
         ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("BareEdgeBinning", spu).c_str(), BareEdgeBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5)
-        ->Repetitions(kRepetitions)
+        ->Iterations(3)
         ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("FoldAndInitialize", spu).c_str(), FoldAndInitialize)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5)
-        ->Repetitions(kRepetitions)
+        ->Iterations(3)
         ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(Name("StagesAfterBinning", spu).c_str(), StagesAfterBinning)
         ->Arg(spu)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20)
-        ->Repetitions(kRepetitions)
         ->MeasureProcessCPUTime();
   }
 }
@@ -209,7 +206,7 @@ int main(int argc, char** argv) {
   for (int spu : kSamplesPerUI) EyeOf(spu);  // made before any timing
   Register();
   RatioReporter reporter(RatioReporter::Measure::kMinimumCpu);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunInterleaved(kRounds);
   bool ok = true;
   for (int spu : kSamplesPerUI) {
     std::printf("%d samples per unit interval:\n", spu);

@@ -2,10 +2,13 @@
 // simulator's noisy band (a 50 kHz sine with uniform noise of +-0.1 and five single-sample
 // spikes, over 10 ms) handed over with the wrapper's AddTrace as storage the plot shares,
 // UpdatePlot, and a paint of the 1920 x 1080 view into a PNG file. Measured in the same run, each
-// side by the process's CPU time (the fastest of three repetitions):
-// - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) and a repaint (UpdatePlot
-//   after UpdateTrace, the PNG), each against one min/max pass over the trace's X and Y values:
-//   at most 4 times; the PNG's size is printed beside them;
+// side by the process's CPU time (the fastest of seven rounds that run every benchmark in turn,
+// so that both sides of a ratio meet the same load; the load is printed beside each ratio):
+// - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) against one min/max pass over
+//   the trace's X and Y values: at most 3 times; a repaint (UpdatePlot after UpdateTrace, the
+//   PNG) against the same pass: at most 4 times; the PNG's size is printed beside them;
+// - the first paint of a 1,000-point trace of the same band: under 30 ms, the fixed cost of a
+//   first paint, which a user pays for every plot however short its traces;
 // - the band check: the curve's pixels in the PNG against the pixels of every sample's column
 //   extent (each column of the plot covers the heights the samples take inside it), within 3%;
 // - the peak memory the plot takes from AddTrace to the PNG, against the size of the trace's
@@ -52,27 +55,31 @@
 namespace {
 
 constexpr std::size_t kPoints = 10000000;
+constexpr std::size_t kShortPoints = 1000;
 constexpr int kWidth = 1920, kHeight = 1080;
-constexpr double kTimeLimit = 4.0;
+constexpr double kFirstPaintLimit = 3.0;
+constexpr double kRepaintLimit = 4.0;
+constexpr double kShortFirstPaintLimitMs = 30.0;
 constexpr double kMemoryLimit = 1.5;
 constexpr double kCsvLimit = 1.5;
 constexpr double kBandLimit = 0.03;
 constexpr long kTraceID = 1, kCurveID = 1;
 
-// The trace, made once before any timing, as storage the host shares with the plot.
-std::pair<std::vector<double>, std::vector<double>> Samples() {
-  std::vector<double> x(kPoints), y(kPoints);
+// The band as `count` samples over 10 ms, made before any timing, as storage the host shares
+// with the plot.
+std::pair<std::vector<double>, std::vector<double>> Samples(std::size_t count) {
+  std::vector<double> x(count), y(count);
   std::mt19937_64 random(5);
   std::uniform_real_distribution<double> noise(-0.1, 0.1);
-  for (std::size_t i = 0; i < kPoints; ++i) {
-    x[i] = static_cast<double>(i) * 1e-9;  // 10 ms
+  for (std::size_t i = 0; i < count; ++i) {
+    x[i] = static_cast<double>(i) * (1e-2 / static_cast<double>(count));
     y[i] = std::sin(x[i] * 2 * std::numbers::pi * 50e3) + noise(random);
   }
-  for (std::size_t k = 0; k < 5; ++k) y[(2 * k + 1) * kPoints / 10 + 7] += k % 2 ? 3.0 : -3.0;
+  for (std::size_t k = 0; k < 5; ++k) y[(2 * k + 1) * count / 10 + 7] += k % 2 ? 3.0 : -3.0;
   return {std::move(x), std::move(y)};
 }
 struct Trace {
-  Trace() : Trace(Samples()) {}
+  explicit Trace(std::size_t count) : Trace(Samples(count)) {}
   explicit Trace(std::pair<std::vector<double>, std::vector<double>> samples)
       : xs(std::make_shared<const std::vector<double>>(std::move(samples.first))),
         ys(std::make_shared<const std::vector<double>>(std::move(samples.second))),
@@ -84,7 +91,11 @@ struct Trace {
 };
 
 Trace& TheTrace() {
-  static Trace trace;
+  static Trace trace(kPoints);
+  return trace;
+}
+Trace& TheShortTrace() {
+  static Trace trace(kShortPoints);
   return trace;
 }
 
@@ -235,9 +246,8 @@ void MinMaxPass(benchmark::State& state) {
 }
 
 // AddTrace to a new plot, its first refresh and its PNG.
-void FirstPaint(benchmark::State& state) {
+void TimeFirstPaint(benchmark::State& state, const Trace& t) {
   Host& h = TheHost();
-  const Trace& t = TheTrace();
   for (auto _ : state) {
     state.PauseTiming();
     const bool made = h.NewPlot();
@@ -247,6 +257,8 @@ void FirstPaint(benchmark::State& state) {
   std::error_code ec;
   state.counters["PNG_kB"] = static_cast<double>(std::filesystem::file_size(h.Png(), ec)) / 1024;
 }
+void FirstPaint(benchmark::State& state) { TimeFirstPaint(state, TheTrace()); }
+void ShortFirstPaint(benchmark::State& state) { TimeFirstPaint(state, TheShortTrace()); }
 
 // UpdateTrace (not timed: the host's new trace, what the refresh has to show), the refresh and
 // the PNG.
@@ -329,52 +341,42 @@ void FromCharsPass(benchmark::State& state) {
   }
 }
 
-// Each side by the process's CPU time, the fastest of its repetitions: other work on a busy
-// machine neither takes the module's time nor decides the ratio.
-constexpr int kRepetitions = 3;
-BENCHMARK(MinMaxPass)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(kRepetitions)
-    ->MeasureProcessCPUTime();
-BENCHMARK(FirstPaint)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(kRepetitions)
-    ->MeasureProcessCPUTime();
-BENCHMARK(Repaint)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(kRepetitions)
-    ->MeasureProcessCPUTime();
-BENCHMARK(FromCharsPass)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(kRepetitions)
-    ->MeasureProcessCPUTime();
-BENCHMARK(CsvRead)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(kRepetitions)
-    ->MeasureProcessCPUTime();
+// Once a round each, in this order: the repaint updates the plot that the long trace's first
+// paint leaves.
+BENCHMARK(ShortFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+BENCHMARK(Repaint)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(FromCharsPass)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(CsvRead)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+constexpr int kRounds = 7;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TheTrace();
+  TheShortTrace();
   if (!TheHost().ok || !FirstPlot()) return 1;  // set up, and measured, before any timing
   const bool band = BandCheck();
   CsvFile();
   RatioReporter reporter(RatioReporter::Measure::kMinimumCpu);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunInterleaved(kRounds);
   // A pair left out by --benchmark_filter is skipped.
   auto check = [&](const char* measured, const char* baseline, double limit) {
     return reporter.CheckRatio(measured, baseline, limit);
   };
   bool ok = TheHost().peakRatio <= kMemoryLimit && band;
-  ok = check("FirstPaint", "MinMaxPass", kTimeLimit) && ok;
-  ok = check("Repaint", "MinMaxPass", kTimeLimit) && ok;
+  ok = check("FirstPaint", "MinMaxPass", kFirstPaintLimit) && ok;
+  ok = check("Repaint", "MinMaxPass", kRepaintLimit) && ok;
+  if (const double shortPaint = reporter.Time("ShortFirstPaint"); shortPaint > 0) {
+    const bool fast = shortPaint < kShortFirstPaintLimitMs;
+    std::printf(
+        "first paint of %zu points: %.1f ms of CPU, fastest round (limit %.0f ms): %s, %s\n",
+        kShortPoints, shortPaint, kShortFirstPaintLimitMs, fast ? "ok" : "TOO SLOW",
+        reporter.LoadText().c_str());
+    ok = fast && ok;
+  }
   ok = check("CsvRead", "FromCharsPass", kCsvLimit) && ok;
   // The plot is closed here, while the window layer it closes into is still there: at exit,
   // static objects go in an order of their own.

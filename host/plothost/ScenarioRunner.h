@@ -22,6 +22,7 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/numeric/AComplex.h"
 #include "kxcore/units/Units.h"
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
 
 class CDigitalLayoutModeAttribute;
 class IStackedRows;
@@ -30,7 +31,6 @@ class CPropertySheet;
 class BasePlotView;
 class CCmdTarget;
 class BasicUIFSM;
-class vgl_CairoDrawFun;
 class CWnd;
 class CartesianAxisDetails;
 class ICartesianCurveGroup;
@@ -436,6 +436,10 @@ class ScenarioRunner {
   void AddSignal(const Args& a);
   void UpdateSignal(const Args& a);
   void SignalCommon(const Args& a, bool update);
+  std::string RefusedUpdate(PlotHost::Plot& plot, const std::string& name, const std::string& kind,
+                            long traceID, long variation, long item);
+  std::string RefusedParent(const std::string& name, long traceID, long variation,
+                            long parent) const;
   // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
   void AddDigital(const Args& a);
   // The columns named of a CSV file in the scenario's folder, in the order named (no gaps);
@@ -471,9 +475,10 @@ class ScenarioRunner {
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
   // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
-  // folder; throws when they do not form a whole grid.
+  // folder, and the three columns' names (their header names, or as named without a header);
+  // throws when they do not form a whole grid.
   void ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
-                   std::vector<double>& p);
+                   std::vector<double>& p, std::vector<std::string>& names);
   // Copying traces and older projects (VerbsPaste.cpp).
   // A block file from the output folder, or from the scenario's folder when the output folder
   // holds none of that name; `what` names the kind of file in a refusal.
@@ -512,6 +517,10 @@ class ScenarioRunner {
   // The unit each host curve's Y samples are read in, as add-trace named it; update-trace
   // reads its samples in the same unit.
   std::map<std::tuple<std::string, long, long>, Units::FullUnitType> m_yUnits;
+  // What each digital item the host added is, "record" or the signal's kind ("int", "char",
+  // "enum"), by (plot, trace, variation, item): a parent must be a record, and an update keeps
+  // the signal's kind.
+  std::map<std::tuple<std::string, long, long, long>, std::string> m_digitalItems;
   // Per plot, the unit `x-axis` named: the unit its X samples (sweeps and times) are read in.
   std::map<std::string, Units::FullUnitType> m_xUnits;
   // The plots on which the host holds the left mouse button down.
@@ -527,4 +536,6 @@ class ScenarioRunner {
   // Per plot, the lines that gave it its traces (and what the owner says of them), in order:
   // what the host does again for a copy of the plot loaded from its file.
   std::map<std::string, std::vector<Args>> m_replayed;
+  // The pixels of the pictures `render` paints, kept from one picture to the next of its size.
+  vgl_ImageMemory m_pictureMemory;
 };

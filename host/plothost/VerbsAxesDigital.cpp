@@ -45,6 +45,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -362,6 +363,14 @@ void ScenarioRunner::AddDigital(const Args& a) {
   const long parent = a[next] != "csv" ? ToInt(a[next++], "PARENT", 0, kMaxID) : -1;
   if (a.size() < next + 4 || a[next] != "csv")
     throw Error("usage: " + m_verbs.at("add-digital").usage);
+  if (parent != -1) {
+    const std::string refused = RefusedParent(a[0], traceID, variation, parent);
+    if (!refused.empty()) {
+      m_out << "add-digital " << a[0] << " item " << firstItem << " under " << parent
+            << ": refused (" << refused << "), source id -1\n";
+      return;
+    }
+  }
   const std::string& file = a[next + 1];
   std::vector<std::string> columns{a[next + 2]};
   std::vector<FileSignal> signals;
@@ -433,6 +442,7 @@ void ScenarioRunner::AddDigital(const Args& a) {
         d.AddIntDigitalSignalTrace(L"", yName, L"", count, time.begin(), values.begin(),
                                    signalTrace, variation, nullptr, item, parent, 0, false, true);
     if (id != -1) {
+      m_digitalItems[{a[0], signalTrace, variation, item}] = "int";
       if (parent == -1) HostTraceFromColumn(plot, signalTrace, signal.name);
       NameDigitalItem(plot, signalTrace, variation, item, yName);
       plot.report->owner.GiveCurveSweep(signalTrace, variation, time);
@@ -459,10 +469,19 @@ void ScenarioRunner::AddRecord(const Args& a) {
   const long variation = ToInt(a[3], "VAR", 0, kMaxID);
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = a.size() > 5 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
-  const long id = Digital(plot, a[0])
-                      .AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID, variation,
-                                             nullptr, item, parent, 0, true);
-  if (id != -1) NameDigitalItem(plot, traceID, variation, item, AString::FromUtf8(a[1]));
+  IPlotWrapperDigitalExtension& digital = Digital(plot, a[0]);
+  const std::string refused = parent == -1 ? "" : RefusedParent(a[0], traceID, variation, parent);
+  if (!refused.empty()) {
+    m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item << " under " << parent
+          << ": refused (" << refused << "), source id -1\n";
+    return;
+  }
+  const long id = digital.AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID,
+                                                variation, nullptr, item, parent, 0, true);
+  if (id != -1) {
+    NameDigitalItem(plot, traceID, variation, item, AString::FromUtf8(a[1]));
+    m_digitalItems[{a[0], traceID, variation, item}] = "record";
+  }
   m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item;
   if (parent != -1) m_out << " under " << parent;
   m_out << ": source id " << id << "\n";
@@ -479,6 +498,15 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
   const long variation = ToInt(a[3], "VAR", 0, kMaxID);
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = !update && a.size() == 7 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
+  const std::string refused = update ? RefusedUpdate(plot, a[0], kind, traceID, variation, item)
+                              : parent == -1 ? ""
+                                             : RefusedParent(a[0], traceID, variation, parent);
+  if (!refused.empty()) {
+    m_out << verb << " " << a[0] << " " << kind << " item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << ": refused (" << refused << "), source id -1\n";
+    return;
+  }
   const std::vector<int> values =
       kind == "char" ? ToValues(a.back(), 0, 255) : ToValues(a.back(), -1000000, 1000000);
   std::vector<double> x;
@@ -514,6 +542,7 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
                                            EnumTypeNameOf(plot, traceID), traceID, variation,
                                            nullptr, item, parent, 0, false, true);
   if (id != -1 && !update) NameDigitalItem(plot, traceID, variation, item, yName);
+  if (id != -1) m_digitalItems[{a[0], traceID, variation, item}] = kind;
   // The report's sweep of the trace is the signal's times, as a data table lines it up by.
   if (id != -1) plot.report->owner.GiveCurveSweep(traceID, variation, x);
   m_out << verb << " " << a[0] << " " << kind << " item " << item;
@@ -521,15 +550,55 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
   m_out << ", " << count << " value(s): source id " << id << "\n";
 }
 
+// Why the plot would refuse an update of the signal (the module checks these of its caller):
+// only a digital plot or a data table updates digital signals, not while it accumulates, and
+// an update keeps the signal's kind. Empty when the update may go ahead.
+std::string ScenarioRunner::RefusedUpdate(PlotHost::Plot& plot, const std::string& name,
+                                          const std::string& kind, long traceID, long variation,
+                                          long item) {
+  const int type = plot.wrapper->GetPlotType();
+  if (type != kPTDigitalPlot && type != kPTDataTable)
+    return "plot type " + std::to_string(type) +
+           " updates no digital signal: only a digital plot (24) and a data table (25) do";
+  if (DocOf(plot, name).GetDisplayDataManager().GetAccumulateMode())
+    return "the plot accumulates: a digital signal is updated with accumulation off";
+  const auto known = m_digitalItems.find({name, traceID, variation, item});
+  if (known != m_digitalItems.end() && known->second != kind)
+    return "item " + std::to_string(item) + " is a " + known->second + " signal, not " + kind;
+  return "";
+}
+
+// Why the plot would refuse item PARENT as a record (to put an item under, or to delete; the
+// module checks this of its caller): empty when the host added a record of that trace,
+// variation and item.
+std::string ScenarioRunner::RefusedParent(const std::string& name, long traceID, long variation,
+                                          long parent) const {
+  const auto known = m_digitalItems.find({name, traceID, variation, parent});
+  if (known == m_digitalItems.end())
+    return "item " + std::to_string(parent) + " of trace " + std::to_string(traceID) +
+           " was never added";
+  if (known->second != "record")
+    return "item " + std::to_string(parent) + " is a signal, not a record";
+  return "";
+}
+
 void ScenarioRunner::AddSignal(const Args& a) { SignalCommon(a, false); }
 void ScenarioRunner::UpdateSignal(const Args& a) { SignalCommon(a, true); }
 
 void ScenarioRunner::DeleteRecord(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
+  const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
+  const long variation = ToInt(a[2], "VAR", 0, kMaxID);
   const long item = ToInt(a[3], "ITEM", 0, kMaxID);
-  Digital(plot, a[0])
-      .DeleteRecordAndChildren(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "VAR", 0, kMaxID),
-                               item);
+  IPlotWrapperDigitalExtension& digital = Digital(plot, a[0]);
+  // The plot deletes records only (anything else is a fault of its caller, which it checks).
+  const std::string refused = RefusedParent(a[0], traceID, variation, item);
+  if (!refused.empty()) {
+    m_out << "delete-record " << a[0] << " item " << item << ": refused (" << refused << ")\n";
+    return;
+  }
+  digital.DeleteRecordAndChildren(traceID, variation, item);
+  m_digitalItems.erase({a[0], traceID, variation, item});
   m_out << "delete-record " << a[0] << " item " << item << ": done\n";
 }
 
@@ -730,8 +799,11 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
   const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
   std::vector<double> x, y, p;
+  // The names of the time, value and probability columns: the sweep (the X axis's title) is
+  // named by the time column, as a simulator names its sweep variable.
+  std::vector<std::string> names;
   if (a[3] == "csv" && a.size() == 8) {
-    ReadPMFGrid(Args(a.begin() + 4, a.end()), x, y, p);
+    ReadPMFGrid(Args(a.begin() + 4, a.end()), x, y, p, names);
   } else if (a[3] == "gen" && a.size() <= 7) {
     const int nx = ToInt(a[4], "NX", 0, kMaxGridSide);
     const int ny = ToInt(a[5], "NY", 0, kMaxGridSide);
@@ -745,7 +817,9 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const auto nx = static_cast<unsigned>(x.size());
   const auto ny = static_cast<unsigned>(y.size());
   // The owner knows the trace from then on, so the legend names it.
-  HostTrace(plot, traceID);
+  FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
+  if (!names.empty() && !names[0].empty() && trace.primarySweepName.empty())
+    trace.NameSweep(AString::FromUtf8(names[0]));
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
   const AString yName = L"eye";
   IPlotWrapperV2& w = *plot.wrapper;
@@ -771,9 +845,12 @@ void ScenarioRunner::UpdateEyePMF(const Args& a) { EyePMFCommon(a, true); }
 // probability there, in any order of the nodes. The distinct times and values are the grid's
 // axes; every node must be given once.
 void ScenarioRunner::ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
-                                 std::vector<double>& p) {
+                                 std::vector<double>& p, std::vector<std::string>& names) {
   const std::string& file = words[0];
   const CsvColumns csv = ReadScenarioColumns(file, {words[1], words[2], words[3]});
+  names.clear();
+  for (std::size_t c = 0; c < 3; ++c)
+    names.push_back(csv.Headerless() ? words[c + 1] : csv.ColumnName(c));
   const std::vector<double>& t = csv.Column(0);
   const std::vector<double>& v = csv.Column(1);
   const std::vector<double>& probability = csv.Column(2);

@@ -217,9 +217,12 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   if (next >= a.size()) throw Error(usage);
   const std::string origin = a[next++];
   ContourGrid grid;
-  // The Y column's name titles the Y axis; the value's names the levels.
+  // The Y column's name titles the Y axis; the value's names the levels and, as a simulator
+  // names a trace by its variable, the trace (its colour key); the X column's names the sweep,
+  // which titles the X axis. A file with a header line names them by its header.
   AString yName = L"y";
   AString valueName = L"z";
+  std::string xColumn, valueColumn;
   if (origin == "gen") {
     if (a.size() != next + 2) throw Error(usage);
     grid = GenerateContourGrid(ToInt(a[next], "NX", 0, kMaxContourSide),
@@ -236,8 +239,13 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     grid = ContourGridFromCsv(csv);
-    yName = AString::FromUtf8(a[next + 2]);
-    valueName = AString::FromUtf8(a[next + 3]);
+    const auto named = [&](std::size_t column) {
+      return csv.Headerless() ? a[next + 1 + column] : csv.ColumnName(column);
+    };
+    xColumn = named(0);
+    yName = AString::FromUtf8(named(1));
+    valueColumn = named(2);
+    valueName = AString::FromUtf8(valueColumn);
   } else {
     throw Error("the grid must come from 'gen' or 'csv', not '" + origin + "'");
   }
@@ -256,7 +264,9 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
                                  curveID, false, nullptr);
   if (id != -1) {
     m_sourceIDs[key] = id;
-    plot.report->owner.AddTrace(traceID, AString(L"Trace ") + std::to_wstring(traceID));
+    FakePlotOwner::Trace& trace = HostTraceFromColumn(plot, traceID, valueColumn);
+    if (!xColumn.empty() && trace.primarySweepName.empty())
+      trace.NameSweep(AString::FromUtf8(xColumn));
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID
         << (inPlace ? " in-place" : "") << ", " << grid.x.size() << "x" << grid.y.size() << ", "

@@ -16,6 +16,7 @@
 #include "plot/CartesianTickFormat.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
+#include "plot/EyeDiagramPlotView.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveGroup.h"
@@ -110,12 +111,14 @@ void ScenarioRunner::Owner(const Args& a) {
 
 void ScenarioRunner::Layout(const Args& a) {
   auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
-  // Bode and stacked views lay their groups out beside the common items' manager.
+  // Bode, stacked and eye views lay their groups out beside the common items' manager.
   auto* bode = dynamic_cast<BodePlotView*>(view);
   auto* stacked = dynamic_cast<StackedView*>(view);
+  auto* eye = dynamic_cast<EyeDiagramPlotView*>(view);
   const BaseLayoutManager* manager =
       bode      ? &bode->GetCommonLayoutManager()
       : stacked ? &stacked->GetCommonLayoutManager()
+      : eye     ? &eye->GetCommonLayoutManager()
       : view    ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager())
                 : nullptr;
   if (!manager) throw Error("plot '" + a[0] + "' has no view layout");

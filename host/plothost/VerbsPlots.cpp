@@ -40,6 +40,11 @@ void ScenarioRunner::Init(const Args& a) {
   const int type = ToInt(a[1], "TYPE", 0, 1000);
   const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
+  // The module initialises a plot once (its view and managers are made for good); a host gives
+  // a plot its window once and moves it with `resize`.
+  if (plot.window)
+    throw Error("plot '" + a[0] + "' has its window already: a plot is initialised once (resize " +
+                "moves it into another size)");
   CWnd& window = m_host.MakeWindow(plot, width, height);
   const CRect size(0, 0, width, height);
   // The owner answers the type the host makes the plot with, as the desktop's report does.
@@ -54,6 +59,7 @@ void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   std::erase_if(m_yUnits, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   m_xUnits.erase(a[0]);
   m_buttonsDown.erase(a[0]);
   m_changedPlots.erase(a[0]);

@@ -128,7 +128,8 @@ void ScenarioRunner::Render(const Args& a) {
   std::unique_ptr<vgl_CairoDrawFun> surface;
   int deviceType = IDraw3DDevice::kScreenDevice;
   if (kind == "png") {
-    surface = std::make_unique<vgl_CairoDrawFun>(width, height);
+    // The view's background clears the whole picture first.
+    surface = std::make_unique<vgl_CairoDrawFun>(m_pictureMemory, width, height);
   } else {
     surface =
         std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::SVG, temp.Path(), width, height);

@@ -1,5 +1,6 @@
 // Verbs of traces: add, update, accumulate, delete and list the curves of a plot, with data
 // generated or read from CSV columns in the scenario's own folder.
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,9 +194,12 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
 
   TraceData d;
   const std::string origin = a[next++];
-  const std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
+  // The sweep column as the scenario names it; a file with a header line names it by its header,
+  // also where the scenario gives its number.
+  std::string sweepColumn = origin == "csv" && next + 1 < a.size() ? a[next + 1] : "";
   // The file's name of the Y column of a real trace; a complex trace's or a figure's columns
-  // are its parts, none of which names it.
+  // are its parts, which name it only where both parts carry one name (a simulator's vector
+  // written as its real and imaginary columns).
   std::string columnName;
   // Circle records: centre and radius; regions add the inside flag, arcs the start and stop
   // angles.
@@ -230,13 +234,17 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
     d.x = csv.Take(0);
+    if (!csv.Headerless()) sweepColumn = csv.ColumnName(0);
     if (form == "real") {
       d.y = csv.Take(1);
       columnName = csv.ColumnName(1);
     }
-    if (form == "complex")
+    if (form == "complex") {
       for (std::size_t i = 0; i < d.x.size(); ++i)
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
+      if (::strcasecmp(csv.ColumnName(1).c_str(), csv.ColumnName(2).c_str()) == 0)
+        columnName = csv.ColumnName(1);
+    }
     if (form == "circle")
       for (std::size_t i = 0; i < d.x.size(); ++i) {
         d.yc.emplace_back(csv.Column(1)[i], csv.Column(2)[i]);
@@ -337,8 +345,15 @@ void ScenarioRunner::Accumulate(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
   const int depth = ToInt(a[2], "DEPTH", -100, 1000);
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth;
+  // The plot takes a depth of 1 or more only (a smaller one is a fault of its caller, which it
+  // checks): the host refuses it first and the mode stays as it was.
+  if (depth <= 0) {
+    m_out << ": refused (a depth of 1 or more is kept; nothing changed)\n";
+    return;
+  }
   plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
-  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
+  m_out << "\n";
 }
 
 void ScenarioRunner::DeleteTrace(const Args& a) {
@@ -360,6 +375,7 @@ void ScenarioRunner::DeleteAllTraces(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   plot.wrapper->DeleteAllTraces(true);
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
+  std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
   ForgetUnusedTraces(plot);
   m_out << "delete-all-traces " << a[0] << ": done\n";
 }

@@ -1,17 +1,30 @@
-// Every number of a saved plot of each of the fourteen kinds damaged, one key at a time (every
-// line of that key at once), to -1, 0, 2^31-1, 2^31, NaN and 1e308. Each damaged plot loads,
-// either keeping the value (it saves it back as given) or repairing it with message 45181
-// naming the key; it paints with no internal check; and it saves back a file of as many lines
-// as the undamaged plot gives, so no setting is lost and none comes twice. The optimised
-// plothost runs all of a kind's cases in one process (a few thousand loads in all); the
-// sanitizer build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs the keys that
-// size counts, ids and widths under the sanitizers.
+// Saved plots of the fourteen kinds, damaged. The table CI runs sets every number of a key at
+// once (every line of that key) to -1, 0, 2^31-1, 2^31, NaN and 1e308: each damaged plot loads,
+// keeping the value (it saves it back as given) or repairing it with message 45181 naming the
+// key, paints with no internal check and saves back a file of as many lines as the undamaged
+// plot gives. The optimised plothost runs all of a kind's cases in one process; the sanitizer
+// build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs the keys that size
+// counts, ids and widths under the sanitizers.
+//
+// The walk of every item damages one item at a time: every number, colour and flag, keyed or a
+// list's entry, at each of support::kItemDamageValues; every item's line deleted (a list then
+// one entry short), repeated and its key renamed; every block repeated. Each damaged plot loads,
+// gets its traces back as a host gives them once a project's results are there, paints and
+// saves twice: no internal check, the two saves the same bytes, as many lines as the undamaged
+// plot saves, the value kept or repaired with 45181 naming it, and the file saved loads again
+// with no message and saves the same bytes. It is a few tens of thousands of loads, about half
+// an hour of CPU, and runs when asked:
+//   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
+// runs every case; a stride N runs every Nth case of each kind (a different share per kind).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunPlothost.h"
@@ -44,17 +57,28 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
-struct DamageCase {
+struct NumberCase {
   std::string key;  // empty: the undamaged plot
   std::string value;
 };
 
 // The commands of one case: the messages and checks of the case alone, after its marker line.
-std::string CaseScenario(std::size_t index, int type) {
+std::string NumberCaseScenario(std::size_t index, int type) {
   const std::string i = std::to_string(index);
   return "echo CASE " + i + "\nmessages\nchecks\nload P " + std::to_string(type) + " 200 150 in" +
          i + ".blk\nrender P out" + i + ".png\nsave P out" + i +
          ".blk report\nmessages\nchecks\ndestroy P\n";
+}
+
+// The commands of one case: loaded, given its traces, painted and saved twice; then the file
+// saved loaded again, given its traces and saved. The log of each part follows a marker line.
+std::string CaseScenario(std::size_t index, const support::SavedKind& kind) {
+  const std::string i = std::to_string(index);
+  const std::string load = "load P " + std::to_string(kind.type) + " 200 150 ";
+  return "echo CASE " + i + "\nmessages\nchecks\n" + load + "in" + i + ".blk\n" + kind.traces +
+         "render P out" + i + ".png\nsave P out" + i + ".blk report\nsave P again" + i +
+         ".blk report\nmessages\ndestroy P\necho RELOAD\n" + load + "out" + i + ".blk\n" +
+         kind.traces + "save P clean" + i + ".blk report\nmessages\nchecks\ndestroy P\n";
 }
 
 // The output of each case, by the marker lines the run printed.
@@ -70,6 +94,32 @@ void SplitByCase(const std::string& out, std::vector<std::string>& logs) {
   }
 }
 
+// Runs the cases in one plothost after another, a batch each; a run stops at a case whose
+// load is refused, and the next run goes on after it. The log of each case.
+std::vector<std::string> RunCases(const TempDir& dir, const std::vector<support::DamageCase>& cases,
+                                  const support::SavedKind& kind) {
+  constexpr std::size_t kBatch = 400;
+  std::vector<std::string> logs(cases.size());
+  for (std::size_t first = 0; first < cases.size();) {
+    const std::size_t last = std::min(cases.size(), first + kBatch);
+    std::ofstream scenario(dir / "cases.scn", std::ios::binary | std::ios::trunc);
+    for (std::size_t i = first; i < last; ++i) {
+      std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary | std::ios::trunc)
+          << cases[i].text;
+      scenario << CaseScenario(i, kind);
+    }
+    scenario.close();
+    const PlothostResult r =
+        RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
+                    buildpaths::FastPlothostPath());
+    SplitByCase(r.out + r.err, logs);
+    std::size_t stopped = first;
+    while (stopped + 1 < last && !logs[stopped + 1].empty()) ++stopped;
+    first = stopped + 1;
+  }
+  return logs;
+}
+
 class DamagedFileTableTest : public testing::TestWithParam<support::SavedKind> {};
 
 TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
@@ -77,7 +127,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
   const std::string seed = support::SeedPlot(kind.file);
   ASSERT_FALSE(seed.empty()) << kind.file;
 
-  std::vector<DamageCase> cases = {{}};
+  std::vector<NumberCase> cases = {{}};
   for (const std::string& key : support::NumberKeys(seed))
     for (const char* value : support::kDamageValues) cases.push_back({key, value});
 
@@ -90,7 +140,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
   std::vector<std::string> logs(cases.size());
   for (std::size_t first = 0; first < cases.size();) {
     std::ofstream scenario(dir / "cases.scn", std::ios::binary | std::ios::trunc);
-    for (std::size_t i = first; i < cases.size(); ++i) scenario << CaseScenario(i, kind.type);
+    for (std::size_t i = first; i < cases.size(); ++i) scenario << NumberCaseScenario(i, kind.type);
     scenario.close();
     const PlothostResult r =
         RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
@@ -109,7 +159,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
 
   std::vector<std::string> faults;
   for (std::size_t i = 1; i < cases.size(); ++i) {
-    const DamageCase& c = cases[i];
+    const NumberCase& c = cases[i];
     const std::string& log = logs[i];
     const std::string what = c.key + " at " + c.value + ": ";
     if (log.find("render P out" + std::to_string(i) + ".png: 200x150 painted") ==
@@ -137,6 +187,62 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
                               << listed;
 }
 
+TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSavesWhole) {
+  const support::SavedKind kind = GetParam();
+  const std::string seed = support::SeedPlot(kind.file);
+  ASSERT_FALSE(seed.empty()) << kind.file;
+  const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
+  if (!given) GTEST_SKIP() << "the walk of every item runs with PLOT_DAMAGED_TABLE_STRIDE set";
+  const std::size_t stride = std::max(1L, std::strtol(given, nullptr, 10));
+  const std::size_t kindIndex = static_cast<std::size_t>(&GetParam() - support::kSavedKinds);
+  const std::vector<support::DamageCase> cases =
+      support::DamageCases(seed, (kindIndex * 7) % stride, stride);
+
+  TempDir dir("damaged-table");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
+  const std::string whole = dir.ReadFile("out0.blk");
+  const std::size_t lines = support::LineCount(whole);
+  ASSERT_GT(lines, 10u) << logs[0];
+
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const support::DamageCase& c = cases[i];
+    const std::string n = std::to_string(i);
+    const std::string& log = logs[i];
+    const std::size_t reload = log.find("RELOAD\n");
+    const std::string loaded = log.substr(0, reload);
+    const std::string again = reload == std::string::npos ? std::string() : log.substr(reload);
+    auto fault = [&](const std::string& why, const std::string& shown) {
+      faults.push_back(c.what + ": " + why + "\n" + shown);
+    };
+    if (loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
+      fault("not painted", log);
+      continue;
+    }
+    const std::size_t checks = log.rfind("internal checks: ");
+    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
+      fault("an internal check fired", log);
+    const std::string saved = dir.ReadFile("out" + n + ".blk");
+    if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
+    if (support::LineCount(saved) != lines)
+      fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
+                std::to_string(lines),
+            "");
+    if (again.find("message 45181") != std::string::npos)
+      fault("the file saved said 45181 again at its next load", again);
+    if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
+    if (c.value && c.text != seed && saved == whole &&
+        !support::RepairedKeys(loaded).count(c.name) && !LaidOutAnew(c.name))
+      fault("changed without a message", loaded);
+  }
+  std::string listed;
+  for (std::size_t i = 0; i < faults.size() && i < 60; ++i) listed += "  " + faults[i] + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
+                              << cases.size() - 1 << " damaged plots:\n"
+                              << listed;
+}
+
 // The X-axis row of a stacked and a digital plot is the row that holds no curve (6 in both
 // saved plots): an id of a row of curves, none or one past the last row is repaired to it with
 // the message, and the plot saves back as the undamaged one does.
@@ -160,7 +266,7 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary)
         << support::Damaged(support::SeedPlot(cases[i].file), {"XAxisStackID"}, cases[i].value);
-    scenario += CaseScenario(i, cases[i].type);
+    scenario += NumberCaseScenario(i, cases[i].type);
   }
   std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
   const PlothostResult r =
@@ -192,12 +298,6 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return support::KindName(info.param); });
 
 }  // namespace

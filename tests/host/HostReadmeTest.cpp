@@ -208,7 +208,8 @@ TEST(HostReadme, TheLinesThatConvertSimulatorListingsWriteCsvThatPlothostReads) 
   std::ofstream(dir / "raw2csv.py", std::ios::binary) << scripts[1];
 
   // A batch run's listing of ".print ac v(out)": a title, the header again after the page
-  // break, a complex value as "re,<TAB>im"; then a second table of other columns, left out.
+  // break, a complex value as "re,<TAB>im". After it, left out: the same analysis run again (a
+  // second table under the same header, its index from 0 again), and a table of other columns.
   const std::string rule(80, '-');
   const std::string page =
       "                     * rc low-pass\n      AC Analysis  Tue Dec 15  2026\n" + rule +
@@ -218,6 +219,9 @@ TEST(HostReadme, TheLinesThatConvertSimulatorListingsWriteCsvThatPlothostReads) 
       << page << "0\t1.000000e+00\t9.999605e-01,\t-6.282937e-03\t\n"
       << "1\t1.000000e+02\t7.169568e-01,\t-4.504772e-01\t\n\f\n"
       << page << "2\t1.000000e+04\t2.532178e-03,\t-5.029329e-02\t\n\n"
+      << "No. of Data Rows : 4\n"
+      << page << "0\t1.000000e+00\t9.9e-01,\t-6.2e-03\t\n1\t1.0e+01\t9.8e-01,\t-6.1e-02\t\n"
+      << "2\t1.0e+02\t7.1e-01,\t-4.5e-01\t\n3\t1.0e+04\t2.5e-03,\t-5.0e-02\t\n\n"
       << "Index   frequency       v(in)\n"
       << rule << "\n0\t1.000000e+00\t1.0,\t0.0\t\n";
   // An ASCII raw file of a transient run (real values, one a line).

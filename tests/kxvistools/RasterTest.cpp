@@ -405,8 +405,30 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The PNG holds the image's pixels exactly, row by row: an opaque image, and one with
-// translucent pixels (whose premultiplied values survive the round trip through straight alpha).
+// The pixels of `img` that its PNG file (written to `path`) holds otherwise, -1 when the file
+// is not an image of its size.
+int PngMismatches(vgl_CairoDrawFun& img, const std::string& path) {
+  EXPECT_TRUE(img.WritePNG(path)) << img.Error();
+  cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+  const unsigned char* d = cairo_image_surface_get_data(read);
+  const int stride = cairo_image_surface_get_stride(read);
+  int differ = 0;
+  if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS || d == nullptr ||
+      cairo_image_surface_get_width(read) != img.Width() ||
+      cairo_image_surface_get_height(read) != img.Height())
+    differ = -1;
+  for (int row = 0; row < img.Height() && differ >= 0; ++row)
+    for (int x = 0; x < img.Width(); ++x)
+      if (reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * stride)[x] !=
+          img.Pixel(x, row))
+        ++differ;
+  cairo_surface_destroy(read);
+  return differ;
+}
+
+// The PNG holds the image's pixels exactly, row by row: an opaque image, one with translucent
+// pixels (whose premultiplied values survive the round trip through straight alpha), and noise,
+// which compresses to more than the room the writer starts with.
 TEST(Raster, PngHoldsTheImagesPixels) {
   const TempDir dir("kxvistools-png");
   vgl_CairoDrawFun img(130, 70);
@@ -417,31 +439,57 @@ TEST(Raster, PngHoldsTheImagesPixels) {
   img.Color(red);
   const float diag[2][3] = {{0, 0, 0}, {129, 69, 0}};
   img.PolyLine(vgl_DrawFun::kLineStrip, 2, diag);
-  auto mismatches = [&](const std::string& name) {
-    const std::string path = (dir / name).string();
-    EXPECT_TRUE(img.WritePNG(path)) << img.Error();
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
-    EXPECT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(read), 130);
-    EXPECT_EQ(cairo_image_surface_get_height(read), 70);
-    const unsigned char* d = cairo_image_surface_get_data(read);
-    const int stride = cairo_image_surface_get_stride(read);
-    int differ = 0;
-    for (int row = 0; row < 70 && d != nullptr; ++row)
-      for (int x = 0; x < 130; ++x)
-        if (reinterpret_cast<const std::uint32_t*>(d + static_cast<long>(row) * stride)[x] !=
-            img.Pixel(x, row))
-          ++differ;
-    cairo_surface_destroy(read);
-    return differ;
-  };
-  EXPECT_EQ(mismatches("opaque.png"), 0);
+  EXPECT_EQ(PngMismatches(img, (dir / "opaque.png").string()), 0);
   // Half-covered and clear pixels in rows of their own and under opaque ones.
   auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(img.Data()));
   for (int row = 20; row < 24; ++row)
     for (int x = 40; x < 46; ++x)
       words[row * img.Stride() / 4 + x] = row % 2 ? 0x80402010u : x % 2 ? 0x00000000u : 0xFF0000FFu;
-  EXPECT_EQ(mismatches("translucent.png"), 0);
+  EXPECT_EQ(PngMismatches(img, (dir / "translucent.png").string()), 0);
+
+  vgl_CairoDrawFun noise(400, 300);
+  auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(noise.Data()));
+  std::uint32_t state = 12345;
+  for (int row = 0; row < noise.Height(); ++row)
+    for (int x = 0; x < noise.Width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      pixels[row * noise.Stride() / 4 + x] = 0xFF000000u | (state >> 8);
+    }
+  const fs::path noisy = dir / "noise.png";
+  EXPECT_EQ(PngMismatches(noise, noisy.string()), 0);
+  EXPECT_GT(fs::file_size(noisy), 400u * 300u * 3u / 2u);
+}
+
+// Pictures painted one after another on kept memory use the same pixels, and each, once its
+// background cleared it, is the picture a new image shows: nothing of the last one stays.
+TEST(Raster, ImagesOnKeptMemoryShareItAndStartFromTheirClear) {
+  vgl_ImageMemory memory;
+  const float white[3] = {1, 1, 1};
+  const float red[3] = {1, 0, 0};
+  const unsigned char* first = nullptr;
+  {
+    vgl_CairoDrawFun img(memory, 60, 40);
+    ASSERT_TRUE(img.IsOk()) << img.Error();
+    img.Clear(white);
+    img.Color(red);
+    Rect(img, 0, 0, 59, 39);
+    first = img.Data();
+  }
+  // Were the first image's pixels freed, this block would most likely take their place.
+  const auto other = std::make_unique<unsigned char[]>(60 * 40 * 4);
+  auto paint = [&](vgl_CairoDrawFun& img) {
+    img.Clear(white);
+    img.Color(red);
+    Rect(img, 10, 10, 20, 20);
+  };
+  vgl_CairoDrawFun kept(memory, 60, 40);
+  ASSERT_TRUE(kept.IsOk()) << kept.Error();
+  EXPECT_EQ(kept.Data(), first);
+  paint(kept);
+  vgl_CairoDrawFun fresh(60, 40);
+  paint(fresh);
+  EXPECT_EQ(Snapshot(kept), Snapshot(fresh));
+  EXPECT_EQ(kept.Pixel(2, 2), kWhite);
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as

@@ -99,12 +99,6 @@ TEST_P(DamagedFileScenarioTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSa
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileScenarioTest, ::testing::ValuesIn(support::kSavedKinds),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return support::KindName(info.param); });
 
 }  // namespace

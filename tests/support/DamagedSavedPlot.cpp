@@ -2,23 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "buildpaths/BuildPaths.h"
 
 namespace support {
 
+namespace {
+constexpr const char* kRealTrace = "add-trace P 1 1 real Continuous gen 40\n";
+constexpr const char* kComplexTrace = "add-trace P 1 1 complex Continuous gen 40\n";
+}  // namespace
+
 const SavedKind kSavedKinds[14] = {
-    {"rect.blk", 1},       {"polar.blk", 2},         {"pattern.blk", 3},  {"smith.blk", 4},
-    {"eye.blk", 5},        {"constellation.blk", 6}, {"contour.blk", 7},  {"smith-contour.blk", 8},
-    {"bode.blk", 20},      {"stacked.blk", 21},      {"nyquist.blk", 23}, {"digital.blk", 24},
-    {"datatable.blk", 25}, {"pmf.blk", 26},
+    {"rect.blk", 1,
+     "add-trace P 1 1 real Continuous gen 40\nadd-trace P 2 1 real Continuous gen 40 2\n"},
+    {"polar.blk", 2, kComplexTrace},
+    {"pattern.blk", 3, kComplexTrace},
+    {"smith.blk", 4, kComplexTrace},
+    {"eye.blk", 5, "add-eye P 1 1 gen prbs 16 16 0.03 0.02\n"},
+    {"constellation.blk", 6, "add-trace P 1 1 real Discrete gen 40\n"},
+    {"contour.blk", 7, "add-contour P 1 1 1 -1 0.25 gen 11 11\n"},
+    {"smith-contour.blk", 8, "add-contour P 1 1 1 -1 0.25 gen 11 11\n"},
+    {"bode.blk", 20, kComplexTrace},
+    {"stacked.blk", 21,
+     "add-trace P 1 1 real Continuous gen 40\nadd-trace P 2 1 real Continuous gen 40 2\n"
+     "add-trace P 3 1 real Continuous gen 40 3\n"},
+    {"nyquist.blk", 23, kComplexTrace},
+    {"digital.blk", 24, "add-signal P int 3 0 2 0,5,5,12,300\n"},
+    {"datatable.blk", 25, kRealTrace},
+    {"pmf.blk", 26, "add-eye-pmf P 1 1 gen 20 20\n"},
 };
+
+std::string KindName(const SavedKind& kind) {
+  std::string name = kind.file;
+  name = name.substr(0, name.find('.'));
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
 
 const char* const kDamageValues[6] = {"-1", "0", "2147483647", "2147483648", "nan", "1e308"};
 
@@ -140,6 +168,208 @@ std::set<std::string> RepairedKeys(const std::string& log) {
     if (end != std::string_view::npos) keys.emplace(line.substr(open + 1, end - open - 1));
   });
   return keys;
+}
+
+const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
+                                           "4294967296", "nan", "inf", "1e308",      "1e-320"};
+
+namespace {
+
+// The lines of the text, as std::getline reads them.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string_view>& lines) {
+  std::string out;
+  for (std::string_view line : lines) out.append(line).append("\n");
+  return out;
+}
+
+// The name of a `* "Name"` or `+ "Name"` line; empty for any other line.
+std::string_view OpenedName(std::string_view line) {
+  const std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string_view::npos || (line[at] != '*' && line[at] != '+') ||
+      line.substr(at + 1, 2) != " \"")
+    return {};
+  const std::size_t end = line.find('"', at + 3);
+  return end == std::string_view::npos ? std::string_view() : line.substr(at + 3, end - at - 3);
+}
+
+bool IsValueType(std::string_view type) {
+  static constexpr std::string_view kTypes[] = {"i16", "i32", "i64", "u32", "u64",
+                                                "f32", "f64", "rgb", "bool"};
+  return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+// An item line taken apart: what comes before its type, its name (empty for an unnamed list
+// entry) and its type; false for any other line.
+bool ParseItemLine(std::string_view line, std::string_view& head, std::string_view& name,
+                   std::string_view& type) {
+  const std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string_view::npos || (line[at] != '.' && line[at] != ':') ||
+      line.substr(at + 1, 1) != " ")
+    return false;
+  std::size_t typeAt = at + 2;
+  name = {};
+  if (line.substr(at + 2, 1) == "\"") {
+    const std::size_t keyEnd = line.find('"', at + 3);
+    if (keyEnd == std::string_view::npos) return false;
+    name = line.substr(at + 3, keyEnd - at - 3);
+    typeAt = keyEnd + 2;
+  } else if (line[at] == '.') {
+    return false;
+  }
+  const std::size_t typeEnd = line.find(' ', typeAt);
+  if (typeEnd == std::string_view::npos) return false;
+  type = line.substr(typeAt, typeEnd - typeAt);
+  head = line.substr(0, typeAt);
+  return IsValueType(type);
+}
+
+// The item type and text of a damage value where the item's own type cannot hold it.
+std::string TypedValue(std::string_view type, const std::string& value) {
+  const bool real = value == "nan" || value == "inf" || value.find('e') != std::string::npos;
+  if (real) return std::string(type == "f32" ? "f32" : "f64") + " " + value;
+  if (type == "f32" || type == "f64") return std::string(type) + " " + value;
+  const long long whole = std::stoll(value);
+  if (type == "rgb") {
+    // A colour is 32 bits: those of the value when they hold it.
+    if (whole >= INT32_MIN && whole <= UINT32_MAX) {
+      char hex[9];
+      std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(whole));
+      return std::string("rgb ") + hex;
+    }
+    return "i64 " + value;
+  }
+  if (type == "i16" && whole >= INT16_MIN && whole <= INT16_MAX) return "i16 " + value;
+  if ((type == "i16" || type == "i32" || type == "bool") && whole >= INT32_MIN &&
+      whole <= INT32_MAX)
+    return "i32 " + value;
+  if (type == "u32" && whole >= 0 && whole <= UINT32_MAX) return "u32 " + value;
+  if (type == "u64" && whole >= 0) return "u64 " + value;
+  return "i64 " + value;
+}
+
+}  // namespace
+
+std::vector<SavedItem> ValueItems(const std::string& text) {
+  std::vector<SavedItem> items;
+  std::vector<std::string> lists;  // the names of the lists open at each line
+  std::size_t index = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at != std::string_view::npos && line[at] == '*') lists.emplace_back(OpenedName(line));
+    if (at != std::string_view::npos && line[at] == ';' && !lists.empty()) lists.pop_back();
+    std::string_view head, name, type;
+    if (ParseItemLine(line, head, name, type))
+      items.push_back({.line = index,
+                       .name = !name.empty()   ? std::string(name)
+                               : lists.empty() ? std::string()
+                                               : lists.back(),
+                       .type = std::string(type)});
+    ++index;
+  });
+  return items;
+}
+
+std::string DamagedItem(const std::string& text, const SavedItem& item, const std::string& value) {
+  std::vector<std::string_view> lines = Lines(text);
+  if (item.line >= lines.size()) return text;
+  std::string_view head, name, type;
+  if (!ParseItemLine(lines[item.line], head, name, type)) return text;
+  const std::string damaged = std::string(head) + TypedValue(type, value);
+  lines[item.line] = damaged;
+  return Joined(lines);
+}
+
+std::string CutAt(const std::string& text, std::size_t line, Cut cut) {
+  std::vector<std::string_view> lines = Lines(text);
+  if (line >= lines.size()) return {};
+  std::string renamed;
+  switch (cut) {
+    case Cut::kLineDeleted:
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+      break;
+    case Cut::kLineRepeated:
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), lines[line]);
+      break;
+    case Cut::kKeyRenamed: {
+      const std::size_t quote = lines[line].find('"');
+      if (quote == std::string_view::npos) return {};
+      renamed = std::string(lines[line].substr(0, quote + 1)) + "Renamed" +
+                std::string(lines[line].substr(quote + 1));
+      lines[line] = renamed;
+      break;
+    }
+    case Cut::kBlockRepeated: {
+      if (OpenedName(lines[line]).empty()) return {};
+      // The block ends at the first line after it at its own indentation.
+      const std::size_t indent = lines[line].find_first_not_of(" ");
+      std::size_t end = line + 1;
+      while (end < lines.size() && lines[end].find_first_not_of(" ") != indent) ++end;
+      if (end >= lines.size()) return {};
+      const std::vector<std::string_view> block(
+          lines.begin() + static_cast<std::ptrdiff_t>(line),
+          lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end) + 1, block.begin(),
+                   block.end());
+      break;
+    }
+  }
+  return Joined(lines);
+}
+
+std::vector<std::size_t> BlockLines(const std::string& text) {
+  std::vector<std::size_t> opened;
+  std::size_t index = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at != std::string_view::npos && line[at] == '+' && !OpenedName(line).empty())
+      opened.push_back(index);
+    ++index;
+  });
+  return opened;
+}
+
+// The cases of the kind's seed, every `stride`th from `first`, the undamaged plot first.
+std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
+                                    std::size_t stride) {
+  std::vector<DamageCase> cases = {{.what = "undamaged", .name = "", .text = seed}};
+  std::size_t index = 0;
+  auto take = [&](auto make) {
+    if (index++ % stride == first) cases.push_back(make());
+  };
+  const std::vector<SavedItem> items = ValueItems(seed);
+  for (const SavedItem& item : items) {
+    const std::string at = " (line " + std::to_string(item.line + 1) + ")";
+    for (const char* value : kItemDamageValues)
+      take([&] {
+        return DamageCase{.what = item.name + at + " at " + value,
+                          .name = item.name,
+                          .value = true,
+                          .text = DamagedItem(seed, item, value)};
+      });
+    const std::pair<Cut, const char*> cuts[] = {{Cut::kLineDeleted, "deleted"},
+                                                {Cut::kLineRepeated, "repeated"},
+                                                {Cut::kKeyRenamed, "renamed"}};
+    for (const auto& [cut, how] : cuts)
+      take([&] {
+        return DamageCase{.what = item.name + at + " " + how,
+                          .name = item.name,
+                          .text = CutAt(seed, item.line, cut)};
+      });
+  }
+  for (std::size_t line : BlockLines(seed))
+    take([&] {
+      return DamageCase{.what = "block at line " + std::to_string(line + 1) + " repeated",
+                        .name = "",
+                        .text = CutAt(seed, line, Cut::kBlockRepeated)};
+    });
+  std::erase_if(cases, [](const DamageCase& c) { return c.text.empty(); });
+  return cases;
 }
 
 }  // namespace support

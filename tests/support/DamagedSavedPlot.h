@@ -7,12 +7,17 @@
 
 namespace support {
 
-// The saved plots of the fourteen kinds (fuzz/seeds/plots), with the plot type each was made as.
+// The saved plots of the fourteen kinds (fuzz/seeds/plots), with the plot type each was made as
+// and the plothost lines that give a plot P loaded from it its traces back, as a host does once
+// a project's results are there.
 struct SavedKind {
   const char* file;
   int type;
+  const char* traces;
 };
 extern const SavedKind kSavedKinds[14];
+// A test's name for the kind: its file's name without extension, '-' as '_'.
+std::string KindName(const SavedKind& kind);
 
 // The values each number is damaged to: below and at the edges of an int, NaN and a huge real.
 extern const char* const kDamageValues[6];
@@ -37,5 +42,44 @@ std::vector<std::string> ValuesOf(const std::string& text, const std::string& ke
 
 // The keys that messages 45181 of a plothost log name.
 std::set<std::string> RepairedKeys(const std::string& log);
+
+// The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
+// infinity, a huge and a subnormal real.
+extern const char* const kItemDamageValues[10];
+
+// One item of a saved plot's text that holds a number, a colour or a flag: a keyed item
+// `. "Key" TYPE VALUE`, an entry of a list `: TYPE VALUE` or a named entry `: "Key" TYPE VALUE`.
+struct SavedItem {
+  std::size_t line;  // from 0
+  std::string name;  // its key, or for an unnamed entry the name of the list that holds it
+  std::string type;  // i16, i32, i64, u32, u64, f32, f64, rgb or bool
+};
+// Every such item of the text, in file order.
+std::vector<SavedItem> ValueItems(const std::string& text);
+
+// The text with the one item set to the value: in the item's own type where it holds the
+// value, else in the narrowest that does (a colour takes the value as its 32 bits when they
+// hold it).
+std::string DamagedItem(const std::string& text, const SavedItem& item, const std::string& value);
+
+// Damage to the text's structure at an item's line: the line deleted (a list then one entry
+// short), the line repeated, the key renamed; or the block that opens at a line repeated.
+enum class Cut { kLineDeleted, kLineRepeated, kKeyRenamed, kBlockRepeated };
+// The cut text; empty when the cut has nothing to cut there (no key to rename, no block).
+std::string CutAt(const std::string& text, std::size_t line, Cut cut);
+// The lines that open a block (`+ "Name"`), from 0.
+std::vector<std::size_t> BlockLines(const std::string& text);
+
+// A case of the damaged-file tables: an item set to a value, a cut of the structure, or no
+// damage.
+struct DamageCase {
+  std::string what;    // as a fault names it
+  std::string name;    // the item's key or list, which a repair message names
+  bool value = false;  // a value set, which is kept or said
+  std::string text;    // the damaged file
+};
+// Every item of the seed at every damage value and under every cut, then every block
+// repeated: every `stride`th of them from the `first`th, after the undamaged plot.
+std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first, std::size_t stride);
 
 }  // namespace support

@@ -200,8 +200,11 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
   std::vector<unsigned char> out;
   z_stream z{};
   if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+  // The compressed image, a small part of the pixels' size: room for a 64th of them at first,
+  // doubled when it fills. Room for the worst case, more than the pixels themselves, would be
+  // memory first touched here, its pages costing more than the compression.
   std::vector<unsigned char> idat(
-      deflateBound(&z, static_cast<uLong>(row.size()) * static_cast<uLong>(height)));
+      std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
   z.next_out = idat.data();
   z.avail_out = static_cast<uInt>(idat.size());
   bool ok = true;
@@ -242,8 +245,18 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(row.size());
     const bool last = r + 1 == height;
-    const int status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-    ok = (last ? status == Z_STREAM_END : status == Z_OK) && z.avail_in == 0;
+    int status = Z_OK;
+    do {
+      if (z.avail_out == 0) {
+        const std::size_t used = idat.size();
+        idat.resize(2 * used);
+        z.next_out = idat.data() + used;
+        z.avail_out = static_cast<uInt>(idat.size() - used);
+      }
+      status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    } while (z.avail_out == 0 && status != Z_STREAM_ERROR);
+    ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
+         z.avail_in == 0;
   }
   const std::size_t compressed = z.total_out;
   deflateEnd(&z);
@@ -265,13 +278,29 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
 
 }  // namespace
 
-vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) { Init(Kind::Image, "", width, height); }
-
-vgl_CairoDrawFun::vgl_CairoDrawFun(Kind kind, const std::string& path, int width, int height) {
-  Init(kind, path, width, height);
+unsigned char* vgl_ImageMemory::Take(std::size_t bytes) {
+  if (bytes != m_size || !m_bytes) {
+    m_bytes.reset();  // before the new block: the two need not be held at once
+    m_bytes.reset(new (std::nothrow) unsigned char[bytes]);
+    m_size = m_bytes ? bytes : 0;
+  }
+  return m_bytes.get();
 }
 
-void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int height) {
+vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) {
+  Init(Kind::Image, "", width, height, nullptr);
+}
+
+vgl_CairoDrawFun::vgl_CairoDrawFun(vgl_ImageMemory& memory, int width, int height) {
+  Init(Kind::Image, "", width, height, &memory);
+}
+
+vgl_CairoDrawFun::vgl_CairoDrawFun(Kind kind, const std::string& path, int width, int height) {
+  Init(kind, path, width, height, nullptr);
+}
+
+void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int height,
+                            vgl_ImageMemory* memory) {
   m_kind = kind;
   if (width <= 0 || height <= 0) {
     m_error = "the device size must be positive";
@@ -282,10 +311,16 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
   if (kind == Kind::Image) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    m_pixels.reset(stride > 0 ? new (std::nothrow) unsigned char[bytes] : nullptr);
-    m_surface = m_pixels ? cairo_image_surface_create_for_data(m_pixels.get(), CAIRO_FORMAT_ARGB32,
-                                                               width, height, stride)
-                         : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    unsigned char* pixels = nullptr;
+    if (stride > 0 && memory) {
+      pixels = memory->Take(bytes);
+    } else if (stride > 0) {
+      m_pixels.reset(new (std::nothrow) unsigned char[bytes]);
+      pixels = m_pixels.get();
+    }
+    m_surface = pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width,
+                                                             height, stride)
+                       : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   } else {
     if (kind == Kind::PDF) {
       m_vector = cairo_pdf_surface_create(path.c_str(), width, height);
@@ -306,7 +341,7 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
     cairo_tee_surface_add(m_surface, m_shadow);
   }
   m_cr = cairo_create(m_surface);
-  if (kind == Kind::Image) {
+  if (kind == Kind::Image && !memory) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     Clear(white);
   }

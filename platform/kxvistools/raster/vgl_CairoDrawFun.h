@@ -14,6 +14,7 @@
 // to a raster copy of the page, and the region it changed goes into the picture as an image.
 // Depth buffering is not emulated: primitives cover each other in the order they are drawn.
 // Everything is clipped to the viewport.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,12 +24,31 @@
 struct _cairo;
 struct _cairo_surface;
 
+// Memory for the pixels of images of one size, kept by an owner that paints picture after
+// picture (the host writing a view's PNG files): an image made on it takes pages already in use,
+// where new memory costs a page fault at the first touch of each page, more than painting it.
+// One image uses it at a time; an image of another size replaces it.
+class vgl_ImageMemory {
+ public:
+  // `bytes` of memory, those of the last call when it asked for as many; null when there is
+  // not enough memory.
+  unsigned char* Take(std::size_t bytes);
+
+ private:
+  std::unique_ptr<unsigned char[]> m_bytes;
+  std::size_t m_size = 0;
+};
+
 class vgl_CairoDrawFun : public vgl_DrawFun {
  public:
   enum class Kind { Image, SVG, PDF };
 
   // An image of width x height pixels, cleared to opaque white.
   vgl_CairoDrawFun(int width, int height);
+  // An image of width x height pixels in `memory`, which outlives it. Its pixels are not
+  // cleared: they are what the last image there left, or unset. Its first drawing clears them
+  // all (Clear, as a view's background does), so that no pixel is painted twice over.
+  vgl_CairoDrawFun(vgl_ImageMemory& memory, int width, int height);
   // An SVG or PDF file of width x height points (one point per device pixel).
   vgl_CairoDrawFun(Kind kind, const std::string& path, int width, int height);
   ~vgl_CairoDrawFun() override;
@@ -74,7 +94,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   struct Pt {
     double x, y;  // cairo user space: x right, y down from the top-left corner
   };
-  void Init(Kind kind, const std::string& path, int width, int height);
+  // An image in `memory` when given, else in memory of its own cleared to white.
+  void Init(Kind kind, const std::string& path, int width, int height, vgl_ImageMemory* memory);
   void ClearShadow();                                  // the raster copy of a vector page: white
   void PaintShadowRegion(int x, int y, int w, int h);  // into the picture, as an image
   bool Begin(bool lineLike);  // save, clip, XOR target; false when nothing is to be drawn
@@ -103,8 +124,9 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   int m_width = 0;
   int m_height = 0;
   double m_pixelScale = 1.0;
-  // The image's pixels, left unset where they are made: the image is painted white at once, and
-  // cairo would first fill its own with zeros, a pass over the whole image for nothing.
+  // The image's own pixels (unless they are in a vgl_ImageMemory), left unset where they are
+  // made: the image is painted white at once, and cairo would first fill its own with zeros, a
+  // pass over the whole image for nothing.
   std::unique_ptr<unsigned char[]> m_pixels;
   _cairo_surface* m_surface = nullptr;  // drawn on: the image, or both of the two below
   _cairo_surface* m_vector = nullptr;   // SVG or PDF

@@ -4,6 +4,7 @@
 // the default scheme of its enum type on first request; a command that changes the trace's
 // enum type so that its values differ puts the new type's default in place, undoably.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "kxcore/io/ReadError.h"
@@ -44,8 +45,9 @@ class PLOT_API EnumDisplaySchemeManager {
   // their enum type when their scheme's values no longer match it (under the command).
   void DoUpdate(IVelmarCommand* command);
   void DoSynchronize(IVelmarCommand* command);
-  // Drops the schemes of traces the owner no longer has or no longer reports as enum-valued.
-  void DoGarbageCollection();
+  // Drops the schemes of traces the owner no longer has or no longer reports as enum-valued,
+  // but for the awaited traces, whose data the host has not given back since the plot was read.
+  void DoGarbageCollection(const std::set<long>& awaited);
 
   // Writing: "EnumDispSchemes" with one block per trace id, only when there is a scheme.
   // Reading: nothing to do without "EnumDispSchemes"; -2 for a trace block not named by a

@@ -8,6 +8,8 @@
 #include "plot/PlotApi.h"
 #include "plot/StateMachinePlotView.h"
 
+class BaseLayoutManager;
+class EyeDiagramLayoutManager;
 class IPlotDrawingLayoutManager;
 
 class PLOT_API EyeDiagramPlotView : public StateMachinePlotView<BaseCartesianPlotView> {
@@ -36,6 +38,9 @@ class PLOT_API EyeDiagramPlotView : public StateMachinePlotView<BaseCartesianPlo
   unsigned GetSupportedMarkerFuncs(CPoint point) override;
   // Null until the view info was read.
   IUIFSM* GetStateMachine() const { return m_pUIFSM.get(); }
+  // The manager of the plot's common items (header, legends, notes, tables), which lays out the
+  // view's plot area before the sub-views share it.
+  const BaseLayoutManager& GetCommonLayoutManager() const;
   using BasePlotView::DoGetLayoutManager;
 
  protected:
@@ -48,5 +53,5 @@ class PLOT_API EyeDiagramPlotView : public StateMachinePlotView<BaseCartesianPlo
   // Placing markers and delta markers only.
   unsigned GetSupportedMarkerFuncs() override;
 
-  std::unique_ptr<IPlotDrawingLayoutManager> m_pLayoutManager;
+  std::unique_ptr<EyeDiagramLayoutManager> m_pLayoutManager;
 };

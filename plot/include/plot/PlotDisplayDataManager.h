@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/names/VelmarNameServer.h"
@@ -380,7 +381,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Once everything is read, before the stock ids: a listed source's id that cannot stand (no
   // id, another source's, at or above the saved next id with no drawing) takes the id the
   // drawing maps hold for no source, in the order both were made; one that cannot be told is
-  // dropped with the drawings it meant. Each says so (45181).
+  // dropped with the drawings it meant, but for a trace characteristic set aside at its read,
+  // which takes a new id. Each says so (45181).
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   // An id read from a file is never handed out again.
@@ -397,7 +399,16 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // settings' owners.
   long GetHighestIDInUse(bool withJudgedIDs) const;
   io::ReadError DoDataExchangeIDMap(io::CBlock& block, bool reading);
-  static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block);
+  // An entry of the curves' id map whose key a damaged file lost, with its sound source id.
+  struct StrayCurveEntry {
+    long sourceID;
+    io::CBlock_func saved;  // as read, written back as read until a curve takes it
+  };
+  // Adds the entries that stand (whole numbers, a key and a source id of no other entry); with
+  // `strays`, an entry of a damaged key is kept there and one of no sound source id is dropped
+  // (45181), without it either is skipped.
+  static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block,
+                                      std::vector<StrayCurveEntry>* strays);
   static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
   // The curves of the traces and the sources they affect: the markers on those curves, then
   // the delta markers whose two markers are both among them.
@@ -431,6 +442,13 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::list<IPlotDataSource*> m_sourceList;
   std::map<SCurveID, long> m_curveSourceIDMap;
   std::multimap<SCurveID, long> m_accumulatedCurveMap;
+  // The traces whose curves a file gave and whose data the host has not given back since (a
+  // project opened before its results are there): their curves' settings and schemes are
+  // kept through any number of saves, whatever traces the owner knows.
+  std::set<long> m_awaitedTraceIDs;
+  // A curve that comes back under a key no entry holds takes the first of these, in the saved
+  // order, and that is said (45181).
+  std::vector<StrayCurveEntry> m_strayCurveEntries;
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;
   std::vector<AString> m_tempNames;

@@ -22,9 +22,10 @@ class PLOT_API PolarRhoAxisAttribute
   PolarRhoAxisAttribute();
   ~PolarRhoAxisAttribute() override;
 
-  // The data's range and unit; the data spacing is a fifth of the range. The manual range,
-  // spacing and unit follow, so that switching to manual starts from the data's range.
-  void SetDataRange(double min, double max, Units::FullUnitType unit);
+  // The data's range and unit; the data spacing is the range over the divisions (a fifth by
+  // default). The manual range, spacing and unit follow, so that switching to manual starts
+  // from the data's range.
+  void SetDataRange(double min, double max, Units::FullUnitType unit, int divisions = 5);
   void GetDataRange(double& min, double& max, Units::FullUnitType& unit) const;
   // True with the manual range when either automatic flag is off; false with the data range.
   bool GetRhoRange(double& min, double& max) const;

@@ -61,9 +61,15 @@ io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key,
 }  // namespace
 
 io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key, BYTE& value) {
-  short v = reading ? 0 : static_cast<short>(value);
-  io::ReadError r = io::DoDataExchange(block, reading, key, v);
-  if (reading) value = static_cast<BYTE>(v & 0xFF);
+  // Saved as a 16-bit item; read at full width, so that a value beyond a byte is repaired
+  // rather than cut to its low bits.
+  if (!reading) {
+    short v = static_cast<short>(value);
+    return io::DoDataExchange(block, reading, key, v);
+  }
+  int v = value;
+  const io::ReadError r = DoDataExchangeInRange(block, reading, key, v, {.min = 0, .max = 255});
+  value = r == io::kReadNotFound ? 0 : static_cast<BYTE>(v);
   return r;
 }
 

@@ -14,7 +14,8 @@ namespace io {
 class CBlock;
 }
 
-// A byte as a 16-bit integer item; reading keeps the low byte, a missing key reads as 0.
+// A byte as a 16-bit integer item; reading repairs a value beyond a byte (45181, the field
+// keeps its value), a missing key reads as 0.
 PLOT_API io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString& key,
                                           BYTE& value);
 // The five LONG fields as long items (saved plots' font records).

@@ -1,9 +1,12 @@
 #include "plot/PolarRhoAxisAttribute.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
@@ -11,11 +14,12 @@ PolarRhoAxisAttribute::PolarRhoAxisAttribute()
 
 PolarRhoAxisAttribute::~PolarRhoAxisAttribute() = default;
 
-void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnitType unit) {
+void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnitType unit,
+                                         int divisions) {
   m_dataMin = min;
   m_dataMax = max;
   m_dataUnits = unit;
-  m_dataTickSpacing = (max - min) / 5.0;
+  m_dataTickSpacing = (max - min) / std::max(divisions, 1);
   SetManualDataRange(min, max);
   // A range without width has no spacing to offer the manual settings.
   if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
@@ -135,5 +139,24 @@ bool PolarRhoAxisAttribute::IsValid() const {
 }
 
 io::ReadError PolarRhoAxisAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
-  return LineAxisRenderAttribute::DoDataExchangeFields(block, reading);
+  io::ReadError result = LineAxisRenderAttribute::DoDataExchangeFields(block, reading);
+  if (!reading) return result;
+  // The rho axis is automatic or manual as a whole: range and spacing take the mode most of its
+  // three flags give (a missing or damaged one keeps its default first), and a flag that
+  // differed is said.
+  bool autoMin = true, autoMax = true;
+  GetAutoRangeMode(autoMin, autoMax);
+  const bool autoSpacing = GetAutoTickSpacingMode();
+  const bool taken = (autoMin ? 1 : 0) + (autoMax ? 1 : 0) + (autoSpacing ? 1 : 0) >= 2;
+  const std::pair<const wchar_t*, bool> flags[] = {
+      {L"AutoRangeMin", autoMin}, {L"AutoRangeMax", autoMax}, {L"AutoSpacing", autoSpacing}};
+  for (const auto& [key, read] : flags) {
+    if (read == taken) continue;
+    PostSavedValueRepaired(key, io::CBlock_value(read), AString(taken ? L"yes" : L"no"));
+    result = io::kReadNotTaken;
+  }
+  SetAutoRangeMinMode(taken);
+  SetAutoRangeMaxMode(taken);
+  SetAutoTickSpacingMode(taken);
+  return result;
 }

@@ -12,7 +12,7 @@
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "cartesian/CartesianYAxisDrawing.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/names/IIDServer.h"
+#include "kxcore/id/Ids.h"
 #include "plot/BaseCartesianPlotDataSource.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/ICartesianCurveGroup.h"
@@ -80,13 +80,14 @@ std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateAxisDraw
   return std::make_unique<CartesianYAxisDrawing>(id, axis, kLinkAxisDepth, &doc, group, *this);
 }
 
-// Every x-marker gets its drawing when the plot has an x-marker context.
+// Every x-marker gets its drawing when the plot has an x-marker context. Its id is kept with
+// the plot, as the views keep the layout of its tag under it: a reloaded plot finds it again.
 std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateXMarkerDrawing(
     BaseCartesianPlotDataSource& source, IPlotDoc& doc) {
   auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(&source);
   if (xMarker == nullptr || m_pXMarkerContext == nullptr) return nullptr;
-  return std::make_unique<CartesianXMarkerDrawing>(doc.GetDocIDServer().GetNewID(), xMarker,
-                                                   m_pXMarkerContext, &doc);
+  return std::make_unique<CartesianXMarkerDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                                   xMarker, m_pXMarkerContext, &doc);
 }
 
 std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateGridDrawing(

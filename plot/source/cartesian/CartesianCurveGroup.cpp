@@ -14,7 +14,6 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/names/IIDServer.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/CurveProbe.h"
@@ -113,7 +112,7 @@ void CartesianCurveGroup::CreateStockSources() {
   }
   if (!m_pRangeMaskDS) {
     m_pRangeMaskDS = std::make_unique<CartesianRangeMaskDataSource>(
-        m_pDoc->GetDocIDServer().GetNewID(), m_pDoc, this);
+        m_pDoc->GetIDForStockSource(GetStockSourceName(L"RangeMask")), m_pDoc, this);
     OnRangeMaskSourceCreated(m_pRangeMaskDS.get());
     if (m_pManager != nullptr) m_pManager->LinkDataSource(*m_pRangeMaskDS);
   }

@@ -161,6 +161,10 @@ void CartesianCurveGroupData::SetAxisUnitOverride(CartesianAxisType axis,
   Util::ComputeAxisScaling(*det, *pLARA, m_pGroup->GetSubViewRenderController());
 }
 
+void CartesianCurveGroupData::ClearAxisUnitOverride(CartesianAxisType axis) {
+  m_overrides[axis].m_hasUnit = false;
+}
+
 void CartesianCurveGroupData::SetAxisNameOverride(CartesianAxisType axis, const AString& name) {
   if (name.empty()) return;
   if (CartesianAxisDetails* det = GetAxisDetailsForEdit(axis)) det->m_name = name;

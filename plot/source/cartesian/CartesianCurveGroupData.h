@@ -56,6 +56,8 @@ class PLOT_API CartesianCurveGroupData {
   int GetCurvesShown(CartesianAxisType yAxis, std::vector<const ICurveDrawing*>& out) const;
 
   void SetAxisUnitOverride(CartesianAxisType axis, Units::FullUnitType unit);
+  // The axis takes its curves' unit again from the next synchronisation.
+  void ClearAxisUnitOverride(CartesianAxisType axis);
   void SetAxisNameOverride(CartesianAxisType axis, const AString& name);
   void SetAxisRangeOverride(CartesianAxisType axis, double min, double max);
   const CartesianAxisOverride& GetAxisOverride(CartesianAxisType axis) const {

@@ -10,6 +10,7 @@
 #include "engine/DataUtil.h"
 #include "engine/ICurveVisualYScalingContext.h"
 #include "engine/PlotSubViewContext.h"
+#include "engine/PlotUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Units.h"
@@ -241,6 +242,7 @@ void CartesianCurveGroupMarkerOp::MakeTagTexts(XMarkerIntersection& record,
   const auto scale = static_cast<float>(doc != nullptr ? doc->GetGlobalPlotScaleFactor() : 1.0);
   const VKIFont font(pCXMRA->GetFont().GetLogFont(), device, true);
   const auto charHeight = static_cast<LONG>(font.GetCharHeight(scale));
+  const ReadoutText::Style style = PlotUtils::GetReadoutStyle(doc);
   for (XMarkerIntersectionTag& tag : record.m_tags) {
     double value = tag.m_yValue;
     AString prefix;
@@ -254,7 +256,7 @@ void CartesianCurveGroupMarkerOp::MakeTagTexts(XMarkerIntersection& record,
         if (value > 0) prefix = L"+";
       }
     }
-    tag.m_text = prefix + Units::FloatToText(value, tag.m_yUnit, tag.m_valueFormat, false);
+    tag.m_text = prefix + ReadoutText::Text(value, tag.m_yUnit, style, false);
     const auto width = static_cast<LONG>(font.GetLength(tag.m_text, scale));
     tag.m_box = RECT{0, charHeight + 1, width + charHeight, 0};
   }

@@ -32,10 +32,6 @@ namespace {
 
 bool IsAxisIndex(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }
 
-// How far below a whole multiple of the tick spacing an axis end may lie and still start there
-// (rounding noise of the end's value).
-constexpr double kTickSlack = 1e-9;
-
 }  // namespace
 
 bool CartesianCurveGroup::IsHiddenInView(const IPlotRefreshContext& view) const {
@@ -251,16 +247,10 @@ void CartesianCurveGroup::FormatAxisValue(AString& out, CartesianAxisType axis, 
     return;
   }
   const CartesianAxisDetails* det = m_data.GetAxisDetails(axis);
-  Units::FullUnitType unit = det != nullptr ? det->m_niceFut : Units::knone;
-  // A value written with its unit takes the unit that suits the value itself: the axis unit
+  const Units::FullUnitType unit = det != nullptr ? det->m_niceFut : Units::knone;
+  // A value written with its unit takes the prefix that suits the value itself: the axis unit
   // suits the axis's largest value, and its few decimals lose a small one (0.0048MHz).
-  if (withUnits && Units::UsesStandardMetricQualifier(unit))
-    unit = Units::GetScaleUnits(unit, si, si);
-  bool scientific = false;
-  int width = 0, precision = 0;
-  CartesianCurveGroupUtil::GetPlotNumberFormat(m_pDoc, scientific, width, precision);
-  Units::FloatToText(si, unit, out, DataUtil::MakeFloatFormat(scientific, width, precision),
-                     withUnits);
+  out = PlotUtils::ReadoutValueText(Value(si, unit), m_pDoc, withUnits);
 }
 
 bool CartesianCurveGroup::GetTickLabels(CartesianAxisType axis, const IPlotRefreshContext& view,
@@ -315,8 +305,7 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
     if (!(step > 0) || !std::isfinite(step)) return false;
     // Major ticks sit on whole multiples of the spacing, also where the axis starts between
     // two of them (a range the host set, a zoomed view's finer spacing).
-    double firstUN = std::ceil(det->m_dataMinUN / spacingUN - kTickSlack) * spacingUN;
-    if (!std::isfinite(firstUN)) firstUN = det->m_dataMinUN;
+    const double firstUN = CartesianCurveGroupUtil::FirstTickAtOrAbove(det->m_dataMinUN, spacingUN);
     const double origin = SIToNormalized(axis, Units::ConvertToSI(firstUN, det->m_dataFut));
     const int positions = divisions + 1;
     if (!TickSequenceHelper::GenerateLinearTicks(origin, step, positions, minors, majors, w0, w1))

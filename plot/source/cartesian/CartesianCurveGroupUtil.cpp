@@ -535,16 +535,9 @@ LineAxisRenderAttribute* GetAxisAttributeForEdit(IPlotDoc* doc, const IPlotDataS
   return attr;
 }
 
-void GetPlotNumberFormat(const IPlotDoc* doc, bool& scientific, int& width, int& precision) {
-  scientific = false;
-  width = AxisDisplayPolicy::kDefaultFieldWidth;
-  precision = AxisDisplayPolicy::kDefaultFieldPrecision;
-  const PlotRenderAttribute* render = nullptr;
-  if (doc == nullptr || !doc->GetDocAttribServer().GetAttribute(&render, -1) || render == nullptr)
-    return;
-  scientific = render->GetUseScientificNotation();
-  width = render->GetFieldWidth();
-  precision = render->GetPrecision();
+double FirstTickAtOrAbove(double min, double spacing) {
+  const double first = std::ceil(min / spacing - kTickSlack) * spacing;
+  return std::isfinite(first) ? first : min;
 }
 
 CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,

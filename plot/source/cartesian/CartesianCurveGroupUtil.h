@@ -35,6 +35,10 @@ namespace CartesianCurveGroupUtil {
 // The label tick count stays below this; a finer manual spacing labels with the automatic one.
 inline constexpr int kMaxExpectedNumTicksInNiceUnits = PlotUtils::kMaxLabelledTicks;
 
+// The first whole multiple of the tick spacing at or above min (a rounding's slack allowed): where
+// an axis's major ticks start when its range does not start on one. min itself where that is
+// not finite.
+PLOT_API double FirstTickAtOrAbove(double min, double spacing);
 // The record becomes a new one of this axis type with the axis's default name ("X", "Y1" ..
 // "Y4"); another type is reported and keeps the name "X".
 PLOT_API void ResetAxisDetails(CartesianAxisDetails& details, CartesianAxisType axisType);
@@ -111,10 +115,6 @@ PLOT_API const LineAxisRenderAttribute* GetAxisAttribute(const IPlotDoc* doc,
 PLOT_API LineAxisRenderAttribute* GetAxisAttributeForEdit(IPlotDoc* doc,
                                                           const IPlotDataSource* axisSource,
                                                           CartesianAxisType axis);
-// The plot's number format for values (the plot render attribute's); the axis defaults without
-// one.
-PLOT_API void GetPlotNumberFormat(const IPlotDoc* doc, bool& scientific, int& width,
-                                  int& precision);
 // The plot's change record of a host command and the plot owner's id (0 without an owner).
 PLOT_API CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,
                                                        long& ownerID);

@@ -1,7 +1,7 @@
 #include "cartesian/CartesianRangeMaskDataSource.h"
 
 #include "cartesian/CartesianRangeMaskDrawing.h"
-#include "kxcore/names/IIDServer.h"
+#include "kxcore/id/Ids.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotDoc.h"
 
@@ -12,7 +12,8 @@ CartesianRangeMaskDataSource::CartesianRangeMaskDataSource(long id, IPlotDoc* do
 CartesianRangeMaskDataSource::~CartesianRangeMaskDataSource() = default;
 
 std::unique_ptr<IPlotDrawing> CartesianRangeMaskDataSource::CreateStageDrawing(IPlotDoc& doc) {
-  return std::make_unique<CartesianRangeMaskDrawing>(doc.GetDocIDServer().GetNewID(), this, &doc);
+  return std::make_unique<CartesianRangeMaskDrawing>(
+      doc.GetDrawingIDForSource(*this, id::invalidID), this, &doc);
 }
 
 AString CartesianRangeMaskDataSource::GetItemName() const { return GetName(); }

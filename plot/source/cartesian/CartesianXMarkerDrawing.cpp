@@ -371,10 +371,10 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
     probe->AddLineSegment(kLinePart, X, boxTop, X, lineTop);
     // The outline along device row `top` lies on the pixel row whose lower edge that row is,
     // which a press there names as top + 1; the current marker's outline, two pixels wide,
-    // reaches one further out on every side: the box's whole border is the tag's.
+    // reaches one further out on the left, the top and the right: the box's whole border is the
+    // tag's.
     const int reach = current ? 1 : 0;
-    probe->AddRectReturnID(kBoxPart,
-                           CRect(left - reach, bottom - reach, right + reach, top + 1 + reach));
+    probe->AddRectReturnID(kBoxPart, CRect(left - reach, bottom, right + reach, top + 1 + reach));
   }
 }
 
@@ -383,9 +383,12 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
 std::unique_ptr<IPlotProbeHit> CartesianXMarkerDrawing::ProbeForScreen(
     int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
   Plot2DProbe* probe = GetViewProbeData(&context);
-  const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, 1);
-  const bool hit = std::find(parts.begin(), parts.end(), kLinePart) != parts.end() ||
-                   std::find(parts.begin(), parts.end(), kBoxPart) != parts.end();
+  // The tag answers on its drawn pixels only; the thin line keeps a pixel's reach either side.
+  const auto holds = [&](long part, int tolerance) {
+    const std::vector<long> parts = util::ProbeParts(*probe, context, device, x, y, tolerance);
+    return std::find(parts.begin(), parts.end(), part) != parts.end();
+  };
+  const bool hit = holds(kBoxPart, 0) || holds(kLinePart, 1);
   if (!hit) return nullptr;
   const CartesianXMarkerRenderAttribute* render = GetRenderAttribute();
   const bool locked = render != nullptr && render->GetMarkerIsLocked();

@@ -16,6 +16,8 @@ class PLOT_API CartesianXMarkerPlotAnnotationDataSource : public IStageDataSourc
                                                           public BasePlotDataSource {
  public:
   static constexpr int kStageKind = 2;
+  // Its name, and the name its id is kept under with the plot's stock ids.
+  static constexpr const wchar_t* kStockName = L"CartesianMarkerIntersectionDS";
 
   // Neither the document nor the mediator is owned; the mediator may be null.
   CartesianXMarkerPlotAnnotationDataSource(long id, IPlotDoc* doc,

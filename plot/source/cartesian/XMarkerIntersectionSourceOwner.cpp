@@ -5,7 +5,6 @@
 #include "cartesian/CartesianXMarkerPlotAnnotationDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/names/IIDServer.h"
 #include "plot/IPlotDoc.h"
 
 void XMarkerIntersectionSourceOwner::MakeXMarkerIntersectionSource(
@@ -14,7 +13,8 @@ void XMarkerIntersectionSourceOwner::MakeXMarkerIntersectionSource(
   if (!KX_ASSERT(parts && "the manager keeps its parts until it is destroyed")) return;
   IPlotDoc& doc = manager.GetPlotDoc();
   auto source = std::make_unique<CartesianXMarkerPlotAnnotationDataSource>(
-      doc.GetDocIDServer().GetNewID(), &doc, mediator);
+      doc.GetIDForStockSource(CartesianXMarkerPlotAnnotationDataSource::kStockName), &doc,
+      mediator);
   m_xMarkerIntersectionDS = source.get();
   parts->xMarkerIntersectionSource = std::move(source);
   manager.LinkDataSource(*m_xMarkerIntersectionDS);

@@ -21,6 +21,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/DefaultDoubleFormatScope.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/CDataTableDataAttribute.h"
@@ -441,20 +442,6 @@ bool ShowsNonZeroAsZero(const Value& value, const AString& text) {
   return v != 0 && std::isfinite(v) && DataUtil::ShowsOnlyZeros(text);
 }
 
-// The significant digits a text of a number keeps: its digits from the first that is not zero,
-// up to the exponent.
-int SignificantDigits(const AString& text) {
-  int digits = 0;
-  bool started = false;
-  for (const wchar_t c : text.str()) {
-    if (c == L'e' || c == L'E') break;
-    if (c < L'0' || c > L'9') continue;
-    started = started || c != L'0';
-    if (started) ++digits;
-  }
-  return digits;
-}
-
 // Whether the automatic format shows a real value in the scientific form: where the fixed form
 // keeps fewer significant digits than its decimals (0.000012 for 1.23456e-5) and drops some
 // that the scientific form keeps. A fixed text that reads back as the scientific one (0.05)
@@ -466,7 +453,7 @@ bool FixedLosesDigits(const AString& fixed, const AString& scientific, int preci
   if (NumberText::Parse(fixedTrimmed.str(), fixedRead) == 0 ||
       NumberText::Parse(scientificTrimmed.str(), scientificRead) == 0)
     return false;
-  return fixedRead != scientificRead && SignificantDigits(fixedTrimmed) < precision;
+  return fixedRead != scientificRead && ReadoutText::SignificantDigits(fixedTrimmed) < precision;
 }
 
 }  // namespace

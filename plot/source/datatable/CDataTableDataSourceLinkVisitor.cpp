@@ -10,7 +10,6 @@
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/names/IIDServer.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 
@@ -41,16 +40,16 @@ void CDataTableDataSourceLinkVisitor::VisitDataTableDataSource(CDataTableDataSou
 
 std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreateCurveDrawing(
     ICurveDataSource& source, IPlotDoc& doc) {
-  auto curve = std::make_unique<CDataTableCurveDrawing>(doc.GetDocIDServer().GetNewID(),
-                                                        m_pTableMediator, &source, kDepthMin, &doc);
+  auto curve = std::make_unique<CDataTableCurveDrawing>(
+      doc.GetDrawingIDForSource(source, id::invalidID), m_pTableMediator, &source, kDepthMin, &doc);
   if (m_pTableMediator) m_pTableMediator->AddCurveDrawing(*curve);
   return curve;
 }
 
 std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreatePrimarySweepDrawing(
     CDataTablePrimarySweepDataSource& source, IPlotDoc& doc) {
-  return std::make_unique<CDataTablePrimarySweepDrawing>(doc.GetDocIDServer().GetNewID(), &doc,
-                                                         &source);
+  return std::make_unique<CDataTablePrimarySweepDrawing>(
+      doc.GetDrawingIDForSource(source, id::invalidID), &doc, &source);
 }
 
 std::unique_ptr<IPlotDrawing> CDataTableDataSourceLinkVisitor::CreateDataTableDrawing(

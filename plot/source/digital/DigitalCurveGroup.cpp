@@ -101,10 +101,9 @@ bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
   const CartesianScreenDataTransform transform(*this, view.GetScreenDevice(), view);
   if (!transform.IsInitialized()) return false;
   if (!allowOutside && !transform.IsPointInGroupRect(POINT{x, y})) return false;
-  const std::vector<CurveSegmentRenderData>& dwgSegVec = digital->GetSegmentData();
-  const IDigitalCurveDrawing::LiteralStrings& dwgLiteralVec = digital->GetLiteralCache();
-  if (dwgSegVec.empty() || dwgLiteralVec.empty()) return false;
-  if (!KX_ASSERT(dwgLiteralVec.size() == dwgSegVec.size())) return false;
+  if (digital->GetSegmentData().empty() || digital->GetLiteralCache().empty()) return false;
+  if (!KX_ASSERT(digital->GetLiteralCache().size() == digital->GetSegmentData().size()))
+    return false;
 
   int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
   const double viewX = transform.DeviceToViewNormalized(x, false, err, 0);
@@ -114,11 +113,19 @@ bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
   if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || std::isnan(si)) return false;
   const CartesianAxisDetails* pAxisDet = GetAxisDetails(AXIS_X);
   if (!KX_ASSERT(pAxisDet)) return false;
-  const Value xValue(si, pAxisDet->m_niceFut);
-  AString xText = xValue.GetValueText();
-  if (GetPlotDoc() != nullptr) PlotUtils::FormatAxisValue(xText, xValue, *GetPlotDoc());
-  out.push_back(xText);
+  out.push_back(PlotUtils::ReadoutValueText(Value(si, pAxisDet->m_niceFut), GetPlotDoc(), false));
 
+  AString literal;
+  if (!LiteralAt(literal, *digital, normX)) return false;
+  out.push_back(literal);
+  return true;
+}
+
+bool DigitalCurveGroup::LiteralAt(AString& out, const IDigitalCurveDrawing& digital,
+                                  double normX) const {
+  const std::vector<CurveSegmentRenderData>& dwgSegVec = digital.GetSegmentData();
+  const IDigitalCurveDrawing::LiteralStrings& dwgLiteralVec = digital.GetLiteralCache();
+  if (dwgSegVec.empty() || dwgLiteralVec.size() != dwgSegVec.size()) return false;
   if (!KX_ASSERT(dwgSegVec.back().m_xVec.size() > 0)) return false;
   const double scale = dwgSegVec.back().m_xVec.back();
   for (std::size_t s = 0; s < dwgSegVec.size(); ++s) {
@@ -130,7 +137,7 @@ bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
     KX_ASSERT(lbIdx >= 0 && static_cast<std::size_t>(lbIdx) < xs.size());
     const std::vector<AString>& segLiteralStringVec = dwgLiteralVec[s];
     if (!KX_ASSERT(segLiteralStringVec.size() == xs.size())) continue;
-    out.push_back(segLiteralStringVec[static_cast<std::size_t>(lbIdx)]);
+    out = segLiteralStringVec[static_cast<std::size_t>(lbIdx)];
     return true;
   }
   return false;
@@ -154,26 +161,20 @@ bool DigitalCurveGroup::GetXCursorValue(AString& out, const CartesianXMarkerDraw
     out = dwgIntersectionTextMap.begin()->second;
     return true;
   }
+  const auto* digital = dynamic_cast<const IDigitalCurveDrawing*>(curveDwgs.front());
+  if (digital == nullptr) return false;
   const CartesianScreenDataTransform transform(*this, view.GetScreenDevice(), view);
   if (!transform.IsInitialized()) return false;
   int err = CartesianDataTransform::NO_TRANSFORM_ERROR;
+  // The value in force at the x-marker's own X, found among the row's samples: a pixel column
+  // would round a marker a fraction of a pixel before a transition onto the next value.
   const double normX =
       transform.SIToNormalized(xMarker.GetDisplayedXValue().GetValue(), AXIS_X, err);
-  const double viewX = transform.NormalizedToViewNormalized(normX, false, err);
-  const double screenX = transform.ViewNormalizedToDevice(viewX, false, err, 0);
   // No place: the row has no room in a window too small for it.
   if (err != CartesianDataTransform::NO_TRANSFORM_ERROR ||
       transform.GetGroupDeviceRect().IsRectEmpty())
     return false;
-  const CRect& rect = transform.GetGroupDeviceRect();
-  const int middle = (rect.top + rect.bottom) / 2;
-  std::vector<AString> formattedCoords;
-  if (!GetPlotCoordinateText(formattedCoords, static_cast<int>(std::lround(screenX)), middle, view,
-                             true))
-    return false;
-  if (!KX_ASSERT(formattedCoords.size() == 2)) return false;
-  out = formattedCoords[1];
-  return true;
+  return LiteralAt(out, *digital, normX);
 }
 
 bool DigitalCurveGroup::HasData(const IPlotDataSource& source, unsigned minCount) const {

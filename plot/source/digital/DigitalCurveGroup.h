@@ -12,6 +12,7 @@
 
 class CartesianXMarkerDrawing;
 class DigitalRecordDataSource;
+class IDigitalCurveDrawing;
 class IPlotDataSource;
 
 class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
@@ -56,6 +57,8 @@ class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
   bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const override;
 
  private:
+  // The value text in force at normalised X: the literal of the last sample at or before it.
+  bool LiteralAt(AString& out, const IDigitalCurveDrawing& digital, double normX) const;
   // The one drawing of the row; null with none or several.
   const ICurveDrawing* GetRowDrawing() const;
   // Whether the test holds for one of the record's direct children.

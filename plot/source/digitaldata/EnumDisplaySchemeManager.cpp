@@ -150,7 +150,7 @@ void EnumDisplaySchemeManager::DoUpdate(IVelmarCommand* command) {
 
 void EnumDisplaySchemeManager::DoSynchronize(IVelmarCommand*) {}
 
-void EnumDisplaySchemeManager::DoGarbageCollection() {
+void EnumDisplaySchemeManager::DoGarbageCollection(const std::set<long>& awaited) {
   IPlotOwner* owner = GetOwner();
   if (!KX_ASSERT(owner && "Garbage is told from the owner's traces")) return;
   std::vector<long> ids;
@@ -158,7 +158,8 @@ void EnumDisplaySchemeManager::DoGarbageCollection() {
   const std::set<long> traces(ids.begin(), ids.end());
   for (auto it = m_displaySchemes.begin(); it != m_displaySchemes.end();) {
     postp::EnumTypeInfo type;
-    if (traces.count(it->first) && owner->GetEnumTypeInfo(type, it->first, id::invalidID)) {
+    if (awaited.contains(it->first) ||
+        (traces.count(it->first) && owner->GetEnumTypeInfo(type, it->first, id::invalidID))) {
       ++it;
       continue;
     }

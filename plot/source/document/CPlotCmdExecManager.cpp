@@ -18,12 +18,18 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IUIService.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/core/CString.h"
+#include "plot/CartesianAxisDetails.h"
+#include "plot/ICartesianAxisGridController.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveManager.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -60,6 +66,22 @@ bool IsUnchanged(const PlotDisplayDataManager& dataMgr, long id, const CMarkerDa
 bool ValueFromText(const AString& text, Value& value) {
   value = Value(0.0, kNoUnit);
   return value.SetValueText(text);
+}
+
+// The unit of the plot's X axis (the one the host or the user gave it, not the prefix its
+// labels take); knone where the plot has no X axis of its own to ask (polar and Smith charts
+// read angles and magnitudes).
+Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr) {
+  const auto& docs = dataMgr.GetManagedPlotDocs();
+  const IPlotDoc* doc = docs.empty() ? nullptr : docs.front();
+  auto* manager = doc ? const_cast<IDisplayTypeManager*>(doc->GetDisplayTypeManager()) : nullptr;
+  auto* controller = manager ? static_cast<ICartesianAxisGridController*>(
+                                   manager->GetInterface(typeid(ICartesianAxisGridController*)))
+                             : nullptr;
+  // The details as the group last made them: a plot not drawn yet has those of its last sync.
+  const auto* group = dynamic_cast<const ICartesianCurveGroup*>(controller);
+  const CartesianAxisDetails* x = group ? group->GetShownAxisDetails(AXIS_X) : nullptr;
+  return x ? x->m_dataFut : Units::knone;
 }
 
 }  // namespace
@@ -172,6 +194,13 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     // and never shown.
     if (definition == EyeDiagramCurveMediator::kEyeSubViewKey) return refuseCurve();
     if (!ValueFromText(value, primary)) return refuseValue(value);
+    // A number typed without a unit is in the unit the X axis shows (110 after the axis was
+    // given nanoseconds is 110 ns), as characteristic ranges are read.
+    if (primary.GetUnits() == kNoUnit) {
+      const Units::FullUnitType shown = XAxisUnit(m_dataMgr);
+      if (Units::GetUnitDef(shown) && Units::ConvertToSI(1.0, shown) != 1.0)
+        primary = Value(Units::ConvertToSI(primary.GetValue(), shown), shown);
+    }
     marker->SetCurveID(curve);
     marker->SetCurveDefinition(definition);
     marker->SetPrimarySweepValue(primary);

@@ -154,19 +154,25 @@ std::vector<AString> ExportTableCmd::FormatTable(const CTableDrawing& table,
   }
 
   // Numbers are written whole; a column whose rows agree on a unit names it once in its
-  // header ("X [s]"), one whose rows differ writes it after each number.
+  // header ("X [s]"), one whose rows differ writes it after each number, a number without a
+  // unit among them (a ratio under levels in volts) standing without one.
   std::vector<AString> units(columns.size());
   std::vector<bool> unitPerRow(columns.size(), false);
   for (std::size_t k = 0; k < columns.size(); ++k) {
+    bool unitless = false;
     for (int r = 0; r < numRows; ++r) {
       const ITableCellExportHelper* helper = ExportHelperOf(table.GetCell(columns[k], r));
       const AString unit = helper ? helper->GetExportUnit() : AString();
-      if (unit.empty()) continue;
+      if (unit.empty()) {
+        unitless = unitless || (helper && helper->ExportsNumber());
+        continue;
+      }
       if (units[k].empty())
         units[k] = unit;
       else if (units[k] != unit)
         unitPerRow[k] = true;
     }
+    if (unitless && !units[k].empty()) unitPerRow[k] = true;
   }
   std::vector<AString> lines;
   if (numColumns > 0) {

@@ -70,6 +70,35 @@ bool IsPlotTypeKey(long saved) {
   }
 }
 
+// The value at a place of a saved list ("-" past its end or for a nested item).
+io::CBlock_value SavedListItem(const io::CBlock_func& list, std::size_t at) {
+  const auto* value = dynamic_cast<const io::CBlock_named_value*>(list.Item(at));
+  return value ? value->GetBlockValue() : io::CBlock_value(AString(L"-"));
+}
+
+// The whole number at a place of a saved list; false when it holds none.
+bool SavedListID(const io::CBlock_func& list, std::size_t at, long& id) {
+  const auto* value = dynamic_cast<const io::CBlock_named_value*>(list.Item(at));
+  return value && value->GetBlockValue().GetValue(id);
+}
+
+// The (id, id) pairs of a saved list from a place on: a pair that is not two whole numbers,
+// or a value left without its pair, is dropped and said (45181).
+void ReadIDPairs(const io::CBlock_func& list, std::size_t first, const wchar_t* key,
+                 std::map<long, long>& pairs) {
+  for (std::size_t i = first; i < list.Size(); i += 2) {
+    long one = 0, other = 0;
+    const bool oneRead = SavedListID(list, i, one);
+    if (oneRead && SavedListID(list, i + 1, other)) {
+      pairs[one] = other;
+      continue;
+    }
+    const bool secondIsWrong = oneRead && i + 1 < list.Size();
+    PostSavedValueRepaired(key, SavedListItem(list, secondIsWrong ? i + 1 : i),
+                           AString(L"dropped"));
+  }
+}
+
 }  // namespace
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
@@ -191,9 +220,19 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID) {
 
 long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, long subID) {
   if (traceID == id::invalidID || curveID == id::invalidID) return m_pIDServer->GetNewID();
+  m_awaitedTraceIDs.erase(traceID);
   const SCurveID key{traceID, curveID, subID};
   auto it = m_curveSourceIDMap.find(key);
   if (it != m_curveSourceIDMap.end()) return it->second;
+  if (!m_strayCurveEntries.empty()) {
+    // The curve a damaged key meant: the first one to come back under a key of no entry.
+    const long taken = m_strayCurveEntries.front().sourceID;
+    m_strayCurveEntries.erase(m_strayCurveEntries.begin());
+    PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(taken),
+                           AString::Format(L"%ld %ld %ld", traceID, curveID, subID));
+    m_curveSourceIDMap.emplace(key, taken);
+    return taken;
+  }
   const long newID = m_pIDServer->GetNewID();
   m_curveSourceIDMap.emplace(key, newID);
   return newID;
@@ -618,6 +657,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
+      // A characteristic whose id cannot stand is judged with the listed sources' ids.
+      for (const TraceCharacteristicsMgr::SetAside& aside : m_traceCharsMgr->GetSetAside())
+        savedSourceIDs.push_back(
+            {.source = aside.source.get(), .key = AString(L"ID"), .saved = aside.saved});
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
@@ -628,6 +671,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
       RepairSourceIDs(savedSourceIDs, savedNext);
+      m_traceCharsMgr->AdoptSetAside();
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());
@@ -686,6 +730,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
   io::CBlockPtr mapBlock(L"SourceIDMap");
   if (!reading) {
     WriteMapIDItems(m_curveSourceIDMap, *mapBlock);
+    for (const StrayCurveEntry& stray : m_strayCurveEntries) *mapBlock << stray.saved;
     block << mapBlock;
     return io::kReadOK;
   }
@@ -694,7 +739,11 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
     block.ResetFound(true);
     return io::kReadOK;
   }
-  return ReadMapIDItems(m_curveSourceIDMap, *mapBlock);
+  m_strayCurveEntries.clear();
+  const io::ReadError result = ReadMapIDItems(m_curveSourceIDMap, *mapBlock, &m_strayCurveEntries);
+  m_awaitedTraceIDs.clear();
+  for (const auto& [key, id] : m_curveSourceIDMap) m_awaitedTraceIDs.insert(key.traceID);
+  return result;
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangeClosedRecordSet(io::CBlock& block,
@@ -751,19 +800,15 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
       if (entry->GetKind() != io::CBlock_item::kFunctionItem ||
           entry->GetName() != AString(L"TransSrcDwg"))
         continue;
-      io::CBlock_func func = static_cast<const io::CBlock_func&>(*entry);
-      const io::CBlock_func* trFuncBlock = &func;
-      if (!KX_ASSERT(trFuncBlock->Size() >= 1) || !KX_ASSERT((trFuncBlock->Size() - 1) % 2 == 0))
-        return io::kReadNotTaken;
+      const auto& func = static_cast<const io::CBlock_func&>(*entry);
       long trKey = 0;
-      func >> trKey;
+      if (!SavedListID(func, 0, trKey)) {
+        PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 0), AString(L"dropped"));
+        continue;
+      }
       auto& srcMap = trMap[trKey];
       srcMap.clear();
-      for (std::size_t i = 1; i < func.Size(); i += 2) {
-        long srcID = 0, dwgID = 0;
-        func >> srcID >> dwgID;
-        srcMap[srcID] = dwgID;
-      }
+      ReadIDPairs(func, 1, L"TransSrcDwg", srcMap);
     }
     if (!known)
       m_strayDrawingIDMaps.push_back(
@@ -796,18 +841,15 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
   for (const auto& entry : *all) {
     if (entry->GetKind() != io::CBlock_item::kFunctionItem || entry->GetName() != AString(L"PtID"))
       continue;
-    io::CBlock_func func = static_cast<const io::CBlock_func&>(*entry);
-    const io::CBlock_func* pBlockFunc = &func;
-    if (!KX_ASSERT((pBlockFunc->Size() % 2) == 1)) continue;
+    const auto& func = static_cast<const io::CBlock_func&>(*entry);
     long plotType = 0;
-    func >> plotType;
+    if (!SavedListID(func, 0, plotType) || !IsPlotTypeKey(plotType)) {
+      PostSavedValueRepaired(L"PtID", SavedListItem(func, 0), AString(L"dropped"));
+      continue;
+    }
     auto& idMap = m_plotTypeIDIDMap[static_cast<int>(plotType)];
     idMap.clear();
-    for (std::size_t i = 1; i < func.Size(); i += 2) {
-      long key = 0, subViewID = 0;
-      func >> key >> subViewID;
-      idMap[key] = subViewID;
-    }
+    ReadIDPairs(func, 1, L"PtID", idMap);
   }
   return io::kReadOK;
 }

@@ -43,7 +43,8 @@ void PlotDisplayDataManager::GetAllDeletedCurveDataSourceIDs(std::vector<long>& 
   std::vector<long> activeCurveIDs;
   m_managedDocs.front()->GetActiveCurveDataSourceIDs(activeCurveIDs);
   for (const auto& [key, id] : m_curveSourceIDMap) {
-    if (!Contains(traceIDs, key.traceID)) ids.push_back(id);
+    if (!Contains(traceIDs, key.traceID) && !m_awaitedTraceIDs.contains(key.traceID))
+      ids.push_back(id);
   }
   for (const auto& [key, id] : m_accumulatedCurveMap) {
     if (!Contains(activeCurveIDs, id)) ids.push_back(id);
@@ -90,5 +91,5 @@ void PlotDisplayDataManager::GarbageCollectExplicitAttributes() {
 }
 
 void PlotDisplayDataManager::GarbageCollectEnumDisplaySchemes() {
-  if (m_pEnumSchemeMgr && m_plotOwner) m_pEnumSchemeMgr->DoGarbageCollection();
+  if (m_pEnumSchemeMgr && m_plotOwner) m_pEnumSchemeMgr->DoGarbageCollection(m_awaitedTraceIDs);
 }

@@ -41,6 +41,7 @@ std::set<long> PlotDisplayDataManager::GetIDsOfCurvesAndCharacteristics() const 
   std::set<long> ids;
   for (const auto& [key, id] : m_curveSourceIDMap) ids.insert(id);
   for (const auto& [key, id] : m_accumulatedCurveMap) ids.insert(id);
+  for (const StrayCurveEntry& stray : m_strayCurveEntries) ids.insert(stray.sourceID);
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
   ids.insert(traceCharIDs.begin(), traceCharIDs.end());
@@ -86,6 +87,8 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
       candidates.AddSource(source->GetID(), Kind::Note);
   for (const auto& [key, id] : m_curveSourceIDMap) candidates.AddSource(id, Kind::Curve);
   for (const auto& [key, id] : m_accumulatedCurveMap) candidates.AddSource(id, Kind::Curve);
+  for (const StrayCurveEntry& stray : m_strayCurveEntries)
+    candidates.AddSource(stray.sourceID, Kind::Curve);
   for (long id : GetAllSubViewIDs()) candidates.AddSource(id, Kind::SubView);
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) candidates.AddDrawing(srcID, dwgID);
   return candidates;
@@ -147,8 +150,16 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
       PostSavedValueRepaired(damaged[i]->key, damaged[i]->saved, IDText(taken));
     }
   } else {
-    // Which drawing a source meant cannot be told: the sources go, and so do those drawings.
+    // Which drawing a source meant cannot be told: the listed sources go, and so do those
+    // drawings; a trace characteristic, whose settings are the user's, takes a new id.
     for (const SavedSourceID* entry : damaged) {
+      if (std::find(m_sourceList.begin(), m_sourceList.end(), entry->source) ==
+          m_sourceList.end()) {
+        const long taken = m_pIDServer->GetNewID();
+        entry->source->SetID(taken);
+        PostSavedValueRepaired(entry->key, entry->saved, IDText(taken));
+        continue;
+      }
       dropped.insert(entry->source);
       PostSavedValueRepaired(entry->key, entry->saved, AString(L"dropped"));
     }

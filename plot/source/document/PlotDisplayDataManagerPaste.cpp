@@ -1,16 +1,19 @@
 // Copying traces from one plot and pasting them into another: the copy and paste blocks, and
 // the renumbering of a pasted copy against the target plot.
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <set>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/UtilVelmarNameServer.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "plot/BaseDataSourceStats.h"
@@ -58,36 +61,52 @@ int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
 }
 
 io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& map,
-                                                     const io::CBlock& block) {
+                                                     const io::CBlock& block,
+                                                     std::vector<StrayCurveEntry>* strays) {
+  io::CReadError result;
+  std::set<long> sourceIDs;
+  for (const auto& [key, sourceID] : map) sourceIDs.insert(sourceID);
+  auto inInt = [](long value, long min) { return value >= min && value <= INT_MAX; };
   for (const auto& entry : block) {
     if (entry->GetKind() != io::CBlock_item::kFunctionItem) {
-      KX_FAIL("An item of the source id map is not a function item");
+      result += io::kReadNotTaken;
       continue;
     }
-    io::CBlock_func item = static_cast<const io::CBlock_func&>(*entry);
-    const io::CBlock_func* itemBlockPtr = &item;
+    const auto& item = static_cast<const io::CBlock_func&>(*entry);
+    // Three or four whole numbers: trace, curve, (sub-curve,) source id; the older form holds
+    // no sub-curve key.
+    const std::size_t count = item.Size();
     long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
-    int count = 0;
-    for (; count < 4; ++count) {
-      item >> values[count];
-      if (!itemBlockPtr->Found()) break;
+    bool whole = count == 3 || count == 4;
+    for (std::size_t i = 0; i < count && i < 4; ++i) {
+      const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.Item(i));
+      if (!value || !value->GetBlockValue().GetValue(values[i])) {
+        values[i] = id::invalidID;
+        whole = false;
+      }
     }
-    if (count < 3) {
-      KX_ASSERT(itemBlockPtr->Found());
+    const SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
+    const long sourceID = count == 3 || count == 4 ? values[count - 1] : id::invalidID;
+    const bool keyStands = whole && inInt(key.traceID, 0) && inInt(key.curveID, 0) &&
+                           (key.subID == id::invalidID || inInt(key.subID, 0)) &&
+                           !map.contains(key);
+    const bool idStands = inInt(sourceID, id::initialID) && !sourceIDs.contains(sourceID);
+    if (keyStands && idStands) {
+      map[key] = sourceID;
+      sourceIDs.insert(sourceID);
       continue;
     }
-    // The older form holds no sub-curve key.
-    SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
-    const long sourceID = count == 4 ? values[3] : values[2];
-    if (sourceID == id::invalidID) {
-      VelDebug(0, 0,
-               L"Got a curveDataSource id of -1 which is illegal. Bad input data!!! Ignoring "
-               L"the cache and generating a new ID.");
-      continue;
+    result += io::kReadNotTaken;
+    // A curve whose key is damaged keeps its source id (and so its settings) until a curve of
+    // no saved key comes back and takes it; anything else names no curve.
+    if (strays && idStands) {
+      strays->push_back({.sourceID = sourceID, .saved = item});
+      sourceIDs.insert(sourceID);
+    } else if (strays) {
+      PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(sourceID), AString(L"dropped"));
     }
-    map[key] = sourceID;
   }
-  return io::kReadOK;
+  return result;
 }
 
 void PlotDisplayDataManager::WriteMapIDItems(const std::map<SCurveID, long>& map,
@@ -144,7 +163,7 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   block >> mapBlock;
   if (block.Found())
-    result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock);
+    result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock, nullptr);
   else
     block.ResetFound(true);
   result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));

@@ -3,6 +3,7 @@
 // Axes, grids and trace styles: the host's axis requests and the render and Cartesian
 // attributes of the curves the wrapper makes.
 #include "attributes/DefaultCurveStyle.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -19,6 +20,7 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 #include "plot/TraceType.h"
 
 // --- Trace styles
@@ -87,6 +89,17 @@ ICartesianAxisGridController* PlotDocPlotWrapperV2Impl::GetAxisController(short 
 
 bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString& title, Units::FullUnitType unit,
                                         bool refresh) {
+  // A digital plot's X axis is time: it would show its times under a unit of another family
+  // (0 .. 4000 for kHz), so the axis is refused with a message naming the unit.
+  if (GetPlotType() == kPTDigitalPlot && Units::ConvertToUnitType(unit) != Units::kTimeType) {
+    const UnitDefinition* definition = Units::GetUnitDef(unit);
+    const AString unitText = definition && !definition->GetUnitString().empty()
+                                 ? definition->GetUnitString()
+                                 : AString::Format(L"unit %d", static_cast<int>(unit));
+    PlotUtils::PostMessage(1, PlotUtils::kAxisUnitNotTaken, -1,
+                           {unitText, AString(L"X"), AString(L"Time")}, m_document.GetPlotOwner());
+    return false;
+  }
   if (ICartesianAxisGridController* controller = GetAxisController(AXIS_X)) {
     controller->SetAxisTitle(AXIS_X, title, false);
     controller->SetAxisUnits(AXIS_X, unit, refresh);

@@ -168,12 +168,24 @@ bool BaseCurveMediator::WriteCameraBlock(io::CBlock& block) const {
     err += io::DoDataExchange(*svrc, false, kSubViewIDKey, svid);
     std::list<IPlotSubViewRenderController*> controllers;
     if (m_pDispMgr != nullptr) m_pDispMgr->GetSubViewControllerList(controllers, svid);
+    std::set<long> written;
     for (const IPlotSubViewRenderController* c : controllers) {
       io::CBlock_func view(L"view");
       view << c->GetControllerViewID();
       io::CBlock_func cam(L"cam");
       c->WriteCamera(cam);
       view << cam;
+      *svrc << view;
+      written.insert(c->GetControllerViewID());
+    }
+    // A camera read with the plot that no view has taken yet (the plot was not painted since)
+    // is saved as it was read, so that the file does not depend on a paint.
+    for (const auto& [viewID, cameras] : m_savedCameras) {
+      const auto saved = cameras.find(svid);
+      if (saved == cameras.end() || written.contains(viewID)) continue;
+      io::CBlock_func view(L"view");
+      view << viewID;
+      view << *saved->second;
       *svrc << view;
     }
     *medCamera << svrc;

@@ -33,9 +33,10 @@ void BaseDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDrawing* 
   self.Reset();
   self.m_pFrontDrawing = front;
   for (const IPlotDrawing* drawing : drawings) drawing->Accept(self);
-  // Annotations and floating legends may overlap: they are drawn in the order they were made
-  // (drawing ids rise as drawings are made, and a loaded plot makes them in its saved order),
-  // not in the order the view happened to receive them, so a reloaded plot paints the same.
+  // Annotations and floating legends may overlap: within each of the two categories they are
+  // drawn in the order they were made (drawing ids rise as drawings are made, and a loaded plot
+  // makes them in its saved order), not in the order the view happened to receive them, so a
+  // reloaded plot paints the same. The categories keep their order whatever the ids.
   const auto byCreation = [](const IPlotDrawing* a, const IPlotDrawing* b) {
     return a->GetDrawingID() < b->GetDrawingID();
   };

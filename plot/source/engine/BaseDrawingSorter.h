@@ -1,11 +1,13 @@
 #pragma once
 // Puts a view's drawings into drawing order (later ones are drawn over earlier ones), by
-// category: docked legends, header and background drawings, stage 0, curves, stage 1,
-// annotations, floating legends, stage 2. The front drawing (the one selected) is lifted
-// above the other annotations or floating legends; a docked one keeps its place. Annotations
-// and floating legends are otherwise drawn in the order they were made (by drawing id), which a
-// reloaded plot keeps; within the other categories the input order holds. Each plot kind's sorter
-// files its own drawings in VisitDrawing.
+// category first: docked legends, header and background drawings, stage 0, curves, stage 1,
+// annotations, floating legends, stage 2. So a note (an annotation) made after a floating table
+// still paints under it. The front drawing (the one selected) is lifted to the end of its own
+// category, the annotations or the floating legends; a docked one keeps its place. Within the
+// annotations and within the floating legends drawings paint in the order they were made (by
+// drawing id), which a reloaded plot keeps; within the other categories the input order holds.
+// Each plot kind's sorter files its own drawings in VisitDrawing. docs/architecture.md says what
+// this order means for the user.
 #include <list>
 
 #include "plot/IPlotDrawingSorter.h"

@@ -7,6 +7,7 @@
 #include "engine/DrawingPropertyServers.h"
 #include "engine/GdiUtil.h"
 #include "engine/PlotSubViewContext.h"
+#include "engine/PlotUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/id/Ids.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -291,7 +292,8 @@ CPlotSnappedData CMarkerDrawing::Snap(int x, int y, IPlotRefreshContext&) {
   if (!m_pMarkerSource || !Contains(area, x, y)) return out;
   out.m_kind = CPlotSnappedData::kMarker;
   out.m_pMarkerSource = m_pMarkerSource;
-  out.m_texts.push_back(m_pMarkerSource->GetPrimarySweepValue().GetValueText());
+  out.m_texts.push_back(
+      PlotUtils::ReadoutValueText(m_pMarkerSource->GetPrimarySweepValue(), GetPlotDoc(), true));
   if (!m_pMarkerSource->IsAttachedToDrawing()) {
     out.m_values = {m_pMarkerSource->GetPrimarySweepValue(),
                     m_pMarkerSource->GetSecondarySweepValue()};

@@ -102,8 +102,12 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
   // Halves: the span of data at both ends of the double range stays finite.
   const double slack = 1e-9 * (hi / 2 - lo / 2) * 2;
   if (std::isfinite(v) && v >= lo - slack && v <= hi + slack) return;
-  // Each end in its display unit ("0s to 2ns"), as the tables show values.
-  const auto shown = [xUnits](double si) {
+  // Each end in the unit the value was given in (the X axis's unit for a number typed without
+  // one: "0ns to 2000ns"), else in its display unit ("0s to 2ns"), as the tables show values.
+  const Units::FullUnitType given = sweep.GetUnits();
+  const bool inGiven = !unitless(family) && given != xUnits;
+  const auto shown = [xUnits, given, inGiven](double si) {
+    if (inGiven) return Value(si, given).GetValueText();
     const bool scaled = Units::UsesStandardMetricQualifier(xUnits);
     return Value(si, scaled ? Units::GetScaleUnits(xUnits, si, si) : xUnits).GetValueText();
   };

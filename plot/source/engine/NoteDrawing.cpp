@@ -19,6 +19,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
 #include "probes/ProbeHitUtil.h"
+#include "probes/ProbeRepositionHit.h"
 #include "probes/RectPositionConstraints.h"
 #include "probes/RectSizeConstraints.h"
 
@@ -118,7 +119,10 @@ bool NoteDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* cont
 }
 
 void NoteDrawing::ApplyLayout(const NoteViewLayoutData& layout, Plot2DProbe* probe) {
-  if (probe) probe->AddRectReturnID(kBoxPartID, CRect(layout.m_box));
+  if (!probe) return;
+  probe->AddRectReturnID(kBoxPartID, CRect(layout.m_box));
+  probe->AddRectReturnID(kShadowPartID,
+                         CRect(VKIDrawUtil::ShadowRect(layout.m_box, GetGlobalPlotScaleFactor())));
 }
 
 std::unique_ptr<IPlotProbeHit> NoteDrawing::MakeProbeHit(int x, int y, IDraw3DDevice* device,
@@ -128,7 +132,6 @@ std::unique_ptr<IPlotProbeHit> NoteDrawing::MakeProbeHit(int x, int y, IDraw3DDe
     KX_FAIL("A note hit is made only for geometry that was hit");
     return nullptr;
   }
-  KX_ASSERT(hits.size() == 1);
   if (!device || !context) return nullptr;
   const IDraw3DDevice& scrDev = *device;
   if (!KX_ASSERT(scrDev.GetDeviceType() == IDraw3DDevice::kScreenDevice)) return nullptr;
@@ -136,8 +139,19 @@ std::unique_ptr<IPlotProbeHit> NoteDrawing::MakeProbeHit(int x, int y, IDraw3DDe
   if (!GetLayoutForDevice(device, context, layout) || !layout.m_valid) return nullptr;
   CRect box(layout.m_box);
   context->DeviceToScreenRect(device, box);
-  // The whole border is the note's, its top row and right column too.
+  // The whole border is the note's, its top row and right column too; nothing beyond it but the
+  // shadow, which moves the note.
   box = ProbeHitUtil::OutlinePixelRect(box);
+  if (!ProbeHitUtil::HoldsPixel(box, x, y)) {
+    const PlotAttributeServer* server = context->GetViewAttrServer();
+    const NoteRenderAttribute* look = nullptr;
+    if (server && m_pNoteSource) server->GetAttribute(&look, m_pNoteSource->GetID());
+    if (!look || !look->GetOverlayAttribute().GetShowBackground()) return nullptr;
+    CRect shadow(VKIDrawUtil::ShadowRect(layout.m_box, GetGlobalPlotScaleFactor()));
+    context->DeviceToScreenRect(device, shadow);
+    if (!ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(shadow), x, y)) return nullptr;
+    return std::make_unique<ProbeRepositionHit>(this, this, true, true, false);
+  }
   context->ScreenToLogicalRect(device, box);
   int grab = layout.m_margin;
   context->ScreenToLogicalX(device, grab);

@@ -22,6 +22,9 @@ class PLOT_API NoteDrawing : public BasePlotDrawing2<NoteViewLayoutData>,
   static constexpr int kMaxHeight = 2500;
   // The probe part of the note's box.
   static constexpr long kBoxPartID = 1;
+  // The drop shadow under a note with a background: drawn by the note and moving with it, it
+  // answers a press as the note does.
+  static constexpr long kShadowPartID = 2;
 
   NoteDrawing(long drawingID, INoteDataSource* source, IPlotDoc* doc);
   ~NoteDrawing() override;

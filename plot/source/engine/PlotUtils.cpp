@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "attributes/SettingRanges.h"
-#include "engine/DataUtil.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/Value.h"
 #include "mfc/gdi/GdiFunctions.h"
 #include "plot/AxisDisplayPolicy.h"
@@ -32,8 +30,6 @@
 namespace {
 
 constexpr int kMaxMinorDivisions = SettingRanges::kMinorTickDivisions.Highest();
-// The longest fixed text of a read-out; a longer one (1e16 and beyond) is written scientific.
-constexpr std::size_t kLongestFixedText = 20;
 
 bool IsHeld(SHORT state) { return (static_cast<unsigned short>(state) & 0xFF00u) != 0; }
 
@@ -140,27 +136,22 @@ void PlotUtils::ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc
   out = Value(in.GetValue() / factor, in.GetUnits());
 }
 
-void PlotUtils::FormatAxisValue(AString& out, const Value& value, const IPlotDoc& doc) {
+ReadoutText::Style PlotUtils::GetReadoutStyle(const IPlotDoc* doc) {
+  ReadoutText::Style style;
   const PlotRenderAttribute* pPRA = nullptr;
-  doc.GetDocAttribServer().GetAttrib(&pPRA, id::invalidID);
-  if (!KX_ASSERT(pPRA)) {
-    out = value.GetValueTextWithoutUnits();
-    return;
-  }
-  const bool scientific = pPRA->GetUseScientificNotation();
-  {
-    const DefaultDoubleFormatScope format(
-        DataUtil::MakeFloatFormat(scientific, pPRA->GetFieldWidth(), pPRA->GetPrecision()));
-    out = value.GetValueTextWithoutUnits();
-  }
-  // A fixed text this long shows digits the number does not hold (3e200 in 201 digits) and no
-  // read-out pane has room for it: it takes the scientific form, as the axis of such values
-  // does.
-  if (!scientific && AString(out).Trim().size() > kLongestFixedText) {
-    const DefaultDoubleFormatScope format(
-        DataUtil::MakeFloatFormat(true, pPRA->GetFieldWidth(), pPRA->GetPrecision()));
-    out = value.GetValueTextWithoutUnits();
-  }
+  if (doc == nullptr || !doc->GetDocAttribServer().GetAttrib(&pPRA, id::invalidID) || !pPRA)
+    return style;
+  style.precision = pPRA->GetPrecision();
+  style.scientific = pPRA->GetUseScientificNotation();
+  return style;
+}
+
+AString PlotUtils::ReadoutValueText(const Value& value, const IPlotDoc* doc, bool withUnit) {
+  return ReadoutText::Text(value, GetReadoutStyle(doc), withUnit);
+}
+
+void PlotUtils::FormatAxisValue(AString& out, const Value& value, const IPlotDoc& doc) {
+  out = ReadoutValueText(value, &doc, false);
 }
 
 int PlotUtils::FormatAxisValues(std::vector<AString>& out, const std::vector<Value>& values,

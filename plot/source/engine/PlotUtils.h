@@ -9,6 +9,7 @@
 
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/string/AString.h"
+#include "kxcore/units/ReadoutText.h"
 #include "plot/PlotApi.h"
 
 class ICartesianAxisValueService;
@@ -49,7 +50,13 @@ PLOT_API int ScaleLengthForDevice(double x, const IPlotDoc& doc, int mode);
 PLOT_API double GetAxisScaleFactor(const IPlotDoc& doc, int axis);
 // `in` divided by the axis's scale factor, in `in`'s unit.
 PLOT_API void ScaleValue(Value& out, const Value& in, int axis, const IPlotDoc& doc);
-// The value's text without units in the plot's number format (width, precision, scientific).
+// The plot's number format as read-outs use it (precision and scientific flag); the defaults
+// without a document or its render attribute.
+PLOT_API ReadoutText::Style GetReadoutStyle(const IPlotDoc* doc);
+// The read-out text of the value in the plot's number format (ReadoutText), with or without its
+// unit.
+PLOT_API AString ReadoutValueText(const Value& value, const IPlotDoc* doc, bool withUnit);
+// The value's read-out text without units, in its own unit (coordinates, the read-out bar).
 PLOT_API void FormatAxisValue(AString& out, const Value& value, const IPlotDoc& doc);
 // Replaces `out` with the texts of every value; returns their number.
 PLOT_API int FormatAxisValues(std::vector<AString>& out, const std::vector<Value>& values,
@@ -79,6 +86,9 @@ PLOT_API void RefuseAxisRange(const IPlotDoc& doc, int axis, int problem);
 // (ICartesianAxisGridController::TakesAxisRange); arguments: the axis ("X", "Y1" ...), the
 // plot type.
 inline constexpr int kAxisRangeNotTaken = 45194;
+// Posted when the host gives an axis a unit of a family the axis cannot show (a digital
+// plot's X axis shows time only); arguments: the unit, the axis, the family it shows.
+inline constexpr int kAxisUnitNotTaken = 45189;
 // Refuses the host's manual range on the axis with kAxisRangeNotTaken.
 PLOT_API void RefuseHostAxisRange(const IPlotDoc& doc, int axis);
 

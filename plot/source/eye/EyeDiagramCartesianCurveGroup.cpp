@@ -6,7 +6,6 @@
 #include "eye/EyeDiagramUtil.h"
 #include "eye/FullSignalOverlayDataSource.h"
 #include "kxcore/diag/Assert.h"
-#include "kxcore/names/IIDServer.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
@@ -40,8 +39,8 @@ void EyeDiagramCartesianCurveGroup::RemoveCurve(ICurveDrawing* curve) {
 void EyeDiagramCartesianCurveGroup::CreateStockSources() {
   CartesianCurveGroup::CreateStockSources();
   if (m_pOverlayDs || m_pDoc == nullptr) return;
-  m_pOverlayDs = std::make_unique<FullSignalOverlayDataSource>(m_pDoc->GetDocIDServer().GetNewID(),
-                                                               m_pDoc, m_pMediator);
+  m_pOverlayDs = std::make_unique<FullSignalOverlayDataSource>(
+      m_pDoc->GetIDForStockSource(GetStockSourceName(L"FullSignalOverlay")), m_pDoc, m_pMediator);
   if (m_pManager != nullptr) m_pManager->LinkDataSource(*m_pOverlayDs);
 }
 

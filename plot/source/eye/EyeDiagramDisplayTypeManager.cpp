@@ -151,7 +151,7 @@ void* EyeDiagramDisplayTypeManager::GetInterface(const std::type_info& type) {
 
 void EyeDiagramDisplayTypeManager::DoCreateStockSources() {
   EyeDiagramCurveMediator* mediator = GetEyeMediator();
-  if (!KX_ASSERT(mediator && "m_mediator")) return;
+  if (!KX_ASSERT(mediator && "mediator")) return;
   mediator->CreateStockSources();
 }
 

@@ -412,11 +412,7 @@ void EyeDiagramEyeCurveGroup::FormatAxisValue(AString& out, CartesianAxisType ax
   }
   const CartesianAxisDetails* det = m_data.GetAxisDetails(axis);
   const Units::FullUnitType unit = det != nullptr ? det->m_dataFut : Units::knone;
-  bool scientific = false;
-  int width = 0, precision = 0;
-  CartesianCurveGroupUtil::GetPlotNumberFormat(m_pDoc, scientific, width, precision);
-  Units::FloatToText(si, unit, out, DataUtil::MakeFloatFormat(scientific, width, precision),
-                     withUnits);
+  out = PlotUtils::ReadoutValueText(Value(si, unit), m_pDoc, withUnits);
 }
 
 bool EyeDiagramEyeCurveGroup::ScreenToSI(int pixel, CartesianAxisType axis, const IDraw3DDevice*,
@@ -511,13 +507,16 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   GetAxisViewWindow(axis, view, w0, w1);
   minors.clear();
   majors.clear();
-  const double origin = SIToNormalized(AXIS_X == axis ? AXIS_X : AXIS_Y1,
-                                       Units::ConvertToSI(det->m_dataMinUN, det->m_dataFut));
   double stepSI = 0;
   int count = 1;
   CartesianCurveGroupUtil::GetTickSpacingForView(stepSI, count, *m_pDoc, axis, *this, view);
-  double step =
-      Units::ConvertFromSI(stepSI, det->m_dataFut) / (det->m_dataMaxUN - det->m_dataMinUN);
+  const double spacingUN = Units::ConvertFromSI(stepSI, det->m_dataFut);
+  // Major ticks, and their labels, sit on whole multiples of the spacing the axis reports, also
+  // where its range starts between two of them (levels of -0.1 V and 0.7 V).
+  const double firstUN = CartesianCurveGroupUtil::FirstTickAtOrAbove(det->m_dataMinUN, spacingUN);
+  const double origin = SIToNormalized(AXIS_X == axis ? AXIS_X : AXIS_Y1,
+                                       Units::ConvertToSI(firstUN, det->m_dataFut));
+  double step = spacingUN / (det->m_dataMaxUN - det->m_dataMinUN);
   if (!(step > 0) || !std::isfinite(step) || !std::isfinite(origin)) return false;
   if (!TickSequenceHelper::GenerateLinearTicks(origin, step, count + 1, minors, majors, w0, w1))
     return false;

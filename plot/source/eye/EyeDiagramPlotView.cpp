@@ -1,6 +1,7 @@
 #include "plot/EyeDiagramPlotView.h"
 
 #include "attributes/EyeDiagramLayoutAttribute.h"
+#include "engine/BasicLayoutManager.h"
 #include "engine/ViewStateMachines.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "eye/EyeDiagramDisplayTypeManager.h"
@@ -76,6 +77,10 @@ void EyeDiagramPlotView::DoUpdatePlotContextMenu(CMenu* menu) {
     int pos = FindMenuPosWithID(target, anchorID);
     if (pos >= 0) InsertModuleMenu(target, menuID, pos);
   }
+}
+
+const BaseLayoutManager& EyeDiagramPlotView::GetCommonLayoutManager() const {
+  return m_pLayoutManager->GetBasicLayoutManager();
 }
 
 IPlotDrawingLayoutManager& EyeDiagramPlotView::DoGetLayoutManager() { return *m_pLayoutManager; }

@@ -1,7 +1,7 @@
 #include "eye/FullSignalOverlayDataSource.h"
 
 #include "eye/FullSignalOverlayDrawing.h"
-#include "kxcore/names/IIDServer.h"
+#include "kxcore/id/Ids.h"
 #include "plot/IPlotDataSourceVisitor.h"
 #include "plot/IPlotDoc.h"
 
@@ -12,7 +12,8 @@ FullSignalOverlayDataSource::FullSignalOverlayDataSource(long id, IPlotDoc* doc,
 FullSignalOverlayDataSource::~FullSignalOverlayDataSource() { m_curves.clear(); }
 
 std::unique_ptr<IPlotDrawing> FullSignalOverlayDataSource::CreateStageDrawing(IPlotDoc& doc) {
-  return std::make_unique<FullSignalOverlayDrawing>(doc.GetDocIDServer().GetNewID(), this, &doc);
+  return std::make_unique<FullSignalOverlayDrawing>(doc.GetDrawingIDForSource(*this, id::invalidID),
+                                                    this, &doc);
 }
 
 void FullSignalOverlayDataSource::Accept(IPlotDataSourceVisitor& visitor) {

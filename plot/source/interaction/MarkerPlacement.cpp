@@ -1,6 +1,7 @@
 #include "interaction/MarkerPlacement.h"
 
 #include "cartesian/ConstellationCurveDrawing.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/id/Ids.h"
 #include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
@@ -90,7 +91,7 @@ void AddSweepTooltip(const IPlotDoc& doc, CPlotSnappedData& snap) {
   Value sweep;
   if (!snap.m_texts.empty() || !IsCurvePoint(snap) || !GetSnappedSweepValue(doc, snap, sweep))
     return;
-  snap.m_texts.push_back(sweep.GetValueText());
+  snap.m_texts.push_back(PlotUtils::ReadoutValueText(sweep, &doc, true));
 }
 
 bool AttachToSnappedCurve(IMarkerDataSource& marker, const IPlotDoc& doc,

@@ -399,7 +399,25 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     min = std::min(min, 0.0);
     max = std::max(max, 1.0);
   }
-  rho->SetDataRange(min, max, Units::knone);
+  if (m_plotType != kPTRadiationPatternPlot) {
+    rho->SetDataRange(min, max, Units::knone);
+    return;
+  }
+  // A radiation pattern's rings stand at the nice values of its gains (-30, -25 .. 5 dB, not
+  // -30, -23 .. 5), and their labels name the gains' unit where the curves share one.
+  Units::FullUnitType unit = Units::knone;
+  bool first = true;
+  for (const auto& [id, details] : m_curveDetails) {
+    const ICurveDataSource* source =
+        details.m_pCurveDrawing ? details.m_pCurveDrawing->GetCurveDataSource() : nullptr;
+    const Units::FullUnitType own = source ? source->GetYUnits() : Units::knone;
+    unit = first || own == unit ? own : Units::knone;
+    first = false;
+  }
+  // The ring values stay in SI: a unit that would scale them (mV) is not named.
+  if (Units::ConvertToSI(1.0, unit) != 1.0 || Units::ConvertToSI(0.0, unit) != 0.0)
+    unit = Units::knone;
+  rho->SetDataRange(min, max, unit, majorDivs - 1);
 }
 
 void PolarCurveGroup::BuildCurves() {

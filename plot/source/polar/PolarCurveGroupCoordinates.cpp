@@ -401,6 +401,6 @@ CPlotSnappedData PolarCurveGroup::Snap(int x, int y, IPlotRefreshContext& view) 
   if (source != nullptr && m_pDoc != nullptr &&
       m_pDoc->GetPrimarySweepValueFromDataIndex(sweep, static_cast<unsigned>(result.m_index3),
                                                 source->GetID()))
-    result.m_texts.push_back(sweep.GetValueText());
+    result.m_texts.push_back(PlotUtils::ReadoutValueText(sweep, m_pDoc, true));
   return result;
 }

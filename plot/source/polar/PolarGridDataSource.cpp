@@ -57,7 +57,9 @@ void PolarGridDataSource::BuildRadialTexts(std::vector<AString>& texts, int n,
   std::vector<double> siVals;
   for (int i = 0; i < n; ++i) siVals.push_back(Units::ConvertToSI(min + i * spacing, unit));
   if (!KX_ASSERT(siVals.size() > 0 && "siVals.size()>0")) return;
-  TickSequenceHelper::FormatTickLabels(texts, siVals, unit, false, false, width, precision);
+  // A radiation pattern's rings are gains: their labels name the unit (-10dB).
+  TickSequenceHelper::FormatTickLabels(
+      texts, siVals, unit, GetPlotType() == kPTRadiationPatternPlot, false, width, precision);
 }
 
 void PolarGridDataSource::BuildRadialLabels(std::vector<PolarLabel>& labels,

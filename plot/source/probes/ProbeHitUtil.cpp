@@ -91,6 +91,14 @@ RECT OutlinePixelRect(const RECT& screenRect) {
   return RECT{screenRect.left, screenRect.top - 1, screenRect.right + 1, screenRect.bottom};
 }
 
+RECT FillPixelRect(const RECT& screenRect) {
+  return RECT{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
+}
+
+bool HoldsPixel(const RECT& pixels, int x, int y) {
+  return pixels.left <= x && x < pixels.right && pixels.top <= y && y < pixels.bottom;
+}
+
 void GetResizeHandles(int dockKind, std::set<int>& handles) {
   switch (dockKind) {
     case 1:

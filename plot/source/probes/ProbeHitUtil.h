@@ -49,6 +49,11 @@ PLOT_API std::unique_ptr<IPlotProbeHit> CreateRectHit(IRectDrawingManipulator* p
 // x. So the outline's top row and right column are inside the answer, as its other two sides
 // are.
 PLOT_API RECT OutlinePixelRect(const RECT& screenRect);
+// The screen pixels that a rectangle filled over a device rectangle covers (a drop shadow), from
+// the rectangle the view's DeviceToScreenRect makes of it.
+PLOT_API RECT FillPixelRect(const RECT& screenRect);
+// Whether a pixel rectangle (left <= x < right, top <= y < bottom) holds pixel (x, y).
+PLOT_API bool HoldsPixel(const RECT& pixels, int x, int y);
 
 // Copies the handle set of a dock kind into the caller's set: 1 (docked left) the left edge
 // only, 2 (docked right) the right edge only, any other kind all handles. A docked table is

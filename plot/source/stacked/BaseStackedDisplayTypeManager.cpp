@@ -60,12 +60,12 @@ bool BaseStackedDisplayTypeManager::SynchronizeTraceStates(IVelmarCommand* comma
 }
 
 const ICurveMediator* BaseStackedDisplayTypeManager::GetCurveMediator() const {
-  KX_ASSERT_TEXT(GetStackMediator(), "m_pCurveMediator");
+  KX_ASSERT_TEXT(GetStackMediator(), "GetStackMediator()");
   return GetStackMediator();
 }
 
 ICurveMediator* BaseStackedDisplayTypeManager::GetCurveMediatorForEdit() {
-  KX_ASSERT_TEXT(GetStackMediator(), "m_pCurveMediator");
+  KX_ASSERT_TEXT(GetStackMediator(), "GetStackMediator()");
   return GetStackMediator();
 }
 

@@ -51,7 +51,19 @@ bool BodeCurveGroup::IsGainInDB(const IPlotDoc* doc) {
 
 void BodeCurveGroup::ChooseYComponent() {
   int component = kComponentContinuousAngle;
-  if (m_bMagnitude) component = IsGainInDB(m_pDoc) ? kComponentDecibel : kComponentMagnitude;
+  if (m_bMagnitude) {
+    const bool inDB = IsGainInDB(m_pDoc);
+    component = inDB ? kComponentDecibel : kComponentMagnitude;
+    // A gain in decibels is a ratio (to 1 in the trace's SI unit): its axis, read-outs and
+    // characteristics are in dB, never scaled by the trace's unit; a plain gain is in it.
+    for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
+      const auto y = static_cast<CartesianAxisType>(axis);
+      if (inDB)
+        m_data.SetAxisUnitOverride(y, Units::kDecibel);
+      else
+        m_data.ClearAxisUnitOverride(y);
+    }
+  }
   GetCurveBuilder().SetComponentSources({0, 0}, {component, 1});
 }
 

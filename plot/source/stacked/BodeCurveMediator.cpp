@@ -277,10 +277,20 @@ bool BodeCurveMediator::GetScreenCoordinateByPlot(int& x, int& y, const std::vec
 bool BodeCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                               const IPlotRefreshContext& view,
                                               bool allowOutside) const {
-  // The half under the point answers; outside both, the phase half when that is allowed.
+  // The half under the point answers (outside both, the phase half when that is allowed) with
+  // its X and its value; the other half's field has no value there. One text per name:
+  // X, Gain, Phase.
+  const auto answer = [&](const BodeCurveGroup& group, bool outside) {
+    std::vector<AString> own;
+    if (!group.GetPlotCoordinateText(own, x, y, view, outside) || own.size() < 2) return false;
+    const AString none(ReadoutText::kNoValue);
+    texts = group.IsMagnitude() ? std::vector<AString>{own[0], own[1], none}
+                                : std::vector<AString>{own[0], none, own[1]};
+    return true;
+  };
   for (const BodeCurveGroup* group : {m_pMagGrp.get(), m_pPhaseGrp.get()})
-    if (group != nullptr && group->GetPlotCoordinateText(texts, x, y, view, false)) return true;
-  return allowOutside && m_pPhaseGrp && m_pPhaseGrp->GetPlotCoordinateText(texts, x, y, view, true);
+    if (group != nullptr && answer(*group, false)) return true;
+  return allowOutside && m_pPhaseGrp && answer(*m_pPhaseGrp, true);
 }
 
 int BodeCurveMediator::GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const {

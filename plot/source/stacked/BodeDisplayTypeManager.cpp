@@ -67,7 +67,7 @@ void* BodeDisplayTypeManager::GetInterface(const std::type_info& type) {
 
 void BodeDisplayTypeManager::DoCreateStockSources() {
   BodeCurveMediator* mediator = GetBodeMediator();
-  if (!KX_ASSERT(mediator && "m_mediator")) return;
+  if (!KX_ASSERT(mediator && "mediator")) return;
   mediator->CreateStockSources();
   MakeXMarkerIntersectionSource(*this, mediator);
 }

@@ -45,7 +45,7 @@ void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 
 void StackedDisplayTypeManager::DoCreateStockSources() {
   StackedCurveMediator* mediator = GetStackedMediator();
-  if (!KX_ASSERT_TEXT(mediator, "m_pCurveMediator")) return;
+  if (!KX_ASSERT_TEXT(mediator, "mediator")) return;
   mediator->CreateStockSources();
   MakeXMarkerIntersectionSource(*this, mediator);
 }

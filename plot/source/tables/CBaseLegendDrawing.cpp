@@ -5,10 +5,9 @@
 
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/string/NumberText.h"
-#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/Units.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -150,13 +149,8 @@ int CBaseLegendDrawing::GetSweepColumn(long curveSourceID) const {
 }
 
 void CBaseLegendDrawing::MakeCenteredNotAvailable(AString& text) const {
-  const PlotRenderAttribute* render = nullptr;
-  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
-  const int width = render ? render->GetFieldWidth() : 0;
-  const int precision = render ? render->GetPrecision() : 0;
-  const int n = static_cast<int>((width + precision - 2) * 0.5 + 1);
-  const AString spaces(static_cast<std::size_t>(std::max(n, 0)), L' ');
-  text = spaces + L"N/A" + spaces;
+  // Every read-out says "no value" the one way, whatever the number format.
+  text = ReadoutText::kNoValue;
 }
 
 AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
@@ -165,39 +159,7 @@ AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
     MakeCenteredNotAvailable(text);
     return text;
   }
-  // The number format's few decimals lose a value shown in too large a unit, and a bare
-  // number does not say which unit it is in.
-  Value shown = *value;
-  const Units::FullUnitType unit = value->GetUnits();
-  if (value->GetParameterType() == 1 && Units::UsesStandardMetricQualifier(unit)) {
-    const double si = value->GetValue();
-    shown.SetExplicitUnits(Units::GetScaleUnits(unit, si, si));
-    return shown.GetValueText();
-  }
-  AString text = shown.GetValueText();
-  if (value->GetParameterType() != 1) return text;
-  // Without a prefix to bring it near 1, a large number ("1600000000.0000") or a small one
-  // ("0.0000") takes the scientific form of the same precision where that is shorter and
-  // reads the value the fixed form shows, or the fixed form shows a non-zero value as zero.
-  const PlotRenderAttribute* render = nullptr;
-  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
-  if (!render || render->GetUseScientificNotation()) return text;
-  AString scientific;
-  {
-    const DefaultDoubleFormatScope format(
-        DataUtil::MakeFloatFormat(true, render->GetFieldWidth(), render->GetPrecision()));
-    scientific = shown.GetValueText();
-  }
-  const double si = value->GetValue();
-  if (si != 0 && std::isfinite(si) && DataUtil::ShowsOnlyZeros(AString(text).Trim()))
-    return scientific;
-  double fixedRead = 0.0, scientificRead = 0.0;
-  const AString fixedTrimmed = AString(text).Trim();
-  const AString scientificTrimmed = AString(scientific).Trim();
-  const bool same = NumberText::Parse(fixedTrimmed.str(), fixedRead) > 0 &&
-                    NumberText::Parse(scientificTrimmed.str(), scientificRead) > 0 &&
-                    fixedRead == scientificRead;
-  return same && scientificTrimmed.size() < fixedTrimmed.size() ? scientific : text;
+  return PlotUtils::ReadoutValueText(*value, GetPlotDoc(), true);
 }
 
 void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id) {

@@ -57,13 +57,11 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // 1 + the index of the first sweep name equal, ignoring case, to the curve's primary sweep
   // name; 0 (the "Name" column) when none is.
   int GetSweepColumn(long curveSourceID) const;
-  // n spaces, "N/A", n spaces, with n = trunc((field width + precision - 2) * 0.5 + 1) of the
-  // plot's number format (none when not positive).
+  // The text of an empty value cell: the one "no value" of every read-out (ReadoutText).
   void MakeCenteredNotAvailable(AString& text) const;
-  // The text of a value cell under the plot's number format: the value with its unit, in the
-  // unit of its family that keeps its number in 1 .. 1000 (5.0119kHz, not 0.0050 in MHz); a
-  // number without such a unit in the shorter of the fixed and scientific forms that reads the
-  // same value (1.6000E+09); the centred "N/A" without a value.
+  // The read-out text of a value cell under the plot's number format (ReadoutText): the value
+  // with its unit, in the prefix of its family that keeps its digits (5.0119kHz, not 0.0050 in
+  // MHz), else scientific (1.6000E+09); "no value" without a value.
   AString ValueCellText(const Value* value) const;
   // A text cell of ValueCellText that exports the value itself (none: "not available").
   void AddValueTextCell(int column, int row, const Value* value, long id);

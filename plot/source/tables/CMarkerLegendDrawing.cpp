@@ -220,8 +220,12 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
     }
     return;
   }
+  // Over a gap of the data the marker still stands at its known sweep value.
+  Value knownX = marker.GetPrimarySweepValue();
+  const ICurveDataSource* source = curve->GetCurveDataSource();
+  if (knownX.GetUnits() == Units::knone && source) knownX.SetExplicitUnits(source->GetXUnits());
   if (!names.empty() && attribute.IsColumnShown(names.front().m_name))
-    PutValue(FindColumnByHeaderText(names.front().m_name), row, valueAt(0), id);
+    PutValue(FindColumnByHeaderText(names.front().m_name), row, read ? valueAt(0) : &knownX, id);
   if (attribute.IsColumnShown(L"Y")) {
     const Value* y = valueAt(1);
     const Value scaled = y ? ScaleByCurve(*y, *curve) : Value();

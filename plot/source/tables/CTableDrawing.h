@@ -152,6 +152,12 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // The table as its last layout in the view draws it, in device pixels (y up): the frame with
   // its scroll bars and, floating, its drop shadow; empty before a layout or when not drawn.
   RECT GetDrawnRect(const IPlotRefreshContext& context) const;
+  // Which part of the table as its last layout in the view draws it holds screen pixel (x, y):
+  // its frame with what it encloses and its scroll bars, its drop shadow (floating), or none.
+  // A press answers the table on those pixels only.
+  enum class DrawnPart { kNone, kFrame, kShadow };
+  DrawnPart GetDrawnPartAt(int x, int y, const IDraw3DDevice* device,
+                           const IPlotRefreshContext& context) const;
   // Whether the view keeps a size or position given to the table (by the user, or a saved
   // file) in place of the default place.
   bool IsPlaceKept(IPlotRefreshContext& context) const;

@@ -6,6 +6,7 @@
 
 #include "attributes/CTableColumnAttribute.h"
 #include "engine/IVerticalRowScrollCoordinator.h"
+#include "engine/VKIDrawUtil.h"
 #include "engine/VerticalRowScrollCoordinator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -19,6 +20,7 @@
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/ProbeHitUtil.h"
+#include "probes/ProbeRepositionHit.h"
 #include "probes/RectPositionConstraints.h"
 #include "probes/RectSizeConstraints.h"
 #include "tables/CColumnRectManipulator.h"
@@ -103,6 +105,10 @@ void CTableDrawing::RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe
   if (!probe) return;
   const RECT& R = layout.m_rect;
   if (m_bWholeTableRegion) AddRegion(probe, kTableRegion, id::invalidID, R);
+  // The shadow is drawn by the table and moves with it: a press on it answers the table.
+  if (GetDockMode() == DM_NONE && m_bDropShadow)
+    AddRegion(probe, kShadowRegion, id::invalidID,
+              VKIDrawUtil::ShadowRect(layout.FrameWithScrollBars(), GetGlobalPlotScaleFactor()));
   const int firstColumn = m_pColumnScroll->GetFirstVisibleColumn();
   for (int i = 0; i < static_cast<int>(m_headerCells.size()); ++i) {
     RECT r;
@@ -187,7 +193,17 @@ void CTableDrawing::RegisterHorizontalScrollBarRegions(const CTableLayout& layou
 std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDevice* device,
                                                          const std::list<ProbeInfo>& regions,
                                                          IPlotRefreshContext* context) {
-  if (regions.empty()) return nullptr;
+  if (regions.empty() || !context) return nullptr;
+  // The table answers on the pixels it drew only, not within the probe's reach around them; a
+  // press on its shadow moves it.
+  switch (GetDrawnPartAt(x, y, device, *context)) {
+    case DrawnPart::kNone:
+      return nullptr;
+    case DrawnPart::kShadow:
+      return std::make_unique<ProbeRepositionHit>(this, this, false, IsMovable(), false);
+    case DrawnPart::kFrame:
+      break;
+  }
   std::set<int> handles;
   if (m_bUserMovable) ProbeHitUtil::GetResizeHandles(GetDockMode(), handles);
   const CTableRenderAttribute* attribute = GetTableRenderAttribute(context);

@@ -16,6 +16,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
+#include "probes/ProbeHitUtil.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
 #include "tables/CTableHeaderCell.h"
@@ -101,23 +102,10 @@ bool CTableDrawing::DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
   return true;
 }
 
-namespace {
-
-// The table's frame with the scroll bars it shows below and beside it (y up).
-RECT FrameWithScrollBars(const CTableLayout& layout) {
-  RECT frame = layout.m_rect;
-  const long t = layout.m_scrollBarThickness;
-  if (layout.NeedsHorizontalScrollBar()) frame.bottom -= t;
-  if (layout.NeedsVerticalScrollBar()) frame.right += t;
-  return frame;
-}
-
-}  // namespace
-
 void CTableDrawing::DrawShadow(IDraw3DDevice* device, const CTableLayout& layout, double depth,
                                IPlotRefreshContext*) {
   if (!m_bDropShadow) return;
-  VKIDrawUtil::DrawShadow(device, FrameWithScrollBars(layout), static_cast<float>(depth - 1.0),
+  VKIDrawUtil::DrawShadow(device, layout.FrameWithScrollBars(), static_cast<float>(depth - 1.0),
                           GetGlobalPlotScaleFactor(), false);
 }
 
@@ -126,11 +114,29 @@ RECT CTableDrawing::GetDrawnRect(const IPlotRefreshContext& context) const {
   if (!layout || (GetNumColumns() == 0 && GetNumRows() == 0) ||
       (m_cells.empty() && !m_bDrawWhenEmpty))
     return RECT{0, 0, 0, 0};
-  const RECT frame = FrameWithScrollBars(*layout);
+  const RECT frame = layout->FrameWithScrollBars();
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return frame;
   const RECT shadow = VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor());
   return RECT{std::min(frame.left, shadow.left), std::max(frame.top, shadow.top),
               std::max(frame.right, shadow.right), std::min(frame.bottom, shadow.bottom)};
+}
+
+CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw3DDevice* device,
+                                                       const IPlotRefreshContext& context) const {
+  const CTableLayout* layout = BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  if (!layout || (GetNumColumns() == 0 && GetNumRows() == 0) ||
+      (m_cells.empty() && !m_bDrawWhenEmpty))
+    return DrawnPart::kNone;
+  const RECT frame = layout->FrameWithScrollBars();
+  CRect screen(frame);
+  context.DeviceToScreenRect(device, screen);
+  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen), x, y))
+    return DrawnPart::kFrame;
+  if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
+  CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
+  context.DeviceToScreenRect(device, shadow);
+  return ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(shadow), x, y) ? DrawnPart::kShadow
+                                                                             : DrawnPart::kNone;
 }
 
 bool CTableDrawing::IsPlaceKept(IPlotRefreshContext& context) const {

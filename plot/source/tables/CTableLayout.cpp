@@ -325,3 +325,11 @@ void CTableLayout::ReorderRowHeights(const std::vector<int>& rows) {
   }
   m_rowHeights = std::move(reordered);
 }
+
+RECT CTableLayout::FrameWithScrollBars() const {
+  RECT frame = m_rect;
+  const long t = m_scrollBarThickness;
+  if (NeedsHorizontalScrollBar()) frame.bottom -= t;
+  if (NeedsVerticalScrollBar()) frame.right += t;
+  return frame;
+}

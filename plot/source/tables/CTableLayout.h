@@ -49,6 +49,8 @@ class PLOT_API CTableLayout {
   static bool IsEmpty(const RECT& r);
   bool NeedsVerticalScrollBar() const;
   bool NeedsHorizontalScrollBar() const;
+  // The table's frame with the scroll bars it shows below and beside it (device pixels, y up).
+  RECT FrameWithScrollBars() const;
   int GetNumRowsFitting(int fromRow, bool forward) const;
   int GetNumColumnsFitting(int fromColumn, bool forward) const;
   // All bits set when there are no rows.

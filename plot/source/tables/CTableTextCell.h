@@ -22,6 +22,7 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
   void SetExportValue(const Value& value) { m_exportValue = value; }
   AString GetExportText() const override;
   AString GetExportUnit() const override;
+  bool ExportsNumber() const override { return m_exportValue.has_value(); }
   AString GetExportTextWithUnit() const override;
   bool IsTruncated() const override { return m_bTruncated; }
 

@@ -11,5 +11,7 @@ class PLOT_API ITableCellExportHelper {
   // number of a unit. The export writes the unit once in the column's header when every row
   // of the column agrees on it, else after each number (GetExportTextWithUnit).
   virtual AString GetExportUnit() const { return AString(); }
+  // Whether the cell exports a number (with or without a unit), not a text.
+  virtual bool ExportsNumber() const { return false; }
   virtual AString GetExportTextWithUnit() const { return GetExportText(); }
 };

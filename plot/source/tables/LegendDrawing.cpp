@@ -9,7 +9,7 @@
 #include "datamodel/ILegendDataSource.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/BaseDisplayTypeManager.h"
-#include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -58,8 +58,6 @@ namespace {
 constexpr std::size_t kLegendChangedBit = 3;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
-// The cell of a characteristic that has no value on a curve: not measured.
-const wchar_t* const kNotMeasured = L"-";
 
 // The legend drawing of a legend source, made for the generic link visitor.
 std::unique_ptr<IPlotDrawing> MakeLegendDrawing(ILegendDataSource& source, IPlotDoc& doc) {
@@ -213,7 +211,7 @@ void LegendDrawing::AddCharacteristicCell(int column, int row,
       !manager->GetDataMgr().GetCharacteristicValue(value, unit, characteristic.GetID(),
                                                     curve.GetID()) ||
       !std::isfinite(value)) {
-    AddTextCell(column, row, kNotMeasured, curve.GetID());
+    AddTextCell(column, row, ReadoutText::kNoValue, curve.GetID());
     return;
   }
   const AddCellResult added =
@@ -224,21 +222,9 @@ void LegendDrawing::AddCharacteristicCell(int column, int row,
 }
 
 AString LegendDrawing::FormatCharacteristicNumber(double value, Units::FullUnitType unit) const {
-  const PlotRenderAttribute* render = GetPlotRenderAttribute();
-  const unsigned width = render ? static_cast<unsigned>(render->GetFieldWidth()) : 0;
-  const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
-  AString format = AString::Format(L"%%%u.%u", width, precision);
-  format += render && render->GetUseScientificNotation() ? L"E" : L"f";
-  AString text = Units::FloatToText(value, Units::knone, format, false);
-  // A small non-zero result (an integral of 1.88e-5) never reads as "0.0000": it takes the
-  // scientific form of the same width and precision.
-  if (value != 0 && std::isfinite(value) && DataUtil::ShowsOnlyZeros(text))
-    text = Units::FloatToText(value, Units::knone,
-                              DataUtil::MakeFloatFormat(true, width, precision), false);
   // The value is in the unit its axis shows: the unit is named, as on the axis.
-  const UnitDefinition* definition = Units::GetUnitDef(unit);
-  if (definition) text += definition->GetUnitString();
-  return text;
+  return PlotUtils::ReadoutValueText(Value(Units::ConvertToSI(value, unit), unit), GetPlotDoc(),
+                                     true);
 }
 
 // --- Curve lines

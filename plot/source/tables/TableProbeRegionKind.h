@@ -18,4 +18,5 @@ enum TableProbeRegionKind : int {
   kPageRightRegion = 13,  // horizontal track right of the thumb
   kHorizontalThumbRegion = 14,
   kRowNumberRegion = 15,  // the row
+  kShadowRegion = 16,     // a floating table's drop shadow; id::invalidID
 };

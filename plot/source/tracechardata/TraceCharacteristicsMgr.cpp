@@ -1,6 +1,7 @@
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "datamodel/PlotMessagePoster.h"
@@ -9,6 +10,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/names/VelmarNameServer.h"
@@ -305,21 +307,40 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
     block.ResetFound(true);  // a plot without characteristics
     return io::kReadOK;
   }
+  m_setAside.clear();
   for (const auto& entry : *mgrBlock) {
     if (!KX_ASSERT(entry->IsBlock() && "A saved characteristic is a block")) continue;
+    const auto& saved = static_cast<const io::CBlock&>(*entry);
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
-    source->Read(static_cast<const io::CBlock&>(*entry));
-    const long dataSourceID = source->GetID();
-    // A damaged file: a characteristic without an id cannot be told apart from the others.
-    if (!KX_ASSERT(dataSourceID != id::invalidID)) continue;
-    auto [it, inserted] = m_sources.emplace(dataSourceID, source.get());
-    if (!inserted) {
-      delete it->second;
-      it->second = source.get();
+    source->Read(saved);
+    // A damaged file: an id that is none, or another characteristic's, waits for the plot.
+    const io::CBlock_named_value* named = saved.FindValue(L"ID");
+    long id = id::invalidID;
+    const bool isID = named && named->GetBlockValue().GetValue(id) && id >= id::initialID &&
+                      id <= INT_MAX && !m_sources.contains(id);
+    if (!isID) {
+      source->SetID(id::invalidID);
+      m_setAside.push_back(
+          {.source = std::move(source),
+           .saved = named ? named->GetBlockValue() : io::CBlock_value(AString(L"-"))});
+      continue;
     }
-    source.release();
+    source->SetID(id);
+    m_sources.emplace(id, source.release());
   }
   return io::kReadOK;
+}
+
+void TraceCharacteristicsMgr::AdoptSetAside() {
+  for (SetAside& aside : m_setAside) {
+    const long id = aside.source->GetID();
+    if (!KX_ASSERT(id != id::invalidID && !m_sources.contains(id) &&
+                   "a characteristic set aside takes an id of its own")) {
+      continue;
+    }
+    m_sources.emplace(id, aside.source.release());
+  }
+  m_setAside.clear();
 }
 
 VelmarCommandError TraceCharacteristicsMgr::AddTraceCharacteristics(AString&,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
@@ -82,8 +83,19 @@ class PLOT_API TraceCharacteristicsMgr {
 
   // Writing always writes the block (empty without characteristics); reading a plot without
   // it gives no characteristics and no error. Read characteristics add to those held; one
-  // under an id already held replaces it, one without a valid id is dropped. Answers success.
+  // whose saved id cannot stand (no id, not one within an int, or one already held) is set
+  // aside with the value read, for the plot to judge with every other id it reads. Answers
+  // success.
   io::ReadError DoDataExchange(io::CBlock& block, bool reading);
+
+  // A characteristic set aside at the last read, with the id value its file gave.
+  struct SetAside {
+    std::unique_ptr<TraceCharacteristicsDataSource> source;
+    io::CBlock_value saved;
+  };
+  const std::vector<SetAside>& GetSetAside() const { return m_setAside; }
+  // Adds the characteristics set aside under the ids the plot gave them since.
+  void AdoptSetAside();
 
   // The scripted entry points the data manager exports: 0 done, 514 refused before running,
   // 531 not run by the owner.
@@ -104,6 +116,7 @@ class PLOT_API TraceCharacteristicsMgr {
   VelmarCommandError Run(IVelmarCommand* command);
 
   std::map<long, TraceCharacteristicsDataSource*> m_sources;
+  std::vector<SetAside> m_setAside;
   std::map<long, std::unique_ptr<IPropServer>> m_propServers;
   IPlotDisplayDataManager* m_pDisplayMgr;
   TraceCharacteristicsDataMgr m_dataMgr{this};

@@ -2,6 +2,9 @@
 
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/ICurveManager.h"
+#include "plot/IPlotDoc.h"
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeCurveMediator.h"
 #include "stacked/BodeDisplayTypeManager.h"
@@ -46,5 +49,15 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitBode(BodeDisplayTypeManage
   const BodeCurveGroup* phase = mediator ? mediator->GetPhaseGroup() : nullptr;
   if (!KX_ASSERT(gain && phase && "A Bode plot has both halves")) return;
   VisitUtil::GetAxisUnit(*phase, AXIS_X, m_xUnits);
+  // A gain in decibels is in dB whatever the trace's unit, a plain one in the trace's unit,
+  // also before the gain half has taken the setting's unit (a legend rebuilt by the command
+  // that switched it).
+  if (BodeCurveGroup::IsGainInDB(m_pDoc)) {
+    m_yUnits = Units::kDecibel;
+    return;
+  }
   VisitUtil::GetAxisUnit(*gain, AXIS_Y1, m_yUnits);
+  const ICurveManager* curves = m_pDoc ? m_pDoc->GetCurveManager() : nullptr;
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(m_curveID) : nullptr;
+  if (m_yUnits == Units::kDecibel && source) m_yUnits = source->GetYUnits();
 }

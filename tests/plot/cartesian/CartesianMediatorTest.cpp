@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <limits>
 #include <list>
 #include <memory>
@@ -23,10 +24,14 @@
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "kxcore/records/YAxis.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
+#include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 #include "plot/CurveCartesianAttribute.h"
 #include "plot/IPlotSubViewRenderController.h"
@@ -359,6 +364,34 @@ TEST(CartesianViewWindowPolicyTest, ContinuousAndStepWindows) {
     EXPECT_EQ(lo, c.lo) << c.mode << " " << c.dataMax;
     EXPECT_EQ(hi, c.hi) << c.mode << " " << c.dataMax;
   }
+}
+
+// The narrowest and the widest width that the refusal of a continuous window names are widths
+// the axis takes: each end is rounded inwards, over data ranges whose ends print rounded either
+// way.
+TEST(CartesianViewWindowPolicyTest, TheRefusalNamesWidthsTheAxisTakes) {
+  for (const EViewWindowMode mode : {VWM_CONT_MVNG_WND}) {
+    for (const double dataMax : {49.0, 50.0, 1.3, 7.77, 1000.1, 3e5, 2.5e-3}) {
+      CartesianAxisDetails details;
+      details.m_dataFut = Units::knone;
+      details.m_dataMin = details.m_dataMinUN = 0.0;
+      details.m_dataMax = details.m_dataMaxUN = dataMax;
+      GetRecordingMessageManager().Clear();
+      ASSERT_FALSE(
+          CartesianViewWindowPolicy::TakeWindowWidth(mode, dataMax * 1e-12, &details, nullptr));
+      const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
+      ASSERT_NE(message, nullptr);
+      ASSERT_EQ(message->GetMessageID(), 45199);
+      const std::vector<AString>& args = message->GetArgs();
+      ASSERT_EQ(args.size(), 3u);
+      for (std::size_t end = 1; end < 3; ++end) {
+        const double width = std::wcstod(args[end].c_str(), nullptr);
+        EXPECT_TRUE(CartesianViewWindowPolicy::CanShowWindow(mode, width, details))
+            << mode << " over 0 to " << dataMax << ": " << args[end].ToUtf8();
+      }
+    }
+  }
+  GetRecordingMessageManager().Clear();
 }
 
 TEST_F(CartesianMediatorTest, TheViewWindowAppliesOnlyToALinearXAxisInAPlainUnit) {

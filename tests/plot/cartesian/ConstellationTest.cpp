@@ -226,6 +226,16 @@ TEST(ConstellationSymbolPlace, AnInstantWithinAMillionthOfTheStepTakesTheSample)
     EXPECT_EQ(place.m_index, c.index) << c.instant;
     EXPECT_EQ(place.m_next, c.next) << c.instant;
   }
+  // Exactly a millionth of a step of 1 before the first sample or after the last (both
+  // differences exact): the bound itself takes the sample.
+  const double bound = ConstellationCurveDrawing::kOnSample;
+  CurveSampleReader::Place place;
+  ASSERT_TRUE(ConstellationCurveDrawing::SymbolPlace(place, {0.0, 1.0, 2.0}, -bound));
+  EXPECT_EQ(place.m_index, 0u);
+  EXPECT_EQ(place.m_next, 0u);
+  ASSERT_TRUE(ConstellationCurveDrawing::SymbolPlace(place, {-2.0, -1.0, 0.0}, bound));
+  EXPECT_EQ(place.m_index, 2u);
+  EXPECT_EQ(place.m_next, 2u);
 }
 
 TEST_F(ConstellationCurveTest, PlainCurvesWhereSamplingDoesNotApply) {

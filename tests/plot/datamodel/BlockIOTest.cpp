@@ -101,12 +101,17 @@ TEST_F(BlockIOTest, RectangleMissingKeyOrBlockKeepsMembers) {
   EXPECT_EQ(rect.left, 10);
 }
 
-TEST_F(BlockIOTest, ByteKeepsLowByteAndMissingReadsZero) {
+TEST_F(BlockIOTest, ByteBeyondAByteIsRepairedAndMissingReadsZero) {
   io::CBlock block(L"B");
   short wide = 0x1FF;
   io::DoDataExchange(block, false, L"Wide", wide);
+  short byte = 0xFF;
+  io::DoDataExchange(block, false, L"Byte", byte);
   BYTE b = 5;
-  EXPECT_EQ(DoDataExchangeByte(block, true, L"Wide", b), 0);
+  // A value beyond a byte is not cut to its low bits: the field keeps its value.
+  EXPECT_EQ(DoDataExchangeByte(block, true, L"Wide", b), io::kReadNotTaken);
+  EXPECT_EQ(b, 5);
+  EXPECT_EQ(DoDataExchangeByte(block, true, L"Byte", b), 0);
   EXPECT_EQ(b, 0xFF);
   b = 5;
   EXPECT_EQ(DoDataExchangeByte(block, true, L"Missing", b), io::kReadNotFound);

@@ -408,17 +408,20 @@ TEST_F(SchemeManagerTest, ATypeChangeToAsManyOtherValuesPutsTheNewDefaultInPlace
 }
 
 TEST_F(SchemeManagerTest, GarbageCollectionDropsDeletedAndNoLongerEnumValuedTraces) {
-  for (long t : {1, 2, 3}) {
+  for (long t : {1, 2, 3, 4}) {
     SetType(t, MakeType(L"Bit", {0, 1}));
     m_mgr->GetEnumDisplaySchemeForTrace(t);
   }
   m_owner.RemoveTrace(1);
   m_owner.FindTrace(2)->enumType.reset();
-  m_mgr->DoGarbageCollection();
+  // Trace 4 is read from a file and its data not given back yet: its scheme waits for it.
+  m_owner.RemoveTrace(4);
+  m_mgr->DoGarbageCollection({4});
   EXPECT_EQ(m_mgr->FindScheme(1), nullptr);
   EXPECT_EQ(m_mgr->FindScheme(2), nullptr);
   EXPECT_NE(m_mgr->FindScheme(3), nullptr);
-  EXPECT_EQ(m_mgr->GetNumSchemes(), 1);
+  EXPECT_NE(m_mgr->FindScheme(4), nullptr);
+  EXPECT_EQ(m_mgr->GetNumSchemes(), 2);
 }
 
 TEST_F(SchemeManagerTest, CopyingTracesWithoutSchemesWritesNoBlock) {

@@ -290,6 +290,13 @@ TEST_F(PolarPlotKindTest, RhoCirclesOfARangeByItsSpacing) {
   EXPECT_NEAR(minor.front(), 0.04, 1e-12);
   EXPECT_NEAR(minor.back(), 0.96, 1e-12);
 
+  // Majors so close that their minors would pass the limit: the majors alone.
+  Rho().SetManualTickSpacing(20.0 / PolarCurveGroup::kMaxRhoRadii);
+  ASSERT_TRUE(Group().GetRhoGridRadii(minor, major));
+  EXPECT_TRUE(minor.empty());
+  EXPECT_GE(major.size(), static_cast<std::size_t>(PolarCurveGroup::kMaxRhoRadii / 2 - 1));
+  Rho().SetManualTickSpacing(2.0);
+
   // A user's or a damaged file's spacing gives no circles at once.
   for (double spacing : {0.0, 1e-12, std::numeric_limits<double>::quiet_NaN()}) {
     Rho().SetManualTickSpacing(spacing);

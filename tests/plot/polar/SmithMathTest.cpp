@@ -44,6 +44,25 @@ TEST(SmithMathTest, ConversionsAtTheCentreRimAndEnds) {
   EXPECT_EQ(a, 10000000.0);
 }
 
+// A huge reflection coefficient: z = (1 + G) / (1 - G) tends to -1 (and y to -1, Q to 0), the
+// same limit the plain forms give at 1e100, never the nan of their squares overflowing.
+TEST(SmithMathTest, AHugeReflectionReadsItsLimit) {
+  for (const double m : {1e100, 3e180, 1e300, 1.7e308}) {
+    for (const double deg : {0.0, 30.0, 90.0, 180.0, -135.0}) {
+      SCOPED_TRACE(::testing::Message() << m << " at " << deg);
+      double a = 0, b = 0;
+      ASSERT_TRUE(SmithMath::ImpedanceFromReflection(deg, m, a, b));
+      EXPECT_NEAR(a, -1.0, 1e-9);
+      EXPECT_NEAR(b, 0.0, 1e-9);
+      ASSERT_TRUE(SmithMath::AdmittanceFromReflection(deg, m, a, b));
+      EXPECT_NEAR(a, -1.0, 1e-9);
+      EXPECT_NEAR(b, 0.0, 1e-9);
+      ASSERT_TRUE(SmithMath::QFromReflection(deg, m, a));
+      EXPECT_NEAR(a, 0.0, 1e-9);
+    }
+  }
+}
+
 // The table written by tests/plot/data/smith-reference.py from scikit-rf (z0 = 1).
 TEST(SmithMathTest, AgreesWithTheReferenceTable) {
   std::ifstream in(std::string(buildpaths::SourceDir()) + "/tests/plot/data/smith-reference.csv");

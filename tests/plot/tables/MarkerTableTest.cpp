@@ -1,7 +1,7 @@
 // The marker table and the delta-marker table over a plot kind whose read-out columns, curve
 // values and curve drawings each test sets: rows and columns, sweep columns, the centred
-// "N/A", differences and slopes, probes, highlights, host commands, and the tables the link
-// visitor and the data dump make.
+// "-" of no value, differences and slopes, probes, highlights, host commands, and the tables the
+// link visitor and the data dump make.
 #include <gtest/gtest.h>
 
 #include <complex>
@@ -331,18 +331,14 @@ class MarkerTableTest : public MarkerPlotTest {
 
 // --- The legend base
 
-TEST_F(MarkerTableTest, NotAvailableIsCentredByTheNumberFormat) {
+TEST_F(MarkerTableTest, NoValueReadsOneWayWhateverTheNumberFormat) {
   OnCurve(L"m1", L"Trace1", 1);
   CMarkerLegendDrawing& table = MarkerTable();
-  struct Case {
-    int width, precision;
-    const wchar_t* text;
-  } cases[] = {{4, 4, L"    N/A    "}, {1, 0, L"N/A"}, {6, 3, L"    N/A    "}, {2, 1, L" N/A "}};
-  for (const Case& c : cases) {
-    NumberFormat(c.width, c.precision);
+  for (const auto& [width, precision] : {std::pair{4, 4}, {1, 0}, {6, 3}, {2, 1}}) {
+    NumberFormat(width, precision);
     AString text;
     table.MakeCenteredNotAvailable(text);
-    EXPECT_EQ(text, c.text) << c.width << " " << c.precision;
+    EXPECT_EQ(text, L"-") << width << " " << precision;
   }
 }
 
@@ -610,7 +606,8 @@ TEST_F(MarkerTableTest, ACartesianTableShowsTheFirstNameAndYWhateverAxesAreUsed)
   CMarkerLegendDrawing& table = MarkerTable();
   EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"X", L"Y"}));
   EXPECT_EQ(Row(table, 0), (std::vector<AString>{L"m1", L"1.00", L"2.50"}));
-  EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"gone", L"   N/A   ", L"   N/A   "}));
+  // No value at 7: the marker's own X stays known.
+  EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"gone", L"7.00", L"-"}));
   EXPECT_EQ(Row(table, 2), (std::vector<AString>{L"free", L"3.00", L"4.00"}));
   MarkerAttribute().SetColumnShown(false, L"Y");
   EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"X"}));
@@ -744,13 +741,13 @@ TEST_F(MarkerTableTest, DifferencesAndSlopesOfAttachedPairs) {
   EXPECT_EQ(Row(table, 0),
             (std::vector<AString>{L"d(a,b)", L"2.00", L"2.00", L"4.00", L"2.00", L"0.50"}));
   EXPECT_EQ(Row(table, 1),
-            (std::vector<AString>{L"d(a,d)", L"4.00", L"0.00", L"2.00", L"   N/A   ", L"0.00"}));
+            (std::vector<AString>{L"d(a,d)", L"4.00", L"0.00", L"2.00", L"-", L"0.00"}));
   // Lists of different lengths or units: only the sweep difference.
   EXPECT_EQ(Row(table, 2)[1], L"1.00");
   EXPECT_EQ(Row(table, 3)[1], L"3.00");
   for (int row : {2, 3}) {
     for (int column = 2; column < 6; ++column)
-      EXPECT_EQ(Row(table, row)[column], L"   N/A   ") << row << " " << column;
+      EXPECT_EQ(Row(table, row)[column], L"-") << row << " " << column;
   }
   EXPECT_EQ(table.GetAnchor(), 2);
   EXPECT_EQ(table.GetName(), L"MarkerLegend");

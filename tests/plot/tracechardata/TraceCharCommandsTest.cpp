@@ -304,7 +304,7 @@ TEST_F(TraceCharPlotTest, TheBlockKeepsArgumentsAndReadingLinksNothing) {
   EXPECT_EQ(args[1].GetValueText(), AString(L"2"));
 }
 
-TEST_F(TraceCharPlotTest, AReadCharacteristicWithoutIdIsDroppedAndReadIdsAreNeverHandedOut) {
+TEST_F(TraceCharPlotTest, AReadCharacteristicWithoutIdTakesANewOneAndReadIdsAreNeverHandedOut) {
   io::CBlock parent(L"PlotDisplayDataManager");
   io::CBlockPtr mgrBlock(L"TraceCharacteristicsMgr");
   for (long id : {id::invalidID, 5000L}) {
@@ -334,9 +334,12 @@ TEST_F(TraceCharPlotTest, AReadCharacteristicWithoutIdIsDroppedAndReadIdsAreNeve
   loaded.DoDataExchange(patched, true);
   std::vector<long> ids;
   loaded.GetTraceCharacteristicsMgr()->GetAllIDs(ids);
-  EXPECT_EQ(ids, std::vector<long>{5000});
-  EXPECT_TRUE(diag::AssertSink::Has("dataSourceID != id::invalidID"));
-  EXPECT_GT(loaded.GetIDServer().GetNewID(), 5000);
+  // The one without an id is kept under a new id, above every id read.
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[0], 5000);
+  EXPECT_GT(ids[1], 5000);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_GT(loaded.GetIDServer().GetNewID(), ids[1]);
 }
 
 TEST_F(TraceCharPlotTest, TheDrawingDrawsNothingOffersItsServerAndDeletesThroughACommand) {

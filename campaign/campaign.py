@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""The project's own campaign: every input the host can give, tried on plothost.
+
+    campaign/campaign.py run --plothost build/release/host/plothost/plothost [-j 4]
+    campaign/campaign.py run --slice --plothost build/asan/host/plothost/plothost
+    campaign/campaign.py gen --out DIR      (writes the cases only)
+
+`run` generates the cases (seeded: the same seed gives the same cases), writes each as a
+scenario file into OUT/cases (beside a copy of the examples' data files, so that each replays
+alone: `plothost run --out DIR OUT/cases/NAME.scn`), runs each through plothost with a time
+limit, classifies what went wrong and prints what it covered (cases per family), the faults by
+class and the smallest scenario of each distinct fault. The exit code is 1 when a fault was
+found. See README.md, "How to run the whole campaign", and cases.py for the families.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cases as gen  # noqa: E402
+
+# Fault classes, in the order the summary prints them.
+CHECK = "internal check"
+SANITIZER = "sanitizer report"
+CRASH = "crash"
+HANG = "over the time limit"
+SILENT = "refused without a message"
+UNTYPED = "done not as typed"
+CLASSES = [CHECK, SANITIZER, CRASH, HANG, SILENT, UNTYPED]
+
+SANITIZER_RE = re.compile(r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error: |"
+                          r"UndefinedBehaviorSanitizer")
+
+
+def environment(plothost):
+    env = dict(os.environ)
+    env.setdefault("LC_ALL", "C.UTF-8")
+    build = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(plothost))))
+    fonts = os.path.join(build, "fonts.conf")
+    if os.path.exists(fonts):
+        env["FONTCONFIG_FILE"] = fonts
+    supp = os.path.join(gen.ROOT, "cmake", "lsan.supp")
+    env["LSAN_OPTIONS"] = f"suppressions={supp}:print_suppressions=0"
+    env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1"
+    env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+    return env
+
+
+def run_scenario(plothost, scenario, outdir, timeout, env):
+    """Runs one scenario; (exit code or None on time-out, stdout, stderr, seconds)."""
+    os.makedirs(outdir, exist_ok=True)
+    start = time.monotonic()
+    try:
+        proc = subprocess.run([plothost, "run", "--out", outdir, scenario], capture_output=True,
+                              timeout=timeout, env=env, cwd=outdir)
+        code = proc.returncode
+        out, err = proc.stdout, proc.stderr
+    except subprocess.TimeoutExpired as e:
+        code, out, err = None, e.stdout or b"", e.stderr or b""
+    return (code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"),
+            time.monotonic() - start)
+
+
+# ---------------------------------------------------------------------------------------------
+# Discovery: what `props` lists on every drawing of every kind.
+
+def parse_props(text):
+    """The tabs of a `props` listing: tab type, name and its servers' rows."""
+    tabs = []
+    for line in text.splitlines():
+        m = re.match(r'  tab (\d+) "(.*)" flags', line)
+        if m:
+            tabs.append({"name": m.group(1), "title": m.group(2), "servers": []})
+            continue
+        m = re.match(r'    server "(.*)": \d+ row', line)
+        if m and tabs:
+            tabs[-1]["servers"].append({"name": m.group(1), "rows": []})
+            continue
+        m = re.match(r'      "(.*)" (\w+)(?: "(.*)")? flags (\d+)$', line)
+        if m and tabs and tabs[-1]["servers"]:
+            tabs[-1]["servers"][-1]["rows"].append(
+                {"name": m.group(1), "kind": m.group(2), "value": m.group(3) or "",
+                 "flags": int(m.group(4))})
+    return tabs
+
+
+def discover(plothost, folder, env):
+    """For each kind: the plot with nothing selected and one drawing of each type, each with
+    the tabs `props` lists then."""
+    found = {}
+    for kind_type, kname, _ in gen.KINDS:
+        setup = gen.kind_setup(kind_type)
+        scn = os.path.join(folder, "cases", f"discover-{kname}.scn")
+        with open(scn, "w", encoding="utf-8") as f:
+            f.write("\n".join(setup + ["drawings P"]) + "\n")
+        _, out, _, _ = run_scenario(plothost, scn, os.path.join(folder, "work", "discover"),
+                                    120, env)
+        drawings, seen = [], set()
+        for m in re.finditer(r"source -?\d+ drawing (\d+): (.*) \(", out):
+            if m.group(2) not in seen:
+                seen.add(m.group(2))
+                drawings.append((int(m.group(1)), m.group(2)))
+        lines = list(setup)
+        for drawing, type_name in drawings:
+            lines += [f"select P {drawing}", f"echo @@target {drawing}", "props P"]
+        with open(scn, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        _, out, _, _ = run_scenario(plothost, scn, os.path.join(folder, "work", "discover"),
+                                    120, env)
+        targets = []
+        names = dict(drawings)
+        for part in out.split("@@target ")[1:]:
+            key = part.split("\n", 1)[0].strip()
+            drawing = None if key == "plot" else int(key)
+            targets.append({"drawing": drawing,
+                            "type": "plot" if drawing is None else names.get(drawing, "?"),
+                            "tabs": parse_props(part)})
+        found[str(kind_type)] = targets
+        os.remove(scn)
+    return found
+
+
+# ---------------------------------------------------------------------------------------------
+# Classification.
+
+def probe_parts(out):
+    """What the probed line printed, and the messages it posted (None when the scenario did not
+    get that far)."""
+    if "@@probe" not in out:
+        return None, None
+    after = out.split("@@probe", 1)[1]
+    if "@@end" not in after:
+        return after, None
+    region, rest = after.split("@@end", 1)
+    m = re.search(r"messages: (\d+) new", rest)
+    return region, (int(m.group(1)) if m else None)
+
+
+REFUSAL_RE = re.compile(r"\brefused\b|not written|source id -1\b|: -1$", re.M)
+
+
+def explained(line):
+    """Whether a refusal line says why itself (a host-level reason, not "see messages")."""
+    return re.search(r"refused(: | \((?!see messages))", line) is not None
+
+
+SI = {"f": 1e-15, "p": 1e-12, "n": 1e-9, "u": 1e-6, "\u00b5": 1e-6, "m": 1e-3, "k": 1e3,
+      "K": 1e3, "M": 1e6, "G": 1e9, "T": 1e12}
+
+
+def number_of(text):
+    text = text.strip()
+    m = re.match(r"^([-+]?(?:\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+(?:[eE][-+]?\d+)?|nan|inf|"
+                 r"infinity))\s*(\S*)", text, re.I)
+    if not m:
+        return None
+    value = float(m.group(1))
+    unit = m.group(2)
+    if unit and unit[0] in SI and len(unit) > 1:
+        value *= SI[unit[0]]
+    return value
+
+
+def same_value(typed, shown, kind):
+    if kind == "checkbox":
+        yes = {"true", "1"}
+        no = {"false", "0"}
+        t = "true" if typed.lower() in yes else "false" if typed.lower() in no else typed
+        s = "true" if shown.lower() in yes else "false" if shown.lower() in no else shown
+        return t == s
+    if kind == "color":
+        try:
+            return int(typed, 16) == int(shown, 16)
+        except ValueError:
+            return typed.lower() == shown.lower()
+    if kind == "menu":
+        return typed == shown or re.fullmatch(r"\d+", typed) is not None
+    if kind in ("number", "value"):
+        a, b = number_of(typed), number_of(shown)
+        if a is None or b is None:
+            return typed.strip() == shown.strip()
+        if math.isnan(a) or math.isnan(b):
+            return math.isnan(a) and math.isnan(b)
+        if a == b:
+            return True
+        return abs(a - b) <= 1e-6 * max(abs(a), abs(b)) or (
+            abs(a) < 1e-300 and abs(b) < 1e-300 and False)
+    return typed == shown
+
+
+def typed_fault(region, messages, typed):
+    """A property edit answered kept (or not kept) whose row reads back otherwise than typed,
+    with no message saying what was taken instead."""
+    tab, row, value, kind, old = typed
+    if messages or "stopped at" in region or "command " not in region:
+        return None
+    kept = "command kept" in region
+    listing = region.split("prop-apply", 1)[1]
+    shown = re.findall(r'      "' + re.escape(row) + r'" \w+ "(.*)" flags', listing)
+    if not shown or any(same_value(value, s, kind) for s in shown):
+        return None
+    if kept:
+        return f"row {row!r} typed {value[:40]!r} reads {shown[0][:40]!r}"
+    if same_value(value, old, kind):
+        return None
+    return f"row {row!r} typed {value[:40]!r}: not kept, reads {shown[0][:40]!r}"
+
+
+def classify(case, code, out, err):
+    """The faults of one run: a list of (class, site)."""
+    faults = []
+    lines = out.splitlines()
+    for i, line in enumerate(lines):
+        m = re.match(r"internal checks: (\d+) new", line)
+        if m:
+            for site in lines[i + 1:i + 1 + int(m.group(1))]:
+                faults.append((CHECK, site.strip()))
+    text = out + err
+    m = SANITIZER_RE.search(text)
+    if m:
+        where = re.search(r"#\d+ 0x[0-9a-f]+ in (\S+) (\S+)", text[m.start():])
+        first = text[m.start():].splitlines()[0][:160]
+        faults.append((SANITIZER, (where.group(2) if where else "") + " " + first))
+    elif code is None:
+        faults.append((HANG, case.what.split(" ")[0]))
+    elif code not in (0, 1):
+        faults.append((CRASH, f"exit {code}: " + (err.strip().splitlines() or [""])[-1][:160]))
+    region, messages = probe_parts(out)
+    if region is not None and messages is not None and code is not None:
+        if case.typed:
+            why = typed_fault(region, messages, case.typed)
+            if why:
+                faults.append((UNTYPED if "not kept" not in why else SILENT, why))
+        elif messages == 0 and "stopped at" not in region:
+            for line in region.splitlines():
+                if REFUSAL_RE.search(line) and not explained(line):
+                    faults.append((SILENT, re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:160]))
+                    break
+    return faults
+
+
+# ---------------------------------------------------------------------------------------------
+# The command line.
+
+def slice_of(cases, size):
+    """A fixed slice: the cases whose names hash lowest in each family, in proportion to the
+    family's size, at least a few of each."""
+    by_family = {}
+    for case in cases:
+        by_family.setdefault(case.family, []).append(case)
+    total = len(cases)
+    chosen = []
+    for family, members in by_family.items():
+        share = max(4, size * len(members) // max(total, 1))
+        chosen += sorted(members, key=lambda c: c.name)[:share]
+    return chosen
+
+
+def load_excluded():
+    """Cases of the slice left out for now: faults found and not mended yet, one name a line
+    (campaign/slice-excluded.txt, each with the fault after a '#')."""
+    path = os.path.join(gen.HERE, "slice-excluded.txt")
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        return {ln.split("#", 1)[0].strip() for ln in f if ln.split("#", 1)[0].strip()}
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    p.add_argument("command", choices=["run", "gen", "report"])
+    p.add_argument("--plothost", help="the plothost to run (needed for the property rows)")
+    p.add_argument("--out", default="out/campaign", help="where cases and results go")
+    p.add_argument("--seed", type=int, default=1, help="the generator's seed")
+    p.add_argument("-j", type=int, default=4, help="cases run at once")
+    p.add_argument("--timeout", type=float, default=60, help="seconds a case may take")
+    p.add_argument("--families", default=",".join(gen.FAMILIES),
+                   help="comma-separated: " + ", ".join(gen.FAMILIES))
+    p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
+                   help="run only the fixed slice of about N cases (60 when N is not given)")
+    p.add_argument("--match", default="", help="only cases whose description holds this")
+    p.add_argument("--resume", action="store_true",
+                   help="keep the results of OUT/results.jsonl and run only the cases it lacks")
+    args = p.parse_args()
+
+    out = os.path.abspath(args.out)
+    results_path = os.path.join(out, "results.jsonl")
+    if args.command == "report":
+        return report(read_results(results_path), os.path.join(out, "cases"))
+    if args.plothost:
+        args.plothost = os.path.abspath(args.plothost)
+    folder = os.path.join(out, "cases")
+    if os.path.exists(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    gen.copy_data(folder)
+    families = args.families.split(",")
+    env = environment(args.plothost) if args.plothost else dict(os.environ)
+    discovery = {}
+    if "props" in families:
+        if not args.plothost:
+            sys.exit("the property rows are found by running plothost: give --plothost")
+        discovery = discover(args.plothost, out, env)
+        with open(os.path.join(out, "discovery.json"), "w") as f:
+            json.dump(discovery, f, indent=1)
+    all_cases = gen.generate(args.seed, families, discovery)
+    if args.slice:
+        excluded = load_excluded()
+        all_cases = [c for c in slice_of(all_cases, args.slice) if c.name not in excluded]
+    if args.match:
+        all_cases = [c for c in all_cases if args.match in c.what]
+    for case in all_cases:
+        with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
+            f.write(case.text(args.seed))
+    print(f"campaign: {len(all_cases)} case(s), seed {args.seed}, in {folder}")
+    if args.command == "gen":
+        return 0
+    if not args.plothost:
+        sys.exit("run needs --plothost")
+
+    work = os.path.join(out, "work")
+    results = read_results(results_path) if args.resume else []
+    done = {r["case"] for r in results}
+    names = {c.name for c in all_cases}
+    results = [r for r in results if r["case"] in names]
+    todo = [c for c in all_cases if c.name not in done]
+    log = open(results_path, "w" if not args.resume else "a", encoding="utf-8")
+
+    def one(case):
+        scn = os.path.join(folder, case.name + ".scn")
+        dest = os.path.join(work, case.name)
+        code, stdout, stderr, secs = run_scenario(args.plothost, scn, dest, args.timeout, env)
+        faults = classify(case, code, stdout, stderr)
+        shutil.rmtree(dest, ignore_errors=True)
+        return case, faults, secs, stdout + stderr
+
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.j) as pool:
+        for n, (case, faults, secs, text) in enumerate(pool.map(one, todo), start=1):
+            result = {"case": case.name, "family": case.family, "what": case.what,
+                      "lines": len(case.lines), "seconds": round(secs, 2), "faults": faults}
+            results.append(result)
+            log.write(json.dumps(result) + "\n")
+            log.flush()
+            if faults:
+                with open(os.path.join(out, "faulty-" + case.name + ".txt"), "w") as f:
+                    f.write(text)
+            if n % 500 == 0:
+                print(f"  {n} of {len(todo)} run, {time.monotonic() - started:.0f} s",
+                      flush=True)
+    log.close()
+    return report(results, folder)
+
+
+def read_results(path):
+    """The results a run wrote so far, one case a line."""
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def report(results, folder):
+    """What was covered, the faults by class and the smallest scenario of each distinct one."""
+    print("covered (cases per family):")
+    families = {}
+    for r in results:
+        families.setdefault(r["family"], [0, 0])
+        families[r["family"]][0] += 1
+        families[r["family"]][1] += 1 if r["faults"] else 0
+    for family, (n, bad) in families.items():
+        print(f"  {family:10} {n:6} case(s), {bad} with faults")
+    distinct = {}
+    for r in results:
+        for cls, site in r["faults"]:
+            key = (cls, site)
+            best = distinct.get(key)
+            if best is None or r["lines"] < best[0]["lines"]:
+                distinct[key] = (r, (best[1] + 1) if best else 1)
+            else:
+                distinct[key] = (best[0], best[1] + 1)
+    runs = sum(1 for r in results if r["faults"])
+    print(f"faults: {runs} faulty case(s), {len(distinct)} distinct")
+    for cls in CLASSES:
+        keys = sorted(k for k in distinct if k[0] == cls)
+        if not keys:
+            continue
+        print(f"  {cls}: {len(keys)} distinct")
+        for key in keys:
+            r, count = distinct[key]
+            print(f"    {key[1]}  ({count} case(s); smallest: "
+                  f"{os.path.join(folder, r['case'] + '.scn')}: {r['what'][:100]})")
+    return 1 if distinct else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

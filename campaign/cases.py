@@ -1,0 +1,510 @@
+"""The campaign's cases: seeded, deterministic scenarios over the host's whole surface.
+
+Each case is one scenario that replays alone (`plothost run --out DIR CASE.scn` in the folder
+the cases are written to, which holds a copy of the examples' data files). A case that tests one
+line wraps it in markers, so that the runner can read what that line answered and which messages
+it posted:
+
+    ...set-up lines...
+    messages            (what the set-up posted is listed and forgotten)
+    echo @@probe
+    THE LINE
+    echo @@end
+    messages
+    checks
+    render P case.png   (a paint after the line: checks at paint count too)
+    checks
+
+The families (see FAMILIES) are generated from the host's own sources (the verb table of
+host/plothost/Verbs*.cpp), the examples (a valid line of each verb, and lines to mutate) and,
+for the property rows, from what `props` lists on every drawing of every kind (discovered by
+running plothost once per kind).
+"""
+
+import hashlib
+import os
+import random
+import re
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+EXAMPLES = os.path.join(ROOT, "examples")
+VERB_SOURCES = os.path.join(ROOT, "host", "plothost")
+
+# Numbers every numeric argument and number row is tried at.
+SPECIAL_NUMBERS = ["0", "-1", "1", "nan", "inf", "-inf", "1e-320", "1.7e308", "-1.7e308",
+                   "2147483648", "-2147483649", "0.0001"]
+
+# The fourteen plot kinds: type, name and the lines that make plot P of that kind with data, in
+# the smallest form the examples give (examples/first-*.scn).
+KINDS = [
+    (1, "rectangular", ["create P", "init P 1 640 480",
+                        "add-trace P 1 1 real Continuous unit V csv data/rc-step.txt 1 2",
+                        "add-trace P 2 1 real Continuous unit V csv data/rc-step.txt 3 4",
+                        "x-axis P Time 46"]),
+    (2, "polar", ["create P", "init P 2 500 500",
+                  "add-trace P 1 1 complex Continuous csv data/line-s21.csv freq re im"]),
+    (3, "radiation-pattern", ["create P", "init P 3 500 500",
+                              "add-trace P 1 1 complex Continuous csv data/dipole-pattern.csv "
+                              "theta gain_dbi theta"]),
+    (4, "smith", ["create P", "init P 4 500 500",
+                  "add-trace P 1 1 complex Continuous csv data/rlc-s11.csv freq re_s11 im_s11"]),
+    (5, "eye", ["create P", "init P 5 600 500",
+                "add-eye P 1 1 csv data/prbs-channel.csv time v(rx)",
+                "eye-owner P 1 1 period 1e-9 0", "x-axis P Time s"]),
+    (6, "constellation", ["create P", "init P 6 500 500",
+                          "add-trace P 1 1 real Discrete csv data/qpsk.csv i q",
+                          "sampling P 1 1 1e-9 0.5e-9 1 csv data/qpsk.csv time"]),
+    (7, "contour", ["create P", "init P 7 600 500",
+                    "add-contour P 1 1 2 0 0.25 csv data/id-vgs-vds.csv vgs vds id"]),
+    (8, "smith-contour", ["create P", "init P 8 600 600",
+                          "add-contour P 1 1 12 0 1 csv data/source-gain.csv mag angle gain_db"]),
+    (20, "bode", ["create P", "init P 20 700 500",
+                  "add-trace P 1 1 complex Continuous csv data/lowpass-ac.csv frequency re im",
+                  "x-axis P Frequency 11"]),
+    (21, "stacked", ["create P", "init P 21 600 500",
+                     "add-trace P 1 1 real Continuous unit V csv data/pll-lock.tsv time vctrl",
+                     "add-trace P 2 1 real Continuous csv data/pll-lock.tsv time freq_mhz",
+                     "x-axis P Time 46"]),
+    (23, "nyquist", ["create P", "init P 23 600 500",
+                     "add-trace P 1 1 complex Continuous csv data/open-loop.csv omega re im"]),
+    (24, "digital", ["create P", "init P 24 700 400",
+                     "add-digital P 1 0 1 csv data/counter.csv time clk en q=q3,q2,q1,q0 count"]),
+    (25, "data-table", ["create P", "init P 25 600 400",
+                        "add-trace P 1 1 real Continuous unit V csv data/dc-sweep.csv vin vout",
+                        "add-trace P 2 1 real Continuous csv data/dc-sweep.csv vin iout_ma"]),
+    (26, "statistical-eye", ["create P", "init P 26 600 500",
+                             "add-eye-pmf P 1 1 csv data/stat-eye.csv time_ui value "
+                             "probability"]),
+]
+
+
+def kind_setup(kind_type, name="P", size=None):
+    """The lines that make a plot of the kind, called NAME, optionally in a window of SIZE."""
+    for t, _, lines in KINDS:
+        if t == kind_type:
+            out = []
+            for line in lines:
+                words = line.split(" ")
+                if words[0] == "init" and size:
+                    words[3], words[4] = str(size[0]), str(size[1])
+                words = [name if (i == 1 and w == "P") else w for i, w in enumerate(words)]
+                out.append(" ".join(words))
+            return out
+    raise KeyError(kind_type)
+
+
+def kind_name(kind_type):
+    return next(n for t, n, _ in KINDS if t == kind_type)
+
+
+class Case:
+    """One scenario: its family, a stable name, its lines and what the runner checks."""
+
+    def __init__(self, family, what, lines, probe=False, typed=None):
+        self.family = family
+        self.what = what  # one line saying what the case tries
+        self.lines = lines
+        self.probe = probe  # the lines hold @@probe .. @@end around the line tried
+        self.typed = typed  # (tab, row, value) of a property edit read back after prop-apply
+        digest = hashlib.sha1("\n".join([family, what] + lines).encode()).hexdigest()[:10]
+        self.name = f"{family}-{digest}"
+
+    def text(self, seed):
+        head = [f"# campaign case {self.name} (family {self.family}, seed {seed})",
+                f"# tries: {self.what}"]
+        if self.typed:
+            head.append("# typed: " + "\t".join(self.typed))
+        return "\n".join(head + self.lines) + "\n"
+
+
+def probed(setup, line, after=()):
+    """The set-up, then LINE between the markers, its messages and checks, and a paint."""
+    return (list(setup) + ["messages", "echo @@probe", line, "echo @@end", "messages", "checks"]
+            + list(after))
+
+
+def quote(word):
+    if word == "" or any(c in word for c in " \t\"#"):
+        return '"' + word.replace('"', '') + '"'
+    return word
+
+
+# ---------------------------------------------------------------------------------------------
+# The verb table, read from the host's sources.
+
+def read_verbs():
+    """Every verb of the host: name, least and most words after it, usage text and source."""
+    pattern = re.compile(r'Add\(\s*"([^"]+)",\s*(\w+),\s*(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+    verbs = {}
+    for fname in sorted(os.listdir(VERB_SOURCES)):
+        if not fname.endswith(".cpp"):
+            continue
+        with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
+            text = f.read()
+        for m in pattern.finditer(text):
+            usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(4)))
+            most = 64 if m.group(3) == "SIZE_MAX" else int(m.group(3))
+            verbs[m.group(1)] = {"least": int(m.group(2)), "most": most, "usage": usage,
+                                 "source": fname, "bounds": file_bounds(text)}
+    return verbs
+
+
+def file_bounds(text):
+    """The numeric ranges the verbs of one source file check, with one past each end."""
+    found = set()
+    for lo, hi in re.findall(r'ToInt\([^;]*?,\s*(-?\d+),\s*(-?\d+)\)', text):
+        for v in (int(lo), int(hi)):
+            found.update({v, v - 1, v + 1})
+    for name in re.findall(r'ToInt\([^;]*?,\s*(k\w+)\)', text):
+        if name == "kMaxWindowSide":
+            found.update({10000, 10001})
+        if name == "kMaxID":
+            found.update({1000000, 1000001})
+    return sorted(found)
+
+
+def example_files():
+    return sorted(f for f in os.listdir(EXAMPLES) if f.endswith(".scn"))
+
+
+def example_lines(fname):
+    """The lines of an example that run (no comments, no blanks), with expectations gone."""
+    with open(os.path.join(EXAMPLES, fname), encoding="utf-8") as f:
+        return [ln.rstrip("\n") for ln in f if ln.strip() and not ln.lstrip().startswith("#")]
+
+
+def split_words(line):
+    """The scenario language's words: blanks separate, double quotes group."""
+    words, cur, inq, had = [], "", False, False
+    for c in line:
+        if c == '"':
+            inq = not inq
+            had = True
+        elif c in " \t" and not inq:
+            if cur or had:
+                words.append(cur)
+            cur, had = "", False
+        else:
+            cur += c
+    if cur or had:
+        words.append(cur)
+    return words
+
+
+def join_words(words):
+    return " ".join(quote(w) for w in words)
+
+
+def is_number(word):
+    try:
+        float(word)
+        return not word.lower().startswith(("nan", "inf", "-inf", "+inf", "-nan"))
+    except ValueError:
+        return word.lower().startswith("0x") and len(word) > 2
+
+
+def verb_templates(verbs, slow):
+    """For each verb, the example lines that use it, each with the lines before it in its file:
+    the shortest prefix first. Files in SLOW (examples too slow to replay per case) are left
+    out, as are the examples that stop at an error on purpose."""
+    found = {}
+    for fname in example_files():
+        if "error" in fname or fname in slow:
+            continue
+        lines = example_lines(fname)
+        for i, line in enumerate(lines):
+            words = split_words(line)
+            if not words or words[0] not in verbs:
+                continue
+            found.setdefault(words[0], []).append((len(lines[:i]), fname, lines[:i], line))
+    for verb in found:
+        found[verb].sort(key=lambda t: (t[0], t[1]))
+    return found
+
+
+# ---------------------------------------------------------------------------------------------
+# The families.
+
+def family_arity(verbs, rng):
+    """Every verb with one word too few and one word too many, on a plot of each kind... on a
+    rectangular plot with data (the arity check comes before the kind)."""
+    setup = kind_setup(1)
+    for verb, v in sorted(verbs.items()):
+        fillers = ["P", "1", "1", "1", "x", "1", "1", "1"]
+        counts = {v["least"] - 1, v["most"] + 1, 0} - {-1}
+        if v["most"] >= 64:
+            counts.discard(v["most"] + 1)
+        for n in sorted(counts):
+            words = [verb] + [fillers[i % len(fillers)] for i in range(n)]
+            yield Case("arity", f"{verb} with {n} word(s)", probed(setup, join_words(words)),
+                       probe=True)
+
+
+def family_names(verbs, templates, rng):
+    """Every verb's example line on a plot of each of the 14 kinds (a verb of one kind given a
+    plot of another), with an unknown plot name, and with its trace, curve and drawing ids
+    replaced by ids the plot does not have."""
+    for verb, entries in sorted(templates.items()):
+        _, fname, prefix, line = entries[0]
+        words = split_words(line)
+        if len(words) < 2 or not set(verbs[verb]["usage"].split()[1:2]) & {"NAME", "PLOT"}:
+            continue
+        plot_name = words[1]
+        rest = words[2:]
+        for kind_type, kname, _ in KINDS:
+            yield Case("names", f"{verb} (from {fname}) on a {kname} plot",
+                       probed(kind_setup(kind_type), join_words([verb, "P"] + rest),
+                              ["render P case.png", "checks"]), probe=True)
+        yield Case("names", f"{verb} on an unknown plot",
+                   probed(prefix, join_words([verb, "Nope"] + rest)), probe=True)
+        # Ids the plot does not have, in place of each whole number.
+        for i, w in enumerate(rest):
+            if re.fullmatch(r"\d+", w):
+                alt = list(rest)
+                alt[i] = "999"
+                yield Case("names", f"{verb} (from {fname}) with word {i + 2} an unknown id",
+                           probed(prefix, join_words([verb, plot_name] + alt),
+                                  ["render " + plot_name + " case.png", "checks"]
+                                  if _makes_plot(prefix, plot_name) else []), probe=True)
+
+
+def _makes_plot(prefix, name):
+    return any(split_words(l)[:2] == ["init", name] or split_words(l)[:2] == ["load", name]
+               for l in prefix)
+
+
+def family_values(verbs, templates, rng):
+    """Each numeric argument of each verb's example lines at the special numbers and at the
+    ranges (with one past each end) its source file checks."""
+    for verb, entries in sorted(templates.items()):
+        bounds = [str(b) for b in verbs[verb]["bounds"]]
+        for _, fname, prefix, line in entries[:2]:
+            words = split_words(line)
+            plot_name = words[1] if len(words) > 1 else ""
+            after = (["render " + plot_name + " case.png", "checks"]
+                     if _makes_plot(prefix, plot_name) else [])
+            for i, w in enumerate(words[1:], start=1):
+                if not is_number(w):
+                    continue
+                for value in SPECIAL_NUMBERS + bounds:
+                    if value == w:
+                        continue
+                    alt = list(words)
+                    alt[i] = value
+                    yield Case("values", f"{verb} (from {fname}) word {i + 1} = {value}",
+                               probed(prefix, join_words(alt), after), probe=True)
+
+
+# Data forms the host can add: each line adds to plot P (trace 7 curve 1, data generated).
+DATA_FORMS = (
+    [f"add-trace P 7 1 real {t} gen 40" for t in range(14)]
+    + [f"add-trace P 7 1 complex {t} gen 40" for t in range(14)]
+    + [f"add-trace P 7 1 circle {t} gen 12" for t in (0, 10, 11, 12)]
+    + ["add-trace P 7 1 real Continuous gen 40 1.7e308",
+       "add-trace P 7 1 real Continuous gen 40 1e-320",
+       "add-trace P 7 1 complex Continuous gen 40 1.7e308",
+       "add-trace P 7 1 real Continuous gen 1",
+       "add-trace P 7 1 real Continuous gen 2 0",
+       "add-eye P 7 1 gen prbs 64 16 0.02 0.01",
+       "add-eye P 7 1 gen prbs 64 16 0 0",
+       "add-eye-pmf P 7 1 gen 20 20",
+       "add-eye-pmf P 7 1 gen 2 2",
+       "add-contour P 7 1 1 -1 0.25 gen 21 15",
+       "add-contour P 7 1 1e300 -1e300 0 gen 3 3",
+       "add-record P bus 7 0 100",
+       "add-signal P int 7 0 101 0,1,2,3,2,1",
+       "add-signal P char 7 0 102 0,255,7",
+       "add-signal P enum 7 0 103 0,1,0,1",
+       "add-digital P 7 0 110 csv data/counter.csv time clk en"]
+)
+
+# The same curve updated with data of each other form.
+UPDATES = [
+    ("add-trace P 7 1 real Continuous gen 40", "update-trace P 7 1 circle CircData gen 4"),
+    ("add-trace P 7 1 real Continuous gen 40", "update-trace P 7 1 complex Continuous gen 10"),
+    ("add-trace P 7 1 complex Continuous gen 40", "update-trace P 7 1 real Continuous gen 10"),
+    ("add-trace P 7 1 circle CircData gen 8", "update-trace P 7 1 real Continuous gen 10"),
+    ("add-contour P 7 1 1 -1 0.25 gen 21 15", "update-trace P 7 1 real Continuous gen 10"),
+    ("add-eye-pmf P 7 1 gen 20 20", "update-trace P 7 1 real Continuous gen 10"),
+    ("add-trace P 7 1 real Continuous gen 40", "update-eye-pmf P 7 1 gen 20 20"),
+    ("add-trace P 7 1 real Continuous gen 40", "update-contour P 7 1 1 -1 0.25 gen 21 15"),
+]
+
+
+def family_data(verbs, templates, rng):
+    """Every data form the host can add, on every kind, then painted, listed and pointed at;
+    and a curve updated with data of another form."""
+    for kind_type, kname, _ in KINDS:
+        setup = kind_setup(kind_type)
+        for line in DATA_FORMS:
+            yield Case("data", f"{line} on a {kname} plot",
+                       probed(setup, line, ["render P case.png", "curves P", "coords P 300 250",
+                                            "checks"]), probe=True)
+        for first, update in UPDATES:
+            yield Case("data", f"{first}, then {update} on a {kname} plot",
+                       probed(setup + [first], update, ["render P case.png", "checks"]),
+                       probe=True)
+
+
+WINDOW_SIZES = [(1, 1), (2, 2), (3, 3), (5, 5), (10, 10), (20, 20), (33, 17), (50, 40),
+                (99, 79), (160, 120), (1, 400), (400, 1)]
+
+
+def family_windows(verbs, templates, rng):
+    """Every kind in small windows, resized, with the mouse and the read-outs outside and at
+    the centre; and every kind empty, pointed at before any data."""
+    for kind_type, kname, _ in KINDS:
+        for w, h in WINDOW_SIZES:
+            setup = kind_setup(kind_type, size=(w, h))
+            rw, rh = rng.choice(WINDOW_SIZES)
+            yield Case("windows", f"{kname} at {w}x{h}, resized to {rw}x{rh}",
+                       probed(setup, "render P case.png",
+                              ["layout P", "mouse P move -50 -50", f"mouse P move {w + 50} {h}",
+                               f"coords P {w // 2} {h // 2}", f"readout P {w // 2} {h // 2}",
+                               f"resize P {rw} {rh}", "render P case2.png",
+                               f"mouse P move {rw // 2} {rh // 2}", "checks"]), probe=True)
+        empty = ["create P", f"init P {kind_type} 500 400"]
+        for line in ["coords P 250 200", "readout P 250 200", "mouse P move 250 200",
+                     "render P case.png", "layout P", "mouse P down 250 200",
+                     "mouse P up 250 200", "context-menu P 250 200"]:
+            yield Case("windows", f"empty {kname}: {line}", probed(empty, line), probe=True)
+
+
+def family_examples(verbs, templates, rng, slow):
+    """A few mutated lines of every example: a word dropped, repeated, swapped, or a number
+    replaced by a special one; the example runs to its end (or the error the mutation makes)."""
+    for fname in example_files():
+        if fname in slow:
+            continue
+        lines = example_lines(fname)
+        if not lines:
+            continue
+        local = random.Random(f"{rng.random()}-{fname}")
+        for _ in range(4):
+            i = local.randrange(len(lines))
+            words = split_words(lines[i])
+            if len(words) < 2:
+                continue
+            how = local.choice(["drop", "repeat", "swap", "number", "number", "empty", "long"])
+            j = local.randrange(1, len(words))
+            alt = list(words)
+            if how == "drop":
+                del alt[j]
+            elif how == "repeat":
+                alt.insert(j, alt[j])
+            elif how == "swap" and len(words) > 2:
+                k = local.randrange(1, len(words))
+                alt[j], alt[k] = alt[k], alt[j]
+            elif how == "number":
+                alt[j] = local.choice(SPECIAL_NUMBERS)
+            elif how == "empty":
+                alt[j] = ""
+            elif how == "long":
+                alt[j] = "W" * 3000
+            mutated = join_words(alt)
+            yield Case("examples", f"{fname} line {i + 1} ({how}): {mutated[:120]}",
+                       probed(lines[:i], mutated, lines[i + 1:] + ["checks"]), probe=True)
+
+
+# Values typed into the property rows, by the row's kind.
+ROW_VALUES = {
+    "number": SPECIAL_NUMBERS + ["abc", "", "1e400", "-0"],
+    "value": SPECIAL_NUMBERS + ["abc", "", "1e400", "1 ms", "-0"],
+    "text": ["", "x", "W" * 5000, "\u00b5\u03a9 \u00e9t\u00e9", "12"],
+    "checkbox": ["true", "false", "maybe", "1"],
+    "menu": ["0", "1", "-1", "99", "nonsense", ""],
+    "color": ["0x00FFFFFF", "0xFFFFFFFF", "0x00000000", "red", "-1"],
+}
+
+
+def family_props(discovery, rng):
+    """Every editable row `props` lists on every drawing of every kind (the plot's own tabs
+    show with any selection), at the values of its kind; rows not applicable now are tried again after
+    every check box of their server was ticked (the switch that enables them)."""
+    for kind_type, kname, _ in KINDS:
+        setup = kind_setup(kind_type)
+        seen = set()  # a row of one tab and server role is tried once a kind
+        for target in discovery.get(str(kind_type), []):
+            select = [f"select P {target['drawing']}"] if target["drawing"] is not None \
+                else ["deselect P"]
+            for tab in target["tabs"]:
+                for server in tab["servers"]:
+                    switches = [r for r in server["rows"]
+                                if r["kind"] == "checkbox" and r["flags"] & 256
+                                and not r["flags"] & 8]
+                    role = re.sub(r"\d+", "N", server["name"])
+                    for row in server["rows"]:
+                        if row["kind"] not in ROW_VALUES or (tab["name"], role,
+                                                             row["name"]) in seen:
+                            continue
+                        seen.add((tab["name"], role, row["name"]))
+                        editable = row["flags"] & 256 and not row["flags"] & 8
+                        enable = []
+                        if not editable:
+                            if not switches:
+                                continue
+                            for s in switches:
+                                if s["name"] != row["name"]:
+                                    enable += [join_words(["prop", "P", tab["name"], s["name"],
+                                                           "true"])]
+                            if not enable:
+                                continue
+                            enable.append(join_words(["prop-apply", "P", tab["name"]]))
+                        for value in ROW_VALUES[row["kind"]]:
+                            edit = [join_words(["prop", "P", tab["name"], row["name"], value]),
+                                    join_words(["prop-apply", "P", tab["name"]])]
+                            what = (f"{kname} {target['type']} tab {tab['name']} row "
+                                    f"{row['name']!r} = {value[:40]!r}"
+                                    + (" after its switch" if enable else ""))
+                            lines = (setup + select + enable + ["messages", "echo @@probe"]
+                                     + edit + ["echo @@end", "messages", "checks",
+                                               "render P case.png", "checks"])
+                            yield Case("props", what, lines, probe=True,
+                                       typed=(tab["name"], row["name"], value, row["kind"],
+                                              row["value"]))
+
+
+FAMILIES = ["arity", "windows", "data", "names", "examples", "props", "values"]
+
+# Examples too slow to replay once per case (a million points, many pictures).
+SLOW_EXAMPLES = {"zoom.scn", "rectangular-full.scn"}
+
+
+def generate(seed, families, discovery):
+    """Every case of the families, in a fixed order for the seed."""
+    rng = random.Random(seed)
+    verbs = read_verbs()
+    templates = verb_templates(verbs, SLOW_EXAMPLES)
+    makers = {
+        "arity": lambda: family_arity(verbs, rng),
+        "names": lambda: family_names(verbs, templates, rng),
+        "values": lambda: family_values(verbs, templates, rng),
+        "data": lambda: family_data(verbs, templates, rng),
+        "windows": lambda: family_windows(verbs, templates, rng),
+        "examples": lambda: family_examples(verbs, templates, rng, SLOW_EXAMPLES),
+        "props": lambda: family_props(discovery, rng),
+    }
+    cases, seen = [], set()
+    for family in FAMILIES:
+        if family not in families:
+            continue
+        for case in makers[family]():
+            if case.name not in seen:
+                seen.add(case.name)
+                cases.append(case)
+    return cases
+
+
+def copy_data(folder):
+    """The examples' data files beside the cases, so that each case reads them as its
+    example does."""
+    for entry in os.listdir(EXAMPLES):
+        src = os.path.join(EXAMPLES, entry)
+        dst = os.path.join(folder, entry)
+        if os.path.isdir(src):
+            if not os.path.exists(dst):
+                shutil.copytree(src, dst, ignore=shutil.ignore_patterns("*.png"))
+        elif not entry.endswith((".scn", ".png")):
+            shutil.copyfile(src, dst)

@@ -1,0 +1,107 @@
+#include "kxcore/units/ReadoutText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Value.h"
+
+namespace {
+
+AString Fixed(double number, int decimals) {
+  return AString(NumberText::FormatDouble(number, L'f', L"", 0, decimals));
+}
+
+AString Scientific(double number, int decimals) {
+  return AString(NumberText::FormatDouble(number, L'E', L"", 0, decimals));
+}
+
+// The fixed text keeps fewer significant digits than it should, and is not the whole value
+// (0.0500 is all of 0.05; 0.0001 is not all of 9.99996e-5).
+bool FixedLosesDigits(const AString& fixed, double number, int digits) {
+  double fixedRead = 0.0;
+  if (NumberText::Parse(fixed.str(), fixedRead) == 0) return false;
+  return fixedRead != number && ReadoutText::SignificantDigits(fixed) < digits;
+}
+
+bool HasExponent(const AString& text) {
+  return text.str().find_first_of(L"eE") != std::wstring::npos;
+}
+
+AString UnitText(Units::FullUnitType unit) {
+  const UnitDefinition* d = Units::GetUnitDef(unit);
+  return d ? d->GetUnitString() : AString();
+}
+
+}  // namespace
+
+std::size_t ReadoutText::LongestFixed(int precision) {
+  return static_cast<std::size_t>(std::max(12, precision + 8));
+}
+
+int ReadoutText::SignificantDigits(const AString& text) {
+  int digits = 0;
+  bool started = false;
+  for (const wchar_t c : text.str()) {
+    if (c == L'e' || c == L'E') break;
+    if (c < L'0' || c > L'9') continue;
+    started = started || c != L'0';
+    if (started) ++digits;
+  }
+  return digits;
+}
+
+AString ReadoutText::Number(double number, const Style& style) {
+  if (std::isnan(number)) return AString(kNoValue);
+  if (std::isinf(number)) return AString(number < 0 ? L"-inf" : L"inf");
+  const int decimals = std::clamp(style.precision, 0, kMostDigits - 1);
+  const AString scientific = Scientific(number, decimals);
+  if (style.scientific) return scientific;
+  // A precision beyond what a double holds asks the fixed form for digits it does not have;
+  // the length rule below then decides on the digits it does.
+  const AString fixed = Fixed(number, std::clamp(style.precision, 0, kMostDigits + 3));
+  const std::size_t length = fixed.size() - (std::signbit(number) ? 1 : 0);
+  if (length > LongestFixed(style.precision)) return scientific;
+  if (FixedLosesDigits(fixed, number, std::max(decimals, 1))) return scientific;
+  return fixed;
+}
+
+AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& style, bool writeUnit) {
+  if (std::isnan(si)) return AString(kNoValue);
+  const UnitDefinition* d = Units::GetUnitDef(unit);
+  const auto inUnit = [&](Units::FullUnitType shown) {
+    const UnitDefinition* s = Units::GetUnitDef(shown);
+    AString text = Number(s ? s->ConvertFromSI(si) : si, style);
+    if (writeUnit) text += UnitText(shown);
+    return text;
+  };
+  if (writeUnit && !style.scientific && d && d->UsesStandardMetricQualifier() &&
+      std::isfinite(si)) {
+    const Units::FullUnitType prefixed = Units::GetScaleUnits(unit, si, si);
+    const UnitDefinition* p = Units::GetUnitDef(prefixed);
+    const AString number = Number(p ? p->ConvertFromSI(si) : si, style);
+    if (!HasExponent(number)) return number + UnitText(prefixed);
+    // Beyond the family's smallest or largest prefix the number takes the scientific form in
+    // the family's unit without a prefix, as the axis writes it (1.0000E-17V, not 1.0000E-08nV
+    // nor 1.0000E-20kV).
+    const Units::FullUnitType plain = Units::GetFullUnitType(d->GetUnitType(), 0);
+    if (plain != Units::knone) return inUnit(plain);
+  }
+  return inUnit(unit);
+}
+
+AString ReadoutText::Text(const Value& value, const Style& style, bool writeUnit) {
+  if (value.GetParameterType() != 2)
+    return Text(value.GetValue(), value.GetUnits(), style, writeUnit);
+  const std::complex<double> si = value.GetComplexValue();
+  const UnitDefinition* d = Units::GetUnitDef(value.GetUnits());
+  // The imaginary part converts by the unit's factor only: an offset belongs to the real part.
+  const double re = d ? d->ConvertFromSI(si.real()) : si.real();
+  const double im = d ? si.imag() / d->GetFactor() : si.imag();
+  if (std::isnan(re) || std::isnan(im)) return AString(kNoValue);
+  const bool negative = std::signbit(im);
+  AString text = Number(re, style) + (negative ? L"-" : L"+") + Number(std::fabs(im), style) + L"j";
+  const AString unit = writeUnit ? UnitText(value.GetUnits()) : AString();
+  return unit.empty() ? text : L"(" + text + L")" + unit;
+}

@@ -1,0 +1,254 @@
+// The texts a user reads off a plot, as the host prints them: marker and delta tables, x-marker
+// tags, legend characteristics and coordinates on the kinds that show them, for values from
+// 1e-30 to 1e300. Each text, parsed back with its unit, is the value the samples give to the
+// digits it shows, keeps four significant digits (or all the value has) and is no longer than a
+// dozen characters. Digital x-markers read the value held since the last sample at any width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunPlothost.h"
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/ReadoutText.h"
+#include "kxcore/units/Units.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The quoted texts of a line, in order.
+std::vector<std::string> Quoted(const std::string& line, char quote = '"') {
+  std::vector<std::string> out;
+  for (std::size_t at = line.find(quote); at != std::string::npos;) {
+    const std::size_t end = line.find(quote, at + 1);
+    if (end == std::string::npos) break;
+    out.push_back(line.substr(at + 1, end - at - 1));
+    at = line.find(quote, end + 1);
+  }
+  return out;
+}
+
+// The output of each `echo case NAME` block.
+std::map<std::string, std::vector<std::string>> Cases(const std::string& out) {
+  std::map<std::string, std::vector<std::string>> cases;
+  std::istringstream lines(out);
+  std::string line, name;
+  while (std::getline(lines, line)) {
+    if (line.rfind("case ", 0) == 0)
+      name = line.substr(5);
+    else if (!name.empty())
+      cases[name].push_back(line);
+  }
+  return cases;
+}
+
+// The table's cells by column title, from `table NAME markers|deltas` or `legend NAME`.
+std::map<std::string, std::string> Row(const std::vector<std::string>& lines, int row,
+                                       const std::string& after) {
+  std::map<std::string, std::string> cells;
+  std::vector<std::string> titles;
+  bool inTable = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) inTable = true;
+    if (!inTable) continue;
+    if (line.find("columns:") != std::string::npos) titles = Quoted(line);
+    if (line.find("row " + std::to_string(row) + ":") != std::string::npos) {
+      const std::vector<std::string> texts = Quoted(line);
+      for (std::size_t i = 0; i < texts.size() && i < titles.size(); ++i)
+        cells[titles[i]] = texts[i];
+      return cells;
+    }
+  }
+  return cells;
+}
+
+// Why a read-out text is wrong for the SI value `want` (units of `family`; NaN: any value), or
+// empty. With `anyPrefix` a number without a unit may stand in any unit of the family.
+std::string Judge(const std::string& text, double want, Units::FullUnitType family,
+                  bool anyPrefix = false) {
+  const std::wstring wide(text.begin(), text.end());
+  double number = 0.0;
+  const std::size_t used = NumberText::Parse(wide, number);
+  if (used == 0) return "not a number";
+  const AString numberText(wide.substr(0, used));
+  const std::size_t sign = wide[0] == L'-' || wide[0] == L'+' ? 1 : 0;
+  if (used - sign > ReadoutText::LongestFixed(4)) return "longer than a dozen characters";
+  if (std::isnan(want)) return "";
+  const AString unitText(wide.substr(used));
+  std::vector<Units::FullUnitType> units;
+  if (!unitText.empty()) {
+    units.push_back(Units::GetFullUnitType(unitText, Units::ConvertToUnitType(family)));
+  } else if (anyPrefix) {
+    for (int q = -18; q <= 12; q += 3)
+      units.push_back(Units::GetFullUnitType(Units::ConvertToUnitType(family), q));
+  } else {
+    units.push_back(family);
+  }
+  const std::wstring& s = numberText.str();
+  const std::size_t e = s.find_first_of(L"eE"), point = s.find(L'.');
+  const std::size_t mantissa = e == std::wstring::npos ? s.size() : e;
+  const int decimals =
+      point == std::wstring::npos || point > mantissa ? 0 : static_cast<int>(mantissa - point - 1);
+  const int exponent = e == std::wstring::npos ? 0 : std::stoi(s.substr(e + 1));
+  const double half = 0.5 * std::pow(10.0, exponent - decimals);
+  const bool fewDigits = ReadoutText::SignificantDigits(numberText) < 4;
+  for (const Units::FullUnitType unit : units) {
+    const double shown = Units::ConvertFromSI(want, unit);
+    const double off = std::fabs(number - shown);
+    if (off > half * (1 + 1e-9) + 1e-12 * std::fabs(shown)) continue;
+    if (fewDigits && off > 1e-12 * std::fabs(shown)) return "fewer than four significant digits";
+    return "";
+  }
+  return "reads another value";
+}
+
+void ExpectReads(const std::string& text, double want, Units::FullUnitType family,
+                 bool anyPrefix = false) {
+  const std::string fault = Judge(text, want, family, anyPrefix);
+  if (!fault.empty()) ADD_FAILURE() << fault << ": '" << text << "' for " << want;
+}
+
+// Magnitudes over the whole double range; each trace holds base * (1 + 0.1 i) at times i * 10 us.
+constexpr int kExponents[] = {-30, -18, -4, 0, 16, 180, 300};
+constexpr double kMantissa = 3.14159;
+constexpr int kSamples = 21;
+
+double Base(int exponent) { return kMantissa * std::pow(10.0, exponent); }
+
+TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
+  TempDir dir("readout-text");
+  {
+    std::ofstream csv(dir / "m.csv", std::ios::binary);
+    csv.precision(17);
+    csv << "time";
+    for (std::size_t k = 0; k < std::size(kExponents); ++k)
+      csv << ",e" << k << ",r" << k << ",i" << k;
+    csv << "\n";
+    for (int i = 0; i < kSamples; ++i) {
+      csv << i * 1e-5;
+      for (const int e : kExponents) {
+        const double v = Base(e) * (1 + 0.1 * i);
+        csv << "," << v << "," << 0.6 * v << "," << 0.8 * v;
+      }
+      csv << "\n";
+    }
+  }
+  std::ostringstream s;
+  for (std::size_t k = 0; k < std::size(kExponents); ++k) {
+    const std::string e = "e" + std::to_string(k), re = "r" + std::to_string(k),
+                      im = "i" + std::to_string(k);
+    s << "create R\ninit R 1 640 480\n"
+      << "add-trace R 1 1 real Continuous unit V csv m.csv time " << e << "\n"
+      << "add-delta-marker R a \"" << e << " : Cartesian\" 5.2e-5 b \"" << e
+      << " : Cartesian\" 1.5e-4\ntc-add R Maximum full\nadd-xmarker R X1 1.37e-4\n"
+      << "echo case rect " << k << "\ntable R markers\ntable R deltas\nlegend R\ntags R\n"
+      << "coords R 320 240\ndestroy R\n";
+    for (const int type : {2, 4, 20}) {
+      const char* view = type == 20 ? "Magnitude" : "Polar";
+      s << "create P\ninit P " << type << " 640 480\n"
+        << "add-trace P 1 1 complex Continuous " << (type == 4 ? "" : "unit V ")
+        << "csv m.csv time " << re << " " << im << "\n"
+        << (type == 20 ? "gain-db P off\n" : "") << "add-marker P a \"Trace 1 : " << view
+        << "\" 5.2e-5\necho case type " << type << " " << k << "\ntable P markers\n"
+        << "coords P 320 240\ndestroy P\n";
+    }
+  }
+  std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  const double nan = std::nan("");
+  for (std::size_t k = 0; k < std::size(kExponents); ++k) {
+    const double base = Base(kExponents[k]);
+    SCOPED_TRACE("1e" + std::to_string(kExponents[k]));
+    const std::vector<std::string>& rect = cases.at("rect " + std::to_string(k));
+    auto markers = Row(rect, 0, "table R markers");
+    ExpectReads(markers["X"], 5.2e-5, Units::kSecond);
+    ExpectReads(markers["Y"], base * 1.52, Units::kVolt);
+    markers = Row(rect, 1, "table R markers");
+    ExpectReads(markers["Y"], base * 2.5, Units::kVolt);
+    auto deltas = Row(rect, 0, "table R deltas");
+    ExpectReads(deltas["Delta(X)"], 9.8e-5, Units::kSecond);
+    ExpectReads(deltas["Delta(Y)"], base * 0.98, Units::kVolt);
+    ExpectReads(Row(rect, 0, "legend R")["Maximum"], base * 3.0, Units::kVolt);
+    bool tagged = false;
+    for (const std::string& line : rect) {
+      if (line.find("X1 / ") == std::string::npos) continue;
+      const std::vector<std::string> tag = Quoted(line, '\'');
+      ASSERT_EQ(tag.size(), 1u) << line;
+      ExpectReads(tag[0], base * 2.37, Units::kVolt, true);
+      tagged = true;
+    }
+    EXPECT_TRUE(tagged);
+    for (const std::string& line : rect)
+      if (line.rfind("  X: ", 0) == 0 || line.rfind("  Y1: ", 0) == 0)
+        ExpectReads(line.substr(line.find(':') + 2), nan, Units::knone);
+    for (const int type : {2, 4, 20}) {
+      const std::vector<std::string>& lines =
+          cases.at("type " + std::to_string(type) + " " + std::to_string(k));
+      SCOPED_TRACE("type " + std::to_string(type));
+      const auto row = Row(lines, 0, "table P markers");
+      EXPECT_FALSE(row.empty());
+      for (const auto& [title, text] : row) {
+        if (title == "Name") continue;
+        // The angle of 0.6 + 0.8j; the magnitude of the samples; Smith read-outs of any value.
+        if (title == "Ang" || title == "Phase")
+          ExpectReads(text, std::atan2(0.8, 0.6), Units::kDegree);
+        else if (title == "Mag" || title == "Gain")
+          ExpectReads(text, base * 1.52, type == 4 ? Units::knone : Units::kVolt);
+        else
+          ExpectReads(text, nan, Units::knone);
+      }
+    }
+  }
+}
+
+// A signal that changes at 4.25 and holds its value until then: an x-marker between samples
+// and one a fraction of a pixel before the change read the value held, in every window width.
+TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
+  TempDir dir("readout-digital");
+  std::ofstream(dir / "d.csv", std::ios::binary)
+      << "time,v\n0,0\n1,1\n2,2\n3,3\n4,4\n4.25,5\n5,6\n6,7\n7,8\n8,9\n9,10\n10,11\n";
+  struct At {
+    const char* x;
+    int held;
+  };
+  const At ats[] = {{"2.5", 2}, {"4.2499", 4}, {"4.24999999", 4}, {"4.25", 5}, {"2.9999", 2}};
+  std::ostringstream s;
+  for (const int width : {100, 700, 2000, 4000}) {
+    s << "create D\ninit D 24 " << width << " 400\nadd-digital D 1 0 1 csv d.csv time v\n"
+      << "add-xmarker D X 1\n";
+    for (const At& at : ats) {
+      s << "edit-xmarker D X " << at.x << "\necho case " << width << " " << at.x
+        << "\nxmarker-texts D\n";
+    }
+    s << "destroy D\n";
+  }
+  std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  for (const int width : {100, 700, 2000, 4000}) {
+    for (const At& at : ats) {
+      const std::string name = std::to_string(width) + " " + at.x;
+      const auto it = cases.find(name);
+      ASSERT_NE(it, cases.end()) << name;
+      std::string value;
+      for (const std::string& line : it->second)
+        if (line.find("drawing ") != std::string::npos) value = line.substr(line.find(": ") + 2);
+      EXPECT_EQ(value, std::to_string(at.held)) << name;
+    }
+  }
+}
+
+}  // namespace
