@@ -45,6 +45,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void ScenarioRunner::TraceStyle(const Args& a) {
       DocOf(plot, a[0])
           .GetCurveDataSourceID(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "CURVE", 0, kMaxID));
   const int style = ToInt(a[3], "STYLE", -100, 100);
-  const int width = ToInt(a[4], "WIDTH", 0, 100);
+  const int width = ToSetting(a[4], "WIDTH", SettingRanges::kLineWidth);
   plot.wrapper->SetTraceLineStyle(id, style, width, true);
   m_out << "trace-style " << a[0] << " source " << id << " style " << style << " width " << width
         << ": done\n";

@@ -34,6 +34,7 @@
 #include "plot/EyePlotAccess.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -485,7 +486,7 @@ void ScenarioRunner::EyeSet(const Args& a) {
     edit = [mode](EyeDisplayTypeAttribute& e) { e.SetEyeRangeMode(mode); };
   } else if (what == "overlay") {
     need(3);
-    const int count = ToInt(a[2], "N", 1, 1'000'000);
+    const int count = ToSetting(a[2], "N", SettingRanges::kOverlayCount);
     edit = [count](EyeDisplayTypeAttribute& e) { e.SetOverlayUICount(count); };
   } else if (what == "comp-trans") {
     need(3);
@@ -588,8 +589,7 @@ void ScenarioRunner::EyeCurve(const Args& a) {
     const std::uint32_t color = ParseColor(a[4]);
     edit = [color](EyeCurveAttribute& e) { e.SetHistogramColor(color); };
   } else if (a[3] == "colors") {
-    const int colors = ToInt(a[4], "N", EyeCloudRenderAttribute::kMinNumColors,
-                             EyeCloudRenderAttribute::kMaxNumColors);
+    const int colors = ToSetting(a[4], "N", SettingRanges::kCloudColors);
     edit = [colors](EyeCurveAttribute& e) {
       e.GetCloudRenderAttributeForEdit().SetNumColors(colors);
     };

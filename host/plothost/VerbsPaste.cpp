@@ -25,6 +25,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotAttributeSetterForTranslation.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void ScenarioRunner::TranslateCurve(const Args& a) {
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   const long trace = ToInt(a[1], "TRACE", 0, 1000000000);
   const unsigned int curve = static_cast<unsigned int>(ToInt(a[2], "CURVE", 0, 1000000000));
-  const int width = ToInt(a[3], "WIDTH", 0, 100);
+  const int width = ToSetting(a[3], "WIDTH", SettingRanges::kLineWidth);
   const std::uint32_t color = ParseColor(a[4]);
   std::unique_ptr<IPlotAttributeSetterForTranslation> setter =
       mgr.GetPlotAttributeSetterForTranslation();

@@ -33,6 +33,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 namespace {
@@ -336,7 +337,7 @@ void ScenarioRunner::ForgetUnusedTraces(PlotHost::Plot& plot) {
 void ScenarioRunner::Accumulate(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
-  const int depth = ToInt(a[2], "DEPTH", -100, 1000);
+  const int depth = ToSetting(a[2], "DEPTH", SettingRanges::kAccumulateDepth);
   plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
   m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/AttributeMessages.h"
 
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
     : m_dataMin(0.0), m_dataMax(1.0), m_dataTickSpacing(0.2), m_dataUnits(Units::knone) {}

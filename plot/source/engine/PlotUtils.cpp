@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "attributes/SettingRanges.h"
 #include "engine/DataUtil.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
@@ -25,6 +24,7 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/SettingRanges.h"
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"

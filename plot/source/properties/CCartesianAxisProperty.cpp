@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "attributes/SettingRanges.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -29,6 +28,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
