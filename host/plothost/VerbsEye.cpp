@@ -24,6 +24,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
+#include "mfc/cmd/CCmdUI.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
@@ -333,6 +334,15 @@ void ScenarioRunner::ExportEyeViolations(const Args& a) {
   const bool cancel = a[1] == "cancel";
   std::string real, why;
   if (!cancel && !HostFolder(m_outDir, kOutFolder).Resolve(a[1], real, why)) throw Error(why);
+  // A user cannot choose the item the menu shows disabled.
+  CCmdUI item;
+  item.m_nID = kExportEyeMaskViolationCommand;
+  item.DoUpdate(doc, FALSE);
+  if (!item.m_bEnabled) {
+    m_out << "export-eye-violations " << a[0] << " " << a[1]
+          << ": not offered (the menu item is disabled on a plot without eye curves)\n";
+    return;
+  }
   ModalDriver::QueueFileDialog([&](CFileDialog& dlg) -> INT_PTR {
     if (cancel) return IDCANCEL;
     dlg.SetChosenPath(real.c_str());
