@@ -12,7 +12,9 @@ bool SettingRange::Admits(double number) const {
 }
 
 bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const {
-  if (!Admits(typed)) {
+  // A fraction (1e-320, 2.5) is no value of a whole-number setting: taking its whole part would
+  // keep what was not typed.
+  if (typed != std::trunc(typed) || !Admits(typed)) {
     Refuse(typed, owner);
     return false;
   }
