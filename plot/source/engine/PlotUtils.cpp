@@ -234,7 +234,9 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
     const AString mapText = AString::Format(L"%g", mapValue);
-    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137, {mapText});
+    // Infinities are drawn at the value, so it must be an end single precision holds.
+    if (!(std::isfinite(mapValue) && mapValue >= 0 && std::isfinite(static_cast<float>(mapValue))))
+      return refuse(45137, {mapText});
     if (mapValue < pAxisDet->m_dataMaxUN) post(0, 45138, {mapText});
   }
 
