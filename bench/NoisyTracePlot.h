@@ -15,6 +15,7 @@
 #include "NoisySineTrace.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"
@@ -45,7 +46,7 @@ struct NoisyTracePlot {
     std::filesystem::create_directories(out);
     std::string error;
     const bool opened =
-        host.Load(PLOT_MODULE_PATH, error) &&
+        host.Load(buildpaths::ModulePath(), error) &&
         runner.RunText("set-up", "create " + name + "\ninit " + name + " 1 1920 1080\n") &&
         GiveTrace() && runner.RunText("refresh", "refresh " + name + "\n" + then) && FindView() &&
         ToScreen();

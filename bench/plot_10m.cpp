@@ -38,6 +38,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"
@@ -103,7 +104,7 @@ struct Host {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error);
+    ok = host.Load(buildpaths::ModulePath(), error);
     if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
   }
   // A new plot in place of the last one.

@@ -18,6 +18,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/records/YAxis.h"
 #include "kxpost/column/DoubleColumn.h"
@@ -69,7 +70,7 @@ struct PulseHost {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    loaded = host.Load(PLOT_MODULE_PATH, error);
+    loaded = host.Load(buildpaths::ModulePath(), error);
     if (!loaded) std::fprintf(stderr, "%s\n", error.c_str());
   }
   std::filesystem::path out;

@@ -14,6 +14,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Host {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error) &&
+    ok = host.Load(buildpaths::ModulePath(), error) &&
          runner.RunText("defaults", "plot-defaults 2 on on on\n") &&
          runner.RunText("full", SetUp("Full", 1000000)) &&
          runner.RunText("short", SetUp("Short", 100));

@@ -14,6 +14,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianXMarkerDraggableAdapter.h"
@@ -47,7 +48,7 @@ struct Host {
         runner(host, out.string(), log, log) {
     std::filesystem::create_directories(out);
     std::string error;
-    ok = host.Load(PLOT_MODULE_PATH, error) && runner.RunText("set-up", kSetUp) && Find();
+    ok = host.Load(buildpaths::ModulePath(), error) && runner.RunText("set-up", kSetUp) && Find();
     if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
   }
   bool Find() {

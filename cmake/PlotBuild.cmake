@@ -15,12 +15,37 @@ endfunction()
 # their inline code generated once per batch instead of once per source. Sources that define
 # the same file-local names as others of their target are batched apart or compiled alone
 # (cmake/UnityGroups.cmake).
+#
+# The batches are our own files, not CMake's unity build: a batch includes its sources by
+# their paths relative to the batch, so it reads the same in every clone of the tree (its
+# build folders in the tree), and the compiler cache, whose paths are relative to the tree
+# (scripts/steps.sh), serves a second clone what the first compiled.
 option(PLOT_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(PLOT_UNITY_BATCH 16 CACHE STRING "Sources per unit of the batched build (0: one unit)")
-set(CMAKE_UNITY_BUILD ${PLOT_UNITY_BUILD})
 
-# Puts the sources of every batched target into groups of PLOT_UNITY_BATCH: the sources of
-# PLOT_UNITY_APART_<n> in groups of their own, those of PLOT_UNITY_ALONE in none, the others
+# Writes the batch GROUP of TARGET, which includes SOURCES (absolute paths) in their order,
+# and returns its path in OUT. The file is rewritten only when its text changes, so a new
+# configure recompiles nothing.
+function(plot_unity_batch_file target group out)
+  set(_file ${PROJECT_BINARY_DIR}/unity/${target}/${group}.cpp)
+  cmake_path(GET _file PARENT_PATH _at)
+  set(_text "// Sources of ${target} compiled as one unit (cmake/PlotBuild.cmake).\n")
+  foreach(_src ${ARGN})
+    file(RELATIVE_PATH _rel ${_at} ${_src})
+    string(APPEND _text "#include \"${_rel}\"\n")
+  endforeach()
+  set(_old "")
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+  endif()
+  if(NOT _old STREQUAL _text)
+    file(WRITE ${_file} "${_text}")
+  endif()
+  set(${out} ${_file} PARENT_SCOPE)
+endfunction()
+
+# Puts the sources of every target into batches of PLOT_UNITY_BATCH: the sources of
+# PLOT_UNITY_APART_<n> in batches of their own, those of PLOT_UNITY_ALONE in none, the others
 # together. Runs once all folders are read.
 function(plot_unity_groups)
   include(${PROJECT_SOURCE_DIR}/cmake/UnityGroups.cmake)
@@ -44,13 +69,13 @@ function(plot_unity_groups)
     list(APPEND _todo ${_subdirs})
     get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(_t ${_targets})
-      get_target_property(_unity ${_t} UNITY_BUILD)
       get_target_property(_type ${_t} TYPE)
-      if(NOT _unity OR _type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
+      get_target_property(_imported ${_t} IMPORTED)
+      if(_imported OR _type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
         continue()
       endif()
-      set_target_properties(${_t} PROPERTIES UNITY_BUILD_MODE GROUP)
       get_target_property(_srcs ${_t} SOURCES)
+      set(_groups)
       foreach(_layer MAIN ${_layers})
         set(_count_${_layer} 0)
       endforeach()
@@ -70,8 +95,23 @@ function(plot_unity_groups)
           math(EXPR _batch "${_count_${_in}} / ${PLOT_UNITY_BATCH}")
         endif()
         math(EXPR _count_${_in} "${_count_${_in}} + 1")
-        set_source_files_properties(${_abs} DIRECTORY ${_dir} PROPERTIES
-                                    UNITY_GROUP "${_in}_${_batch}")
+        set(_group "${_in}_${_batch}")
+        if(NOT _group IN_LIST _groups)
+          list(APPEND _groups ${_group})
+          set(_members_${_group})
+        endif()
+        list(APPEND _members_${_group} ${_abs})
+      endforeach()
+      foreach(_group ${_groups})
+        # A batch of one source would only rename it.
+        list(LENGTH _members_${_group} _size)
+        if(_size LESS 2)
+          continue()
+        endif()
+        plot_unity_batch_file(${_t} ${_group} _file ${_members_${_group}})
+        target_sources(${_t} PRIVATE ${_file})
+        set_source_files_properties(${_members_${_group}} DIRECTORY ${_dir} PROPERTIES
+                                    HEADER_FILE_ONLY ON)
       endforeach()
     endforeach()
   endwhile()
@@ -79,6 +119,11 @@ endfunction()
 if(PLOT_UNITY_BUILD)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_unity_groups)
 endif()
+
+# Debug information and __FILE__ name the sources relative to the tree, so that an object
+# compiled in one clone is the same in another and the compiler cache serves it (ccache hashes
+# the build folder of a -g build as these options map it).
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # lld links the large programs of the sanitizer build with debug information in a fraction
 # of the default linker's time; where it is missing, the default linker does the same work.
@@ -165,8 +210,6 @@ function(plot_test_suite folder)
   target_include_directories(${_exe} PRIVATE ${_dir})
   target_link_libraries(${_exe} PRIVATE ${A_DEPS} test_support test_main GTest::gtest
                         GTest::gmock)
-  target_compile_definitions(${_exe} PRIVATE
-    PLOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PLOT_TEST_DATA_DIR="${_dir}/data")
   plot_target_options(${_exe})
   # A unit of the batched build includes the test sources, and GCC then takes a fixture of an
   # anonymous namespace, the base of its tests' classes, for a type that a header gives out.

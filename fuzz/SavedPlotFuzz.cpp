@@ -25,6 +25,7 @@
 
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct Harness {
   Harness() : folder(MakeFolder()) {
     RegistryStore::SetMemoryOnly(true);
     std::string error;
-    if (!host.Load(PLOT_MODULE_PATH, error)) {
+    if (!host.Load(buildpaths::ModulePath(), error)) {
       std::cerr << "saved-plot fuzz: " << error << "\n";
       std::abort();
     }

@@ -16,6 +16,7 @@
 #include "PlotHost.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 
 namespace {
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     return Usage(std::cerr, 2);
   }
   const bool check = args[0] == "check";
-  std::string modulePath = PLOT_MODULE_PATH;
+  std::string modulePath = buildpaths::ModulePath();
   std::string outDir = ".";
   std::string againDir;
   std::vector<std::string> files;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "support/ExampleScenarios.h"
@@ -35,10 +36,11 @@ namespace {
 constexpr double kMaxRms = 2.0;
 
 // The source folder, not __FILE__: a compiler cache may compile with relative paths.
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 // Runs the example; its output is then in stdout.txt of `dir`.
-int RunScenario(const TempDir& dir, const fs::path& scenario, const char* program = PLOTHOST_PATH) {
+int RunScenario(const TempDir& dir, const fs::path& scenario,
+                const char* program = buildpaths::PlothostPath()) {
   return RunPlothost(dir, {"run", "--out", dir.String(), scenario.string()}, program).exit;
 }
 
@@ -257,9 +259,10 @@ TEST_P(SamePictures, TwiceInOneProcessAndInAnother) {
   TempDir first("same-1"), again("same-again"), other("same-2");
   const PlothostResult twice = RunPlothost(
       first, {"run", "--out", first.String(), "--again", again.String(), scenario.string()},
-      PLOTHOST_FAST_PATH);
+      buildpaths::FastPlothostPath());
   ASSERT_EQ(twice.exit, 0) << twice.out << twice.err;
-  ASSERT_EQ(RunScenario(other, scenario, PLOTHOST_FAST_PATH), 0) << other.ReadFile("stdout.txt");
+  ASSERT_EQ(RunScenario(other, scenario, buildpaths::FastPlothostPath()), 0)
+      << other.ReadFile("stdout.txt");
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(first.String())) {
     const fs::path kind = entry.path().extension();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/DamagedSavedPlot.h"
 #include "support/TempDir.h"
 
@@ -91,8 +92,9 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     std::ofstream scenario(dir / "cases.scn", std::ios::binary | std::ios::trunc);
     for (std::size_t i = first; i < cases.size(); ++i) scenario << CaseScenario(i, kind.type);
     scenario.close();
-    const PlothostResult r = RunPlothost(
-        dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+    const PlothostResult r =
+        RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
+                    buildpaths::FastPlothostPath());
     SplitByCase(r.out + r.err, logs);
     if (r.exit == 0) break;
     std::size_t stopped = first;
@@ -161,8 +163,9 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
     scenario += CaseScenario(i, cases[i].type);
   }
   std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
-  const PlothostResult r = RunPlothost(
-      dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()}, PLOTHOST_FAST_PATH);
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
+                  buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.out << r.err;
   std::vector<std::string> logs(std::size(cases));
   SplitByCase(r.out + r.err, logs);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/ExampleScenarios.h"
 #include "support/TempDir.h"
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 std::vector<std::string> ExampleNames() { return support::ScenarioNamesIn(kExamples); }
 
@@ -58,7 +59,7 @@ TEST_P(DefaultBoxesTest, NoTableOrLegendInItsDefaultPlaceCoversAnAxisText) {
 
   const PlothostResult r = RunPlothost(
       dir, {"run", "--out", (dir / "out").string(), (copy / (GetParam() + ".scn")).string()},
-      PLOTHOST_FAST_PATH);
+      buildpaths::FastPlothostPath());
   // Examples named for their error stop at it, as meant.
   if (GetParam().find("error") == std::string::npos) {
     EXPECT_EQ(r.exit, 0) << r.out << r.err;

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 // The decoded pixels, row by row; empty when unreadable.
 std::vector<unsigned char> Pixels(const fs::path& path, int& width, int& height) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSource = fs::path(PLOT_SOURCE_DIR);
+const fs::path kSource = fs::path(buildpaths::SourceDir());
 
 std::string ReadReadmeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,7 +39,7 @@ std::vector<std::string> ReadmeLines(const std::string& text) {
 
 // Runs plothost with the arguments; answers its exit code, with its output and errors in `out`.
 int RunReadmePlothost(const TempDir& dir, std::vector<std::string> args, std::string& out) {
-  args.insert(args.begin(), PLOTHOST_PATH);
+  args.insert(args.begin(), buildpaths::PlothostPath());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

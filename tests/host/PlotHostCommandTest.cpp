@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunPlothost.h"
+#include "buildpaths/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +41,12 @@ TEST(PlotHostCommand, AFolderIsNoScenario) {
 TEST(PlotHostCommand, OnlyTheLinkedModuleIsLoaded) {
   TempDir dir("plothost-module");
   WriteFile(dir / "s.scn", "create P\n");
-  const Result same = RunPlothost(dir, {"run", "--module", PLOT_MODULE_PATH, "--out",
+  const Result same = RunPlothost(dir, {"run", "--module", buildpaths::ModulePath(), "--out",
                                         (dir / "out").string(), (dir / "s.scn").string()});
   EXPECT_EQ(same.exit, 0) << same.err;
   EXPECT_NE(same.out.find("create P: ok"), std::string::npos);
 
-  fs::copy_file(PLOT_MODULE_PATH, dir / "copy.so");
+  fs::copy_file(buildpaths::ModulePath(), dir / "copy.so");
   const Result copy = RunPlothost(dir, {"run", "--module", (dir / "copy.so").string(), "--out",
                                         (dir / "out").string(), (dir / "s.scn").string()});
   EXPECT_EQ(copy.exit, 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -21,9 +22,9 @@ struct PlothostResult {
 
 // Runs plothost with the arguments; its output and errors land in stdout.txt and stderr.txt of
 // `dir`. `program` is the build's own plothost unless a test that only compares outputs asks
-// for the optimised one (PLOTHOST_FAST_PATH, the build's own when there is none).
+// for the optimised one (buildpaths::FastPlothostPath(), the build's own when there is none).
 inline PlothostResult RunPlothost(const TempDir& dir, std::vector<std::string> args,
-                                  const char* program = PLOTHOST_PATH) {
+                                  const char* program = buildpaths::PlothostPath()) {
   args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
@@ -25,7 +26,8 @@ using namespace io;
 namespace {
 
 std::string ReadFixture(const char* name) {
-  std::ifstream f(std::string(PLOT_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  std::ifstream f(std::string(buildpaths::SourceDir()) + "/tests/kxcore/data/" + name,
+                  std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/function/Function.h"
 #include "kxcore/function/FunctionContext.h"
 #include "kxcore/function/IFunctionArguments.h"
@@ -237,7 +238,8 @@ TEST(FunctionLibraryTest, LongCurvesFindCrossingsAndExtremesAcrossBlocks) {
 
 // The samples of data/crosscheck/<signal>.csv: one "x,y" per line.
 void ReadSamples(const std::string& signal, std::vector<double>& x, std::vector<double>& y) {
-  std::ifstream in(std::string(PLOT_TEST_DATA_DIR) + "/crosscheck/" + signal + ".csv");
+  std::ifstream in(std::string(buildpaths::SourceDir()) + "/tests/kxcore/data/crosscheck/" +
+                   signal + ".csv");
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t comma = line.find(',');
@@ -251,7 +253,8 @@ void ReadSamples(const std::string& signal, std::vector<double>& x, std::vector<
 // prints 7 significant digits), and against the trapezoidal definition in double precision for
 // RMS and Integral (tests/kxcore/data/crosscheck/make-reference.py wrote both).
 TEST(FunctionLibraryTest, ValuesAgreeWithTheSimulatorAndTheTrapezoidalDefinition) {
-  std::ifstream reference(std::string(PLOT_TEST_DATA_DIR) + "/crosscheck/reference.csv");
+  std::ifstream reference(std::string(buildpaths::SourceDir()) +
+                          "/tests/kxcore/data/crosscheck/reference.csv");
   ASSERT_TRUE(reference.good());
   std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> signals;
   std::string line;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,7 +53,7 @@ std::vector<NotYetMark> NotYetMarksIn(const std::vector<fs::path>& roots) {
 }
 
 TEST(NotYetMarks, EachNamesTheLaterIssueThatCompletesIt) {
-  const fs::path source(PLOT_SOURCE_DIR);
+  const fs::path source(buildpaths::SourceDir());
   const std::vector<NotYetMark> marks = NotYetMarksIn({source / "plot", source / "host"});
   const std::regex named("«[^«»]+»");
   for (const NotYetMark& mark : marks) {

@@ -17,6 +17,7 @@
 
 #include "GoldenImage.h"
 #include "SampleScenarioTest.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ class CurveScenarioTest : public SampleScenarioTest {};
 
 TEST_F(CurveScenarioTest, EveryTraceTypeMatchesItsGoldenImage) {
   ASSERT_TRUE(Run("26-curves.scn"));
-  const std::string golden = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/curves.png";
+  const std::string golden =
+      std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/curves.png";
   if (std::getenv(kUpdateGolden)) {
     std::ofstream(golden, std::ios::binary) << ReadFile(Out("curves.png"));
     GTEST_SKIP() << "golden image written to " << golden;

@@ -12,6 +12,7 @@
 #include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -40,9 +41,9 @@ class DigitalRowsScenarioTest : public ProcessStateTest {
   std::string Out(const std::string& file) const { return m_out.String() + "/" + file; }
   // Runs the scenario of tests/scenarios/data and checks it against its expectations.
   void RunScenario(const std::string& name) {
-    const std::string path = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name;
+    const std::string path = std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/" + name;
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
     std::ostringstream log;
     ScenarioRunner runner(m_host, m_out.String(), log, log);
     const bool ranToEnd = runner.RunFile(path);
@@ -61,7 +62,7 @@ TEST_F(DigitalRowsScenarioTest, EveryTraceTypeIsDrawnAndMatchesItsGoldenImage) {
   RunScenario("digital-rows.scn");
 
   const std::string golden =
-      std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/digital-rows.png";
+      std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/digital-rows.png";
   if (std::getenv(kUpdateGolden)) {
     std::ofstream(golden, std::ios::binary) << ReadFile(Out("digital-rows.png"));
     GTEST_SKIP() << "golden image written to " << golden;

@@ -24,6 +24,7 @@
 
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/Units.h"
 #include "kxface/registry/RegistryStore.h"
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kExamples = fs::path(PLOT_SOURCE_DIR) / "examples";
+const fs::path kExamples = fs::path(buildpaths::SourceDir()) / "examples";
 
 std::vector<std::string> ExampleNames() { return support::ScenarioNamesIn(kExamples); }
 
@@ -282,7 +283,7 @@ TEST_P(ExampleNumbersTest, LabelsTellTheirTicksApartAtEveryZoomAndNothingCoversT
       << DrawnToTheScreen(original.str(), plots, bode);
   RegistryStore::SetFolder(m_out.String() + "/registry");
   std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;
   ScenarioRunner runner(m_host, (m_out / "out").string(), log, log);
   runner.RunFile((copy / (GetParam() + ".scn")).string());

@@ -20,6 +20,7 @@
 #include "PlotHost.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -27,7 +28,7 @@
 class ExampleScenarioTest : public ProcessStateTest {
  protected:
   static std::filesystem::path Examples() {
-    return std::filesystem::path(PLOT_SOURCE_DIR) / "examples";
+    return std::filesystem::path(buildpaths::SourceDir()) / "examples";
   }
   static std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
@@ -46,7 +47,7 @@ class ExampleScenarioTest : public ProcessStateTest {
       RegistryStore::SetFolder(run.out->String() + "/registry");
       PlotHost host;
       std::string error;
-      run.loaded = host.Load(PLOT_MODULE_PATH, error);
+      run.loaded = host.Load(buildpaths::ModulePath(), error);
       if (!run.loaded) {
         run.report = error;
       } else {

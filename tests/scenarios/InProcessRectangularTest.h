@@ -9,6 +9,7 @@
 
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/PlotDoc.h"
 #include "support/ProcessStateTest.h"
@@ -20,7 +21,7 @@ class InProcessRectangularTest : public ProcessStateTest {
     ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
   // Runs the scenario text; false when it stopped at an error.
   bool Run(const std::string& name, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "GoldenImage.h"
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/PlotKinds.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
@@ -63,9 +64,10 @@ class LayoutScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(LayoutScenarioTest, HeaderAndPlotAreaFollowTheWindow) {
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/29-layout.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/samplekind/29-layout.scn";
   std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;
   ScenarioRunner runner(m_host, m_out.String(), log, log);
   const bool ranToEnd = runner.RunFile(path);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "mfc/gdi/CDC.h"
@@ -26,7 +27,7 @@ class LegendHideScenarioTest : public ProcessStateTest {
     ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
   bool Run(const std::string& text) {
     ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);

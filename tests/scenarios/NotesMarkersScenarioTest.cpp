@@ -12,6 +12,7 @@
 
 #include "GoldenImage.h"
 #include "SampleScenarioTest.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ class NotesMarkersScenarioTest : public SampleScenarioTest {};
 
 TEST_F(NotesMarkersScenarioTest, NotesAndMarkersMatchTheirGoldenImage) {
   ASSERT_TRUE(Run("31-notes-markers.scn"));
-  const std::string golden = std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/notes.png";
+  const std::string golden =
+      std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/notes.png";
   if (std::getenv(kUpdateGolden)) {
     std::ofstream(golden, std::ios::binary) << ReadFile(Out("notes.png"));
     GTEST_SKIP() << "golden image written to " << golden;

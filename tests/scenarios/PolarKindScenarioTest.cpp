@@ -9,6 +9,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/PlotKinds.h"
 #include "kxface/registry/RegistryStore.h"
 #include "polar/PolarDisplayTypeManager.h"
@@ -47,9 +48,10 @@ class PolarKindScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(PolarKindScenarioTest, ChartsListTheirModelAndASavedPlotSavesTheSameText) {
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/polarkind/polar-model.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/polarkind/polar-model.scn";
   std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;
   ScenarioRunner runner(m_host, m_out.String(), log, log);
   const bool ranToEnd = runner.RunFile(path);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExampleScenarioTest.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct PlotTypeRow {
 // The rows of the table whose header starts "| plot type | type |", up to the first line that
 // is no row.
 std::vector<PlotTypeRow> ReadmePlotTypes() {
-  std::ifstream in(std::filesystem::path(PLOT_SOURCE_DIR) / "README.md");
+  std::ifstream in(std::filesystem::path(buildpaths::SourceDir()) / "README.md");
   std::vector<PlotTypeRow> rows;
   bool inTable = false;
   const std::regex row(R"(^\| ([^|]+) \| (\d+) \| [^|]+ \| \[[^\]]+\]\(examples/([^)]+)\) \|$)");
@@ -66,7 +67,7 @@ TEST(ReadmePlotTypes, EveryPlotTypeHasItsTypeNumberAndOneScenario) {
   for (const PlotTypeRow& row : ReadmePlotTypes()) {
     ASSERT_TRUE(kinds.count(row.name)) << "README.md: a row for no plot type: " << row.name;
     EXPECT_EQ(row.type, kinds.at(row.name)) << row.name;
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(PLOT_SOURCE_DIR) /
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(buildpaths::SourceDir()) /
                                                  "examples" / row.scenario))
         << row.name << ": no " << row.scenario;
     ++seen[row.name];

@@ -9,6 +9,7 @@
 
 #include "GoldenImage.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/units/Value.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/BaseDataSourceStats.h"
@@ -42,7 +43,7 @@ class RectangularMarkersTest : public ProcessStateTest {
     // Defaults that scenarios store stay in this test's folder, as the host keeps them.
     RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
   // Runs the text; an internal check that fired (listed at the end) fails the test.
   bool Run(const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -36,9 +37,10 @@ class ReductionScenarioTest : public ProcessStateTest {
 };
 
 TEST_F(ReductionScenarioTest, AMillionPointsAreDrawnAsAFewPerPixelColumn) {
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/25-reduction.scn";
+  const std::string path =
+      std::string(buildpaths::SourceDir()) + "/examples/samplekind/25-reduction.scn";
   std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;
   ScenarioRunner runner(m_host, m_out.String(), log, log);
   const bool ranToEnd = runner.RunFile(path);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -36,7 +37,7 @@ class SamePictureTest : public ProcessStateTest {
   static std::string RunIn(const fs::path& out, const fs::path& scenario) {
     PlotHost host;
     std::string error;
-    EXPECT_TRUE(host.Load(PLOT_MODULE_PATH, error)) << error;
+    EXPECT_TRUE(host.Load(buildpaths::ModulePath(), error)) << error;
     std::ostringstream log;
     ScenarioRunner runner(host, out.string(), log, log);
     EXPECT_TRUE(runner.RunFile(scenario.string())) << log.str();

@@ -10,6 +10,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -25,9 +26,9 @@ class SampleScenarioTest : public ProcessStateTest {
 
   // Runs the scenario and checks it; the output is kept for the test's own checks.
   bool Run(const std::string& name) {
-    const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/" + name;
+    const std::string path = std::string(buildpaths::SourceDir()) + "/examples/samplekind/" + name;
     std::string error;
-    if (!m_host.Load(PLOT_MODULE_PATH, error)) {
+    if (!m_host.Load(buildpaths::ModulePath(), error)) {
       ADD_FAILURE() << error;
       return false;
     }

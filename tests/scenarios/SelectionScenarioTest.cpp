@@ -9,6 +9,7 @@
 
 #include "ScenarioCheck.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -39,9 +40,9 @@ class SelectionScenarioTest : public ProcessStateTest {
 
 TEST_F(SelectionScenarioTest, PickingAddingListingAndHighlightingDrawings) {
   const std::string name = "24-selection.scn";
-  const std::string path = std::string(PLOT_SOURCE_DIR) + "/examples/samplekind/" + name;
+  const std::string path = std::string(buildpaths::SourceDir()) + "/examples/samplekind/" + name;
   std::string error;
-  ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   std::ostringstream log;
   ScenarioRunner runner(m_host, m_out.String(), log, log);
   const bool ranToEnd = runner.RunFile(path);

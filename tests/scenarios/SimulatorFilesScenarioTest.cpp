@@ -12,6 +12,7 @@
 
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "support/ProcessStateTest.h"
 #include "support/TempDir.h"
@@ -24,7 +25,7 @@ class SimulatorFilesScenarioTest : public ProcessStateTest {
     ProcessStateTest::SetUp();
     RegistryStore::SetFolder((m_out / "registry").string());
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
 
   void Write(const std::string& file, const std::string& text) const {

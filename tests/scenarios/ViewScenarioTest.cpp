@@ -17,6 +17,7 @@
 #include "GoldenImage.h"
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
 #include "kxface/registry/RegistryStore.h"
 #include "plot/EViewWindowMode.h"
 #include "plot/IPlotWrapperV2.h"
@@ -31,7 +32,7 @@ class ViewScenarioTest : public ProcessStateTest {
     ProcessStateTest::SetUp();
     RegistryStore::SetFolder(m_out.String() + "/registry");
     std::string error;
-    ASSERT_TRUE(m_host.Load(PLOT_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
   }
   // Runs the lines and answers what they printed; a line in error fails the test.
   std::string Run(const std::string& text) {
@@ -44,7 +45,8 @@ class ViewScenarioTest : public ProcessStateTest {
   // examples/ they read.
   std::string RunBeside(const std::vector<std::string>& examples, const std::string& text) {
     for (const std::string& file : examples) {
-      const std::filesystem::path from = std::filesystem::path(PLOT_SOURCE_DIR) / "examples" / file;
+      const std::filesystem::path from =
+          std::filesystem::path(buildpaths::SourceDir()) / "examples" / file;
       std::filesystem::copy_file(from, Out(from.filename().string()),
                                  std::filesystem::copy_options::overwrite_existing);
     }

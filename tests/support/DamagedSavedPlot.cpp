@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "buildpaths/BuildPaths.h"
+
 namespace support {
 
 const SavedKind kSavedKinds[14] = {
@@ -67,7 +69,7 @@ void ForEachLine(std::string_view text, Each each) {
 
 std::string SeedPlot(const std::string& file) {
   std::ostringstream text;
-  text << std::ifstream(std::filesystem::path(PLOT_SOURCE_DIR) / "fuzz/seeds/plots" / file,
+  text << std::ifstream(std::filesystem::path(buildpaths::SourceDir()) / "fuzz/seeds/plots" / file,
                         std::ios::binary)
               .rdbuf();
   return text.str();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PlotTestFixture.h"
+#include "buildpaths/BuildPaths.h"
 #include "document/PlotModuleState.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxface/app/KxfaceDll.h"
@@ -26,7 +27,7 @@ TEST_F(FactoryTest, EntryPointAnswersOneFactoryAlsoThroughDlopen) {
   EXPECT_EQ(KxDllGetFactoryInterface(), first);
 
   // The host's way: load the library and look the C name up.
-  void* handle = dlopen(PLOT_MODULE_PATH, RTLD_NOW);
+  void* handle = dlopen(buildpaths::ModulePath(), RTLD_NOW);
   ASSERT_NE(handle, nullptr) << dlerror();
   auto entry =
       reinterpret_cast<KxDllGetFactoryInterfaceFn>(dlsym(handle, "KxDllGetFactoryInterface"));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -142,7 +143,7 @@ struct ReferenceRow {
 };
 
 std::vector<ReferenceRow> ReadReference() {
-  std::ifstream in(std::string(PLOT_TEST_DATA_DIR) + "/nice-reference.csv");
+  std::ifstream in(std::string(buildpaths::SourceDir()) + "/tests/plot/data/nice-reference.csv");
   std::vector<ReferenceRow> rows;
   std::string line;
   std::getline(in, line);  // header

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EyeGroupFixture.h"
+#include "buildpaths/BuildPaths.h"
 #include "cartesian/IHorizontalScrollTarget.h"
 #include "engine/CurveUtil.h"
 #include "eye/EyeCurveDrawing.h"
@@ -530,7 +531,7 @@ class EyeSubViewImageTest : public EyeCurveDrawingTest {
     }
     GetRecordingMessageManager().Clear();
     const std::string golden =
-        std::string(PLOT_SOURCE_DIR) + "/tests/scenarios/data/" + name + ".png";
+        std::string(buildpaths::SourceDir()) + "/tests/scenarios/data/" + name + ".png";
     if (std::getenv(golden::kUpdateGolden)) {
       std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
       GTEST_SKIP() << "golden image written to " << golden;

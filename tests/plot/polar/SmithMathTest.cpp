@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "polar/SmithMath.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(SmithMathTest, ConversionsAtTheCentreRimAndEnds) {
 
 // The table written by tests/plot/data/smith-reference.py from scikit-rf (z0 = 1).
 TEST(SmithMathTest, AgreesWithTheReferenceTable) {
-  std::ifstream in(std::string(PLOT_TEST_DATA_DIR) + "/smith-reference.csv");
+  std::ifstream in(std::string(buildpaths::SourceDir()) + "/tests/plot/data/smith-reference.csv");
   ASSERT_TRUE(in) << "smith-reference.csv";
   std::string line;
   std::getline(in, line);
