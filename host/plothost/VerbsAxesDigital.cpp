@@ -209,6 +209,11 @@ void ScenarioRunner::Axis(const Args& a) {
   IPlotWrapperV2& w = *plot.wrapper;
   const std::string& what = a[2];
   const std::size_t extra = a.size() - 3;
+  // The rows of a digital plot are drawn on linear axes only; asking it for a logarithmic
+  // scale is a caller's error the plot checks.
+  const bool log = what == "log" || (what == "scale" && extra == 1 && a[3] == "log");
+  if (log && w.GetPlotType() == kPTDigitalPlot)
+    throw Error("plot '" + a[0] + "' is a digital plot: its axes are linear only");
   if (CartesianAxis(a)) {
     // Done through the plot's axis and grid controller.
   } else if (const auto axis = static_cast<short>(ToAxis(a[1], -32768, 32767));

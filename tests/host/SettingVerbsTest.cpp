@@ -1,6 +1,7 @@
 // Every verb that sets a stored setting takes the number in the setting's one range, the range
 // its property row and the saved-file reader take it in: one past either end stops the line and
-// names that range, so no verb keeps a value that the next load would repair.
+// names that range, so no verb keeps a value that the next load would repair. What the plot
+// checks as a caller's error (a logarithmic axis on a digital plot) is refused first as well.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,11 +12,13 @@
 
 namespace {
 
-// A rectangular plot P with one trace, a polar chart Q and a data table T, then the line.
+// A rectangular plot P with one trace, a polar chart Q, a data table T and a digital plot D,
+// then the line.
 std::string Scenario(const std::string& line) {
   return "create P\ninit P 1 320 240\nadd-trace P 1 1 real Continuous gen 10\n"
          "create Q\ninit Q 2 200 200\nadd-trace Q 1 1 complex Continuous gen 10 0.5\n"
-         "create T\ninit T 25 320 240\nadd-trace T 1 1 real Continuous gen 10\n" +
+         "create T\ninit T 25 320 240\nadd-trace T 1 1 real Continuous gen 10\n"
+         "create D\ninit D 24 320 240\nadd-signal D int 3 0 2 0,5,5,12\n" +
          line + "\n";
 }
 
@@ -33,6 +36,8 @@ TEST(SettingVerbs, ANumberOutsideTheSettingsRangeIsRefusedWithThatRange) {
       {"angle-axis Q format 101 2", "W must be a whole number from 0 to 100"},
       {"table-settings T rows-per-page 10001", "N must be a whole number from 1 to 10000"},
       {"table-column T 1 1 format decimal 8 101", "P must be a whole number from 0 to 100"},
+      {"axis D Y1 scale log", "'D' is a digital plot: its axes are linear only"},
+      {"axis D X log", "'D' is a digital plot: its axes are linear only"},
   };
   TempDir dir("setting-verbs");
   for (const auto& [line, message] : cases) {

@@ -167,8 +167,7 @@ namespace {
 // The X axis's current minimum and maximum, taken from the axis unit to SI: the current range,
 // not the normalised ends, which on a logarithmic axis are the whole decades around it. Null
 // without the axis's details.
-const CartesianAxisDetails* ShownXRange(const ICartesianCurveGroup* group, double& lo,
-                                        double& hi) {
+const CartesianAxisDetails* ShownXRange(const ICartesianCurveGroup* group, double& lo, double& hi) {
   const CartesianAxisDetails* details = group ? group->GetAxisDetails(AXIS_X) : nullptr;
   if (details == nullptr) return nullptr;
   lo = details->m_dataMinUN;

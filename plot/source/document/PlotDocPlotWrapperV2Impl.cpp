@@ -207,10 +207,10 @@ bool PlotDocPlotWrapperV2Impl::RefusesGridTimes(const double* times, unsigned co
   const auto time = [&](unsigned i) {
     return i < count && times != nullptr ? AString::Format(L"%g", times[i]) : AString(L"none");
   };
-  PlotUtils::PostMessage(1, kGridTimesShort, -1,
-                         {TraceNameOf(m_document.GetPlotOwner(), traceID), time(0),
-                          time(count > 0 ? count - 1 : 0)},
-                         m_document.GetPlotOwner());
+  PlotUtils::PostMessage(
+      1, kGridTimesShort, -1,
+      {TraceNameOf(m_document.GetPlotOwner(), traceID), time(0), time(count > 0 ? count - 1 : 0)},
+      m_document.GetPlotOwner());
   return true;
 }
 
