@@ -124,7 +124,12 @@ io::CBlock ScenarioRunner::ReadBlockFile(const std::string& file, const wchar_t*
 void ScenarioRunner::CopyTraces(const Args& a) {
   const PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   std::vector<long> traces;
-  for (std::size_t i = 2; i < a.size(); ++i) traces.push_back(ToInt(a[i], "TRACE", 0, 1000000000));
+  for (std::size_t i = 2; i < a.size(); ++i) {
+    traces.push_back(ToInt(a[i], "TRACE", 0, 1000000000));
+    // The plot copies the traces it has: another is a caller's error it checks.
+    if (mgr.GetNumCurvesForTrace(traces.back()) == 0)
+      throw Error("plot '" + a[0] + "' has no trace " + a[i]);
+  }
   io::CBlock block(L"File");
   const io::ReadError result = mgr.CopyPlotAttributesOfTraces(block, traces);
   std::string text, why;

@@ -1,7 +1,8 @@
 // Every verb that sets a stored setting takes the number in the setting's one range, the range
 // its property row and the saved-file reader take it in: one past either end stops the line and
 // names that range, so no verb keeps a value that the next load would repair. What the plot
-// checks as a caller's error (a logarithmic axis on a digital plot) is refused first as well.
+// checks as a caller's error (a logarithmic axis on a digital plot, copying a trace it does not
+// have) is refused first as well.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 
 // A rectangular plot P with one trace, a polar chart Q, a data table T and a digital plot D,
 // then the line.
-std::string Scenario(const std::string& line) {
+std::string WithEveryKindOfSetting(const std::string& line) {
   return "create P\ninit P 1 320 240\nadd-trace P 1 1 real Continuous gen 10\n"
          "create Q\ninit Q 2 200 200\nadd-trace Q 1 1 complex Continuous gen 10 0.5\n"
          "create T\ninit T 25 320 240\nadd-trace T 1 1 real Continuous gen 10\n"
@@ -38,10 +39,11 @@ TEST(SettingVerbs, ANumberOutsideTheSettingsRangeIsRefusedWithThatRange) {
       {"table-column T 1 1 format decimal 8 101", "P must be a whole number from 0 to 100"},
       {"axis D Y1 scale log", "'D' is a digital plot: its axes are linear only"},
       {"axis D X log", "'D' is a digital plot: its axes are linear only"},
+      {"copy-traces P copy.blk 1 7", "plot 'P' has no trace 7"},
   };
   TempDir dir("setting-verbs");
   for (const auto& [line, message] : cases) {
-    std::ofstream(dir / "s.scn") << Scenario(line);
+    std::ofstream(dir / "s.scn") << WithEveryKindOfSetting(line);
     const PlothostResult r =
         RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
     EXPECT_EQ(r.exit, 1) << line;

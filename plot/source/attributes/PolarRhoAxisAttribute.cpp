@@ -102,7 +102,10 @@ int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, 
                                         std::vector<AString>& args) {
   args.clear();
   // A chart scaled by its maximum alone draws its radius from 0: a range below 0 has no place.
-  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0))) {
+  // The chart draws in single precision: ends it cannot tell apart (the range a constant
+  // magnitude gives) draw no circle.
+  if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0)) ||
+      !(static_cast<float>(min) < static_cast<float>(max))) {
     args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }
