@@ -5,7 +5,6 @@
 // have) is refused first as well.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "RunPlothost.h"
@@ -43,9 +42,7 @@ TEST(SettingVerbs, ANumberOutsideTheSettingsRangeIsRefusedWithThatRange) {
   };
   TempDir dir("setting-verbs");
   for (const auto& [line, message] : cases) {
-    std::ofstream(dir / "s.scn") << WithEveryKindOfSetting(line);
-    const PlothostResult r =
-        RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+    const PlothostResult r = RunScenarioText(dir, WithEveryKindOfSetting(line));
     EXPECT_EQ(r.exit, 1) << line;
     EXPECT_NE(r.err.find(message), std::string::npos) << line << "\n" << r.err;
   }
