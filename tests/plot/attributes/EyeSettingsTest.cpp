@@ -343,7 +343,7 @@ TEST_F(EyeSettingsTest, CloudNumberOfColoursLiesIn1To250) {
   EyeCloudRenderAttribute cloud;
   cloud.SetCloudTransparency(1.5f);
   EXPECT_FALSE(cloud.IsValid());
-  EXPECT_EQ(2u, PostedIDs().size());
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 // --- EyeHistogramAttribute
