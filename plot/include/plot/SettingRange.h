@@ -26,9 +26,8 @@ class PLOT_API SettingRange {
 
   // Whether the number, truncated toward zero, is a value of the range (NaN is not).
   bool Admits(double number) const;
-  // A typed whole number when the range admits it; otherwise (a fraction, a number outside the
-  // range, NaN) the range's message is posted with the number as typed, `value` is left alone
-  // and the answer is false.
+  // A typed number, truncated toward zero, when the range admits it; otherwise the range's
+  // message is posted with the number as typed, `value` is left alone and the answer is false.
   bool Take(double typed, int& value, const IPlotOwner* owner = nullptr) const;
   // A setter's guard: stores a value the range admits into `setting` and answers true; leaves the
   // setting alone and answers false otherwise. Every door that takes a typed value refuses it with

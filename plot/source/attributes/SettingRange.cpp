@@ -12,9 +12,7 @@ bool SettingRange::Admits(double number) const {
 }
 
 bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const {
-  // A fraction (1e-320, 2.5) is no value of a whole-number setting: taking its whole part would
-  // keep what was not typed.
-  if (typed != std::trunc(typed) || !Admits(typed)) {
+  if (!Admits(typed)) {
     Refuse(typed, owner);
     return false;
   }
