@@ -271,10 +271,6 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // waveform whose unit interval the owner does not give, with a message naming the trace and
   // the curve.
   bool RefusesDataKind(DataKind kind, long traceID, long curveID) const;
-  // A statistical eye draws one unit interval of a probability grid: times that do not rise
-  // over at least one unit interval would draw an empty frame, so such a grid is refused with
-  // message 45187 naming the trace and the first and last time.
-  bool RefusesGridTimes(const double* times, unsigned count, long traceID) const;
   // Whether a plot type shows a kind of data at all.
   static bool PlotTypeShows(int plotType, DataKind kind);
 

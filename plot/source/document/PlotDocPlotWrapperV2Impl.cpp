@@ -2,7 +2,6 @@
 
 // Set-up and lifetime of the wrapper: the display-type manager of the plot type, the view, the
 // links of the curves the wrapper made before the manager existed.
-#include <cmath>
 #include <list>
 #include <memory>
 #include <vector>
@@ -123,14 +122,6 @@ constexpr int kDataKindNotShown = 45195;
 // Posted when an eye diagram is given a waveform whose unit interval its owner does not give;
 // arguments: the trace's name, the curve.
 constexpr int kEyeWithoutPeriod = 45193;
-// Posted when a statistical eye is given a grid whose times do not rise over one unit
-// interval; arguments: the trace's name, the first time, the last time.
-constexpr int kGridTimesShort = 45187;
-
-AString TraceNameOf(const IPlotOwner* owner, long traceID) {
-  AString trace = owner ? owner->GetTraceName(traceID) : AString();
-  return trace.empty() ? AString::Format(L"trace %ld", traceID) : trace;
-}
 
 const wchar_t* const kDataKindNames[] = {L"real",          L"complex",       L"geometric",
                                          L"contour graph", L"transient eye", L"probability grid",
@@ -185,7 +176,8 @@ bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long
       !shown || plotType != kEyeDiagramPlot ||
       (owner && owner->GetEyePeriod(traceID, curveID, unitInterval, offset, reserved));
   if (shown && folded) return false;
-  const AString trace = TraceNameOf(owner, traceID);
+  AString trace = owner ? owner->GetTraceName(traceID) : AString();
+  if (trace.empty()) trace = AString::Format(L"trace %ld", traceID);
   if (!shown) {
     PlotUtils::PostMessage(
         1, kDataKindNotShown, -1,
@@ -195,22 +187,6 @@ bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long
     PlotUtils::PostMessage(1, kEyeWithoutPeriod, -1, {trace, AString::Format(L"%ld", curveID)},
                            owner);
   }
-  return true;
-}
-
-bool PlotDocPlotWrapperV2Impl::RefusesGridTimes(const double* times, unsigned count,
-                                                long traceID) const {
-  if (!m_pDisplayMgr || m_initedPlotType != kPTPMFEyeDiagramPlot) return false;
-  bool rising = times != nullptr && count >= 2 && std::isfinite(times[0]);
-  for (unsigned i = 1; rising && i < count; ++i) rising = times[i] > times[i - 1];
-  if (rising && std::isfinite(times[count - 1]) && times[count - 1] - times[0] >= 1.0) return false;
-  const auto time = [&](unsigned i) {
-    return i < count && times != nullptr ? AString::Format(L"%g", times[i]) : AString(L"none");
-  };
-  PlotUtils::PostMessage(
-      1, kGridTimesShort, -1,
-      {TraceNameOf(m_document.GetPlotOwner(), traceID), time(0), time(count > 0 ? count - 1 : 0)},
-      m_document.GetPlotOwner());
   return true;
 }
 

@@ -190,7 +190,6 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
                                               rep::YAxis, long tag, long traceID, long curveID,
                                               IProgressMonitor* monitor) {
   if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
-  if (RefusesGridTimes(FirstOf(x, xCount), xCount, traceID)) return -1;
   if (monitor) monitor->ShowText(AString(L"Adding curve: ") + yName);
   const long id = m_document.GetCurveDataSourceID(traceID, curveID);
   EyeDiagramPMFDataSource* pmf = nullptr;
@@ -225,7 +224,6 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
                                                  bool inPlace, long traceID, long curveID,
                                                  IProgressMonitor* monitor) {
   if (RefusesDataKind(DataKind::kProbabilityGrid, traceID, curveID)) return -1;
-  if (RefusesGridTimes(FirstOf(x, xCount), xCount, traceID)) return -1;
   if (monitor) monitor->ShowText(AString(L"Updating curve: ") + yName);
   bool isNew = false;
   long id = id::invalidID;
