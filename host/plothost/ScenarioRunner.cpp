@@ -15,6 +15,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/MessageManager.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/SettingRange.h"
 
 namespace {
 
@@ -223,6 +224,11 @@ int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, in
     throw Error(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                 std::to_string(max) + ", not '" + text + "'");
   return value;
+}
+
+int ScenarioRunner::ToSetting(const std::string& text, const char* what,
+                              const SettingRange& range) {
+  return ToInt(text, what, range.Lowest(), range.Highest());
 }
 
 int ScenarioRunner::ToAxis(const std::string& text, int lowest, int highest) {

@@ -24,6 +24,8 @@
 #include "kxcore/units/Units.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 
+class SettingRange;
+
 class CDigitalLayoutModeAttribute;
 class IStackedRows;
 class CPropertySheet;
@@ -131,6 +133,9 @@ class ScenarioRunner {
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
+  // A number for a stored setting, taken in the setting's one range (plot/SettingRanges.h), the
+  // range its property row, the options sheet and the saved-file reader take it in.
+  static int ToSetting(const std::string& text, const char* what, const SettingRange& range);
   // The axis an AXIS word names, for every verb that names one: X and Y1 .. Y4 (any case) are
   // 0 to 4, and a whole number from LOWEST to HIGHEST is taken as it is. Throws for anything
   // else, naming the names and numbers the verb takes.

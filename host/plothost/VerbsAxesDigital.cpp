@@ -46,6 +46,7 @@
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -209,6 +210,11 @@ void ScenarioRunner::Axis(const Args& a) {
   IPlotWrapperV2& w = *plot.wrapper;
   const std::string& what = a[2];
   const std::size_t extra = a.size() - 3;
+  // The rows of a digital plot are drawn on linear axes only; asking it for a logarithmic
+  // scale is a caller's error the plot checks.
+  const bool log = what == "log" || (what == "scale" && extra == 1 && a[3] == "log");
+  if (log && w.GetPlotType() == kPTDigitalPlot)
+    throw Error("plot '" + a[0] + "' is a digital plot: its axes are linear only");
   if (CartesianAxis(a)) {
     // Done through the plot's axis and grid controller.
   } else if (const auto axis = static_cast<short>(ToAxis(a[1], -32768, 32767));
@@ -305,7 +311,7 @@ void ScenarioRunner::TraceStyle(const Args& a) {
       DocOf(plot, a[0])
           .GetCurveDataSourceID(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "CURVE", 0, kMaxID));
   const int style = ToInt(a[3], "STYLE", -100, 100);
-  const int width = ToInt(a[4], "WIDTH", 0, 100);
+  const int width = ToSetting(a[4], "WIDTH", SettingRanges::kLineWidth);
   plot.wrapper->SetTraceLineStyle(id, style, width, true);
   m_out << "trace-style " << a[0] << " source " << id << " style " << style << " width " << width
         << ": done\n";

@@ -28,6 +28,7 @@
 #include "plot/IPlotView.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -346,7 +347,8 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
                                                               "format must be auto, decimal or "
                                                               "scientific");
     if (extra == 3)
-      axes.SetAxisNumberFormatFields(axis, ToInt(a[4], "W", 0, 64), ToInt(a[5], "P", 0, 64), true);
+      axes.SetAxisNumberFormatFields(axis, ToSetting(a[4], "W", SettingRanges::kFieldWidth),
+                                     ToSetting(a[5], "P", SettingRanges::kPrecision), true);
     axes.SetAxisNumberFormat(axis, format, true);
   } else {
     const int mode = ToInt(a[3], "MODE", 0, 2);

@@ -25,6 +25,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -442,8 +443,8 @@ void ScenarioRunner::TableColumn(const Args& a) {
       format = FORMAT_SCIENTIFIC;
     else if (words[1] != "auto")
       throw Error("a number format is auto, decimal or scientific, not '" + words[1] + "'");
-    const int width = ToInt(words[2], "W", 1, 64);
-    const int precision = ToInt(words[3], "P", 0, 30);
+    const int width = ToSetting(words[2], "W", SettingRanges::kFieldWidth);
+    const int precision = ToSetting(words[3], "P", SettingRanges::kPrecision);
     edit = [format, width, precision](CDataTableDataAttribute& c) {
       c.m_numberFormat = format;
       c.m_decimalFieldWidth = width;
@@ -476,7 +477,7 @@ void ScenarioRunner::TableSettings(const Args& a) {
   const std::string& option = a[1];
   std::function<void(CDataTableDisplayTypeAttribute&)> edit;
   if (option == "rows-per-page") {
-    const int rows = ToInt(a[2], "N", 1, CDataTableDisplayTypeAttribute::kMaxDataPerPage);
+    const int rows = ToSetting(a[2], "N", SettingRanges::kDataPerPage);
     edit = [rows](CDataTableDisplayTypeAttribute& t) { t.m_numDataPerPage = rows; };
   } else {
     using Flag = bool CDataTableDisplayTypeAttribute::*;

@@ -2,6 +2,7 @@
 // page will make it, the value texts a row holds, and the texts where the current x-marker
 // crosses the rows; records collapsed and expanded as the legend's tree does it; and the rows'
 // layout (fitted, or fixed heights per trace kind), undoable edits of the plot's layout setting.
+#include <climits>
 #include <functional>
 #include <list>
 #include <map>
@@ -37,7 +38,6 @@ constexpr std::size_t kRepresentationChangedBit = 7;
 // The owner's change flags of the rows' layout setting: auto-fit switched, a height edited.
 constexpr std::size_t kRowsAutoFitChangedBit = 4;
 constexpr std::size_t kRowHeightChangedBit = 5;
-constexpr int kMaxRowHeightPixels = 100000;
 
 PlotDoc& DigitalDocOf(PlotHost::Plot& plot, const std::string& name) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
@@ -236,7 +236,8 @@ void ScenarioRunner::DigitalHeight(const Args& a) {
   const int kind = analog ? -1
                           : NameIndex(a[1], PlotNameTables::DigitalTraceTypeNames(),
                                       PlotNameTables::kNumDigitalTraceTypeNames, "the row kind");
-  const int pixels = ToInt(a[2], "PIXELS", 1, kMaxRowHeightPixels);
+  // Any whole number: the setting refuses a height outside its range, with its message.
+  const int pixels = ToInt(a[2], "PIXELS", INT_MIN, INT_MAX);
   EditDigitalLayout(
       a[0], kRowHeightChangedBit,
       [kind, pixels](CDigitalLayoutModeAttribute& setting) {

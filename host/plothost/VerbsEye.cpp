@@ -24,6 +24,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
+#include "mfc/cmd/CCmdUI.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
@@ -34,6 +35,7 @@
 #include "plot/EyePlotAccess.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -332,6 +334,15 @@ void ScenarioRunner::ExportEyeViolations(const Args& a) {
   const bool cancel = a[1] == "cancel";
   std::string real, why;
   if (!cancel && !HostFolder(m_outDir, kOutFolder).Resolve(a[1], real, why)) throw Error(why);
+  // A user cannot choose the item the menu shows disabled.
+  CCmdUI item;
+  item.m_nID = kExportEyeMaskViolationCommand;
+  item.DoUpdate(doc, FALSE);
+  if (!item.m_bEnabled) {
+    m_out << "export-eye-violations " << a[0] << " " << a[1]
+          << ": not offered (the menu item is disabled on a plot without eye curves)\n";
+    return;
+  }
   ModalDriver::QueueFileDialog([&](CFileDialog& dlg) -> INT_PTR {
     if (cancel) return IDCANCEL;
     dlg.SetChosenPath(real.c_str());
@@ -485,7 +496,7 @@ void ScenarioRunner::EyeSet(const Args& a) {
     edit = [mode](EyeDisplayTypeAttribute& e) { e.SetEyeRangeMode(mode); };
   } else if (what == "overlay") {
     need(3);
-    const int count = ToInt(a[2], "N", 1, 1'000'000);
+    const int count = ToSetting(a[2], "N", SettingRanges::kOverlayCount);
     edit = [count](EyeDisplayTypeAttribute& e) { e.SetOverlayUICount(count); };
   } else if (what == "comp-trans") {
     need(3);
@@ -588,8 +599,7 @@ void ScenarioRunner::EyeCurve(const Args& a) {
     const std::uint32_t color = ParseColor(a[4]);
     edit = [color](EyeCurveAttribute& e) { e.SetHistogramColor(color); };
   } else if (a[3] == "colors") {
-    const int colors = ToInt(a[4], "N", EyeCloudRenderAttribute::kMinNumColors,
-                             EyeCloudRenderAttribute::kMaxNumColors);
+    const int colors = ToSetting(a[4], "N", SettingRanges::kCloudColors);
     edit = [colors](EyeCurveAttribute& e) {
       e.GetCloudRenderAttributeForEdit().SetNumColors(colors);
     };

@@ -25,6 +25,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/IPlotAttributeSetterForTranslation.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -123,7 +124,12 @@ io::CBlock ScenarioRunner::ReadBlockFile(const std::string& file, const wchar_t*
 void ScenarioRunner::CopyTraces(const Args& a) {
   const PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   std::vector<long> traces;
-  for (std::size_t i = 2; i < a.size(); ++i) traces.push_back(ToInt(a[i], "TRACE", 0, 1000000000));
+  for (std::size_t i = 2; i < a.size(); ++i) {
+    traces.push_back(ToInt(a[i], "TRACE", 0, 1000000000));
+    // The plot copies the traces it has: another is a caller's error it checks.
+    if (mgr.GetNumCurvesForTrace(traces.back()) == 0)
+      throw Error("plot '" + a[0] + "' has no trace " + a[i]);
+  }
   io::CBlock block(L"File");
   const io::ReadError result = mgr.CopyPlotAttributesOfTraces(block, traces);
   std::string text, why;
@@ -180,7 +186,7 @@ void ScenarioRunner::TranslateCurve(const Args& a) {
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   const long trace = ToInt(a[1], "TRACE", 0, 1000000000);
   const unsigned int curve = static_cast<unsigned int>(ToInt(a[2], "CURVE", 0, 1000000000));
-  const int width = ToInt(a[3], "WIDTH", 0, 100);
+  const int width = ToSetting(a[3], "WIDTH", SettingRanges::kLineWidth);
   const std::uint32_t color = ParseColor(a[4]);
   std::unique_ptr<IPlotAttributeSetterForTranslation> setter =
       mgr.GetPlotAttributeSetterForTranslation();

@@ -20,6 +20,7 @@
 #include "plot/PolarGridAttribute.h"
 #include "plot/PolarPlotRenderAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -196,13 +197,14 @@ void ScenarioRunner::AngleAxis(const Args& a) {
   std::function<void(PolarCircleAxisAttribute&)> edit;
   if (what == "major" && a.size() == 3) {
     // The axis keeps more than 3 major divisions.
-    const int n = ToInt(a[2], "N", 4, 360);
+    const int n = ToSetting(a[2], "N", SettingRanges::kCircleMajorDivisions);
     edit = [n](PolarCircleAxisAttribute& axis) { axis.SetMajorDivCount(n); };
   } else if (what == "minor" && a.size() == 3) {
-    const int n = ToInt(a[2], "N", 2, 100);
+    const int n = ToSetting(a[2], "N", SettingRanges::kCircleMinorDivisions);
     edit = [n](PolarCircleAxisAttribute& axis) { axis.SetMinorDivCount(n); };
   } else if (what == "format" && a.size() == 4) {
-    const int width = ToInt(a[2], "W", 1, 30), precision = ToInt(a[3], "P", 0, 15);
+    const int width = ToSetting(a[2], "W", SettingRanges::kFieldWidth);
+    const int precision = ToSetting(a[3], "P", SettingRanges::kPrecision);
     edit = [width, precision](PolarCircleAxisAttribute& axis) {
       axis.SetDecimalFieldParams(width, precision);
     };

@@ -1,6 +1,7 @@
 // Verbs of stacked plots: the rows' layout mode (fitted to the view or of a fixed height in
 // pixels), an undoable host command that edits the plot's stack layout setting as its property
 // page will; the top visible row shared with the docked legend; and the rows as laid out.
+#include <climits>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -22,7 +23,6 @@ using Error = ScenarioRunner::Error;
 // The owner's change flags of the stack layout setting: auto-fit switched, height edited.
 constexpr std::size_t kStackAutoFitChangedBit = 4;
 constexpr std::size_t kStackHeightChangedBit = 5;
-constexpr int kMaxStackHeightPixels = 100000;
 
 const char* const kStackAxisNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
 
@@ -61,7 +61,8 @@ void ScenarioRunner::StackMode(const Args& a) {
     autoFit = true;
   } else if (a[1] == "fixed" && a.size() == 3) {
     autoFit = false;
-    pixels = ToInt(a[2], "PIXELS", 1, kMaxStackHeightPixels);
+    // Any whole number: the setting refuses a height outside its range, with its message.
+    pixels = ToInt(a[2], "PIXELS", INT_MIN, INT_MAX);
   } else {
     throw Error("usage: " + usage);
   }

@@ -34,6 +34,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 namespace {
@@ -344,16 +345,9 @@ void ScenarioRunner::ForgetUnusedTraces(PlotHost::Plot& plot) {
 void ScenarioRunner::Accumulate(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
-  const int depth = ToInt(a[2], "DEPTH", -100, 1000);
-  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth;
-  // The plot takes a depth of 1 or more only (a smaller one is a fault of its caller, which it
-  // checks): the host refuses it first and the mode stays as it was.
-  if (depth <= 0) {
-    m_out << ": refused (a depth of 1 or more is kept; nothing changed)\n";
-    return;
-  }
+  const int depth = ToSetting(a[2], "DEPTH", SettingRanges::kAccumulateDepth);
   plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
-  m_out << "\n";
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
 }
 
 void ScenarioRunner::DeleteTrace(const Args& a) {

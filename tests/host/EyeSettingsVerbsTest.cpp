@@ -38,9 +38,7 @@ TEST(EyeSettingsVerbs, RefusedInputsSayWhy) {
   };
   TempDir dir("eye-verbs");
   for (const auto& [line, message] : cases) {
-    std::ofstream(dir / "s.scn") << Scenario(line);
-    const PlothostResult r =
-        RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+    const PlothostResult r = RunScenarioText(dir, Scenario(line));
     EXPECT_EQ(r.exit, 1) << line;
     EXPECT_NE(r.err.find(message), std::string::npos) << line << "\n" << r.err;
   }

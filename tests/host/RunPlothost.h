@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,4 +45,10 @@ inline PlothostResult RunPlothost(const TempDir& dir, std::vector<std::string> a
   r.out = dir.ReadFile("stdout.txt");
   r.err = dir.ReadFile("stderr.txt");
   return r;
+}
+
+// Runs a scenario of the given text alone: written to s.scn of `dir`, its output folder out/.
+inline PlothostResult RunScenarioText(const TempDir& dir, const std::string& text) {
+  std::ofstream(dir / "s.scn") << text;
+  return RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
 }

@@ -25,8 +25,8 @@ class PLOT_API CDigitalLayoutModeAttribute
   void SetStackHeight(int kind, int height) { m_digitalStackHeights[kind] = height; }
 
   CDigitalLayoutModeAttribute* CloneAttribute() const override { return NewCopy(); }
-  // Auto fit, or every height kept (analog and each kind that has one) at least
-  // kMinStackHeight; otherwise message 45147.
+  // Auto fit, or every height kept (analog and each kind that has one) in
+  // SettingRanges::kStackHeight; otherwise the range's message for the first one outside.
   bool IsValid() const override;
 
  protected:

@@ -24,7 +24,8 @@ class PLOT_API EyeCloudRenderAttribute
   ~EyeCloudRenderAttribute() override;
 
   int GetNumColors() const { return m_numColors; }
-  void SetNumColors(int numColors) { m_numColors = numColors; }
+  // Kept in SettingRanges::kCloudColors; a number outside it is not stored (false).
+  bool SetNumColors(int numColors);
   const CColorMapSettings& GetColorMapSettings() const { return m_colorMap; }
   CColorMapSettings& GetColorMapSettingsForEdit() { return m_colorMap; }
   float GetCloudTransparency() const { return m_cloudTransparency; }

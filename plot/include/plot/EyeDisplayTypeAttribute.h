@@ -47,7 +47,8 @@ class PLOT_API EyeDisplayTypeAttribute
   COLORREF GetUISepLineColor() const { return m_uiSepLineColor; }
   void SetUISepLineColor(COLORREF color) { m_uiSepLineColor = color; }
   int GetOverlayUICount() const { return m_overlayUICount; }
-  void SetOverlayUICount(int count) { m_overlayUICount = count; }
+  // Kept in SettingRanges::kOverlayCount; a count outside it is not stored (false).
+  bool SetOverlayUICount(int count);
   bool GetShowComp() const { return m_showComp; }
   void SetShowComp(bool show) { m_showComp = show; }
   float GetCompDeEmphTrans() const { return m_compDeEmphTrans; }

@@ -16,8 +16,8 @@ class PLOT_API LineRenderAttribute
   ELineStyle GetStyle() const { return m_style; }
   void SetStyle(ELineStyle style) { m_style = style; }
   unsigned int GetWidth() const { return m_width; }
-  // A width of 0 is reported; it is stored all the same.
-  void SetWidth(unsigned int setTo);
+  // Kept in SettingRanges::kLineWidth; a width outside it is not stored (false).
+  bool SetWidth(unsigned int setTo);
   const COLORREF& GetColor() const { return m_color; }
   void SetColor(const COLORREF& color) { m_color = color; }
 

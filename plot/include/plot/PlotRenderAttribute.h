@@ -43,9 +43,10 @@ class PLOT_API PlotRenderAttribute
   void SetCurveDeEmphasisThickness(int thick);
 
   int GetFieldWidth() const { return m_fieldWidth; }
-  void SetFieldWidth(int width) { m_fieldWidth = width; }
+  // Kept in SettingRanges::kFieldWidth and kPrecision; a value outside is not stored (false).
+  bool SetFieldWidth(int width);
   int GetPrecision() const { return m_precision; }
-  void SetPrecision(int precision) { m_precision = precision; }
+  bool SetPrecision(int precision);
   bool GetUseScientificNotation() const { return m_useScientificNotation; }
   void SetUseScientificNotation(bool use) { m_useScientificNotation = use; }
 

@@ -23,13 +23,14 @@ class PLOT_API PolarCircleAxisAttribute
   PolarCircleAxisAttribute();
   ~PolarCircleAxisAttribute() override;
 
-  // Refused (reported) at 3 or fewer.
-  void SetMajorDivCount(int count);
-  // Refused (reported) at 1 or fewer.
-  void SetMinorDivCount(int count);
+  // Kept in SettingRanges::kCircleMajorDivisions and kCircleMinorDivisions; a count outside is
+  // not stored (false).
+  bool SetMajorDivCount(int count);
+  bool SetMinorDivCount(int count);
   int GetMajorDivCount() const { return m_majorDivCount; }
   int GetMinorDivCount() const { return m_minorDivCount; }
-  void SetDecimalFieldParams(int width, int precision);
+  // Kept when both are in SettingRanges::kFieldWidth and kPrecision; else neither is (false).
+  bool SetDecimalFieldParams(int width, int precision);
   void GetDecimalFieldParams(int& width, int& precision) const;
   Units::FullUnitType GetAxisUnits() const { return kAxisUnits; }
 

@@ -44,7 +44,8 @@ class PLOT_API PolarRhoAxisAttribute
 
   // Why a radial range and spacing cannot be drawn: 0 when they can, else the message that
   // says so, with its arguments in args. 45143 (the minimum, the maximum): a span that is no
-  // finite number, a minimum not below the maximum or, on a chart scaled by its maximum alone
+  // finite number, a minimum not below the maximum (in single precision, in which the chart
+  // draws) or, on a chart scaled by its maximum alone
   // (every polar kind but the radiation pattern), a maximum not above 0 or a minimum below 0.
   // 45144 (the spacing): a spacing that is no finite number above 0, or one that gives more
   // than kMaxDivisions circles over the range.

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the stacks of a stacked plot share the plot's height (auto fit) or each have a fixed
 // height in pixels. Saved as "StackedLayoutModeAttribute" with "AutoFitStackMode" and
-// "StackHeightInPix". A fixed height below 10 pixels is refused with message 45147.
+// "StackHeightInPix". A fixed height outside SettingRanges::kStackHeight is refused with its
+// message (45147 below 10 pixels).
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
@@ -12,8 +13,6 @@ class PLOT_API StackedLayoutModeAttribute
  public:
   // The smallest fixed stack height, in pixels.
   static constexpr int kMinStackHeight = 10;
-  // The largest, as the host's verbs take it.
-  static constexpr int kMaxStackHeight = 100000;
 
   StackedLayoutModeAttribute();  // auto fit, 100 pixels
   ~StackedLayoutModeAttribute() override;
@@ -24,13 +23,14 @@ class PLOT_API StackedLayoutModeAttribute
   void SetStackHeightInPixels(int height) { m_stackHeightInPixels = height; }
 
   StackedLayoutModeAttribute* CloneAttribute() const override { return NewCopy(); }
-  // Auto fit, or a stack height of at least kMinStackHeight; otherwise message 45147.
+  // Auto fit, or a stack height in SettingRanges::kStackHeight; otherwise the range's message.
   bool IsValid() const override;
 
  protected:
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
-  // Posts message 45147 with the smallest height and answers false.
-  static bool RefuseStackHeight();
+  // Whether a fixed stack height is in SettingRanges::kStackHeight; if not, posts the range's
+  // message.
+  static bool AdmitsStackHeight(int height);
 
  private:
   bool m_autoFit;

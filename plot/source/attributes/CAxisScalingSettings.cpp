@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
@@ -13,6 +12,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxvistools/vis/vis_Levels.h"
+#include "plot/AttributeMessages.h"
 
 namespace {
 

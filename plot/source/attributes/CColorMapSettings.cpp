@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "attributes/SettingRanges.h"
+#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CReadError.h"
@@ -10,6 +10,7 @@
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxscene/render/CoreVki.h"
 #include "kxvistools/vis/vis_ColorMap.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "plot/CDataTableDataAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 CDataTableDataAttribute::CDataTableDataAttribute()
     : m_specifyMin(false),

@@ -1,11 +1,11 @@
 #include "plot/CDataTableDisplayTypeAttribute.h"
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "plot/SettingRanges.h"
 
 CDataTableDisplayTypeAttribute::CDataTableDisplayTypeAttribute()
     : m_showTraceName(true),

@@ -1,12 +1,12 @@
 #include "plot/CDigitalLayoutModeAttribute.h"
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/DigitalTraceType.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 CDigitalLayoutModeAttribute::CDigitalLayoutModeAttribute()
     : m_digitalStackHeights{{kDTT_DIGITAL, 30},
@@ -26,11 +26,11 @@ int CDigitalLayoutModeAttribute::GetStackHeight(int kind) const {
 
 bool CDigitalLayoutModeAttribute::IsValid() const {
   if (GetAutoFitMode()) return true;
-  bool valid = m_analogStackHeight >= kMinStackHeight;
+  if (!AdmitsStackHeight(m_analogStackHeight)) return false;
   for (const auto& [kind, height] : m_digitalStackHeights) {
-    if (kind >= kDTT_DIGITAL && kind <= kDTT_ENUM && height < kMinStackHeight) valid = false;
+    if (kind >= kDTT_DIGITAL && kind <= kDTT_ENUM && !AdmitsStackHeight(height)) return false;
   }
-  return valid || RefuseStackHeight();
+  return true;
 }
 
 io::ReadError CDigitalLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

@@ -1,12 +1,13 @@
 #include "plot/CTableRenderAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRanges.h"
+#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "plot/AttributeMessages.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cfloat>
 #include <limits>
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 constexpr int kNumSavedAxes = 5;

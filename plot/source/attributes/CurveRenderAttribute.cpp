@@ -1,13 +1,13 @@
 #include "plot/CurveRenderAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/AttributeMessages.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 CurveRenderAttribute::CurveRenderAttribute()
     : m_traceType(TRACE_CONTINUOUS),

@@ -1,12 +1,13 @@
 #include "plot/EyeCloudRenderAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRanges.h"
+#include "attributes/SavedSettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/AttributeMessages.h"
+#include "plot/SettingRanges.h"
 
 EyeCloudRenderAttribute::EyeCloudRenderAttribute() : m_numColors(10), m_cloudTransparency(0.0f) {
   m_colorMap.SetColorMapType(CColorMapSettings::kSpectrum);
@@ -21,6 +22,10 @@ bool EyeCloudRenderAttribute::IsValid() const {
     return false;
   }
   return m_cloudTransparency >= 0.0f && m_cloudTransparency <= 1.0f;
+}
+
+bool EyeCloudRenderAttribute::SetNumColors(int numColors) {
+  return SettingRanges::kCloudColors.Store(numColors, m_numColors);
 }
 
 io::ReadError EyeCloudRenderAttribute::DoDataExchangeInline(io::CBlock& block, bool reading) {

@@ -2,11 +2,12 @@
 
 #include <array>
 
-#include "attributes/SettingRanges.h"
+#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ void EyeDisplayTypeAttribute::GetFilterConditionNames(std::vector<AString>& name
 bool EyeDisplayTypeAttribute::IsValid() const {
   return m_cloud.IsValid() && m_histogram.IsValid() && m_mask.IsValid() && m_overlayUICount > 0 &&
          m_compDeEmphTrans >= 0.0f && m_compDeEmphTrans <= 1.0f;
+}
+
+bool EyeDisplayTypeAttribute::SetOverlayUICount(int count) {
+  return SettingRanges::kOverlayCount.Store(count, m_overlayUICount);
 }
 
 io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

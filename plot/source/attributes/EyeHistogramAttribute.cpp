@@ -1,10 +1,11 @@
 #include "plot/EyeHistogramAttribute.h"
 
-#include "attributes/SettingRanges.h"
+#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/SettingRanges.h"
 
 EyeHistogramAttribute::EyeHistogramAttribute()
     : m_lineNormal(false),

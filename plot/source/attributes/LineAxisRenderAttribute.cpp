@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "attributes/AttributeMessages.h"
 #include "attributes/BlockValueExchange.h"
-#include "attributes/SettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/AttributeMessages.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 

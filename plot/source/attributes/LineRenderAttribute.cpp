@@ -1,21 +1,22 @@
 #include "plot/LineRenderAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/AttributeMessages.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 LineRenderAttribute::LineRenderAttribute()
     : m_style(LINESTYLE_SOLID), m_width(1), m_color(0x00FF0000) {}
 
 LineRenderAttribute::~LineRenderAttribute() = default;
 
-void LineRenderAttribute::SetWidth(unsigned int setTo) {
-  KX_ASSERT(setTo > 0.0);
+bool LineRenderAttribute::SetWidth(unsigned int setTo) {
+  if (!SettingRanges::kLineWidth.Admits(setTo)) return false;
   m_width = setTo;
+  return true;
 }
 
 io::ReadError LineRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

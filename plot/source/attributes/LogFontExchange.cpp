@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "plot/PlotRenderAttribute.h"
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -51,6 +51,14 @@ void PlotRenderAttribute::SetCurveEmphasisThickness(int thick) {
 
 void PlotRenderAttribute::SetCurveDeEmphasisThickness(int thick) {
   if (KX_ASSERT(thick >= 0)) m_curveDeEmphasisThickness = thick;
+}
+
+bool PlotRenderAttribute::SetFieldWidth(int width) {
+  return SettingRanges::kFieldWidth.Store(width, m_fieldWidth);
+}
+
+bool PlotRenderAttribute::SetPrecision(int precision) {
+  return SettingRanges::kPrecision.Store(precision, m_precision);
 }
 
 io::ReadError PlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

@@ -1,12 +1,12 @@
 #include "plot/PolarCircleAxisAttribute.h"
 
-#include "attributes/SettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 
 PolarCircleAxisAttribute::PolarCircleAxisAttribute()
     : m_decimalFieldWidth(3),
@@ -21,19 +21,20 @@ PolarCircleAxisAttribute::PolarCircleAxisAttribute()
 
 PolarCircleAxisAttribute::~PolarCircleAxisAttribute() = default;
 
-void PolarCircleAxisAttribute::SetMajorDivCount(int count) {
-  if (!KX_ASSERT_TEXT(count > 3, "0")) return;
-  m_majorDivCount = count;
+bool PolarCircleAxisAttribute::SetMajorDivCount(int count) {
+  return SettingRanges::kCircleMajorDivisions.Store(count, m_majorDivCount);
 }
 
-void PolarCircleAxisAttribute::SetMinorDivCount(int count) {
-  if (!KX_ASSERT_TEXT(count > 1, "0")) return;
-  m_minorDivCount = count;
+bool PolarCircleAxisAttribute::SetMinorDivCount(int count) {
+  return SettingRanges::kCircleMinorDivisions.Store(count, m_minorDivCount);
 }
 
-void PolarCircleAxisAttribute::SetDecimalFieldParams(int width, int precision) {
+bool PolarCircleAxisAttribute::SetDecimalFieldParams(int width, int precision) {
+  if (!SettingRanges::kFieldWidth.Admits(width) || !SettingRanges::kPrecision.Admits(precision))
+    return false;
   m_decimalFieldWidth = width;
   m_decimalFieldPrecision = precision;
+  return true;
 }
 
 void PolarCircleAxisAttribute::GetDecimalFieldParams(int& width, int& precision) const {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
+#include "plot/AttributeMessages.h"
 
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
     : m_dataMin(0.0), m_dataMax(1.0), m_dataTickSpacing(0.2), m_dataUnits(Units::knone) {}
@@ -106,10 +106,13 @@ int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, 
                                         std::vector<AString>& args) {
   args.clear();
   // A chart scaled by its maximum alone draws its radius from 0: a range below 0 has no place.
-  // A subnormal end or span keeps no value apart from 0 in the chart's arithmetic.
+  // A subnormal end or span keeps no value apart from 0 in the chart's arithmetic, and the chart
+  // draws in single precision: ends it cannot tell apart (the range a constant magnitude gives)
+  // draw no circle.
   const auto subnormal = [](double v) { return std::fpclassify(v) == FP_SUBNORMAL; };
   if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0)) ||
-      subnormal(min) || subnormal(max) || subnormal(max - min)) {
+      subnormal(min) || subnormal(max) || subnormal(max - min) ||
+      !(static_cast<float>(min) < static_cast<float>(max))) {
     args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }

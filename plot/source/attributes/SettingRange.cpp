@@ -1,10 +1,10 @@
-#include "attributes/SettingRange.h"
+#include "plot/SettingRange.h"
 
 #include <cmath>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "plot/AttributeMessages.h"
 
 bool SettingRange::Admits(double number) const {
   const double whole = std::trunc(number);
@@ -17,6 +17,12 @@ bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const
     return false;
   }
   value = static_cast<int>(std::trunc(typed));
+  return true;
+}
+
+bool SettingRange::Store(int value, int& setting) const {
+  if (!Admits(value)) return false;
+  setting = value;
   return true;
 }
 

@@ -1,27 +1,25 @@
 #include "plot/StackedLayoutModeAttribute.h"
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRanges.h"
-#include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/AttributeMessages.h"
+#include "plot/SettingRanges.h"
 
 StackedLayoutModeAttribute::StackedLayoutModeAttribute()
     : m_autoFit(true), m_stackHeightInPixels(100) {}
 
 StackedLayoutModeAttribute::~StackedLayoutModeAttribute() = default;
 
-bool StackedLayoutModeAttribute::RefuseStackHeight() {
-  PlotUtils::PostMessage(1, AttributeMessages::kStackHeightTooSmall, -1,
-                         {AString::Format(L"%d", kMinStackHeight)}, nullptr);
+bool StackedLayoutModeAttribute::AdmitsStackHeight(int height) {
+  if (SettingRanges::kStackHeight.Admits(height)) return true;
+  SettingRanges::kStackHeight.Refuse(height);
   return false;
 }
 
 bool StackedLayoutModeAttribute::IsValid() const {
-  if (m_autoFit || m_stackHeightInPixels >= kMinStackHeight) return true;
-  return RefuseStackHeight();
+  return m_autoFit || AdmitsStackHeight(m_stackHeightInPixels);
 }
 
 io::ReadError StackedLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

@@ -121,6 +121,8 @@ bool CartesianLineAxisDataSource::GetNumberFormat(ENumberFormat& format, int& wi
   ENumberFormat manual = FORMAT_AUTO;
   if (pLARA->GetManualNumberFormat(manual) && manual != FORMAT_AUTO) {
     pLARA->GetManualNumberFormatFields(width, precision);
+    // A field of no characters (a width of 0 typed) formats as one: every number takes one.
+    width = std::max(width, 1);
     return true;
   }
   CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
@@ -219,7 +221,7 @@ void CartesianLineAxisDataSource::GetDisplayRange(double& min, double& max) cons
 void CartesianLineAxisDataSource::FormatValue(AString& text, double valueSI, int precision,
                                               bool withUnits) const {
   std::vector<AString> labels;
-  TickSequenceHelper::FormatTickLabels(labels, {valueSI}, GetAxisUnits(), withUnits, false, 0,
+  TickSequenceHelper::FormatTickLabels(labels, {valueSI}, GetAxisUnits(), withUnits, false, 1,
                                        precision);
   text = labels.empty() ? AString() : labels.front();
 }

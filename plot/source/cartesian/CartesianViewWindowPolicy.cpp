@@ -6,7 +6,6 @@
 #include <cwchar>
 #include <limits>
 
-#include "attributes/AttributeMessages.h"
 #include "cartesian/CartesianCamSetting.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -15,6 +14,7 @@
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
+#include "plot/AttributeMessages.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotSubViewRenderController.h"

@@ -164,17 +164,14 @@ const CartesianXMarkerLayoutAttribute* CartesianXMarkerDrawing::GetLayoutAttribu
 
 namespace {
 
-// x raised to the X axis's current minimum and lowered to its maximum (both taken from the
-// axis unit to SI), in the axis's display unit. The current range, not the normalised ends,
-// which on a logarithmic axis are the whole decades around it.
-Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
+// The X axis's current minimum and maximum, taken from the axis unit to SI: the current range,
+// not the normalised ends, which on a logarithmic axis are the whole decades around it. Null
+// without the axis's details.
+const CartesianAxisDetails* ShownXRange(const ICartesianCurveGroup* group, double& lo, double& hi) {
   const CartesianAxisDetails* details = group ? group->GetAxisDetails(AXIS_X) : nullptr;
-  if (details == nullptr) {
-    KX_ASSERT(!ACHAR("No axis service found!. Can't adjust"));
-    return Value(x, Units::knone);
-  }
-  double lo = details->m_dataMinUN;
-  double hi = details->m_dataMaxUN;
+  if (details == nullptr) return nullptr;
+  lo = details->m_dataMinUN;
+  hi = details->m_dataMaxUN;
   // A logarithmic axis shows its decade ends only: an end of the current range outside them
   // (a linear minimum of 0, say) has no place on it, so x is kept within both.
   const LineAxisRenderAttribute* axis = group->GetAxisAttribute(AXIS_X);
@@ -184,6 +181,18 @@ Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
   }
   lo = Units::ConvertToSI(lo, details->m_dataFut);
   hi = Units::ConvertToSI(hi, details->m_dataFut);
+  return details;
+}
+
+// x raised to the X axis's current minimum and lowered to its maximum, in the axis's display
+// unit.
+Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
+  double lo = 0.0, hi = 0.0;
+  const CartesianAxisDetails* details = ShownXRange(group, lo, hi);
+  if (details == nullptr) {
+    KX_ASSERT(!ACHAR("No axis service found!. Can't adjust"));
+    return Value(x, Units::knone);
+  }
   // A NaN end leaves x as it is on that side.
   if (x < lo) x = lo;
   if (x > hi) x = hi;
@@ -191,6 +200,10 @@ Value ClampToXRange(const ICartesianCurveGroup* group, double x) {
 }
 
 }  // namespace
+
+bool CartesianXMarkerDrawing::GetShownXRange(double& lo, double& hi) const {
+  return ShownXRange(GetCurveGroup(), lo, hi) != nullptr;
+}
 
 Value CartesianXMarkerDrawing::GetDisplayedXValue() const {
   return ClampToXRange(GetCurveGroup(), m_pXMarkerSource ? m_pXMarkerSource->GetXValue() : 0.0);

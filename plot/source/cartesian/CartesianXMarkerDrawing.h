@@ -82,6 +82,8 @@ class PLOT_API CartesianXMarkerDrawing : public BasePlotDrawing,
   // --- Own operations
   // "XValue" clamped to the X axis range, in the axis's display unit.
   Value GetDisplayedXValue() const;
+  // The X axis's current range in SI, within which the x-marker is drawn; false without one.
+  bool GetShownXRange(double& lo, double& hi) const;
   // The displayed x on the group's normalised X (0 at the axis minimum, 1 at its maximum).
   double GetNormalizedX() const;
   // SI: the drag value while in drag mode, else the displayed x.

@@ -3,7 +3,6 @@
 #include <list>
 #include <memory>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "document/CPlotCmdExecManager.h"
@@ -16,6 +15,7 @@
 #include "kxcore/names/IIDServer.h"
 #include "kxscene/camera/ViewportMath.h"
 #include "mfc/core/CPoint.h"
+#include "plot/AttributeMessages.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"

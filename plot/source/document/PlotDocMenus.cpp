@@ -11,6 +11,7 @@
 #include "document/CMarkerDataSource.h"
 #include "document/CPlotCmdExecManager.h"
 #include "engine/PlotMenuCommandIds.h"
+#include "eye/EyeMaskViolationExporter.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/records/LongFileName.h"
@@ -361,12 +362,14 @@ void PlotDoc::OnExportEyeMaskViolation() {
   dialog.SetSupportedFileExportTypes({PlotExportDialog::kTabSeparated});
   LongFileName file;
   if (!dialog.GetOutputFile(file, false)) return;
-  // A file that cannot be written is reported by the export's posted message.
+  // Every refusal of the export is reported by the export's posted message.
   AString error;
   CPlotCmdExecManager(GetDisplayDataManager()).ExportEyeMaskViolation(error, file);
 }
 
-void PlotDoc::OnUpdateExportEyeMaskViolation(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
+void PlotDoc::OnUpdateExportEyeMaskViolation(CCmdUI* cmdUI) {
+  cmdUI->Enable(EyeMaskViolationExporter::HoldsEyeCurves(*this));
+}
 
 // --- The edit menu the host shows for the plot
 

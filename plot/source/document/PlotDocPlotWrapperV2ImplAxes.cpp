@@ -21,6 +21,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 // --- Trace styles
@@ -311,7 +312,10 @@ void PlotDocPlotWrapperV2Impl::Move(RECT* rect, int repaint) { DoMoveWindow(rect
 
 void PlotDocPlotWrapperV2Impl::SetTraceLineStyle(long sourceID, int style, int width,
                                                  bool refresh) {
-  if (static_cast<unsigned>(style) <= static_cast<unsigned>(LINESTYLE_LONGDASH)) {
+  // A width no line takes is refused with its message, as the curve's property row refuses it.
+  if (!SettingRanges::kLineWidth.Admits(width)) {
+    SettingRanges::kLineWidth.Refuse(width, m_document.GetPlotOwner());
+  } else if (static_cast<unsigned>(style) <= static_cast<unsigned>(LINESTYLE_LONGDASH)) {
     if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(sourceID)) {
       LineRenderAttribute& line = cra->GetLineRenderAttribForEdit();
       line.SetStyle(static_cast<ELineStyle>(style));

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "attributes/SettingRanges.h"
+#include "engine/DataUtil.h"
+#include "plot/SettingRanges.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -23,6 +24,7 @@
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotRenderAttribute.h"
+#include "plot/SettingRanges.h"
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -243,7 +245,9 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
     const AString mapText = AString::Format(L"%g", mapValue);
-    if (!(std::isfinite(mapValue) && mapValue >= 0)) return refuse(45137, {mapText});
+    // Infinities are drawn at the value, so it must be an end single precision holds.
+    if (!(std::isfinite(mapValue) && mapValue >= 0 && std::isfinite(static_cast<float>(mapValue))))
+      return refuse(45137, {mapText});
     if (mapValue < pAxisDet->m_dataMaxUN) post(0, 45138, {mapText});
   }
 

@@ -68,8 +68,8 @@ inline constexpr int kMaxLabelledTicks = 1000;
 // Checks edited settings of an axis of a Cartesian group before they are applied and posts the
 // message of the first refused step to the host; false keeps the old settings. A non-finite
 // manual end, tick spacing or infinity value is refused like an out-of-order one; so are ends
-// that single precision (in which the axes draw) cannot hold or span, and a manual spacing
-// that gives a linear range more than kMaxLabelledTicks ticks.
+// and infinity values that single precision (in which the axes draw) cannot hold or span, and a
+// manual spacing that gives a linear range more than kMaxLabelledTicks ticks.
 PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                 const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
 

@@ -86,29 +86,43 @@ std::vector<AString> EyeMaskViolationExporter::FormatDataLines(
   return lines;
 }
 
+namespace {
+
+// The eye display-type manager's mediator is the one that holds the eye groups.
+const IEyeCurveGroupHolder* EyeCurveGroupHolderOf(IPlotDoc& plotDoc) {
+  IDisplayTypeManager* manager = plotDoc.GetDisplayTypeManager();
+  return manager != nullptr
+             ? dynamic_cast<const IEyeCurveGroupHolder*>(manager->GetCurveContainerForEdit())
+             : nullptr;
+}
+
+}  // namespace
+
+bool EyeMaskViolationExporter::HoldsEyeCurves(IPlotDoc& plotDoc) {
+  return EyeCurveGroupHolderOf(plotDoc) != nullptr;
+}
+
+bool EyeMaskViolationExporter::Refuse(const AString& text) {
+  m_errorText = text;
+  PlotUtils::PostMessage(1, kRefusedMessage, -1, {text},
+                         m_plotDoc != nullptr ? m_plotDoc->GetPlotOwner() : nullptr);
+  return false;
+}
+
 bool EyeMaskViolationExporter::Export() {
   m_errorText = AString();
   if (!KX_ASSERT_TEXT(m_plotDoc != nullptr, "m_plotDoc")) return false;
-  IDisplayTypeManager* manager = m_plotDoc->GetDisplayTypeManager();
-  // The eye display-type manager's mediator is the one that holds the eye groups.
-  const auto* eyeDisplayTypeMgr =
-      manager != nullptr
-          ? dynamic_cast<const IEyeCurveGroupHolder*>(manager->GetCurveContainerForEdit())
-          : nullptr;
+  const IEyeCurveGroupHolder* eyeDisplayTypeMgr = EyeCurveGroupHolderOf(*m_plotDoc);
   // A script may ask any plot: one without eye curves has no violations to export.
-  if (eyeDisplayTypeMgr == nullptr) {
-    m_errorText = AString(L"The plot is not an eye diagram: it has no eye mask violations.");
-    return false;
-  }
+  if (eyeDisplayTypeMgr == nullptr)
+    return Refuse(L"The plot is not an eye diagram: it has no eye mask violations.");
   const EyeDiagramEyeCurveGroup* eyeCurveGrp = eyeDisplayTypeMgr->GetEyeCurveGroup();
   if (!KX_ASSERT_TEXT(eyeCurveGrp != nullptr, "eyeCurveGrp")) return false;
 
   std::vector<long> curveSourceIDs;
   m_plotDoc->GetActiveCurveDataSourceIDs(curveSourceIDs);
-  if (curveSourceIDs.empty()) {
-    m_errorText = AString(L"The eye diagram has no curves: it has no eye mask violations.");
-    return false;
-  }
+  if (curveSourceIDs.empty())
+    return Refuse(L"The eye diagram has no curves: it has no eye mask violations.");
 
   // The header and each curve's units.
   const IPlotOwner* owner = m_plotDoc->GetPlotOwner();
@@ -154,10 +168,8 @@ bool EyeMaskViolationExporter::Export() {
   if (!KX_ASSERT_TEXT(maskViolationsVec.size() == units.size(),
                       "maskViolationsVec.size() == units.size()"))
     return false;
-  if (!uncomputed.empty()) {
-    m_errorText = AString::Format(L"The eye measurement of %s cannot be computed.", uncomputed);
-    return false;
-  }
+  if (!uncomputed.empty())
+    return Refuse(AString::Format(L"The eye measurement of %s cannot be computed.", uncomputed));
 
   ReplacingTextFile file(m_fileName.FilePath(), kOpenMode);
   if (file.IsOpen()) {

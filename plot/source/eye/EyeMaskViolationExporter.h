@@ -22,11 +22,17 @@ class PLOT_API EyeMaskViolationExporter {
   static constexpr int kFieldWidth = 18;
   // Message posted (with the file path) when the file cannot be written.
   static constexpr int kCannotWriteMessage = 45155;
+  // Message posted (with the error text) when the export is refused for another reason.
+  static constexpr int kRefusedMessage = 45305;
 
   // The document is not owned.
   EyeMaskViolationExporter(IPlotDoc* plotDoc, const LongFileName& fileName);
 
-  // True when the file was written whole.
+  // Whether the plot holds the eye curves whose violations an export writes: the menu offers
+  // the export on such a plot only.
+  static bool HoldsEyeCurves(IPlotDoc& plotDoc);
+
+  // True when the file was written whole; otherwise a message says why.
   bool Export();
   // Why the last export failed, when it can say: "Cannot open <path> for writing." or the
   // curves whose measurement could not be computed; empty otherwise.
@@ -44,6 +50,9 @@ class PLOT_API EyeMaskViolationExporter {
       const std::vector<UnitPair>& units);
 
  private:
+  // Keeps the text as the error and posts it with kRefusedMessage; answers false.
+  bool Refuse(const AString& text);
+
   IPlotDoc* m_plotDoc;
   LongFileName m_fileName;
   AString m_errorText;

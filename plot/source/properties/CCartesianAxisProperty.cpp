@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "attributes/SettingRanges.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -29,6 +28,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
@@ -385,6 +385,14 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       applied = true;
     } else if (name == L"Name") {
       if (!KX_ASSERT(tp)) continue;
+      // An empty specified title would read back as the axis's own title: refused, the title
+      // shown kept.
+      AString kept;
+      if (tp->GetText().empty() && attribute->GetManualTitle(kept)) {
+        PlotUtils::PostMessage(1, AttributeMessages::kEmptyNameRefused, -1, {kept},
+                               GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
+        continue;
+      }
       attribute->SetManualTitle(tp->GetText());
       applied = true;
     } else if (name == L"Axis Color") {

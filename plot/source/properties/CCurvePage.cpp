@@ -1,8 +1,8 @@
 #include "properties/CCurvePage.h"
 
-#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
+#include "plot/SettingRanges.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotV2Registry.h"
 #include "properties/PropertyListBinding.h"

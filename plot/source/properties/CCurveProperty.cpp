@@ -1,6 +1,5 @@
 #include "properties/CCurveProperty.h"
 
-#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -13,6 +12,7 @@
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"

@@ -1,6 +1,5 @@
 #include "properties/CDataTableDataProperty.h"
 
-#include "attributes/SettingRanges.h"
 #include "datatable/CDataTableCurveDrawing.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
@@ -18,6 +17,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "attributes/SettingRanges.h"
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
 #include "datatable/CDataTableDrawing.h"
@@ -13,6 +12,7 @@
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/CGotoPageButtonClient.h"
 #include "properties/PropRowFlags.h"

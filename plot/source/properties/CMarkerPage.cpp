@@ -1,8 +1,8 @@
 #include "properties/CMarkerPage.h"
 
-#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
+#include "plot/SettingRanges.h"
 #include "properties/PlotEnumNames.h"
 
 IMPLEMENT_DYNAMIC(CMarkerPage, CPropertyListPage)

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -13,6 +12,7 @@
 #include "kxfacekit/prop/CFontButtonClient.h"
 #include "plot/CTableRenderAttribute.h"
 #include "plot/FontAttribute.h"
+#include "plot/SettingRanges.h"
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"

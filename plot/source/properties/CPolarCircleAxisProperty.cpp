@@ -1,6 +1,5 @@
 #include "properties/CPolarCircleAxisProperty.h"
 
-#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ColorProp.h"
 #include "kxface/prop/PropKind.h"
@@ -9,6 +8,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PolarCircleAxisAttribute.h"
+#include "plot/SettingRanges.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/CPolarRhoAxisProperty.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "attributes/AttributeMessages.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "kxcore/diag/Assert.h"
@@ -12,6 +11,7 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
+#include "plot/AttributeMessages.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveMediator.h"
 #include "plot/IPlotDoc.h"

@@ -9,11 +9,11 @@
 #include <map>
 #include <vector>
 
-#include "attributes/SettingRanges.h"
 #include "kxcore/string/AString.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/dlg/CPropertyPage.h"
 #include "plot/PlotApi.h"
+#include "plot/SettingRanges.h"
 #include "win32/WinTypes.h"
 
 class PLOT_API CPropertyListPage : public CPropertyPage {

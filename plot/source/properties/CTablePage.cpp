@@ -1,8 +1,8 @@
 #include "properties/CTablePage.h"
 
-#include "attributes/SettingRanges.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "mfc/cmd/EventSink.h"
+#include "plot/SettingRanges.h"
 
 IMPLEMENT_DYNAMIC(CTablePage, CPropertyListPage)
 

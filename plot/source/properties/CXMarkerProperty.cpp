@@ -1,6 +1,9 @@
 #include "properties/CXMarkerProperty.h"
 
+#include <cmath>
+
 #include "cartesian/CartesianXMarkerDrawing.h"
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Value.h"
 #include "kxface/prop/CheckboxProp.h"
@@ -8,6 +11,7 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
+#include "plot/AttributeMessages.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 #include "plot/CartesianXMarkerRenderAttribute.h"
@@ -140,6 +144,20 @@ bool CXMarkerProperty::ApplyToDataSourceClone(bool&, IPlotDataSource& clone, con
     xMarker->SetXValue(np->GetNumber());
     return true;
   }
+  return false;
+}
+
+bool CXMarkerProperty::CheckDataSourceClone(IPlotDataSource& clone) {
+  const auto* xMarker = dynamic_cast<const CartesianXMarkerDataSource*>(&clone);
+  double lo = 0.0, hi = 0.0;
+  if (!xMarker || !m_pXMarkerDrawing || !m_pXMarkerDrawing->GetShownXRange(lo, hi)) return true;
+  const double x = xMarker->GetXValue();
+  // A NaN end bounds nothing on its side, as in the drawing.
+  if (!(x < lo) && !(x > hi) && std::isfinite(x)) return true;
+  const auto number = [](double value) { return AString::Format(L"%g", value); };
+  PlotUtils::PostMessage(1, AttributeMessages::kNumberOutOfRange, -1,
+                         {number(x), number(lo), number(hi)},
+                         GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
   return false;
 }
 

@@ -23,6 +23,10 @@ class PLOT_API CXMarkerProperty : public CSingleTabPlotPropertyServer {
   // "XValue" moves the clone, the number taken as it stands.
   bool ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& clone,
                               const Props& props) override;
+  // An x-marker is drawn within the X axis's current range only: a position outside it would
+  // be drawn (and read back) at the range's end, so it is refused with message 45199 naming
+  // the position and the range.
+  bool CheckDataSourceClone(IPlotDataSource& clone) override;
   // Each attribute to its own step by class.
   bool ApplyToAttributeWithCommand(IVelmarCommand* command, IPlotAttribute& clone,
                                    const Props& props, CPlotVelmarCommandInfo* record,

@@ -1,7 +1,6 @@
 #include "properties/DigitalDisplayTypeProperty.h"
 
 #include "attributes/CartesianGridRenderAttribute.h"
-#include "attributes/SettingRanges.h"
 #include "digital/DigitalCurveMediator.h"
 #include "digital/DigitalGridDataSource.h"
 #include "digital/IDigitalDisplayTypeManager.h"
@@ -17,6 +16,7 @@
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -12,6 +11,7 @@
 #include "plot/CColorMapSettings.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/EyeCloudRenderAttribute.h"
+#include "plot/SettingRanges.h"
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PropRowFlags.h"
 #include "properties/TransparencyBtnClient.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "attributes/SettingRanges.h"
 #include "engine/CurveUtil.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/diag/Assert.h"
@@ -23,6 +22,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/EyeCloudPropUtil.h"
 #include "properties/EyeMaskEditBtnClient.h"

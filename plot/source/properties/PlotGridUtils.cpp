@@ -1,8 +1,8 @@
 #include "properties/PlotGridUtils.h"
 
-#include "attributes/SettingRange.h"
 #include "kxface/grid/CVelmarGrid.h"
 #include "plot/FontAttribute.h"
+#include "plot/SettingRange.h"
 
 namespace {
 

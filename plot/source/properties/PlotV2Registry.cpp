@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "attributes/DefaultCurveStyle.h"
-#include "attributes/SettingRanges.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
 #include "plot/FontAttribute.h"
+#include "plot/SettingRanges.h"
 #include "probes/CursorUtil.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PlotRegistryRoot.h"

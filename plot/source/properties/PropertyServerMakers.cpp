@@ -7,6 +7,9 @@
 #include "datatable/DataTablePropertyServers.h"
 #include "engine/DrawingPropertyServers.h"
 #include "eye/EyePropertyServers.h"
+#include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/PlotType.h"
 #include "polar/PolarPropertyServers.h"
 #include "properties/BodeDisplayTypeProperty.h"
 #include "properties/CCartesianAxisProperty.h"
@@ -40,14 +43,21 @@
 
 namespace {
 
+// A digital plot draws its rows on linear axes only: its axes offer no scaling menu.
+bool OffersLogScale(const IPlotDoc* doc) {
+  const IDisplayTypeManager* manager = doc != nullptr ? doc->GetDisplayTypeManager() : nullptr;
+  return manager == nullptr || manager->GetPlotType() != kPTDigitalPlot;
+}
+
 std::unique_ptr<IPlotPropertyServer> MakeXAxis(IPlotDoc* doc, CartesianLineAxisDataSource* source,
                                                const IPlotDrawing* drawing) {
-  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, true, true);
+  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, true,
+                                                  OffersLogScale(doc));
 }
 
 std::unique_ptr<IPlotPropertyServer> MakeYAxis(IPlotDoc* doc, CartesianLineAxisDataSource* source,
                                                const IPlotDrawing* drawing) {
-  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, true);
+  return std::make_unique<CCartesianAxisProperty>(doc, source, drawing, true, OffersLogScale(doc));
 }
 
 template <class Server, class Source, class Drawing>

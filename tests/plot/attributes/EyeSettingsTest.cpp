@@ -278,7 +278,7 @@ TEST_F(EyeSettingsTest, DisplayTypeIsInvalidWhenAPartIs) {
   EXPECT_FALSE(a.IsValid());
   EXPECT_EQ(std::vector<int>{45153}, PostedIDs());
   EyeDisplayTypeAttribute b;
-  b.GetCloudRenderAttributeForEdit().SetNumColors(0);
+  b.GetCloudRenderAttributeForEdit().SetCloudTransparency(-0.5f);
   EXPECT_FALSE(b.IsValid());
   EyeDisplayTypeAttribute c;
   c.SetCompDeEmphTrans(1.01f);
@@ -331,16 +331,19 @@ TEST_F(EyeSettingsTest, CloudReadsAUniformMapAsASpectrum) {
 }
 
 TEST_F(EyeSettingsTest, CloudNumberOfColoursLiesIn1To250) {
-  for (auto [colors, valid] : {std::pair{0, false}, {1, true}, {250, true}, {251, false}}) {
+  // The setter keeps the range; every door refuses a number outside it with 45134 first.
+  for (auto [colors, taken] : {std::pair{0, false}, {1, true}, {250, true}, {251, false}}) {
     EyeCurveAttribute curve;
-    curve.GetCloudRenderAttributeForEdit().SetNumColors(colors);
-    EXPECT_EQ(valid, curve.IsValid()) << colors;
+    const int before = curve.GetCloudRenderAttribute().GetNumColors();
+    EXPECT_EQ(taken, curve.GetCloudRenderAttributeForEdit().SetNumColors(colors)) << colors;
+    EXPECT_EQ(taken ? colors : before, curve.GetCloudRenderAttribute().GetNumColors()) << colors;
+    EXPECT_TRUE(curve.IsValid()) << colors;
   }
-  EXPECT_EQ((std::vector<int>{45134, 45134}), PostedIDs());
+  EXPECT_TRUE(PostedIDs().empty());
   EyeCloudRenderAttribute cloud;
   cloud.SetCloudTransparency(1.5f);
   EXPECT_FALSE(cloud.IsValid());
-  EXPECT_EQ(2u, PostedIDs().size());
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 // --- EyeHistogramAttribute

@@ -19,9 +19,13 @@ TEST_F(LineRenderAttributeTest, DefaultsAndWidthCheck) {
   EXPECT_EQ(1u, line.GetWidth());
   EXPECT_EQ(0x00FF0000u, line.GetColor());
   EXPECT_TRUE(line.IsValid());
-  line.SetWidth(0);
-  EXPECT_EQ(0u, line.GetWidth());
-  EXPECT_TRUE(diag::AssertSink::Has("setTo > 0.0"));
+  // The setter keeps the line width's one range, 1 to 100 pixels.
+  for (unsigned int width : {0u, 101u, 4000000000u}) {
+    EXPECT_FALSE(line.SetWidth(width)) << width;
+    EXPECT_EQ(1u, line.GetWidth()) << width;
+  }
+  EXPECT_TRUE(line.SetWidth(100));
+  EXPECT_EQ(100u, line.GetWidth());
 }
 
 TEST_F(LineRenderAttributeTest, SavesTheStyleByNameAndReadsItBack) {

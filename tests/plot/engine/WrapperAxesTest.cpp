@@ -12,6 +12,8 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
@@ -284,6 +286,13 @@ TEST_F(WrapperAxesTest, LineStyleAboveEightOnlyRefreshes) {
   EXPECT_EQ(Look(id)->GetLineRenderAttrib().GetStyle(), LINESTYLE_DASH);
   EXPECT_EQ(Look(id)->GetLineRenderAttrib().GetWidth(), 2u);
   EXPECT_EQ(view.GetInvalidateCount(), 0);
+
+  // A width no line takes is refused with the line width's message, the style with it.
+  GetRecordingMessageManager().Clear();
+  m_plot->SetTraceLineStyle(id, 1, 0, false);
+  EXPECT_EQ(Look(id)->GetLineRenderAttrib().GetStyle(), LINESTYLE_DASH);
+  EXPECT_EQ(Look(id)->GetLineRenderAttrib().GetWidth(), 2u);
+  EXPECT_EQ(std::vector<int>{45133}, GetRecordingMessageManager().GetMessageIDs());
 
   m_plot->SetTraceLineColor(id, 0x00336699, true);
   EXPECT_EQ(Look(id)->GetLineRenderAttrib().GetColor(), COLORREF(0x00336699));

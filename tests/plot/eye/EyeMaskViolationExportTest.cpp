@@ -14,6 +14,7 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "mfc/cmd/CCmdUI.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/EyeMaskAttribute.h"
@@ -139,17 +140,25 @@ TEST_F(EyeMaskViolationExportTest, AFailedExportLeavesTheFileAsItWasAndSaysWhy) 
   std::ofstream(path, std::ios::binary) << before;
 
   // A plot that is not an eye plot, and an eye plot without curves: said, not a failed check.
+  // The menu does not offer the export on a plot that is not an eye plot.
   AString why;
   Make(kTransientEye);
+  CCmdUI item;
+  Doc(*m_plot).OnUpdateExportEyeMaskViolation(&item);
+  EXPECT_FALSE(item.m_bEnabled);
+  GetRecordingMessageManager().Clear();
   EXPECT_FALSE(Export(path, &why));
   EXPECT_EQ(why, L"The plot is not an eye diagram: it has no eye mask violations.");
+  EXPECT_EQ(std::vector<int>{45305}, GetRecordingMessageManager().GetMessageIDs());
   EXPECT_EQ(before, ReadAll(path));
   TearDown();
   SetUp();
 
   MakeEyePlot();
+  GetRecordingMessageManager().Clear();
   EXPECT_FALSE(Export(path, &why));
   EXPECT_EQ(why, L"The eye diagram has no curves: it has no eye mask violations.");
+  EXPECT_EQ(std::vector<int>{45305}, GetRecordingMessageManager().GetMessageIDs());
   EXPECT_EQ(before, ReadAll(path));
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 
@@ -193,6 +202,9 @@ TEST_F(EyeMaskViolationExportTest, TheMenuAsksForATabFileAndShowsWhyItWasNotWrit
       dlg.SetChosenPath(path.string().c_str());
       return IDOK;
     });
+    CCmdUI item;
+    Doc(*m_plot).OnUpdateExportEyeMaskViolation(&item);
+    EXPECT_TRUE(item.m_bEnabled);
     Doc(*m_plot).OnExportEyeMaskViolation();
     EXPECT_EQ("tab", defExt);
     const bool fails = path == unwritable;

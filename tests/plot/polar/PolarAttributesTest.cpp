@@ -101,11 +101,18 @@ TEST_F(PolarAttributesTest, RhoDivisionsOfAnUnusableSpacingAreNone) {
 
 TEST_F(PolarAttributesTest, CircleAxisSettersKeepTheirBoundsAndBlocksAreReadInTheirRange) {
   PolarCircleAxisAttribute axis;
-  axis.SetMajorDivCount(3);
-  axis.SetMinorDivCount(1);
+  // Each setter keeps its setting's one range and stores nothing outside it.
+  EXPECT_FALSE(axis.SetMajorDivCount(3));
+  EXPECT_FALSE(axis.SetMajorDivCount(361));
+  EXPECT_FALSE(axis.SetMinorDivCount(1));
+  EXPECT_FALSE(axis.SetMinorDivCount(101));
+  EXPECT_FALSE(axis.SetDecimalFieldParams(101, 2));
+  EXPECT_FALSE(axis.SetDecimalFieldParams(6, -1));
   EXPECT_EQ(axis.GetMajorDivCount(), 12);
   EXPECT_EQ(axis.GetMinorDivCount(), 5);
-  EXPECT_EQ(diag::AssertSink::Count("0"), 2u);
+  int width = 0, precision = 0;
+  axis.GetDecimalFieldParams(width, precision);
+  EXPECT_EQ(std::pair(width, precision), std::pair(3, 2));
 
   io::CBlock saved(L"Parent");
   axis.DoDataExchange(saved, false);

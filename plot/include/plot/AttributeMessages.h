@@ -20,6 +20,9 @@ inline constexpr int kRangeMaxNotAboveMin = kContourMaxBelowMin;
 inline constexpr int kDivisionsOutOfRange = kContourDivisionsOutOfRange;
 // A number outside the range of its setting; arguments: the number, the lowest, the highest.
 inline constexpr int kNumberOutOfRange = 45199;
+// An empty name typed where a name is specified, which would name nothing; argument: the name
+// kept.
+inline constexpr int kEmptyNameRefused = 45188;
 // A saved value that cannot stand is repaired with kSavedValueRepaired
 // (datamodel/SavedNumberExchange.h), which every subsystem's reader posts.
 

@@ -29,6 +29,10 @@ class PLOT_API SettingRange {
   // A typed number, truncated toward zero, when the range admits it; otherwise the range's
   // message is posted with the number as typed, `value` is left alone and the answer is false.
   bool Take(double typed, int& value, const IPlotOwner* owner = nullptr) const;
+  // A setter's guard: stores a value the range admits into `setting` and answers true; leaves the
+  // setting alone and answers false otherwise. Every door that takes a typed value refuses it with
+  // the range's message first, so nothing is posted here.
+  bool Store(int value, int& setting) const;
   // Posts the message that refuses the number.
   void Refuse(double typed, const IPlotOwner* owner = nullptr) const;
   // Takes a typed text that holds a decimal integer the range admits; otherwise posts the

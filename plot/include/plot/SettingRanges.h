@@ -1,14 +1,15 @@
 #pragma once
 // The one range of each integer setting a user, a script or a saved plot can set, with the
 // message that refuses a value outside it. Property rows, verbs, the options sheet, the stored
-// defaults and the saved-file readers take these settings through these ranges only.
+// defaults and the saved-file readers take these settings through these ranges only; so do the
+// setters, which store no value outside them. Settings that only a chooser sets have their saved
+// ranges beside the readers (attributes/SavedSettingRanges.h).
 #include <climits>
 
-#include "attributes/AttributeMessages.h"
-#include "attributes/SettingRange.h"
-#include "datamodel/SavedNumberExchange.h"
+#include "plot/AttributeMessages.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/EyeCloudRenderAttribute.h"
+#include "plot/SettingRange.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
 namespace SettingRanges {
@@ -47,11 +48,5 @@ inline constexpr SettingRange kAccumulateDepth{1, 1000, Msg::kNumberOutOfRange};
 // A font's height (of either sign) and width in pixels.
 inline constexpr SettingRange kFontHeight{1, 1000, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kFontWidth{0, 1000, Msg::kNumberOutOfRange};
-
-// Settings that only a chooser sets have a saved range alone: the values the chooser gives.
-// A colour saved as a plain number: any value a colour item holds.
-inline constexpr SavedRange<unsigned int> kColor{.min = 0, .max = 0xFFFFFFFFu};
-// A transparency, from 0 (opaque) to 1.
-inline constexpr SavedRange<float> kTransparency{.min = 0.0f, .max = 1.0f};
 
 }  // namespace SettingRanges
