@@ -120,10 +120,11 @@ if(PLOT_UNITY_BUILD)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_unity_groups)
 endif()
 
-# Debug information and __FILE__ name the sources relative to the tree, so that an object
-# compiled in one clone is the same in another and the compiler cache serves it (ccache hashes
-# the build folder of a -g build as these options map it).
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# Debug information and __FILE__ name the files relative to the build folder, which reaches
+# the tree through its link src/ when scripts/steps.sh configures it: an object compiled in one
+# build folder is then the same in any other, and the compiler cache serves it (ccache hashes
+# the build folder of a -g build as this option maps it).
+add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 
 # lld links the large programs of the sanitizer build with debug information in a fraction
 # of the default linker's time; where it is missing, the default linker does the same work.

@@ -1,15 +1,26 @@
 # Sourced by scripts/test and scripts/demo: the compiler cache and the timing of each step.
 # shellcheck shell=bash
 
-# The compiler cache, when there is one: sets the array `launcher` to the CMake options that
-# put ccache before the compilers, and makes the cache's paths relative to the tree ROOT, so
-# that another clone of the tree (or a fresh build folder) hits what one build put there.
-use_compiler_cache() {  # use_compiler_cache ROOT
-  launcher=()
-  if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$1"
+# Configures the build folder BUILD from the tree ROOT, with CMake's options OPTIONS and the
+# compiler cache when there is one. The folder reaches the tree through a link of its own,
+# BUILD/src, and the compiler cache takes every path relative to the build folder, so that
+# the compiler sees the same paths in every build folder, in this clone or another, inside the
+# tree or outside it: the cache then serves any of them what one of them compiled. A folder
+# configured from the tree itself before is configured afresh (CMake keeps its source folder).
+configure() {  # configure ROOT BUILD OPTIONS...
+  local root="$1" build="$2" launcher=()
+  shift 2
+  mkdir -p "$build"
+  ln -sfn "$root" "$build/src"
+  if [ -f "$build/CMakeCache.txt" ] &&
+     ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$build/src" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
   fi
+  if command -v ccache >/dev/null; then
+    launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$build;ccache"
+              "-DCMAKE_C_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$build;ccache")
+  fi
+  cmake -S "$build/src" -B "$build" "${launcher[@]}" "$@"
 }
 
 # CPU seconds (user + system of every process a step ran, compilers and tests alike) are
