@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/DataUtil.h"
-#include "plot/SettingRanges.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
