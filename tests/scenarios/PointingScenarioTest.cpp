@@ -870,7 +870,7 @@ TEST_F(PointingTest, TheMarkerModesSnapTooltipShowsOverCurvesAndMarkers) {
                   "\ntooltip-window P\n"))
       << m_log.str();
   EXPECT_NE(m_log.str().find("tooltip-window P: shown"), std::string::npos) << m_log.str();
-  EXPECT_NE(m_log.str().find("\n  10\n"), std::string::npos) << m_log.str();
+  EXPECT_NE(m_log.str().find("\n  10.0000\n"), std::string::npos) << m_log.str();
 }
 
 }  // namespace

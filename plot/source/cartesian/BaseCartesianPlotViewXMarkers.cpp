@@ -30,12 +30,11 @@ BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
                 : nullptr;
 }
 
-// The visible X window (normalised) of the group in the view; false without its controller,
-// which a group makes only once it has drawn data (an empty digital plot has none yet).
+// The visible X window (normalised) of the group in the view; false without its controller.
 bool GetVisibleXWindow(ICartesianCurveGroup& group, const IPlotRefreshContext& view, float& x0,
                        float& x1) {
   IPlotSubViewRenderController* pSVRC = group.GetSubViewRenderController(view);
-  if (!pSVRC) return false;
+  if (!KX_ASSERT(pSVRC)) return false;
   float y0 = 0, y1 = 1, z0 = 0, z1 = 1;
   x0 = 0;
   x1 = 1;

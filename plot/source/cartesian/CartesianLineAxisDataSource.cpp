@@ -190,8 +190,10 @@ void CartesianLineAxisDataSource::GetAxisTitle(AString& text, bool withUnits) co
   // The labels of a logarithmic axis in a metric unit carry their own units.
   if (!withUnits || pAxDet == nullptr || HasDecadeUnits()) return;
   const UnitDefinition* def = Units::GetUnitDef(pAxDet->m_niceFut);
-  if (def != nullptr && def->GetFullUnitType() != Units::knone)
-    text += L" [" + def->GetUnitString() + L"]";
+  if (def == nullptr || def->GetFullUnitType() == Units::knone) return;
+  // A title that names its unit already (a Bode gain's "Gain [dB]") names it once.
+  const AString unit = L" [" + def->GetUnitString() + L"]";
+  if (!text.str().ends_with(unit.str())) text += unit;
 }
 
 bool CartesianLineAxisDataSource::GetShownTitle(AString& text, bool titleShown) const {

@@ -334,7 +334,7 @@ TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
       {L"2e-9", true, L""},  // the last point, no unit
       {L"0", true, L""},     // the first point
       {L"1e300", false, L"0s to 2ns"},
-      {L"-1ps", false, L"0s to 2ns"},
+      {L"-1ps", false, L"0ps to 2000ps"},  // in the unit typed
       {L"0.1Hz", false, L"Time"},
   };
   for (const Case& c : cases) {

@@ -176,7 +176,8 @@ TEST_F(PlotUtilsDocTest, AxisValuesAreFormattedInThePlotNumberFormat) {
   std::vector<AString> texts{AString(L"stale")};
   EXPECT_EQ(2, PlotUtils::FormatAxisValues(
                    texts, {Value(1.5, Units::knone), Value(-20, Units::knone)}, Doc()));
-  EXPECT_EQ((std::vector<AString>{AString(L"   1.50"), AString(L" -20.00")}), texts);
+  // A read-out keeps the precision's digits and no padding of the field width.
+  EXPECT_EQ((std::vector<AString>{AString(L"1.50"), AString(L"-20.00")}), texts);
   EXPECT_EQ(before, Units::GetDefaultDoubleFormat());
   // A saved plot may carry any integer: -1 formats in the clamped width.
   plot->SetFieldWidth(-1);
@@ -223,8 +224,8 @@ TEST_F(PlotUtilsDocTest, EachRefusedSettingPostsItsMessage) {
       {"equal manual ends", false, false, 5, 5, true, 1, false, 0, 45139},
       {"auto min, max not above min", true, false, 5, 4, true, 1, false, 0, 45141},
       {"auto max, max not above min", false, true, 5, 4, true, 1, false, 0, 45140},
-      {"NaN manual maximum", false, false, 0, kNaN, true, 1, false, 0, 45139},
-      {"infinite manual minimum", false, false, -kInf, 1, true, 1, false, 0, 45139},
+      {"NaN manual maximum", false, false, 0, kNaN, true, 1, false, 0, 45141},
+      {"infinite manual minimum", false, false, -kInf, 1, true, 1, false, 0, 45140},
       {"NaN maximum with auto min", true, false, 0, kNaN, true, 1, false, 0, 45141},
       {"zero tick spacing", true, true, 0, 1, false, 0, false, 0, 45136},
       {"NaN tick spacing", true, true, 0, 1, false, kNaN, false, 0, 45136},

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlotTestFixture.h"
@@ -58,6 +59,13 @@ class RecordingAxisController : public ICartesianAxisGridController {
   void SetAxisAutoRange(CartesianAxisType a, bool r) override { Log("autorange", a, r); }
   void SetAxisRange(CartesianAxisType a, double lo, double hi, bool r) override {
     Log("range", a, lo, hi, r);
+    m_range = {lo, hi};
+  }
+  // The range set last, as an axis that takes every range keeps it.
+  bool GetAxisRange(CartesianAxisType, double& lo, double& hi) const override {
+    lo = m_range.first;
+    hi = m_range.second;
+    return true;
   }
   void SetXAxisViewWindow(EViewWindowMode m, double w) override { Log("window", m, w); }
   void SetAxisDivisions(CartesianAxisType a, long f, long s) override { Log("divisions", a, f, s); }
@@ -65,6 +73,7 @@ class RecordingAxisController : public ICartesianAxisGridController {
   std::vector<std::string> m_calls;
 
  private:
+  std::pair<double, double> m_range{0.0, 0.0};
   template <class... T>
   void Log(const char* name, const T&... args) {
     std::ostringstream line;

@@ -574,7 +574,7 @@ TEST_F(MarkerTableTest, ASweepValueShowsInItsDisplayUnitOrInTheShortestFormKeepi
       {L"1.6e9", Units::kHertz, L"1.6000GHz"},
       {L"1.6GHz", Units::knone, L"1.6000GHz"},
       {L"1.6e9", Units::knone, L"1.6000E+09"},
-      {L"1234567890.5", Units::knone, L"1234567890.5000"},
+      {L"1234567890.5", Units::knone, L"1.2346E+09"},  // no more than a dozen characters
       {L"0.00002", Units::knone, L"2.0000E-05"},
       {L"2.5", Units::knone, L"2.5000"},
   };
