@@ -48,7 +48,7 @@ class DigitalPlotFixture : public DigitalPlotBase<DigitalTestDisplayTypeManager,
   // stack left out.
   std::vector<long> GatheredOrder() {
     std::vector<long> out;
-    for (StackedCurveGroup* group : Mediator().GetSortedStackGroups()) {
+    for (CartesianCurveGroup* group : Mediator().GetSortedStackGroups()) {
       if (Mediator().IsXAxisStackGroup(*group)) continue;
       std::list<const ICurveDrawing*> drawings;
       group->GetCurveDrawings(drawings);

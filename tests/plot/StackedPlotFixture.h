@@ -10,6 +10,7 @@
 
 #include "AttributeEditCommand.h"
 #include "PlotTestFixture.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/YAxis.h"
@@ -20,7 +21,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
 #include "plot/StackedView.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedCurveMediator.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "stacked/StackedUtil.h"
@@ -64,18 +65,18 @@ class StackedPlotFixture : public PlotModuleTest {
     StackedUtil::GetStackID(m_doc->GetDocAttribServer(), sourceID, stackID);
     return stackID;
   }
-  StackedCurveGroup* StackOf(long sourceID) {
-    StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* StackOf(long sourceID) {
+    CartesianCurveGroup* group = nullptr;
     m_mediator->GetStackGroupManager().FindStackByStackID(StackIDOf(sourceID), group);
     return group;
   }
   std::vector<long> StackIDs() {
     std::vector<long> ids;
-    for (const StackedCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
-      ids.push_back(g->GetStackID());
+    for (const CartesianCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
+      ids.push_back(StackRow::StackIDOf(*g));
     return ids;
   }
-  static AString TitleOf(const StackedCurveGroup& group, CartesianAxisType axis) {
+  static AString TitleOf(const CartesianCurveGroup& group, CartesianAxisType axis) {
     AString title;
     group.GetAxisAttribute(axis)->GetManualTitle(title);
     return title;

@@ -37,6 +37,7 @@ class ICurveDataSource;
 class ISubViewRenderController;
 class IPlotDoc;
 class IViewSubViewProvider;
+class StackRow;
 class Value;
 
 class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
@@ -183,6 +184,9 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   virtual void OnRangeMaskSourceCreated(CartesianRangeMaskDataSource*) {}
   virtual bool GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const;
   virtual bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const;
+  // The stack behaviour of a row of a stack-type plot (stacked or digital); null for a group
+  // that is no such row.
+  virtual const StackRow* GetStackRow() const { return nullptr; }
 
   // --- IProbeHitProvider: the first curve record under the point (4-pixel box) of a curve
   // shown in the view; null when the group is hidden there.

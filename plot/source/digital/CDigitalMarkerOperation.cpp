@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "digital/DigitalCurveMediator.h"
 #include "digital/DigitalDisplayTypeManager.h"
 #include "digital/DigitalRecordDrawing.h"
@@ -16,7 +17,7 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveManager.h"
 #include "plot/IPlotDoc.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ DigitalCurveMediator* CDigitalMarkerOperation::Mediator() const {
 
 double CDigitalMarkerOperation::ToNormalizedX(double x) const {
   DigitalCurveMediator* mediator = Mediator();
-  const StackedCurveGroup* group = mediator ? mediator->GetXAxisStackGroup() : nullptr;
+  const CartesianCurveGroup* group = mediator ? mediator->GetXAxisStackGroup() : nullptr;
   return group ? group->SIToNormalized(AXIS_X, x) : kNaN;
 }
 
 double CDigitalMarkerOperation::FromNormalizedX(double x) const {
   DigitalCurveMediator* mediator = Mediator();
-  const StackedCurveGroup* group = mediator ? mediator->GetXAxisStackGroup() : nullptr;
+  const CartesianCurveGroup* group = mediator ? mediator->GetXAxisStackGroup() : nullptr;
   return group ? group->NormalizedToSI(AXIS_X, x) : kNaN;
 }
 
@@ -167,7 +168,7 @@ bool CDigitalMarkerOperation::GetPreviousDataPointX(double& x) const {
 double CDigitalMarkerOperation::GetMaxXNormVal(const ICurveDrawing& curve) const {
   DigitalCurveMediator* mediator = Mediator();
   const ICurveDataSource* source = curve.GetCurveDataSource();
-  StackedCurveGroup* pDwgGrp =
+  CartesianCurveGroup* pDwgGrp =
       mediator && source ? mediator->GetGroupForDataSource(*source, false) : nullptr;
   if (!KX_ASSERT_TEXT(pDwgGrp, "pDwgGrp")) return kNaN;
   const CartesianAxisDetails* details = pDwgGrp->GetShownAxisDetails(AXIS_X);

@@ -29,7 +29,9 @@ DigitalCurveGroup::DigitalCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* 
                                      BaseCurveBuilder& builder, long stackID,
                                      IViewSubViewProvider* subViewOwner,
                                      BaseStackedCurveMediator* mediator, long subViewID)
-    : StackedCurveGroup(manager, doc, builder, stackID, subViewOwner, mediator, subViewID) {}
+    : CartesianCurveGroup(manager, doc, builder, subViewOwner, subViewID, 0,
+                          StackRow::GetStackName(stackID)),
+      m_stackRow(*this, stackID, mediator) {}
 
 DigitalCurveGroup::~DigitalCurveGroup() = default;
 
@@ -52,7 +54,7 @@ void DigitalCurveGroup::ApplyFitAllWindow(ISubViewRenderController* controller) 
 void DigitalCurveGroup::OnGridSourceCreated(CartesianGridDataSource* source,
                                             CartesianGridDescAttribute* attribute, IPlotDoc* doc,
                                             bool created) {
-  StackedCurveGroup::OnGridSourceCreated(source, attribute, doc, created);
+  m_stackRow.OnGridSourceCreated(source, attribute, doc, created);
   if (!created || attribute == nullptr) return;
   attribute->SetShowYMajor(false);
   attribute->SetShowYMinor(false);
@@ -69,7 +71,7 @@ void DigitalCurveGroup::OnRangeMaskSourceCreated(CartesianRangeMaskDataSource* s
 
 bool DigitalCurveGroup::ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const {
   if (axis != AXIS_X) return false;
-  return StackedCurveGroup::ShouldDisplay(axis, axisHasCurves, groupHasCurves);
+  return m_stackRow.ShouldDisplay(axis, axisHasCurves, groupHasCurves);
 }
 
 const ICurveDrawing* DigitalCurveGroup::GetRowDrawing() const {
@@ -83,7 +85,7 @@ bool DigitalCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& out, int x
   if (dynamic_cast<const IDigitalCurveDrawing*>(GetRowDrawing()) != nullptr)
     return KX_FAIL(
         "GetPlotCoordinateByScreen (Value) is not implemented for Digital. Only string is");
-  return StackedCurveGroup::GetPlotCoordinateByScreen(out, x, y, view);
+  return CartesianCurveGroup::GetPlotCoordinateByScreen(out, x, y, view);
 }
 
 bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, int y,
@@ -96,7 +98,7 @@ bool DigitalCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
   if (allGrpDrawings.empty()) return false;
   const auto* digital = dynamic_cast<const IDigitalCurveDrawing*>(allGrpDrawings.front());
   if (digital == nullptr)
-    return StackedCurveGroup::GetPlotCoordinateText(out, x, y, view, allowOutside);
+    return CartesianCurveGroup::GetPlotCoordinateText(out, x, y, view, allowOutside);
 
   const CartesianScreenDataTransform transform(*this, view.GetScreenDevice(), view);
   if (!transform.IsInitialized()) return false;
@@ -189,7 +191,7 @@ bool DigitalCurveGroup::HasData(const IPlotDataSource& source, unsigned minCount
 bool DigitalCurveGroup::NeedsRebuildOnViewChange(const ICurveDataSource& source,
                                                  int screenWidth) const {
   const auto* record = dynamic_cast<const DigitalRecordDataSource*>(&source);
-  if (record == nullptr) return StackedCurveGroup::NeedsRebuildOnViewChange(source, screenWidth);
+  if (record == nullptr) return CartesianCurveGroup::NeedsRebuildOnViewChange(source, screenWidth);
   return AnyChild(*record, [&](const IPlotDataSource& child) {
     const auto* curve = dynamic_cast<const ICurveDataSource*>(&child);
     return curve != nullptr && NeedsRebuildOnViewChange(*curve, screenWidth);

@@ -1,21 +1,24 @@
 #pragma once
-// One row of a digital waveform plot: a stack group holding one signal, record or analog curve
-// under the shared time axis. It shows no Y axis, no grid lines or border of its own (the
-// digital grid draws for all rows), keeps the row's view at X 0 to 1 and Y -0.1 to 1.1, reads
-// out a digital row's value text, and gives the text shown where an x-marker crosses it.
+// One row of a digital waveform plot: a Cartesian group holding one signal, record or analog
+// curve under the shared time axis, a stack row like a stacked plot's (its StackRow part). It shows
+// no Y axis, no grid lines or border of its own (the digital grid draws for all rows), keeps the
+// row's view at X 0 to 1 and Y -0.1 to 1.1, reads out a digital row's value text, and gives the
+// text shown where an x-marker crosses it.
 #include <functional>
 #include <vector>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 
 class CartesianXMarkerDrawing;
 class DigitalRecordDataSource;
 class IDigitalCurveDrawing;
+class BaseStackedCurveMediator;
 class IPlotDataSource;
 
-class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
+class PLOT_API DigitalCurveGroup : public CartesianCurveGroup {
  public:
   static constexpr float kFitY0 = -0.1f;
   static constexpr float kFitY1 = 1.1f;
@@ -25,6 +28,18 @@ class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
                     long stackID, IViewSubViewProvider* subViewOwner,
                     BaseStackedCurveMediator* mediator, long subViewID);
   ~DigitalCurveGroup() override;
+
+  const StackRow* GetStackRow() const override { return &m_stackRow; }
+  // --- The stack's hooks and display policy (StackRow), but for the grid and Y axes below.
+  void OnAxisSourceCreated(CartesianLineAxisDataSource* source, IPlotDoc* doc,
+                           LineAxisRenderAttribute* attribute, bool created) override {
+    m_stackRow.OnAxisSourceCreated(source, doc, attribute, created);
+  }
+  bool ShowsGrid() const override { return m_stackRow.ShowsGrid(); }
+  long GetAxisLayoutSubViewID(CartesianAxisType axis) const override {
+    return m_stackRow.GetAxisLayoutSubViewID(axis);
+  }
+  int OverrideYAxis(int axis) const override { return StackRow::OverrideYAxis(axis); }
 
   // A digital row shows its x-marker crossing as a text instead.
   void DrawXMarkerIntersections(IDraw3DDevice*, const std::list<const IPlotDrawing*>&,
@@ -37,7 +52,7 @@ class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
                            IPlotDoc* doc, bool created) override;
   // No shading above or below the data; left and right of its X range stay.
   void OnRangeMaskSourceCreated(CartesianRangeMaskDataSource* source) override;
-  // Never a Y axis.
+  // Never a Y axis; the X axis as a stack shows it.
   bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override;
 
   // A digital row's read-out: the time in the X axis's unit and the value text in force there.
@@ -57,6 +72,8 @@ class PLOT_API DigitalCurveGroup : public StackedCurveGroup {
   bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const override;
 
  private:
+  StackRow m_stackRow;
+
   // The value text in force at normalised X: the literal of the last sample at or before it.
   bool LiteralAt(AString& out, const IDigitalCurveDrawing& digital, double normX) const;
   // The one drawing of the row; null with none or several.

@@ -103,8 +103,8 @@ void DigitalCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& sy
   BaseStackedCurveMediator::TwoPhaseSyncGetSyncData(syncData, options, option);
 }
 
-std::unique_ptr<StackedCurveGroup> DigitalCurveMediator::CreateStackGroup(long stackID,
-                                                                          long subViewID) {
+std::unique_ptr<CartesianCurveGroup> DigitalCurveMediator::CreateStackGroup(long stackID,
+                                                                            long subViewID) {
   if (!KX_ASSERT_TEXT(m_pDigiCurveBuilder, "m_pDigiCurveBuilder")) return nullptr;
   return std::make_unique<DigitalCurveGroup>(
       dynamic_cast<BaseDisplayTypeManager*>(GetDisplayTypeManager()), GetPlotDocForEdit(),
@@ -128,7 +128,7 @@ void DigitalCurveMediator::SortRowStackIDs(std::vector<long>& stackIDs) const {
   std::map<long, long> rowOfItem;
   std::map<long, long> itemOfRow;
   for (const long stackID : rows) {
-    StackedCurveGroup* group = nullptr;
+    CartesianCurveGroup* group = nullptr;
     if (!GetStackGroupManager().FindStackByStackID(stackID, group) || group == nullptr) continue;
     std::list<const ICurveDrawing*> drawings;
     group->GetCurveDrawings(drawings);
@@ -162,12 +162,12 @@ void DigitalCurveMediator::SortRowStackIDs(std::vector<long>& stackIDs) const {
   std::copy(topDown.rbegin(), topDown.rend(), rowsBegin);
 }
 
-std::vector<StackedCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
-    const std::vector<StackedCurveGroup*>& groupVec) const {
+std::vector<CartesianCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
+    const std::vector<CartesianCurveGroup*>& groupVec) const {
   if (groupVec.size() < 2) return groupVec;
-  std::map<long, StackedCurveGroup*> srcIdGrpMap;
-  std::vector<StackedCurveGroup*> others;
-  for (StackedCurveGroup* group : groupVec) {
+  std::map<long, CartesianCurveGroup*> srcIdGrpMap;
+  std::vector<CartesianCurveGroup*> others;
+  for (CartesianCurveGroup* group : groupVec) {
     std::list<const ICurveDrawing*> dwgList;
     group->GetCurveDrawings(dwgList);
     const ICurveDataSource* source =
@@ -179,7 +179,7 @@ std::vector<StackedCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
     KX_ASSERT_TEXT(dwgList.size() <= 1, "dwgList.size() <= 1");
     others.push_back(group);
   }
-  std::vector<StackedCurveGroup*> records;
+  std::vector<CartesianCurveGroup*> records;
   const IPlotDoc* doc = GetPlotDoc();
   const DigitalHeirarchyMgr* hierarchy = doc != nullptr ? doc->GetDigitalMgr() : nullptr;
   if (hierarchy != nullptr) {
@@ -192,7 +192,7 @@ std::vector<StackedCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
       srcIdGrpMap.erase(grpIter);
     }
   }
-  std::vector<StackedCurveGroup*> retVec;
+  std::vector<CartesianCurveGroup*> retVec;
   for (auto it = srcIdGrpMap.rbegin(); it != srcIdGrpMap.rend(); ++it) retVec.push_back(it->second);
   retVec.insert(retVec.end(), records.begin(), records.end());
   retVec.insert(retVec.end(), others.begin(), others.end());
@@ -227,7 +227,7 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
   const auto* xMarker =
       drList.empty() ? nullptr : dynamic_cast<const CartesianXMarkerDrawing*>(drList.front());
   if (!KX_ASSERT_TEXT(xMarker, "0")) return 0;
-  for (StackedCurveGroup* group : GetStackGroupManager().GetStacks()) {
+  for (CartesianCurveGroup* group : GetStackGroupManager().GetStacks()) {
     if (IsXAxisStackGroup(*group)) continue;
     std::list<const ICurveDrawing*> allGrpDwgs;
     if (group->GetCurveDrawings(allGrpDwgs) == 0) continue;
@@ -244,14 +244,14 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
   return static_cast<int>(out.size());
 }
 
-StackedCurveGroup* DigitalCurveMediator::GetGroupForDataSource(const IPlotDataSource& source,
-                                                               bool allowCreate) {
+CartesianCurveGroup* DigitalCurveMediator::GetGroupForDataSource(const IPlotDataSource& source,
+                                                                 bool allowCreate) {
   const IPlotDoc* doc = GetPlotDoc();
   long stackID = id::invalidID;
   if (doc == nullptr ||
       !StackedUtil::GetStackID(doc->GetDocAttribServer(), source.GetID(), stackID))
     return nullptr;
-  StackedCurveGroup* pGrp = nullptr;
+  CartesianCurveGroup* pGrp = nullptr;
   if (GetStackGroupManager().FindStackByStackID(stackID, pGrp) || !allowCreate) return pGrp;
   bool created = false;
   GetStackGroupManagerForEdit().FindOrCreateStack(stackID, GetPlotWrapperXAxisSettings(), pGrp,

@@ -42,12 +42,12 @@ class PLOT_API DigitalCurveMediator : public BaseStackedCurveMediator,
                                const CartesianSyncOptions& options, int option) override;
 
   // --- BaseStackedCurveMediator
-  std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) override;
+  std::unique_ptr<CartesianCurveGroup> CreateStackGroup(long stackID, long subViewID) override;
   void OnStackCurveUpdated(ICurveDrawing& curve) override;
   // Signal rows in decreasing source id, then the records bottom-up, then rows without one
   // drawing.
-  std::vector<StackedCurveGroup*> SortDataStackGroups(
-      const std::vector<StackedCurveGroup*>& dataStacks) const override;
+  std::vector<CartesianCurveGroup*> SortDataStackGroups(
+      const std::vector<CartesianCurveGroup*>& dataStacks) const override;
 
   // --- ICartesianAxisGridController: digital axes are always linear; only a time unit reaches
   // the X axis.
@@ -68,7 +68,7 @@ class PLOT_API DigitalCurveMediator : public BaseStackedCurveMediator,
   void SortRowStackIDs(std::vector<long>& stackIDs) const override;
 
   // The row group of the source; made through the stacked mediator when allowed and missing.
-  StackedCurveGroup* GetGroupForDataSource(const IPlotDataSource& source, bool allowCreate);
+  CartesianCurveGroup* GetGroupForDataSource(const IPlotDataSource& source, bool allowCreate);
   // The font of the stock legend source, in which the value texts are written; false (reported)
   // without one.
   bool GetLegendFont(FontAttribute& out) const;

@@ -5,6 +5,7 @@
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "digital/DigitalCurveMediator.h"
@@ -22,7 +23,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool DigitalGridDrawing::GetGridArea(RECT& area, const IPlotRefreshContext& view
   const StackedGroupManager& stacks = mediator->GetStackGroupManager();
   if (stacks.GetNumStacks() == 0) return false;
 
-  StackedCurveGroup* pTopMostGrp = nullptr;
+  CartesianCurveGroup* pTopMostGrp = nullptr;
   stacks.FindStackByStackID(StackedUtil::GetTopStackID(*mediator), pTopMostGrp);
   if (!KX_ASSERT_TEXT(pTopMostGrp, "pTopMostGrp")) return false;
   const CartesianGridDataSource* pTopGridDs = pTopMostGrp->GetGridSource();
@@ -63,7 +64,7 @@ bool DigitalGridDrawing::GetGridArea(RECT& area, const IPlotRefreshContext& view
     return false;
   const RECT logicalLayoutRect = gridLayout->GetLayoutRect();
 
-  const StackedCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
+  const CartesianCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
   const CartesianLineAxisDataSource* pXAxisDS =
       xAxisGroup != nullptr ? xAxisGroup->GetAxisSource(AXIS_X) : nullptr;
   if (!KX_ASSERT_TEXT(pXAxisDS, "pXAxisDS")) return false;
@@ -102,7 +103,7 @@ bool DigitalGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* contex
   if (!GetGridArea(area, *context)) return true;
   bool bOk = false;
   const DigitalCurveMediator* mediator = m_pGridSource->GetMediator();
-  const StackedCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
+  const CartesianCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
   float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;
   std::vector<double> minors, majors;
   bOk = xAxisGroup != nullptr;

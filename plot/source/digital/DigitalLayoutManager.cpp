@@ -67,7 +67,7 @@ int DigitalLayoutManager::LogicalToPixels(int logical, IPlotRefreshContext& view
 
 int DigitalLayoutManager::GetFixedRowPixels(long stackID,
                                             const CDigitalLayoutModeAttribute& mode) const {
-  StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* group = nullptr;
   if (m_pCurveMediator != nullptr)
     m_pCurveMediator->GetStackGroupManager().FindStackByStackID(stackID, group);
   std::list<const ICurveDrawing*> curves;

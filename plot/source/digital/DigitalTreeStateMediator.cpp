@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "digital/DigitalCurveMediator.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -14,7 +15,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 
 namespace {
@@ -46,13 +47,13 @@ std::set<long> DigitalTreeStateMediator::GetStackIDs(const std::vector<long>& so
   for (long sourceID : sourceIDs) {
     std::list<const IPlotDrawing*> drawings;
     manager->GetDrawings(sourceID, drawings);
-    StackedCurveGroup* pGrp = nullptr;
+    CartesianCurveGroup* pGrp = nullptr;
     for (const IPlotDrawing* drawing : drawings) {
       const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing);
       if (curve != nullptr && stacks.FindStackOfCurve(*curve, pGrp)) break;
     }
     if (!KX_ASSERT_TEXT(pGrp, "pGrp")) continue;
-    stackIDs.insert(pGrp->GetStackID());
+    stackIDs.insert(StackRow::StackIDOf(*pGrp));
   }
   return stackIDs;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "digital/CDigitalMarkerOperation.h"
 #include "digital/DigitalCurveMediator.h"
@@ -22,7 +23,7 @@
 #include "plot/IUIFSM.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 
 IMPLEMENT_DYNAMIC(DigitalView, BaseCartesianPlotView)
 
@@ -154,7 +155,7 @@ void DigitalView::ScrollToCurrentXMarker() {
   manager->GetDrawingsForEdit(xMarker->GetID(), drawings);
   const auto* drawing =
       drawings.empty() ? nullptr : dynamic_cast<const CartesianXMarkerDrawing*>(drawings.front());
-  const std::vector<StackedCurveGroup*> stacks = mediator->GetSortedStackGroups();
+  const std::vector<CartesianCurveGroup*> stacks = mediator->GetSortedStackGroups();
   IPlotSubViewRenderController* camera =
       stacks.empty() ? nullptr : stacks.front()->GetSubViewRenderController(*this);
   if (drawing == nullptr || camera == nullptr) return;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "datamodel/INoteDataSource.h"
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
@@ -22,7 +23,7 @@
 #include "kxcore/names/VelmarIDServer.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/PlotAttributeManager.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
@@ -74,8 +75,8 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
     if (!SavedOwnerCandidates::KindOfStockName(name, kind)) continue;
     // The X axis row's grid and Y axes ("Stack6_Grid", "Stack6_AxisY1" with row 6 the X's).
     long stackID = id::invalidID;
-    const bool band = StackedCurveGroup::GetStackIDOfStockName(name, stackID) &&
-                      stackID == m_xAxisStackID && !name.str().ends_with(xAxis.str());
+    const bool band = StackRow::GetStackIDOfStockName(name, stackID) && stackID == m_xAxisStackID &&
+                      !name.str().ends_with(xAxis.str());
     if (band)
       candidates.AddBandSource(stockID, kind);
     else

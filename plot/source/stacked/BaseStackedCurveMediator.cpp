@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianMediatorSyncData.h"
@@ -31,7 +32,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "probes/ProbeUtil.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedSubViewController.h"
 #include "stacked/StackedUtil.h"
 
@@ -61,84 +62,85 @@ PlotType BaseStackedCurveMediator::GetStackPlotType() const {
 // --- Stacks
 
 long BaseStackedCurveMediator::GetXAxisGroupStackID() const {
-  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  const std::vector<CartesianCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
   if (!KX_ASSERT_TEXT(!stacks.empty(), "0")) return id::invalidID;
-  return stacks.front()->GetStackID();
+  return StackRow::StackIDOf(*stacks.front());
 }
 
-const StackedCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroup() const {
+const CartesianCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroup() const {
   return m_pStackGrpMgr->GetXAxisStackGroup();
 }
 
-StackedCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroupForEdit() {
+CartesianCurveGroup* BaseStackedCurveMediator::GetXAxisStackGroupForEdit() {
   return m_pStackGrpMgr->GetXAxisStackGroupForEdit();
 }
 
-bool BaseStackedCurveMediator::IsXAxisStackGroup(const StackedCurveGroup& group) const {
-  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
-  return stacks.size() >= 2 && group.GetStackID() == stacks.front()->GetStackID();
+bool BaseStackedCurveMediator::IsXAxisStackGroup(const CartesianCurveGroup& group) const {
+  const std::vector<CartesianCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  return stacks.size() >= 2 && StackRow::StackIDOf(group) == StackRow::StackIDOf(*stacks.front());
 }
 
-StackedCurveGroup* BaseStackedCurveMediator::GetFirstDataStackGroup() const {
-  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+CartesianCurveGroup* BaseStackedCurveMediator::GetFirstDataStackGroup() const {
+  const std::vector<CartesianCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
   if (stacks.empty()) return nullptr;
   if (stacks.size() >= 2) {
-    const long xStackID = stacks.front()->GetStackID();
-    for (StackedCurveGroup* group : stacks)
-      if (group->GetStackID() != xStackID) return group;
+    const long xStackID = StackRow::StackIDOf(*stacks.front());
+    for (CartesianCurveGroup* group : stacks)
+      if (StackRow::StackIDOf(*group) != xStackID) return group;
     KX_ASSERT_TEXT(false, "0");
   }
   return stacks.front();
 }
 
 long BaseStackedCurveMediator::GetStackSubViewID(long stackID) const {
-  StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* group = nullptr;
   if (!KX_ASSERT_TEXT(m_pStackGrpMgr->FindStackByStackID(stackID, group), "0"))
     return id::invalidID;
   return group->GetSubViewID();
 }
 
-StackedCurveGroup* BaseStackedCurveMediator::GetStackOfCurve(long curveDrawingID) const {
-  StackedCurveGroup* group = nullptr;
+CartesianCurveGroup* BaseStackedCurveMediator::GetStackOfCurve(long curveDrawingID) const {
+  CartesianCurveGroup* group = nullptr;
   m_pStackGrpMgr->FindStackOfCurve(curveDrawingID, group);
   return group;
 }
 
-std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetProbedStacks() const {
-  std::vector<StackedCurveGroup*> out;
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+std::vector<CartesianCurveGroup*> BaseStackedCurveMediator::GetProbedStacks() const {
+  std::vector<CartesianCurveGroup*> out;
+  for (CartesianCurveGroup* group : m_pStackGrpMgr->GetStacks())
     if (!IsXAxisStackGroup(*group)) out.push_back(group);
   return out;
 }
 
-std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetStackGroups() const {
+std::vector<CartesianCurveGroup*> BaseStackedCurveMediator::GetStackGroups() const {
   return GetSortedStackGroups();
 }
 
-std::vector<StackedCurveGroup*> BaseStackedCurveMediator::GetSortedStackGroups() const {
-  const std::vector<StackedCurveGroup*> groupVec = m_pStackGrpMgr->GetStacks();
+std::vector<CartesianCurveGroup*> BaseStackedCurveMediator::GetSortedStackGroups() const {
+  const std::vector<CartesianCurveGroup*> groupVec = m_pStackGrpMgr->GetStacks();
   if (groupVec.size() < 2) return groupVec;
-  const long xStackID = groupVec.front()->GetStackID();
-  StackedCurveGroup* pXGrp = nullptr;
-  std::vector<StackedCurveGroup*> grpsWithCurves;
-  for (StackedCurveGroup* group : groupVec) {
-    if (group->GetStackID() == xStackID)
+  const long xStackID = StackRow::StackIDOf(*groupVec.front());
+  CartesianCurveGroup* pXGrp = nullptr;
+  std::vector<CartesianCurveGroup*> grpsWithCurves;
+  for (CartesianCurveGroup* group : groupVec) {
+    if (StackRow::StackIDOf(*group) == xStackID)
       pXGrp = group;
     else
       grpsWithCurves.push_back(group);
   }
-  const std::vector<StackedCurveGroup*> sortedGrpsWithCurves = SortDataStackGroups(grpsWithCurves);
+  const std::vector<CartesianCurveGroup*> sortedGrpsWithCurves =
+      SortDataStackGroups(grpsWithCurves);
   KX_ASSERT_TEXT(sortedGrpsWithCurves.size() == grpsWithCurves.size(),
                  "sortedGrpsWithCurves.size() == grpsWithCurves.size()");
-  std::vector<StackedCurveGroup*> retVec;
+  std::vector<CartesianCurveGroup*> retVec;
   if (KX_ASSERT_TEXT(pXGrp, "pXGrp")) retVec.push_back(pXGrp);
   retVec.insert(retVec.end(), sortedGrpsWithCurves.begin(), sortedGrpsWithCurves.end());
   KX_ASSERT_TEXT(retVec.size() == groupVec.size(), "retVec.size() == groupVec.size()");
   return retVec;
 }
 
-std::vector<StackedCurveGroup*> BaseStackedCurveMediator::SortDataStackGroups(
-    const std::vector<StackedCurveGroup*>& dataStacks) const {
+std::vector<CartesianCurveGroup*> BaseStackedCurveMediator::SortDataStackGroups(
+    const std::vector<CartesianCurveGroup*>& dataStacks) const {
   return dataStacks;
 }
 
@@ -152,14 +154,14 @@ void BaseStackedCurveMediator::OnStackCurveUpdated(ICurveDrawing&) {}
 
 std::unique_ptr<IPlotProbeHit> BaseStackedCurveMediator::ProbeForScreen(
     int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
-  for (StackedCurveGroup* group : GetProbedStacks())
+  for (CartesianCurveGroup* group : GetProbedStacks())
     if (std::unique_ptr<IPlotProbeHit> hit = group->ProbeForScreen(x, y, device, context))
       return hit;
   return nullptr;
 }
 
 CPlotSnappedData BaseStackedCurveMediator::Snap(int x, int y, IPlotRefreshContext& context) {
-  for (StackedCurveGroup* group : GetProbedStacks()) {
+  for (CartesianCurveGroup* group : GetProbedStacks()) {
     CPlotSnappedData snapped = group->Snap(x, y, context);
     if (snapped.m_kind != CPlotSnappedData::kNothing) return snapped;
   }
@@ -170,7 +172,7 @@ CPlotSnappedData BaseStackedCurveMediator::SnapToXInScreenCoords(int x, int,
                                                                  IPlotRefreshContext& context) {
   // In row order: of two rows as near, the upper one wins.
   std::vector<IPlotSnapEngine*> candidates;
-  for (StackedCurveGroup* group : GetSortedStackGroups()) candidates.push_back(group);
+  for (CartesianCurveGroup* group : GetSortedStackGroups()) candidates.push_back(group);
   return ProbeUtil::FindNearestHitInX(x, context, candidates);
 }
 
@@ -213,7 +215,7 @@ bool BaseStackedCurveMediator::Synchronize(IVelmarCommand* command) {
 }
 
 bool BaseStackedCurveMediator::IsCurveValid(const ICurveDrawing& curve) const {
-  StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* group = nullptr;
   if (!m_pStackGrpMgr->FindStackOfCurve(curve, group))
     return KX_ASSERT(!ACHAR("No stack row. Cannot check"));
   return group->IsCurveValid(curve);
@@ -224,7 +226,7 @@ bool BaseStackedCurveMediator::IsItemValid(const IPlotDataSource& item) const {
   if (marker == nullptr) return false;
   if (!marker->IsAttachedToDrawing()) return true;
   if (marker->GetCurveDefinition() != 0) return false;
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) {
+  for (CartesianCurveGroup* group : m_pStackGrpMgr->GetStacks()) {
     const ICurveDrawing* curve = group->GetCurveDrawingForSource(marker->GetCurveID());
     if (curve != nullptr) return group->IsCurveValid(*curve);
   }
@@ -235,7 +237,7 @@ bool BaseStackedCurveMediator::IsItemValid(const IPlotDataSource& item) const {
 void BaseStackedCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   long stackID = id::invalidID;
   if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return;
-  StackedCurveGroup* pStackGrp = nullptr;
+  CartesianCurveGroup* pStackGrp = nullptr;
   bool created = false;
   if (!m_pStackGrpMgr->FindOrCreateStack(stackID, m_xAxisSettings, pStackGrp, created)) {
     KX_ASSERT(!"InternalError: Failed to create stack!!!");
@@ -255,7 +257,7 @@ void BaseStackedCurveMediator::OrderLegendByRows() {
   LegendDataSource* legend = GetLegendDataSourceForEdit();
   if (legend == nullptr) return;
   std::vector<long> order;
-  for (const StackedCurveGroup* group : GetRowsTopFirst()) {
+  for (const CartesianCurveGroup* group : GetRowsTopFirst()) {
     std::list<const ICurveDrawing*> curves;
     group->GetCurveDrawings(curves);
     for (const ICurveDrawing* curve : curves) order.push_back(StackCurveSourceID(*curve));
@@ -272,7 +274,7 @@ void BaseStackedCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
 }
 
 void BaseStackedCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
-  StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* group = nullptr;
   if (m_pStackGrpMgr->FindStackOfCurve(curve, group))
     group->AddCurveToData(&curve);
   else
@@ -283,13 +285,13 @@ void BaseStackedCurveMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
 // --- BaseCurveMediator
 
 void BaseStackedCurveMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
-  for (StackedCurveGroup* group : GetSortedStackGroups()) out.push_back(group);
+  for (CartesianCurveGroup* group : GetSortedStackGroups()) out.push_back(group);
 }
 
 void BaseStackedCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& changed) {
-  const std::vector<StackedCurveGroup*> stacks = GetSortedStackGroups();
+  const std::vector<CartesianCurveGroup*> stacks = GetSortedStackGroups();
   bool reset = false, resync = false, kind3 = false, anyChange = false;
-  for (StackedCurveGroup* group : stacks) {
+  for (CartesianCurveGroup* group : stacks) {
     const CartesianCurveGroup::UpdateKind kind = group->GetUpdateKind(command);
     if (kind.first != 0) anyChange = true;
     if (kind.second == 1) reset = true;
@@ -304,7 +306,7 @@ void BaseStackedCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& 
     SynchronizeCartesianGroups(options, 0);
     changed = true;
   }
-  for (StackedCurveGroup* group : stacks) {
+  for (CartesianCurveGroup* group : stacks) {
     bool selected = false;
     group->ApplyUpdateKind(CartesianCurveGroup::UpdateKind{0, 0}, command, selected);
     if (selected) changed = true;
@@ -316,7 +318,7 @@ void BaseStackedCurveMediator::SynchronizeGroups(IVelmarCommand* command, bool& 
 void BaseStackedCurveMediator::CreateStockSources() {
   BaseCartesianCurveMediator::CreateStockSources();
   m_pStackGrpMgr->EnsureXAxisStack();
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks()) group->CreateStockSources();
+  for (CartesianCurveGroup* group : m_pStackGrpMgr->GetStacks()) group->CreateStockSources();
   m_bStockSourcesCreated = true;
 }
 
@@ -324,7 +326,7 @@ void BaseStackedCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData
                                                        const CartesianSyncOptions& options,
                                                        int option) {
   syncData.m_subViewIDGroupSyncData.clear();
-  for (StackedCurveGroup* group : GetSortedStackGroups()) {
+  for (CartesianCurveGroup* group : GetSortedStackGroups()) {
     CartesianGroupSyncData groupData;
     group->GetSyncData(groupData, options.m_bRebuild, option);
     syncData.m_subViewIDGroupSyncData[group->GetSubViewID()] = groupData;
@@ -333,7 +335,7 @@ void BaseStackedCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData
 }
 
 void BaseStackedCurveMediator::MergeXAxes(CartesianMediatorSyncData& syncData) const {
-  const StackedCurveGroup* xStack =
+  const CartesianCurveGroup* xStack =
       m_pStackGrpMgr->GetNumStacks() > 0 ? m_pStackGrpMgr->GetXAxisStackGroup() : nullptr;
   const LineAxisRenderAttribute* settings =
       xStack != nullptr ? xStack->GetAxisAttribute(AXIS_X) : nullptr;
@@ -351,11 +353,11 @@ void BaseStackedCurveMediator::MergeXAxes(CartesianMediatorSyncData& syncData) c
 void BaseStackedCurveMediator::TwoPhaseSyncApplySyncData(CartesianMediatorSyncData& syncData,
                                                          const CartesianSyncOptions& options,
                                                          int option) {
-  const std::vector<StackedCurveGroup*> stackVec = GetSortedStackGroups();
+  const std::vector<CartesianCurveGroup*> stackVec = GetSortedStackGroups();
   if (!stackVec.empty())
     KX_ASSERT_TEXT(syncData.m_subViewIDGroupSyncData.size() == stackVec.size(),
                    "syncData.m_subViewIDGroupSyncData.size() == stackVec.size()");
-  for (StackedCurveGroup* group : stackVec) {
+  for (CartesianCurveGroup* group : stackVec) {
     auto grpSyncIter = syncData.m_subViewIDGroupSyncData.find(group->GetSubViewID());
     if (!KX_ASSERT_TEXT(grpSyncIter != syncData.m_subViewIDGroupSyncData.end(),
                         "grpSyncIter != syncData.m_subViewIDGroupSyncData.end()"))
@@ -375,7 +377,7 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
       subViewID, viewContext.GetViewAttrServer(), view, &m_rowScrollCoordinator);
   if (ApplySavedCamera(*controller, *view, subViewID)) return controller;
   group->ApplyFitAllWindow(controller.get());
-  const StackedCurveGroup* xStack = m_pStackGrpMgr->GetXAxisStackGroup();
+  const CartesianCurveGroup* xStack = m_pStackGrpMgr->GetXAxisStackGroup();
   if (xStack != nullptr && xStack != group && m_pSubViewProvider != nullptr) {
     std::map<long, IPlotSubViewRenderController*> controllers;
     m_pSubViewProvider->GetSubViewControllersOfView(controllers, view->GetViewID());
@@ -394,7 +396,7 @@ BaseStackedCurveMediator::CreateSubViewRenderController(long subViewID,
 }
 
 CartesianCurveGroup* BaseStackedCurveMediator::GetGroupOfSubView(long subViewID) const {
-  StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* group = nullptr;
   m_pStackGrpMgr->FindStackBySubViewID(subViewID, group);
   return group;
 }
@@ -408,7 +410,7 @@ CartesianCurveGroup* BaseStackedCurveMediator::GetGroupHoldingCurve(long curveDr
 bool BaseStackedCurveMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                                                      const IPlotRefreshContext& view,
                                                      bool allowOutside) const {
-  for (const StackedCurveGroup* group : GetProbedStacks())
+  for (const CartesianCurveGroup* group : GetProbedStacks())
     if (group->GetPlotCoordinateText(texts, x, y, view, allowOutside)) return true;
   return false;
 }
@@ -426,7 +428,7 @@ ICartesianCurveGroup* BaseStackedCurveMediator::GetScrollCurveGroup() const {
 
 std::vector<ICartesianCurveGroup*> BaseStackedCurveMediator::GetXMarkerTagGroups() const {
   std::vector<ICartesianCurveGroup*> groups;
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+  for (CartesianCurveGroup* group : m_pStackGrpMgr->GetStacks())
     if (!IsXAxisStackGroup(*group)) groups.push_back(group);
   return groups;
 }
@@ -436,7 +438,7 @@ std::vector<ICartesianCurveGroup*> BaseStackedCurveMediator::GetXMarkerTagGroups
 std::vector<GroupCurveDrawingMapper::DefinedGroup> BaseStackedCurveMediator::GetDefinedGroups()
     const {
   std::vector<DefinedGroup> groups;
-  for (StackedCurveGroup* group : m_pStackGrpMgr->GetStacks())
+  for (CartesianCurveGroup* group : m_pStackGrpMgr->GetStacks())
     groups.push_back({0, group, /*anyDefinition=*/true});
   return groups;
 }
@@ -445,7 +447,7 @@ std::vector<GroupCurveDrawingMapper::DefinedGroup> BaseStackedCurveMediator::Get
 
 void BaseStackedCurveMediator::CrossSyncXAxis(IVelmarCommand* command,
                                               CPlotVelmarCommandInfo& record, long ownerID) {
-  const std::vector<StackedCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
+  const std::vector<CartesianCurveGroup*> stacks = m_pStackGrpMgr->GetStacks();
   if (stacks.size() < 2) return;
   const LineAxisRenderAttribute* source = stacks.front()->GetAxisAttribute(AXIS_X);
   if (source == nullptr) {
@@ -468,7 +470,7 @@ void BaseStackedCurveMediator::CrossSyncXAxis(IVelmarCommand* command,
 // --- ICartesianAxisGridController
 
 std::vector<ICartesianAxisGridController*> BaseStackedCurveMediator::GetAxisGridGroups() const {
-  const std::vector<StackedCurveGroup*>& stacks = m_pStackGrpMgr->GetStacks();
+  const std::vector<CartesianCurveGroup*>& stacks = m_pStackGrpMgr->GetStacks();
   return {stacks.begin(), stacks.end()};
 }
 
@@ -510,16 +512,16 @@ void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType axis, double, doub
 
 // --- IStackedRows
 
-std::vector<const StackedCurveGroup*> BaseStackedCurveMediator::GetRowsTopFirst() const {
-  const std::vector<StackedCurveGroup*> sorted = GetSortedStackGroups();
+std::vector<const CartesianCurveGroup*> BaseStackedCurveMediator::GetRowsTopFirst() const {
+  const std::vector<CartesianCurveGroup*> sorted = GetSortedStackGroups();
   std::vector<long> order;
-  for (const StackedCurveGroup* group : sorted) order.push_back(group->GetStackID());
+  for (const CartesianCurveGroup* group : sorted) order.push_back(StackRow::StackIDOf(*group));
   SortRowStackIDs(order);
-  std::vector<const StackedCurveGroup*> rows;
+  std::vector<const CartesianCurveGroup*> rows;
   for (auto id = order.rbegin(); id != order.rend(); ++id) {
-    const auto group = std::find_if(sorted.begin(), sorted.end(), [&](const StackedCurveGroup* g) {
-      return g->GetStackID() == *id;
-    });
+    const auto group =
+        std::find_if(sorted.begin(), sorted.end(),
+                     [&](const CartesianCurveGroup* g) { return StackRow::StackIDOf(*g) == *id; });
     if (group != sorted.end()) rows.push_back(*group);
   }
   return rows;
@@ -527,19 +529,19 @@ std::vector<const StackedCurveGroup*> BaseStackedCurveMediator::GetRowsTopFirst(
 
 void BaseStackedCurveMediator::GetStackedRows(std::vector<StackedRowInfo>& out, long viewID) const {
   out.clear();
-  const std::vector<StackedCurveGroup*> sorted = GetSortedStackGroups();
+  const std::vector<CartesianCurveGroup*> sorted = GetSortedStackGroups();
   if (sorted.empty()) return;
   const IPlotDoc* doc = GetPlotDoc();
   const IDisplayTypeManager* manager = GetDisplayTypeManager();
   std::unique_ptr<PlotAttributeServer> viewServer =
       doc != nullptr ? const_cast<IPlotDoc*>(doc)->GetDataModel().GetViewAttrServer(viewID)
                      : nullptr;
-  for (const StackedCurveGroup* group : GetRowsTopFirst()) {
+  for (const CartesianCurveGroup* group : GetRowsTopFirst()) {
     StackedRowInfo row;
-    row.m_stackID = group->GetStackID();
+    row.m_stackID = StackRow::StackIDOf(*group);
     row.m_name = group->GetName();
     row.m_subViewID = group->GetSubViewID();
-    row.m_bXAxisStack = group->GetStackID() == sorted.front()->GetStackID();
+    row.m_bXAxisStack = StackRow::StackIDOf(*group) == StackRow::StackIDOf(*sorted.front());
     std::list<const ICurveDrawing*> curves;
     group->GetCurveDrawings(curves);
     if (!curves.empty() && curves.front()->GetCurveDataSource() != nullptr) {

@@ -20,7 +20,7 @@
 class BaseDisplayTypeManager;
 class CPlotVelmarCommandInfo;
 class IViewSubViewProvider;
-class StackedCurveGroup;
+class CartesianCurveGroup;
 
 // The owner change flags of the stack layout setting: auto-fit switched, stack height edited.
 inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
@@ -94,16 +94,16 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
 
   // --- Own virtual operations
   // A new group for the stack.
-  std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) override = 0;
-  virtual std::vector<StackedCurveGroup*> GetStackGroups() const;
+  std::unique_ptr<CartesianCurveGroup> CreateStackGroup(long stackID, long subViewID) override = 0;
+  virtual std::vector<CartesianCurveGroup*> GetStackGroups() const;
   // The X-axis stack first, then the data stacks as SortDataStackGroups orders them.
-  virtual std::vector<StackedCurveGroup*> GetSortedStackGroups() const;
+  virtual std::vector<CartesianCurveGroup*> GetSortedStackGroups() const;
   // Copies the X-axis stack's X axis setting to every other stack under the command.
   virtual void CrossSyncXAxis(IVelmarCommand* command, CPlotVelmarCommandInfo& record,
                               long ownerID);
   virtual void OnStackCurveUpdated(ICurveDrawing& curve);
-  virtual std::vector<StackedCurveGroup*> SortDataStackGroups(
-      const std::vector<StackedCurveGroup*>& dataStacks) const;
+  virtual std::vector<CartesianCurveGroup*> SortDataStackGroups(
+      const std::vector<CartesianCurveGroup*>& dataStacks) const;
   // The stack ids in the order the rows are laid out, walked from the end (the top row last),
   // the X-axis stack's first when the list holds it: here by stack id (the top row has the
   // smallest), as StackedUtil sorts them.
@@ -111,17 +111,17 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
 
   // --- Stacks
   long GetXAxisGroupStackID() const;
-  const StackedCurveGroup* GetXAxisStackGroup() const;
-  StackedCurveGroup* GetXAxisStackGroupForEdit();
+  const CartesianCurveGroup* GetXAxisStackGroup() const;
+  CartesianCurveGroup* GetXAxisStackGroupForEdit();
   // True only for the X-axis stack while other stacks exist.
-  bool IsXAxisStackGroup(const StackedCurveGroup& group) const;
+  bool IsXAxisStackGroup(const CartesianCurveGroup& group) const;
   // The first data stack in creation order; the X-axis stack while it is alone.
-  StackedCurveGroup* GetFirstDataStackGroup() const override;
+  CartesianCurveGroup* GetFirstDataStackGroup() const override;
   long GetStackSubViewID(long stackID) const;
   const StackedGroupManager& GetStackGroupManager() const override { return *m_pStackGrpMgr; }
   StackedGroupManager& GetStackGroupManagerForEdit() { return *m_pStackGrpMgr; }
   // The stack holding the curve drawing; null when none does.
-  StackedCurveGroup* GetStackOfCurve(long curveDrawingID) const;
+  CartesianCurveGroup* GetStackOfCurve(long curveDrawingID) const;
   VerticalRowScrollCoordinator& GetRowScrollCoordinator() { return m_rowScrollCoordinator; }
   const VerticalRowScrollCoordinator& GetRowScrollCoordinator() const {
     return m_rowScrollCoordinator;
@@ -147,11 +147,11 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
   CartesianCurveGroup* GetGroupHoldingCurve(long curveDrawingID) const override;
   // The stacks that answer probes, snaps and read-outs: every data stack, or the X-axis stack
   // while it is alone.
-  std::vector<StackedCurveGroup*> GetProbedStacks() const;
+  std::vector<CartesianCurveGroup*> GetProbedStacks() const;
 
  private:
   // The stacks as their rows are laid out, the top row first and the X-axis stack last.
-  std::vector<const StackedCurveGroup*> GetRowsTopFirst() const;
+  std::vector<const CartesianCurveGroup*> GetRowsTopFirst() const;
   // Puts the legend's curves in the order of their rows.
   void OrderLegendByRows();
   // Merges the X axis details of the data stacks' entries and scales them once.

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianHorizScrollerDrawing.h"
 #include "cartesian/CartesianLayoutHelper.h"
 #include "cartesian/CartesianLayoutManager.h"
@@ -25,7 +26,7 @@
 #include "plot/StackedLayoutModeAttribute.h"
 #include "stacked/BaseStackedCurveMediator.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 #include "tables/CTableLayout.h"
 #include "tables/LegendDrawing.h"
@@ -191,7 +192,7 @@ void BaseStackedLayoutManager::SyncStackManagers(const StackDrawings& stackDrawi
     KX_ASSERT_TEXT(stackIter != m_layoutMgrMap.end(), "stackIter != m_layoutMgrMap.end()");
     // A row that is no longer laid out (hidden, collapsed away) keeps no place: the rectangle
     // of its last layout would be stale. A deleted row has no place to clear.
-    StackedCurveGroup* group = nullptr;
+    CartesianCurveGroup* group = nullptr;
     PlotAttributeServer* server = m_context.GetViewAttrServer();
     // The X axis row is placed with the X band, not as a row: it keeps its place.
     const bool xAxisRow = mediator && stackIter->first == mediator->GetXAxisGroupStackID();
@@ -590,7 +591,7 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
       for (const IPlotDrawing* drawing : dIter->second)
         if (auto* curve = dynamic_cast<const ICurveDrawing*>(drawing)) stackCurves.push_back(curve);
       // A hidden curve keeps its row and its legend line: its cell still spans the row.
-      StackedCurveGroup* group = nullptr;
+      CartesianCurveGroup* group = nullptr;
       if (stackCurves.empty() &&
           mediator->GetStackGroupManager().FindStackByStackID(sortedIDs[i], group) && group) {
         std::list<const ICurveDrawing*> groupCurves;

@@ -10,7 +10,7 @@
 #include "plot/PlotType.h"
 
 class IPlotDoc;
-class StackedCurveGroup;
+class CartesianCurveGroup;
 class StackedGroupManager;
 
 class PLOT_API IStackOwner {
@@ -20,10 +20,10 @@ class PLOT_API IStackOwner {
   virtual IPlotDoc* GetStackDocument() = 0;
   virtual PlotType GetStackPlotType() const = 0;
   // A new group for the stack.
-  virtual std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) = 0;
+  virtual std::unique_ptr<CartesianCurveGroup> CreateStackGroup(long stackID, long subViewID) = 0;
   virtual const StackedGroupManager& GetStackGroupManager() const = 0;
   // The stack ids in the order the rows are laid out (see the mediator).
   virtual void SortRowStackIDs(std::vector<long>& stackIDs) const = 0;
   // The first data stack in creation order; the X-axis stack while it is alone.
-  virtual StackedCurveGroup* GetFirstDataStackGroup() const = 0;
+  virtual CartesianCurveGroup* GetFirstDataStackGroup() const = 0;
 };

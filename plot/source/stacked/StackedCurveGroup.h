@@ -1,11 +1,10 @@
 #pragma once
 // One stack (row) of a stack-type plot: a Cartesian curve group named "Stack<id>" that holds at
-// most one curve and shows its own grid and one Y axis (every curve goes to Y2). The X-axis
-// stack, which holds no curve, carries the shared X axis; every other stack takes a copy of its
-// X axis settings and shows no X axis. The axis and grid sources of a stack carry its stack id.
+// most one curve. Its stack behaviour (stack id, grid and axes shown, the X-axis stack's shared
+// X axis) is its StackRow part.
 #include "cartesian/CartesianCurveGroup.h"
-#include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
+#include "stacked/StackRow.h"
 
 class BaseStackedCurveMediator;
 
@@ -21,36 +20,26 @@ class PLOT_API StackedCurveGroup : public CartesianCurveGroup {
                     BaseStackedCurveMediator* mediator, long subViewID);
   ~StackedCurveGroup() override;
 
-  // "Stack%d" with the stack id.
-  static AString GetStackName(long stackID);
-  // The stack id (an id, so not negative) of a stock source named "<stack name>_<part>"; false
-  // for another name.
-  static bool GetStackIDOfStockName(const AString& stockName, long& stackID);
+  const StackRow* GetStackRow() const override { return &m_stackRow; }
 
-  long GetStackID() const { return m_stackID; }
-  BaseStackedCurveMediator* GetMediator() const { return m_pMediator; }
-  // Whether this is the X-axis stack while other stacks exist.
-  bool IsXAxisStack() const;
-
-  // --- Stock source hooks: the stack id on the sources; a new grid without minor lines; a
-  // data stack's X axis copied from the X-axis stack; a new Y axis without title.
+  // --- The stack's hooks and display policy (StackRow).
   void OnGridSourceCreated(CartesianGridDataSource* source, CartesianGridDescAttribute* attribute,
-                           IPlotDoc* doc, bool created) override;
+                           IPlotDoc* doc, bool created) override {
+    m_stackRow.OnGridSourceCreated(source, attribute, doc, created);
+  }
   void OnAxisSourceCreated(CartesianLineAxisDataSource* source, IPlotDoc* doc,
-                           LineAxisRenderAttribute* attribute, bool created) override;
-
-  // --- ICartesianGroupDisplayPolicy
-  // The X-axis stack shows its grid only while it is the only stack.
-  bool ShowsGrid() const override;
-  bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override;
-
-  // --- ICartesianCurveGroup: a data stack's X ticks are those of the X-axis stack.
-  long GetAxisLayoutSubViewID(CartesianAxisType axis) const override;
-
-  // --- ICartesianYAxisOverrider: every curve on Y2.
-  int OverrideYAxis(int axis) const override { return axis != 0 ? AXIS_Y2 : 0; }
+                           LineAxisRenderAttribute* attribute, bool created) override {
+    m_stackRow.OnAxisSourceCreated(source, doc, attribute, created);
+  }
+  bool ShowsGrid() const override { return m_stackRow.ShowsGrid(); }
+  bool ShouldDisplay(int axis, bool axisHasCurves, bool groupHasCurves) const override {
+    return m_stackRow.ShouldDisplay(axis, axisHasCurves, groupHasCurves);
+  }
+  long GetAxisLayoutSubViewID(CartesianAxisType axis) const override {
+    return m_stackRow.GetAxisLayoutSubViewID(axis);
+  }
+  int OverrideYAxis(int axis) const override { return StackRow::OverrideYAxis(axis); }
 
  private:
-  long m_stackID;
-  BaseStackedCurveMediator* m_pMediator;
+  StackRow m_stackRow;
 };

@@ -8,8 +8,8 @@ StackedCurveMediator::StackedCurveMediator(BaseDisplayTypeManager* manager,
 
 StackedCurveMediator::~StackedCurveMediator() = default;
 
-std::unique_ptr<StackedCurveGroup> StackedCurveMediator::CreateStackGroup(long stackID,
-                                                                          long subViewID) {
+std::unique_ptr<CartesianCurveGroup> StackedCurveMediator::CreateStackGroup(long stackID,
+                                                                            long subViewID) {
   return std::make_unique<StackedCurveGroup>(m_pManager, GetPlotDocForEdit(), stackID,
                                              GetViewSubViewProvider(), this, subViewID);
 }

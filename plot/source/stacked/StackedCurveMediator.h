@@ -9,7 +9,7 @@ class PLOT_API StackedCurveMediator : public BaseStackedCurveMediator {
                        IPlotDoc* doc);
   ~StackedCurveMediator() override;
 
-  std::unique_ptr<StackedCurveGroup> CreateStackGroup(long stackID, long subViewID) override;
+  std::unique_ptr<CartesianCurveGroup> CreateStackGroup(long stackID, long subViewID) override;
 
  private:
   BaseDisplayTypeManager* m_pManager;

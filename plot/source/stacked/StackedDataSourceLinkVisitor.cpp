@@ -1,5 +1,6 @@
 #include "stacked/StackedDataSourceLinkVisitor.h"
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/names/IIDServer.h"
@@ -8,7 +9,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "stacked/BaseStackedCurveMediator.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 #include "tables/LegendDrawing.h"
 
@@ -39,7 +40,7 @@ void StackedDataSourceLinkVisitor::AssignOwnStackID(const ICurveDataSource& sour
                                                        doc.GetDocIDServer());
   // A pasted curve keeps the row id of the plot it came from, which may name a taken row here
   // (or the X-axis stack): it gets a row of its own.
-  StackedCurveGroup* taken = nullptr;
+  CartesianCurveGroup* taken = nullptr;
   if (m_pStackedMediator != nullptr &&
       m_pStackedMediator->GetStackGroupManager().FindStackByStackID(stackID, taken) &&
       (taken->GetNumCurves() > 0 || m_pStackedMediator->GetXAxisGroupStackID() == stackID)) {
@@ -55,7 +56,7 @@ ICurveGroup* StackedDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDat
     return nullptr;
   }
   if (m_pStackedMediator == nullptr) return nullptr;
-  StackedCurveGroup* pGrp = nullptr;
+  CartesianCurveGroup* pGrp = nullptr;
   // The axes and grid of a stack carry its id too: they belong to the stack as it is.
   if (dynamic_cast<const ICurveDataSource*>(&source) == nullptr) {
     m_pStackedMediator->GetStackGroupManager().FindStackByStackID(stackID, pGrp);

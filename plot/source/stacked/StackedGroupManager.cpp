@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/ICurveDrawing.h"
@@ -12,7 +13,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeManager.h"
 #include "stacked/IStackOwner.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 
 StackedGroupManager::StackedGroupManager(IStackOwner& owner) : m_owner(owner) {}
@@ -23,36 +24,36 @@ StackedGroupManager::~StackedGroupManager() {
   m_stackGrpVec.clear();
 }
 
-const StackedCurveGroup* StackedGroupManager::GetXAxisStackGroup() const {
+const CartesianCurveGroup* StackedGroupManager::GetXAxisStackGroup() const {
   if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
   return m_stackGrpVec.front().get();
 }
 
-StackedCurveGroup* StackedGroupManager::GetXAxisStackGroupForEdit() {
+CartesianCurveGroup* StackedGroupManager::GetXAxisStackGroupForEdit() {
   if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
   return m_stackGrpVec.front().get();
 }
 
-std::vector<StackedCurveGroup*> StackedGroupManager::GetStacks() const {
-  std::vector<StackedCurveGroup*> out;
+std::vector<CartesianCurveGroup*> StackedGroupManager::GetStacks() const {
+  std::vector<CartesianCurveGroup*> out;
   out.reserve(m_stackGrpVec.size());
   for (const auto& group : m_stackGrpVec) out.push_back(group.get());
   return out;
 }
 
-bool StackedGroupManager::FindStackByStackID(long stackID, StackedCurveGroup*& out) const {
+bool StackedGroupManager::FindStackByStackID(long stackID, CartesianCurveGroup*& out) const {
   auto iter = m_stackIDStackMap.find(stackID);
   out = iter != m_stackIDStackMap.end() ? iter->second : nullptr;
   return out != nullptr;
 }
 
-bool StackedGroupManager::FindStackBySubViewID(long subViewID, StackedCurveGroup*& out) const {
+bool StackedGroupManager::FindStackBySubViewID(long subViewID, CartesianCurveGroup*& out) const {
   auto iter = m_subViewIDStackMap.find(subViewID);
   out = iter != m_subViewIDStackMap.end() ? iter->second : nullptr;
   return out != nullptr;
 }
 
-bool StackedGroupManager::FindStackOfCurve(long curveDrawingID, StackedCurveGroup*& out) const {
+bool StackedGroupManager::FindStackOfCurve(long curveDrawingID, CartesianCurveGroup*& out) const {
   out = nullptr;
   for (const auto& group : m_stackGrpVec) {
     if (group->GetCurveDrawing(curveDrawingID) == nullptr) continue;
@@ -63,14 +64,14 @@ bool StackedGroupManager::FindStackOfCurve(long curveDrawingID, StackedCurveGrou
 }
 
 bool StackedGroupManager::FindStackOfCurve(const ICurveDrawing& curve,
-                                           StackedCurveGroup*& out) const {
+                                           CartesianCurveGroup*& out) const {
   out = nullptr;
   long stackID = id::invalidID;
   if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return false;
   return FindStackByStackID(stackID, out);
 }
 
-StackedCurveGroup* StackedGroupManager::CreateStack(long stackID) {
+CartesianCurveGroup* StackedGroupManager::CreateStack(long stackID) {
   if (!KX_ASSERT_TEXT(m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end(),
                       "m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end()"))
     return nullptr;
@@ -78,9 +79,9 @@ StackedCurveGroup* StackedGroupManager::CreateStack(long stackID) {
   const long subViewID = doc != nullptr
                              ? doc->GetDataModel().GetSubViewID(m_owner.GetStackPlotType(), stackID)
                              : id::invalidID;
-  std::unique_ptr<StackedCurveGroup> group = m_owner.CreateStackGroup(stackID, subViewID);
+  std::unique_ptr<CartesianCurveGroup> group = m_owner.CreateStackGroup(stackID, subViewID);
   if (!group) return nullptr;
-  StackedCurveGroup* raw = group.get();
+  CartesianCurveGroup* raw = group.get();
   m_stackIDStackMap[stackID] = raw;
   m_subViewIDStackMap[subViewID] = raw;
   m_stackGrpVec.push_back(std::move(group));
@@ -88,7 +89,7 @@ StackedCurveGroup* StackedGroupManager::CreateStack(long stackID) {
 }
 
 bool StackedGroupManager::FindOrCreateStack(long stackID, const XAxisSettings& settings,
-                                            StackedCurveGroup*& out, bool& created) {
+                                            CartesianCurveGroup*& out, bool& created) {
   created = false;
   out = nullptr;
   if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return false;
@@ -116,7 +117,7 @@ void StackedGroupManager::EnsureXAxisStack() {
   std::set<long> rows;
   for (const AString& name : stockNames) {
     long stackID = id::invalidID;
-    if (StackedCurveGroup::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
+    if (StackRow::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
   }
   // The rows the saved curves lie in tell the X-axis row, which holds none, from theirs.
   std::map<long, std::set<VelmarTypeInfo>> owners;
@@ -154,7 +155,7 @@ void StackedGroupManager::DeleteStack(long stackID) {
     KX_ASSERT(!"Cannot find stack for deletion!!");
     return;
   }
-  StackedCurveGroup* group = mapIter->second;
+  CartesianCurveGroup* group = mapIter->second;
   m_stackIDStackMap.erase(mapIter);
   auto svIter = m_subViewIDStackMap.find(group->GetSubViewID());
   if (KX_ASSERT_TEXT(svIter != m_subViewIDStackMap.end(), "svIter != m_subViewIDStackMap.end()"))
@@ -166,6 +167,6 @@ void StackedGroupManager::DeleteStack(long stackID) {
 
 void StackedGroupManager::RefreshXAxisStack() {
   if (m_stackGrpVec.empty()) return;
-  StackedCurveGroup* xStack = m_stackGrpVec.front().get();
+  CartesianCurveGroup* xStack = m_stackGrpVec.front().get();
   if (!xStack->IsValid()) xStack->EnsureValid(0);
 }

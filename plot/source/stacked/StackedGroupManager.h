@@ -12,7 +12,7 @@
 
 class ICurveDrawing;
 class IStackOwner;
-class StackedCurveGroup;
+class CartesianCurveGroup;
 
 class PLOT_API StackedGroupManager {
  public:
@@ -30,21 +30,21 @@ class PLOT_API StackedGroupManager {
   StackedGroupManager& operator=(const StackedGroupManager&) = delete;
 
   // The first group; null, reported, without stacks.
-  const StackedCurveGroup* GetXAxisStackGroup() const;
-  StackedCurveGroup* GetXAxisStackGroupForEdit();
+  const CartesianCurveGroup* GetXAxisStackGroup() const;
+  CartesianCurveGroup* GetXAxisStackGroupForEdit();
   int GetNumStacks() const { return static_cast<int>(m_stackGrpVec.size()); }
   // Creation order, the X-axis stack first.
-  std::vector<StackedCurveGroup*> GetStacks() const;
+  std::vector<CartesianCurveGroup*> GetStacks() const;
 
-  bool FindStackByStackID(long stackID, StackedCurveGroup*& out) const;
-  bool FindStackBySubViewID(long subViewID, StackedCurveGroup*& out) const;
+  bool FindStackByStackID(long stackID, CartesianCurveGroup*& out) const;
+  bool FindStackBySubViewID(long subViewID, CartesianCurveGroup*& out) const;
   // The stack of the curve's data source's stack id; false when either is missing.
-  bool FindStackOfCurve(long curveDrawingID, StackedCurveGroup*& out) const;
-  bool FindStackOfCurve(const ICurveDrawing& curve, StackedCurveGroup*& out) const;
+  bool FindStackOfCurve(long curveDrawingID, CartesianCurveGroup*& out) const;
+  bool FindStackOfCurve(const ICurveDrawing& curve, CartesianCurveGroup*& out) const;
 
-  StackedCurveGroup* CreateStack(long stackID);
+  CartesianCurveGroup* CreateStack(long stackID);
   // A found stack must be empty; a created one takes the X axis settings that were set.
-  bool FindOrCreateStack(long stackID, const XAxisSettings& settings, StackedCurveGroup*& out,
+  bool FindOrCreateStack(long stackID, const XAxisSettings& settings, CartesianCurveGroup*& out,
                          bool& created);
   void EnsureXAxisStack();
   // Two or more stacks: the curve's stack is deleted; one: the curve leaves it.
@@ -54,8 +54,8 @@ class PLOT_API StackedGroupManager {
   void RefreshXAxisStack();
 
  private:
-  std::vector<std::unique_ptr<StackedCurveGroup>> m_stackGrpVec;
-  std::map<long, StackedCurveGroup*> m_stackIDStackMap;
-  std::map<long, StackedCurveGroup*> m_subViewIDStackMap;
+  std::vector<std::unique_ptr<CartesianCurveGroup>> m_stackGrpVec;
+  std::map<long, CartesianCurveGroup*> m_stackIDStackMap;
+  std::map<long, CartesianCurveGroup*> m_subViewIDStackMap;
   IStackOwner& m_owner;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "attributes/MapAttribute.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
@@ -18,7 +19,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 #include "stacked/IStackOwner.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedGroupManager.h"
 
 namespace {
@@ -108,8 +109,8 @@ void StackedUtil::SortStackIDs(std::vector<long>& stackIDs, long xAxisStackID) {
 
 long StackedUtil::GetTopStackID(const IStackOwner& mediator) {
   std::vector<long> stackIDs;
-  for (const StackedCurveGroup* group : mediator.GetStackGroupManager().GetStacks())
-    stackIDs.push_back(group->GetStackID());
+  for (const CartesianCurveGroup* group : mediator.GetStackGroupManager().GetStacks())
+    stackIDs.push_back(StackRow::StackIDOf(*group));
   if (stackIDs.empty()) return id::invalidID;
   mediator.SortRowStackIDs(stackIDs);
   return stackIDs.back();
@@ -117,8 +118,8 @@ long StackedUtil::GetTopStackID(const IStackOwner& mediator) {
 
 int StackedUtil::GetCurrentStackHeight(const IStackOwner& mediator,
                                        const IPlotRefreshContext& view) {
-  const std::vector<StackedCurveGroup*> grps = mediator.GetStackGroupManager().GetStacks();
-  const StackedCurveGroup* pXAxisGrp = mediator.GetFirstDataStackGroup();
+  const std::vector<CartesianCurveGroup*> grps = mediator.GetStackGroupManager().GetStacks();
+  const CartesianCurveGroup* pXAxisGrp = mediator.GetFirstDataStackGroup();
   KX_ASSERT_TEXT(pXAxisGrp, "pXAxisGrp");
   KX_ASSERT_TEXT(grps.size() >= 1, "grps.size() >= 1");
   const long subViewID = pXAxisGrp != nullptr ? pXAxisGrp->GetSubViewID() : id::invalidID;

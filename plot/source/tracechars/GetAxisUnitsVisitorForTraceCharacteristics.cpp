@@ -1,5 +1,6 @@
 #include "tracechars/GetAxisUnitsVisitorForTraceCharacteristics.h"
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDataSource.h"
@@ -8,7 +9,7 @@
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeCurveMediator.h"
 #include "stacked/BodeDisplayTypeManager.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
@@ -35,8 +36,8 @@ void GetAxisUnitsVisitorForTraceCharacteristics::VisitStacked(StackedDisplayType
     return;
   // A row shows its curve on the axis the row puts every curve on, whatever the curve's own.
   int yAxis = VisitUtil::GetCurveYAxisIndex(manager.GetPlotDoc(), m_curveID);
-  if (const auto* row = dynamic_cast<const StackedCurveGroup*>(group))
-    yAxis = row->OverrideYAxis(yAxis);
+  const auto* row = dynamic_cast<const CartesianCurveGroup*>(group);
+  if (row != nullptr && row->GetStackRow() != nullptr) yAxis = row->OverrideYAxis(yAxis);
   VisitUtil::GetAxisUnit(*group, static_cast<CartesianAxisType>(yAxis), m_yUnits);
   VisitUtil::GetAxisUnit(*group, AXIS_X, m_xUnits);
 }

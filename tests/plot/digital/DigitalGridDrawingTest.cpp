@@ -94,8 +94,8 @@ class DigitalGridDrawingTest : public DigitalPlotFixture {
       return RECT{};
     return (layout->*get)();
   }
-  StackedCurveGroup* TopRow() {
-    StackedCurveGroup* group = nullptr;
+  CartesianCurveGroup* TopRow() {
+    CartesianCurveGroup* group = nullptr;
     Mediator().GetStackGroupManager().FindStackByStackID(StackedUtil::GetTopStackID(Mediator()),
                                                          group);
     return group;
@@ -112,7 +112,7 @@ class DigitalGridDrawingTest : public DigitalPlotFixture {
   }
   // Where the visible major ticks of the shared X axis lie between the area's sides.
   std::vector<float> ExpectedLineXs(const RECT& area) {
-    const StackedCurveGroup* xGroup = Mediator().GetXAxisStackGroup();
+    const CartesianCurveGroup* xGroup = Mediator().GetXAxisStackGroup();
     float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
     xGroup->GetViewWindow(x0, x1, y0, y1, *m_view);
     std::vector<double> minors, majors;

@@ -14,6 +14,7 @@
 #include "kxcore/records/YAxis.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/DigitalTraceType.h"
+#include "stacked/StackRow.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ class DigitalLayoutManagerTest : public DigitalPlotFixture {
   // The stack ids as the layout sorts them: the X-axis stack first.
   std::vector<long> SortedStacks() {
     std::vector<long> ids;
-    for (StackedCurveGroup* group : Mediator().GetSortedStackGroups())
-      ids.push_back(group->GetStackID());
+    for (CartesianCurveGroup* group : Mediator().GetSortedStackGroups())
+      ids.push_back(StackRow::StackIDOf(*group));
     return ids;
   }
-  long StackOf(long sourceID) { return RowOf(sourceID)->GetStackID(); }
+  long StackOf(long sourceID) { return StackRow::StackIDOf(*RowOf(sourceID)); }
   int Logical(int pixels) {
     m_view->ScreenToLogicalY(nullptr, pixels);
     return pixels;

@@ -101,7 +101,7 @@ TEST_F(DigitalPlotTest, TheXMarkerCrossingQuotesTextsThatAreNotNumbers) {
 TEST_F(DigitalPlotTest, OnlyALinearTimeAxisIsTaken) {
   Ints(5, id::invalidID, kTimes, {0, 1, 0, 1});
   Sync();
-  const StackedCurveGroup* xStack = Mediator().GetXAxisStackGroup();
+  const CartesianCurveGroup* xStack = Mediator().GetXAxisStackGroup();
   // The X unit the host set last, which rows made later take too.
   const auto unitOf = [&] {
     const auto& settings = Mediator().GetPlotWrapperXAxisSettings();

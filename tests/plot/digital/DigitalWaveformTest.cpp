@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DigitalPlotBase.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
 #include "datamodel/ILegendDataSource.h"
@@ -46,7 +47,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/XMarkerMgr.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "tables/CDigitalLegendDrawing.h"
 #include "tables/CTableTreeCell.h"
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
@@ -441,7 +442,7 @@ TEST_F(DigitalWaveformTest, AStepOutsideTheVisibleRangeCentresTheViewOnTheMarker
   Sync();
   Paint();
   DigitalCurveMediator& mediator = *m_manager->GetDigitalMediator();
-  StackedCurveGroup* axisRow = mediator.GetSortedStackGroups().front();
+  CartesianCurveGroup* axisRow = mediator.GetSortedStackGroups().front();
   IPlotSubViewRenderController* camera = axisRow->GetSubViewRenderController(*m_view);
   ASSERT_NE(camera, nullptr);
   m_view->SetSubViewCameraSettings(0.0f, 0.1f, 0, 1, 0, 1, camera, true, true, 0, true, false,

@@ -11,6 +11,7 @@
 #include "CurveBuildTestSource.h"
 #include "PlotTestFixture.h"
 #include "StackedPlotFixture.h"
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianRangeMaskDataSource.h"
@@ -39,7 +40,7 @@
 #include "plot/PlotDoc.h"
 #include "plot/PlotSubViewController.h"
 #include "plot/StackedView.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedCurveMediator.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "stacked/StackedUtil.h"
@@ -87,14 +88,14 @@ TEST(StackedCurveGroupNames, AStockSourceNamesItsStackOnlyInTheStacksOwnForm) {
   };
   for (const Case& c : cases) {
     long stackID = id::invalidID;
-    EXPECT_EQ(StackedCurveGroup::GetStackIDOfStockName(c.name, stackID), c.stackID != id::invalidID)
+    EXPECT_EQ(StackRow::GetStackIDOfStockName(c.name, stackID), c.stackID != id::invalidID)
         << AString(c.name).ToUtf8();
     EXPECT_EQ(stackID, c.stackID) << AString(c.name).ToUtf8();
   }
 }
 
 TEST_F(StackedPlotTest, TheXAxisStackAloneIsProbedLikeADataStack) {
-  const StackedCurveGroup* xStack = m_mediator->GetXAxisStackGroup();
+  const CartesianCurveGroup* xStack = m_mediator->GetXAxisStackGroup();
   ASSERT_NE(xStack, nullptr);
   EXPECT_FALSE(m_mediator->IsXAxisStackGroup(*xStack));
   EXPECT_EQ(m_mediator->GetFirstDataStackGroup(), xStack);
@@ -148,7 +149,7 @@ TEST_F(StackedPlotTest, RemovingCurvesDeletesTheirStacksInOrder) {
   RemoveTrace(a);
   RemoveTrace(c);
   EXPECT_EQ(StackIDs(), (std::vector<long>{xStack}));
-  const StackedCurveGroup* alone = m_mediator->GetXAxisStackGroup();
+  const CartesianCurveGroup* alone = m_mediator->GetXAxisStackGroup();
   EXPECT_TRUE(alone->IsValid());
   EXPECT_EQ(alone->GetNumCurves(), 0);
   EXPECT_FALSE(diag::AssertSink::Has("!\"Cannot find stack for deletion!!\""));
@@ -194,7 +195,7 @@ TEST_F(StackedPlotTest, TheWrapperSetsXTitlesAndUnitsOnly) {
   const long b = AddTrace(2, 0, 1);
   m_mediator->SynchronizeCurveData(nullptr);
   ASSERT_EQ(m_mediator->GetStackGroupManager().GetNumStacks(), 3);
-  for (const StackedCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
+  for (const CartesianCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
     EXPECT_EQ(g->GetShownAxisDetails(AXIS_X)->m_name, L"Time");
   EXPECT_EQ(StackOf(b)->GetShownAxisDetails(AXIS_X)->m_name, L"Time");
 }
@@ -207,7 +208,7 @@ TEST_F(StackedPlotTest, ANewRowCopiesTheXAxisAndStartsWithoutYTitleAndMinorLines
   shared->SetManualTitle(L"Shared");
   shared->SetNumMinorDivisions(7);
   const long a = AddTrace(1, 0, 1, static_cast<rep::YAxis>(3));
-  StackedCurveGroup* stack = StackOf(a);
+  CartesianCurveGroup* stack = StackOf(a);
   ASSERT_NE(stack, nullptr);
   // Whatever Y axis the curve names, its row draws it on Y2.
   EXPECT_EQ(stack->GetCurveYAxis(*CurveOf(a)), AXIS_Y2);
@@ -222,7 +223,7 @@ TEST_F(StackedPlotTest, ANewRowCopiesTheXAxisAndStartsWithoutYTitleAndMinorLines
   EXPECT_FALSE(stack->ShouldDisplay(AXIS_X, false, true));
   EXPECT_TRUE(stack->ShouldDisplay(AXIS_Y2, true, true));
   EXPECT_FALSE(stack->ShouldDisplay(AXIS_Y1, false, true));
-  const StackedCurveGroup* xStack = m_mediator->GetXAxisStackGroup();
+  const CartesianCurveGroup* xStack = m_mediator->GetXAxisStackGroup();
   EXPECT_TRUE(xStack->ShouldDisplay(AXIS_X, false, false));
   EXPECT_FALSE(xStack->ShouldDisplay(AXIS_Y1, false, false));
 }
@@ -241,10 +242,10 @@ TEST_F(StackedPlotTest, AnEditOfTheSharedXAxisReachesEveryRowAndIsUndone) {
         x->SetManualTitle(L"Edited");
         record.RecordEditedDataSource(xSource, m_owner.GetID());
       })));
-  for (const StackedCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
+  for (const CartesianCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
     EXPECT_EQ(TitleOf(*g, AXIS_X), L"Edited");
   ASSERT_TRUE(m_owner.GetCommandProcessor().Undo());
-  for (const StackedCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
+  for (const CartesianCurveGroup* g : m_mediator->GetStackGroupManager().GetStacks())
     EXPECT_NE(TitleOf(*g, AXIS_X), L"Edited");
 }
 

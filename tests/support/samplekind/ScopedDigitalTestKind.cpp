@@ -1,5 +1,6 @@
 #include "support/samplekind/ScopedDigitalTestKind.h"
 
+#include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianDrawingSorter.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "cartesian/ICartesianServiceProvider.h"
@@ -23,7 +24,7 @@
 #include "plot/IXCursorIntersectionValue.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/StackedView.h"
-#include "stacked/StackedCurveGroup.h"
+#include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
 
 DigitalTestLinkVisitor::DigitalTestLinkVisitor(IPlotDoc& doc,
