@@ -558,10 +558,7 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
-      // An x-marker's tag still answers the row below its bottom edge on some kinds (a fault
-      // left open): that row is not pressed yet.
-      const bool belowTag = c.fromRow > 0 && y > 0 && At(area, x, y - 1) && !At(area, x, y);
-      if (c.framed && !belowTag && !At(area, x, y) && Neighbour(area, x, y, false) &&
+      if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) &&
           !At(line, x, y) && !Neighbour(line, x, y, false))
         ring.push_back(POINT{x, y});
     }
@@ -608,6 +605,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
                         << " answer otherwise than with it hidden, first at " << first;
 }
 
+// Makes the x-marker just added the current one.
+const std::string kCurrent = "xmarker-state P MX1 current\n";
 const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
@@ -665,17 +664,24 @@ const BoxCase kBoxCases[] = {
     {"constellation-legend", 6, kTwoRealCurves + kFloating, "", "Legend"},
     {"bode-legend", 20, kComplexCurve + kFloating, "", "Legend"},
     {"nyquist-legend", 23, kComplexCurve + kFloating, "", "Legend"},
-    // An x-marker's tag on every kind that shows x-markers.
-    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
-     kTagRows},
-    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor", true,
-     kTagRows},
-    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
-     kTagRows},
+    // An x-marker's tag on every kind that shows x-markers, the current one (a two-pixel outline)
+    // and one that is not (a one-pixel outline; a new x-marker is current on the digital plot
+    // only).
+    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n" + kCurrent, "Cartesian X Cursor",
+     true, kTagRows},
+    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n" + kCurrent, "Cartesian X Cursor",
+     true, kTagRows},
+    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n" + kCurrent,
+     "Cartesian X Cursor", true, kTagRows},
     {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
      kTagRows},
-    // A tag of an x-marker that is not the current one, drawn with a thinner outline.
     {"rect-xmarker-tag-not-current", 1, kTwoRealCurves + "add-xmarker P 8\n",
+     "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
+    {"bode-xmarker-tag-not-current", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor",
+     true, kTagRows},
+    {"stacked-xmarker-tag-not-current", 21, kTwoRealCurves, "add-xmarker P 20\n",
+     "Cartesian X Cursor", true, kTagRows},
+    {"digital-xmarker-tag-not-current", 24, kTwoRealCurves + "add-xmarker P 8\n",
      "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
     // The delta-marker table beside the marker table.
     {"rect-delta-table", 1,
