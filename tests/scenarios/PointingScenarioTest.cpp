@@ -558,8 +558,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
-      if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) &&
-          !At(line, x, y) && !Neighbour(line, x, y, false))
+      if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) && !At(line, x, y) &&
+          !Neighbour(line, x, y, false))
         ring.push_back(POINT{x, y});
     }
   int missed = 0;
