@@ -18,6 +18,8 @@
 
 #include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
+#include "interaction/PlotRectTracker.h"
+#include "mfc/gdi/CDC.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/ICurveDataSource.h"
@@ -41,6 +43,8 @@ constexpr int kHeight = 300;
 constexpr int kStep = 3;
 constexpr int kEyeStep = 11;
 constexpr int kSmithStep = 7;
+// A move's tracker: a solid line, hatched inside.
+constexpr UINT kMoveTrackStyle = 33;
 
 struct HitCase {
   const char* name;
@@ -458,7 +462,7 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
   // text's box bounds its pixels.
   bool FindDrawnArea(const golden::Image& before, const golden::Image& after,
                      const std::vector<IProbeHitProvider*>& items, const BoxCase& c, Mask& changed,
-                     Mask& area) {
+                     Mask& area, RECT& frame) {
     // Room for a frame's shadow; a text's pixels lie where it answers.
     const int kRoom = c.framed ? 12 : kStep;
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
@@ -493,7 +497,6 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
       for (long y = box.top; y <= box.bottom; ++y)
         for (long x = box.left; x <= box.right; ++x) At(area, x, y) = 1;
     };
-    RECT frame;
     if (!bound(frame, [](int, int) { return true; })) return false;
     if (c.framed) {
       for (frame.top = 0; frame.top < kHeight; ++frame.top) {
@@ -515,6 +518,31 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     }
     fill(frame);
     return frame.right - frame.left > 4 && frame.bottom - frame.top > 4;
+  }
+  // A press on the middle of the frame's top edge, ended by Escape, starts the tracker that
+  // moves or resizes the box: drawn, it lies on the frame's pixels (a drawn rectangle leaves
+  // out its right column and bottom row).
+  void ExpectTrackerOverFrame(const RECT& frame, const char* name) {
+    const long x = (frame.left + frame.right) / 2;
+    std::ostringstream drag;
+    drag << "drag P " << x << " " << frame.top << " " << x << " " << frame.top << " 1 esc\n";
+    ASSERT_TRUE(Run(drag.str())) << name << "\n" << m_log.str();
+    const std::string log = m_log.str();
+    const std::size_t at = log.find(", tracker ");
+    ASSERT_NE(at, std::string::npos) << name << ": no tracker\n" << log;
+    CRect tracked;
+    std::istringstream(log.substr(at + 10)) >> tracked.left >> tracked.top >> tracked.right >>
+        tracked.bottom;
+    PlotRectTracker tracker(&tracked, kMoveTrackStyle);
+    CDC dc;
+    tracker.DrawTrackerRect(&tracker.m_rect, nullptr, &dc, nullptr);
+    std::ostringstream expected;
+    expected << "DrawDragRect " << frame.left << " " << frame.top << " " << frame.right + 1 << " "
+             << frame.bottom + 1 << " ";
+    ASSERT_FALSE(dc.GetCallLog().empty()) << name;
+    EXPECT_EQ(dc.GetCallLog().back().rfind(expected.str(), 0), 0u)
+        << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame is "
+        << expected.str();
   }
 };
 
@@ -548,7 +576,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
   Mask drawn, area;
-  ASSERT_TRUE(FindDrawnArea(before, after, items, c, drawn, area))
+  RECT frame{};
+  ASSERT_TRUE(FindDrawnArea(before, after, items, c, drawn, area, frame))
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
@@ -588,8 +617,11 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   EXPECT_EQ(taken, 0) << c.name << ": " << taken << " of the " << ring.size()
                       << " pixels around the " << c.item << " answer as it, first at " << first;
   // An x-marker's tag takes a row of its own below the graph: hiding it lays the plot out
-  // again, so around it only that it does not answer is checked.
+  // again, so around it only that it does not answer is checked. It is not moved by a tracker.
   if (c.fromRow > 0) return;
+  // A note's frame is drawn along its rectangle; a table's or a legend's is drawn a row off it
+  // on some kinds, which the tracker does not follow.
+  if (c.item == "Note") ExpectTrackerOverFrame(frame, c.name);
   ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-hidden.png\n")) << c.name << "\n" << m_log.str();
   int changed = 0;
   first.clear();

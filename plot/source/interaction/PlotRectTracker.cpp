@@ -82,6 +82,15 @@ bool PlotRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* cli
   return CRectTracker2::TrackHandle(handle, wnd, point, clipTo) == TRUE;
 }
 
+void PlotRectTracker::DrawTrackerRect(const RECT* rect, CWnd* clipTo, CDC* dc, CWnd* wnd) {
+  if (!rect) return;
+  CRect drawn(*rect);
+  drawn.NormalizeRect();
+  drawn.top -= 1;
+  drawn.right += 1;
+  CRectTracker2::DrawTrackerRect(&drawn, clipTo, dc, wnd);
+}
+
 void PlotRectTracker::AdjustRect(int handle, RECT* rect) {
   if (!rect) return;
   if (m_sizeConstraint.HasAnyConstraint()) ApplySizeLimits(handle, *rect);
