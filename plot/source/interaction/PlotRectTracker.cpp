@@ -6,6 +6,7 @@
 #include "kxcore/diag/Assert.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/ICoordinateMapper.h"
+#include "probes/ProbeHitUtil.h"
 #include "probes/ZeroCheck.h"
 
 namespace {
@@ -84,10 +85,9 @@ bool PlotRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* cli
 
 void PlotRectTracker::DrawTrackerRect(const RECT* rect, CWnd* clipTo, CDC* dc, CWnd* wnd) {
   if (!rect) return;
-  CRect drawn(*rect);
-  drawn.NormalizeRect();
-  drawn.top -= 1;
-  drawn.right += 1;
+  CRect box(*rect);
+  box.NormalizeRect();
+  const RECT drawn = ProbeHitUtil::OutlinePixelRect(box);
   CRectTracker2::DrawTrackerRect(&drawn, clipTo, dc, wnd);
 }
 
