@@ -413,6 +413,23 @@ TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
   }
 }
 
+// The colour keys are drawn over everything: a note moved where one hides it whole is refused
+// with a message and stays; moved beside it, it goes.
+TEST_F(PointingTest, ANoteIsNotMovedWhereAColourKeyHidesItWhole) {
+  ASSERT_TRUE(Run("create P\ninit P 7 400 300\n" + kContour +
+                  "add-note P \"N\" 3000 3000\nrender P key.png\nmessages\n"
+                  "drag P 125 95 330 95 4\nmessages\nrender P key-refused.png\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("message 45186 severity 1 group 15 [Note1:N]"), std::string::npos)
+      << m_log.str();
+  const std::vector<IProbeHitProvider*> note = ProvidersOf("Note");
+  EXPECT_TRUE(Ask(note, 125, 95)) << "the note left its place";
+  EXPECT_FALSE(Ask(note, 330, 95)) << "the note went under the colour key";
+  ASSERT_TRUE(Run("drag P 125 95 250 95 4\nmessages\nrender P key-beside.png\n")) << m_log.str();
+  EXPECT_EQ(m_log.str().find("message 45186"), std::string::npos) << m_log.str();
+  EXPECT_TRUE(Ask(note, 250, 95)) << "the note did not move beside the colour key";
+}
+
 // --- Every pixel of a box's outline answers as the box, and no pixel around it does
 
 struct BoxCase {
