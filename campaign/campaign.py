@@ -215,6 +215,15 @@ def typed_fault(region, messages, typed):
     return f"row {row!r} typed {value[:40]!r}: not kept, reads {shown[0][:40]!r}"
 
 
+def probes_echo(case):
+    """Whether the line a case tries is an `echo`, whose text (a mutated example's comment) may
+    say "refused" without anything being refused."""
+    if "echo @@probe" not in case.lines:
+        return False
+    at = case.lines.index("echo @@probe") + 1
+    return at < len(case.lines) and case.lines[at].startswith("echo ")
+
+
 def classify(case, code, out, err):
     """The faults of one run: a list of (class, site)."""
     faults = []
@@ -240,7 +249,7 @@ def classify(case, code, out, err):
             why = typed_fault(region, messages, case.typed)
             if why:
                 faults.append((UNTYPED if "not kept" not in why else SILENT, why))
-        elif messages == 0 and "stopped at" not in region:
+        elif messages == 0 and "stopped at" not in region and not probes_echo(case):
             for line in region.splitlines():
                 if REFUSAL_RE.search(line) and not explained(line):
                     faults.append((SILENT, re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:160]))
