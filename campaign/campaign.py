@@ -274,10 +274,12 @@ def slice_of(cases, size):
     return chosen
 
 
-def load_excluded():
-    """Cases of the slice left out for now: faults found and not mended yet, one name a line
-    (campaign/slice-excluded.txt, each with the fault after a '#')."""
-    path = os.path.join(gen.HERE, "slice-excluded.txt")
+def load_names(file):
+    """The case names a list of the campaign's folder holds, one a line, each with a note after
+    a '#': slice-excluded.txt (cases of the slice left out for now, their faults not mended
+    yet) and slice-included.txt (a case of each fault class mended, kept in the slice so that
+    it stays mended)."""
+    path = os.path.join(gen.HERE, file)
     if not os.path.exists(path):
         return set()
     with open(path, encoding="utf-8") as f:
@@ -323,8 +325,12 @@ def main():
             json.dump(discovery, f, indent=1)
     all_cases = gen.generate(args.seed, families, discovery)
     if args.slice:
-        excluded = load_excluded()
-        all_cases = [c for c in slice_of(all_cases, args.slice) if c.name not in excluded]
+        excluded = load_names("slice-excluded.txt")
+        included = load_names("slice-included.txt")
+        chosen = slice_of(all_cases, args.slice)
+        names = {c.name for c in chosen}
+        chosen += [c for c in all_cases if c.name in included and c.name not in names]
+        all_cases = [c for c in chosen if c.name not in excluded]
     if args.match:
         all_cases = [c for c in all_cases if args.match in c.what]
     for case in all_cases:

@@ -168,6 +168,7 @@ int CMarkerDataSource::CurveDefinitionFor(int plotType, int current) {
     case kPTSmithContourPlot:
       return 1;
     case kEyeDiagramPlot:
+    case kPTPMFEyeDiagramPlot:
       return current == 0 || current == 4 ? current : 0;
     case kPTBodePlot:
       return current == 2 || current == 3 ? current : 2;
