@@ -74,8 +74,12 @@ double CartesianViewWindowPolicy::GetViewWindowWidth(const LineAxisRenderAttribu
     const double w0 = axis == AXIS_X ? x0 : y0;
     const double w1 = axis == AXIS_X ? x1 : y1;
     const double min = det->m_dataMinUN, max = det->m_dataMaxUN;
-    const double span = (min + (max - min) * w1) - (min + (max - min) * w0);
+    const double span = DataUtil::ValueBetween(w1, min, max) - DataUtil::ValueBetween(w0, min, max);
     visible = Units::ConvertToSI(span, det->m_dataFut);
+    // Values that reach the ends of the double range show a window wider than a double holds:
+    // it is taken as the widest one.
+    if (std::isinf(visible) && std::isfinite(min) && std::isfinite(max))
+      visible = std::numeric_limits<double>::max();
   }
   if (attribute.GetViewWindowMode() == 0) result = visible;
   if (!std::isfinite(result)) {
