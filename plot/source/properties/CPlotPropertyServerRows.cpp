@@ -18,7 +18,7 @@
 #include "properties/PropRowFlags.h"
 
 void CPlotPropertyServer::AddFontButtonProp(PropList& list, const FontAttribute& font,
-                                            const AString& name) {
+                                            const PropName& name) {
   const COLORREF color = font.GetColor();
   list.AddButtonProp(name,
                      new CFontButtonClient(font.GetLogFont(), GetRValue(color), GetGValue(color),
@@ -42,7 +42,7 @@ bool CPlotPropertyServer::ApplyFontButtonProp(FontAttribute& font, const Propert
   return true;
 }
 
-void CPlotPropertyServer::AddIntNumberProp(PropList& list, int value, const AString& name,
+void CPlotPropertyServer::AddIntNumberProp(PropList& list, int value, const PropName& name,
                                            PropFlags flags) {
   list.AddNumberProp(name, static_cast<double>(value), true, Units::knone, flags);
 }
@@ -149,7 +149,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
 }
 
 void CPlotPropertyServer::AddLineStyleMenuProp(PropList& list, ELineStyle style,
-                                               const AString& name, PropFlags flags) {
+                                               const PropName& name, PropFlags flags) {
   std::vector<AString> names;
   GetLineStyleNames(names);
   list.AddMenuProp(name, names, LineStyleToString(style), flags);
