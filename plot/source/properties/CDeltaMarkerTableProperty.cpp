@@ -116,7 +116,8 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
       DeltaMarkerAttributes::Find(GetPlotDoc(), GetLegendSource());
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
-    list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowDeltaPrimarySweep(), kEditable);
+    list.AddCheckboxProp(kMarkerTableRows[MarkerTableRow::kShowPrimarySweep],
+                         attribute->GetShowDeltaPrimarySweep(), kEditable);
   std::vector<AString> quantities;
   const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const auto& [column, quantity] : ListedDeltaRows(kind, quantities)) {
@@ -132,11 +133,11 @@ bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Pr
   if (!KX_ASSERT(attribute && "the delta-marker table server edits a delta-marker attribute") ||
       !GetPlotDoc())
     return false;
-  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, L"Table Font",
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props,
                         [attribute](const Property& row, const CheckboxProp* cp,
                                     const std::vector<AString>& quantities) {
                           DeltaRow deltaRow;
-                          if (row.PropertyName() == L"Show Primary Sweep") {
+                          if (kMarkerTableRows.Of(row) == MarkerTableRow::kShowPrimarySweep) {
                             if (!KX_ASSERT(cp)) return false;
                             attribute->SetShowDeltaPrimarySweep(cp->IsChecked());
                             return true;

@@ -16,6 +16,7 @@
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/TableLookRows.h"
 
 void CPlotPropertyServer::AddFontButtonProp(PropList& list, const FontAttribute& font,
                                             const PropName& name) {
@@ -74,29 +75,29 @@ namespace {
 
 // The colour rows of a table's look, with where each goes.
 struct TableColorRow {
-  const wchar_t* name;
+  TableLookRow id;
   COLORREF (CTableRenderAttribute::*get)() const;
   void (CTableRenderAttribute::*set)(COLORREF);
 };
 const TableColorRow kTableColorRows[] = {
-    {L"Back Color", &CTableRenderAttribute::GetBackgroundColor,
+    {TableLookRow::kBackColor, &CTableRenderAttribute::GetBackgroundColor,
      &CTableRenderAttribute::SetBackgroundColor},
-    {L"Border Color", &CTableRenderAttribute::GetBorderLineColor,
+    {TableLookRow::kBorderColor, &CTableRenderAttribute::GetBorderLineColor,
      &CTableRenderAttribute::SetBorderLineColor},
-    {L"Grid Color", &CTableRenderAttribute::GetGridLineColor,
+    {TableLookRow::kGridColor, &CTableRenderAttribute::GetGridLineColor,
      &CTableRenderAttribute::SetGridLineColor},
 };
 
 // The width rows of a table's look.
 struct TableWidthRow {
-  const wchar_t* name;
+  TableLookRow id;
   int (CTableRenderAttribute::*get)() const;
   void (CTableRenderAttribute::*set)(int);
 };
 const TableWidthRow kTableWidthRows[] = {
-    {L"Border Width", &CTableRenderAttribute::GetBorderLineWidth,
+    {TableLookRow::kBorderWidth, &CTableRenderAttribute::GetBorderLineWidth,
      &CTableRenderAttribute::SetBorderLineWidth},
-    {L"Grid Line Width", &CTableRenderAttribute::GetGridLineWidth,
+    {TableLookRow::kGridLineWidth, &CTableRenderAttribute::GetGridLineWidth,
      &CTableRenderAttribute::SetGridLineWidth},
 };
 
@@ -105,12 +106,13 @@ const TableWidthRow kTableWidthRows[] = {
 void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
                                             const AString& fontName) {
   const auto addColor = [&](const TableColorRow& row) {
-    list.AddColorProp(row.name, static_cast<long>((table.*row.get)()), kEditable);
+    list.AddColorProp(kTableLookRows[row.id], static_cast<long>((table.*row.get)()), kEditable);
   };
   const auto addWidth = [&](const TableWidthRow& row) {
-    AddIntNumberProp(list, (table.*row.get)(), row.name, kEditable);
+    AddIntNumberProp(list, (table.*row.get)(), kTableLookRows[row.id], kEditable);
   };
-  AddFontButtonProp(list, table.GetFontAttribute(), fontName);
+  AddFontButtonProp(list, table.GetFontAttribute(),
+                    PropName(static_cast<int>(TableLookRow::kBodyFont), fontName));
   addColor(kTableColorRows[0]);
   addColor(kTableColorRows[1]);
   addWidth(kTableWidthRows[0]);
@@ -119,15 +121,15 @@ void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAt
 }
 
 bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
-                                             const AString& fontName, bool& applied) {
-  const AString& name = row.PropertyName();
-  if (name == fontName) {
+                                             bool& applied) {
+  const TableLookRow id = kTableLookRows.Of(row);
+  if (id == TableLookRow::kBodyFont) {
     const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
     applied = KX_ASSERT(pClient) || applied;
     return true;
   }
   for (const TableColorRow& colorRow : kTableColorRows) {
-    if (name != colorRow.name) continue;
+    if (id != colorRow.id) continue;
     const auto* cp = dynamic_cast<const ColorProp*>(&row);
     if (KX_ASSERT(cp)) {
       (table.*colorRow.set)(cp->GetColor());
@@ -136,7 +138,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
     return true;
   }
   for (const TableWidthRow& widthRow : kTableWidthRows) {
-    if (name != widthRow.name) continue;
+    if (id != widthRow.id) continue;
     const auto* np = dynamic_cast<const NumberProp*>(&row);
     int width = 0;
     if (KX_ASSERT(np) && GetSettingFromNumberProp(width, *np, SettingRanges::kLineWidth)) {

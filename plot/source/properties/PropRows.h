@@ -31,7 +31,8 @@ enum PropRowBlock : int {
   kPolarRowBlock = 14000,
   kXMarkerRowBlock = 15000,
   kMiscPlotRowBlock = 16000,
-  kPlotServerRowBlock = 17000,
+  kTableLookRowBlock = 17000,
+  kMarkerTableRowBlock = 18000,
 };
 
 template <class Id>
