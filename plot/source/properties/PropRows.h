@@ -33,6 +33,7 @@ enum PropRowBlock : int {
   kMiscPlotRowBlock = 16000,
   kTableLookRowBlock = 17000,
   kMarkerTableRowBlock = 18000,
+  kDeltaMarkerRowBlock = 19000,
 };
 
 template <class Id>
