@@ -34,6 +34,8 @@ enum PropRowBlock : int {
   kTableLookRowBlock = 17000,
   kMarkerTableRowBlock = 18000,
   kDeltaMarkerRowBlock = 19000,
+  kContourMaskRowBlock = 20000,
+  kContourCurveRowBlock = 21000,
 };
 
 template <class Id>
