@@ -28,7 +28,7 @@ enum PropRowBlock : int {
   kNoteRowBlock = 11000,
   kHeaderRowBlock = 12000,
   kLegendRowBlock = 13000,
-  kPolarRowBlock = 14000,
+  kPolarCircleRowBlock = 14000,
   kXMarkerRowBlock = 15000,
   kMiscPlotRowBlock = 16000,
   kTableLookRowBlock = 17000,
@@ -36,6 +36,8 @@ enum PropRowBlock : int {
   kDeltaMarkerRowBlock = 19000,
   kContourMaskRowBlock = 20000,
   kContourCurveRowBlock = 21000,
+  kPolarRhoRowBlock = 22000,
+  kPolarGridRowBlock = 23000,
 };
 
 template <class Id>
