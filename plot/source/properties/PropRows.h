@@ -38,6 +38,11 @@ enum PropRowBlock : int {
   kContourCurveRowBlock = 21000,
   kPolarRhoRowBlock = 22000,
   kPolarGridRowBlock = 23000,
+  kEyeCurveRowBlock = 24000,
+  kNyquistGridRowBlock = 25000,
+  kMiscPolarRowBlock = 26000,
+  kStackRowBlock = 27000,
+  kBodeRowBlock = 28000,
 };
 
 template <class Id>
