@@ -43,6 +43,8 @@ enum PropRowBlock : int {
   kMiscPolarRowBlock = 26000,
   kStackRowBlock = 27000,
   kBodeRowBlock = 28000,
+  kDigitalPlotRowBlock = 29000,
+  kDigitalCurveRowBlock = 30000,
 };
 
 template <class Id>
