@@ -16,12 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotHost.h"
-#include "ScenarioRunner.h"
-#include "buildpaths/BuildPaths.h"
-#include "kxface/registry/RegistryStore.h"
-#include "support/ProcessStateTest.h"
-#include "support/TempDir.h"
+#include "InProcessRectangularTest.h"
 
 namespace {
 
@@ -134,26 +129,20 @@ std::vector<std::string> ValuesFor(const Row& row) {
   return {};
 }
 
-class PropertyRowsScenarioTest : public ProcessStateTest {
+class PropertyRowsScenarioTest : public InProcessRectangularTest {
  protected:
   void SetUp() override {
-    ProcessStateTest::SetUp();
-    RegistryStore::SetFolder(m_out.String() + "/registry");
-    std::string error;
-    ASSERT_TRUE(m_host.Load(buildpaths::ModulePath(), error)) << error;
+    InProcessRectangularTest::SetUp();
     std::filesystem::copy(std::filesystem::path(buildpaths::SourceDir()) / "examples" / "data",
                           m_out.Path() / "data", std::filesystem::copy_options::recursive);
   }
-  // Runs the lines; what they printed.
+  // Runs the lines with the kind's runner; what they printed. No internal check may fire.
   std::string Run(ScenarioRunner& runner, const std::string& text) {
     m_log.str("");
     EXPECT_TRUE(runner.RunText("rows", text)) << m_log.str();
+    EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
     return m_log.str();
   }
-
-  TempDir m_out;
-  PlotHost m_host;
-  std::ostringstream m_log;
 };
 
 TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {

@@ -20,12 +20,13 @@ int BaseMarkerTableProperty::GetAttributesForEdit(std::vector<MUndoableObject*>&
 }
 
 bool BaseMarkerTableProperty::ApplyTableRows(CTableRenderAttribute& table, const Props& props,
+                                             const wchar_t* fontRow,
                                              const TableRowApplier& applyRow) {
   std::vector<AString> quantities;
   MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   bool applied = false;
   for (const Property* row : props) {
-    if (ApplyTableLookProp(table, *row, applied)) continue;
+    if (ApplyTableLookProp(table, *row, fontRow, applied)) continue;
     if (applyRow(*row, dynamic_cast<const CheckboxProp*>(row), quantities)) applied = true;
   }
   return applied;

@@ -43,9 +43,9 @@ class PLOT_API BaseMarkerTableProperty : public FixedTabPlotPropertyServer {
   // plot's marker quantities.
   using TableRowApplier = std::function<bool(const Property& row, const CheckboxProp* checkbox,
                                              const std::vector<AString>& quantities)>;
-  // Applies the rows to the table's look (TableLookRow) or, failing that, through the kind's
-  // applier; true when any row was taken. Needs the document.
-  bool ApplyTableRows(CTableRenderAttribute& table, const Props& props,
+  // Applies the rows to the table's look (TableLookRow, its font row labelled as given) or,
+  // failing that, through the kind's applier; true when any row was taken. Needs the document.
+  bool ApplyTableRows(CTableRenderAttribute& table, const Props& props, const wchar_t* fontRow,
                       const TableRowApplier& applyRow);
 
  private:

@@ -37,6 +37,9 @@ const DeltaColumnRows kDeltaColumnRows[] = {
 // One per-quantity row: its column and the name its flag is kept under.
 using DeltaRow = std::pair<DeltaColumn, AString>;
 
+// The delta table's label of its body font row (TableLookRow::kBodyFont).
+const wchar_t* const kDeltaTableFont = L"Table Font";
+
 // The name that stands for every Y quantity of a Cartesian plot.
 const wchar_t* const kAllY = L"Y";
 
@@ -124,7 +127,7 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
     const DeltaColumnRows& rows = kDeltaColumnRows[column];
     list.AddCheckboxProp(rows.prefix + quantity, (attribute->*rows.isShown)(quantity), kEditable);
   }
-  AddTableLookProps(list, attribute->GetTableAttribute(), L"Table Font");
+  AddTableLookProps(list, attribute->GetTableAttribute(), kDeltaTableFont);
 }
 
 bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
@@ -133,7 +136,7 @@ bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Pr
   if (!KX_ASSERT(attribute && "the delta-marker table server edits a delta-marker attribute") ||
       !GetPlotDoc())
     return false;
-  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props,
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, kDeltaTableFont,
                         [attribute](const Property& row, const CheckboxProp* cp,
                                     const std::vector<AString>& quantities) {
                           DeltaRow deltaRow;

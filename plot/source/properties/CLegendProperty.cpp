@@ -114,7 +114,9 @@ bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props
   if (!KX_ASSERT(legend && "the legend server edits the legend's render attribute")) return false;
   bool applied = false;
   for (const Property* row : props) {
-    if (ApplyTableLookProp(legend->GetTableAttributeForEdit(), *row, applied)) continue;
+    if (ApplyTableLookProp(legend->GetTableAttributeForEdit(), *row,
+                           kTableLookRows.Label(TableLookRow::kBodyFont), applied))
+      continue;
     const LegendRow id = kLegendRows.Of(*row);
     if (id == LegendRow::kDockMode) {
       const auto* mp = dynamic_cast<const MenuProp*>(row);

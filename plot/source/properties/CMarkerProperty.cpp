@@ -63,6 +63,20 @@ void AddValueRow(PropList& list, MarkerRow id, const AString& sweepName, const V
                      value.GetUnits(), kEditable);
 }
 
+// The row's id. A position row is labelled with its sweep's name, not with the table's label: a
+// row made from a label alone is a position row when it carries the primary (or the secondary)
+// sweep's name.
+MarkerRow RowOf(const Property& row, const AString& primaryName,
+                const AString& secondaryName = AString()) {
+  const MarkerRow id = kMarkerRows.Of(row);
+  if (row.GetId() != kNoPropId) return id;
+  if (row.PropertyName() == primaryName) return MarkerRow::kPrimarySweep;
+  if (!secondaryName.empty() && row.PropertyName() == secondaryName)
+    return MarkerRow::kSecondarySweep;
+  const bool sweep = id == MarkerRow::kPrimarySweep || id == MarkerRow::kSecondarySweep;
+  return sweep ? static_cast<MarkerRow>(kNoPropId) : id;
+}
+
 // The value a number row holds, with its unit; false for another kind of row.
 bool ValueOfRow(Value& value, const Property& row) {
   const auto* np = dynamic_cast<const NumberProp*>(&row);
@@ -139,8 +153,10 @@ bool CMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& 
   bool applied = false;
   if (marker->IsAttachedToDrawing()) {
     const ICurveManager* iCurveMgr = doc->GetCurveManager();
+    // The position row is named after the sweep of the curve the marker had before the batch.
+    const AString sweepName = doc->GetPrimarySweepName(marker->GetCurveID());
     for (const Property* row : props) {
-      switch (kMarkerRows.Of(*row)) {
+      switch (RowOf(*row, sweepName)) {
         case MarkerRow::kCurve: {
           const auto* mp = dynamic_cast<const MenuProp*>(row);
           if (!KX_ASSERT(iCurveMgr) || !KX_ASSERT(mp)) continue;
@@ -176,7 +192,7 @@ bool CMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& 
     const IPlotCoordinate* coordinate = doc->GetPlotCoordinate();
     if (!coordinate || coordinate->GetCoordinateNames(names) < 2) return false;
     for (const Property* row : props) {
-      const MarkerRow id = kMarkerRows.Of(*row);
+      const MarkerRow id = RowOf(*row, names[0].m_name, names[1].m_name);
       const bool primary = id == MarkerRow::kPrimarySweep;
       if (!primary && id != MarkerRow::kSecondarySweep) continue;
       Value value;

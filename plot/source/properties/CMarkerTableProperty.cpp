@@ -74,6 +74,7 @@ bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
       !GetPlotDoc())
     return false;
   return ApplyTableRows(attribute->GetTableAttributeForEdit(), props,
+                        kTableLookRows.Label(TableLookRow::kBodyFont),
                         [attribute](const Property& row, const CheckboxProp* cp,
                                     const std::vector<AString>& quantities) {
                           if (kMarkerTableRows.Of(row) == MarkerTableRow::kShowPrimarySweep) {

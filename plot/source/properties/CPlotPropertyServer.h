@@ -93,10 +93,12 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   // given, "Back Color", "Border Color", "Border Width", "Grid Color", "Grid Line Width".
   static void AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
                                 const AString& fontName);
-  // One row of those six (TableLookRow), by id, into the table; false for another row. A row
-  // of the wrong kind fails its check and changes nothing; applied tells whether the row
-  // changed the table (a width only when the line width's range takes it).
-  static bool ApplyTableLookProp(CTableRenderAttribute& table, const Property& row, bool& applied);
+  // One row of those six (TableLookRow), by id, into the table (a row without id by its label,
+  // the font row by the name given); false for another row. A row of the wrong kind fails its
+  // check and changes nothing; applied tells whether the row changed the table (a width only
+  // when the line width's range takes it).
+  static bool ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
+                                 const AString& fontName, bool& applied);
   // A menu of the nine line style names.
   static void AddLineStyleMenuProp(PropList& list, ELineStyle style, const PropName& name,
                                    PropFlags flags);

@@ -121,8 +121,14 @@ void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAt
 }
 
 bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
-                                             bool& applied) {
-  const TableLookRow id = kTableLookRows.Of(row);
+                                             const AString& fontName, bool& applied) {
+  TableLookRow id = kTableLookRows.Of(row);
+  // Each table labels its body font as it names it: a row made from a label alone is the font
+  // row by that label only.
+  if (row.GetId() == kNoPropId)
+    id = row.PropertyName() == fontName  ? TableLookRow::kBodyFont
+         : id == TableLookRow::kBodyFont ? static_cast<TableLookRow>(kNoPropId)
+                                         : id;
   if (id == TableLookRow::kBodyFont) {
     const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
     applied = KX_ASSERT(pClient) || applied;

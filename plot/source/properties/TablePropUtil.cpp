@@ -40,7 +40,8 @@ bool ApplyTableLookProps(const CPlotPropertyServer::Props& props, CTableRenderAt
       table.SetHeaderBackgroundColor(cp->GetColor());
       applied = true;
     } else {
-      CPlotPropertyServer::ApplyTableLookProp(table, *row, applied);
+      CPlotPropertyServer::ApplyTableLookProp(
+          table, *row, kTableLookRows.Label(TableLookRow::kBodyFont), applied);
     }
   }
   return applied;
