@@ -239,7 +239,8 @@ void ScenarioRunner::Axis(const Args& a) {
     w.SetAxisAutoScale(axis, true, true);
   } else if (what == "range" && extra == 4) {
     w.SetAxisRescaleInfo(axis, ToNumber(a[3], "MIN"), ToNumber(a[4], "MAX"),
-                         ToInt(a[5], "DIV1", 0, 1000), ToInt(a[6], "DIV2", 0, 1000));
+                         ToSetting(a[5], "DIV1", SettingRanges::kAxisDivisions),
+                         ToSetting(a[6], "DIV2", SettingRanges::kAxisDivisions));
   } else {
     throw Error("usage: " + m_verbs.at("axis").usage);
   }
